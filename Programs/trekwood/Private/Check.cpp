@@ -1,0 +1,54 @@
+#include "Check.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace Trekwood
+{
+	namespace
+	{
+		bool CheckContentFolder(FCheckContext& Context, std::string& Error)
+		{
+			std::error_code Ec;
+			if (!std::filesystem::is_directory(Context.ContentDir, Ec))
+			{
+				Error = "content folder not found: " + Context.ContentDir;
+				return false;
+			}
+			std::printf("Content: %s\n", Context.ContentDir.c_str());
+			return true;
+		}
+	}
+
+	const std::vector<FCheckStep>& AllCheckSteps()
+	{
+		static const std::vector<FCheckStep> Steps = {
+			{"content folder", &CheckContentFolder},
+		};
+		return Steps;
+	}
+
+	int RunCheck(const FParsedArgs& Args)
+	{
+		if (!Args.Positional().empty())
+		{
+			throw FUsageError("unexpected argument '" + Args.Positional().front() + "'");
+		}
+		FCheckContext Context{Args, ResolveContentDir(Args), {}};
+		for (const FCheckStep& Step : AllCheckSteps())
+		{
+			std::string Error;
+			const size_t WarningsBefore = Context.Warnings.size();
+			if (!Step.Run(Context, Error))
+			{
+				return Fail(Error);
+			}
+			for (size_t Index = WarningsBefore; Index < Context.Warnings.size(); ++Index)
+			{
+				std::printf("  warning: %s\n", Context.Warnings[Index].c_str());
+			}
+		}
+		std::printf("Content check passed\n");
+		return 0;
+	}
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// `trekwood check`: a list of content checks, each loading one kind of content and printing one summary line.
+
+#include "CommandLine.h"
+
+#include <string>
+#include <vector>
+
+namespace Trekwood
+{
+	struct FCheckContext
+	{
+		const FParsedArgs& Args;
+		std::string ContentDir;
+		// Lines a check adds about content that loads but is suspect; printed after its summary.
+		std::vector<std::string> Warnings;
+	};
+
+	struct FCheckStep
+	{
+		const char* Name;
+		// Prints its summary line and returns true, or returns false with the reason in Error.
+		bool (*Run)(FCheckContext& Context, std::string& Error);
+	};
+
+	// Every check in order; each content module adds its own.
+	const std::vector<FCheckStep>& AllCheckSteps();
+
+	int RunCheck(const FParsedArgs& Args);
+}

@@ -1,0 +1,87 @@
+#include "CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Trekwood
+{
+	FParsedArgs::FParsedArgs(const std::vector<std::string>& Args, const std::vector<FOptionSpec>& Specs)
+	{
+		for (size_t Index = 0; Index < Args.size(); ++Index)
+		{
+			const std::string& Arg = Args[Index];
+			if (Arg.size() < 3 || Arg.compare(0, 2, "--") != 0)
+			{
+				Positionals.push_back(Arg);
+				continue;
+			}
+			std::string Name = Arg.substr(2);
+			std::optional<std::string> InlineValue;
+			if (const size_t Eq = Name.find('='); Eq != std::string::npos)
+			{
+				InlineValue = Name.substr(Eq + 1);
+				Name.resize(Eq);
+			}
+			const FOptionSpec* Spec = nullptr;
+			for (const FOptionSpec& Candidate : Specs)
+			{
+				if (Name == Candidate.Name)
+				{
+					Spec = &Candidate;
+					break;
+				}
+			}
+			if (!Spec)
+			{
+				throw FUsageError("unknown option '--" + Name + "'");
+			}
+			if (!Spec->bTakesValue)
+			{
+				if (InlineValue)
+				{
+					throw FUsageError("option '--" + Name + "' takes no value");
+				}
+				Options[Name] = "";
+				continue;
+			}
+			if (!InlineValue)
+			{
+				if (Index + 1 >= Args.size())
+				{
+					throw FUsageError("option '--" + Name + "' needs a value");
+				}
+				InlineValue = Args[++Index];
+			}
+			Options[Name] = *InlineValue;
+		}
+	}
+
+	std::optional<std::string> FParsedArgs::Get(const std::string& Name) const
+	{
+		const auto Found = Options.find(Name);
+		if (Found == Options.end())
+		{
+			return std::nullopt;
+		}
+		return Found->second;
+	}
+
+	std::string ResolveContentDir(const FParsedArgs& Args)
+	{
+		if (const std::optional<std::string> Dir = Args.Get("content"))
+		{
+			return *Dir;
+		}
+		if (const char* Env = std::getenv("TREKWOOD_CONTENT_DIR"); Env && *Env)
+		{
+			return Env;
+		}
+		return std::string(TREKWOOD_SOURCE_DIR) + "/Content";
+	}
+
+	int Fail(const std::string& Message)
+	{
+		std::fprintf(stderr, "trekwood: %s\n", Message.c_str());
+		return 1;
+	}
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The program's own small argument model: a command name, its options and positional arguments.
+// Usage errors are reported by throwing FUsageError so main can exit with code 2.
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Trekwood
+{
+	struct FUsageError : std::runtime_error
+	{
+		using std::runtime_error::runtime_error;
+	};
+
+	struct FOptionSpec
+	{
+		const char* Name;   // without the leading "--"
+		bool bTakesValue;
+		const char* Help;
+	};
+
+	class FParsedArgs
+	{
+	public:
+		// Parses "--name value", "--name=value" and "--flag"; anything else is positional.
+		// Throws FUsageError for an option not in Specs or a missing value.
+		FParsedArgs(const std::vector<std::string>& Args, const std::vector<FOptionSpec>& Specs);
+
+		bool Has(const std::string& Name) const { return Options.count(Name) != 0; }
+		std::optional<std::string> Get(const std::string& Name) const;
+		const std::vector<std::string>& Positional() const { return Positionals; }
+
+	private:
+		std::map<std::string, std::string> Options;
+		std::vector<std::string> Positionals;
+	};
+
+	struct FCommand
+	{
+		const char* Name;
+		const char* Summary;
+		std::vector<FOptionSpec> Options;
+		// Returns the exit code: 0 on success, 1 when the job failed (after one line on stderr).
+		int (*Run)(const FParsedArgs& Args);
+	};
+
+	// The content folder: --content, else TREKWOOD_CONTENT_DIR, else the repository's Content/.
+	std::string ResolveContentDir(const FParsedArgs& Args);
+
+	// Prints "trekwood: <Message>" on stderr and returns 1, the exit code of a failed job.
+	int Fail(const std::string& Message);
+
+	const std::vector<FCommand>& AllCommands();
+}

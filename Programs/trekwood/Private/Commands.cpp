@@ -1,0 +1,19 @@
+// The command table. A new command is one entry here and one Run function in its own file.
+
+#include "CommandLine.h"
+#include "Check.h"
+
+namespace Trekwood
+{
+	const std::vector<FCommand>& AllCommands()
+	{
+		static const std::vector<FCommand> Commands = {
+			{"check",
+			 "Load the sample content and say what is wrong with it",
+			 {{"content", true, "content folder (default: the repository's Content/)"},
+			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"}},
+			 &RunCheck},
+		};
+		return Commands;
+	}
+}

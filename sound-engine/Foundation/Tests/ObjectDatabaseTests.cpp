@@ -10,7 +10,10 @@ using namespace aumbra;
 
 namespace
 {
-	NameId H(const char* Text) { return HashName(Text); }
+	NameId H(const char* Text)
+	{
+		return HashName(Text);
+	}
 
 	SoundBankPtr MakeBank(const std::string& Id, const std::string& Priority, const std::string& Lists)
 	{
@@ -24,7 +27,7 @@ namespace
 	SoundBankPtr TaggedBank(const std::string& Id, uint32_t Priority, const std::string& Tag)
 	{
 		return MakeBank(Id, std::to_string(Priority),
-			"\"actions\": [{\"id\": \"x\", \"tag\": \"" + Tag + "\"}], \"containers\": [{\"id\": \"y\"}]");
+		                "\"actions\": [{\"id\": \"x\", \"tag\": \"" + Tag + "\"}], \"containers\": [{\"id\": \"y\"}]");
 	}
 
 	NameId TagOf(const ObjectDescriptionPtr& Description)
@@ -65,24 +68,27 @@ namespace
 			std::vector<std::string> Chain; // of action x after the last step
 		};
 		const Case Cases[] = {
-			{"higher priority wins, loaded first", {{'a', "lo", 10, "lo", 0}, {'a', "hi", 20, "hi", 0}}, {"hi", "lo"}},
-			{"higher priority wins, loaded last", {{'a', "hi", 20, "hi", 0}, {'a', "lo", 10, "lo", 0}}, {"hi", "lo"}},
-			{"equal priority: the one filed last", {{'a', "one", 10, "one", 0}, {'a', "two", 10, "two", 0}},
-				{"two", "one"}},
-			{"unload brings the earlier one back",
-				{{'a', "lo", 10, "lo", 0}, {'a', "hi", 20, "hi", 0}, {'r', "hi", 0, "", 0}}, {"lo"}},
-			{"unload from the middle",
-				{{'a', "a", 30, "a", 0}, {'a', "b", 20, "b", 0}, {'a', "c", 10, "c", 0}, {'r', "b", 0, "", 0}},
-				{"a", "c"}},
-			{"unload everything", {{'a', "a", 30, "a", 0}, {'r', "a", 0, "", 0}}, {}},
-			{"unload an unknown bank", {{'a', "a", 30, "a", 0}, {'r', "b", 0, "", Results::Failed}}, {"a"}},
-			{"lower-priority reload refused",
-				{{'a', "a", 20, "first", 0}, {'a', "a", 10, "second", Results::HigherPriorityLoaded}}, {"first"}},
-			{"same-priority reload replaces", {{'a', "a", 20, "first", 0}, {'a', "a", 20, "second", 0}}, {"second"}},
-			{"higher-priority reload replaces", {{'a', "a", 20, "first", 0}, {'a', "a", 30, "second", 0}},
-				{"second"}},
-			{"reload keeps other banks in their place",
-				{{'a', "a", 20, "a1", 0}, {'a', "b", 25, "b", 0}, {'a', "a", 30, "a2", 0}}, {"a2", "b"}},
+		    {"higher priority wins, loaded first", {{'a', "lo", 10, "lo", 0}, {'a', "hi", 20, "hi", 0}}, {"hi", "lo"}},
+		    {"higher priority wins, loaded last", {{'a', "hi", 20, "hi", 0}, {'a', "lo", 10, "lo", 0}}, {"hi", "lo"}},
+		    {"equal priority: the one filed last",
+		     {{'a', "one", 10, "one", 0}, {'a', "two", 10, "two", 0}},
+		     {"two", "one"}},
+		    {"unload brings the earlier one back",
+		     {{'a', "lo", 10, "lo", 0}, {'a', "hi", 20, "hi", 0}, {'r', "hi", 0, "", 0}},
+		     {"lo"}},
+		    {"unload from the middle",
+		     {{'a', "a", 30, "a", 0}, {'a', "b", 20, "b", 0}, {'a', "c", 10, "c", 0}, {'r', "b", 0, "", 0}},
+		     {"a", "c"}},
+		    {"unload everything", {{'a', "a", 30, "a", 0}, {'r', "a", 0, "", 0}}, {}},
+		    {"unload an unknown bank", {{'a', "a", 30, "a", 0}, {'r', "b", 0, "", Results::Failed}}, {"a"}},
+		    {"lower-priority reload refused",
+		     {{'a', "a", 20, "first", 0}, {'a', "a", 10, "second", Results::HigherPriorityLoaded}},
+		     {"first"}},
+		    {"same-priority reload replaces", {{'a', "a", 20, "first", 0}, {'a', "a", 20, "second", 0}}, {"second"}},
+		    {"higher-priority reload replaces", {{'a', "a", 20, "first", 0}, {'a', "a", 30, "second", 0}}, {"second"}},
+		    {"reload keeps other banks in their place",
+		     {{'a', "a", 20, "a1", 0}, {'a', "b", 25, "b", 0}, {'a', "a", 30, "a2", 0}},
+		     {"a2", "b"}},
 		};
 		for (const Case& Item : Cases)
 		{
@@ -91,9 +97,8 @@ namespace
 			for (const Step& Op : Item.Steps)
 			{
 				bool bBuses = false;
-				const Result Got = Op.Op == 'a'
-									   ? Database.AddBank(TaggedBank(Op.Bank, Op.Priority, Op.Tag), bBuses)
-									   : Database.RemoveBank(H(Op.Bank));
+				const Result Got = Op.Op == 'a' ? Database.AddBank(TaggedBank(Op.Bank, Op.Priority, Op.Tag), bBuses)
+				                                : Database.RemoveBank(H(Op.Bank));
 				EXPECT_EQ(Got, Op.Expected) << Item.What << ": " << Op.Op << " " << Op.Bank;
 			}
 			EXPECT_EQ(Chain(Database), Item.Chain) << Item.What;
@@ -109,11 +114,11 @@ namespace
 		ASSERT_EQ(Database.AddBank(TaggedBank("base", 5, "base"), bBuses), 0u);
 		// One bank describing x twice, in one list and across two lists of the same store.
 		ASSERT_EQ(Database.AddBank(MakeBank("dup", "10",
-									   "\"actions\": [{\"id\": \"x\", \"tag\": \"d1\"}, {\"id\": \"x\", \"tag\": "
-									   "\"d2\"}], \"containers\": [{\"id\": \"z\"}], \"blend_tracks\": [{\"id\": "
-									   "\"z\"}], \"buses\": [{\"id\": \"bus\"}, {\"id\": \"bus\"}]"),
-					  bBuses),
-			0u);
+		                                    "\"actions\": [{\"id\": \"x\", \"tag\": \"d1\"}, {\"id\": \"x\", \"tag\": "
+		                                    "\"d2\"}], \"containers\": [{\"id\": \"z\"}], \"blend_tracks\": [{\"id\": "
+		                                    "\"z\"}], \"buses\": [{\"id\": \"bus\"}, {\"id\": \"bus\"}]"),
+		                           bBuses),
+		          0u);
 		EXPECT_EQ(Chain(Database), (std::vector<std::string>{"d2", "d1", "base"}));
 		ASSERT_EQ(Database.RemoveBank(H("dup")), 0u);
 		EXPECT_EQ(Chain(Database), (std::vector<std::string>{"base"}));
@@ -148,18 +153,19 @@ namespace
 		test::EngineGlobalsScope Globals;
 		ObjectDatabase Database;
 		bool bBuses = false;
-		ASSERT_EQ(Database.AddBank(MakeBank("k", "1",
-									   "\"actions\": [{\"id\": \"a\"}], \"containers\": [{\"id\": \"s1\"}], "
-									   "\"sound_objects_aej_8k9\": [{\"id\": \"s2\"}], \"buses\": [{\"id\": \"b1\"}, "
-									   "{\"id\": \"b2\"}], \"dsp\": [{\"id\": \"e\"}], \"driver\": [{\"id\": \"o\"}], "
-									   "\"compressors_wm94bp\": [{\"id\": \"c\"}], \"attenuations_c23x1nb\": [{\"id\": "
-									   "\"p1\"}, {\"id\": \"p2\"}], \"game_parameters\": [{\"id\": \"v\"}], "
-									   "\"state_sets\": [{\"id\": \"w\"}], \"actor_templates\": [{\"id\": \"t\"}], "
-									   "\"sources\": [{\"id\": \"m\"}], \"modulators\": [{\"id\": \"mod\"}], "
-									   "\"notifications\": [{\"id\": \"n\", \"label\": \"Music\"}, {\"label\": "
-									   "\"anon\"}]"),
-					  bBuses),
-			0u);
+		ASSERT_EQ(
+		    Database.AddBank(MakeBank("k", "1",
+		                              "\"actions\": [{\"id\": \"a\"}], \"containers\": [{\"id\": \"s1\"}], "
+		                              "\"sound_objects_aej_8k9\": [{\"id\": \"s2\"}], \"buses\": [{\"id\": \"b1\"}, "
+		                              "{\"id\": \"b2\"}], \"dsp\": [{\"id\": \"e\"}], \"driver\": [{\"id\": \"o\"}], "
+		                              "\"compressors_wm94bp\": [{\"id\": \"c\"}], \"attenuations_c23x1nb\": [{\"id\": "
+		                              "\"p1\"}, {\"id\": \"p2\"}], \"game_parameters\": [{\"id\": \"v\"}], "
+		                              "\"state_sets\": [{\"id\": \"w\"}], \"actor_templates\": [{\"id\": \"t\"}], "
+		                              "\"sources\": [{\"id\": \"m\"}], \"modulators\": [{\"id\": \"mod\"}], "
+		                              "\"notifications\": [{\"id\": \"n\", \"label\": \"Music\"}, {\"label\": "
+		                              "\"anon\"}]"),
+		                     bBuses),
+		    0u);
 		EXPECT_TRUE(bBuses);
 		struct Case
 		{
@@ -168,30 +174,18 @@ namespace
 			bool bFound;
 		};
 		const Case Cases[] = {
-			{0x0548F1EF, "a", true},
-			{0x91ACA40B, "s1", true},
-			{0x91ACA40B, "s2", true},
-			{0xF534128C, "s2", false},
-			{0xFE00EAF3, "b2", true},
-			{0xE488E1E7, "e", true},
-			{0x11667CD9, "anything", true},
-			{0x125E65FD, "c", true},
-			{0xEC400E57, "p2", true},
-			{0xE84F8F13, "v", true},
-			{0x006ECC17, "w", true},
-			{0x9B518DA2, "t", true},
-			{0xD25D65F2, "m", true},
-			{0x060FE9F6, "mod", true},
-			{0x67FA10EB, "n", true},
-			{0x21B939CF, "n", true},
-			{0x6000B0D3, "n", false},
-			{0x0548F1EF, "missing", false},
-			{0x12345678, "a", false},
+		    {0x0548F1EF, "a", true},        {0x91ACA40B, "s1", true},  {0x91ACA40B, "s2", true},
+		    {0xF534128C, "s2", false},      {0xFE00EAF3, "b2", true},  {0xE488E1E7, "e", true},
+		    {0x11667CD9, "anything", true}, {0x125E65FD, "c", true},   {0xEC400E57, "p2", true},
+		    {0xE84F8F13, "v", true},        {0x006ECC17, "w", true},   {0x9B518DA2, "t", true},
+		    {0xD25D65F2, "m", true},        {0x060FE9F6, "mod", true}, {0x67FA10EB, "n", true},
+		    {0x21B939CF, "n", true},        {0x6000B0D3, "n", false},  {0x0548F1EF, "missing", false},
+		    {0x12345678, "a", false},
 		};
 		for (const Case& Item : Cases)
 		{
 			EXPECT_EQ(Database.FindDescription(Item.Kind, H(Item.Id)) != nullptr, Item.bFound)
-				<< std::hex << Item.Kind << " " << Item.Id;
+			    << std::hex << Item.Kind << " " << Item.Id;
 		}
 		EXPECT_EQ(Database.FindOutputDescription()->GetIdValue(), H("o"));
 		EXPECT_NE(Database.FindEffectDescription(H("e")), nullptr);
@@ -232,7 +226,7 @@ namespace
 		std::shared_ptr<std::vector<NameId>> Ids;
 		EXPECT_EQ(Database.CollectBankMedia(H("media"), Ids), Results::BankNotLoaded);
 		ASSERT_EQ(Database.AddBank(MakeBank("media", "5", "\"sources\": [{\"id\": \"m1\"}, {\"id\": \"m2\"}]"), bBuses),
-			0u);
+		          0u);
 		ASSERT_EQ(Database.AddBank(MakeBank("plain", "5", "\"actions\": [{\"id\": \"a\"}]"), bBuses), 0u);
 		ASSERT_EQ(Database.CollectBankMedia(H("media"), Ids), 0u);
 		std::vector<NameId> Expected = {H("m1"), H("m2")};
@@ -242,9 +236,9 @@ namespace
 		EXPECT_EQ(Database.CollectBankMedia(H("plain"), Ids), Results::NoBankMedia);
 		EXPECT_EQ(Ids, Untouched) << "the output is untouched on failure";
 		ASSERT_EQ(Database.AddBank(MakeBank("over", "9", "\"sources\": [{\"id\": \"m1\"}, {\"id\": \"m2\"}]"), bBuses),
-			0u);
+		          0u);
 		EXPECT_EQ(Database.CollectBankMedia(H("media"), Ids), Results::NoBankMedia)
-			<< "media overridden by a bank of higher priority are not the bank's";
+		    << "media overridden by a bank of higher priority are not the bank's";
 	}
 
 	TEST(ObjectDatabase, ParameterAndSwitchValueResolution)
@@ -252,15 +246,16 @@ namespace
 		test::EngineGlobalsScope Globals;
 		ObjectDatabase Database;
 		bool bBuses = false;
-		ASSERT_EQ(Database.AddBank(MakeBank("p", "5",
-									   "\"game_parameters\": [{\"id\": \"speed_var\", \"label\": \"Speed\"}, "
-									   "{\"id\": 4, \"label\": \"Broken\"}], "
-									   "\"state_sets\": [{\"id\": \"ground_sw\", \"label\": \"Ground\", \"states\": "
-									   "[5, {\"label\": \"Grass\", \"id\": 3}, {\"label\": \"Grass\", \"id\": "
-									   "\"grass_id\"}, {\"label\": \"Snow\", \"id\": \"snow_id\"}]}, "
-									   "{\"id\": \"flat_sw\", \"label\": \"Flat\", \"states\": 5}]"),
-					  bBuses),
-			0u);
+		ASSERT_EQ(
+		    Database.AddBank(MakeBank("p", "5",
+		                              "\"game_parameters\": [{\"id\": \"speed_var\", \"label\": \"Speed\"}, "
+		                              "{\"id\": 4, \"label\": \"Broken\"}], "
+		                              "\"state_sets\": [{\"id\": \"ground_sw\", \"label\": \"Ground\", \"states\": "
+		                              "[5, {\"label\": \"Grass\", \"id\": 3}, {\"label\": \"Grass\", \"id\": "
+		                              "\"grass_id\"}, {\"label\": \"Snow\", \"id\": \"snow_id\"}]}, "
+		                              "{\"id\": \"flat_sw\", \"label\": \"Flat\", \"states\": 5}]"),
+		                     bBuses),
+		    0u);
 		struct Case
 		{
 			uint32_t Kind;
@@ -269,11 +264,11 @@ namespace
 			const char* Id;
 		};
 		const Case Cases[] = {
-			{ParameterKindVariable, "Speed", 0, "speed_var"},
-			{ParameterKindSwitch, "Ground", 0, "ground_sw"},
-			{ParameterKindSwitch, "Speed", Results::UnknownParameterName, ""},
-			{ParameterKindVariable, "Broken", Results::UnknownParameterName, ""},
-			{0x0548F1EF, "Speed", Results::BadParameterKind, ""},
+		    {ParameterKindVariable, "Speed", 0, "speed_var"},
+		    {ParameterKindSwitch, "Ground", 0, "ground_sw"},
+		    {ParameterKindSwitch, "Speed", Results::UnknownParameterName, ""},
+		    {ParameterKindVariable, "Broken", Results::UnknownParameterName, ""},
+		    {0x0548F1EF, "Speed", Results::BadParameterKind, ""},
 		};
 		for (const Case& Item : Cases)
 		{
@@ -292,11 +287,9 @@ namespace
 			const char* Id;
 		};
 		const ValueCase ValueCases[] = {
-			{"ground_sw", "Grass", 0, "grass_id"},
-			{"ground_sw", "Snow", 0, "snow_id"},
-			{"ground_sw", "Sand", Results::Missing, ""},
-			{"flat_sw", "Grass", Results::Missing, ""},
-			{"nothing", "Grass", Results::Missing, ""},
+		    {"ground_sw", "Grass", 0, "grass_id"},       {"ground_sw", "Snow", 0, "snow_id"},
+		    {"ground_sw", "Sand", Results::Missing, ""}, {"flat_sw", "Grass", Results::Missing, ""},
+		    {"nothing", "Grass", Results::Missing, ""},
 		};
 		for (const ValueCase& Item : ValueCases)
 		{
@@ -367,4 +360,4 @@ namespace
 		Numbered.reset();
 		GObjectDatabase.Destroy();
 	}
-}
+} // namespace

@@ -71,13 +71,13 @@ namespace
 		};
 		const float H = 0.70710678f;
 		const Case Cases[] = {
-			{"scaled axes", {0, 0, 2}, {0, 3, 0}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
-			{"tilted up stays tilted", {1, 0, 0}, {1, 1, 0}, {1, 0, 0}, {H, H, 0}, {0, 0, 1}},
-			{"zero front keeps the last", {0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {H, H, 0}, {0, 0, 1}},
-			{"zero up keeps the last", {0, 0, 1}, {0, 0, 0}, {1, 0, 0}, {H, H, 0}, {0, 0, 1}},
-			{"front along up keeps the last", {0, 2, 0}, {0, 1, 0}, {1, 0, 0}, {H, H, 0}, {0, 0, 1}},
-			{"not a number keeps the last", {NAN, 0, 1}, {0, 1, 0}, {1, 0, 0}, {H, H, 0}, {0, 0, 1}},
-			{"back to the defaults", {0, 0, -5}, {0, 0.5f, 0}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+		    {"scaled axes", {0, 0, 2}, {0, 3, 0}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
+		    {"tilted up stays tilted", {1, 0, 0}, {1, 1, 0}, {1, 0, 0}, {H, H, 0}, {0, 0, 1}},
+		    {"zero front keeps the last", {0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {H, H, 0}, {0, 0, 1}},
+		    {"zero up keeps the last", {0, 0, 1}, {0, 0, 0}, {1, 0, 0}, {H, H, 0}, {0, 0, 1}},
+		    {"front along up keeps the last", {0, 2, 0}, {0, 1, 0}, {1, 0, 0}, {H, H, 0}, {0, 0, 1}},
+		    {"not a number keeps the last", {NAN, 0, 1}, {0, 1, 0}, {1, 0, 0}, {H, H, 0}, {0, 0, 1}},
+		    {"back to the defaults", {0, 0, -5}, {0, 0.5f, 0}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
 		};
 		for (const Case& Item : Cases)
 		{
@@ -113,4 +113,4 @@ namespace
 		const uint64_t First = NewInstanceId();
 		EXPECT_EQ(NewInstanceId(), First + 1);
 	}
-}
+} // namespace

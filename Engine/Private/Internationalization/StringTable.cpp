@@ -210,7 +210,12 @@ bool FStringTable::ImportStringsFromText(const FString& CsvText, const FString& 
 	TArray<FCsvRow> Rows;
 	FString ParseError;
 	int32 ErrorLine = 0;
-	if (!ParseCsv(CsvText.View(), Rows, ParseError, ErrorLine))
+	std::string_view Text = CsvText.View();
+	if (Text.substr(0, 3) == "\xEF\xBB\xBF")
+	{
+		Text.remove_prefix(3);
+	}
+	if (!ParseCsv(Text, Rows, ParseError, ErrorLine))
 	{
 		return Fail(ErrorLine, ParseError);
 	}

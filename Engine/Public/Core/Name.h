@@ -58,6 +58,11 @@ struct std::hash<FName>
 	size_t operator()(const FName& Name) const { return Name.GetComparisonIndex(); }
 };
 
+inline std::ostream& operator<<(std::ostream& Out, const FName& Name)
+{
+	return Out << Name.GetPlainNameString();
+}
+
 inline FString LexToString(const FName& Name)
 {
 	return Name.ToString();

@@ -15,6 +15,7 @@
 
 #include <cstdarg>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -184,6 +185,11 @@ struct FStringCaseSensitiveLess
 {
 	bool operator()(const FString& A, const FString& B) const { return A.ToStdString() < B.ToStdString(); }
 };
+
+inline std::ostream& operator<<(std::ostream& Out, const FString& Text)
+{
+	return Out << Text.ToStdString();
+}
 
 // Hash consistent with operator== (ASCII case folded).
 uint32 GetTypeHash(const FString& Text);

@@ -1,11 +1,11 @@
 // Ini configuration, command-line parsing, developer settings and platform stored values.
 
+#include "EngineTestSupport.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Parse.h"
 #include "Misc/Paths.h"
 #include "Misc/PlatformMisc.h"
-#include "Support/EngineTestSupport.h"
 #include "UObject/DeveloperSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Date-time arithmetic, fields and text forms, checked against python3's datetime.
 
 #include "Core/DateTime.h"
-#include "Support/EngineTestSupport.h"
+#include "EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // File helpers: atomic writes keep the old file whole when a write fails; reads decode text and split lines.
 
+#include "EngineTestSupport.h"
 #include "Misc/FileHelper.h"
 #include "Misc/FileManager.h"
-#include "Support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

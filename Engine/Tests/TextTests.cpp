@@ -1,10 +1,10 @@
 // Texts: formatting with named arguments and modifiers, number formatting, string tables and their CSV sources.
 
+#include "EngineTestSupport.h"
 #include "Internationalization/Culture.h"
 #include "Internationalization/StringTable.h"
 #include "Internationalization/Text.h"
 #include "Internationalization/TextFormatter.h"
-#include "Support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 
 // Platform stored values: small texts kept per device, addressed by store name, section and key, that survive a
 // restart of the process. Each store is one ini file, <user>/StoredValues/<Store>.ini, written atomically on every
-// change, so a value is on disk when SetStoredValue returns true.
+// change, so a value is on disk when SetStoredValue returns true. Section and key names ignore letter case, as in every
+// ini file.
 //
 // Store names are letters, digits, "_", "-" and "." (not first). Sections must not hold "[", "]" or control characters,
 // keys must not hold "=" or control characters nor begin with one of "+.-!;#"; neither may be empty or have blanks

@@ -3,10 +3,10 @@
 #include "Core/Async.h"
 #include "Core/Name.h"
 #include "Core/Threading.h"
+#include "EngineTestSupport.h"
 #include "Logging/LogMacros.h"
 #include "Logging/OutputDevice.h"
 #include "Misc/PlatformMisc.h"
-#include "Support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -43,7 +43,7 @@ namespace
 		Result.Fraction = Dot == std::string_view::npos ? std::string() : std::string(Text.substr(Dot + 1));
 		if (Result.Integral.empty())
 		{
-			Result.Integral = "0";
+			Result.Integral.assign(1, '0');
 		}
 		return Result;
 	}
@@ -138,7 +138,7 @@ namespace
 		Number.Fraction = Digits.substr(Digits.size() - Keep);
 		if (Number.Integral.empty())
 		{
-			Number.Integral = "0";
+			Number.Integral.assign(1, '0');
 		}
 	}
 

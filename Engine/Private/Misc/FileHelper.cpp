@@ -162,8 +162,13 @@ bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& 
 	}
 
 	static std::atomic<uint32> Counter{0};
-	const fs::path Temporary = Folder / ("." + Target.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
-	                                     std::to_string(Counter.fetch_add(1)));
+	std::string TemporaryName(1, '.');
+	TemporaryName += Target.filename().string();
+	TemporaryName += ".tmp.";
+	TemporaryName += std::to_string(::getpid());
+	TemporaryName += '.';
+	TemporaryName += std::to_string(Counter.fetch_add(1));
+	const fs::path Temporary = Folder / TemporaryName;
 	// A new file keeps the permissions of the one it replaces.
 	mode_t Mode = 0644;
 	struct stat Existing;

@@ -1,6 +1,7 @@
 // The object model: game-instance subsystems, actors in a world, components, the engine loop.
 
 #include "Core/Async.h"
+#include "Core/Ticker.h"
 #include "GameFramework/EngineLoop.h"
 #include "GameFramework/GameplayStatics.h"
 #include "Misc/PlatformMisc.h"
@@ -227,4 +228,46 @@ TEST(Object, OuterOwnsItsObjectsAndWeakPointersSeeTheirDeath)
 	EXPECT_EQ(WeakChild.Get(), nullptr);
 	EXPECT_EQ(Journal(), (TArray<std::string>{"destroyed Parent", "destroyed Second", "destroyed Child"}));
 	EXPECT_EQ(Cast<AActor>(GetTransientPackage()), nullptr);
+}
+
+TEST(Ticker, CallsDueDelegatesUntilTheyStop)
+{
+	FTicker Ticker;
+	TArray<std::string> Calls;
+	int32 Frames = 0;
+	Ticker.AddTicker(FTickerDelegate::CreateLambda(
+	    [&](float)
+	    {
+		    Calls.push_back("frame");
+		    return ++Frames < 2;
+	    }));
+	const FDelegateHandle Slow = Ticker.AddTicker(FTickerDelegate::CreateLambda(
+	                                                  [&](float Since)
+	                                                  {
+		                                                  Calls.push_back("slow " + std::to_string(int(Since * 10)));
+		                                                  return true;
+	                                                  }),
+	                                              0.25f);
+	for (int32 Frame = 0; Frame < 4; ++Frame)
+	{
+		Ticker.Tick(0.1f);
+	}
+	EXPECT_EQ(Calls, (TArray<std::string>{"frame", "frame", "slow 3"}));
+	Ticker.RemoveTicker(Slow);
+	EXPECT_FALSE(Ticker.HasTickers());
+
+	// The engine loop ticks the core ticker each frame.
+	FEngineLoop Loop;
+	Loop.Init(std::make_unique<UGameInstance>());
+	int32 CoreCalls = 0;
+	const FDelegateHandle Core = FTicker::GetCoreTicker().AddTicker(FTickerDelegate::CreateLambda(
+	    [&](float)
+	    {
+		    ++CoreCalls;
+		    return true;
+	    }));
+	Loop.Tick(0.016f);
+	Loop.Tick(0.016f);
+	FTicker::GetCoreTicker().RemoveTicker(Core);
+	EXPECT_EQ(CoreCalls, 2);
 }

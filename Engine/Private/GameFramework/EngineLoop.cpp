@@ -1,6 +1,7 @@
 #include "GameFramework/EngineLoop.h"
 
 #include "Core/Async.h"
+#include "Core/Ticker.h"
 #include "Logging/OutputDevice.h"
 
 FEngineLoop::~FEngineLoop()
@@ -25,6 +26,7 @@ void FEngineLoop::Tick(float DeltaSeconds)
 {
 	GLog->FlushThreadedLogs();
 	FGameThreadTaskQueue::Get().ProcessPending();
+	FTicker::GetCoreTicker().Tick(DeltaSeconds);
 	if (World)
 	{
 		World->Tick(DeltaSeconds);

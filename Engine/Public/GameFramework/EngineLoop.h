@@ -1,7 +1,7 @@
 #pragma once
 
 // The headless engine loop: one game instance with one world. A frame delivers log lines from other threads, runs
-// the tasks posted to the game thread and ticks the world.
+// the tasks posted to the game thread, ticks the core ticker and then the world.
 //
 //   FEngineLoop Loop;
 //   Loop.Init(std::make_unique<UMyGameInstance>());

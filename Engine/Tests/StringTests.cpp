@@ -68,6 +68,9 @@ TEST(String, CaseRulesFollowTheEngine)
 	EXPECT_EQ(FString("aAa").Replace("a", "b"), FString("bbb"));
 	EXPECT_EQ(FString("aAa").Replace("a", "b", ESearchCase::CaseSensitive).ToStdString(), std::string("bAb"));
 	EXPECT_EQ(FString("a-b-c").Find("-", ESearchCase::IgnoreCase, ESearchDir::FromEnd), 3);
+	EXPECT_EQ(FString("a-b-c").Find("-", ESearchCase::IgnoreCase, ESearchDir::FromEnd, 3), 1);
+	EXPECT_EQ(FString("a-b-c").Find("-b", ESearchCase::IgnoreCase, ESearchDir::FromEnd, 2), INDEX_NONE);
+	EXPECT_EQ(FString("a-b-c").Find("-", ESearchCase::IgnoreCase, ESearchDir::FromStart, 2), 3);
 	// A map keyed by FString treats "Key" and "KEY" as one key, as the engine's maps do.
 	std::map<FString, int> Map;
 	Map["Key"] = 1;

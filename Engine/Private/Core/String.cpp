@@ -109,12 +109,12 @@ namespace
 		return std::string_view::npos;
 	}
 
-	size_t RFindBytes(std::string_view Haystack, std::string_view Needle, size_t Before, bool bIgnoreCase)
+	size_t RFindBytes(std::string_view Haystack, std::string_view Needle, size_t EndLimit, bool bIgnoreCase)
 	{
-		// Last match starting strictly before byte offset Before.
+		// Last match that ends at or before byte offset EndLimit.
 		size_t Result = std::string_view::npos;
 		size_t Pos = FindBytes(Haystack, Needle, 0, bIgnoreCase);
-		while (Pos != std::string_view::npos && Pos < Before)
+		while (Pos != std::string_view::npos && Pos + Needle.size() <= EndLimit)
 		{
 			Result = Pos;
 			Pos = FindBytes(Haystack, Needle, Pos + 1, bIgnoreCase);
@@ -399,8 +399,9 @@ int32 FString::Find(const FString& SubStr, ESearchCase::Type SearchCase, ESearch
 	}
 	else
 	{
-		const size_t Before = StartPosition == INDEX_NONE ? Data.size() + 1 : ByteOffsetOf(StartPosition);
-		Found = RFindBytes(Data, SubStr.Data, Before, bIgnoreCase);
+		// As in the engine, a backward search from StartPosition finds matches that end at or before it.
+		const size_t EndLimit = StartPosition == INDEX_NONE ? Data.size() : ByteOffsetOf(StartPosition);
+		Found = RFindBytes(Data, SubStr.Data, EndLimit, bIgnoreCase);
 	}
 	return Found == std::string::npos ? INDEX_NONE : CharIndexOf(Found);
 }
@@ -428,7 +429,7 @@ bool FString::Split(const FString& InS, FString* LeftS, FString* RightS, ESearch
 {
 	const bool bIgnoreCase = SearchCase == ESearchCase::IgnoreCase;
 	const size_t Found = SearchDir == ESearchDir::FromStart ? FindBytes(Data, InS.Data, 0, bIgnoreCase)
-	                                                        : RFindBytes(Data, InS.Data, Data.size() + 1, bIgnoreCase);
+	                                                        : RFindBytes(Data, InS.Data, Data.size(), bIgnoreCase);
 	if (Found == std::string::npos || InS.Data.empty())
 	{
 		return false;

@@ -110,7 +110,8 @@ public:
 	// <0, 0 or >0, by bytes (ASCII letters folded to lower case when ignoring case).
 	int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 
-	// Character index of the first (or last) match at or after (before) StartPosition, or INDEX_NONE.
+	// Character index of the first match starting at or after StartPosition, or (FromEnd) of the last match ending at
+	// or before it; INDEX_NONE when there is none.
 	int32 Find(const FString& SubStr, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
 	           ESearchDir::Type SearchDir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
 	bool Contains(const FString& SubStr, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const

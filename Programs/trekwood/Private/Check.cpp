@@ -5,8 +5,6 @@
 
 namespace Trekwood
 {
-	bool CheckGameDB(FCheckContext& Context, std::string& Error);
-
 	namespace
 	{
 		bool CheckContentFolder(FCheckContext& Context, std::string& Error)

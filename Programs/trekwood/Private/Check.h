@@ -29,6 +29,9 @@ namespace Trekwood
 
 	int RunCheck(const FParsedArgs& Args);
 
+	// Loads the game database of the content folder, or --db (CheckGameDB.cpp).
+	bool CheckGameDB(FCheckContext& Context, std::string& Error);
+
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
 }

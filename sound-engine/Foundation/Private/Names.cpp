@@ -49,6 +49,16 @@ namespace aumbra
 		return Crc32Update(0, Text.data(), Text.size());
 	}
 
+	NameId InternName(const char* Text)
+	{
+		if (!Text)
+		{
+			return 0;
+		}
+		NameTable* Table = GNameTable.Get();
+		return Table ? Table->Intern(Text) : HashName(Text);
+	}
+
 	NameTable::NameTable(LogSink* Sink)
 	    : Sink(Sink)
 	{

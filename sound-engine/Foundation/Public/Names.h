@@ -23,6 +23,9 @@ namespace aumbra
 
 	class LogSink;
 
+	// Interns in the engine's name table when one exists (else only hashes); a null text gives 0.
+	NameId InternName(const char* Text);
+
 	// Name id -> text, one per engine. Entries are never removed, so texts handed out stay valid while it lives.
 	class NameTable
 	{

@@ -19,6 +19,23 @@
 
 namespace aumbra::test
 {
+	// Readable member texts of bank files: each hashes to the key the engine reads.
+	namespace Member
+	{
+		inline constexpr const char* Default = "default_axwx3q";
+		inline constexpr const char* Included = "included";
+		inline constexpr const char* Id = "id";
+		inline constexpr const char* Label = "label";
+		inline constexpr const char* Type = "type";
+		inline constexpr const char* Properties = "properties";
+		inline constexpr const char* BankId = "bank_id";
+		inline constexpr const char* Priority = "version";
+		inline constexpr const char* Kind = "bank_kind_db4dzi";
+		inline constexpr const char* DecodeStep = "decode_step_aduzlvi";
+		inline constexpr const char* FormatVersion = "format_version_awuu7qs";
+		inline constexpr const char* Platform = "platform_e3ta16";
+	} // namespace Member
+
 	class RecordingLog : public LogCallback
 	{
 	public:

@@ -85,6 +85,7 @@ namespace aumbra
 				F.StreamChannels = Info.channels;
 				F.FramesHeld = 0;
 				F.ReadPosition = 0;
+				F.bAtStart = true;
 				return 0;
 			}
 
@@ -92,6 +93,11 @@ namespace aumbra
 			{
 				MusepackFormat& F = Mpc();
 				F.Reader.data = &File;
+				// A fresh demuxer already stands on the first sample; seeking there would decode the start twice.
+				if (F.bAtStart && TargetFrame <= 0)
+				{
+					return 0;
+				}
 				F.FramesHeld = 0;
 				F.ReadPosition = 0;
 				if (!F.Demuxer ||
@@ -108,6 +114,7 @@ namespace aumbra
 			{
 				MusepackFormat& F = Mpc();
 				F.Reader.data = &File;
+				F.bAtStart = false;
 				const uint32_t Stride = F.StreamChannels;
 				const uint32_t Served = std::min(ChannelCount, Stride);
 				uint32_t Copied = 0;
@@ -140,12 +147,26 @@ namespace aumbra
 					}
 					const uint32_t Count = std::min<uint32_t>(Frames - Copied, F.FramesHeld - F.ReadPosition);
 					const float* Source = F.Samples.get() + size_t(F.ReadPosition) * Stride;
-					for (uint32_t Channel = 0; Channel < Served; ++Channel)
+					if (Stride == 2 && Served == 2)
 					{
-						float* Destination = Channels[Channel] + Copied;
+						// Both channels in one pass over the frame.
+						float* __restrict Left = Channels[0] + Copied;
+						float* __restrict Right = Channels[1] + Copied;
 						for (uint32_t Index = 0; Index < Count; ++Index)
 						{
-							Destination[Index] = Source[size_t(Index) * Stride + Channel];
+							Left[Index] = Source[2 * Index];
+							Right[Index] = Source[2 * Index + 1];
+						}
+					}
+					else
+					{
+						for (uint32_t Channel = 0; Channel < Served; ++Channel)
+						{
+							float* Destination = Channels[Channel] + Copied;
+							for (uint32_t Index = 0; Index < Count; ++Index)
+							{
+								Destination[Index] = Source[size_t(Index) * Stride + Channel];
+							}
 						}
 					}
 					F.ReadPosition += static_cast<int32_t>(Count);

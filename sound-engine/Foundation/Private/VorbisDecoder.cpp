@@ -69,6 +69,36 @@ namespace aumbra::vorbis_io
 	}
 } // namespace aumbra::vorbis_io
 
+// stb_vorbis declares its functions with C linkage, which namespaces do not change: renamed, this copy never
+// clashes with the library's own build (which reads through stdio) in a program that links both.
+#define stb_vorbis_close aumbra_stb_vorbis_close
+#define stb_vorbis_decode_filename aumbra_stb_vorbis_decode_filename
+#define stb_vorbis_decode_frame_pushdata aumbra_stb_vorbis_decode_frame_pushdata
+#define stb_vorbis_decode_memory aumbra_stb_vorbis_decode_memory
+#define stb_vorbis_flush_pushdata aumbra_stb_vorbis_flush_pushdata
+#define stb_vorbis_get_comment aumbra_stb_vorbis_get_comment
+#define stb_vorbis_get_error aumbra_stb_vorbis_get_error
+#define stb_vorbis_get_file_offset aumbra_stb_vorbis_get_file_offset
+#define stb_vorbis_get_frame_float aumbra_stb_vorbis_get_frame_float
+#define stb_vorbis_get_frame_short aumbra_stb_vorbis_get_frame_short
+#define stb_vorbis_get_frame_short_interleaved aumbra_stb_vorbis_get_frame_short_interleaved
+#define stb_vorbis_get_info aumbra_stb_vorbis_get_info
+#define stb_vorbis_get_sample_offset aumbra_stb_vorbis_get_sample_offset
+#define stb_vorbis_get_samples_float aumbra_stb_vorbis_get_samples_float
+#define stb_vorbis_get_samples_float_interleaved aumbra_stb_vorbis_get_samples_float_interleaved
+#define stb_vorbis_get_samples_short aumbra_stb_vorbis_get_samples_short
+#define stb_vorbis_get_samples_short_interleaved aumbra_stb_vorbis_get_samples_short_interleaved
+#define stb_vorbis_open_file aumbra_stb_vorbis_open_file
+#define stb_vorbis_open_file_section aumbra_stb_vorbis_open_file_section
+#define stb_vorbis_open_filename aumbra_stb_vorbis_open_filename
+#define stb_vorbis_open_memory aumbra_stb_vorbis_open_memory
+#define stb_vorbis_open_pushdata aumbra_stb_vorbis_open_pushdata
+#define stb_vorbis_seek aumbra_stb_vorbis_seek
+#define stb_vorbis_seek_frame aumbra_stb_vorbis_seek_frame
+#define stb_vorbis_seek_start aumbra_stb_vorbis_seek_start
+#define stb_vorbis_stream_length_in_samples aumbra_stb_vorbis_stream_length_in_samples
+#define stb_vorbis_stream_length_in_seconds aumbra_stb_vorbis_stream_length_in_seconds
+
 #define fgetc(Handle) ::aumbra::vorbis_io::ReadByte(Handle)
 #define fread(Destination, Size, Items, Handle) ::aumbra::vorbis_io::ReadItems(Destination, Size, Items, Handle)
 #define ftell(Handle) ::aumbra::vorbis_io::Tell(Handle)

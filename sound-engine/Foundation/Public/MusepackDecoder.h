@@ -27,6 +27,7 @@ namespace aumbra
 		int32_t FramesHeld = 0;
 		int32_t ReadPosition = 0;
 		uint32_t StreamChannels = 0;
+		bool bAtStart = false; // nothing decoded since the demuxer was made
 	};
 
 	class MusepackDecoder : public StreamDecoder

@@ -24,6 +24,7 @@ namespace Trekwood
 	{
 		static const std::vector<FCheckStep> Steps = {
 			{"content folder", &CheckContentFolder},
+			{"sound banks", &CheckSoundBanks},
 		};
 		return Steps;
 	}

@@ -28,4 +28,7 @@ namespace Trekwood
 	const std::vector<FCheckStep>& AllCheckSteps();
 
 	int RunCheck(const FParsedArgs& Args);
+
+	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
+	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
 }

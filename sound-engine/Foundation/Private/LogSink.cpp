@@ -7,10 +7,13 @@
 
 namespace aumbra
 {
-	void LogSink::AddCallback(const std::shared_ptr<LogCallback>& Callback)
+	void LogSink::AddCallback(const std::weak_ptr<LogCallback>& Callback)
 	{
-		std::lock_guard<std::mutex> Lock(Mutex);
-		Entries.push_back({Callback.get(), Callback});
+		if (std::shared_ptr<LogCallback> Alive = Callback.lock())
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			Entries.push_back({Alive.get(), Alive});
+		}
 	}
 
 	void LogSink::Deliver(const char* Tag, uint32_t Level, const char* Text)

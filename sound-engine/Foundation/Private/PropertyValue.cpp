@@ -94,12 +94,12 @@ namespace aumbra
 
 	PropertyValuePtr PropertyValue::MakeShared(const PropertyValue& Source)
 	{
-		return PropertyValuePtr(new PropertyValue(Source), &PropertyValue::Delete);
+		return std::make_shared<PropertyValue>(Source);
 	}
 
 	PropertyValuePtr PropertyValue::MakeShared()
 	{
-		return PropertyValuePtr(new PropertyValue(), &PropertyValue::Delete);
+		return std::make_shared<PropertyValue>();
 	}
 
 	void PropertyValue::Delete(PropertyValue* Value)
@@ -314,7 +314,7 @@ namespace aumbra
 		}
 		else
 		{
-			Slot = PropertyValuePtr(new PropertyValue(std::move(Value)), &PropertyValue::Delete);
+			Slot = std::make_shared<PropertyValue>(std::move(Value));
 		}
 		return true;
 	}
@@ -334,7 +334,7 @@ namespace aumbra
 		{
 			return false;
 		}
-		Payload.Array->push_back(PropertyValuePtr(new PropertyValue(std::move(Value)), &PropertyValue::Delete));
+		Payload.Array->push_back(std::make_shared<PropertyValue>(std::move(Value)));
 		return true;
 	}
 

@@ -26,7 +26,8 @@ namespace aumbra
 	class LogSink
 	{
 	public:
-		void AddCallback(const std::shared_ptr<LogCallback>& Callback);
+		// Adds the callback when its owner still holds it; the sink keeps only a weak reference.
+		void AddCallback(const std::weak_ptr<LogCallback>& Callback);
 
 		// Delivers a formatted text to every callback still alive, in the order they were added.
 		void Deliver(const char* Tag, uint32_t Level, const char* Text);

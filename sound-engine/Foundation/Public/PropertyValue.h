@@ -53,10 +53,10 @@ namespace aumbra
 		PropertyValue(PropertyValue&& Other) noexcept;
 		PropertyValue& operator=(PropertyValue&& Other) noexcept;
 
-		// A shared child holding a deep copy, with the deleter children use.
+		// A shared child holding a deep copy; destroying the last holder clears and frees it.
 		static PropertyValuePtr MakeShared(const PropertyValue& Source);
 		static PropertyValuePtr MakeShared();
-		// The deleter of shared children: clears the value and frees it.
+		// Clears and frees a value made with new, for holders that manage it themselves.
 		static void Delete(PropertyValue* Value);
 
 		void InitNone() { Clear(); }

@@ -105,24 +105,6 @@ namespace aumbra::test
 		std::shared_ptr<RecordingLog> Log;
 	};
 
-	// Runs a python3 program and returns what it prints.
-	inline std::string RunPython(const std::string& Program)
-	{
-		const std::string Command = "python3 -c '" + Program + "'";
-		std::string Output;
-		if (FILE* Pipe = ::popen(Command.c_str(), "r"))
-		{
-			char Chunk[4096];
-			size_t Got;
-			while ((Got = std::fread(Chunk, 1, sizeof(Chunk), Pipe)) > 0)
-			{
-				Output.append(Chunk, Got);
-			}
-			::pclose(Pipe);
-		}
-		return Output;
-	}
-
 	inline std::string ToHex(const std::string& Bytes)
 	{
 		static const char Digits[] = "0123456789abcdef";

@@ -73,13 +73,12 @@ namespace
 		{
 			char Pattern[] = "/tmp/aumbra-bench-XXXXXX";
 			Folder = ::mkdtemp(Pattern);
-			const std::string Synth =
-				std::string(" synth ") + Seconds + " sine 200:3000 sine 440 pinknoise gain -6";
+			const std::string Synth = std::string(" synth ") + Seconds + " sine 200:3000 sine 440 pinknoise gain -6";
 			const std::string Commands[] = {
-				"sox -R -n -r 44100 -c 2 -b 16 " + PathOf("bench.wav") + Synth,
-				"sox " + PathOf("bench.wav") + " -e ms-adpcm " + PathOf("bench-adpcm.wav"),
-				"oggenc -Q -q 4 -o " + PathOf("bench.ogg") + " " + PathOf("bench.wav"),
-				"mpcenc --silent --overwrite " + PathOf("bench.wav") + " " + PathOf("bench.mpc"),
+			    "sox -R -n -r 44100 -c 2 -b 16 " + PathOf("bench.wav") + Synth,
+			    "sox " + PathOf("bench.wav") + " -e ms-adpcm " + PathOf("bench-adpcm.wav"),
+			    "oggenc -Q -q 4 -o " + PathOf("bench.ogg") + " " + PathOf("bench.wav"),
+			    "mpcenc --silent --overwrite " + PathOf("bench.wav") + " " + PathOf("bench.mpc"),
 			};
 			bReady = true;
 			for (const std::string& Command : Commands)
@@ -119,9 +118,9 @@ namespace
 	{
 		PropertyValue Format;
 		for (const auto& [Key, Value] : {std::pair<uint32_t, float>{MediaKey::Channels, float(Channels)},
-										 {MediaKey::SampleRate, float(Rate)},
-										 {MediaKey::Length, float(Item.Frames)},
-										 {MediaKey::SampleFormat, 16.0f}})
+		                                 {MediaKey::SampleRate, float(Rate)},
+		                                 {MediaKey::Length, float(Item.Frames)},
+		                                 {MediaKey::SampleFormat, 16.0f}})
 		{
 			PropertyValue Number;
 			Number.MakeFloat(Value);

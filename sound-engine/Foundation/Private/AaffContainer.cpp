@@ -41,7 +41,7 @@ namespace aumbra
 	} // namespace
 
 	AaffSoundFile::AaffSoundFile(std::shared_ptr<Stream> InStream)
-		: SoundFile(std::move(InStream), false)
+	    : SoundFile(std::move(InStream), false)
 	{
 	}
 
@@ -73,8 +73,10 @@ namespace aumbra
 		{
 			return ChunkError;
 		}
-		Out.Tag = uint32_t(Bytes[0]) | (uint32_t(Bytes[1]) << 8) | (uint32_t(Bytes[2]) << 16) | (uint32_t(Bytes[3]) << 24);
-		Out.Size = uint32_t(Bytes[4]) | (uint32_t(Bytes[5]) << 8) | (uint32_t(Bytes[6]) << 16) | (uint32_t(Bytes[7]) << 24);
+		Out.Tag =
+		    uint32_t(Bytes[0]) | (uint32_t(Bytes[1]) << 8) | (uint32_t(Bytes[2]) << 16) | (uint32_t(Bytes[3]) << 24);
+		Out.Size =
+		    uint32_t(Bytes[4]) | (uint32_t(Bytes[5]) << 8) | (uint32_t(Bytes[6]) << 16) | (uint32_t(Bytes[7]) << 24);
 		return 0;
 	}
 
@@ -201,7 +203,8 @@ namespace aumbra
 			return Failed(ChunkError);
 		}
 		ChunkBytesLeft -= 4;
-		OutValue = uint32_t(Bytes[0]) | (uint32_t(Bytes[1]) << 8) | (uint32_t(Bytes[2]) << 16) | (uint32_t(Bytes[3]) << 24);
+		OutValue =
+		    uint32_t(Bytes[0]) | (uint32_t(Bytes[1]) << 8) | (uint32_t(Bytes[2]) << 16) | (uint32_t(Bytes[3]) << 24);
 		return 0;
 	}
 

@@ -173,8 +173,7 @@ namespace aumbra
 		delete Buffer;
 	}
 
-	Result AudioBufferPool::Acquire(AudioBufferPtr& Out, uint32_t Frames, uint32_t Channels, uint32_t Rate,
-									  bool bExact)
+	Result AudioBufferPool::Acquire(AudioBufferPtr& Out, uint32_t Frames, uint32_t Channels, uint32_t Rate, bool bExact)
 	{
 		if (Channels == 0)
 		{
@@ -216,9 +215,9 @@ namespace aumbra
 			else
 			{
 				Buffer = new (std::nothrow) AudioBuffer();
-				float* Memory =
-					Buffer != nullptr ? static_cast<float*>(std::malloc(sizeof(float) * std::max<uint64_t>(Need, 1)))
-									  : nullptr;
+				float* Memory = Buffer != nullptr
+				                    ? static_cast<float*>(std::malloc(sizeof(float) * std::max<uint64_t>(Need, 1)))
+				                    : nullptr;
 				if (Memory == nullptr)
 				{
 					delete Buffer;

@@ -66,7 +66,7 @@ namespace aumbra
 	}
 
 	Result ConvertSamples(const uint8_t* Source, float* Destination, uint32_t Count, SampleEncoding Encoding,
-						  uint32_t Stride)
+	                      uint32_t Stride)
 	{
 		switch (Encoding)
 		{
@@ -74,8 +74,8 @@ namespace aumbra
 				// RIFF stores 8-bit samples unsigned, centred on 128.
 				for (uint32_t Index = 0; Index < Count; ++Index)
 				{
-					Destination[Index] = static_cast<float>(static_cast<int32_t>(Source[Index * Stride]) - 128) *
-										 (1.0f / 128.0f);
+					Destination[Index] =
+					    static_cast<float>(static_cast<int32_t>(Source[Index * Stride]) - 128) * (1.0f / 128.0f);
 				}
 				return 0;
 			case SampleEncoding::Signed16:
@@ -91,7 +91,7 @@ namespace aumbra
 				{
 					const uint8_t* Bytes = Source + size_t(Index) * Stride * 3;
 					const int32_t Value = static_cast<int32_t>((uint32_t(Bytes[0]) << 8) | (uint32_t(Bytes[1]) << 16) |
-															   (uint32_t(Bytes[2]) << 24));
+					                                           (uint32_t(Bytes[2]) << 24));
 					Destination[Index] = static_cast<float>(Value) * (1.0f / 2147483648.0f);
 				}
 				return 0;
@@ -100,7 +100,7 @@ namespace aumbra
 				{
 					const uint8_t* Bytes = Source + size_t(Index) * Stride * 4;
 					const int32_t Value = static_cast<int32_t>(uint32_t(Bytes[0]) | (uint32_t(Bytes[1]) << 8) |
-															   (uint32_t(Bytes[2]) << 16) | (uint32_t(Bytes[3]) << 24));
+					                                           (uint32_t(Bytes[2]) << 16) | (uint32_t(Bytes[3]) << 24));
 					Destination[Index] = static_cast<float>(Value) * (1.0f / 2147483648.0f);
 				}
 				return 0;
@@ -134,10 +134,10 @@ namespace aumbra
 	// ---- DecodeTask
 
 	DecodeTask::DecodeTask(std::shared_ptr<SoundFile> InFile, std::shared_ptr<StreamFormat> InFormat,
-						   const DecodeRequest& InRequest)
-		: Format(std::move(InFormat))
-		, File(std::move(InFile))
-		, Request(InRequest)
+	                       const DecodeRequest& InRequest)
+	    : Format(std::move(InFormat))
+	    , File(std::move(InFile))
+	    , Request(InRequest)
 	{
 	}
 
@@ -349,10 +349,9 @@ namespace aumbra
 		F.DecodedPosition = 0;
 
 		const uint64_t Length = Values.Length;
-		const unsigned __int128 Start =
-			Params.StartRate == 0
-				? 0
-				: static_cast<unsigned __int128>(Params.StartPosition) * Values.SampleRate / Params.StartRate;
+		const unsigned __int128 Start = Params.StartRate == 0 ? 0
+		                                                      : static_cast<unsigned __int128>(Params.StartPosition) *
+		                                                            Values.SampleRate / Params.StartRate;
 		F.StartFrame = static_cast<int64_t>(Start % Length);
 		F.LoopStart = Params.LoopStart >= 0 ? Params.LoopStart : 0;
 		F.LoopEnd = Params.LoopEnd >= 0 ? Params.LoopEnd : static_cast<int64_t>(Length);
@@ -389,7 +388,7 @@ namespace aumbra
 		else
 		{
 			F.TaskFrames = static_cast<uint32_t>(uint64_t(Params.BlockLength) * Values.SampleRate / Params.EngineRate +
-												 Params.EngineRate / Values.SampleRate + 2);
+			                                     Params.EngineRate / Values.SampleRate + 2);
 		}
 		// A task of no frames would never move the schedule on.
 		if (F.TaskFrames == 0)
@@ -646,8 +645,7 @@ namespace aumbra
 			return SeekOutsideWindow;
 		}
 		// Exact: position * rate / position rate, without first dividing the two rates.
-		const unsigned __int128 Target =
-			static_cast<unsigned __int128>(Position) * GetSampleRate() / PositionRate;
+		const unsigned __int128 Target = static_cast<unsigned __int128>(Position) * GetSampleRate() / PositionRate;
 		if (Target < ConsumedPosition || Target > ScheduledPosition)
 		{
 			return SeekOutsideWindow;
@@ -670,7 +668,7 @@ namespace aumbra
 				}
 				const int32_t TaskState = Pending.front()->GetState();
 				return TaskState != EngineTask::StateFinished && TaskState != EngineTask::StateFailed &&
-					   TaskState != EngineTask::StateCancelled;
+				       TaskState != EngineTask::StateCancelled;
 			}
 			default:
 				return false;

@@ -55,7 +55,7 @@ namespace aumbra
 	}
 
 	EngineThread::EngineThread(std::string InName)
-		: Name(std::move(InName))
+	    : Name(std::move(InName))
 	{
 	}
 
@@ -141,13 +141,13 @@ namespace aumbra
 		if (Error != 0)
 		{
 			std::call_once(SchedulingRefusedOnce,
-						   [&]
-						   {
-							   LogEngineError("ApplySchedulingPolicy", __LINE__,
-											  "Real-time scheduling refused for %s (%s); engine threads run at normal "
-											  "priority",
-											  Name.c_str(), std::strerror(Error));
-						   });
+			               [&]
+			               {
+				               LogEngineError("ApplySchedulingPolicy", __LINE__,
+				                              "Real-time scheduling refused for %s (%s); engine threads run at normal "
+				                              "priority",
+				                              Name.c_str(), std::strerror(Error));
+			               });
 		}
 	}
 
@@ -173,7 +173,8 @@ namespace aumbra
 
 	void SleepMicroseconds(uint32_t Microseconds)
 	{
-		timespec Remaining{static_cast<time_t>(Microseconds / 1000000u), static_cast<long>(Microseconds % 1000000u) * 1000};
+		timespec Remaining{static_cast<time_t>(Microseconds / 1000000u),
+		                   static_cast<long>(Microseconds % 1000000u) * 1000};
 		while (nanosleep(&Remaining, &Remaining) != 0 && errno == EINTR)
 		{
 		}

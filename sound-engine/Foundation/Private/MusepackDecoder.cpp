@@ -28,7 +28,7 @@ namespace aumbra
 		{
 			SoundFile* File = FileOf(Reader);
 			return File && Offset >= 0 &&
-				   File->Seek(static_cast<uint32_t>(Offset), static_cast<int32_t>(SeekOrigin::Start)) == 0;
+			       File->Seek(static_cast<uint32_t>(Offset), static_cast<int32_t>(SeekOrigin::Start)) == 0;
 		}
 
 		mpc_int32_t TellCallback(mpc_reader* Reader)
@@ -101,8 +101,8 @@ namespace aumbra
 				F.FramesHeld = 0;
 				F.ReadPosition = 0;
 				if (!F.Demuxer ||
-					mpc_demux_seek_sample(F.Demuxer, static_cast<mpc_uint64_t>(std::max<int64_t>(TargetFrame, 0))) !=
-						MPC_STATUS_OK)
+				    mpc_demux_seek_sample(F.Demuxer, static_cast<mpc_uint64_t>(std::max<int64_t>(TargetFrame, 0))) !=
+				        MPC_STATUS_OK)
 				{
 					return CodecSeekFailed;
 				}
@@ -110,7 +110,7 @@ namespace aumbra
 			}
 
 			Result DecodeFrames(SoundFile& File, float* const* Channels, uint32_t ChannelCount, uint32_t Frames,
-								uint32_t& OutFrames) override
+			                    uint32_t& OutFrames) override
 			{
 				MusepackFormat& F = Mpc();
 				F.Reader.data = &File;
@@ -179,7 +179,7 @@ namespace aumbra
 	} // namespace
 
 	MusepackFormat::MusepackFormat()
-		: Samples(new float[MPC_DECODER_BUFFER_LENGTH])
+	    : Samples(new float[MPC_DECODER_BUFFER_LENGTH])
 	{
 		CodecCode = CodecCode::Musepack;
 	}
@@ -199,8 +199,8 @@ namespace aumbra
 	}
 
 	DecodeTaskPtr MusepackDecoder::CreateDecodeTask(const std::shared_ptr<SoundFile>& File,
-													const std::shared_ptr<StreamFormat>& TaskFormat,
-													const DecodeRequest& Request)
+	                                                const std::shared_ptr<StreamFormat>& TaskFormat,
+	                                                const DecodeRequest& Request)
 	{
 		return std::make_shared<MusepackTask>(File, TaskFormat, Request);
 	}

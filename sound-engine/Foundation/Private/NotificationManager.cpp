@@ -17,7 +17,7 @@ namespace aumbra
 	} // namespace
 
 	NotificationEvent::NotificationEvent(const char* InText)
-		: Text(InText ? InText : "")
+	    : Text(InText ? InText : "")
 	{
 	}
 
@@ -27,7 +27,7 @@ namespace aumbra
 	}
 
 	NotificationManager::NotificationManager(ObjectDatabase* InDatabase)
-		: Database(InDatabase)
+	    : Database(InDatabase)
 	{
 	}
 
@@ -62,7 +62,7 @@ namespace aumbra
 	}
 
 	Result NotificationManager::RegisterSet(uint64_t RegistrationId, const char* SetName, NotificationCallback Callback,
-											void* UserData)
+	                                        void* UserData)
 	{
 		if (State.load() == StateOff)
 		{
@@ -77,11 +77,11 @@ namespace aumbra
 		}
 		ObjectDatabase* Descriptions = GetDatabase();
 		const ObjectDescription* Set =
-			Descriptions ? Descriptions->FindNotificationSetByName(HashName(SetName)) : nullptr;
+		    Descriptions ? Descriptions->FindNotificationSetByName(HashName(SetName)) : nullptr;
 		NameId Type = 0;
 		NameId SetId = 0;
 		if (!Set || !GetName(Set->FindKey(DescriptionKey::Type), Type) || Type != NotificationKey::SetType ||
-			!GetName(Set->FindKey(DescriptionKey::Id), SetId))
+		    !GetName(Set->FindKey(DescriptionKey::Id), SetId))
 		{
 			return 0;
 		}
@@ -128,7 +128,7 @@ namespace aumbra
 		const PropertyValue* Settings = Set.FindKey(DescriptionKey::Settings);
 		const PropertyArray* Definitions = nullptr;
 		if (!Settings || !Settings->IsMap() || !Settings->FindChild(NotificationKey::Definitions) ||
-			!Settings->FindChild(NotificationKey::Definitions)->GetArray(Definitions))
+		    !Settings->FindChild(NotificationKey::Definitions)->GetArray(Definitions))
 		{
 			return DescriptionIncomplete;
 		}
@@ -142,7 +142,7 @@ namespace aumbra
 				continue;
 			}
 			const auto Definition =
-				Descriptions ? Descriptions->FindDescription(NotificationKey::DefinitionType, DefinitionId) : nullptr;
+			    Descriptions ? Descriptions->FindDescription(NotificationKey::DefinitionType, DefinitionId) : nullptr;
 			int32_t Type = 0;
 			if (!Definition || DefinitionType(*Definition, Type) != 0)
 			{
@@ -156,7 +156,7 @@ namespace aumbra
 		}
 		const PropertyArray* Watched = nullptr;
 		if (!Settings->FindChild(NotificationKey::WatchedObjects) ||
-			!Settings->FindChild(NotificationKey::WatchedObjects)->GetArray(Watched))
+		    !Settings->FindChild(NotificationKey::WatchedObjects)->GetArray(Watched))
 		{
 			return DescriptionIncomplete;
 		}
@@ -197,8 +197,9 @@ namespace aumbra
 		{
 			return 0;
 		}
-		const size_t Removed = std::erase_if(Registrations, [&](const auto& Entry)
-											 { return Entry.second.SetName == SetName && Entry.second.Callback == Callback; });
+		const size_t Removed =
+		    std::erase_if(Registrations, [&](const auto& Entry)
+		                  { return Entry.second.SetName == SetName && Entry.second.Callback == Callback; });
 		if (Removed != 0)
 		{
 			Rebuild();
@@ -223,7 +224,8 @@ namespace aumbra
 		const Registration& Target = Found->second;
 		{
 			std::lock_guard Lock(DeliveryMutex);
-			Pending.push_back(Delivery{Target.Callback, Target.SetName, Type, std::move(DeliveredEvent), Target.UserData});
+			Pending.push_back(
+			    Delivery{Target.Callback, Target.SetName, Type, std::move(DeliveredEvent), Target.UserData});
 		}
 		if (Event->Signal() != 0)
 		{

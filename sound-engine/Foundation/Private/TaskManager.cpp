@@ -322,7 +322,7 @@ namespace aumbra
 		{
 			Entry Taken;
 			if (bForegroundRound && PendingForeground >= 1 &&
-				TryQueues(Foreground, ForegroundCursor, ForegroundQueues, false, Taken))
+			    TryQueues(Foreground, ForegroundCursor, ForegroundQueues, false, Taken))
 			{
 				--PendingForeground;
 				OutTask = Taken.Weak.lock();

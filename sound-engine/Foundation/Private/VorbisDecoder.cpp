@@ -166,7 +166,7 @@ namespace aumbra
 			}
 
 			Result DecodeFrames(SoundFile& File, float* const* Channels, uint32_t ChannelCount, uint32_t Frames,
-								uint32_t& OutFrames) override
+			                    uint32_t& OutFrames) override
 			{
 				(void)File;
 				VorbisFormat& F = Ogg();
@@ -175,9 +175,8 @@ namespace aumbra
 				{
 					return FileFailed;
 				}
-				const int Got = vorbis_io::stb_vorbis_get_samples_float(F.Vorbis, static_cast<int>(ChannelCount),
-																		const_cast<float**>(Channels),
-																		static_cast<int>(Frames));
+				const int Got = vorbis_io::stb_vorbis_get_samples_float(
+				    F.Vorbis, static_cast<int>(ChannelCount), const_cast<float**>(Channels), static_cast<int>(Frames));
 				OutFrames = Got > 0 ? static_cast<uint32_t>(Got) : 0;
 				return 0;
 			}
@@ -199,8 +198,8 @@ namespace aumbra
 	}
 
 	DecodeTaskPtr VorbisDecoder::CreateDecodeTask(const std::shared_ptr<SoundFile>& File,
-												  const std::shared_ptr<StreamFormat>& TaskFormat,
-												  const DecodeRequest& Request)
+	                                              const std::shared_ptr<StreamFormat>& TaskFormat,
+	                                              const DecodeRequest& Request)
 	{
 		return std::make_shared<VorbisTask>(File, TaskFormat, Request);
 	}

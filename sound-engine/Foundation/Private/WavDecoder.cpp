@@ -9,11 +9,11 @@ namespace aumbra
 
 	namespace
 	{
-		constexpr uint32_t TagRiff = 0x46464952; // "RIFF"
-		constexpr uint32_t TagWave = 0x45564157; // "WAVE"
+		constexpr uint32_t TagRiff = 0x46464952;   // "RIFF"
+		constexpr uint32_t TagWave = 0x45564157;   // "WAVE"
 		constexpr uint32_t TagFormat = 0x20746D66; // "fmt "
-		constexpr uint32_t TagFact = 0x74636166; // "fact"
-		constexpr uint32_t TagData = 0x61746164; // "data"
+		constexpr uint32_t TagFact = 0x74636166;   // "fact"
+		constexpr uint32_t TagData = 0x61746164;   // "data"
 
 		constexpr uint16_t FormatPcm = 1;
 		constexpr uint16_t FormatAdpcm = 2;
@@ -31,7 +31,7 @@ namespace aumbra
 		uint32_t Le32(const uint8_t* Bytes)
 		{
 			return uint32_t(Bytes[0]) | (uint32_t(Bytes[1]) << 8) | (uint32_t(Bytes[2]) << 16) |
-				   (uint32_t(Bytes[3]) << 24);
+			       (uint32_t(Bytes[3]) << 24);
 		}
 
 		Result ReadExactly(SoundFile& File, void* Destination, uint32_t Length)
@@ -45,7 +45,7 @@ namespace aumbra
 		}
 
 		constexpr int32_t AdaptationTable[16] = {230, 230, 230, 230, 307, 409, 512, 614,
-												 768, 614, 512, 409, 307, 230, 230, 230};
+		                                         768, 614, 512, 409, 307, 230, 230, 230};
 	} // namespace
 
 	Result ParseWavFile(SoundFile& File, WavLayout& Out)
@@ -129,7 +129,8 @@ namespace aumbra
 			{
 				Out.DataOffset = static_cast<uint32_t>(ChunkStart + 8);
 				// A data size past the end of a truncated file is bounded by what the file holds.
-				Out.DataSize = static_cast<uint32_t>(std::min<uint64_t>(Size, FileSize - std::min<uint64_t>(FileSize, ChunkStart + 8)));
+				Out.DataSize = static_cast<uint32_t>(
+				    std::min<uint64_t>(Size, FileSize - std::min<uint64_t>(FileSize, ChunkStart + 8)));
 				bData = true;
 			}
 			ChunkStart += 8 + uint64_t(Size) + (Size & 1);
@@ -213,7 +214,7 @@ namespace aumbra
 				const uint32_t Frame = static_cast<uint32_t>(std::clamp<int64_t>(TargetFrame, 0, F.Length.load()));
 				const uint64_t Offset = uint64_t(F.DataOffset) + uint64_t(Frame) * F.BytesPerFrame;
 				if (Offset > UINT32_MAX ||
-					File.Seek(static_cast<uint32_t>(Offset), static_cast<int32_t>(SeekOrigin::Start)) != 0)
+				    File.Seek(static_cast<uint32_t>(Offset), static_cast<int32_t>(SeekOrigin::Start)) != 0)
 				{
 					return FileFailed;
 				}
@@ -222,7 +223,7 @@ namespace aumbra
 			}
 
 			Result DecodeFrames(SoundFile& File, float* const* Channels, uint32_t ChannelCount, uint32_t Frames,
-								uint32_t& OutFrames) override
+			                    uint32_t& OutFrames) override
 			{
 				PcmWavFormat& F = Pcm();
 				const uint32_t Available = F.Length.load() > F.FramePosition ? F.Length.load() - F.FramePosition : 0;
@@ -245,10 +246,9 @@ namespace aumbra
 				const uint32_t SampleBytes = F.BytesPerFrame / ChannelCount;
 				for (uint32_t Channel = 0; Channel < ChannelCount; ++Channel)
 				{
-					if (const Result Converted =
-							ConvertSamples(Raw + size_t(Channel) * SampleBytes, Channels[Channel], Whole, F.Encoding,
-										   ChannelCount);
-						Converted != 0)
+					if (const Result Converted = ConvertSamples(Raw + size_t(Channel) * SampleBytes, Channels[Channel],
+					                                            Whole, F.Encoding, ChannelCount);
+					    Converted != 0)
 					{
 						return Converted;
 					}
@@ -261,8 +261,8 @@ namespace aumbra
 	} // namespace
 
 	DecodeTaskPtr PcmWavDecoder::CreateDecodeTask(const std::shared_ptr<SoundFile>& File,
-												  const std::shared_ptr<StreamFormat>& TaskFormat,
-												  const DecodeRequest& Request)
+	                                              const std::shared_ptr<StreamFormat>& TaskFormat,
+	                                              const DecodeRequest& Request)
 	{
 		return std::make_shared<PcmWavTask>(File, TaskFormat, Request);
 	}
@@ -294,7 +294,7 @@ namespace aumbra
 				AdpcmWavFormat& F = Adpcm();
 				const uint32_t Channels = F.ChannelCount.load();
 				if (Layout.FormatTag != FormatAdpcm || Layout.Channels != Channels ||
-					Layout.SampleRate != F.SampleRate.load() || F.SampleFormat.load() != 16)
+				    Layout.SampleRate != F.SampleRate.load() || F.SampleFormat.load() != 16)
 				{
 					return UnsupportedFormat;
 				}
@@ -317,7 +317,7 @@ namespace aumbra
 				// A block must hold its header and every nibble it claims: no read past the encoded block.
 				const uint32_t HeaderBytes = 7 * Channels;
 				if (Layout.BlockAlign < HeaderBytes || SamplesPerBlock < 2 || SamplesPerBlock > INT16_MAX ||
-					uint64_t(SamplesPerBlock - 2) * Channels > uint64_t(Layout.BlockAlign - HeaderBytes) * 2)
+				    uint64_t(SamplesPerBlock - 2) * Channels > uint64_t(Layout.BlockAlign - HeaderBytes) * 2)
 				{
 					return UnsupportedFormat;
 				}
@@ -325,7 +325,7 @@ namespace aumbra
 				for (int32_t Index = 0; Index < CoefficientCount; ++Index)
 				{
 					F.Coefficients[Index] = {static_cast<int16_t>(Le16(&Fmt[22 + 4 * Index])),
-											 static_cast<int16_t>(Le16(&Fmt[24 + 4 * Index]))};
+					                         static_cast<int16_t>(Le16(&Fmt[24 + 4 * Index]))};
 				}
 				F.CoefficientCount = static_cast<int16_t>(CoefficientCount);
 				F.SamplesPerBlock = static_cast<int16_t>(SamplesPerBlock);
@@ -363,7 +363,7 @@ namespace aumbra
 				const uint8_t* Block = F.EncodedBlock.data();
 				// The final block may be short: it holds the frames its bytes carry.
 				int32_t Frames = static_cast<int32_t>(
-					std::min<uint64_t>(F.SamplesPerBlock, 2 + uint64_t(Got - F.HeaderBytes) * 2 / Channels));
+				    std::min<uint64_t>(F.SamplesPerBlock, 2 + uint64_t(Got - F.HeaderBytes) * 2 / Channels));
 				const int64_t Remaining = int64_t(F.Length.load()) - F.FramesBeforeBlock;
 				Frames = static_cast<int32_t>(std::clamp<int64_t>(Remaining, 0, Frames));
 				int16_t* Out = F.DecodedBlock.data();
@@ -391,10 +391,10 @@ namespace aumbra
 					AdpcmWavFormat::ChannelState& State = F.Channels[Channel];
 					const auto& Pair = F.Coefficients[State.CoefficientIndex];
 					const int64_t Predictor =
-						(int64_t(State.Sample1) * Pair[0] + int64_t(State.Sample2) * Pair[1]) >> 8;
+					    (int64_t(State.Sample1) * Pair[0] + int64_t(State.Sample2) * Pair[1]) >> 8;
 					const int32_t Signed = Nibble >= 8 ? Nibble - 16 : Nibble;
-					const int32_t Sample =
-						static_cast<int32_t>(std::clamp<int64_t>(Predictor + int64_t(Signed) * State.Delta, -32768, 32767));
+					const int32_t Sample = static_cast<int32_t>(
+					    std::clamp<int64_t>(Predictor + int64_t(Signed) * State.Delta, -32768, 32767));
 					State.Delta = std::max(16, (AdaptationTable[Nibble] * State.Delta) >> 8);
 					State.Sample2 = State.Sample1;
 					State.Sample1 = Sample;
@@ -415,9 +415,8 @@ namespace aumbra
 				}
 				const int64_t Block = Target / F.SamplesPerBlock;
 				const uint64_t Offset = uint64_t(Block) * F.BlockAlign;
-				if (Offset > F.DataSize ||
-					File.Seek(static_cast<uint32_t>(F.DataOffset + Offset), static_cast<int32_t>(SeekOrigin::Start)) !=
-						0)
+				if (Offset > F.DataSize || File.Seek(static_cast<uint32_t>(F.DataOffset + Offset),
+				                                     static_cast<int32_t>(SeekOrigin::Start)) != 0)
 				{
 					return FileFailed;
 				}
@@ -435,7 +434,7 @@ namespace aumbra
 			}
 
 			Result DecodeFrames(SoundFile& File, float* const* Destinations, uint32_t ChannelCount, uint32_t Frames,
-								uint32_t& OutFrames) override
+			                    uint32_t& OutFrames) override
 			{
 				AdpcmWavFormat& F = Adpcm();
 				const uint32_t Channels = static_cast<uint32_t>(F.Channels.size());
@@ -464,8 +463,8 @@ namespace aumbra
 						float* Destination = Destinations[Channel] + Copied;
 						for (uint32_t Index = 0; Index < Count; ++Index)
 						{
-							Destination[Index] = static_cast<float>(Source[size_t(Index) * Channels + Channel]) *
-												 (1.0f / 32768.0f);
+							Destination[Index] =
+							    static_cast<float>(Source[size_t(Index) * Channels + Channel]) * (1.0f / 32768.0f);
 						}
 					}
 					F.OffsetInBlock += static_cast<int32_t>(Count);
@@ -495,8 +494,8 @@ namespace aumbra
 	}
 
 	DecodeTaskPtr AdpcmWavDecoder::CreateDecodeTask(const std::shared_ptr<SoundFile>& File,
-													const std::shared_ptr<StreamFormat>& TaskFormat,
-													const DecodeRequest& Request)
+	                                                const std::shared_ptr<StreamFormat>& TaskFormat,
+	                                                const DecodeRequest& Request)
 	{
 		return std::make_shared<AdpcmWavTask>(File, TaskFormat, Request);
 	}

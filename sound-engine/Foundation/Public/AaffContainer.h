@@ -22,7 +22,7 @@ namespace aumbra
 	constexpr uint32_t MakeChunkTag(const char (&Text)[5])
 	{
 		return uint32_t(uint8_t(Text[0])) | (uint32_t(uint8_t(Text[1])) << 8) | (uint32_t(uint8_t(Text[2])) << 16) |
-			   (uint32_t(uint8_t(Text[3])) << 24);
+		       (uint32_t(uint8_t(Text[3])) << 24);
 	}
 
 	namespace AaffTag

@@ -61,7 +61,8 @@ namespace aumbra
 
 	using AudioBufferPtr = std::shared_ptr<AudioBuffer>;
 
-	// Recycles released blocks so that steady-state rendering does not allocate. Must outlive every buffer it hands out.
+	// Recycles released blocks so that steady-state rendering does not allocate. Must outlive every buffer it hands
+	// out.
 	class AudioBufferPool
 	{
 	public:

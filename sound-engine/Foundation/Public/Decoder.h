@@ -143,7 +143,7 @@ namespace aumbra
 	// Converts Count samples, Stride samples apart in the source, to floats. 0, or 0x80050001 for a width the
 	// converter does not know.
 	Result ConvertSamples(const uint8_t* Source, float* Destination, uint32_t Count, SampleEncoding Encoding,
-						  uint32_t Stride = 1);
+	                      uint32_t Stride = 1);
 	// The converter by the format record's sample width: 8 (unsigned), 16, 24 (signed) or 32 (float).
 	Result ConvertSamples(const uint8_t* Source, float* Destination, uint32_t Count, int32_t Bits);
 
@@ -151,7 +151,7 @@ namespace aumbra
 	{
 	public:
 		DecodeTask(std::shared_ptr<SoundFile> InFile, std::shared_ptr<StreamFormat> InFormat,
-				   const DecodeRequest& InRequest);
+		           const DecodeRequest& InRequest);
 		~DecodeTask() override;
 
 		// The common course of every codec: open file and container, set up the codec, seek, decode, convert.
@@ -176,7 +176,7 @@ namespace aumbra
 		virtual Result SeekCodec(SoundFile& File, int64_t TargetFrame) = 0;
 		// Decodes up to Frames frames into the channel destinations (one per channel of the block).
 		virtual Result DecodeFrames(SoundFile& File, float* const* Channels, uint32_t ChannelCount, uint32_t Frames,
-									uint32_t& OutFrames) = 0;
+		                            uint32_t& OutFrames) = 0;
 
 		// Scratch memory for integer samples, kept until the result is released.
 		uint8_t* EnsureConversionBuffer(size_t Bytes);
@@ -251,8 +251,8 @@ namespace aumbra
 
 	protected:
 		virtual DecodeTaskPtr CreateDecodeTask(const std::shared_ptr<SoundFile>& File,
-											   const std::shared_ptr<StreamFormat>& TaskFormat,
-											   const DecodeRequest& Request) = 0;
+		                                       const std::shared_ptr<StreamFormat>& TaskFormat,
+		                                       const DecodeRequest& Request) = 0;
 		virtual std::shared_ptr<StreamFormat> CreateFormatRecord() = 0;
 
 		std::shared_ptr<StreamFormat> Format;

@@ -78,7 +78,7 @@ namespace aumbra
 	// registration's user pointer. It runs under the manager's delivery lock: it must hand the data on and must not
 	// post notifications itself.
 	using NotificationCallback = void (*)(const char* SetName, int32_t Type, const NotificationContent* Event,
-										  void* UserData);
+	                                      void* UserData);
 
 	struct NotificationSubscription
 	{
@@ -105,8 +105,7 @@ namespace aumbra
 
 		// Starts the thread on first use, then subscribes the set's watched objects. A set no description has
 		// registers nothing and is not an error.
-		Result RegisterSet(uint64_t RegistrationId, const char* SetName, NotificationCallback Callback,
-						   void* UserData);
+		Result RegisterSet(uint64_t RegistrationId, const char* SetName, NotificationCallback Callback, void* UserData);
 		Result UnregisterSetById(uint64_t RegistrationId);
 		// Removes every registration of that set with that callback.
 		Result UnregisterSet(const char* SetName, NotificationCallback Callback);

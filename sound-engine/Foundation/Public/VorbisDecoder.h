@@ -29,8 +29,8 @@ namespace aumbra
 	{
 	protected:
 		DecodeTaskPtr CreateDecodeTask(const std::shared_ptr<SoundFile>& File,
-									   const std::shared_ptr<StreamFormat>& TaskFormat,
-									   const DecodeRequest& Request) override;
+		                               const std::shared_ptr<StreamFormat>& TaskFormat,
+		                               const DecodeRequest& Request) override;
 		std::shared_ptr<StreamFormat> CreateFormatRecord() override;
 	};
 } // namespace aumbra

@@ -45,8 +45,8 @@ namespace aumbra
 	{
 	protected:
 		DecodeTaskPtr CreateDecodeTask(const std::shared_ptr<SoundFile>& File,
-									   const std::shared_ptr<StreamFormat>& TaskFormat,
-									   const DecodeRequest& Request) override;
+		                               const std::shared_ptr<StreamFormat>& TaskFormat,
+		                               const DecodeRequest& Request) override;
 		std::shared_ptr<StreamFormat> CreateFormatRecord() override;
 	};
 
@@ -67,9 +67,9 @@ namespace aumbra
 		uint32_t DataSize = 0;
 		uint32_t BlockAlign = 0;
 		uint32_t DataOffset = 0;
-		int32_t FramesInBlock = 0;	  // frames the current block yielded
-		int32_t OffsetInBlock = 0;	  // the next frame to copy from it
-		int32_t FramesBeforeBlock = 0; // media frames before the current block
+		int32_t FramesInBlock = 0;         // frames the current block yielded
+		int32_t OffsetInBlock = 0;         // the next frame to copy from it
+		int32_t FramesBeforeBlock = 0;     // media frames before the current block
 		std::vector<int16_t> DecodedBlock; // samples per block x channels, interleaved by frame
 		std::vector<uint8_t> EncodedBlock; // block align bytes
 		// Header layout for C channels: C coefficient indices, then C deltas, C first and C second samples.
@@ -92,8 +92,8 @@ namespace aumbra
 
 	protected:
 		DecodeTaskPtr CreateDecodeTask(const std::shared_ptr<SoundFile>& File,
-									   const std::shared_ptr<StreamFormat>& TaskFormat,
-									   const DecodeRequest& Request) override;
+		                               const std::shared_ptr<StreamFormat>& TaskFormat,
+		                               const DecodeRequest& Request) override;
 		std::shared_ptr<StreamFormat> CreateFormatRecord() override;
 	};
 } // namespace aumbra

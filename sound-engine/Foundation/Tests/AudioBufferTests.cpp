@@ -39,8 +39,8 @@ namespace aumbra
 			int ExpectedSource; // 0: the 4096-sample buffer, 1: the 2048-sample one, -1: a new buffer
 		};
 		const Case Cases[] = {
-			{1024, 2, false, 1}, {1000, 2, false, 1}, {1000, 2, true, -1}, {2048, 2, false, 0},
-			{2048, 2, true, 0},	 {4096, 2, false, -1}, {700, 3, false, -1}, {1, 4, false, 1},
+		    {1024, 2, false, 1}, {1000, 2, false, 1},  {1000, 2, true, -1}, {2048, 2, false, 0},
+		    {2048, 2, true, 0},  {4096, 2, false, -1}, {700, 3, false, -1}, {1, 4, false, 1},
 		};
 		for (const Case& Each : Cases)
 		{
@@ -184,7 +184,7 @@ namespace aumbra
 		const float Gain = Buffer->ClipToDecibels(-6.0f);
 		EXPECT_NEAR(Gain, 0.501187f, 1e-5f);
 		EXPECT_EQ(Buffer->GetChannelData(1)[1], 2.0f * 2.0f / 8.0f); // already read: untouched
-		EXPECT_EQ(Buffer->GetChannelData(0)[3], 0.5f);				  // below the limit
+		EXPECT_EQ(Buffer->GetChannelData(0)[3], 0.5f);               // below the limit
 		EXPECT_EQ(Buffer->GetChannelData(0)[5], Gain);
 		EXPECT_EQ(Buffer->GetChannelData(1)[6], 2.0f * 7.0f / 8.0f); // past the frame count: untouched
 

@@ -40,10 +40,10 @@ namespace aumbra
 
 		std::string SourceCommand(const MediaCase& Case, const std::string& Options)
 		{
-			const std::string Synth = Case.Channels == 2 ? "synth 1.37 sine 300:2000 sine 523 gain -3"
-														 : "synth 1.37 sine 300:2000 gain -3";
+			const std::string Synth =
+			    Case.Channels == 2 ? "synth 1.37 sine 300:2000 sine 523 gain -3" : "synth 1.37 sine 300:2000 gain -3";
 			return "sox -R -n -r " + std::to_string(Case.Rate) + " -c " + std::to_string(Case.Channels) + " " +
-				   Options + " {out} " + Synth;
+			       Options + " {out} " + Synth;
 		}
 
 		struct PreparedMedia
@@ -74,16 +74,15 @@ namespace aumbra
 			{
 				case Reference::SoxFloat:
 					Made.Expected = ReadFloatSamples(
-						Library.Read(Library.Make(Base + ".f32", "sox " + In + " -t f32 {out}")), Case.Channels);
+					    Library.Read(Library.Make(Base + ".f32", "sox " + In + " -t f32 {out}")), Case.Channels);
 					break;
 				case Reference::OggdecS16:
 					Made.Expected = ReadS16Samples(
-						Library.Read(Library.Make(Base + ".s16", "oggdec -Q -R -b 16 -o {out} " + In)), Case.Channels);
+					    Library.Read(Library.Make(Base + ".s16", "oggdec -Q -R -b 16 -o {out} " + In)), Case.Channels);
 					break;
 				case Reference::MpcdecS16:
-					Made.Expected =
-						ReadS16Samples(Library.Read(Library.Make(Base + ".s16", "mpcdec -r " + In + " {out}")),
-									   Case.Channels);
+					Made.Expected = ReadS16Samples(
+					    Library.Read(Library.Make(Base + ".s16", "mpcdec -r " + In + " {out}")), Case.Channels);
 					break;
 			}
 			return Made;
@@ -121,20 +120,19 @@ namespace aumbra
 		constexpr float Half16BitStep = 0.52f / 32768.0f;
 
 		const MediaCase MediaCases[] = {
-			{"pcm8", "wav", CodecName::PcmWav, 1, 2, 22050, 8, "", "-b 8", Reference::SoxFloat, 0.0f},
-			{"pcm16", "wav", CodecName::PcmWav, 1, 1, 44100, 16, "", "-b 16", Reference::SoxFloat, 0.0f},
-			{"pcm24", "wav", CodecName::PcmWav, 1, 2, 48000, 24, "", "-b 24", Reference::SoxFloat, 0.0f},
-			{"float32", "wav", CodecName::PcmWav, 1, 2, 32000, 32, "", "-e floating-point -b 32", Reference::SoxFloat,
-			 0.0f},
-			{"adpcm-mono", "wav", CodecName::AdpcmWav, 2, 1, 22050, 16, "", "-e ms-adpcm", Reference::SoxFloat, 0.0f},
-			{"adpcm-stereo", "wav", CodecName::AdpcmWav, 2, 2, 44100, 16, "", "-e ms-adpcm", Reference::SoxFloat,
-			 0.0f},
-			{"vorbis-stereo", "ogg", CodecName::Vorbis, 2049, 2, 44100, 16, "oggenc -Q -q 4 -o {out} {src}", "",
-			 Reference::OggdecS16, Half16BitStep},
-			{"vorbis-mono", "ogg", CodecName::Vorbis, 2049, 1, 48000, 16, "oggenc -Q -q 2 -o {out} {src}", "",
-			 Reference::OggdecS16, Half16BitStep},
-			{"musepack", "mpc", CodecName::Musepack, 2048, 2, 44100, 16, "mpcenc --silent --overwrite {src} {out}", "",
-			 Reference::MpcdecS16, Half16BitStep},
+		    {"pcm8", "wav", CodecName::PcmWav, 1, 2, 22050, 8, "", "-b 8", Reference::SoxFloat, 0.0f},
+		    {"pcm16", "wav", CodecName::PcmWav, 1, 1, 44100, 16, "", "-b 16", Reference::SoxFloat, 0.0f},
+		    {"pcm24", "wav", CodecName::PcmWav, 1, 2, 48000, 24, "", "-b 24", Reference::SoxFloat, 0.0f},
+		    {"float32", "wav", CodecName::PcmWav, 1, 2, 32000, 32, "", "-e floating-point -b 32", Reference::SoxFloat,
+		     0.0f},
+		    {"adpcm-mono", "wav", CodecName::AdpcmWav, 2, 1, 22050, 16, "", "-e ms-adpcm", Reference::SoxFloat, 0.0f},
+		    {"adpcm-stereo", "wav", CodecName::AdpcmWav, 2, 2, 44100, 16, "", "-e ms-adpcm", Reference::SoxFloat, 0.0f},
+		    {"vorbis-stereo", "ogg", CodecName::Vorbis, 2049, 2, 44100, 16, "oggenc -Q -q 4 -o {out} {src}", "",
+		     Reference::OggdecS16, Half16BitStep},
+		    {"vorbis-mono", "ogg", CodecName::Vorbis, 2049, 1, 48000, 16, "oggenc -Q -q 2 -o {out} {src}", "",
+		     Reference::OggdecS16, Half16BitStep},
+		    {"musepack", "mpc", CodecName::Musepack, 2048, 2, 44100, 16, "mpcenc --silent --overwrite {src} {out}", "",
+		     Reference::MpcdecS16, Half16BitStep},
 		};
 
 		void PrintTo(const MediaCase& Case, std::ostream* Out)
@@ -157,9 +155,9 @@ namespace aumbra
 			Decoded Decode(const PreparedMedia& Media, const DecoderParams& P, const std::string& File = {})
 			{
 				const MediaCase& Case = GetParam();
-				StreamDecoderPtr Decoder =
-					OpenDecoder(MediaSettings(Case.Codec, Case.Channels, Case.Rate, MediaLength(Case, Media), Case.Bits),
-								P, File.empty() ? Media.File : File);
+				StreamDecoderPtr Decoder = OpenDecoder(
+				    MediaSettings(Case.Codec, Case.Channels, Case.Rate, MediaLength(Case, Media), Case.Bits), P,
+				    File.empty() ? Media.File : File);
 				EXPECT_TRUE(Decoder);
 				return Decoder ? DecodeAll(*Decoder, Scope) : Decoded{};
 			}
@@ -202,16 +200,17 @@ namespace aumbra
 		Unrolled.Channels = Case.Channels;
 		auto Append = [&](size_t From, size_t To)
 		{
-			Unrolled.Interleaved.insert(Unrolled.Interleaved.end(), Media.Expected.Interleaved.begin() + From * Case.Channels,
-										Media.Expected.Interleaved.begin() + To * Case.Channels);
+			Unrolled.Interleaved.insert(Unrolled.Interleaved.end(),
+			                            Media.Expected.Interleaved.begin() + From * Case.Channels,
+			                            Media.Expected.Interleaved.begin() + To * Case.Channels);
 		};
 		Append(0, 20011);
 		Append(5000, Length);
 		ExpectMatches(Decode(Media, Looped), Unrolled, 0, Unrolled.Frames());
 
 		// A seek inside the decoded window lands on the exact frame.
-		StreamDecoderPtr Seeking =
-			OpenDecoder(MediaSettings(Case.Codec, Case.Channels, Case.Rate, Length, Case.Bits), Params(1.0f), Media.File);
+		StreamDecoderPtr Seeking = OpenDecoder(MediaSettings(Case.Codec, Case.Channels, Case.Rate, Length, Case.Bits),
+		                                       Params(1.0f), Media.File);
 		ASSERT_TRUE(Seeking);
 		ASSERT_EQ(Seeking->Start(), 0u);
 		Scope.RunTasks();
@@ -221,19 +220,19 @@ namespace aumbra
 
 		// The same media inside an aaff container decode to the same samples.
 		const std::string Wrapped = MediaLibrary::Get().Write(
-			std::string(Case.Name) + ".aaff",
-			Chunk("AAFC", "") + Chunk("vers", U32(0x00020013)) + Chunk("chan", U32(Case.Channels)) +
-				Chunk("code", U32(Case.CodecCode)) + Chunk("rate", U32(Case.Rate)) + Chunk("nsam", U32(Length)) +
-				Chunk("CSIS", std::string(10, 'x')) + Chunk("DATA", "") +
-				Chunk("data", MediaLibrary::Get().Read(Media.File)));
+		    std::string(Case.Name) + ".aaff",
+		    Chunk("AAFC", "") + Chunk("vers", U32(0x00020013)) + Chunk("chan", U32(Case.Channels)) +
+		        Chunk("code", U32(Case.CodecCode)) + Chunk("rate", U32(Case.Rate)) + Chunk("nsam", U32(Length)) +
+		        Chunk("CSIS", std::string(10, 'x')) + Chunk("DATA", "") +
+		        Chunk("data", MediaLibrary::Get().Read(Media.File)));
 		ExpectMatches(Decode(Media, Params(), Wrapped), Media.Expected, 0, Length);
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Codecs, CodecTest, testing::ValuesIn(MediaCases),
-							 [](const testing::TestParamInfo<MediaCase>& Info)
-							 {
-								 std::string Name = Info.param.Name;
-								 std::replace(Name.begin(), Name.end(), '-', '_');
-								 return Name;
-							 });
+	                         [](const testing::TestParamInfo<MediaCase>& Info)
+	                         {
+		                         std::string Name = Info.param.Name;
+		                         std::replace(Name.begin(), Name.end(), '-', '_');
+		                         return Name;
+	                         });
 } // namespace aumbra

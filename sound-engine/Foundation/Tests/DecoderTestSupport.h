@@ -54,7 +54,7 @@ namespace aumbra::test
 			{
 				std::string Expanded = Command;
 				for (const auto& [Token, Value] : {std::pair<std::string, std::string>{"{out}", Path},
-												   std::pair<std::string, std::string>{"{dir}", GetFolder()}})
+				                                   std::pair<std::string, std::string>{"{dir}", GetFolder()}})
 				{
 					for (size_t At = Expanded.find(Token); At != std::string::npos; At = Expanded.find(Token))
 					{
@@ -120,7 +120,7 @@ namespace aumbra::test
 	{
 	public:
 		DecoderScope()
-			: Globals(MediaLibrary::Get().GetFolder())
+		    : Globals(MediaLibrary::Get().GetFolder())
 		{
 			GAudioBufferPool.Create();
 			GTaskManager.Create();
@@ -144,13 +144,13 @@ namespace aumbra::test
 		ManualClock Clock;
 	};
 
-	inline PropertyValue MediaSettings(uint32_t Codec, uint32_t Channels, uint32_t Rate, uint32_t Length,
-									   int32_t Bits)
+	inline PropertyValue MediaSettings(uint32_t Codec, uint32_t Channels, uint32_t Rate, uint32_t Length, int32_t Bits)
 	{
 		PropertyValue Format;
-		for (const auto& [Key, Value] :
-			 {std::pair<uint32_t, float>{MediaKey::Channels, float(Channels)}, {MediaKey::SampleRate, float(Rate)},
-			  {MediaKey::Length, float(Length)}, {MediaKey::SampleFormat, float(Bits)}})
+		for (const auto& [Key, Value] : {std::pair<uint32_t, float>{MediaKey::Channels, float(Channels)},
+		                                 {MediaKey::SampleRate, float(Rate)},
+		                                 {MediaKey::Length, float(Length)},
+		                                 {MediaKey::SampleFormat, float(Bits)}})
 		{
 			PropertyValue Number;
 			Number.MakeFloat(Value);
@@ -171,7 +171,7 @@ namespace aumbra::test
 	}
 
 	inline StreamDecoderPtr OpenDecoder(const PropertyValue& Settings, const DecoderParams& Params,
-										const std::string& Name)
+	                                    const std::string& Name)
 	{
 		StreamDecoderPtr Decoder = CreateDecoder(Settings, Params);
 		if (Decoder)
@@ -219,7 +219,7 @@ namespace aumbra::test
 				++Out.Blocks;
 				Out.Audio.Channels = Block->GetChannelCount();
 				for (uint32_t Frame = static_cast<uint32_t>(Block->GetReadPosition()); Frame < Block->GetFrameCount();
-					 ++Frame)
+				     ++Frame)
 				{
 					for (uint32_t Channel = 0; Channel < Block->GetChannelCount(); ++Channel)
 					{
@@ -239,7 +239,7 @@ namespace aumbra::test
 
 	// The largest difference between two runs of samples, over the frames of Expected from ExpectedFirst.
 	inline float MaxDifference(const Samples& Got, size_t GotFirst, const Samples& Expected, size_t ExpectedFirst,
-							   size_t Frames)
+	                           size_t Frames)
 	{
 		float Worst = 0.0f;
 		for (size_t Frame = 0; Frame < Frames; ++Frame)

@@ -15,8 +15,8 @@ namespace aumbra
 		// sample names the media frame it came from.
 		std::string RampWav(uint32_t Rate, uint32_t Frames, uint32_t Channels = 1)
 		{
-			const std::string Name = "ramp-" + std::to_string(Rate) + "-" + std::to_string(Frames) + "-" +
-									 std::to_string(Channels) + ".wav";
+			const std::string Name =
+			    "ramp-" + std::to_string(Rate) + "-" + std::to_string(Frames) + "-" + std::to_string(Channels) + ".wav";
 			std::string Raw;
 			for (uint32_t Frame = 0; Frame < Frames; ++Frame)
 			{
@@ -29,7 +29,7 @@ namespace aumbra
 			MediaLibrary& Library = MediaLibrary::Get();
 			const std::string RawName = Library.Write(Name + ".raw", Raw);
 			return Library.Make(Name, "sox -t s16 -r " + std::to_string(Rate) + " -c " + std::to_string(Channels) +
-										  " " + Library.PathOf(RawName) + " {out}");
+			                              " " + Library.PathOf(RawName) + " {out}");
 		}
 
 		std::vector<int32_t> FrameIndexes(const Samples& Audio)
@@ -78,15 +78,15 @@ namespace aumbra
 			int32_t ExpectedLoopsScheduled;
 		};
 		const Case Cases[] = {
-			{"plain", -1, -1, 1, 0, 0, Segments({{0, 8000}}), 0},
-			{"three passes", 1000, 5000, 3, 0, 0, Segments({{0, 5000}, {1000, 5000}, {1000, 8000}}), 2},
-			{"one pass ignores the loop", 1000, 5000, 1, 0, 0, Segments({{0, 8000}}), 0},
-			{"start inside the loop", 1000, 5000, 2, 2000, 8000, Segments({{2000, 5000}, {1000, 8000}}), 1},
-			{"start beyond the loop plays once", 1000, 5000, 3, 6000, 8000, Segments({{6000, 8000}}), 0},
-			// 0.25 s at the engine rate of 44100 is frame 2000 of the 8000 Hz media, exactly.
-			{"start at another rate", -1, -1, 1, 11025, 44100, Segments({{2000, 8000}}), 0},
-			{"start wraps at the length", -1, -1, 1, 8500, 8000, Segments({{500, 8000}}), 0},
-			{"loop to the end", 3000, -1, 2, 0, 0, Segments({{0, 8000}, {3000, 8000}}), 1},
+		    {"plain", -1, -1, 1, 0, 0, Segments({{0, 8000}}), 0},
+		    {"three passes", 1000, 5000, 3, 0, 0, Segments({{0, 5000}, {1000, 5000}, {1000, 8000}}), 2},
+		    {"one pass ignores the loop", 1000, 5000, 1, 0, 0, Segments({{0, 8000}}), 0},
+		    {"start inside the loop", 1000, 5000, 2, 2000, 8000, Segments({{2000, 5000}, {1000, 8000}}), 1},
+		    {"start beyond the loop plays once", 1000, 5000, 3, 6000, 8000, Segments({{6000, 8000}}), 0},
+		    // 0.25 s at the engine rate of 44100 is frame 2000 of the 8000 Hz media, exactly.
+		    {"start at another rate", -1, -1, 1, 11025, 44100, Segments({{2000, 8000}}), 0},
+		    {"start wraps at the length", -1, -1, 1, 8500, 8000, Segments({{500, 8000}}), 0},
+		    {"loop to the end", 3000, -1, 2, 0, 0, Segments({{0, 8000}, {3000, 8000}}), 1},
 		};
 		for (const Case& Each : Cases)
 		{
@@ -99,7 +99,7 @@ namespace aumbra
 			P.StartPosition = Each.StartPosition;
 			P.StartRate = Each.StartRate;
 			StreamDecoderPtr Decoder =
-				OpenDecoder(MediaSettings(CodecName::PcmWav, 1, 8000, 8000, 16), P, RampWav(8000, 8000));
+			    OpenDecoder(MediaSettings(CodecName::PcmWav, 1, 8000, 8000, 16), P, RampWav(8000, 8000));
 			ASSERT_TRUE(Decoder);
 			ASSERT_EQ(Decoder->Start(), 0u);
 			// Every task that starts a pass over the loop region seeks to the loop start; only the first seeks
@@ -136,7 +136,7 @@ namespace aumbra
 		P.LoopEnd = 3000;
 		P.LoopCount = -1;
 		StreamDecoderPtr Decoder =
-			OpenDecoder(MediaSettings(CodecName::PcmWav, 1, 8000, 8000, 16), P, RampWav(8000, 8000));
+		    OpenDecoder(MediaSettings(CodecName::PcmWav, 1, 8000, 8000, 16), P, RampWav(8000, 8000));
 		ASSERT_TRUE(Decoder);
 		EXPECT_EQ(Decoder->GetTotalFrames(), -1);
 		// Twenty passes in, looping still goes on for as long as the reader consumes.
@@ -184,16 +184,16 @@ namespace aumbra
 			uint32_t ExpectedFrame;
 		};
 		const Case Cases[] = {
-			{22050, 30001, 44100, 15000}, {48000, 22050, 44100, 24000}, {48000, 30001, 44100, 32654},
-			{44100, 1234, 44100, 1234},	  {8000, 3, 1, 24000},
+		    {22050, 30001, 44100, 15000}, {48000, 22050, 44100, 24000}, {48000, 30001, 44100, 32654},
+		    {44100, 1234, 44100, 1234},   {8000, 3, 1, 24000},
 		};
 		for (const Case& Each : Cases)
 		{
 			SCOPED_TRACE(Each.MediaRate);
 			DecoderScope Scope;
 			StreamDecoderPtr Decoder =
-				OpenDecoder(MediaSettings(CodecName::PcmWav, 2, Each.MediaRate, 32700, 16),
-							Params(512, Each.MediaRate, 5.0f), RampWav(Each.MediaRate, 32700, 2));
+			    OpenDecoder(MediaSettings(CodecName::PcmWav, 2, Each.MediaRate, 32700, 16),
+			                Params(512, Each.MediaRate, 5.0f), RampWav(Each.MediaRate, 32700, 2));
 			ASSERT_TRUE(Decoder);
 			ASSERT_EQ(Decoder->Start(), 0u);
 			Scope.RunTasks();
@@ -217,7 +217,7 @@ namespace aumbra
 	{
 		DecoderScope Scope;
 		StreamDecoderPtr Decoder = OpenDecoder(MediaSettings(CodecName::PcmWav, 1, 8000, 5000, 16),
-											   Params(1000, 8000, 0.5f), RampWav(8000, 5000));
+		                                       Params(1000, 8000, 0.5f), RampWav(8000, 5000));
 		ASSERT_TRUE(Decoder);
 		ASSERT_EQ(Decoder->Start(), 0u);
 		// Nothing is ready before the tasks run, and trying changes nothing.
@@ -253,7 +253,7 @@ namespace aumbra
 			Result Expected;
 		};
 		auto Values = [](bool bChannels, uint32_t Channels, bool bRate, uint32_t Rate, bool bLength, uint32_t Length,
-						 bool bBits, int32_t Bits)
+		                 bool bBits, int32_t Bits)
 		{
 			StreamFormatValues Made;
 			Made.bHasChannels = bChannels;
@@ -267,16 +267,16 @@ namespace aumbra
 			return Made;
 		};
 		const Case Cases[] = {
-			{"fine", Values(true, 2, true, 44100, true, 1000, true, 16), -1, -1, 1, 0},
-			{"no channels", Values(false, 0, true, 44100, true, 1000, true, 16), -1, -1, 1, 0x80050003},
-			{"zero channels", Values(true, 0, true, 44100, true, 1000, true, 16), -1, -1, 1, 0x80050004},
-			{"no rate", Values(true, 2, false, 0, true, 1000, true, 16), -1, -1, 1, 0x80050003},
-			{"zero rate", Values(true, 2, true, 0, true, 1000, true, 16), -1, -1, 1, 0x80050005},
-			{"zero length", Values(true, 2, true, 44100, true, 0, true, 16), -1, -1, 1, 0x80050006},
-			{"no sample format", Values(true, 2, true, 44100, true, 1000, false, 0), -1, -1, 1, 0x80050003},
-			{"zero sample format", Values(true, 2, true, 44100, true, 1000, true, 0), -1, -1, 1, 0x80050007},
-			{"empty loop", Values(true, 2, true, 44100, true, 1000, true, 16), 500, 500, 2, 0x80050003},
-			{"no passes", Values(true, 2, true, 44100, true, 1000, true, 16), -1, -1, 0, 0x80050006},
+		    {"fine", Values(true, 2, true, 44100, true, 1000, true, 16), -1, -1, 1, 0},
+		    {"no channels", Values(false, 0, true, 44100, true, 1000, true, 16), -1, -1, 1, 0x80050003},
+		    {"zero channels", Values(true, 0, true, 44100, true, 1000, true, 16), -1, -1, 1, 0x80050004},
+		    {"no rate", Values(true, 2, false, 0, true, 1000, true, 16), -1, -1, 1, 0x80050003},
+		    {"zero rate", Values(true, 2, true, 0, true, 1000, true, 16), -1, -1, 1, 0x80050005},
+		    {"zero length", Values(true, 2, true, 44100, true, 0, true, 16), -1, -1, 1, 0x80050006},
+		    {"no sample format", Values(true, 2, true, 44100, true, 1000, false, 0), -1, -1, 1, 0x80050003},
+		    {"zero sample format", Values(true, 2, true, 44100, true, 1000, true, 0), -1, -1, 1, 0x80050007},
+		    {"empty loop", Values(true, 2, true, 44100, true, 1000, true, 16), 500, 500, 2, 0x80050003},
+		    {"no passes", Values(true, 2, true, 44100, true, 1000, true, 16), -1, -1, 0, 0x80050006},
 		};
 		DecoderScope Scope;
 		for (const Case& Each : Cases)
@@ -315,10 +315,10 @@ namespace aumbra
 			int64_t ExpectedTotal;
 		};
 		const Case Cases[] = {
-			{44100, 44100, 512, 0.5f, false, 1, 512, 10000},
-			{22050, 44100, 512, 0.5f, false, 1, 260, 10000},   // 256 + 44100 / 22050 + 2
-			{48000, 44100, 793, 0.5f, false, 3, 865, 22000},   // 863 + 0 + 2; two more passes of 6000
-			{32000, 44100, 793, 0.25f, true, -1, 8000, -1},	   // immediate: the whole read-ahead
+		    {44100, 44100, 512, 0.5f, false, 1, 512, 10000},
+		    {22050, 44100, 512, 0.5f, false, 1, 260, 10000}, // 256 + 44100 / 22050 + 2
+		    {48000, 44100, 793, 0.5f, false, 3, 865, 22000}, // 863 + 0 + 2; two more passes of 6000
+		    {32000, 44100, 793, 0.25f, true, -1, 8000, -1},  // immediate: the whole read-ahead
 		};
 		DecoderScope Scope;
 		for (const Case& Each : Cases)
@@ -350,11 +350,11 @@ namespace aumbra
 			std::vector<float> Expected;
 		};
 		const Case Cases[] = {
-			// RIFF 8-bit samples are unsigned around 128.
-			{8, {0x00, 0x80, 0xFF, 0x7F}, {-1.0f, 0.0f, 0.9921875f, -0.0078125f}},
-			{16, {0x00, 0x80, 0xFF, 0x7F, 0x01, 0x00}, {-1.0f, 32767.0f / 32768.0f, 1.0f / 32768.0f}},
-			{24, {0x00, 0x00, 0x80, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x40}, {-1.0f, -1.0f / 8388608.0f, 0.5f}},
-			{32, {0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0xBF}, {1.0f, -0.5f}},
+		    // RIFF 8-bit samples are unsigned around 128.
+		    {8, {0x00, 0x80, 0xFF, 0x7F}, {-1.0f, 0.0f, 0.9921875f, -0.0078125f}},
+		    {16, {0x00, 0x80, 0xFF, 0x7F, 0x01, 0x00}, {-1.0f, 32767.0f / 32768.0f, 1.0f / 32768.0f}},
+		    {24, {0x00, 0x00, 0x80, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x40}, {-1.0f, -1.0f / 8388608.0f, 0.5f}},
+		    {32, {0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0xBF}, {1.0f, -0.5f}},
 		};
 		for (const Case& Each : Cases)
 		{

@@ -61,15 +61,15 @@ namespace aumbra
 		std::string SoxMedia(const std::string& Name, uint32_t Rate, uint32_t Channels, const std::string& Options)
 		{
 			return MediaLibrary::Get().Make(Name, "sox -R -n -r " + std::to_string(Rate) + " -c " +
-													  std::to_string(Channels) + " " + Options +
-													  " {out} synth 0.9 sine 300:2000 sine 700 gain -3");
+			                                          std::to_string(Channels) + " " + Options +
+			                                          " {out} synth 0.9 sine 300:2000 sine 700 gain -3");
 		}
 
 		Samples SoxReference(const std::string& Name, uint32_t Channels)
 		{
 			MediaLibrary& Library = MediaLibrary::Get();
 			return ReadFloatSamples(
-				Library.Read(Library.Make(Name + ".f32", "sox '" + Library.PathOf(Name) + "' -t f32 {out}")), Channels);
+			    Library.Read(Library.Make(Name + ".f32", "sox '" + Library.PathOf(Name) + "' -t f32 {out}")), Channels);
 		}
 
 		DecoderParams Params()
@@ -82,7 +82,7 @@ namespace aumbra
 		}
 
 		Decoded DecodeFile(DecoderScope& Scope, uint32_t Codec, uint32_t Channels, uint32_t Rate, uint32_t Length,
-						   int32_t Bits, const std::string& File)
+		                   int32_t Bits, const std::string& File)
 		{
 			StreamDecoderPtr Decoder = OpenDecoder(MediaSettings(Codec, Channels, Rate, Length, Bits), Params(), File);
 			EXPECT_TRUE(Decoder);
@@ -92,7 +92,7 @@ namespace aumbra
 		bool SameSamples(const Samples& Got, const Samples& Expected, size_t Frames)
 		{
 			return Got.Frames() == Frames && Got.Channels == Expected.Channels &&
-				   std::equal(Got.Interleaved.begin(), Got.Interleaved.end(), Expected.Interleaved.begin());
+			       std::equal(Got.Interleaved.begin(), Got.Interleaved.end(), Expected.Interleaved.begin());
 		}
 	} // namespace
 
@@ -115,19 +115,17 @@ namespace aumbra
 			Result Expected;
 		};
 		const Case Cases[] = {
-			{"fact differs from the description", [&](std::string& B) { Put32(B, Fact, Length + 1); }, 2,
-			 0x80050001},
-			{"channels differ from the description", [](std::string&) {}, 1, 0x80050001},
-			{"block align below the block header", [&](std::string& B) { Put16(B, Fmt + 12, 13); }, 2, 0x80050001},
-			{"more samples per block than the block holds", [&](std::string& B) { Put16(B, Fmt + 18, 2000); }, 2,
-			 0x80050001},
-			{"no coefficient pairs", [&](std::string& B) { Put16(B, Fmt + 20, 0); }, 2, 0x80050001},
-			{"coefficient table longer than the chunk", [&](std::string& B) { Put16(B, Fmt + 20, 200); }, 2,
-			 0x80050001},
-			{"no format extension", [&](std::string& B) { Put16(B, Fmt + 16, 0); }, 2, 0x80050001},
-			{"coefficient index out of range", [&](std::string& B) { B[Data + BlockAlign + 1] = 7; }, 2,
-			 0x80040000},
-			{"not a RIFF file", [](std::string& B) { B[0] = 'X'; }, 2, 0x80050001},
+		    {"fact differs from the description", [&](std::string& B) { Put32(B, Fact, Length + 1); }, 2, 0x80050001},
+		    {"channels differ from the description", [](std::string&) {}, 1, 0x80050001},
+		    {"block align below the block header", [&](std::string& B) { Put16(B, Fmt + 12, 13); }, 2, 0x80050001},
+		    {"more samples per block than the block holds", [&](std::string& B) { Put16(B, Fmt + 18, 2000); }, 2,
+		     0x80050001},
+		    {"no coefficient pairs", [&](std::string& B) { Put16(B, Fmt + 20, 0); }, 2, 0x80050001},
+		    {"coefficient table longer than the chunk", [&](std::string& B) { Put16(B, Fmt + 20, 200); }, 2,
+		     0x80050001},
+		    {"no format extension", [&](std::string& B) { Put16(B, Fmt + 16, 0); }, 2, 0x80050001},
+		    {"coefficient index out of range", [&](std::string& B) { B[Data + BlockAlign + 1] = 7; }, 2, 0x80040000},
+		    {"not a RIFF file", [](std::string& B) { B[0] = 'X'; }, 2, 0x80050001},
 		};
 		for (const Case& Each : Cases)
 		{
@@ -151,10 +149,11 @@ namespace aumbra
 		const size_t Data = PayloadOf(Original, "data");
 		const uint32_t Length = Get32(Original, PayloadOf(Original, "fact"));
 		const uint32_t BlockAlign = uint8_t(Original[PayloadOf(Original, "fmt ") + 12]) |
-									(uint8_t(Original[PayloadOf(Original, "fmt ") + 13]) << 8);
+		                            (uint8_t(Original[PayloadOf(Original, "fmt ") + 13]) << 8);
 		const uint32_t SamplesPerBlock = 2 + (BlockAlign - 7) * 2;
 		// Keep 11 whole blocks and the header plus 100 bytes of the twelfth: 2 + 200 frames more.
-		const std::string Cut = MediaLibrary::Get().Write("adpcm-cut.wav", Original.substr(0, Data + 11 * BlockAlign + 7 + 100));
+		const std::string Cut =
+		    MediaLibrary::Get().Write("adpcm-cut.wav", Original.substr(0, Data + 11 * BlockAlign + 7 + 100));
 		DecoderScope Scope;
 		const Decoded Got = DecodeFile(Scope, CodecName::AdpcmWav, 1, 22050, Length, 16, Cut);
 		EXPECT_EQ(Got.LastResult, 0u);
@@ -171,8 +170,8 @@ namespace aumbra
 		const uint32_t Frames = static_cast<uint32_t>(Expected.Frames());
 
 		// An odd-sized chunk before "data" is followed by its pad byte.
-		std::string Padded = Original.substr(0, Data - 8) + Chunk("junk", "abc") + std::string(1, '\0') +
-							 Original.substr(Data - 8);
+		std::string Padded =
+		    Original.substr(0, Data - 8) + Chunk("junk", "abc") + std::string(1, '\0') + Original.substr(Data - 8);
 		Put32(Padded, 4, static_cast<uint32_t>(Padded.size() - 8));
 		// A file cut inside a frame keeps the frames read whole.
 		const std::string Truncated = Original.substr(0, Data + 1000 * 4 + 3);
@@ -185,10 +184,10 @@ namespace aumbra
 			size_t ExpectedFrames;
 		};
 		const Case Cases[] = {
-			{"plain", Original, 22050, Frames},
-			{"odd chunk before data", Padded, 22050, Frames},
-			{"truncated inside a frame", Truncated, 22050, 1000},
-			{"the file's rate wins over the description", Original, 44100, Frames},
+		    {"plain", Original, 22050, Frames},
+		    {"odd chunk before data", Padded, 22050, Frames},
+		    {"truncated inside a frame", Truncated, 22050, 1000},
+		    {"the file's rate wins over the description", Original, 44100, Frames},
 		};
 		for (const Case& Each : Cases)
 		{
@@ -196,7 +195,7 @@ namespace aumbra
 			const std::string File = MediaLibrary::Get().Write(std::string("pcm-") + Each.Name + ".wav", Each.Bytes);
 			DecoderScope Scope;
 			StreamDecoderPtr Decoder =
-				OpenDecoder(MediaSettings(CodecName::PcmWav, 2, Each.DescribedRate, Frames, 16), Params(), File);
+			    OpenDecoder(MediaSettings(CodecName::PcmWav, 2, Each.DescribedRate, Frames, 16), Params(), File);
 			ASSERT_TRUE(Decoder);
 			const Decoded Got = DecodeAll(*Decoder, Scope);
 			EXPECT_EQ(Got.LastResult, 0u);
@@ -213,7 +212,7 @@ namespace aumbra
 		const std::string Source44 = SoxMedia("source-44k.wav", 44100, 2, "-b 16");
 		const std::string Ogg = Library.Make("rate-48k.ogg", "oggenc -Q -o {out} '" + Library.PathOf(Source48) + "'");
 		const std::string Mpc =
-			Library.Make("stereo.mpc", "mpcenc --silent --overwrite '" + Library.PathOf(Source44) + "' {out}");
+		    Library.Make("stereo.mpc", "mpcenc --silent --overwrite '" + Library.PathOf(Source44) + "' {out}");
 		struct Case
 		{
 			const char* Name;
@@ -223,9 +222,9 @@ namespace aumbra
 			std::string File;
 		};
 		const Case Cases[] = {
-			{"Vorbis at 48 kHz described as 44.1 kHz", CodecName::Vorbis, 2, 44100, Ogg},
-			{"Vorbis stereo described as mono", CodecName::Vorbis, 1, 48000, Ogg},
-			{"Musepack stereo described as mono", CodecName::Musepack, 1, 44100, Mpc},
+		    {"Vorbis at 48 kHz described as 44.1 kHz", CodecName::Vorbis, 2, 44100, Ogg},
+		    {"Vorbis stereo described as mono", CodecName::Vorbis, 1, 48000, Ogg},
+		    {"Musepack stereo described as mono", CodecName::Musepack, 1, 44100, Mpc},
 		};
 		for (const Case& Each : Cases)
 		{
@@ -254,16 +253,16 @@ namespace aumbra
 			Result Expected;
 		};
 		const Case Cases[] = {
-			{"minimal", Chunk("AAFC", "") + Chunk("code", U32(1)) + Tail, 0},
-			{"no header chunks", Chunk("AAFC", "") + Tail, 0},
-			{"rate differs", Chunk("AAFC", "") + Chunk("rate", U32(44100)) + Tail, 0x80050008},
-			{"channels differ", Chunk("AAFC", "") + Chunk("chan", U32(2)) + Tail, 0x80050008},
-			{"length differs", Chunk("AAFC", "") + Chunk("nsam", U32(Frames - 1)) + Tail, 0x80050008},
-			{"codec differs", Chunk("AAFC", "") + Chunk("code", U32(2)) + Tail, 0x80050008},
-			{"first chunk is not AAFC", Chunk("RIFF", "") + Tail, 0x80040000},
-			{"unknown header chunk", Chunk("AAFC", "") + Chunk("junk", U32(1)) + Tail, 0x80040000},
-			{"DATA without data", Chunk("AAFC", "") + Chunk("CSIS", "") + Chunk("DATA", "") + Chunk("vers", U32(1)),
-			 0x80040000},
+		    {"minimal", Chunk("AAFC", "") + Chunk("code", U32(1)) + Tail, 0},
+		    {"no header chunks", Chunk("AAFC", "") + Tail, 0},
+		    {"rate differs", Chunk("AAFC", "") + Chunk("rate", U32(44100)) + Tail, 0x80050008},
+		    {"channels differ", Chunk("AAFC", "") + Chunk("chan", U32(2)) + Tail, 0x80050008},
+		    {"length differs", Chunk("AAFC", "") + Chunk("nsam", U32(Frames - 1)) + Tail, 0x80050008},
+		    {"codec differs", Chunk("AAFC", "") + Chunk("code", U32(2)) + Tail, 0x80050008},
+		    {"first chunk is not AAFC", Chunk("RIFF", "") + Tail, 0x80040000},
+		    {"unknown header chunk", Chunk("AAFC", "") + Chunk("junk", U32(1)) + Tail, 0x80040000},
+		    {"DATA without data", Chunk("AAFC", "") + Chunk("CSIS", "") + Chunk("DATA", "") + Chunk("vers", U32(1)),
+		     0x80040000},
 		};
 		for (const Case& Each : Cases)
 		{
@@ -287,9 +286,9 @@ namespace aumbra
 	{
 		MediaLibrary& Library = MediaLibrary::Get();
 		const std::string Payload = "RIFF-and-more";
-		const std::string Good = Library.Write(
-			"walk.aaff", Chunk("AAFC", "") + Chunk("vers", U32(0x00020013)) + Chunk("CSIS", std::string(9, 'c')) +
-							 Chunk("DATA", "") + Chunk("data", Payload));
+		const std::string Good = Library.Write("walk.aaff", Chunk("AAFC", "") + Chunk("vers", U32(0x00020013)) +
+		                                                        Chunk("CSIS", std::string(9, 'c')) + Chunk("DATA", "") +
+		                                                        Chunk("data", Payload));
 		DecoderScope Scope;
 		struct Case
 		{
@@ -299,13 +298,13 @@ namespace aumbra
 			bool bGoodAfter;
 		};
 		const Case Cases[] = {
-			{"good", Library.Read(Good), 0, true},
-			{"first chunk not a container", Chunk("vers", U32(1)) + Chunk("AAFC", ""), 0x80180003, false},
-			{"unknown tag", Chunk("AAFC", "") + Chunk("what", ""), 0x80180003, false},
-			{"version payload too short", Chunk("AAFC", "") + Chunk("vers", "ab"), 0x80180003, false},
-			{"DATA holds no data chunk", Chunk("AAFC", "") + Chunk("CSIS", "") + Chunk("DATA", "") + Chunk("CSIS", ""),
-			 0x80180004, true},
-			{"no CSIS", Chunk("AAFC", "") + Chunk("DATA", "") + Chunk("data", Payload), 0x80180003, false},
+		    {"good", Library.Read(Good), 0, true},
+		    {"first chunk not a container", Chunk("vers", U32(1)) + Chunk("AAFC", ""), 0x80180003, false},
+		    {"unknown tag", Chunk("AAFC", "") + Chunk("what", ""), 0x80180003, false},
+		    {"version payload too short", Chunk("AAFC", "") + Chunk("vers", "ab"), 0x80180003, false},
+		    {"DATA holds no data chunk", Chunk("AAFC", "") + Chunk("CSIS", "") + Chunk("DATA", "") + Chunk("CSIS", ""),
+		     0x80180004, true},
+		    {"no CSIS", Chunk("AAFC", "") + Chunk("DATA", "") + Chunk("data", Payload), 0x80180003, false},
 		};
 		for (const Case& Each : Cases)
 		{

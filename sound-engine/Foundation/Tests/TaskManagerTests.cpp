@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace aumbra
 {
 	using test::ManualClock;
@@ -70,10 +69,10 @@ namespace aumbra
 			int64_t IntervalBeforeBackground;
 		};
 		const Case Cases[] = {
-			{1000, 3, 1, 4000},	   // short tasks: the background task fits in the first window
-			{5000, 3, 3, 4000},	   // each task overruns the window: background waits for the foreground work
-			{10000, 20, 12, 10000}, // the window grows by 1 ms per skip past the fifth until 10 ms fit
-			{20000, 20, 20, 12000}, // the window stops at its maximum; background waits until foreground is done
+		    {1000, 3, 1, 4000},     // short tasks: the background task fits in the first window
+		    {5000, 3, 3, 4000},     // each task overruns the window: background waits for the foreground work
+		    {10000, 20, 12, 10000}, // the window grows by 1 ms per skip past the fifth until 10 ms fit
+		    {20000, 20, 20, 12000}, // the window stops at its maximum; background waits until foreground is done
 		};
 		for (const Case& Each : Cases)
 		{
@@ -86,8 +85,8 @@ namespace aumbra
 			Manager.CreateQueue(TaskManager::PriorityBackground, Background);
 			for (int Index = 0; Index < Each.ForegroundTasks; ++Index)
 			{
-				Manager.Submit(Foreground, MakeTask("f", [&](const std::string&) { Clock.Now += Each.ForegroundDuration; }),
-							   false);
+				Manager.Submit(Foreground,
+				               MakeTask("f", [&](const std::string&) { Clock.Now += Each.ForegroundDuration; }), false);
 			}
 			Manager.Submit(Background, MakeTask("b"), false);
 

@@ -15,8 +15,8 @@ namespace aumbra::test
 	{
 	public:
 		explicit RecordingTask(std::string InName, std::function<void(const std::string&)> InBody = {})
-			: Name(std::move(InName))
-			, Body(std::move(InBody))
+		    : Name(std::move(InName))
+		    , Body(std::move(InBody))
 		{
 		}
 		void Execute() override

@@ -18,7 +18,7 @@ namespace aumbra
 		{
 		public:
 			RunningTasks()
-				: Globals(MediaLibrary::Get().GetFolder())
+			    : Globals(MediaLibrary::Get().GetFolder())
 			{
 				GAudioBufferPool.Create();
 				GTaskManager.Create();
@@ -75,15 +75,16 @@ namespace aumbra
 	TEST(DecoderThread, DecodesOnTheTaskThread)
 	{
 		MediaLibrary& Library = MediaLibrary::Get();
-		const std::string Source = Library.Make("threaded-source.wav",
-												"sox -R -n -r 44100 -c 2 -b 16 {out} synth 2.3 sine 200:3000 sine 440");
-		const std::string Adpcm = Library.Make("threaded.wav", "sox '" + Library.PathOf(Source) + "' -e ms-adpcm {out}");
+		const std::string Source =
+		    Library.Make("threaded-source.wav", "sox -R -n -r 44100 -c 2 -b 16 {out} synth 2.3 sine 200:3000 sine 440");
+		const std::string Adpcm =
+		    Library.Make("threaded.wav", "sox '" + Library.PathOf(Source) + "' -e ms-adpcm {out}");
 		const std::string Ogg = Library.Make("threaded.ogg", "oggenc -Q -o {out} '" + Library.PathOf(Source) + "'");
 		const Samples AdpcmReference = ReadFloatSamples(
-			Library.Read(Library.Make("threaded-adpcm.f32", "sox '" + Library.PathOf(Adpcm) + "' -t f32 {out}")), 2);
+		    Library.Read(Library.Make("threaded-adpcm.f32", "sox '" + Library.PathOf(Adpcm) + "' -t f32 {out}")), 2);
 		const Samples OggReference = ReadS16Samples(
-			Library.Read(Library.Make("threaded-ogg.s16", "oggdec -Q -R -b 16 -o {out} '" + Library.PathOf(Ogg) + "'")),
-			2);
+		    Library.Read(Library.Make("threaded-ogg.s16", "oggdec -Q -R -b 16 -o {out} '" + Library.PathOf(Ogg) + "'")),
+		    2);
 		const uint32_t Frames = uint32_t(OggReference.Frames());
 
 		RunningTasks Tasks;
@@ -110,8 +111,8 @@ namespace aumbra
 	TEST(DecoderThread, ClosesWhileTasksRun)
 	{
 		MediaLibrary& Library = MediaLibrary::Get();
-		const std::string Source = Library.Make("closing-source.wav",
-												"sox -R -n -r 44100 -c 2 -b 16 {out} synth 3 sine 200:3000 sine 440");
+		const std::string Source =
+		    Library.Make("closing-source.wav", "sox -R -n -r 44100 -c 2 -b 16 {out} synth 3 sine 200:3000 sine 440");
 		const std::string Ogg = Library.Make("closing.ogg", "oggenc -Q -o {out} '" + Library.PathOf(Source) + "'");
 		RunningTasks Tasks;
 		DecoderParams Params;
@@ -122,7 +123,7 @@ namespace aumbra
 		for (int Round = 0; Round < 20; ++Round)
 		{
 			StreamDecoderPtr Decoder =
-				OpenDecoder(MediaSettings(CodecName::Vorbis, 2, 44100, 44100 * 3, 16), Params, Ogg);
+			    OpenDecoder(MediaSettings(CodecName::Vorbis, 2, 44100, 44100 * 3, 16), Params, Ogg);
 			ASSERT_TRUE(Decoder);
 			ASSERT_EQ(Decoder->Start(), 0u);
 			std::this_thread::sleep_for(std::chrono::microseconds(100 * Round));

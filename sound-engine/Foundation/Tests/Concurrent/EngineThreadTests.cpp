@@ -34,7 +34,7 @@ namespace aumbra
 		{
 		public:
 			explicit FunctionRunnable(std::function<void()> InBody)
-				: Body(std::move(InBody))
+			    : Body(std::move(InBody))
 			{
 			}
 			void ThreadMain() override { Body(); }
@@ -63,11 +63,11 @@ namespace aumbra
 
 		std::atomic<int> Woken{0};
 		std::thread Waiter(
-			[&]
-			{
-				Event.Wait();
-				Woken.fetch_add(1);
-			});
+		    [&]
+		    {
+			    Event.Wait();
+			    Woken.fetch_add(1);
+		    });
 		Event.Signal();
 		Waiter.join();
 		EXPECT_EQ(Woken.load(), 1);
@@ -82,12 +82,12 @@ namespace aumbra
 		std::atomic<int> Runs{0};
 		EngineEvent Release;
 		FunctionRunnable Body(
-			[&]
-			{
-				Runs.fetch_add(1);
-				Release.Wait();
-				bBodyDone.store(true);
-			});
+		    [&]
+		    {
+			    Runs.fetch_add(1);
+			    Release.Wait();
+			    bBodyDone.store(true);
+		    });
 		{
 			EngineThread Thread("AumbraTaskManagerThread");
 			ASSERT_EQ(Thread.Start(&Body), 0u);
@@ -113,12 +113,12 @@ namespace aumbra
 			sched_param Parameters{};
 			EngineEvent Scheduled;
 			FunctionRunnable Body(
-				[&]
-				{
-					// Start applies the policy right after creating the thread; wait until it has.
-					Scheduled.Wait();
-					pthread_getschedparam(pthread_self(), &Policy, &Parameters);
-				});
+			    [&]
+			    {
+				    // Start applies the policy right after creating the thread; wait until it has.
+				    Scheduled.Wait();
+				    pthread_getschedparam(pthread_self(), &Policy, &Parameters);
+			    });
 			{
 				EngineThread Thread("AumbraNotificationThread");
 				ASSERT_EQ(Thread.Start(&Body), 0u);
@@ -144,13 +144,13 @@ namespace aumbra
 		std::atomic<bool> bRan{false};
 		FunctionRunnable Body([&] { bRan.store(true); });
 		ExpectCompletes(
-			[&]
-			{
-				EngineThread Thread("AumbraUpdateThread");
-				EXPECT_EQ(Thread.Start(&Body), 0x80000005u);
-				EXPECT_FALSE(Thread.IsRunning());
-			},
-			"destroying a thread whose start was refused");
+		    [&]
+		    {
+			    EngineThread Thread("AumbraUpdateThread");
+			    EXPECT_EQ(Thread.Start(&Body), 0x80000005u);
+			    EXPECT_FALSE(Thread.IsRunning());
+		    },
+		    "destroying a thread whose start was refused");
 		EXPECT_FALSE(bRan.load());
 
 		SetEngineThreadStackSize(0);

@@ -42,10 +42,12 @@ namespace aumbra
 			{
 				Recorder* Self = static_cast<Recorder*>(UserData);
 				std::lock_guard Lock(Self->Mutex);
-				Self->Records.push_back({SetName, Type, Event ? Event->GetText() : "", UserData, std::this_thread::get_id()});
+				Self->Records.push_back(
+				    {SetName, Type, Event ? Event->GetText() : "", UserData, std::this_thread::get_id()});
 				Self->Changed.notify_all();
 			}
-			static void OtherCallback(const char* SetName, int32_t Type, const NotificationContent* Event, void* UserData)
+			static void OtherCallback(const char* SetName, int32_t Type, const NotificationContent* Event,
+			                          void* UserData)
 			{
 				Callback(SetName, Type + 100, Event, UserData);
 			}
@@ -53,7 +55,7 @@ namespace aumbra
 			{
 				std::unique_lock Lock(Mutex);
 				EXPECT_TRUE(Changed.wait_for(Lock, std::chrono::seconds(20), [&] { return Records.size() >= Count; }))
-					<< "only " << Records.size() << " of " << Count << " deliveries came";
+				    << "only " << Records.size() << " of " << Count << " deliveries came";
 				return Records;
 			}
 			size_t Count()
@@ -83,13 +85,13 @@ namespace aumbra
 			void AddDefinition(const std::string& Id, const std::string& Kind, const char* Type = DefinitionType)
 			{
 				Add("{\"id\": \"" + Id + "\", \"type\": \"" + Type + "\", \"properties\": {\"" + KindKey + "\": \"" +
-					Kind + "\"}}");
+				    Kind + "\"}}");
 			}
 			void AddSet(const std::string& Id, const std::string& Label, const std::vector<std::string>& Definitions,
-						const std::vector<std::string>& Watched, bool bWithWatched = true)
+			            const std::vector<std::string>& Watched, bool bWithWatched = true)
 			{
 				std::string Json = "{\"id\": \"" + Id + "\", \"label\": \"" + Label + "\", \"type\": \"" + SetType +
-								   "\", \"properties\": {\"" + DefinitionsKey + "\": [";
+				                   "\", \"properties\": {\"" + DefinitionsKey + "\": [";
 				for (size_t Index = 0; Index < Definitions.size(); ++Index)
 				{
 					Json += (Index ? ", " : "") + std::string("{\"id\": \"") + Definitions[Index] + "\"}";

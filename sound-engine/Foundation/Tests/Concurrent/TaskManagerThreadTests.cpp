@@ -58,40 +58,40 @@ namespace aumbra
 	TEST(TaskManagerThread, StopsWhetherOrNotATaskEverCame)
 	{
 		ExpectCompletes(
-			[]
-			{
-				TaskManager Manager;
-				ASSERT_EQ(Manager.Setup(16.0f), 0u);
-				ASSERT_EQ(Manager.Start(), 0u);
-				EXPECT_EQ(Manager.GetState(), 2);
-				EXPECT_EQ(Manager.Stop(), 0u);
-				EXPECT_EQ(Manager.GetState(), 4);
-				EXPECT_EQ(Manager.Stop(), 0u);
-			},
-			"stopping a manager that never had a task");
+		    []
+		    {
+			    TaskManager Manager;
+			    ASSERT_EQ(Manager.Setup(16.0f), 0u);
+			    ASSERT_EQ(Manager.Start(), 0u);
+			    EXPECT_EQ(Manager.GetState(), 2);
+			    EXPECT_EQ(Manager.Stop(), 0u);
+			    EXPECT_EQ(Manager.GetState(), 4);
+			    EXPECT_EQ(Manager.Stop(), 0u);
+		    },
+		    "stopping a manager that never had a task");
 		ExpectCompletes(
-			[]
-			{
-				TaskManager Manager;
-				ASSERT_EQ(Manager.Setup(16.0f), 0u);
-				ASSERT_EQ(Manager.Start(), 0u);
-			},
-			"destroying a running manager");
+		    []
+		    {
+			    TaskManager Manager;
+			    ASSERT_EQ(Manager.Setup(16.0f), 0u);
+			    ASSERT_EQ(Manager.Start(), 0u);
+		    },
+		    "destroying a running manager");
 	}
 
 	TEST(TaskManagerThread, RefusedThreadStillShutsDown)
 	{
 		ExpectCompletes(
-			[]
-			{
-				TaskManager Manager;
-				ASSERT_EQ(Manager.Setup(16.0f), 0u);
-				SetEngineThreadStackSize(size_t(1) << 46);
-				EXPECT_EQ(Manager.Start(), 0x80000005u);
-				SetEngineThreadStackSize(0);
-				EXPECT_EQ(Manager.Stop(), 0u);
-			},
-			"shutting down a manager whose thread was refused");
+		    []
+		    {
+			    TaskManager Manager;
+			    ASSERT_EQ(Manager.Setup(16.0f), 0u);
+			    SetEngineThreadStackSize(size_t(1) << 46);
+			    EXPECT_EQ(Manager.Start(), 0x80000005u);
+			    SetEngineThreadStackSize(0);
+			    EXPECT_EQ(Manager.Stop(), 0u);
+		    },
+		    "shutting down a manager whose thread was refused");
 	}
 
 	// Several submitting threads feed foreground and background queues while the task thread runs them: every task
@@ -109,7 +109,7 @@ namespace aumbra
 		for (int Index = 0; Index < Submitters; ++Index)
 		{
 			Manager.CreateQueue(Index % 2 == 0 ? TaskManager::PriorityForeground : TaskManager::PriorityBackground,
-								Queues[Index]);
+			                    Queues[Index]);
 		}
 		uint64_t Doomed = 0;
 		Manager.CreateQueue(TaskManager::PriorityBackground, Doomed);
@@ -127,14 +127,14 @@ namespace aumbra
 		for (int Index = 0; Index < Submitters; ++Index)
 		{
 			Threads.emplace_back(
-				[&, Index]
-				{
-					for (int Step = 0; Step < PerSubmitter; ++Step)
-					{
-						const std::string Name = std::to_string(Index) + ":" + std::to_string(Step);
-						EXPECT_EQ(Manager.Submit(Queues[Index], Make(Name), Step % 50 == 7), 0u);
-					}
-				});
+			    [&, Index]
+			    {
+				    for (int Step = 0; Step < PerSubmitter; ++Step)
+				    {
+					    const std::string Name = std::to_string(Index) + ":" + std::to_string(Step);
+					    EXPECT_EQ(Manager.Submit(Queues[Index], Make(Name), Step % 50 == 7), 0u);
+				    }
+			    });
 		}
 		for (std::thread& Thread : Threads)
 		{

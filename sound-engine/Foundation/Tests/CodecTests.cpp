@@ -119,10 +119,15 @@ namespace aumbra
 		// The 16-bit references are rounded from the tools' floats: half a step, and a hair for float noise.
 		constexpr float Half16BitStep = 0.52f / 32768.0f;
 
+		// 32-bit integers do not fit a float: sox rounds them half up to 25 bits, a float rounds to even.
+		constexpr float OneFloatStep = 1.0f / 16777216.0f;
+
 		const MediaCase MediaCases[] = {
 		    {"pcm8", "wav", CodecName::PcmWav, 1, 2, 22050, 8, "", "-b 8", Reference::SoxFloat, 0.0f},
 		    {"pcm16", "wav", CodecName::PcmWav, 1, 1, 44100, 16, "", "-b 16", Reference::SoxFloat, 0.0f},
 		    {"pcm24", "wav", CodecName::PcmWav, 1, 2, 48000, 24, "", "-b 24", Reference::SoxFloat, 0.0f},
+		    {"pcm32", "wav", CodecName::PcmWav, 1, 1, 44100, 32, "", "-e signed-integer -b 32", Reference::SoxFloat,
+		     OneFloatStep},
 		    {"float32", "wav", CodecName::PcmWav, 1, 2, 32000, 32, "", "-e floating-point -b 32", Reference::SoxFloat,
 		     0.0f},
 		    {"adpcm-mono", "wav", CodecName::AdpcmWav, 2, 1, 22050, 16, "", "-e ms-adpcm", Reference::SoxFloat, 0.0f},

@@ -9,10 +9,122 @@
 #include <string>
 #include <vector>
 
+// "AchievementNotificationGroups": string key; sorted by Name (byte order).
+struct AchievementNotificationGroupsRow
+{
+	std::string Name; // key
+};
+
+// "Cryptids": string key; sorted by Name (byte order).
+struct CryptidsRow
+{
+	std::string Name; // key
+	std::string VisualLink; // "VisualLink"
+	int32 RequiredEncounters = 0; // "RequiredEncounters"; stored as at least 1
+};
+
+// "EventControlFlags": string key; sorted by Name (byte order).
+// Control flag names; only the first 32 rows in sorted order can serve as flags.
+struct EventControlFlagsRow
+{
+	std::string Name; // key
+};
+
+// "EventStyles": string key; sorted by Name (byte order).
+struct EventStylesRow
+{
+	std::string Name; // key
+};
+
+// "EventTagFilterGroupNames": string key; sorted by Name (byte order).
+struct EventTagFilterGroupNamesRow
+{
+	std::string Name; // key
+};
+
+// "EventTags": string key; sorted by Name (byte order).
+struct EventTagsRow
+{
+	std::string Name; // key
+};
+
+// "GalleryItemTypes": string key; sorted by Name (byte order).
+struct GalleryItemTypesRow
+{
+	std::string Name; // key
+	std::string VisualLink; // "VisualLink"
+	int32 UnlockCost = 0; // "UnlockCost"; values below 0 are stored as 0
+};
+
+// "GameCenterAchievements": string key; sorted by Name (byte order).
+struct GameCenterAchievementsRow
+{
+	std::string Name; // key
+	std::string GameCenterID; // "GameCenterID"
+};
+
+// "GeneratedEventScripts": string key; sorted by Name (byte order).
+// One event script per row; scripts are loaded in sorted row order with their row index.
+struct GeneratedEventScriptsRow
+{
+	std::string Name; // key
+};
+
+// "GeneratedHuntingArenas": string key; sorted by Name (byte order).
+struct GeneratedHuntingArenasRow
+{
+	std::string Name; // key
+};
+
+// "GlobalHuntingSettings": single row.
+struct GlobalHuntingSettingsRow
+{
+	float TurnRate = 0.0f; // "TurnRate"; values below 0 are stored as 0
+	float SpawnProjectileTime = 0.0f; // "SpawnProjectileTime"; values below 0 are stored as 0
+	float HunterCollisionRadius = 1.0f; // "HunterCollisionRadius"; stored as at least 1
+	float ProjectileCollisionRadius = 1.0f; // "ProjectileCollisionRadius"; stored as at least 1
+	float ProjectileCollisionOffsetX = 0.0f; // "ProjectileCollisionOffsetX"
+	float ProjectileCollisionOffsetY = 0.0f; // "ProjectileCollisionOffsetY"
+	float PlayAreaWidth = 1.0f; // "PlayAreaWidth"; stored as at least 1
+	float PlayAreaHeight = 1.0f; // "PlayAreaHeight"; stored as at least 1
+	float SpawnAreaWidth = 1.0f; // "SpawnAreaWidth"; stored as at least 1
+	float SpawnAreaHeight = 1.0f; // "SpawnAreaHeight"; stored as at least 1
+	float AnimalFadeTime = 0.0f; // "AnimalFadeTime"; values below 0 are stored as 0
+};
+
 // "GlobalLegacyConversions": single row.
 struct GlobalLegacyConversionsRow
 {
 	float GreaseWearEventsToDaysRemainingRatio = 0.0f; // "GreaseWearEventsToDaysRemainingRatio"; values below 0 are stored as 0
+};
+
+// "GlobalRaftingSettings": single row.
+struct GlobalRaftingSettingsRow
+{
+	float FadeTransitionTime = 0.0f; // "FadeTransitionTime"
+	float FadeTime = 0.0f; // "FadeTime"
+};
+
+// "GlobalRiverCrossing": single row.
+struct GlobalRiverCrossingRow
+{
+	float OverturnMoveSpeed = 0.0f; // "OverturnMoveSpeed"
+	float MaxDepth = 0.0f; // "MaxDepth"; values below 0 are stored as 0
+	float MaxWidth = 0.0f; // "MaxWidth"; values below 0 are stored as 0
+	float MaxCurrent = 0.0f; // "MaxCurrent"; values below 0 are stored as 0
+	float FordMaxDepth = 0.0f; // "FordMaxDepth"
+};
+
+// "GlobalScores": single row.
+struct GlobalScoresRow
+{
+	int32 CharacterScorePerHealth = 0; // "CharacterScorePerHealth"; values below 0 are stored as 0
+	int32 CharacterScorePerMorale = 0; // "CharacterScorePerMorale"; values below 0 are stored as 0
+	int32 CharacterScorePerHygeine = 0; // "CharacterScorePerHygeine"; values below 0 are stored as 0
+	int32 CharacterScorePerStamina = 0; // "CharacterScorePerStamina"; values below 0 are stored as 0
+	float MoneyScorePerMoney2 = 0.0f; // "MoneyScorePerMoney2"
+	int32 MaxWagonConditionScore = 0; // "MaxWagonConditionScore"; values below 0 are stored as 0
+	int32 MaxXP = 0; // "MaxXP"; values below 0 are stored as 0
 };
 
 // "GlobalVersions": single row.
@@ -20,6 +132,56 @@ struct GlobalVersionsRow
 {
 	int32 UpdateVersionCurrent = 0; // "UpdateVersionCurrent"; values below 0 are stored as 0
 	int32 UpdateVersionMax = 0; // "UpdateVersionMax"; values below 0 are stored as 0
+};
+
+// "HuntingAnimalsGroups": string key; sorted by Name (byte order).
+struct HuntingAnimalsGroupsRow
+{
+	std::string Name; // key
+};
+
+// "HuntingProjectileAngles": number key (clamped to 0..359); sorted by Angle (unsigned).
+struct HuntingProjectileAnglesRow
+{
+	int32 Angle = 0; // key; clamped to 0..359
+	float OffsetX = 0.0f; // "OffsetX"
+	float OffsetY = 0.0f; // "OffsetY"
+};
+
+// "HuntingSkillSettings": number key (values below 0 are stored as 0); sorted by HuntingSkillLevel (unsigned).
+struct HuntingSkillSettingsRow
+{
+	int32 HuntingSkillLevel = 0; // key; values below 0 are stored as 0
+	float ProjectileSpeed = 0.0f; // "ProjectileSpeed"; stored as at least 1
+	float MovementSpeed = 0.0f; // "MovementSpeed"; values below 0 are stored as 0
+	float ReloadTime = 0.0f; // "ReloadTime"; values below 0 are stored as 0
+	float MoveTime = 0.0f; // "MoveTime"; values below 0 are stored as 0
+};
+
+// "HuntingSpawningSettings": string key; sorted by Name (byte order).
+struct HuntingSpawningSettingsRow
+{
+	std::string Name; // key
+	int32 InitialMin = 0; // "InitialMin"; values below 0 are stored as 0
+	int32 InitialMax = 0; // "InitialMax"; values below 0 are stored as 0
+	int32 MaxAnimals = 0; // "MaxAnimals"; values below 0 are stored as 0
+	float SpawnWaitMin = 0.0f; // "SpawnWaitMin"; values below 0 are stored as 0
+	float SpawnWaitMax = 0.0f; // "SpawnWaitMax"; values below 0 are stored as 0
+	float RespawnWaitMin = 0.0f; // "RespawnWaitMin"; values below 0 are stored as 0
+	float RespawnWaitMax = 0.0f; // "RespawnWaitMax"; values below 0 are stored as 0
+};
+
+// "HuntingVisuals": string key; sorted by Name (byte order).
+struct HuntingVisualsRow
+{
+	std::string Name; // key
+	std::string Comment; // "Comment"
+};
+
+// "PredefinedEpitaphLanguages": string key; sorted by Name (byte order).
+struct PredefinedEpitaphLanguagesRow
+{
+	std::string Name; // key
 };
 
 // "ProductionStates": string key; sorted by Name (byte order).
@@ -32,6 +194,52 @@ struct ProductionStatesRow
 	bool LockTextFields = false; // "LockTextFields"; true when 1 or more
 };
 
+// "RaftInitialDamages": number key (values below 0 are stored as 0); sorted by WagonDamageSlotPercent (unsigned).
+struct RaftInitialDamagesRow
+{
+	int32 WagonDamageSlotPercent = 0; // key; values below 0 are stored as 0
+	int32 RaftInitialDamage = 0; // "RaftInitialDamage"; values below 0 are stored as 0
+};
+
+// "RaftScoreCurves": number key (clamped to 0..100); sorted by Speed (unsigned).
+struct RaftScoreCurvesRow
+{
+	int32 Speed = 0; // key; clamped to 0..100
+	int32 ScoreMultiplier = 0; // "ScoreMultiplier"; values below 0 are stored as 0
+};
+
+// "RaftScoreMultiplierCurves": number key (values below 0 are stored as 0); sorted by Time (unsigned).
+// Time is counted in thousandths; the minigame divides it by 1000.
+struct RaftScoreMultiplierCurvesRow
+{
+	int32 Time = 0; // key; values below 0 are stored as 0
+	int32 ScoreMultiplier = 0; // "ScoreMultiplier"; values below 0 are stored as 0
+};
+
+// "Rafts": string key; sorted by Name (byte order).
+struct RaftsRow
+{
+	std::string Name; // key
+	float TravelSpeedMin = 0.0f; // "TravelSpeedMin"; values below 0 are stored as 0
+	float TravelSpeedMax = 0.0f; // "TravelSpeedMax"; values below 0 are stored as 0
+	float TimeToSpeedMax = 0.0f; // "TimeToSpeedMax"; values below 0 are stored as 0
+	float TimeUntilEndTile = 0.0f; // "TimeUntilEndTile"; values below 0 are stored as 0
+	float DifficultyTimeRange = 0.0f; // "DifficultyTimeRange"; values below 0 are stored as 0
+	float CollisionSpeedPenalty = 0.0f; // "CollisionSpeedPenalty"; values below 0 are stored as 0
+	float CollisionAccelerationDelay = 0.0f; // "CollisionAccelerationDelay"; values below 0 are stored as 0
+	int32 MaxCollisions = 0; // "MaxCollisions"; values below 0 are stored as 0
+	float PartyEndOffset = 0.0f; // "PartyEndOffset"
+	bool UseInitialDamage = false; // "UseInitialDamage"; true when 1 or more
+	float InvulnerabilityTime = 0.0f; // "InvulnerabilityTime"
+};
+
+// "ScriptConstants": string key; sorted by Name (byte order).
+struct ScriptConstantsRow
+{
+	std::string Name; // key
+	int32 Value = 0; // "Value"
+};
+
 // "StringProductionStates": string key; sorted by Name (byte order).
 struct StringProductionStatesRow
 {
@@ -41,10 +249,194 @@ struct StringProductionStatesRow
 	std::string Colour; // "Colour"
 };
 
+// "CollectableAnimalRegionFrequencies": row key of "Regions"; sorted by Region (unsigned).
+struct CollectableAnimalRegionFrequenciesRow
+{
+	int32 Region = 0; // key; row of "Regions"
+	float Frequency = 0.0f; // "Frequency"; values below 0 are stored as 0
+};
+
+// "EpitaphGroupsTable": string key; sorted by StringID (byte order).
+struct EpitaphGroupsTableRow
+{
+	std::string StringID; // key
+	int32 EpitaphGroup = 0; // "EpitaphGroup"; EEpitaphGroups
+};
+
+// "EventCategories": string key; sorted by Name (byte order).
+struct EventCategoriesRow
+{
+	std::string Name; // key
+	int32 FallbackEvent = 0; // "FallbackEvent"; row of "GeneratedEventScripts"
+	bool Enabled = false; // "Enabled"; true when 1 or more
+	int32 StartingValueMin = 0; // "StartingValueMin"; values below 0 are stored as 0
+	int32 StartingValueMax = 0; // "StartingValueMax"; values below 0 are stored as 0
+	bool AllowBrokenDown = false; // "AllowBrokenDown"; true when 1 or more
+	float EasyScale = 0.0f; // "EasyScale"; values below 0 are stored as 0
+	float HardScale = 0.0f; // "HardScale"; values below 0 are stored as 0
+};
+
+// "GalleryItems": string key; sorted by Name (byte order).
+struct GalleryItemsRow
+{
+	std::string Name; // key
+	int32 Type = 0; // "Type"; row of "GalleryItemTypes"
+	bool UnlockedByDefault = false; // "UnlockedByDefault"; true when 1 or more
+};
+
 // "GlobalDefaults": single row.
 struct GlobalDefaultsRow
 {
 	int32 EventStyle = 0; // "EventStyle"; row of "EventStyles"
+};
+
+// "GlobalNotificationSettings": single row.
+struct GlobalNotificationSettingsRow
+{
+	std::string VAVCompleteStepProgressDescription; // "VAVCompleteStepProgressDescription"
+};
+
+// "HuntingAnimals": string key; sorted by Name (byte order).
+struct HuntingAnimalsRow
+{
+	std::string Name; // key
+	int32 Visual = 0; // "Visual"; row of "HuntingVisuals"
+	float Speed = 0.0f; // "Speed"; stored as at least 0.1
+	int32 Food = 0; // "Food"; values below 0 are stored as 0
+	int32 Pelts = 0; // "Pelts"; values below 0 are stored as 0
+	int32 Score = 0; // "Score"; values below 0 are stored as 0
+	float ObstacleCollisionRadius = 0.0f; // "ObstacleCollisionRadius"; stored as at least 1
+	float CollisionRadius = 0.0f; // "CollisionRadius"; stored as at least 1
+	float CollisionOffsetX = 0.0f; // "CollisionOffsetX"
+	float CollisionOffsetY = 0.0f; // "CollisionOffsetY"
+	float DeathMomentumTime = 0.0f; // "DeathMomentumTime"; values below 0 are stored as 0
+	int32 Health = 0; // "Health"; stored as at least 1
+};
+
+// "NotificationGroups": string key; sorted by Name (byte order).
+struct NotificationGroupsRow
+{
+	std::string Name; // key
+	std::string StartDate; // "StartDate"
+	bool IsUTC = false; // "IsUTC"; true when 1 or more
+	int32 Frequency = 0; // "Frequency"; EEventFrequency
+	int32 FrequencyPeriod = 0; // "FrequencyPeriod"; stored as at least 1
+};
+
+// "RaftSpeedCurves": composite key: row of "Rafts", number (clamped to 0..100); sorted by Raft (unsigned), then Time (unsigned).
+struct RaftSpeedCurvesRow
+{
+	int32 Raft = 0; // key part 1; row of "Rafts"
+	int32 Time = 0; // key part 2; clamped to 0..100
+	int32 Speed = 0; // "Speed"; clamped to 0..100
+};
+
+// "RaftSpeedTimerMultipliers": composite key: row of "Rafts", number (stored as read); sorted by Raft (unsigned), then StepIdx (signed).
+struct RaftSpeedTimerMultipliersRow
+{
+	int32 Raft = 0; // key part 1; row of "Rafts"
+	int32 StepIdx = 0; // key part 2
+	float SpeedTimerMultiplier = 0.0f; // "SpeedTimerMultiplier"; values below 0 are stored as 0
+};
+
+// "RiverCaulkFilters": enum key; sorted by Outcome (unsigned).
+struct RiverCaulkFiltersRow
+{
+	int32 Outcome = 0; // key; ERiverCaulkOutcomes
+	float Base = 0.0f; // "Base"
+	float BiasDepthMin = 0.0f; // "BiasDepthMin"
+	float BiasDepthMax = 0.0f; // "BiasDepthMax"
+	float BiasWidthMin = 0.0f; // "BiasWidthMin"
+	float BiasWidthMax = 0.0f; // "BiasWidthMax"
+	float BiasCurrentMin = 0.0f; // "BiasCurrentMin"
+	float BiasCurrentMax = 0.0f; // "BiasCurrentMax"
+	float ClipDepthMin = 0.0f; // "ClipDepthMin"
+	float ClipDepthMax = 0.0f; // "ClipDepthMax"
+};
+
+// "RiverCrossings": string key; sorted by Name (byte order).
+struct RiverCrossingsRow
+{
+	std::string Name; // key
+	int32 MaxPelts = 0; // "MaxPelts"; values below 0 are stored as 0
+	float FordPeltPercent = 0.0f; // "FordPeltPercent"
+	float CaulkPeltPercent = 0.0f; // "CaulkPeltPercent"
+	float FordUnpackPercent = 0.0f; // "FordUnpackPercent"
+	float CaulkUnpackPercent = 0.0f; // "CaulkUnpackPercent"
+	float FordDamagePercent = 0.0f; // "FordDamagePercent"
+	float CaulkDamagePercent = 0.0f; // "CaulkDamagePercent"
+	float FordSuccessPercent = 0.0f; // "FordSuccessPercent"
+	float CaulkSuccessPercent = 0.0f; // "CaulkSuccessPercent"
+	float FordWaitPercent = 0.0f; // "FordWaitPercent"
+	float CaulkWaitPercent = 0.0f; // "CaulkWaitPercent"
+	float MaxWaitDays = 0.0f; // "MaxWaitDays"
+	float DepthMax = 0.0f; // "DepthMax"
+	float DepthMin = 0.0f; // "DepthMin"
+	float DepthNoise = 0.0f; // "DepthNoise"
+	float CurrentMax = 0.0f; // "CurrentMax"
+	float CurrentMin = 0.0f; // "CurrentMin"
+	float CurrentNoise = 0.0f; // "CurrentNoise"
+	float CaulkEnterWaterTransitionStart = 0.0f; // "CaulkEnterWaterTransitionStart"
+	float CaulkEnterWaterTransitionEnd = 0.0f; // "CaulkEnterWaterTransitionEnd"
+	float FordTipOverDistance = 0.0f; // "FordTipOverDistance"
+	float CaulkSinkStartDistance = 0.0f; // "CaulkSinkStartDistance"
+	float CaulkOverturnDistance = 0.0f; // "CaulkOverturnDistance"
+	float CaulkExitWaterTransitionStart = 0.0f; // "CaulkExitWaterTransitionStart"
+	float Length = 0.0f; // "Length"
+	float RealLength = 0.0f; // "RealLength"
+	int32 Surface = 0; // "Surface"; ERiverSurfaces
+	float WidthMin = 0.0f; // "WidthMin"
+	float WidthMax = 0.0f; // "WidthMax"
+};
+
+// "RiverCurrentRanges": composite key: number (clamped to 0..100), enum; sorted by Percent (unsigned), then Current (unsigned).
+struct RiverCurrentRangesRow
+{
+	int32 Percent = 0; // key part 1; clamped to 0..100
+	int32 Current = 0; // key part 2; ERiverCurrents
+};
+
+// "RiverFordFilters": enum key; sorted by Outcome (unsigned).
+struct RiverFordFiltersRow
+{
+	int32 Outcome = 0; // key; ERiverFordOutcomes
+	float Base = 0.0f; // "Base"
+	float BiasDepthMin = 0.0f; // "BiasDepthMin"
+	float BiasDepthMax = 0.0f; // "BiasDepthMax"
+	float BiasWidthMin = 0.0f; // "BiasWidthMin"
+	float BiasWidthMax = 0.0f; // "BiasWidthMax"
+	float BiasCurrentMin = 0.0f; // "BiasCurrentMin"
+	float BiasCurrentMax = 0.0f; // "BiasCurrentMax"
+	float ClipDepthMin = 0.0f; // "ClipDepthMin"
+	float ClipDepthMax = 0.0f; // "ClipDepthMax"
+};
+
+// "EventTagFilterGroups": composite key: row of "EventTagFilterGroupNames", row of "EventTags"; sorted by Name (unsigned), then EventTag (unsigned).
+struct EventTagFilterGroupsRow
+{
+	int32 Name = 0; // key part 1; row of "EventTagFilterGroupNames"
+	int32 EventTag = 0; // key part 2; row of "EventTags"
+	bool IsRequired = false; // "IsRequired"; true when 1 or more
+};
+
+// "GlobalGalleryItems": single row.
+struct GlobalGalleryItemsRow
+{
+	int32 DefaultVisualFilter = 0; // "DefaultVisualFilter"; row of "GalleryItems"
+};
+
+// "RiverCurrentDisplayNames": enum key; sorted by Current (unsigned).
+struct RiverCurrentDisplayNamesRow
+{
+	int32 Current = 0; // key; ERiverCurrents
+	std::string DisplayName; // "DisplayName"
+};
+
+// "RiverSurfaceDisplayNames": enum key; sorted by Current (unsigned).
+struct RiverSurfaceDisplayNamesRow
+{
+	int32 Current = 0; // key; ERiverSurfaces
+	std::string DisplayName; // "DisplayName"
 };
 
 // "SettingsDefaults": composite key: enum, enum; sorted by Section (unsigned), then Key (unsigned).
@@ -55,11 +447,334 @@ struct SettingsDefaultsRow
 	std::string Value; // "Value"
 };
 
+// "EventCategoryEvents": composite key: row of "EventCategories", row of "GeneratedEventScripts"; sorted by Category (unsigned), then EventToPlay (unsigned).
+struct EventCategoryEventsRow
+{
+	int32 Category = 0; // key part 1; row of "EventCategories"
+	int32 EventToPlay = 0; // key part 2; row of "GeneratedEventScripts"
+	int32 FirstYearAvailable = 0; // "FirstYearAvailable"; stored as at least 1800
+	int32 LastYearAvailable = 0; // "LastYearAvailable"; values below 0 are stored as 0
+	int32 ExecutionLimit = 0; // "ExecutionLimit"; stored as at least -1
+	int32 ExecutionLimitEasy = 0; // "ExecutionLimitEasy"; stored as at least -1
+	int32 ExecutionLimitHard = 0; // "ExecutionLimitHard"; stored as at least -1
+	bool AllowBrokenDown = false; // "AllowBrokenDown"; true when 1 or more
+};
+
+// "GuidebookChapters": string key; sorted by Name (byte order).
+struct GuidebookChaptersRow
+{
+	std::string Name; // key
+	std::string DisplayName; // "DisplayName"
+	int32 Tab = 0; // "Tab"; EGuidebookChapterTab
+	int32 PageType = 0; // "PageType"; EGuidebookPageTypes
+	int32 Order = 0; // "Order"
+};
+
+// "HuntingAnimalsGroupMembers": composite key: row of "HuntingAnimalsGroups", row of "HuntingAnimals"; sorted by Group (unsigned), then Animal (unsigned).
+struct HuntingAnimalsGroupMembersRow
+{
+	int32 Group = 0; // key part 1; row of "HuntingAnimalsGroups"
+	int32 Animal = 0; // key part 2; row of "HuntingAnimals"
+};
+
+// "EventCategoryModifiers": composite key: row of "EventCategories", enum, enum, number (stored as read); sorted by Category (unsigned), then InfluenceType (unsigned), then Comparison (unsigned), then ReferenceValue (signed).
+struct EventCategoryModifiersRow
+{
+	int32 Category = 0; // key part 1; row of "EventCategories"
+	int32 InfluenceType = 0; // key part 2; ECategoryInfluences
+	int32 Comparison = 0; // key part 3; ECategoryInfluenceComparators
+	int32 ReferenceValue = 0; // key part 4
+	int32 ResultMultiplier = 0; // "ResultMultiplier"
+	bool IsTemporary = false; // "IsTemporary"; true when 1 or more
+};
+
+// "Notifications": string key; sorted by Name (byte order).
+struct NotificationsRow
+{
+	std::string Name; // key
+	std::string NotificationTitle; // "NotificationTitle"
+	std::string NotificationDescription; // "NotificationDescription"
+	int32 Action = 0; // "Action"; ENotificationAction
+	int32 Condition = 0; // "Condition"; ENotificationCondition
+};
+
+// "PredefinedEpitaphs": string key; sorted by Name (byte order).
+struct PredefinedEpitaphsRow
+{
+	std::string Name; // key
+	std::string HeadingKey; // "HeadingKey"
+	std::string PhraseKey; // "PhraseKey"
+	std::string Heading; // "Heading"
+	std::string Phrase; // "Phrase"
+};
+
+// "CollectableAnimalScenarioFrequencies": row key of "ScenarioTypes"; sorted by ScenarioType (unsigned).
+struct CollectableAnimalScenarioFrequenciesRow
+{
+	int32 ScenarioType = 0; // key; row of "ScenarioTypes"
+	float Frequency = 0.0f; // "Frequency"; values below 0 are stored as 0
+};
+
+// "EventCategoryRegionModifiers": composite key: row of "Regions", row of "EventCategories", enum, enum, number (stored as read); sorted by Region (unsigned), then Category (unsigned), then InfluenceType (unsigned), then Comparison (unsigned), then ReferenceValue (signed).
+struct EventCategoryRegionModifiersRow
+{
+	int32 Region = 0; // key part 1; row of "Regions"
+	int32 Category = 0; // key part 2; row of "EventCategories"
+	int32 InfluenceType = 0; // key part 3; ECategoryInfluences
+	int32 Comparison = 0; // key part 4; ECategoryInfluenceComparators
+	int32 ReferenceValue = 0; // key part 5
+	int32 ResultMultiplier = 0; // "ResultMultiplier"
+	bool IsTemporary = false; // "IsTemporary"; true when 1 or more
+};
+
+// "GlobalGravestones": single row.
+struct GlobalGravestonesRow
+{
+	float MinFoodDropFraction = 0.0f; // "MinFoodDropFraction"
+	float MaxFoodDropFraction = 0.0f; // "MaxFoodDropFraction"
+	int32 MaxFoodDrop = 0; // "MaxFoodDrop"; values below 0 are stored as 0
+	int32 MinOtherDrop = 0; // "MinOtherDrop"; values below 0 are stored as 0
+	int32 MaxOtherDrop = 0; // "MaxOtherDrop"; values below 0 are stored as 0
+	float OtherDropFraction = 0.0f; // "OtherDropFraction"
+	int32 FallbackPredefinedEpitaph = 0; // "FallbackPredefinedEpitaph"; row of "PredefinedEpitaphs"
+	float MinDistanceBetweenGravestones = 0.0f; // "MinDistanceBetweenGravestones"
+	int32 OnlineGravestoneFetchCount = 0; // "OnlineGravestoneFetchCount"; values below 0 are stored as 0
+	int32 MaxOnlineGravestones = 0; // "MaxOnlineGravestones"; values below 0 are stored as 0
+	int32 MaxRememberedRecentICloudGravestones = 0; // "MaxRememberedRecentICloudGravestones"; values below 0 are stored as 0
+	int32 MaxLocalGravestones = 0; // "MaxLocalGravestones"; values below 0 are stored as 0
+};
+
+// "GuidebookPages": string key; sorted by Name (byte order).
+struct GuidebookPagesRow
+{
+	std::string Name; // key
+	std::string DisplayName; // "DisplayName"
+	int32 Chapter = 0; // "Chapter"; row of "GuidebookChapters"
+	int32 Order = 0; // "Order"
+};
+
+// "EventCategoryScenarioModifiers": composite key: row of "ScenarioTypes", row of "EventCategories"; sorted by ScenarioType (unsigned), then Category (unsigned).
+struct EventCategoryScenarioModifiersRow
+{
+	int32 ScenarioType = 0; // key part 1; row of "ScenarioTypes"
+	int32 Category = 0; // key part 2; row of "EventCategories"
+	float Scale = 0.0f; // "Scale"; values below 0 are stored as 0
+};
+
+// "HuntingWaypoints": enum key; sorted by Type (unsigned).
+struct HuntingWaypointsRow
+{
+	int32 Type = 0; // key; EHuntingType
+	int32 Waypoint = 0; // "Waypoint"; row of "Waypoints"
+};
+
+// "LocationRiverCrossings": composite key: row of "Locations", number (values below 0 are stored as 0); sorted by Location (unsigned), then Section (unsigned).
+struct LocationRiverCrossingsRow
+{
+	int32 Location = 0; // key part 1; row of "Locations"
+	int32 Section = 0; // key part 2; values below 0 are stored as 0
+	int32 RiverCrossing = 0; // "RiverCrossing"; row of "RiverCrossings"
+};
+
+// "NotificationOneOffs": composite key: number (values below 0 are stored as 0), row of "Notifications"; sorted by Order (unsigned), then Notification (unsigned).
+struct NotificationOneOffsRow
+{
+	int32 Order = 0; // key part 1; values below 0 are stored as 0
+	int32 Notification = 0; // key part 2; row of "Notifications"
+	int32 Group = 0; // "Group"; row of "NotificationGroups"
+};
+
+// "NotificationRecurrings": composite key: row of "NotificationGroups", number (stored as at least 1); sorted by Group (unsigned), then Priority (unsigned).
+struct NotificationRecurringsRow
+{
+	int32 Group = 0; // key part 1; row of "NotificationGroups"
+	int32 Priority = 0; // key part 2; stored as at least 1
+	int32 Notification = 0; // "Notification"; row of "Notifications"
+};
+
 // "GlobalAnalytics": single row.
 struct GlobalAnalyticsRow
 {
 	int32 RouteDecisionLocation1 = 0; // "RouteDecisionLocation1"; row of "Locations"
 	int32 RouteDecisionLocation2 = 0; // "RouteDecisionLocation2"; row of "Locations"
+};
+
+// "GuidebookAchievements": string key; sorted by Name (byte order).
+struct GuidebookAchievementsRow
+{
+	std::string Name; // key
+	std::string DisplayName; // "DisplayName"
+	std::string Description; // "Description"
+	int32 Page = 0; // "Page"; row of "GuidebookPages"
+	int32 Target = 0; // "Target"; stored as at least 1
+	bool Resets = false; // "Resets"; true when 1 or more
+	int32 Order = 0; // "Order"
+	int32 NotificationPeriod = 0; // "NotificationPeriod"; stored as at least 1
+	int32 GameCenterAchievement = 0; // "GameCenterAchievement"; row of "GameCenterAchievements"
+	int32 NotificationGroup = 0; // "NotificationGroup"; row of "AchievementNotificationGroups"
+};
+
+// "CompleteEventCountAchievements": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
+struct CompleteEventCountAchievementsRow
+{
+	int32 Achievement = 0; // key; row of "GuidebookAchievements"
+	int32 EventCompleteCount = 0; // "EventCompleteCount"; values below 0 are stored as 0
+};
+
+// "ContractAchievments": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
+struct ContractAchievmentsRow
+{
+	int32 Achievement = 0; // key; row of "GuidebookAchievements"
+};
+
+// "FoodConsumedAchievements": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
+struct FoodConsumedAchievementsRow
+{
+	int32 Achievement = 0; // key; row of "GuidebookAchievements"
+	int32 Food = 0; // "Food"; values below 0 are stored as 0
+};
+
+// "GalleryItemAchievements": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
+struct GalleryItemAchievementsRow
+{
+	int32 Achievement = 0; // key; row of "GuidebookAchievements"
+};
+
+// "GuidebookMetaPercentAchievements": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
+struct GuidebookMetaPercentAchievementsRow
+{
+	int32 Achievement = 0; // key; row of "GuidebookAchievements"
+};
+
+// "ScenarioCompleteAchievements": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
+struct ScenarioCompleteAchievementsRow
+{
+	int32 Achievement = 0; // key; row of "GuidebookAchievements"
+};
+
+// "ScoreAchievements": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
+struct ScoreAchievementsRow
+{
+	int32 Achievement = 0; // key; row of "GuidebookAchievements"
+	int32 Score = 0; // "Score"; values below 0 are stored as 0
+};
+
+// "WaypointsDiscoveredAchievements": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
+struct WaypointsDiscoveredAchievementsRow
+{
+	int32 Achievement = 0; // key; row of "GuidebookAchievements"
+	float PercentDiscovered = 0.0f; // "PercentDiscovered"
+};
+
+// "CollectableAnimals": string key; sorted by Name (byte order).
+struct CollectableAnimalsRow
+{
+	std::string Name; // key
+	int32 SpawnTime = 0; // "SpawnTime"; ECollectableAnimalSpawnTime
+	int32 RelativeSpawnWeight = 0; // "RelativeSpawnWeight"; stored as at least 1
+	int32 GroupSizeMin = 0; // "GroupSizeMin"; stored as at least 1
+	int32 GroupSizeMax = 0; // "GroupSizeMax"; stored as at least 1
+	int32 Score = 0; // "Score"; values below 0 are stored as 0
+	int32 Achievement = 0; // "Achievement"; row of "GuidebookAchievements"
+	bool Hidden = false; // "Hidden"; true when 1 or more
+};
+
+// "EpitaphUseAchievements": enum key; sorted by EpitaphGroup (unsigned).
+struct EpitaphUseAchievementsRow
+{
+	int32 EpitaphGroup = 0; // key; EEpitaphGroups
+	int32 Achievement = 0; // "Achievement"; row of "GuidebookAchievements"
+};
+
+// "PlayerRatings": number key (values below 0 are stored as 0); sorted by XP (unsigned).
+struct PlayerRatingsRow
+{
+	int32 XP = 0; // key; values below 0 are stored as 0
+	std::string Name; // "Name"
+	int32 Achievement = 0; // "Achievement"; row of "GuidebookAchievements"
+	std::string VisualLink; // "VisualLink"
+};
+
+// "GlobalCollectableAnimalSettings": single row.
+struct GlobalCollectableAnimalSettingsRow
+{
+	float SpawnChance = 0.0f; // "SpawnChance"; clamped to 0..100
+	float AnimalModifier = 0.0f; // "AnimalModifier"; clamped to 0..100
+	int32 BisonEntry = 0; // "BisonEntry"; row of "CollectableAnimals"
+	float BisonSpawnChance = 0.0f; // "BisonSpawnChance"; clamped to 0..100
+	float BisonModifier = 0.0f; // "BisonModifier"; clamped to 0..100
+	float RareSpawnChance = 0.0f; // "RareSpawnChance"; clamped to 0..100
+	float RareChanceIncrease = 0.0f; // "RareChanceIncrease"; clamped to 0..100
+	float TimerMinDays = 0.0f; // "TimerMinDays"; values below 0 are stored as 0
+	float TimerMaxDays = 0.0f; // "TimerMaxDays"; values below 0 are stored as 0
+	int32 NightStartHour = 0; // "NightStartHour"; clamped to 0..23
+};
+
+// "RouteChallenges": string key; sorted by Name (byte order).
+struct RouteChallengesRow
+{
+	std::string Name; // key
+	int32 Event = 0; // "Event"; row of "GeneratedEventScripts"
+	int32 RewardsMin = 0; // "RewardsMin"; stored as at least 1
+	int32 RewardsMax = 0; // "RewardsMax"; stored as at least 1
+	int32 RewardItem = 0; // "RewardItem"; row of "Items"
+};
+
+// "CollectableAnimalSpawnRegions": composite key: row of "Regions", row of "CollectableAnimals"; sorted by Region (unsigned), then Animal (unsigned).
+struct CollectableAnimalSpawnRegionsRow
+{
+	int32 Region = 0; // key part 1; row of "Regions"
+	int32 Animal = 0; // key part 2; row of "CollectableAnimals"
+};
+
+// "RouteChallengesEventCategoryModifiers": composite key: row of "RouteChallenges", row of "EventCategories"; sorted by Challenge (unsigned), then Category (unsigned).
+struct RouteChallengesEventCategoryModifiersRow
+{
+	int32 Challenge = 0; // key part 1; row of "RouteChallenges"
+	int32 Category = 0; // key part 2; row of "EventCategories"
+	int32 Amount = 0; // "Amount"
+};
+
+// "RouteChallengesWaypointModifiers": composite key: row of "RouteChallenges", row of "Waypoints"; sorted by Challenge (unsigned), then Waypoint (unsigned).
+struct RouteChallengesWaypointModifiersRow
+{
+	int32 Challenge = 0; // key part 1; row of "RouteChallenges"
+	int32 Waypoint = 0; // key part 2; row of "Waypoints"
+	int32 Amount = 0; // "Amount"
+};
+
+// "CollectableAnimalVariants": row key of "CollectableAnimals"; sorted by Variant (unsigned).
+struct CollectableAnimalVariantsRow
+{
+	int32 Variant = 0; // key; row of "CollectableAnimals"
+	int32 BaseType = 0; // "BaseType"; row of "CollectableAnimals"
+};
+
+// "GlobalAchievementsSettings": single row.
+struct GlobalAchievementsSettingsRow
+{
+	int32 CoolDownStatusEffect = 0; // "CoolDownStatusEffect"; row of "StatusEffects"
+	int32 MidasTouchItem = 0; // "MidasTouchItem"; row of "Items"
+	int32 CantEatItem = 0; // "CantEatItem"; row of "Items"
+};
+
+// "GlobalsRouteChallenge": single row.
+struct GlobalsRouteChallengeRow
+{
+	int32 ChallengesPerRoute = 1; // "ChallengesPerRoute"; stored as at least 1
+	int32 CompletedCountAchievement = 0; // "CompletedCountAchievement"; row of "GuidebookAchievements"
+	int32 NoFailuresAchievement = 0; // "NoFailuresAchievement"; row of "GuidebookAchievements"
+	int32 ChallenegesAtRunCompleteAchievement = 0; // "ChallenegesAtRunCompleteAchievement"; row of "GuidebookAchievements"
+	int32 ChallenegesAtRunCompleteCount = 0; // "ChallenegesAtRunCompleteCount"; values below 0 are stored as 0
+};
+
+// "RouteChallengesForRoutes": composite key: row of "Routes", row of "RouteChallenges", number (stored as at least 1800), number (stored as at least 1800); sorted by Route (unsigned), then Challenge (unsigned), then FirstAvailableYear (unsigned), then LastAvailableYear (unsigned).
+struct RouteChallengesForRoutesRow
+{
+	int32 Route = 0; // key part 1; row of "Routes"
+	int32 Challenge = 0; // key part 2; row of "RouteChallenges"
+	int32 FirstAvailableYear = 0; // key part 3; stored as at least 1800
+	int32 LastAvailableYear = 0; // key part 4; stored as at least 1800
 };
 
 // "Scenarios": string key; sorted by Name (byte order).
@@ -112,6 +827,28 @@ struct ScenariosRow
 	float BrokenDownTimeScaleOverride = 0.0f; // "BrokenDownTimeScaleOverride"; values below 0 are stored as 0
 	int32 RescueEvent = 0; // "RescueEvent"; row of "GeneratedEventScripts"
 	int32 MinSaveVersion = 0; // "MinSaveVersion"
+};
+
+// "GlobalAchievements": single row.
+struct GlobalAchievementsRow
+{
+	int32 AnimalsCollectedAchievement = 0; // "AnimalsCollectedAchievement"; row of "GuidebookAchievements"
+	int32 SkillsRaisedAchievement = 0; // "SkillsRaisedAchievement"; row of "GuidebookAchievements"
+	int32 AllSkillsDiscovered = 0; // "AllSkillsDiscovered"; row of "GuidebookAchievements"
+	int32 FoodConsumedAchievement = 0; // "FoodConsumedAchievement"; row of "GuidebookAchievements"
+	int32 MoneySpentAchievement = 0; // "MoneySpentAchievement"; row of "GuidebookAchievements"
+	int32 TravelAchievement = 0; // "TravelAchievement"; row of "GuidebookAchievements"
+	int32 WagonRepair = 0; // "WagonRepair"; row of "GuidebookAchievements"
+	int32 DifferentWagons = 0; // "DifferentWagons"; row of "GuidebookAchievements"
+	int32 CustomEpitaphAchievement = 0; // "CustomEpitaphAchievement"; row of "GuidebookAchievements"
+	int32 TrophyFish = 0; // "TrophyFish"; row of "GuidebookAchievements"
+	int32 FishTotal1 = 0; // "FishTotal1"; row of "GuidebookAchievements"
+	int32 FishTotal2 = 0; // "FishTotal2"; row of "GuidebookAchievements"
+	int32 LakeFish = 0; // "LakeFish"; row of "GuidebookAchievements"
+	int32 CoolDown = 0; // "CoolDown"; row of "GuidebookAchievements"
+	int32 MidasTouch = 0; // "MidasTouch"; row of "GuidebookAchievements"
+	int32 Smithereens = 0; // "Smithereens"; row of "GuidebookAchievements"
+	int32 CantEatIt = 0; // "CantEatIt"; row of "GuidebookAchievements"
 };
 
 // "DebugProfiles": string key; sorted by Name (byte order).

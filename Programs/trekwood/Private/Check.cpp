@@ -5,6 +5,8 @@
 
 namespace Trekwood
 {
+	bool CheckGameDB(FCheckContext& Context, std::string& Error);
+
 	namespace
 	{
 		bool CheckContentFolder(FCheckContext& Context, std::string& Error)
@@ -18,12 +20,13 @@ namespace Trekwood
 			std::printf("Content: %s\n", Context.ContentDir.c_str());
 			return true;
 		}
-	}
+	} // namespace
 
 	const std::vector<FCheckStep>& AllCheckSteps()
 	{
 		static const std::vector<FCheckStep> Steps = {
-			{"content folder", &CheckContentFolder},
+		    {"content folder", &CheckContentFolder},
+		    {"game database", &CheckGameDB},
 		};
 		return Steps;
 	}
@@ -51,4 +54,4 @@ namespace Trekwood
 		std::printf("Content check passed\n");
 		return 0;
 	}
-}
+} // namespace Trekwood

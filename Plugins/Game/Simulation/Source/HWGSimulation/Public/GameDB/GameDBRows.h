@@ -15,6 +15,12 @@ struct AchievementNotificationGroupsRow
 	std::string Name; // key
 };
 
+// "CameraTypes": string key; sorted by Name (byte order).
+struct CameraTypesRow
+{
+	std::string Name; // key
+};
+
 // "Cryptids": string key; sorted by Name (byte order).
 struct CryptidsRow
 {
@@ -46,6 +52,13 @@ struct EventTagFilterGroupNamesRow
 struct EventTagsRow
 {
 	std::string Name; // key
+};
+
+// "ForlornStatusChances": number key (values below 0 are stored as 0); sorted by MoraleLevel (unsigned).
+struct ForlornStatusChancesRow
+{
+	int32 MoraleLevel = 0; // key; values below 0 are stored as 0
+	float Chance = 0.0f; // "Chance"; values below 0 are stored as 0
 };
 
 // "GalleryItemTypes": string key; sorted by Name (byte order).
@@ -178,6 +191,20 @@ struct HuntingVisualsRow
 	std::string Comment; // "Comment"
 };
 
+// "IllnessGroups": string key; sorted by Name (byte order).
+struct IllnessGroupsRow
+{
+	std::string Name; // key
+};
+
+// "IllnessHygieneLevels": number key (values below 0 are stored as 0); sorted by Name (unsigned).
+struct IllnessHygieneLevelsRow
+{
+	int32 Name = 0; // key; values below 0 are stored as 0
+	float LowestPercentChance = 0.0f; // "LowestPercentChance"; values below 0 are stored as 0
+	float AdditionalPercentChance = 0.0f; // "AdditionalPercentChance"; values below 0 are stored as 0
+};
+
 // "PredefinedEpitaphLanguages": string key; sorted by Name (byte order).
 struct PredefinedEpitaphLanguagesRow
 {
@@ -233,11 +260,66 @@ struct RaftsRow
 	float InvulnerabilityTime = 0.0f; // "InvulnerabilityTime"
 };
 
+// "Regions": string key; sorted by Name (byte order).
+struct RegionsRow
+{
+	std::string Name; // key
+	float BrokenDownRestPercentage = 0.0f; // "BrokenDownRestPercentage"; values below 0 are stored as 0
+	float WagonWearSteady = 0.0f; // "WagonWearSteady"
+	float WagonWearStrenuous = 0.0f; // "WagonWearStrenuous"
+	float WagonWearGruelling = 0.0f; // "WagonWearGruelling"
+	float TravelHygiene = 0.0f; // "TravelHygiene"
+};
+
+// "ScenarioInventoryTypes": string key; sorted by Name (byte order).
+struct ScenarioInventoryTypesRow
+{
+	std::string Name; // key
+};
+
+// "ScenarioStatRevealTypes": string key; sorted by Name (byte order).
+struct ScenarioStatRevealTypesRow
+{
+	std::string Name; // key
+};
+
+// "ScenarioStatusEffectTypes": string key; sorted by Name (byte order).
+struct ScenarioStatusEffectTypesRow
+{
+	std::string Name; // key
+};
+
 // "ScriptConstants": string key; sorted by Name (byte order).
 struct ScriptConstantsRow
 {
 	std::string Name; // key
 	int32 Value = 0; // "Value"
+};
+
+// "SkillCheckChances": number key (stored as read); sorted by SkillLevel (signed).
+struct SkillCheckChancesRow
+{
+	int32 SkillLevel = 0; // key
+	float Chance = 0.0f; // "Chance"
+};
+
+// "SkillCheckDifficulties": string key; sorted by Name (byte order).
+struct SkillCheckDifficultiesRow
+{
+	std::string Name; // key
+	std::string Comment; // "Comment"
+};
+
+// "SkyProfiles": string key; sorted by Name (byte order).
+struct SkyProfilesRow
+{
+	std::string Name; // key
+};
+
+// "StatChangeTypes": string key; sorted by Name (byte order).
+struct StatChangeTypesRow
+{
+	std::string Name; // key
 };
 
 // "StringProductionStates": string key; sorted by Name (byte order).
@@ -249,11 +331,69 @@ struct StringProductionStatesRow
 	std::string Colour; // "Colour"
 };
 
+// "WaypointGroups": string key; sorted by Name (byte order).
+struct WaypointGroupsRow
+{
+	std::string Name; // key
+};
+
+// "WaypointMaps": string key; sorted by Name (byte order).
+struct WaypointMapsRow
+{
+	std::string Name; // key
+	std::string VisualLink; // "VisualLink"
+};
+
+// "WaypointNodes": string key; sorted by Name (byte order).
+struct WaypointNodesRow
+{
+	std::string Name; // key
+};
+
+// "WeatherCategorys": string key; sorted by Name (byte order).
+struct WeatherCategorysRow
+{
+	std::string Name; // key
+};
+
+// "WeatherSpecificEventLimits": string key; sorted by Name (byte order).
+struct WeatherSpecificEventLimitsRow
+{
+	std::string Name; // key
+	int32 MinDays = 0; // "MinDays"
+	int32 MaxDays = 0; // "MaxDays"
+	int32 MaxEvents = 0; // "MaxEvents"
+};
+
+// "AdditionalTraitApplyingConfigs": enum key; sorted by Trait (unsigned).
+struct AdditionalTraitApplyingConfigsRow
+{
+	int32 Trait = 0; // key; ETraits
+	int32 EvolutionChance1 = 0; // "EvolutionChance1"
+	int32 EvolutionChance2 = 0; // "EvolutionChance2"
+	int32 EvolutionChance3 = 0; // "EvolutionChance3"
+	int32 EvolutionChance4 = 0; // "EvolutionChance4"
+	int32 Arg1 = 0; // "Arg1"
+	int32 Arg2 = 0; // "Arg2"
+};
+
 // "CollectableAnimalRegionFrequencies": row key of "Regions"; sorted by Region (unsigned).
 struct CollectableAnimalRegionFrequenciesRow
 {
 	int32 Region = 0; // key; row of "Regions"
 	float Frequency = 0.0f; // "Frequency"; values below 0 are stored as 0
+};
+
+// "DifficultySettings": enum key; sorted by Difficulty (unsigned).
+struct DifficultySettingsRow
+{
+	int32 Difficulty = 0; // key; EDifficulty
+	int32 CategoryInfluencerValue = 0; // "CategoryInfluencerValue"
+	float TravelEventFrequency = 0.0f; // "TravelEventFrequency"
+	float WagonWearScale = 0.0f; // "WagonWearScale"
+	int32 WagonWearDamageMin = 0; // "WagonWearDamageMin"; values below 0 are stored as 0
+	int32 WagonWearDamageMax = 0; // "WagonWearDamageMax"; values below 0 are stored as 0
+	float TravelHygieneDays = 0.0f; // "TravelHygieneDays"
 };
 
 // "EpitaphGroupsTable": string key; sorted by StringID (byte order).
@@ -290,10 +430,47 @@ struct GlobalDefaultsRow
 	int32 EventStyle = 0; // "EventStyle"; row of "EventStyles"
 };
 
+// "GlobalGoldFeverSettings": single row.
+struct GlobalGoldFeverSettingsRow
+{
+	int32 Event = 0; // "Event"; row of "GeneratedEventScripts"
+	int32 TriggerLevel = 1; // "TriggerLevel"; stored as at least 1
+};
+
 // "GlobalNotificationSettings": single row.
 struct GlobalNotificationSettingsRow
 {
 	std::string VAVCompleteStepProgressDescription; // "VAVCompleteStepProgressDescription"
+};
+
+// "GlobalRestSettings": single row.
+struct GlobalRestSettingsRow
+{
+	int32 StatChangeType = 0; // "StatChangeType"; row of "StatChangeTypes"
+};
+
+// "GlobalSkillCheckSettings": single row.
+struct GlobalSkillCheckSettingsRow
+{
+	int32 StatGainChangeType = 0; // "StatGainChangeType"; row of "StatChangeTypes"
+	float StatGainStreakbreakerFailModifier = 0.0f; // "StatGainStreakbreakerFailModifier"
+	float StatGainStreakbreakerSuccessModifier = 0.0f; // "StatGainStreakbreakerSuccessModifier"
+	bool ApplyStreakbreakerToChanceOnSuccess = false; // "ApplyStreakbreakerToChanceOnSuccess"; true when 1 or more
+};
+
+// "GlobalStatChangeTypes": single row.
+struct GlobalStatChangeTypesRow
+{
+	int32 Dysentery = 0; // "Dysentery"; row of "StatChangeTypes"
+};
+
+// "GlobalTraitSettings": single row.
+struct GlobalTraitSettingsRow
+{
+	int32 WeightLimit = 0; // "WeightLimit"
+	float WeightIncrease = 0.0f; // "WeightIncrease"
+	int32 StatChangeType = 0; // "StatChangeType"; row of "StatChangeTypes"
+	int32 StartupTraitPoints = 0; // "StartupTraitPoints"
 };
 
 // "HuntingAnimals": string key; sorted by Name (byte order).
@@ -411,6 +588,29 @@ struct RiverFordFiltersRow
 	float ClipDepthMax = 0.0f; // "ClipDepthMax"
 };
 
+// "ScenarioCharacterStatuses": string key; sorted by Name (byte order).
+struct ScenarioCharacterStatusesRow
+{
+	std::string Name; // key
+	bool IsDead = false; // "IsDead"; true when 1 or more
+	int32 AbandonState = 0; // "AbandonState"; EAbandonReasons
+};
+
+// "SkillCheckStatImprovementChances": composite key: number (values below 0 are stored as 0), row of "SkillCheckDifficulties"; sorted by CurrentSkillLevel (unsigned), then Difficulty (unsigned).
+struct SkillCheckStatImprovementChancesRow
+{
+	int32 CurrentSkillLevel = 0; // key part 1; values below 0 are stored as 0
+	int32 Difficulty = 0; // key part 2; row of "SkillCheckDifficulties"
+	float ChanceOnSuccess = 0.0f; // "ChanceOnSuccess"
+	float ChanceOnFail = 0.0f; // "ChanceOnFail"
+};
+
+// "TravelDialogEvents": row key of "GeneratedEventScripts"; sorted by EventToPlay (unsigned).
+struct TravelDialogEventsRow
+{
+	int32 EventToPlay = 0; // key; row of "GeneratedEventScripts"
+};
+
 // "EventTagFilterGroups": composite key: row of "EventTagFilterGroupNames", row of "EventTags"; sorted by Name (unsigned), then EventTag (unsigned).
 struct EventTagFilterGroupsRow
 {
@@ -423,6 +623,41 @@ struct EventTagFilterGroupsRow
 struct GlobalGalleryItemsRow
 {
 	int32 DefaultVisualFilter = 0; // "DefaultVisualFilter"; row of "GalleryItems"
+};
+
+// "LocationServices": string key; sorted by Name (byte order).
+struct LocationServicesRow
+{
+	std::string Name; // key
+	std::string ButtonVisual; // "ButtonVisual"
+	int32 Breadcrumb = 0; // "Breadcrumb"; ETalkEventType
+};
+
+// "Paces": enum key; sorted by Name (unsigned).
+struct PacesRow
+{
+	int32 Name = 0; // key; EPaceTypes
+	std::string Text; // "Text"
+	int32 StartHour = 0; // "StartHour"; clamped to 0..23
+	int32 StartMinute = 0; // "StartMinute"; clamped to 0..59
+	int32 EndHour = 0; // "EndHour"; clamped to 0..23
+	int32 EndMinute = 0; // "EndMinute"; clamped to 0..59
+	float StaminaGainPercent = 0.0f; // "StaminaGainPercent"
+	float StaminaStarvingAdjustPercent = 0.0f; // "StaminaStarvingAdjustPercent"
+	float MinSpeedMPH = 0.0f; // "MinSpeedMPH"; values below 0 are stored as 0
+	float MaxSpeedMPH = 0.0f; // "MaxSpeedMPH"; values below 0 are stored as 0
+	float OxenExhaustionPercent = 0.0f; // "OxenExhaustionPercent"; values below 0 are stored as 0
+	float WagonWearValue = 0.0f; // "WagonWearValue"
+};
+
+// "Rations": enum key; sorted by Name (unsigned).
+struct RationsRow
+{
+	int32 Name = 0; // key; ERationTypes
+	std::string Text; // "Text"
+	int32 FoodPerDay = 0; // "FoodPerDay"; values below 0 are stored as 0
+	float MoraleLossMin = 0.0f; // "MoraleLossMin"
+	float MoraleLossMax = 0.0f; // "MoraleLossMax"
 };
 
 // "RiverCurrentDisplayNames": enum key; sorted by Current (unsigned).
@@ -447,6 +682,62 @@ struct SettingsDefaultsRow
 	std::string Value; // "Value"
 };
 
+// "StatSettings": enum key; sorted by Name (unsigned).
+struct StatSettingsRow
+{
+	int32 Name = 0; // key; EStats
+	float DefaultValue = 0.0f; // "DefaultValue"
+	float MaxLowest = 0.0f; // "MaxLowest"
+	bool DefaultReveal = false; // "DefaultReveal"; true when 1 or more
+};
+
+// "TraitEvolutionConfigs": composite key: enum, enum; sorted by EvolutionaryTrait (unsigned), then Trait (unsigned).
+struct TraitEvolutionConfigsRow
+{
+	int32 EvolutionaryTrait = 0; // key part 1; ETraits
+	int32 Trait = 0; // key part 2; ETraits
+	int32 EvolutionChance1 = 0; // "EvolutionChance1"
+	int32 EvolutionChance2 = 0; // "EvolutionChance2"
+	int32 EvolutionChance3 = 0; // "EvolutionChance3"
+	int32 EvolutionChance4 = 0; // "EvolutionChance4"
+	int32 Arg1 = 0; // "Arg1"
+	int32 Arg2 = 0; // "Arg2"
+};
+
+// "TraitExclusions": composite key: enum, enum; sorted by Name (unsigned), then Excludes (unsigned).
+struct TraitExclusionsRow
+{
+	int32 Name = 0; // key part 1; ETraits
+	int32 Excludes = 0; // key part 2; ETraits
+};
+
+// "WeatherProfiles": string key; sorted by Name (byte order).
+struct WeatherProfilesRow
+{
+	std::string Name; // key
+	int32 WeatherCategory = 0; // "WeatherCategory"; row of "WeatherCategorys"
+	int32 WeatherCondition = 0; // "WeatherCondition"; EWeatherCondition
+	float SpecificEventTriggerChance = 0.0f; // "SpecificEventTriggerChance"
+};
+
+// "WeatherSpecificEvents": string key; sorted by Name (byte order).
+struct WeatherSpecificEventsRow
+{
+	std::string Name; // key
+	int32 GeneratedEventScript = 0; // "GeneratedEventScript"; row of "GeneratedEventScripts"
+	int32 WeatherCategory = 0; // "WeatherCategory"; row of "WeatherCategorys"
+	bool LastEvent = false; // "LastEvent"; true when 1 or more
+};
+
+// "CharacterVisualDetails": string key; sorted by Name (byte order).
+struct CharacterVisualDetailsRow
+{
+	std::string Name; // key
+	int32 Gender = 0; // "Gender"; EGender
+	int32 Ethnicity = 0; // "Ethnicity"; EEthnicity
+	int32 People = 0; // "People"; EPeoples
+};
+
 // "EventCategoryEvents": composite key: row of "EventCategories", row of "GeneratedEventScripts"; sorted by Category (unsigned), then EventToPlay (unsigned).
 struct EventCategoryEventsRow
 {
@@ -458,6 +749,15 @@ struct EventCategoryEventsRow
 	int32 ExecutionLimitEasy = 0; // "ExecutionLimitEasy"; stored as at least -1
 	int32 ExecutionLimitHard = 0; // "ExecutionLimitHard"; stored as at least -1
 	bool AllowBrokenDown = false; // "AllowBrokenDown"; true when 1 or more
+};
+
+// "GlobalCameras": single row.
+struct GlobalCamerasRow
+{
+	int32 TravelCamera = 0; // "TravelCamera"; row of "CameraTypes"
+	int32 BrokenDownCamera = 0; // "BrokenDownCamera"; row of "CameraTypes"
+	int32 TravelLearpEasing = 0; // "TravelLearpEasing"; ECameraEasing
+	float TravelLerpTime = 0.0f; // "TravelLerpTime"; values below 0 are stored as 0
 };
 
 // "GuidebookChapters": string key; sorted by Name (byte order).
@@ -477,6 +777,69 @@ struct HuntingAnimalsGroupMembersRow
 	int32 Animal = 0; // key part 2; row of "HuntingAnimals"
 };
 
+// "ScenarioStatReveals": composite key: row of "ScenarioStatRevealTypes", enum; sorted by Name (unsigned), then Stat (unsigned).
+struct ScenarioStatRevealsRow
+{
+	int32 Name = 0; // key part 1; row of "ScenarioStatRevealTypes"
+	int32 Stat = 0; // key part 2; EStats
+	bool IsRevealed = false; // "IsRevealed"; true when 1 or more
+};
+
+// "SkillCheckDifficultyShifts": composite key: enum, row of "SkillCheckDifficulties"; sorted by Stat (unsigned), then Difficulty (unsigned).
+struct SkillCheckDifficultyShiftsRow
+{
+	int32 Stat = 0; // key part 1; EStats
+	int32 Difficulty = 0; // key part 2; row of "SkillCheckDifficulties"
+	int32 Shift = 0; // "Shift"
+};
+
+// "StatChangeVisuals": composite key: row of "StatChangeTypes", enum, number (stored as a bool, true when 1 or more); sorted by Name (unsigned), then Stat (unsigned), then bIsPositive (unsigned).
+struct StatChangeVisualsRow
+{
+	int32 Name = 0; // key part 1; row of "StatChangeTypes"
+	int32 Stat = 0; // key part 2; EStats
+	bool bIsPositive = false; // key part 3; true when 1 or more
+	std::string VisualLink; // "VisualLink"
+};
+
+// "TraitStatCaps": composite key: enum, enum; sorted by Name (unsigned), then Stat (unsigned).
+struct TraitStatCapsRow
+{
+	int32 Name = 0; // key part 1; ETraits
+	int32 Stat = 0; // key part 2; EStats
+	float Min = 0.0f; // "Min"; values below 0 are stored as 0
+	float Max = 0.0f; // "Max"; values below 0 are stored as 0
+};
+
+// "TraitStatModifiers": composite key: enum, enum; sorted by Name (unsigned), then Stat (unsigned).
+struct TraitStatModifiersRow
+{
+	int32 Name = 0; // key part 1; ETraits
+	int32 Stat = 0; // key part 2; EStats
+	float Amount = 0.0f; // "Amount"
+};
+
+// "WaypointConnections": composite key: row of "WaypointMaps", row of "WaypointNodes", row of "WaypointNodes"; sorted by Map (unsigned), then Start (unsigned), then End (unsigned).
+struct WaypointConnectionsRow
+{
+	int32 Map = 0; // key part 1; row of "WaypointMaps"
+	int32 Start = 0; // key part 2; row of "WaypointNodes"
+	int32 End = 0; // key part 3; row of "WaypointNodes"
+};
+
+// "CharacterNames": string key; sorted by Name (byte order).
+struct CharacterNamesRow
+{
+	std::string Name; // key
+	bool UseInGenerator = false; // "UseInGenerator"; true when 1 or more
+	bool RequiresGender = false; // "RequiresGender"; true when 1 or more
+	int32 Gender = 0; // "Gender"; EGender
+	bool RequiresEthnicity = false; // "RequiresEthnicity"; true when 1 or more
+	int32 Ethnicity = 0; // "Ethnicity"; EEthnicity
+	bool RequiresPeople = false; // "RequiresPeople"; true when 1 or more
+	int32 People = 0; // "People"; EPeoples
+};
+
 // "EventCategoryModifiers": composite key: row of "EventCategories", enum, enum, number (stored as read); sorted by Category (unsigned), then InfluenceType (unsigned), then Comparison (unsigned), then ReferenceValue (signed).
 struct EventCategoryModifiersRow
 {
@@ -486,6 +849,19 @@ struct EventCategoryModifiersRow
 	int32 ReferenceValue = 0; // key part 4
 	int32 ResultMultiplier = 0; // "ResultMultiplier"
 	bool IsTemporary = false; // "IsTemporary"; true when 1 or more
+};
+
+// "Locations": string key; sorted by Name (byte order).
+struct LocationsRow
+{
+	std::string Name; // key
+	int32 Shop = 0; // "Shop"; row of "Shops"
+	int32 TradeEvent = 0; // "TradeEvent"; row of "GeneratedEventScripts"
+	int32 TradeGroup = 0; // "TradeGroup"; row of "TradeGroups"
+	bool ResetTravelHygiene = false; // "ResetTravelHygiene"; true when 1 or more
+	int32 RouteScheduleDays = 0; // "RouteScheduleDays"; values below 0 are stored as 0
+	bool UpdateRouteChallenges = false; // "UpdateRouteChallenges"; true when 1 or more
+	int32 UniqueID = 0; // "UniqueID"
 };
 
 // "Notifications": string key; sorted by Name (byte order).
@@ -506,6 +882,67 @@ struct PredefinedEpitaphsRow
 	std::string PhraseKey; // "PhraseKey"
 	std::string Heading; // "Heading"
 	std::string Phrase; // "Phrase"
+};
+
+// "ScenarioCharacterStatusStats": composite key: row of "ScenarioCharacterStatuses", enum; sorted by Name (unsigned), then Stat (unsigned).
+struct ScenarioCharacterStatusStatsRow
+{
+	int32 Name = 0; // key part 1; row of "ScenarioCharacterStatuses"
+	int32 Stat = 0; // key part 2; EStats
+	float Value = 0.0f; // "Value"; clamped to 0..6
+	float Min = 0.0f; // "Min"; clamped to 0..6
+	float Max = 0.0f; // "Max"; clamped to 0..6
+};
+
+// "ScenarioTypes": string key; sorted by Name (byte order).
+struct ScenarioTypesRow
+{
+	std::string Name; // key
+	int32 GameCenterAchievement = 0; // "GameCenterAchievement"; row of "GameCenterAchievements"
+	int32 UIOrder = 0; // "UIOrder"
+	bool IsHidden = false; // "IsHidden"; true when 1 or more
+	int32 Leaderboard = 0; // "Leaderboard"; ELeaderboards
+	std::string NotificationTitle; // "NotificationTitle"
+	std::string NotificationDescription; // "NotificationDescription"
+};
+
+// "StatusEffects": string key; sorted by Name (byte order).
+struct StatusEffectsRow
+{
+	std::string Name; // key
+	int32 Type = 0; // "Type"; EStatusEffectTypes
+	int32 StatChangeType = 0; // "StatChangeType"; row of "StatChangeTypes"
+	int32 DailyStat = 0; // "DailyStat"; EStats
+	bool DailyStatIsMax = false; // "DailyStatIsMax"; true when 1 or more
+	float DailyStatAdjust = 0.0f; // "DailyStatAdjust"
+	float DailyInitialChance = 0.0f; // "DailyInitialChance"
+	float DailyChanceIncrease = 0.0f; // "DailyChanceIncrease"
+	std::string VisualLink; // "VisualLink"
+};
+
+// "TraitStatAdjustScales": composite key: enum, enum, number (stored as a bool, true when 1 or more); sorted by Name (unsigned), then Stat (unsigned), then bIsMax (unsigned).
+struct TraitStatAdjustScalesRow
+{
+	int32 Name = 0; // key part 1; ETraits
+	int32 Stat = 0; // key part 2; EStats
+	bool bIsMax = false; // key part 3; true when 1 or more
+	float IncreaseScale = 0.0f; // "IncreaseScale"; values below 0 are stored as 0
+	float DecreaseScale = 0.0f; // "DecreaseScale"; values below 0 are stored as 0
+	int32 StatChangeType = 0; // "StatChangeType"; row of "StatChangeTypes"
+};
+
+// "WeatherBannedEvents": composite key: row of "GeneratedEventScripts", row of "WeatherProfiles"; sorted by GeneratedEventScript (unsigned), then BannedWeatherProfile (unsigned).
+struct WeatherBannedEventsRow
+{
+	int32 GeneratedEventScript = 0; // key part 1; row of "GeneratedEventScripts"
+	int32 BannedWeatherProfile = 0; // key part 2; row of "WeatherProfiles"
+};
+
+// "WeatherMinigameBadLookings": composite key: enum, row of "WeatherProfiles"; sorted by Minigame (unsigned), then BadLookingWeather (unsigned).
+struct WeatherMinigameBadLookingsRow
+{
+	int32 Minigame = 0; // key part 1; EMinigames
+	int32 BadLookingWeather = 0; // key part 2; row of "WeatherProfiles"
 };
 
 // "CollectableAnimalScenarioFrequencies": row key of "ScenarioTypes"; sorted by ScenarioType (unsigned).
@@ -553,6 +990,77 @@ struct GuidebookPagesRow
 	int32 Order = 0; // "Order"
 };
 
+// "StatusEffectDurations": row key of "StatusEffects"; sorted by Name (unsigned).
+struct StatusEffectDurationsRow
+{
+	int32 Name = 0; // key; row of "StatusEffects"
+	float DayDurationMin = 0.0f; // "DayDurationMin"; values below 0 are stored as 0
+	float DayDurationMax = 0.0f; // "DayDurationMax"; values below 0 are stored as 0
+	float RestPercentModify = 0.0f; // "RestPercentModify"
+	float MedicinePercentModify = 0.0f; // "MedicinePercentModify"
+	float RemedyPercentModify = 0.0f; // "RemedyPercentModify"
+	float DoctorPercentModify = 0.0f; // "DoctorPercentModify"
+	float ExhaustionPercentModify = 0.0f; // "ExhaustionPercentModify"
+	float ContagiousPercent = 0.0f; // "ContagiousPercent"
+	float DayImmunityDuration = 0.0f; // "DayImmunityDuration"; values below 0 are stored as 0
+};
+
+// "Waypoints": string key; sorted by Name (byte order).
+struct WaypointsRow
+{
+	std::string Name; // key
+	std::string Description; // "Description"
+	int32 Event = 0; // "Event"; row of "GeneratedEventScripts"
+	int32 Group = 0; // "Group"; row of "WaypointGroups"
+	bool AlwaysDiscovered = false; // "AlwaysDiscovered"; true when 1 or more
+	int32 RequiresQuest = 0; // "RequiresQuest"; row of "Quests"
+	std::string VisualLink; // "VisualLink"
+};
+
+// "WeatherForRegions": composite key: row of "Regions", row of "WeatherProfiles", row of "SkyProfiles"; sorted by Region (unsigned), then WeatherProfile (unsigned), then SkyProfile (unsigned).
+struct WeatherForRegionsRow
+{
+	int32 Region = 0; // key part 1; row of "Regions"
+	int32 WeatherProfile = 0; // key part 2; row of "WeatherProfiles"
+	int32 SkyProfile = 0; // key part 3; row of "SkyProfiles"
+	float TriggerWeight = 0.0f; // "TriggerWeight"; stored as at least 1
+	int32 MinDays = 0; // "MinDays"; stored as at least 1
+	int32 MaxDays = 0; // "MaxDays"; stored as at least 1
+	float WeatherDelayChance = 0.0f; // "WeatherDelayChance"; values below 0 are stored as 0
+	int32 WeatherDelayHours = 0; // "WeatherDelayHours"; values below 0 are stored as 0
+};
+
+// "IllnessGroupValues": composite key: row of "IllnessGroups", row of "StatusEffects"; sorted by Name (unsigned), then StatusEffect (unsigned).
+struct IllnessGroupValuesRow
+{
+	int32 Name = 0; // key part 1; row of "IllnessGroups"
+	int32 StatusEffect = 0; // key part 2; row of "StatusEffects"
+};
+
+// "ScenarioStatusEffects": composite key: row of "ScenarioStatusEffectTypes", row of "StatusEffects"; sorted by Name (unsigned), then StatusEffect (unsigned).
+struct ScenarioStatusEffectsRow
+{
+	int32 Name = 0; // key part 1; row of "ScenarioStatusEffectTypes"
+	int32 StatusEffect = 0; // key part 2; row of "StatusEffects"
+	float DurationMaxScale = 0.0f; // "DurationMaxScale"; clamped to 0..1
+};
+
+// "WaypointsForAchievements": row key of "Waypoints"; sorted by Waypoint (unsigned).
+struct WaypointsForAchievementsRow
+{
+	int32 Waypoint = 0; // key; row of "Waypoints"
+};
+
+// "CharacterClasses": string key; sorted by Name (byte order).
+struct CharacterClassesRow
+{
+	std::string Name; // key
+	std::string NameMale; // "NameMale"
+	std::string NameFemale; // "NameFemale"
+	int32 UnlockScenarioType = 0; // "UnlockScenarioType"; row of "ScenarioTypes"
+	float TravelHygieneDayAdd = 0.0f; // "TravelHygieneDayAdd"
+};
+
 // "EventCategoryScenarioModifiers": composite key: row of "ScenarioTypes", row of "EventCategories"; sorted by ScenarioType (unsigned), then Category (unsigned).
 struct EventCategoryScenarioModifiersRow
 {
@@ -566,6 +1074,16 @@ struct HuntingWaypointsRow
 {
 	int32 Type = 0; // key; EHuntingType
 	int32 Waypoint = 0; // "Waypoint"; row of "Waypoints"
+};
+
+// "LocationEvents": composite key: row of "Locations", row of "GeneratedEventScripts", enum, number (stored as at least 1800); sorted by Name (unsigned), then Event (unsigned), then Type (unsigned), then StartYear (unsigned).
+struct LocationEventsRow
+{
+	int32 Name = 0; // key part 1; row of "Locations"
+	int32 Event = 0; // key part 2; row of "GeneratedEventScripts"
+	int32 Type = 0; // key part 3; ELocationEventTypes
+	int32 StartYear = 0; // key part 4; stored as at least 1800
+	int32 EndYear = 0; // "EndYear"; stored as at least 1800
 };
 
 // "LocationRiverCrossings": composite key: row of "Locations", number (values below 0 are stored as 0); sorted by Location (unsigned), then Section (unsigned).
@@ -592,6 +1110,95 @@ struct NotificationRecurringsRow
 	int32 Notification = 0; // "Notification"; row of "Notifications"
 };
 
+// "ScenarioEvents": composite key: row of "ScenarioTypes", enum, number (stored as read); sorted by Scenario (unsigned), then When (unsigned), then Order (signed).
+struct ScenarioEventsRow
+{
+	int32 Scenario = 0; // key part 1; row of "ScenarioTypes"
+	int32 When = 0; // key part 2; EScenarioEventType
+	int32 Order = 0; // key part 3
+	int32 Script = 0; // "Script"; row of "GeneratedEventScripts"
+};
+
+// "StatusEffectStatDurations": composite key: row of "StatusEffects", enum, number (stored as a bool, true when 1 or more); sorted by Name (unsigned), then Stat (unsigned), then bIsMax (unsigned).
+struct StatusEffectStatDurationsRow
+{
+	int32 Name = 0; // key part 1; row of "StatusEffects"
+	int32 Stat = 0; // key part 2; EStats
+	bool bIsMax = false; // key part 3; true when 1 or more
+	float PercentScale = 0.0f; // "PercentScale"; values below 0 are stored as 0
+	float AddValue = 0.0f; // "AddValue"
+};
+
+// "StatusEffectStatStarts": composite key: row of "StatusEffects", enum, number (stored as a bool, true when 1 or more); sorted by Name (unsigned), then Stat (unsigned), then bIsMax (unsigned).
+struct StatusEffectStatStartsRow
+{
+	int32 Name = 0; // key part 1; row of "StatusEffects"
+	int32 Stat = 0; // key part 2; EStats
+	bool bIsMax = false; // key part 3; true when 1 or more
+	float AdjustValue = 0.0f; // "AdjustValue"
+};
+
+// "StatusEffectsTraitConfigs": composite key: row of "StatusEffects", enum, enum; sorted by Name (unsigned), then ConditionalTrait (unsigned), then TraitToSet (unsigned).
+struct StatusEffectsTraitConfigsRow
+{
+	int32 Name = 0; // key part 1; row of "StatusEffects"
+	int32 ConditionalTrait = 0; // key part 2; ETraits
+	int32 TraitToSet = 0; // key part 3; ETraits
+	int32 Char1_Chance1 = 0; // "Char1_Chance1"
+	int32 Char1_Chance2 = 0; // "Char1_Chance2"
+	int32 Char1_Chance3 = 0; // "Char1_Chance3"
+	int32 Char2_Chance1 = 0; // "Char2_Chance1"
+	int32 Char2_Chance2 = 0; // "Char2_Chance2"
+	int32 Char2_Chance3 = 0; // "Char2_Chance3"
+	int32 Char3_Chance1 = 0; // "Char3_Chance1"
+	int32 Char3_Chance2 = 0; // "Char3_Chance2"
+	int32 Char3_Chance3 = 0; // "Char3_Chance3"
+	int32 Char4_Chance1 = 0; // "Char4_Chance1"
+	int32 Char4_Chance2 = 0; // "Char4_Chance2"
+	int32 Char4_Chance3 = 0; // "Char4_Chance3"
+	int32 Days1 = 0; // "Days1"
+	int32 Days2 = 0; // "Days2"
+	int32 Days3 = 0; // "Days3"
+};
+
+// "TraitSettings": enum key; sorted by Name (unsigned).
+struct TraitSettingsRow
+{
+	int32 Name = 0; // key; ETraits
+	std::string NameMale; // "NameMale"
+	std::string NameFemale; // "NameFemale"
+	std::string DescriptionMale; // "DescriptionMale"
+	std::string DescriptionFemale; // "DescriptionFemale"
+	std::string AdditionalDescriptionMale; // "AdditionalDescriptionMale"
+	std::string AdditionalDescriptionFemale; // "AdditionalDescriptionFemale"
+	int32 TraitBalanceWeighting = 0; // "TraitBalanceWeighting"
+	bool IsStartup = false; // "IsStartup"; true when 1 or more
+	bool IsPositive = false; // "IsPositive"; true when 1 or more
+	int32 TraitCost = 0; // "TraitCost"
+};
+
+// "AnimalRelatedTraitConfigs": composite key: enum, row of "StatusEffects"; sorted by Trait (unsigned), then StatusEffect (unsigned).
+struct AnimalRelatedTraitConfigsRow
+{
+	int32 Trait = 0; // key part 1; ETraits
+	int32 StatusEffect = 0; // key part 2; row of "StatusEffects"
+	int32 StatToChange = 0; // "StatToChange"; EStats
+	float StatReceiveAmount = 0.0f; // "StatReceiveAmount"
+	int32 StatReceiveChance = 0; // "StatReceiveChance"
+	float StatLoseAmount = 0.0f; // "StatLoseAmount"
+	int32 StatLoseChance = 0; // "StatLoseChance"
+	int32 StatChangeType = 0; // "StatChangeType"; row of "StatChangeTypes"
+	float EffectDurationModifier = 0.0f; // "EffectDurationModifier"
+};
+
+// "ClassStatModifiers": composite key: row of "CharacterClasses", enum; sorted by Name (unsigned), then Stat (unsigned).
+struct ClassStatModifiersRow
+{
+	int32 Name = 0; // key part 1; row of "CharacterClasses"
+	int32 Stat = 0; // key part 2; EStats
+	float Amount = 0.0f; // "Amount"
+};
+
 // "GlobalAnalytics": single row.
 struct GlobalAnalyticsRow
 {
@@ -612,6 +1219,16 @@ struct GuidebookAchievementsRow
 	int32 NotificationPeriod = 0; // "NotificationPeriod"; stored as at least 1
 	int32 GameCenterAchievement = 0; // "GameCenterAchievement"; row of "GameCenterAchievements"
 	int32 NotificationGroup = 0; // "NotificationGroup"; row of "AchievementNotificationGroups"
+};
+
+// "Legs": string key; sorted by Name (byte order).
+struct LegsRow
+{
+	std::string Name; // key
+	int32 Start = 0; // "Start"; row of "Locations"
+	int32 End = 0; // "End"; row of "Locations"
+	int32 NextLeg = 0; // "NextLeg"; row of "Legs"; resolved after every table
+	std::string VisualLink; // "VisualLink"
 };
 
 // "CompleteEventCountAchievements": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
@@ -646,6 +1263,20 @@ struct GuidebookMetaPercentAchievementsRow
 	int32 Achievement = 0; // key; row of "GuidebookAchievements"
 };
 
+// "LocationVisuals": composite key: row of "Locations", number (values below 0 are stored as 0); sorted by Name (unsigned), then Year (unsigned).
+struct LocationVisualsRow
+{
+	int32 Name = 0; // key part 1; row of "Locations"
+	int32 Year = 0; // key part 2; values below 0 are stored as 0
+	std::string DisplayName; // "DisplayName"
+	std::string DisplayTitleName; // "DisplayTitleName"
+	std::string VisualLink; // "VisualLink"
+	std::string LocationDescription; // "LocationDescription"
+	std::string TalkDescription; // "TalkDescription"
+	std::string ServicesDescription; // "ServicesDescription"
+	int32 Camera = 0; // "Camera"; row of "CameraTypes"
+};
+
 // "ScenarioCompleteAchievements": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
 struct ScenarioCompleteAchievementsRow
 {
@@ -664,6 +1295,14 @@ struct WaypointsDiscoveredAchievementsRow
 {
 	int32 Achievement = 0; // key; row of "GuidebookAchievements"
 	float PercentDiscovered = 0.0f; // "PercentDiscovered"
+};
+
+// "ClassVisualVariants": composite key: row of "CharacterClasses", row of "CharacterVisualDetails"; sorted by Name (unsigned), then Visual (unsigned).
+struct ClassVisualVariantsRow
+{
+	int32 Name = 0; // key part 1; row of "CharacterClasses"
+	int32 Visual = 0; // key part 2; row of "CharacterVisualDetails"
+	bool Draftable = false; // "Draftable"; true when 1 or more
 };
 
 // "CollectableAnimals": string key; sorted by Name (byte order).
@@ -695,6 +1334,15 @@ struct PlayerRatingsRow
 	std::string VisualLink; // "VisualLink"
 };
 
+// "CharacterClassesForScenarios": composite key: row of "CharacterClasses", row of "ScenarioTypes"; sorted by Class (unsigned), then Scenario (unsigned).
+struct CharacterClassesForScenariosRow
+{
+	int32 Class = 0; // key part 1; row of "CharacterClasses"
+	int32 Scenario = 0; // key part 2; row of "ScenarioTypes"
+	int32 MinAppearances = 0; // "MinAppearances"; values below 0 are stored as 0
+	int32 MaxAppearances = 0; // "MaxAppearances"; values below 0 are stored as 0
+};
+
 // "GlobalCollectableAnimalSettings": single row.
 struct GlobalCollectableAnimalSettingsRow
 {
@@ -720,6 +1368,14 @@ struct RouteChallengesRow
 	int32 RewardItem = 0; // "RewardItem"; row of "Items"
 };
 
+// "ScenarioInventoryItems": composite key: row of "ScenarioInventoryTypes", row of "Items"; sorted by Name (unsigned), then Item (unsigned).
+struct ScenarioInventoryItemsRow
+{
+	int32 Name = 0; // key part 1; row of "ScenarioInventoryTypes"
+	int32 Item = 0; // key part 2; row of "Items"
+	int32 Count = 0; // "Count"; values below 0 are stored as 0
+};
+
 // "CollectableAnimalSpawnRegions": composite key: row of "Regions", row of "CollectableAnimals"; sorted by Region (unsigned), then Animal (unsigned).
 struct CollectableAnimalSpawnRegionsRow
 {
@@ -727,11 +1383,64 @@ struct CollectableAnimalSpawnRegionsRow
 	int32 Animal = 0; // key part 2; row of "CollectableAnimals"
 };
 
+// "GlobalScenarioTypes": single row.
+struct GlobalScenarioTypesRow
+{
+	int32 GoneFishin = 0; // "GoneFishin"; row of "ScenarioTypes"
+	int32 LostHollow = 0; // "LostHollow"; row of "ScenarioTypes"
+	int32 RedudidezaVedov = 0; // "RedudidezaVedov"; row of "ScenarioTypes"
+};
+
+// "GlobalStatusEffects": single row.
+struct GlobalStatusEffectsRow
+{
+	int32 Exhaustion = 0; // "Exhaustion"; row of "StatusEffects"
+	int32 Starvation = 0; // "Starvation"; row of "StatusEffects"
+	int32 ExhaustionStaminaCure = 0; // "ExhaustionStaminaCure"; values below 0 are stored as 0
+	int32 ContagiousHygieneLimit = 0; // "ContagiousHygieneLimit"; values below 0 are stored as 0
+	int32 TravelIllnessHygieneLimit = 0; // "TravelIllnessHygieneLimit"; values below 0 are stored as 0
+	int32 Forlorn = 0; // "Forlorn"; row of "StatusEffects"
+	int32 ForlornMoraleCure = 0; // "ForlornMoraleCure"; values below 0 are stored as 0
+};
+
+// "LegLocations": composite key: row of "Legs", row of "Locations"; sorted by Name (unsigned), then Location (unsigned).
+struct LegLocationsRow
+{
+	int32 Name = 0; // key part 1; row of "Legs"
+	int32 Location = 0; // key part 2; row of "Locations"
+	std::string VisualLink; // "VisualLink"
+};
+
+// "LocationNPCs": composite key: string, row of "Locations", number (stored as at least 1800); sorted by Name (byte order), then Location (unsigned), then StartYear (unsigned).
+struct LocationNPCsRow
+{
+	std::string Name; // key part 1
+	int32 Location = 0; // key part 2; row of "Locations"
+	int32 StartYear = 0; // key part 3; stored as at least 1800
+	int32 EndYear = 0; // "EndYear"; stored as at least 1800
+	int32 DefaultAnimation = 0; // "DefaultAnimation"; EAnimationTypes
+	bool IsVisible = false; // "IsVisible"; true when 1 or more
+	int32 Visual = 0; // "Visual"; row of "CharacterVisualDetails"
+	std::string SpawnPoint; // "SpawnPoint"
+	int32 TalkEvent = 0; // "TalkEvent"; row of "GeneratedEventScripts"
+	int32 ServicesEvent = 0; // "ServicesEvent"; row of "GeneratedEventScripts"
+	int32 ServicesType = 0; // "ServicesType"; row of "LocationServices"
+	bool IsPrimaryNPC = false; // "IsPrimaryNPC"; true when 1 or more
+};
+
 // "RouteChallengesEventCategoryModifiers": composite key: row of "RouteChallenges", row of "EventCategories"; sorted by Challenge (unsigned), then Category (unsigned).
 struct RouteChallengesEventCategoryModifiersRow
 {
 	int32 Challenge = 0; // key part 1; row of "RouteChallenges"
 	int32 Category = 0; // key part 2; row of "EventCategories"
+	int32 Amount = 0; // "Amount"
+};
+
+// "ClassItems": composite key: row of "CharacterClasses", row of "Items"; sorted by Name (unsigned), then Item (unsigned).
+struct ClassItemsRow
+{
+	int32 Name = 0; // key part 1; row of "CharacterClasses"
+	int32 Item = 0; // key part 2; row of "Items"
 	int32 Amount = 0; // "Amount"
 };
 
@@ -758,6 +1467,16 @@ struct GlobalAchievementsSettingsRow
 	int32 CantEatItem = 0; // "CantEatItem"; row of "Items"
 };
 
+// "ScenarioCharacterTypes": string key; sorted by Name (byte order).
+struct ScenarioCharacterTypesRow
+{
+	std::string Name; // key
+	int32 DisplayName = 0; // "DisplayName"; row of "CharacterNames"
+	int32 VisualVariant = 0; // "VisualVariant_Name" with "VisualVariant_Visual"; row of "ClassVisualVariants"
+	std::vector<int32> Traits; // "Traits"; list of ETraits
+	bool AddCharacterItems = false; // "AddCharacterItems"; true when 1 or more
+};
+
 // "GlobalsRouteChallenge": single row.
 struct GlobalsRouteChallengeRow
 {
@@ -768,6 +1487,74 @@ struct GlobalsRouteChallengeRow
 	int32 ChallenegesAtRunCompleteCount = 0; // "ChallenegesAtRunCompleteCount"; values below 0 are stored as 0
 };
 
+// "Routes": string key; sorted by Name (byte order).
+struct RoutesRow
+{
+	std::string Name; // key
+	int32 Start = 0; // "Start"; row of "Locations"
+	int32 End = 0; // "End"; row of "Locations"
+	float Distance = 0.0f; // "Distance"; values below 0 are stored as 0
+	int32 StartYear = 0; // "StartYear"; values below 0 are stored as 0
+	int32 EndYear = 0; // "EndYear"; values below 0 are stored as 0
+	int32 StartWaypoint = 0; // "StartWaypoint"; row of "Waypoints"
+	int32 MaxWaypoints = 0; // "MaxWaypoints"; stored as at least 1
+	int32 IllnessGroup = 0; // "IllnessGroup"; row of "IllnessGroups"
+	std::string DepartureVisualLink; // "DepartureVisualLink"
+	std::string ArrivalVisualLink; // "ArrivalVisualLink"
+	int32 Region = 0; // "Region"; row of "Regions"
+	int32 MaxRouteChallenges = 0; // "MaxRouteChallenges"; values below 0 are stored as 0
+	int32 EventTagGroup = 0; // "EventTagGroup"; row of "EventTagFilterGroupNames"
+	int32 HuntingAnimals = 0; // "HuntingAnimals"; row of "HuntingAnimalsGroups"
+	int32 FishingFishGroup = 0; // "FishingFishGroup"; row of "FishingFishGroups"
+	int32 FishingEnvironment = 0; // "FishingEnvironment"; row of "FishingEnvironments"
+	int32 TradeGroup = 0; // "TradeGroup"; row of "TradeGroups"
+};
+
+// "EventVisualSpawnOnlyExcludedRoutes": row key of "Routes"; sorted by ExcludedRoute (unsigned).
+struct EventVisualSpawnOnlyExcludedRoutesRow
+{
+	int32 ExcludedRoute = 0; // key; row of "Routes"
+};
+
+// "RouteEvents": composite key: row of "Routes", row of "GeneratedEventScripts"; sorted by Route (unsigned), then Event (unsigned).
+struct RouteEventsRow
+{
+	int32 Route = 0; // key part 1; row of "Routes"
+	int32 Event = 0; // key part 2; row of "GeneratedEventScripts"
+	float EarliestTriggerPercent = 0.0f; // "EarliestTriggerPercent"; clamped to 0..1
+	float LatestTriggerPercent = 0.0f; // "LatestTriggerPercent"; clamped to 0..1
+	bool SubtractLocationPadding = false; // "SubtractLocationPadding"; true when 1 or more
+};
+
+// "RouteWaypointGroups": composite key: row of "Routes", row of "WaypointGroups"; sorted by Name (unsigned), then Group (unsigned).
+struct RouteWaypointGroupsRow
+{
+	int32 Name = 0; // key part 1; row of "Routes"
+	int32 Group = 0; // key part 2; row of "WaypointGroups"
+	int32 SelectWeight = 0; // "SelectWeight"; values below 0 are stored as 0
+	int32 MinUsage = 0; // "MinUsage"; values below 0 are stored as 0
+};
+
+// "RouteWaypointMaps": composite key: row of "Routes", row of "WaypointMaps", row of "ScenarioTypes"; sorted by Name (unsigned), then Map (unsigned), then ScenarioType (unsigned).
+struct RouteWaypointMapsRow
+{
+	int32 Name = 0; // key part 1; row of "Routes"
+	int32 Map = 0; // key part 2; row of "WaypointMaps"
+	int32 ScenarioType = 0; // key part 3; row of "ScenarioTypes"
+};
+
+// "RouteWaypoints": composite key: row of "Routes", row of "Waypoints", row of "ScenarioTypes"; sorted by Name (unsigned), then Waypoint (unsigned), then ScenarioType (unsigned).
+struct RouteWaypointsRow
+{
+	int32 Name = 0; // key part 1; row of "Routes"
+	int32 Waypoint = 0; // key part 2; row of "Waypoints"
+	int32 ScenarioType = 0; // key part 3; row of "ScenarioTypes"
+	int32 StartYear = 0; // "StartYear"; values below 0 are stored as 0
+	int32 EndYear = 0; // "EndYear"; values below 0 are stored as 0
+	int32 SelectWeight = 0; // "SelectWeight"; values below 0 are stored as 0
+	int32 MaxUsage = 0; // "MaxUsage"; values below 0 are stored as 0
+};
+
 // "RouteChallengesForRoutes": composite key: row of "Routes", row of "RouteChallenges", number (stored as at least 1800), number (stored as at least 1800); sorted by Route (unsigned), then Challenge (unsigned), then FirstAvailableYear (unsigned), then LastAvailableYear (unsigned).
 struct RouteChallengesForRoutesRow
 {
@@ -775,6 +1562,14 @@ struct RouteChallengesForRoutesRow
 	int32 Challenge = 0; // key part 2; row of "RouteChallenges"
 	int32 FirstAvailableYear = 0; // key part 3; stored as at least 1800
 	int32 LastAvailableYear = 0; // key part 4; stored as at least 1800
+};
+
+// "FishingFishOnRouteAchievements": composite key: row of "FishingFishs", row of "Routes"; sorted by Fish (unsigned), then Route (unsigned).
+struct FishingFishOnRouteAchievementsRow
+{
+	int32 Fish = 0; // key part 1; row of "FishingFishs"
+	int32 Route = 0; // key part 2; row of "Routes"
+	int32 Achievement = 0; // "Achievement"; row of "GuidebookAchievements"
 };
 
 // "Scenarios": string key; sorted by Name (byte order).
@@ -829,6 +1624,63 @@ struct ScenariosRow
 	int32 MinSaveVersion = 0; // "MinSaveVersion"
 };
 
+// "GlobalDemoSettings": single row.
+struct GlobalDemoSettingsRow
+{
+	int32 DemoScenario = 0; // "DemoScenario"; row of "Scenarios"
+};
+
+// "ScenarioExcludeScoreTypes": composite key: row of "Scenarios", enum; sorted by Scenario (unsigned), then ScoreType (unsigned).
+struct ScenarioExcludeScoreTypesRow
+{
+	int32 Scenario = 0; // key part 1; row of "Scenarios"
+	int32 ScoreType = 0; // key part 2; EScoreTypes
+};
+
+// "GlobalZenSettings": single row.
+struct GlobalZenSettingsRow
+{
+	int32 ZenModifiers = 0; // "ZenModifiers"; row of "ContractModifierSets"
+	int32 DavidoviDavuvScenario = 0; // "DavidoviDavuvScenario"; row of "Scenarios"
+	int32 EventTagRequirements = 0; // "EventTagRequirements"; row of "EventTagFilterGroupNames"
+};
+
+// "ScenarioDiscoveredWaypoints": composite key: row of "Scenarios", row of "Waypoints"; sorted by Name (unsigned), then Waypoint (unsigned).
+struct ScenarioDiscoveredWaypointsRow
+{
+	int32 Name = 0; // key part 1; row of "Scenarios"
+	int32 Waypoint = 0; // key part 2; row of "Waypoints"
+};
+
+// "ScenarioMapWaypoints": composite key: row of "Scenarios", row of "WaypointMaps", number (values below 0 are stored as 0), row of "WaypointNodes"; sorted by Name (unsigned), then Map (unsigned), then MapVariant (unsigned), then Node (unsigned).
+struct ScenarioMapWaypointsRow
+{
+	int32 Name = 0; // key part 1; row of "Scenarios"
+	int32 Map = 0; // key part 2; row of "WaypointMaps"
+	int32 MapVariant = 0; // key part 3; values below 0 are stored as 0
+	int32 Node = 0; // key part 4; row of "WaypointNodes"
+	int32 Waypoint = 0; // "Waypoint"; row of "Waypoints"
+};
+
+// "ScenarioRoutes": row key of "Scenarios"; sorted by Name (unsigned).
+struct ScenarioRoutesRow
+{
+	int32 Name = 0; // key; row of "Scenarios"
+	int32 Route = 0; // "Route"; row of "Routes"
+	float RouteProgress = 0.0f; // "RouteProgress"; values below 0 are stored as 0
+	int32 BrokenDown = 0; // "BrokenDown"; EBreakDown
+	int32 OverrideBrokenDownStartDayEvent = 0; // "OverrideBrokenDownStartDayEvent"; row of "GeneratedEventScripts"
+	int32 BrokenDownDays = 0; // "BrokenDownDays"; values below 0 are stored as 0
+	int32 BrokenDownRecoverDays = 0; // "BrokenDownRecoverDays"; values below 0 are stored as 0
+};
+
+// "ScenarioUnlocks": composite key: row of "Scenarios", row of "Scenarios"; sorted by Scenario (unsigned), then Unlocks (unsigned).
+struct ScenarioUnlocksRow
+{
+	int32 Scenario = 0; // key part 1; row of "Scenarios"
+	int32 Unlocks = 0; // key part 2; row of "Scenarios"
+};
+
 // "GlobalAchievements": single row.
 struct GlobalAchievementsRow
 {
@@ -849,6 +1701,49 @@ struct GlobalAchievementsRow
 	int32 MidasTouch = 0; // "MidasTouch"; row of "GuidebookAchievements"
 	int32 Smithereens = 0; // "Smithereens"; row of "GuidebookAchievements"
 	int32 CantEatIt = 0; // "CantEatIt"; row of "GuidebookAchievements"
+};
+
+// "GlobalNulls": single row.
+struct GlobalNullsRow
+{
+	int32 Quest = 0; // "Quest"; row of "Quests"
+	int32 Script = 0; // "Script"; row of "GeneratedEventScripts"
+	int32 Wagon = 0; // "Wagon"; row of "Wagons"
+	int32 Waypoint = 0; // "Waypoint"; row of "Waypoints"
+	int32 StatChangeType = 0; // "StatChangeType"; row of "StatChangeTypes"
+	int32 Scenario = 0; // "Scenario"; row of "Scenarios"
+	int32 ScenarioType = 0; // "ScenarioType"; row of "ScenarioTypes"
+	int32 Shop = 0; // "Shop"; row of "Shops"
+	int32 Leg = 0; // "Leg"; row of "Legs"
+	int32 GuidebookAchievement = 0; // "GuidebookAchievement"; row of "GuidebookAchievements"
+	int32 SkyProfile = 0; // "SkyProfile"; row of "SkyProfiles"
+	int32 WeatherProfile = 0; // "WeatherProfile"; row of "WeatherProfiles"
+	int32 Route = 0; // "Route"; row of "Routes"
+	int32 AchievementNotificationGroup = 0; // "AchievementNotificationGroup"; row of "AchievementNotificationGroups"
+	int32 FishingFishGroup = 0; // "FishingFishGroup"; row of "FishingFishGroups"
+	int32 Region = 0; // "Region"; row of "Regions"
+};
+
+// "ScenarioCharacters": row key of "Scenarios"; sorted by Name (unsigned).
+struct ScenarioCharactersRow
+{
+	int32 Name = 0; // key; row of "Scenarios"
+	int32 Character1 = 0; // "Character1"; row of "ScenarioCharacterTypes"
+	int32 Character1Status = 0; // "Character1Status"; row of "ScenarioCharacterStatuses"
+	int32 Character1Effects = 0; // "Character1Effects"; row of "ScenarioStatusEffectTypes"
+	int32 Character1Reveals = 0; // "Character1Reveals"; row of "ScenarioStatRevealTypes"
+	int32 Character2 = 0; // "Character2"; row of "ScenarioCharacterTypes"
+	int32 Character2Status = 0; // "Character2Status"; row of "ScenarioCharacterStatuses"
+	int32 Character2Effects = 0; // "Character2Effects"; row of "ScenarioStatusEffectTypes"
+	int32 Character2Reveals = 0; // "Character2Reveals"; row of "ScenarioStatRevealTypes"
+	int32 Character3 = 0; // "Character3"; row of "ScenarioCharacterTypes"
+	int32 Character3Status = 0; // "Character3Status"; row of "ScenarioCharacterStatuses"
+	int32 Character3Effects = 0; // "Character3Effects"; row of "ScenarioStatusEffectTypes"
+	int32 Character3Reveals = 0; // "Character3Reveals"; row of "ScenarioStatRevealTypes"
+	int32 Character4 = 0; // "Character4"; row of "ScenarioCharacterTypes"
+	int32 Character4Status = 0; // "Character4Status"; row of "ScenarioCharacterStatuses"
+	int32 Character4Effects = 0; // "Character4Effects"; row of "ScenarioStatusEffectTypes"
+	int32 Character4Reveals = 0; // "Character4Reveals"; row of "ScenarioStatRevealTypes"
 };
 
 // "DebugProfiles": string key; sorted by Name (byte order).

@@ -21,12 +21,69 @@ struct CameraTypesRow
 	std::string Name; // key
 };
 
+// "CommunityGoals": string key; sorted by Name (byte order).
+struct CommunityGoalsRow
+{
+	std::string Name; // key
+	std::string VisualLink; // "VisualLink"
+};
+
+// "ContractBountyConditionSets": string key; sorted by Name (byte order).
+// Named bounty-condition sets; no columns.
+struct ContractBountyConditionSetsRow
+{
+	std::string Name; // key
+};
+
+// "ContractModifierSets": string key; sorted by Name (byte order).
+// Named modifier sets; no columns.
+struct ContractModifierSetsRow
+{
+	std::string Name; // key
+};
+
 // "Cryptids": string key; sorted by Name (byte order).
 struct CryptidsRow
 {
 	std::string Name; // key
 	std::string VisualLink; // "VisualLink"
 	int32 RequiredEncounters = 0; // "RequiredEncounters"; stored as at least 1
+};
+
+// "DebugCharacterStatus": string key; sorted by Name (byte order).
+struct DebugCharacterStatusRow
+{
+	std::string Name; // key
+	bool IsDead = false; // "IsDead"; true when 1 or more
+	bool IsAbsent = false; // "IsAbsent"; true when 1 or more
+};
+
+// "DebugEventTypes": string key; sorted by Name (byte order).
+// No columns.
+struct DebugEventTypesRow
+{
+	std::string Name; // key
+};
+
+// "DebugGuidebookAchievementGroups": string key; sorted by Name (byte order).
+// No columns.
+struct DebugGuidebookAchievementGroupsRow
+{
+	std::string Name; // key
+};
+
+// "DebugItemGroupNames": string key; sorted by Name (byte order).
+// No columns.
+struct DebugItemGroupNamesRow
+{
+	std::string Name; // key
+};
+
+// "DebugLegLeastDays": string key; sorted by Name (byte order).
+// No columns.
+struct DebugLegLeastDaysRow
+{
+	std::string Name; // key
 };
 
 // "EventControlFlags": string key; sorted by Name (byte order).
@@ -52,6 +109,45 @@ struct EventTagFilterGroupNamesRow
 struct EventTagsRow
 {
 	std::string Name; // key
+};
+
+// "FishingEnvironments": string key; sorted by Name (byte order).
+// Named fishing environments; no columns.
+struct FishingEnvironmentsRow
+{
+	std::string Name; // key
+};
+
+// "FishingFishSizes": string key; sorted by Name (byte order).
+// Named fish sizes; no columns.
+struct FishingFishSizesRow
+{
+	std::string Name; // key
+};
+
+// "FishingFishVisuals": string key; sorted by Name (byte order).
+struct FishingFishVisualsRow
+{
+	std::string Name; // key
+	std::string Comment; // "Comment"
+};
+
+// "FishingFisherVisuals": string key; sorted by Name (byte order).
+// Named fisher visuals; no columns.
+struct FishingFisherVisualsRow
+{
+	std::string Name; // key
+};
+
+// "FishingSkillSettings": number key (values below 0 are stored as 0); sorted by FishingSkillLevel (unsigned).
+struct FishingSkillSettingsRow
+{
+	int32 FishingSkillLevel = 0; // key; values below 0 are stored as 0
+	float CastLineSpeed = 0.0f; // "CastLineSpeed"; stored as at least 1
+	float MovementSpeed = 0.0f; // "MovementSpeed"; values below 0 are stored as 0
+	float ReelLineTime = 0.0f; // "ReelLineTime"; values below 0 are stored as 0
+	float MoveTime = 0.0f; // "MoveTime"; values below 0 are stored as 0
+	float CatchResponseTime = 0.0f; // "CatchResponseTime"; values below 0 are stored as 0
 };
 
 // "ForlornStatusChances": number key (values below 0 are stored as 0); sorted by MoraleLevel (unsigned).
@@ -87,6 +183,17 @@ struct GeneratedEventScriptsRow
 struct GeneratedHuntingArenasRow
 {
 	std::string Name; // key
+};
+
+// "GlobalFishingSettings": single row.
+struct GlobalFishingSettingsRow
+{
+	float TurnRate = 0.0f; // "TurnRate"; values below 0 are stored as 0
+	float PlayAreaWidth = 1.0f; // "PlayAreaWidth"; stored as at least 1
+	float PlayAreaHeight = 1.0f; // "PlayAreaHeight"; stored as at least 1
+	float SpawnAreaWidth = 1.0f; // "SpawnAreaWidth"; stored as at least 1
+	float SpawnAreaHeight = 1.0f; // "SpawnAreaHeight"; stored as at least 1
+	std::string WeeklyRegionStartDate; // "WeeklyRegionStartDate"
 };
 
 // "GlobalHuntingSettings": single row.
@@ -205,6 +312,13 @@ struct IllnessHygieneLevelsRow
 	float AdditionalPercentChance = 0.0f; // "AdditionalPercentChance"; values below 0 are stored as 0
 };
 
+// "ItemShapes": string key; sorted by Name (byte order).
+struct ItemShapesRow
+{
+	std::string Name; // key
+	FInventoryGrid Shape; // "Shape"
+};
+
 // "PredefinedEpitaphLanguages": string key; sorted by Name (byte order).
 struct PredefinedEpitaphLanguagesRow
 {
@@ -219,6 +333,13 @@ struct ProductionStatesRow
 	bool DisableEditing = false; // "DisableEditing"; true when 1 or more
 	bool ValidateStringsMarkedActive = false; // "ValidateStringsMarkedActive"; true when 1 or more
 	bool LockTextFields = false; // "LockTextFields"; true when 1 or more
+};
+
+// "Quests": string key; sorted by Name (byte order).
+struct QuestsRow
+{
+	std::string Name; // key
+	bool DisplayAsQuest = false; // "DisplayAsQuest"; true when 1 or more
 };
 
 // "RaftInitialDamages": number key (values below 0 are stored as 0); sorted by WagonDamageSlotPercent (unsigned).
@@ -331,6 +452,41 @@ struct StringProductionStatesRow
 	std::string Colour; // "Colour"
 };
 
+// "TradeExcludedItemGroups": string key; sorted by Name (byte order).
+// Named groups of items that trades exclude; no columns.
+struct TradeExcludedItemGroupsRow
+{
+	std::string Name; // key
+};
+
+// "TradeFallbackGroups": string key; sorted by Name (byte order).
+// Named groups of items that trades fall back on; no columns.
+struct TradeFallbackGroupsRow
+{
+	std::string Name; // key
+};
+
+// "TradeGroups": string key; sorted by Name (byte order).
+struct TradeGroupsRow
+{
+	std::string Name; // key
+	int32 MaxTrades = 0; // "MaxTrades"; values below 0 are stored as 0
+};
+
+// "WagonGridNames": string key; sorted by Name (byte order).
+// Named sets of cargo-grid cells; no columns.
+struct WagonGridNamesRow
+{
+	std::string Name; // key
+};
+
+// "WagonQualities": number key (stored as read); sorted by Name (signed).
+struct WagonQualitiesRow
+{
+	int32 Name = 0; // key
+	float WagonWearScale = 0.0f; // "WagonWearScale"
+};
+
 // "WaypointGroups": string key; sorted by Name (byte order).
 struct WaypointGroupsRow
 {
@@ -365,6 +521,13 @@ struct WeatherSpecificEventLimitsRow
 	int32 MaxEvents = 0; // "MaxEvents"
 };
 
+// "WeeklyRewardGroups": string key; sorted by Name (byte order).
+// Named reward groups; no columns.
+struct WeeklyRewardGroupsRow
+{
+	std::string Name; // key
+};
+
 // "AdditionalTraitApplyingConfigs": enum key; sorted by Trait (unsigned).
 struct AdditionalTraitApplyingConfigsRow
 {
@@ -382,6 +545,26 @@ struct CollectableAnimalRegionFrequenciesRow
 {
 	int32 Region = 0; // key; row of "Regions"
 	float Frequency = 0.0f; // "Frequency"; values below 0 are stored as 0
+};
+
+// "CommunityChallengePeriodSettings": string key; sorted by Name (byte order).
+struct CommunityChallengePeriodSettingsRow
+{
+	std::string Name; // key
+	int32 HoursPerChallenge = 0; // "HoursPerChallenge"; values below 0 are stored as 0
+	int32 StartYear = 0; // "StartYear"; stored as at least 2020
+	int32 StartMonth = 0; // "StartMonth"; EMonths
+	int32 StartDay = 0; // "StartDay"; clamped to 1..31
+};
+
+// "CommunityGoalChallenges": number key (stored as read); sorted by Order (signed).
+struct CommunityGoalChallengesRow
+{
+	int32 Order = 0; // key
+	int32 Goal = 0; // "Goal"; row of "CommunityGoals"
+	int32 PersonalTarget = 0; // "PersonalTarget"; values below 0 are stored as 0
+	int32 WinningTeamTokens = 0; // "WinningTeamTokens"; values below 0 are stored as 0
+	int32 LosingTeamTokens = 0; // "LosingTeamTokens"; values below 0 are stored as 0
 };
 
 // "DifficultySettings": enum key; sorted by Difficulty (unsigned).
@@ -422,6 +605,12 @@ struct GalleryItemsRow
 	std::string Name; // key
 	int32 Type = 0; // "Type"; row of "GalleryItemTypes"
 	bool UnlockedByDefault = false; // "UnlockedByDefault"; true when 1 or more
+};
+
+// "GlobalContractModifierSettings": single row.
+struct GlobalContractModifierSettingsRow
+{
+	int32 DailyStatAdjustChangeType = 0; // "DailyStatAdjustChangeType"; row of "StatChangeTypes"
 };
 
 // "GlobalDefaults": single row.
@@ -498,6 +687,14 @@ struct NotificationGroupsRow
 	bool IsUTC = false; // "IsUTC"; true when 1 or more
 	int32 Frequency = 0; // "Frequency"; EEventFrequency
 	int32 FrequencyPeriod = 0; // "FrequencyPeriod"; stored as at least 1
+};
+
+// "QuestVariables": composite key: row of "Quests", string; sorted by Quest (unsigned), then VariableName (byte order).
+// No columns.
+struct QuestVariablesRow
+{
+	int32 Quest = 0; // key part 1; row of "Quests"
+	std::string VariableName; // key part 2
 };
 
 // "RaftSpeedCurves": composite key: row of "Rafts", number (clamped to 0..100); sorted by Raft (unsigned), then Time (unsigned).
@@ -596,6 +793,15 @@ struct ScenarioCharacterStatusesRow
 	int32 AbandonState = 0; // "AbandonState"; EAbandonReasons
 };
 
+// "Shops": string key; sorted by Name (byte order).
+struct ShopsRow
+{
+	std::string Name; // key
+	int32 StartYear = 0; // "StartYear"; values below 0 are stored as 0
+	int32 EndYear = 0; // "EndYear"; values below 0 are stored as 0
+	float CostMultiply = 0.0f; // "CostMultiply"; values below 0 are stored as 0
+};
+
 // "SkillCheckStatImprovementChances": composite key: number (values below 0 are stored as 0), row of "SkillCheckDifficulties"; sorted by CurrentSkillLevel (unsigned), then Difficulty (unsigned).
 struct SkillCheckStatImprovementChancesRow
 {
@@ -609,6 +815,48 @@ struct SkillCheckStatImprovementChancesRow
 struct TravelDialogEventsRow
 {
 	int32 EventToPlay = 0; // key; row of "GeneratedEventScripts"
+};
+
+// "WagonGrids": composite key: row of "WagonGridNames", number (values below 0 are stored as 0), number (values below 0 are stored as 0); sorted by Name (unsigned), then X (unsigned), then Y (unsigned).
+// One cell (column X, row Y) of a set; a cell listed twice gives two rows. No columns.
+struct WagonGridsRow
+{
+	int32 Name = 0; // key part 1; row of "WagonGridNames"
+	int32 X = 0; // key part 2; values below 0 are stored as 0
+	int32 Y = 0; // key part 3; values below 0 are stored as 0
+};
+
+// "ContractBountyConditions": string key; sorted by Name (byte order).
+struct ContractBountyConditionsRow
+{
+	std::string Name; // key
+	int32 ConditionSet = 0; // "ConditionSet"; row of "ContractBountyConditionSets"
+	int32 ConditionType = 0; // "ConditionType"; EContractBountyConditionType
+	int32 ArgInt1 = 0; // "ArgInt1"
+	int32 ArgInt2 = 0; // "ArgInt2"
+	int32 ArgInt3 = 0; // "ArgInt3"
+	std::string ArgStr1; // "ArgStr1"
+	std::string ArgStr2; // "ArgStr2"
+};
+
+// "ContractModifiers": composite key: row of "ContractModifierSets", enum; sorted by Contract (unsigned), then Modifier (unsigned).
+struct ContractModifiersRow
+{
+	int32 Contract = 0; // key part 1; row of "ContractModifierSets"
+	int32 Modifier = 0; // key part 2; EContractModifierType
+	int32 ArgInt1 = 0; // "ArgInt1"
+	int32 ArgInt2 = 0; // "ArgInt2"
+	int32 ArgInt3 = 0; // "ArgInt3"
+	std::string ArgStr1; // "ArgStr1"
+	std::string ArgStr2; // "ArgStr2"
+};
+
+// "DebugEvents": composite key: row of "GeneratedEventScripts", row of "DebugEventTypes"; sorted by Name (unsigned), then Type (unsigned).
+struct DebugEventsRow
+{
+	int32 Name = 0; // key part 1; row of "GeneratedEventScripts"
+	int32 Type = 0; // key part 2; row of "DebugEventTypes"
+	std::string Profile; // "Profile"
 };
 
 // "EventTagFilterGroups": composite key: row of "EventTagFilterGroupNames", row of "EventTags"; sorted by Name (unsigned), then EventTag (unsigned).
@@ -648,6 +896,14 @@ struct PacesRow
 	float MaxSpeedMPH = 0.0f; // "MaxSpeedMPH"; values below 0 are stored as 0
 	float OxenExhaustionPercent = 0.0f; // "OxenExhaustionPercent"; values below 0 are stored as 0
 	float WagonWearValue = 0.0f; // "WagonWearValue"
+};
+
+// "QuestStartEvents": composite key: row of "Quests", row of "GeneratedEventScripts"; sorted by Quest (unsigned), then StartEvent (unsigned).
+// A quest may have several start events, one row each; no columns.
+struct QuestStartEventsRow
+{
+	int32 Quest = 0; // key part 1; row of "Quests"
+	int32 StartEvent = 0; // key part 2; row of "GeneratedEventScripts"
 };
 
 // "Rations": enum key; sorted by Name (unsigned).
@@ -736,6 +992,14 @@ struct CharacterVisualDetailsRow
 	int32 Gender = 0; // "Gender"; EGender
 	int32 Ethnicity = 0; // "Ethnicity"; EEthnicity
 	int32 People = 0; // "People"; EPeoples
+};
+
+// "DebugCharacterStatusStats": composite key: row of "DebugCharacterStatus", enum; sorted by Name (unsigned), then Stat (unsigned).
+struct DebugCharacterStatusStatsRow
+{
+	int32 Name = 0; // key part 1; row of "DebugCharacterStatus"
+	int32 Stat = 0; // key part 2; EStats
+	float Ratio = 0.0f; // "Ratio"; clamped to 0..1
 };
 
 // "EventCategoryEvents": composite key: row of "EventCategories", row of "GeneratedEventScripts"; sorted by Category (unsigned), then EventToPlay (unsigned).
@@ -1244,6 +1508,13 @@ struct ContractAchievmentsRow
 	int32 Achievement = 0; // key; row of "GuidebookAchievements"
 };
 
+// "FishingFishGroups": string key; sorted by Name (byte order).
+struct FishingFishGroupsRow
+{
+	std::string Name; // key
+	int32 Achievement = 0; // "Achievement"; row of "GuidebookAchievements"
+};
+
 // "FoodConsumedAchievements": row key of "GuidebookAchievements"; sorted by Achievement (unsigned).
 struct FoodConsumedAchievementsRow
 {
@@ -1261,6 +1532,36 @@ struct GalleryItemAchievementsRow
 struct GuidebookMetaPercentAchievementsRow
 {
 	int32 Achievement = 0; // key; row of "GuidebookAchievements"
+};
+
+// "Items": string key; sorted by Name (byte order).
+struct ItemsRow
+{
+	std::string Name; // key
+	std::string PluralName; // "PluralName"
+	std::string Description; // "Description"
+	int32 Type = 0; // "Type"; EItemTypes
+	int32 StackCount = 0; // "StackCount"; values below 0 are stored as 0
+	int32 Shape = 0; // "Shape"; row of "ItemShapes"
+	int32 YearShopAvailable = 0; // "YearShopAvailable"; values below 0 are stored as 0
+	int32 UnlockScenarioType = 0; // "UnlockScenarioType"; row of "ScenarioTypes"
+	int32 BaseCost = 0; // "BaseCost"; stored as at least 1
+	float TradeValue = 0.0f; // "TradeValue"; values below 0 are stored as 0
+	float TradeForValue = 0.0f; // "TradeForValue"; values below 0 are stored as 0
+	int32 Score = 0; // "Score"; values below 0 are stored as 0
+	float Weight = 0.0f; // "Weight"; values below 0 are stored as 0
+	float RationMoraleRestore = 0.0f; // "RationMoraleRestore"
+	float RationPriority = 0.0f; // "RationPriority"
+	float RationMoraleGain = 0.0f; // "RationMoraleGain"
+	int32 GravestoneMaxDropCount = 0; // "GravestoneMaxDropCount"; values below 0 are stored as 0
+	int32 SlotDamagePercent = 0; // "SlotDamagePercent"; values below 0 are stored as 0
+	int32 RiverLossPercent = 0; // "RiverLossPercent"; values below 0 are stored as 0
+	int32 GeneralDamagePercent = 0; // "GeneralDamagePercent"; values below 0 are stored as 0
+	std::string VisualLink; // "VisualLink"
+	int32 UIOrder = 0; // "UIOrder"
+	int32 GUID = 0; // "GUID"; stored as at least 1
+	int32 DroppedEvent = 0; // "DroppedEvent"; row of "GeneratedEventScripts"
+	bool DestroyOnDroppedEvent = false; // "DestroyOnDroppedEvent"; true when 1 or more
 };
 
 // "LocationVisuals": composite key: row of "Locations", number (values below 0 are stored as 0); sorted by Name (unsigned), then Year (unsigned).
@@ -1318,11 +1619,45 @@ struct CollectableAnimalsRow
 	bool Hidden = false; // "Hidden"; true when 1 or more
 };
 
+// "DebugGuidebookAchievements": composite key: row of "DebugGuidebookAchievementGroups", row of "GuidebookAchievements"; sorted by Group (unsigned), then Achievement (unsigned).
+struct DebugGuidebookAchievementsRow
+{
+	int32 Group = 0; // key part 1; row of "DebugGuidebookAchievementGroups"
+	int32 Achievement = 0; // key part 2; row of "GuidebookAchievements"
+	int32 Progress = 0; // "Progress"; values below 0 are stored as 0
+	bool IsNew = false; // "IsNew"; true when 1 or more
+	bool CompletedThisRun = false; // "CompletedThisRun"; true when 1 or more
+};
+
+// "DebugLegLeastDayItems": composite key: row of "DebugLegLeastDays", row of "Legs"; sorted by Owner (unsigned), then Leg (unsigned).
+struct DebugLegLeastDayItemsRow
+{
+	int32 Owner = 0; // key part 1; row of "DebugLegLeastDays"
+	int32 Leg = 0; // key part 2; row of "Legs"
+	int32 Days = 0; // "Days"; values below 0 are stored as 0
+};
+
 // "EpitaphUseAchievements": enum key; sorted by EpitaphGroup (unsigned).
 struct EpitaphUseAchievementsRow
 {
 	int32 EpitaphGroup = 0; // key; EEpitaphGroups
 	int32 Achievement = 0; // "Achievement"; row of "GuidebookAchievements"
+};
+
+// "FishingItemCaps": row key of "Items"; sorted by Item (unsigned).
+struct FishingItemCapsRow
+{
+	int32 Item = 0; // key; row of "Items"
+	int32 Limit = 0; // "Limit"; values below 0 are stored as 0
+};
+
+// "LuckyItemsConfigs": composite key: row of "Items", number (stored as read); sorted by Item (unsigned), then MinAmount (signed).
+struct LuckyItemsConfigsRow
+{
+	int32 Item = 0; // key part 1; row of "Items"
+	int32 MinAmount = 0; // key part 2
+	int32 MaxAmount = 0; // "MaxAmount"
+	int32 Chance = 0; // "Chance"
 };
 
 // "PlayerRatings": number key (values below 0 are stored as 0); sorted by XP (unsigned).
@@ -1334,6 +1669,13 @@ struct PlayerRatingsRow
 	std::string VisualLink; // "VisualLink"
 };
 
+// "TradeFallbacks": row key of "Items"; sorted by Item (unsigned).
+// Fallback items without a group; no columns.
+struct TradeFallbacksRow
+{
+	int32 Item = 0; // key; row of "Items"
+};
+
 // "CharacterClassesForScenarios": composite key: row of "CharacterClasses", row of "ScenarioTypes"; sorted by Class (unsigned), then Scenario (unsigned).
 struct CharacterClassesForScenariosRow
 {
@@ -1341,6 +1683,14 @@ struct CharacterClassesForScenariosRow
 	int32 Scenario = 0; // key part 2; row of "ScenarioTypes"
 	int32 MinAppearances = 0; // "MinAppearances"; values below 0 are stored as 0
 	int32 MaxAppearances = 0; // "MaxAppearances"; values below 0 are stored as 0
+};
+
+// "DebugItemGroups": composite key: row of "DebugItemGroupNames", row of "Items"; sorted by Name (unsigned), then Item (unsigned).
+struct DebugItemGroupsRow
+{
+	int32 Name = 0; // key part 1; row of "DebugItemGroupNames"
+	int32 Item = 0; // key part 2; row of "Items"
+	int32 Count = 0; // "Count"; values below 0 are stored as 0
 };
 
 // "GlobalCollectableAnimalSettings": single row.
@@ -1376,11 +1726,58 @@ struct ScenarioInventoryItemsRow
 	int32 Count = 0; // "Count"; values below 0 are stored as 0
 };
 
+// "TradeExcludedItemElements": composite key: row of "TradeExcludedItemGroups", row of "Items"; sorted by Group (unsigned), then Item (unsigned).
+// No columns.
+struct TradeExcludedItemElementsRow
+{
+	int32 Group = 0; // key part 1; row of "TradeExcludedItemGroups"
+	int32 Item = 0; // key part 2; row of "Items"
+};
+
+// "TradeFallbackItems": composite key: row of "TradeFallbackGroups", row of "Items"; sorted by Group (unsigned), then Item (unsigned).
+// No columns.
+struct TradeFallbackItemsRow
+{
+	int32 Group = 0; // key part 1; row of "TradeFallbackGroups"
+	int32 Item = 0; // key part 2; row of "Items"
+};
+
+// "Trades": composite key: row of "TradeGroups", row of "Items"; sorted by TradeGroup (unsigned), then Item (unsigned).
+struct TradesRow
+{
+	int32 TradeGroup = 0; // key part 1; row of "TradeGroups"
+	int32 Item = 0; // key part 2; row of "Items"
+	float Weight = 0.0f; // "Weight"
+	int32 Min = 0; // "Min"; values below 0 are stored as 0
+	int32 Max = 0; // "Max"; values below 0 are stored as 0
+	float ValueFactor = 0.0f; // "ValueFactor"
+};
+
 // "CollectableAnimalSpawnRegions": composite key: row of "Regions", row of "CollectableAnimals"; sorted by Region (unsigned), then Animal (unsigned).
 struct CollectableAnimalSpawnRegionsRow
 {
 	int32 Region = 0; // key part 1; row of "Regions"
 	int32 Animal = 0; // key part 2; row of "CollectableAnimals"
+};
+
+// "ShopItems": composite key: row of "Shops", row of "Items"; sorted by Name (unsigned), then Item (unsigned).
+struct ShopItemsRow
+{
+	int32 Name = 0; // key part 1; row of "Shops"
+	int32 Item = 0; // key part 2; row of "Items"
+	int32 StartYear = 0; // "StartYear"; values below 0 are stored as 0
+	int32 EndYear = 0; // "EndYear"; values below 0 are stored as 0
+	int32 StacksAvailable = 0; // "StacksAvailable"; values below 0 are stored as 0
+};
+
+// "WeeklyRewardGroupItems": composite key: row of "WeeklyRewardGroups", enum, row of "Items"; sorted by Group (unsigned), then Tier (unsigned), then Item (unsigned).
+struct WeeklyRewardGroupItemsRow
+{
+	int32 Group = 0; // key part 1; row of "WeeklyRewardGroups"
+	int32 Tier = 0; // key part 2; EWeeklyRewardTier
+	int32 Item = 0; // key part 3; row of "Items"
+	int32 Min = 0; // "Min"; stored as at least 1
+	int32 Max = 0; // "Max"; stored as at least 1
 };
 
 // "GlobalScenarioTypes": single row.
@@ -1436,6 +1833,49 @@ struct RouteChallengesEventCategoryModifiersRow
 	int32 Amount = 0; // "Amount"
 };
 
+// "ItemUses": row key of "Items"; sorted by Name (unsigned).
+struct ItemUsesRow
+{
+	int32 Name = 0; // key; row of "Items"
+	std::string UseTitle; // "UseTitle"
+	std::string UseDescription; // "UseDescription"
+	bool IsTargeted = false; // "IsTargeted"; true when 1 or more
+	int32 StatChanged = 0; // "StatChanged"; EStats
+	int32 StatChangeAmount = 0; // "StatChangeAmount"
+	int32 Event = 0; // "Event"; row of "GeneratedEventScripts"
+	bool IsWagonRepair = false; // "IsWagonRepair"; true when 1 or more
+};
+
+// "Wagons": string key; sorted by Name (byte order).
+struct WagonsRow
+{
+	std::string Name; // key
+	std::string Description; // "Description"
+	std::string DefaultShopSelectText; // "DefaultShopSelectText"
+	int32 Oxen = 0; // "Oxen"; values below 0 are stored as 0
+	int32 Width = 0; // "Width"; values below 0 are stored as 0
+	int32 Height = 0; // "Height"; values below 0 are stored as 0
+	int32 BaseCost = 0; // "BaseCost"; stored as at least 1
+	int32 Quality = 0; // "Quality"; row of "WagonQualities" by its number key
+	int32 UnlockScenarioType = 0; // "UnlockScenarioType"; row of "ScenarioTypes"; resolved after every table
+	int32 ExposedSlots = 0; // "ExposedSlots"; row of "WagonGridNames"
+	int32 WeakenedSlots = 0; // "WeakenedSlots"; row of "WagonGridNames"
+	int32 DisabledSlots = 0; // "DisabledSlots"; row of "WagonGridNames"
+	int32 SlotDamageLimit = 0; // "SlotDamageLimit"; values below 0 are stored as 0
+	bool AffectsWagonAchievement = false; // "AffectsWagonAchievement"; true when 1 or more
+	std::string VisualLink; // "VisualLink"
+	int32 DistanceTravelledAchievement = 0; // "DistanceTravelledAchievement"; row of "GuidebookAchievements"
+};
+
+// "ShopStarterKits": string key; sorted by Name (byte order).
+struct ShopStarterKitsRow
+{
+	std::string Name; // key
+	int32 UIOrder = 0; // "UIOrder"
+	std::string VisualLink; // "VisualLink"
+	int32 Wagon = 0; // "Wagon"; row of "Wagons"
+};
+
 // "ClassItems": composite key: row of "CharacterClasses", row of "Items"; sorted by Name (unsigned), then Item (unsigned).
 struct ClassItemsRow
 {
@@ -1452,11 +1892,86 @@ struct RouteChallengesWaypointModifiersRow
 	int32 Amount = 0; // "Amount"
 };
 
+// "ShopWagons": composite key: row of "Shops", row of "Wagons"; sorted by Name (unsigned), then Wagon (unsigned).
+struct ShopWagonsRow
+{
+	int32 Name = 0; // key part 1; row of "Shops"
+	int32 Wagon = 0; // key part 2; row of "Wagons"
+	int32 StartYear = 0; // "StartYear"; values below 0 are stored as 0
+	int32 EndYear = 0; // "EndYear"; values below 0 are stored as 0
+};
+
+// "ShopStarterKitsShops": composite key: row of "Shops", row of "ShopStarterKits"; sorted by Shop (unsigned), then Kit (unsigned).
+// No columns.
+struct ShopStarterKitsShopsRow
+{
+	int32 Shop = 0; // key part 1; row of "Shops"
+	int32 Kit = 0; // key part 2; row of "ShopStarterKits"
+};
+
+// "FishingFishs": string key; sorted by Name (byte order).
+struct FishingFishsRow
+{
+	std::string Name; // key
+	std::string NameString; // "NameString"
+	std::string DescriptionString; // "DescriptionString"
+	std::string ClueString; // "ClueString"
+	int32 Visual = 0; // "Visual"; row of "FishingFishVisuals"
+	int32 Item = 0; // "Item"; row of "Items"
+	int32 ItemAmount = 0; // "ItemAmount"; values below 0 are stored as 0
+	int32 Size = 0; // "Size"; row of "FishingFishSizes"
+	bool RiverFish = false; // "RiverFish"; true when 1 or more
+	bool LakeFish = false; // "LakeFish"; true when 1 or more
+	int32 BiteMin = 0; // "BiteMin"; values below 0 are stored as 0
+	int32 BiteMax = 0; // "BiteMax"; values below 0 are stored as 0
+	int32 BiteTime = 0; // "BiteTime"; values below 0 are stored as 0
+	int32 SizeMin = 0; // "SizeMin"; values below 0 are stored as 0
+	int32 SizeMax = 0; // "SizeMax"; values below 0 are stored as 0
+	int32 TrophyThredsold = 0; // "TrophyThredsold"; values below 0 are stored as 0
+	float Weight = 0.0f; // "Weight"; stored as at least 0.1
+	int32 Score = 0; // "Score"; values below 0 are stored as 0
+	bool ExcludedFromCollection = false; // "ExcludedFromCollection"; true when 1 or more
+	int32 Achievement = 0; // "Achievement"; row of "GuidebookAchievements"
+};
+
 // "CollectableAnimalVariants": row key of "CollectableAnimals"; sorted by Variant (unsigned).
 struct CollectableAnimalVariantsRow
 {
 	int32 Variant = 0; // key; row of "CollectableAnimals"
 	int32 BaseType = 0; // "BaseType"; row of "CollectableAnimals"
+};
+
+// "FishingConfigDailyFishs": number key (stored as read); sorted by Order (signed).
+struct FishingConfigDailyFishsRow
+{
+	int32 Order = 0; // key
+	int32 Fish = 0; // "Fish"; row of "FishingFishs"
+};
+
+// "FishingConfigModifiers": string key; sorted by Name (byte order).
+struct FishingConfigModifiersRow
+{
+	std::string Name; // key
+	int32 FishGroup = 0; // "FishGroup"; row of "FishingFishGroups"
+	int32 BoostedSpawnFish = 0; // "BoostedSpawnFish"; row of "FishingFishGroups"
+	int32 BaitCount = 0; // "BaitCount"
+	std::string FishingArena; // "FishingArena"
+	float TimeOfDay = 0.0f; // "TimeOfDay"
+	int32 FishingTime = 0; // "FishingTime"
+	bool UseWeatherProfile = false; // "UseWeatherProfile"; true when 1 or more
+	int32 WeatherProfile = 0; // "WeatherProfile"; row of "WeatherProfiles"
+	float FishSpawnMultiplier = 0.0f; // "FishSpawnMultiplier"
+	float TrophyChanceMultiplier = 0.0f; // "TrophyChanceMultiplier"
+	float FishBiteTimeMultiplier = 0.0f; // "FishBiteTimeMultiplier"
+	float MaxFishActiveMultiplier = 0.0f; // "MaxFishActiveMultiplier"
+};
+
+// "FishingConfigWeeklyRegions": composite key: number (stored as read), row of "FishingConfigModifiers"; sorted by Order (signed), then Modifier (unsigned).
+struct FishingConfigWeeklyRegionsRow
+{
+	int32 Order = 0; // key part 1
+	int32 Modifier = 0; // key part 2; row of "FishingConfigModifiers"
+	int32 LeaderboardOverride = 0; // "LeaderboardOverride"; ELeaderboards
 };
 
 // "GlobalAchievementsSettings": single row.
@@ -1467,6 +1982,29 @@ struct GlobalAchievementsSettingsRow
 	int32 CantEatItem = 0; // "CantEatItem"; row of "Items"
 };
 
+// "DebugCharacters": string key; sorted by Name (byte order).
+struct DebugCharactersRow
+{
+	std::string Name; // key
+	std::string DisplayName; // "DisplayName"
+	int32 SafeName = 0; // "SafeName"; row of "CharacterNames"
+	int32 VisualVariant = 0; // "VisualVariant_Name" with "VisualVariant_Visual"; row of "ClassVisualVariants"
+	std::vector<int32> Traits; // "Traits"; list of ETraits
+};
+
+// "FishingConfigEvents": string key; sorted by StartDate (byte order).
+struct FishingConfigEventsRow
+{
+	std::string StartDate; // key
+	float LengthHours = 0.0f; // "LengthHours"; stored as at least 1
+	int32 Frequency = 0; // "Frequency"; EEventFrequency
+	int32 FrequencyPeriod = 0; // "FrequencyPeriod"; stored as at least 1
+	int32 Modifier = 0; // "Modifier"; row of "FishingConfigModifiers"
+	std::string VisualLink; // "VisualLink"
+	std::string NotificationTitle; // "NotificationTitle"
+	std::string NotificationDescription; // "NotificationDescription"
+};
+
 // "ScenarioCharacterTypes": string key; sorted by Name (byte order).
 struct ScenarioCharacterTypesRow
 {
@@ -1475,6 +2013,14 @@ struct ScenarioCharacterTypesRow
 	int32 VisualVariant = 0; // "VisualVariant_Name" with "VisualVariant_Visual"; row of "ClassVisualVariants"
 	std::vector<int32> Traits; // "Traits"; list of ETraits
 	bool AddCharacterItems = false; // "AddCharacterItems"; true when 1 or more
+};
+
+// "ShopStarterKitItems": composite key: row of "ShopStarterKits", row of "Items"; sorted by Kit (unsigned), then Item (unsigned).
+struct ShopStarterKitItemsRow
+{
+	int32 Kit = 0; // key part 1; row of "ShopStarterKits"
+	int32 Item = 0; // key part 2; row of "Items"
+	int32 StackCount = 0; // "StackCount"; stored as at least 1
 };
 
 // "GlobalsRouteChallenge": single row.
@@ -1535,6 +2081,29 @@ struct RouteWaypointGroupsRow
 	int32 MinUsage = 0; // "MinUsage"; values below 0 are stored as 0
 };
 
+// "FishingFishGroupMembers": composite key: row of "FishingFishGroups", row of "FishingFishs"; sorted by Group (unsigned), then FishType (unsigned).
+// A fish may belong to several groups; no columns.
+struct FishingFishGroupMembersRow
+{
+	int32 Group = 0; // key part 1; row of "FishingFishGroups"
+	int32 FishType = 0; // key part 2; row of "FishingFishs"
+};
+
+// "DebugGravestones": string key; sorted by Name (byte order).
+struct DebugGravestonesRow
+{
+	std::string Name; // key
+	int32 Route = 0; // "Route"; row of "Routes"
+	float RouteProgress = 0.0f; // "RouteProgress"
+	std::string CharacterName; // "CharacterName"
+	int32 Gender = 0; // "Gender"; EGender
+	bool IsEpitaphPredefined = false; // "IsEpitaphPredefined"; true when 1 or more
+	int32 PredefinedID = 0; // "PredefinedID"; row of "PredefinedEpitaphs"
+	std::string HeadingKey; // "HeadingKey"
+	std::string PhraseKey; // "PhraseKey"
+	std::string AmendmentKey; // "AmendmentKey"
+};
+
 // "RouteWaypointMaps": composite key: row of "Routes", row of "WaypointMaps", row of "ScenarioTypes"; sorted by Name (unsigned), then Map (unsigned), then ScenarioType (unsigned).
 struct RouteWaypointMapsRow
 {
@@ -1562,6 +2131,14 @@ struct RouteChallengesForRoutesRow
 	int32 Challenge = 0; // key part 2; row of "RouteChallenges"
 	int32 FirstAvailableYear = 0; // key part 3; stored as at least 1800
 	int32 LastAvailableYear = 0; // key part 4; stored as at least 1800
+};
+
+// "DebugGravestoneItems": composite key: row of "DebugGravestones", row of "Items"; sorted by Gravestone (unsigned), then Item (unsigned).
+struct DebugGravestoneItemsRow
+{
+	int32 Gravestone = 0; // key part 1; row of "DebugGravestones"
+	int32 Item = 0; // key part 2; row of "Items"
+	int32 Count = 0; // "Count"; values below 0 are stored as 0
 };
 
 // "FishingFishOnRouteAchievements": composite key: row of "FishingFishs", row of "Routes"; sorted by Fish (unsigned), then Route (unsigned).
@@ -1624,10 +2201,35 @@ struct ScenariosRow
 	int32 MinSaveVersion = 0; // "MinSaveVersion"
 };
 
+// "GlobalCommunityChallengeSettings": single row.
+struct GlobalCommunityChallengeSettingsRow
+{
+	int32 GoldConfiguration = 0; // "GoldConfiguration"; row of "CommunityChallengePeriodSettings"
+	int32 CentralWagonTarget = 1; // "CentralWagonTarget"; stored as at least 1
+	int32 CentralWagonReward = 0; // "CentralWagonReward"; row of "Wagons"
+	int32 UnionWagonTarget = 1; // "UnionWagonTarget"; stored as at least 1
+	int32 UnionWagonReward = 0; // "UnionWagonReward"; row of "Wagons"
+	int32 TranscontinentalWagonTarget = 1; // "TranscontinentalWagonTarget"; stored as at least 1
+	int32 TranscontinentalWagonReward = 0; // "TranscontinentalWagonReward"; row of "Wagons"
+	int32 PersonalProgressAchievement = 0; // "PersonalProgressAchievement"; row of "GuidebookAchievements"
+	int32 WiningTeamAchievement = 0; // "WiningTeamAchievement"; row of "GuidebookAchievements"
+};
+
 // "GlobalDemoSettings": single row.
 struct GlobalDemoSettingsRow
 {
 	int32 DemoScenario = 0; // "DemoScenario"; row of "Scenarios"
+};
+
+// "GlobalWeeklyChallenges": single row.
+struct GlobalWeeklyChallengesRow
+{
+	int32 WeeklyChallengeScenario = 0; // "WeeklyChallengeScenario"; row of "Scenarios"
+	std::string NotificationEarliestLocalTime; // "NotificationEarliestLocalTime"
+	std::string NotificationLatestLocalTime; // "NotificationLatestLocalTime"
+	std::string StartUTC; // "StartUTC"
+	std::string Duration; // "Duration"
+	std::string Frequency; // "Frequency"
 };
 
 // "ScenarioExcludeScoreTypes": composite key: row of "Scenarios", enum; sorted by Scenario (unsigned), then ScoreType (unsigned).
@@ -1643,6 +2245,27 @@ struct GlobalZenSettingsRow
 	int32 ZenModifiers = 0; // "ZenModifiers"; row of "ContractModifierSets"
 	int32 DavidoviDavuvScenario = 0; // "DavidoviDavuvScenario"; row of "Scenarios"
 	int32 EventTagRequirements = 0; // "EventTagRequirements"; row of "EventTagFilterGroupNames"
+};
+
+// "WeeklyChallenges": string key; sorted by Name (byte order).
+struct WeeklyChallengesRow
+{
+	std::string Name; // key
+	int32 Scenario = 0; // "Scenario"; row of "Scenarios"
+	std::string NotificationTitle; // "NotificationTitle"
+	std::string NotificationBody; // "NotificationBody"
+	int32 RewardGroup = 0; // "RewardGroup"; row of "WeeklyRewardGroups"
+	int32 Tier1Score = 0; // "Tier1Score"; values below 0 are stored as 0
+	int32 Tier2Score = 0; // "Tier2Score"; values below 0 are stored as 0
+	int32 Tier3Score = 0; // "Tier3Score"; values below 0 are stored as 0
+	int32 LeaderboardID = 0; // "LeaderboardID"; ELeaderboards
+};
+
+// "WeeklyChallengeQueueItems": number key (values below 0 are stored as 0); sorted by Order (unsigned).
+struct WeeklyChallengeQueueItemsRow
+{
+	int32 Order = 0; // key; values below 0 are stored as 0
+	int32 Challenge = 0; // "Challenge"; row of "WeeklyChallenges"
 };
 
 // "ScenarioDiscoveredWaypoints": composite key: row of "Scenarios", row of "Waypoints"; sorted by Name (unsigned), then Waypoint (unsigned).
@@ -1662,6 +2285,66 @@ struct ScenarioMapWaypointsRow
 	int32 Waypoint = 0; // "Waypoint"; row of "Waypoints"
 };
 
+// "Contracts": string key; sorted by Name (byte order).
+struct ContractsRow
+{
+	std::string Name; // key
+	int32 BaseScenario = 0; // "BaseScenario"; row of "Scenarios"
+	bool WeatherDynamicEnabled = false; // "WeatherDynamicEnabled"; true when 1 or more
+	int32 DefaultWeather = 0; // "DefaultWeather"; row of "WeatherProfiles"
+	float WeatherDayChangeChance = 0.0f; // "WeatherDayChangeChance"
+	int32 StartLocation = 0; // "StartLocation"; row of "Locations"
+	int32 EndLocation = 0; // "EndLocation"; row of "Locations"
+	int32 Modifier1 = 0; // "Modifier1"; row of "ContractModifierSets"
+	int32 Modifier2 = 0; // "Modifier2"; row of "ContractModifierSets"
+	int32 Modifier3 = 0; // "Modifier3"; row of "ContractModifierSets"
+	int32 Modifier4 = 0; // "Modifier4"; row of "ContractModifierSets"
+	float ScoreMultiplier = 0.0f; // "ScoreMultiplier"
+	float XPMultiplier = 0.0f; // "XPMultiplier"
+	int32 RequiredScore = 0; // "RequiredScore"; values below 0 are stored as 0
+	int32 GalleryTokensAwarded = 0; // "GalleryTokensAwarded"; values below 0 are stored as 0
+	bool UseRandomSeed = false; // "UseRandomSeed"; true when 1 or more
+	std::string NotificationTitle; // "NotificationTitle"
+	std::string NotificationDescription; // "NotificationDescription"
+};
+
+// "ContractExcludeScoreTypes": composite key: row of "Contracts", enum; sorted by Contract (unsigned), then ScoreType (unsigned).
+// A score type left out of the scoring of a contract's runs; no columns.
+struct ContractExcludeScoreTypesRow
+{
+	int32 Contract = 0; // key part 1; row of "Contracts"
+	int32 ScoreType = 0; // key part 2; EScoreTypes
+};
+
+// "ContractSchedules": string key; sorted by StartDate (byte order).
+struct ContractSchedulesRow
+{
+	std::string StartDate; // key
+	float LengthHours = 0.0f; // "LengthHours"; stored as at least 1
+	int32 Frequency = 0; // "Frequency"; EEventFrequency
+	int32 FrequencyPeriod = 0; // "FrequencyPeriod"; stored as at least 1
+	int32 Contract = 0; // "Contract"; row of "Contracts"
+};
+
+// "UnlockableContracts": string key; sorted by Name (byte order).
+struct UnlockableContractsRow
+{
+	std::string Name; // key
+	int32 OrderIndex = 0; // "OrderIndex"; values below 0 are stored as 0
+	int32 Type = 0; // "Type"; EUnlockableContractType
+	bool WeatherDynamicEnabled = false; // "WeatherDynamicEnabled"; true when 1 or more
+	int32 DefaultWeather = 0; // "DefaultWeather"; row of "WeatherProfiles"
+	float WeatherDayChangeChance = 0.0f; // "WeatherDayChangeChance"
+	int32 Elite = 0; // "Elite"; values below 0 are stored as 0
+	int32 GalleryTokensPrice = 0; // "GalleryTokensPrice"; values below 0 are stored as 0
+	int32 ContractsUnlockCost = 0; // "ContractsUnlockCost"; values below 0 are stored as 0
+	int32 BountyCondition1 = 0; // "BountyCondition1"; row of "ContractBountyConditionSets"
+	int32 BountyCondition2 = 0; // "BountyCondition2"; row of "ContractBountyConditionSets"
+	int32 BountyCondition3 = 0; // "BountyCondition3"; row of "ContractBountyConditionSets"
+	int32 BountyGalleryTokensAwarded = 0; // "BountyGalleryTokensAwarded"; values below 0 are stored as 0
+	int32 Contract = 0; // "Contract"; row of "Contracts"
+};
+
 // "ScenarioRoutes": row key of "Scenarios"; sorted by Name (unsigned).
 struct ScenarioRoutesRow
 {
@@ -1679,6 +2362,26 @@ struct ScenarioUnlocksRow
 {
 	int32 Scenario = 0; // key part 1; row of "Scenarios"
 	int32 Unlocks = 0; // key part 2; row of "Scenarios"
+};
+
+// "GlobalItems": single row.
+struct GlobalItemsRow
+{
+	int32 WagonWheel = 0; // "WagonWheel"; row of "Items"
+	int32 WagonAxle = 0; // "WagonAxle"; row of "Items"
+	int32 WagonTongue = 0; // "WagonTongue"; row of "Items"
+	int32 MedicineLarge = 0; // "MedicineLarge"; row of "Items"
+	int32 MedicineHerbal = 0; // "MedicineHerbal"; row of "Items"
+	int32 Coffee = 0; // "Coffee"; row of "Items"
+	int32 Money = 0; // "Money"; row of "Items"
+	int32 Ammo = 0; // "Ammo"; row of "Items"
+	int32 TrailMap = 0; // "TrailMap"; row of "Items"
+	int32 HymnBook = 0; // "HymnBook"; row of "Items"
+	int32 Bait = 0; // "Bait"; row of "Items"
+	int32 Harmonica = 0; // "Harmonica"; row of "Items"
+	int32 Nitro = 0; // "Nitro"; row of "Items"
+	int32 Clothes = 0; // "Clothes"; row of "Items"
+	int32 Toolbox = 0; // "Toolbox"; row of "Items"
 };
 
 // "GlobalAchievements": single row.

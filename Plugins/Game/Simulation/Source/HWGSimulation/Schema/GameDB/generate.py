@@ -374,11 +374,15 @@ def gen_catalogue(model: Model, header: str, name_function: str, indent_ns: str)
                 items.append(f".KeyKind = EGameDBKeyKind::{KEY_KINDS[t.key.kind]}")
                 items.append(f".KeyParts = {name}Key, .KeyPartCount = {len(t.key.parts)}")
             cols = t.column_fields
+            n_slots = sum(2 if f.kind == "visualvariant" else 1 for f in cols)
+            # The reader keeps one member position per column name on its stack.
+            assert n_slots <= 1024, f'"{name}" has more than 1024 columns'
             if cols:
-                n_slots = sum(2 if f.kind == "visualvariant" else 1 for f in cols)
                 items.append(f".Columns = {name}Columns, .ColumnCount = {len(cols)}")
-                items.append(f".Deferred = {name}Deferred, .DeferredCount = {sum(1 for f in t.fields if f.deferred)}"
-                             if any(f.deferred for f in t.fields) else "")
+            if any(f.deferred for f in t.fields):
+                assert t.key is not None and t.key.kind == "string", f'"{name}": deferred references need a string key'
+                items.append(f".Deferred = {name}Deferred, .DeferredCount = {sum(1 for f in t.fields if f.deferred)}")
+            if cols:
                 items.append(f".ColumnNames = {name}ColumnNames, .ColumnNameCount = {n_slots}")
             if t.sort:
                 items.append(f".Sort = {name}Sort, .SortCount = {len(t.sort)}")

@@ -244,9 +244,11 @@ def gen_rows(model: Model, indent: str):
             out.append(f"{indent}// {t.doc}")
         out.append(f"{indent}struct {t.row_type}")
         out.append(f"{indent}{{")
-        n_key = len(t.key_fields)
-        for i, f in enumerate(t.all_fields):
-            key_index = (i if n_key > 1 else -1) if i < n_key else None
+        key_names = [f.name for f in t.key_fields]
+        for f in t.all_fields:
+            key_index = None
+            if f.name in key_names:
+                key_index = key_names.index(f.name) if len(key_names) > 1 else -1
             comment = field_comment(f, key_index)
             out.append(f"{indent}\t{f.cpp_type} {f.name}{default_text(f)}; // {comment}")
         out.append(f"{indent}}};")

@@ -5,8 +5,6 @@
 
 namespace Trekwood
 {
-	bool CheckGameDB(FCheckContext& Context, std::string& Error);
-
 	namespace
 	{
 		bool CheckContentFolder(FCheckContext& Context, std::string& Error)
@@ -25,8 +23,9 @@ namespace Trekwood
 	const std::vector<FCheckStep>& AllCheckSteps()
 	{
 		static const std::vector<FCheckStep> Steps = {
-		    {"content folder", &CheckContentFolder},
-		    {"game database", &CheckGameDB},
+			{"content folder", &CheckContentFolder},
+			{"game database", &CheckGameDB},
+			{"sound banks", &CheckSoundBanks},
 		};
 		return Steps;
 	}

@@ -1445,13 +1445,13 @@ struct TraitSettingsRow
 struct AnimalRelatedTraitConfigsRow
 {
 	int32 Trait = 0; // key part 1; ETraits
-	int32 StatusEffect = 0; // key part 2; row of "StatusEffects"
 	int32 StatToChange = 0; // "StatToChange"; EStats
 	float StatReceiveAmount = 0.0f; // "StatReceiveAmount"
 	int32 StatReceiveChance = 0; // "StatReceiveChance"
 	float StatLoseAmount = 0.0f; // "StatLoseAmount"
 	int32 StatLoseChance = 0; // "StatLoseChance"
 	int32 StatChangeType = 0; // "StatChangeType"; row of "StatChangeTypes"
+	int32 StatusEffect = 0; // key part 2; row of "StatusEffects"
 	float EffectDurationModifier = 0.0f; // "EffectDurationModifier"
 };
 

@@ -29,6 +29,11 @@ void RunTableCase(const FTableCase& Case)
 	}
 }
 
+void PrintTo(const FTableCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
+
 std::string TableCaseName(const testing::TestParamInfo<FTableCase>& Info)
 {
 	return Info.param.Name;

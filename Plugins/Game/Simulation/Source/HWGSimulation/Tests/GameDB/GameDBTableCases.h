@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct FTableCase
 };
 
 void RunTableCase(const FTableCase& Case);
+
+// Shows a case by its name in test output.
+void PrintTo(const FTableCase& Case, std::ostream* Out);
 
 std::string TableCaseName(const testing::TestParamInfo<FTableCase>& Info);
 

@@ -31,11 +31,10 @@ namespace
 		     EXPECT_TRUE(Named(Db.Quests, "A").DisplayAsQuest);
 		     EXPECT_FALSE(Named(Db.Quests, "B").DisplayAsQuest);
 	     }},
-	    {"DisplayAsQuestLiteralFails", [](FDoc& D) { D.SetColumn("Quests", "A", "DisplayAsQuest", "true"); },
-	     "Quests", "DisplayAsQuest"},
+	    {"DisplayAsQuestLiteralFails", [](FDoc& D) { D.SetColumn("Quests", "A", "DisplayAsQuest", "true"); }, "Quests",
+	     "DisplayAsQuest"},
 	    {"VariablesKeepTheirTextAndSortByQuestThenBytes",
-	     [](FDoc& D)
-	     {
+	     [](FDoc& D) {
 		     D.SetTable("QuestVariables",
 		                R"({"B#Found Map": {}, "A#found map": {}, "A#Found Map#rest": {}, "A#Found": {}})");
 	     },
@@ -48,12 +47,11 @@ namespace
 		               (std::vector<V>{{0, "Found"}, {0, "Found Map"}, {0, "found map"}, {1, "Found Map"}}));
 	     }},
 	    {"VariableWithoutNameFails", [](FDoc& D) { D.SetRow("QuestVariables", "A", "{}"); }, "QuestVariables", ""},
-	    {"VariableWithEmptyNameFails", [](FDoc& D) { D.SetRow("QuestVariables", "A#", "{}"); }, "QuestVariables",
+	    {"VariableWithEmptyNameFails", [](FDoc& D) { D.SetRow("QuestVariables", "A#", "{}"); }, "QuestVariables", ""},
+	    {"VariableOfUnknownQuestFails", [](FDoc& D) { D.SetRow("QuestVariables", "C#Flag", "{}"); }, "QuestVariables",
 	     ""},
-	    {"VariableOfUnknownQuestFails", [](FDoc& D) { D.SetRow("QuestVariables", "C#Flag", "{}"); },
-	     "QuestVariables", ""},
-	    {"VariableThatIsNoObjectFails", [](FDoc& D) { D.SetRow("QuestVariables", "A#Flag", "1"); },
-	     "QuestVariables", ""},
+	    {"VariableThatIsNoObjectFails", [](FDoc& D) { D.SetRow("QuestVariables", "A#Flag", "1"); }, "QuestVariables",
+	     ""},
 	    {"StartEventsByQuestThenEvent",
 	     [](FDoc& D) { D.SetTable("QuestStartEvents", R"({"B#A": {}, "A#B": {}, "A#A#extra": {}})"); }, nullptr,
 	     nullptr,

@@ -10,8 +10,7 @@ namespace
 	using FDoc = FGameDBTestDocument;
 
 	template <typename RowT>
-	std::vector<std::pair<int32, int32>> Pairs(const std::vector<RowT>& Rows, int32 RowT::* First,
-	                                           int32 RowT::* Second)
+	std::vector<std::pair<int32, int32>> Pairs(const std::vector<RowT>& Rows, int32 RowT::*First, int32 RowT::*Second)
 	{
 		std::vector<std::pair<int32, int32>> Out;
 		for (const RowT& Row : Rows)

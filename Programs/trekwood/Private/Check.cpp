@@ -18,12 +18,14 @@ namespace Trekwood
 			std::printf("Content: %s\n", Context.ContentDir.c_str());
 			return true;
 		}
-	}
+	} // namespace
 
 	const std::vector<FCheckStep>& AllCheckSteps()
 	{
 		static const std::vector<FCheckStep> Steps = {
 			{"content folder", &CheckContentFolder},
+			{"game database", &CheckGameDB},
+			{"sound banks", &CheckSoundBanks},
 		};
 		return Steps;
 	}
@@ -51,4 +53,4 @@ namespace Trekwood
 		std::printf("Content check passed\n");
 		return 0;
 	}
-}
+} // namespace Trekwood

@@ -28,4 +28,10 @@ namespace Trekwood
 	const std::vector<FCheckStep>& AllCheckSteps();
 
 	int RunCheck(const FParsedArgs& Args);
+
+	// Loads the game database of the content folder, or --db (CheckGameDB.cpp).
+	bool CheckGameDB(FCheckContext& Context, std::string& Error);
+
+	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
+	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
 }

@@ -1,7 +1,8 @@
 #include "CommandLine.h"
 
+#include "Misc/Paths.h"
+
 #include <cstdio>
-#include <cstdlib>
 
 namespace Trekwood
 {
@@ -68,15 +69,12 @@ namespace Trekwood
 
 	std::string ResolveContentDir(const FParsedArgs& Args)
 	{
+		// --content becomes the engine's content folder, so engine code that asks FPaths sees the same folder.
 		if (const std::optional<std::string> Dir = Args.Get("content"))
 		{
-			return *Dir;
+			FPaths::SetProjectContentDir(FString(*Dir));
 		}
-		if (const char* Env = std::getenv("TREKWOOD_CONTENT_DIR"); Env && *Env)
-		{
-			return Env;
-		}
-		return std::string(TREKWOOD_SOURCE_DIR) + "/Content";
+		return FPaths::ProjectContentDir().ToStdString();
 	}
 
 	int Fail(const std::string& Message)

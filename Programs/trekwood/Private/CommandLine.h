@@ -48,7 +48,8 @@ namespace Trekwood
 		int (*Run)(const FParsedArgs& Args);
 	};
 
-	// The content folder: --content, else TREKWOOD_CONTENT_DIR, else the repository's Content/.
+	// The content folder, ending with "/": --content, else TREKWOOD_CONTENT_DIR, else the repository's Content/
+	// (FPaths::ProjectContentDir, which --content also sets).
 	std::string ResolveContentDir(const FParsedArgs& Args);
 
 	// Prints "trekwood: <Message>" on stderr and returns 1, the exit code of a failed job.

@@ -1,6 +1,7 @@
 // trekwood: runs the game's native core headless on a content folder.
 
 #include "CommandLine.h"
+#include "Misc/CommandLine.h"
 
 #include <cstdio>
 #include <exception>
@@ -34,6 +35,8 @@ namespace
 int main(int Argc, char** Argv)
 {
 	std::vector<std::string> Args(Argv + 1, Argv + Argc);
+	// The engine's view of the command line, for code that reads its switches with FParse.
+	FCommandLine::Set(FCommandLine::BuildFromArgV(Argc - 1, Argv + 1));
 	if (Args.empty())
 	{
 		return UsageError("no command given");

@@ -43,6 +43,22 @@ FGameDBTestDocument FGameDBTestDocument::FromText(const std::string& Json)
 	return Doc;
 }
 
+FGameDBTestDocument::FGameDBTestDocument(const FGameDBTestDocument& Other)
+{
+	Document.CopyFrom(Other.Document, Document.GetAllocator());
+}
+
+FGameDBTestDocument& FGameDBTestDocument::operator=(const FGameDBTestDocument& Other)
+{
+	if (this != &Other)
+	{
+		rapidjson::Document Copy;
+		Copy.CopyFrom(Other.Document, Copy.GetAllocator());
+		Document.Swap(Copy);
+	}
+	return *this;
+}
+
 FGameDBTestDocument FGameDBTestDocument::FromFile(const std::string& Path)
 {
 	return FromText(ReadTestFile(Path));

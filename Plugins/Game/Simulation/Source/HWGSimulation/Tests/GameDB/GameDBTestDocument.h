@@ -17,6 +17,11 @@ public:
 	// Any document text.
 	static FGameDBTestDocument FromText(const std::string& Json);
 	static FGameDBTestDocument FromFile(const std::string& Path);
+	// A copy to change without touching the original.
+	FGameDBTestDocument(const FGameDBTestDocument& Other);
+	FGameDBTestDocument& operator=(const FGameDBTestDocument& Other);
+	FGameDBTestDocument(FGameDBTestDocument&&) = default;
+	FGameDBTestDocument& operator=(FGameDBTestDocument&&) = default;
 
 	// Json is the text of one JSON value; a table or row that is not there yet is added at the end.
 	FGameDBTestDocument& SetTable(const char* Table, const char* Json);

@@ -1,0 +1,130 @@
+#include "GameFramework/Actor.h"
+
+#include "GameFramework/World.h"
+
+AActor* UActorComponent::GetOwner() const
+{
+	return dynamic_cast<AActor*>(GetOuter());
+}
+
+UWorld* UActorComponent::GetWorld() const
+{
+	const AActor* Owner = GetOwner();
+	return Owner ? Owner->GetWorld() : UObject::GetWorld();
+}
+
+void UActorComponent::PostInitProperties()
+{
+	bTickEnabled = PrimaryComponentTick.bCanEverTick && PrimaryComponentTick.bStartWithTickEnabled;
+}
+
+void UActorComponent::BeginPlay()
+{
+	bHasBegunPlay = true;
+	ReceiveBeginPlay();
+}
+
+void UActorComponent::TickComponent(float DeltaTime)
+{
+	ReceiveTick(DeltaTime);
+}
+
+void UActorComponent::EndPlay(EEndPlayReason::Type Reason)
+{
+	ReceiveEndPlay(Reason);
+	bHasBegunPlay = false;
+}
+
+void AActor::PostInitProperties()
+{
+	bTickEnabled = PrimaryActorTick.bCanEverTick && PrimaryActorTick.bStartWithTickEnabled;
+}
+
+bool AActor::Destroy()
+{
+	return World && World->DestroyActor(this);
+}
+
+void AActor::RegisterComponent(UActorComponent* Component)
+{
+	Components.push_back(Component);
+	if (bHasBegunPlay && !Component->HasBegunPlay())
+	{
+		Component->BeginPlay();
+	}
+}
+
+void AActor::BeginPlay()
+{
+	// Components made while a component begins play begin play too, after it.
+	for (size_t Index = 0; Index < Components.size(); ++Index)
+	{
+		if (!Components[Index]->HasBegunPlay())
+		{
+			Components[Index]->BeginPlay();
+		}
+	}
+	ReceiveBeginPlay();
+}
+
+void AActor::Tick(float DeltaSeconds)
+{
+	ReceiveTick(DeltaSeconds);
+}
+
+void AActor::EndPlay(EEndPlayReason::Type Reason)
+{
+	ReceiveEndPlay(Reason);
+	for (UActorComponent* Component : Components)
+	{
+		if (Component->HasBegunPlay())
+		{
+			Component->EndPlay(Reason);
+		}
+	}
+}
+
+void AActor::DispatchBeginPlay()
+{
+	if (bHasBegunPlay || bBeingDestroyed)
+	{
+		return;
+	}
+	bHasBegunPlay = true;
+	BeginPlay();
+}
+
+void AActor::DispatchTick(float DeltaSeconds)
+{
+	if (!bHasBegunPlay || bBeingDestroyed)
+	{
+		return;
+	}
+	if (bTickEnabled && PrimaryActorTick.bCanEverTick)
+	{
+		Tick(DeltaSeconds);
+	}
+	const TArray<UActorComponent*> Current = Components;
+	for (UActorComponent* Component : Current)
+	{
+		if (bBeingDestroyed)
+		{
+			break;
+		}
+		if (Component->HasBegunPlay() && Component->IsComponentTickEnabled() &&
+		    Component->PrimaryComponentTick.bCanEverTick)
+		{
+			Component->TickComponent(DeltaSeconds);
+		}
+	}
+}
+
+void AActor::DispatchEndPlay(EEndPlayReason::Type Reason)
+{
+	if (!bHasBegunPlay || bHasEndedPlay)
+	{
+		return;
+	}
+	bHasEndedPlay = true;
+	EndPlay(Reason);
+}

@@ -1,0 +1,55 @@
+#include "GameFramework/EngineLoop.h"
+
+#include "Core/Async.h"
+#include "Core/Ticker.h"
+#include "Logging/OutputDevice.h"
+
+FEngineLoop::~FEngineLoop()
+{
+	Exit();
+}
+
+UGameInstance* FEngineLoop::Init(std::unique_ptr<UGameInstance> InGameInstance)
+{
+	Exit();
+	GameInstance = std::move(InGameInstance);
+	GameInstance->InitializeObject(nullptr, FName("GameInstance"));
+	GameInstance->PostInitProperties();
+	World = NewObject<UWorld>(GameInstance.get(), FName("World"));
+	World->SetGameInstance(GameInstance.get());
+	GameInstance->SetWorld(World);
+	GameInstance->Init();
+	return GameInstance.get();
+}
+
+void FEngineLoop::Tick(float DeltaSeconds)
+{
+	GLog->FlushThreadedLogs();
+	FGameThreadTaskQueue::Get().ProcessPending();
+	FTicker::GetCoreTicker().Tick(DeltaSeconds);
+	if (World)
+	{
+		World->Tick(DeltaSeconds);
+	}
+}
+
+void FEngineLoop::Exit()
+{
+	if (!GameInstance)
+	{
+		return;
+	}
+	if (World)
+	{
+		World->EndPlay(EEndPlayReason::Quit);
+	}
+	GameInstance->Shutdown();
+	if (World)
+	{
+		GameInstance->SetWorld(nullptr);
+		GameInstance->DestroyOwnedObject(World);
+		World = nullptr;
+	}
+	GameInstance.reset();
+	GLog->Flush();
+}

@@ -1,0 +1,218 @@
+#include "Misc/FileHelper.h"
+
+#include "Core/Containers.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+	void SetError(FString* OutError, const FString& Message)
+	{
+		if (OutError)
+		{
+			*OutError = Message;
+		}
+	}
+
+	FString ErrnoText(const char* What, const FString& Path, int Error)
+	{
+		return FString::Printf("%s '%s': %s", What, *Path, std::strerror(Error));
+	}
+
+	bool WriteAll(int Fd, const uint8* Data, size_t Size, int& OutErrno)
+	{
+		while (Size > 0)
+		{
+			const ssize_t Written = ::write(Fd, Data, Size);
+			if (Written < 0)
+			{
+				if (errno == EINTR)
+				{
+					continue;
+				}
+				OutErrno = errno;
+				return false;
+			}
+			Data += Written;
+			Size -= static_cast<size_t>(Written);
+		}
+		return true;
+	}
+
+	void AppendUtf8(std::string& Out, uint32 CodePoint)
+	{
+		Out += FString::Chr(CodePoint).ToStdString();
+	}
+
+	std::string Utf16ToUtf8(const uint8* Data, size_t Size, bool bBigEndian)
+	{
+		std::string Out;
+		for (size_t Index = 0; Index + 1 < Size; Index += 2)
+		{
+			uint32 Unit = bBigEndian ? (uint32(Data[Index]) << 8 | Data[Index + 1])
+			                         : (uint32(Data[Index + 1]) << 8 | Data[Index]);
+			if (Unit >= 0xD800 && Unit <= 0xDBFF && Index + 3 < Size)
+			{
+				const uint32 Low = bBigEndian ? (uint32(Data[Index + 2]) << 8 | Data[Index + 3])
+				                              : (uint32(Data[Index + 3]) << 8 | Data[Index + 2]);
+				if (Low >= 0xDC00 && Low <= 0xDFFF)
+				{
+					Unit = 0x10000 + ((Unit - 0xD800) << 10) + (Low - 0xDC00);
+					Index += 2;
+				}
+			}
+			AppendUtf8(Out, Unit);
+		}
+		return Out;
+	}
+} // namespace
+
+bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const FString& Filename, FString* OutError)
+{
+	std::ifstream File(Filename.ToStdString(), std::ios::binary);
+	if (!File)
+	{
+		SetError(OutError, ErrnoText("cannot open", Filename, errno));
+		return false;
+	}
+	std::error_code Error;
+	if (std::filesystem::is_directory(Filename.ToStdString(), Error))
+	{
+		SetError(OutError, FString::Printf("cannot read '%s': it is a folder", *Filename));
+		return false;
+	}
+	TArray<uint8> Bytes((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
+	if (File.bad())
+	{
+		SetError(OutError, FString::Printf("cannot read '%s'", *Filename));
+		return false;
+	}
+	Result = std::move(Bytes);
+	return true;
+}
+
+FString FFileHelper::BytesToString(const uint8* Data, size_t Size)
+{
+	if (Size >= 3 && Data[0] == 0xEF && Data[1] == 0xBB && Data[2] == 0xBF)
+	{
+		return FString(reinterpret_cast<const char*>(Data + 3), Size - 3);
+	}
+	if (Size >= 2 && ((Data[0] == 0xFF && Data[1] == 0xFE) || (Data[0] == 0xFE && Data[1] == 0xFF)))
+	{
+		return FString(Utf16ToUtf8(Data + 2, Size - 2, Data[0] == 0xFE));
+	}
+	return FString(reinterpret_cast<const char*>(Data), Size);
+}
+
+bool FFileHelper::LoadFileToString(FString& Result, const FString& Filename, FString* OutError)
+{
+	TArray<uint8> Bytes;
+	if (!LoadFileToArray(Bytes, Filename, OutError))
+	{
+		return false;
+	}
+	Result = BytesToString(Bytes.data(), Bytes.size());
+	return true;
+}
+
+bool FFileHelper::LoadFileToStringArray(TArray<FString>& Result, const FString& Filename, FString* OutError)
+{
+	FString Text;
+	if (!LoadFileToString(Text, Filename, OutError))
+	{
+		return false;
+	}
+	Text.ParseIntoArrayLines(Result, false);
+	return true;
+}
+
+bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Data, const FString& Filename, FString* OutError)
+{
+	return SaveBytesToFile(Data.data(), Data.size(), Filename, OutError);
+}
+
+bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename, FString* OutError)
+{
+	return SaveBytesToFile(Text.View().data(), Text.View().size(), Filename, OutError);
+}
+
+bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError)
+{
+	namespace fs = std::filesystem;
+	const fs::path Target(Filename.ToStdString());
+	if (Target.filename().empty())
+	{
+		SetError(OutError, FString::Printf("cannot write '%s': no file name", *Filename));
+		return false;
+	}
+	std::error_code Error;
+	const fs::path Folder = Target.has_parent_path() ? Target.parent_path() : fs::path(".");
+	fs::create_directories(Folder, Error);
+	if (Error && !fs::is_directory(Folder))
+	{
+		SetError(OutError, FString::Printf("cannot make folder '%s': %s", Folder.c_str(), Error.message().c_str()));
+		return false;
+	}
+
+	static std::atomic<uint32> Counter{0};
+	std::string TemporaryName(1, '.');
+	TemporaryName += Target.filename().string();
+	TemporaryName += ".tmp.";
+	TemporaryName += std::to_string(::getpid());
+	TemporaryName += '.';
+	TemporaryName += std::to_string(Counter.fetch_add(1));
+	const fs::path Temporary = Folder / TemporaryName;
+	// A new file keeps the permissions of the one it replaces.
+	mode_t Mode = 0644;
+	struct stat Existing;
+	if (::stat(Target.c_str(), &Existing) == 0)
+	{
+		Mode = Existing.st_mode & 07777;
+	}
+	const int Fd = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
+	if (Fd < 0)
+	{
+		SetError(OutError, ErrnoText("cannot write", FString(Temporary.string()), errno));
+		return false;
+	}
+	int WriteErrno = 0;
+	bool bOk = WriteAll(Fd, static_cast<const uint8*>(Data), Size, WriteErrno);
+	if (bOk && ::fsync(Fd) != 0)
+	{
+		WriteErrno = errno;
+		bOk = false;
+	}
+	if (::close(Fd) != 0 && bOk)
+	{
+		WriteErrno = errno;
+		bOk = false;
+	}
+	if (!bOk)
+	{
+		::unlink(Temporary.c_str());
+		SetError(OutError, ErrnoText("cannot write", Filename, WriteErrno));
+		return false;
+	}
+	if (::rename(Temporary.c_str(), Target.c_str()) != 0)
+	{
+		const int RenameErrno = errno;
+		::unlink(Temporary.c_str());
+		SetError(OutError, ErrnoText("cannot replace", Filename, RenameErrno));
+		return false;
+	}
+	// Make the rename itself durable; a failure here leaves a complete file in place, so it is not an error.
+	const int DirFd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (DirFd >= 0)
+	{
+		::fsync(DirFd);
+		::close(DirFd);
+	}
+	return true;
+}

@@ -1,0 +1,201 @@
+#include "Misc/PlatformMisc.h"
+
+#include "Logging/LogMacros.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+
+#include <atomic>
+#include <cstdlib>
+
+namespace
+{
+	bool HasControlCharacter(const FString& Text)
+	{
+		for (const char C : Text.View())
+		{
+			if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	bool IsTrimmed(const FString& Text)
+	{
+		return !Text.IsEmpty() && Text.TrimStartAndEnd().Equals(Text);
+	}
+
+	// One lock for every store object, so two objects over the same folder do not interleave read-modify-write.
+	std::mutex& StoreFileMutex()
+	{
+		static std::mutex Mutex;
+		return Mutex;
+	}
+
+	std::atomic<bool> bExitRequested{false};
+} // namespace
+
+FStoredValues::FStoredValues(FString InFolder)
+    : Folder(FPaths::WithTrailingSlash(InFolder))
+{
+}
+
+bool FStoredValues::IsValidStoreId(const FString& StoreId)
+{
+	if (StoreId.IsEmpty() || StoreId.StartsWith("."))
+	{
+		return false;
+	}
+	for (const char C : StoreId.View())
+	{
+		const bool bAllowed = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' ||
+		                      C == '-' || C == '.';
+		if (!bAllowed)
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+bool FStoredValues::IsValidSection(const FString& Section)
+{
+	return IsTrimmed(Section) && !HasControlCharacter(Section) && !Section.Contains("[") && !Section.Contains("]");
+}
+
+bool FStoredValues::IsValidKey(const FString& Key)
+{
+	if (!IsTrimmed(Key) || HasControlCharacter(Key) || Key.Contains("="))
+	{
+		return false;
+	}
+	const char First = Key.View().front();
+	return First != '+' && First != '.' && First != '-' && First != '!' && First != ';' && First != '#';
+}
+
+FString FStoredValues::FileOf(const FString& StoreId) const
+{
+	return Folder + StoreId + ".ini";
+}
+
+bool FStoredValues::Set(const FString& StoreId, const FString& Section, const FString& Key, const FString& Value)
+{
+	if (!IsValidStoreId(StoreId) || !IsValidSection(Section) || !IsValidKey(Key))
+	{
+		UE_LOG(LogCore, Warning, "Stored value not written: invalid name (store '%s', section '%s', key '%s')",
+		       *StoreId, *Section, *Key);
+		return false;
+	}
+	std::lock_guard Lock(StoreFileMutex());
+	FConfigFile Store;
+	const FString Filename = FileOf(StoreId);
+	FString Error;
+	if (FPaths::FileExists(Filename) && !Store.CombineFromFile(Filename, &Error))
+	{
+		// Writing now would drop the values we could not read.
+		UE_LOG(LogCore, Error, "Stored value not written: %s", *Error);
+		return false;
+	}
+	Store.SetString(Section, Key, Value);
+	if (!Store.Write(Filename, &Error))
+	{
+		UE_LOG(LogCore, Error, "Stored value not written: %s", *Error);
+		return false;
+	}
+	return true;
+}
+
+bool FStoredValues::Get(const FString& StoreId, const FString& Section, const FString& Key, FString& OutValue) const
+{
+	if (!IsValidStoreId(StoreId) || !IsValidSection(Section) || !IsValidKey(Key))
+	{
+		return false;
+	}
+	std::lock_guard Lock(StoreFileMutex());
+	FConfigFile Store;
+	const FString Filename = FileOf(StoreId);
+	if (!FPaths::FileExists(Filename) || !Store.CombineFromFile(Filename))
+	{
+		return false;
+	}
+	return Store.GetString(Section, Key, OutValue);
+}
+
+bool FStoredValues::Delete(const FString& StoreId, const FString& Section, const FString& Key)
+{
+	if (!IsValidStoreId(StoreId) || !IsValidSection(Section) || !IsValidKey(Key))
+	{
+		return false;
+	}
+	std::lock_guard Lock(StoreFileMutex());
+	FConfigFile Store;
+	const FString Filename = FileOf(StoreId);
+	if (!FPaths::FileExists(Filename))
+	{
+		return true;
+	}
+	FString Error;
+	if (!Store.CombineFromFile(Filename, &Error))
+	{
+		UE_LOG(LogCore, Error, "Stored value not deleted: %s", *Error);
+		return false;
+	}
+	if (!Store.RemoveKey(Section, Key))
+	{
+		return true;
+	}
+	if (const FConfigFile::FSection* Remaining = Store.FindSection(Section); Remaining && Remaining->empty())
+	{
+		Store.RemoveSection(Section);
+	}
+	if (!Store.Write(Filename, &Error))
+	{
+		UE_LOG(LogCore, Error, "Stored value not deleted: %s", *Error);
+		return false;
+	}
+	return true;
+}
+
+FString FPlatformMisc::GetStoredValuesFolder()
+{
+	return FPaths::UserDir() + "StoredValues/";
+}
+
+bool FPlatformMisc::SetStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName,
+                                   const FString& Value)
+{
+	return FStoredValues(GetStoredValuesFolder()).Set(StoreId, SectionName, KeyName, Value);
+}
+
+bool FPlatformMisc::GetStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName,
+                                   FString& OutValue)
+{
+	return FStoredValues(GetStoredValuesFolder()).Get(StoreId, SectionName, KeyName, OutValue);
+}
+
+bool FPlatformMisc::DeleteStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName)
+{
+	return FStoredValues(GetStoredValuesFolder()).Delete(StoreId, SectionName, KeyName);
+}
+
+void FPlatformMisc::RequestExit(bool bForce)
+{
+	if (bForce)
+	{
+		std::_Exit(0);
+	}
+	RequestEngineExit("RequestExit");
+}
+
+bool IsEngineExitRequested()
+{
+	return bExitRequested.load();
+}
+
+void RequestEngineExit(const FString& Reason)
+{
+	UE_LOG(LogCore, Log, "Engine exit requested (reason: %s)", *Reason);
+	bExitRequested.store(true);
+}

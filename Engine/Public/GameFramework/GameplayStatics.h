@@ -1,0 +1,23 @@
+#pragma once
+
+// The engine's static helpers that find the game's objects from any object of the world.
+
+#include "UObject/Object.h"
+
+class UGameInstance;
+class AGameModeBase;
+
+class UGameplayStatics : public UBlueprintFunctionLibrary
+{
+public:
+	// Null when the object is null or not in a world with a game instance.
+	static UGameInstance* GetGameInstance(const UObject* WorldContextObject);
+	static AGameModeBase* GetGameMode(const UObject* WorldContextObject);
+};
+
+class UKismetSystemLibrary : public UBlueprintFunctionLibrary
+{
+public:
+	// Asks the engine loop to end after the current frame.
+	static void QuitGame(const UObject* WorldContextObject);
+};

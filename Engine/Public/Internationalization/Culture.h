@@ -1,0 +1,59 @@
+#pragma once
+
+// Cultures: number symbols and plural rules of a language. "en" is built in and current; a module may register more
+// and switch to one.
+
+#include "Core/String.h"
+
+#include <functional>
+#include <memory>
+
+enum class ETextPluralType : uint8
+{
+	Cardinal,
+	Ordinal,
+};
+
+enum class ETextPluralForm : uint8
+{
+	Zero = 0,
+	One,
+	Two,
+	Few,
+	Many,
+	Other,
+	Count,
+};
+
+// "zero", "one", ... "other".
+const char* ToString(ETextPluralForm Form);
+
+struct FCulture
+{
+	FString Name;
+	FString DecimalSeparator = ".";
+	FString GroupingSeparator = ",";
+	FString MinusSign = "-";
+	FString PlusSign = "+";
+	FString PercentSign = "%";
+	int32 GroupingSize = 3;
+	// The plural form of a number. bIsInteger tells an integer value from a floating one with the same value.
+	std::function<ETextPluralForm(double Value, bool bIsInteger, ETextPluralType Type)> PluralRule;
+	std::function<TArray<ETextPluralForm>(ETextPluralType Type)> ValidPluralForms;
+
+	ETextPluralForm GetPluralForm(int64 Value, ETextPluralType Type) const;
+	ETextPluralForm GetPluralForm(double Value, ETextPluralType Type) const;
+	TArray<ETextPluralForm> GetValidPluralForms(ETextPluralType Type) const;
+
+	// English: cardinal one for 1 (an integer, or 1.0), other otherwise; ordinal one/two/few for 1st/2nd/3rd.
+	static FCulture MakeEnglish();
+};
+
+struct FInternationalization
+{
+	static std::shared_ptr<const FCulture> GetCurrentCulture();
+	// Adds or replaces a culture under its name.
+	static void RegisterCulture(const FCulture& Culture);
+	// False (nothing changes) for a name that was never registered.
+	static bool SetCurrentCulture(const FString& Name);
+};

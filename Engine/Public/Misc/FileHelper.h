@@ -1,0 +1,24 @@
+#pragma once
+
+// Whole-file reads and atomic writes. A write goes to a temporary file beside the target, is flushed to disk and then
+// renamed over the target, so the target holds either its old content or the new one, never a part. Missing folders
+// of the target are made. Each call takes an optional text that receives the reason of a failure.
+
+#include "Core/String.h"
+
+struct FFileHelper
+{
+	static bool LoadFileToArray(TArray<uint8>& Result, const FString& Filename, FString* OutError = nullptr);
+	// Reads UTF-8 text; a UTF-8 byte-order mark is dropped, and UTF-16 text (with its byte-order mark) becomes UTF-8.
+	static bool LoadFileToString(FString& Result, const FString& Filename, FString* OutError = nullptr);
+	// The text's lines, split at "\n", "\r\n" or "\r"; empty lines are kept, a final line break opens no new line.
+	static bool LoadFileToStringArray(TArray<FString>& Result, const FString& Filename, FString* OutError = nullptr);
+
+	static bool SaveArrayToFile(const TArray<uint8>& Data, const FString& Filename, FString* OutError = nullptr);
+	// Writes the text's UTF-8 bytes as they are.
+	static bool SaveStringToFile(const FString& Text, const FString& Filename, FString* OutError = nullptr);
+	static bool SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError = nullptr);
+
+	// The UTF-8 text of raw file bytes, by the rules of LoadFileToString.
+	static FString BytesToString(const uint8* Data, size_t Size);
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+// Platform stored values: small texts kept per device, addressed by store name, section and key, that survive a
+// restart of the process. Each store is one ini file, <user>/StoredValues/<Store>.ini, written atomically on every
+// change, so a value is on disk when SetStoredValue returns true. Section and key names ignore letter case, as in every
+// ini file.
+//
+// Store names are letters, digits, "_", "-" and "." (not first). Sections must not hold "[", "]" or control characters,
+// keys must not hold "=" or control characters nor begin with one of "+.-!;#"; neither may be empty or have blanks
+// at its ends. Values may be any text. A name that breaks these rules makes the call fail (false) with a warning.
+
+#include "Core/String.h"
+
+class FStoredValues
+{
+public:
+	explicit FStoredValues(FString InFolder);
+
+	bool Set(const FString& StoreId, const FString& Section, const FString& Key, const FString& Value);
+	bool Get(const FString& StoreId, const FString& Section, const FString& Key, FString& OutValue) const;
+	// True when the value is gone afterwards (also when there was none).
+	bool Delete(const FString& StoreId, const FString& Section, const FString& Key);
+	const FString& GetFolder() const { return Folder; }
+
+	static bool IsValidStoreId(const FString& StoreId);
+	static bool IsValidSection(const FString& Section);
+	static bool IsValidKey(const FString& Key);
+
+private:
+	FString FileOf(const FString& StoreId) const;
+
+	FString Folder;
+};
+
+struct FPlatformMisc
+{
+	// The stores live in <user>/StoredValues/, read from FPaths::UserDir on every call.
+	static bool SetStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName,
+	                           const FString& Value);
+	static bool GetStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName,
+	                           FString& OutValue);
+	static bool DeleteStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName);
+	static FString GetStoredValuesFolder();
+
+	// Asks the engine loop to end after the current frame (the engine's RequestExit).
+	static void RequestExit(bool bForce);
+};
+
+bool IsEngineExitRequested();
+void RequestEngineExit(const FString& Reason);

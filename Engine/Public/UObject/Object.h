@@ -1,0 +1,156 @@
+#pragma once
+
+// The object model, kept small: a UObject has an outer and a name, and owns the objects made with NewObject that
+// name it as their outer (destroyed with it, newest first). Objects made without an outer belong to the transient
+// package, which lives until the process ends. There is no reflection and no garbage collection: Blueprint-callable
+// functions are public methods, Blueprint events are virtual methods with a default body, and a class default object
+// (GetDefault) is one process-wide instance.
+//
+// Delegates and TWeakObjectPtr see an object's death through its alive token.
+
+#include "Core/Name.h"
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+class UWorld;
+
+class UObject
+{
+public:
+	UObject();
+	virtual ~UObject();
+	UObject(const UObject&) = delete;
+	UObject& operator=(const UObject&) = delete;
+
+	UObject* GetOuter() const { return Outer; }
+	FName GetFName() const { return Name; }
+	FString GetName() const { return Name.ToString(); }
+	// The world this object lives in: the first outer that knows one.
+	virtual UWorld* GetWorld() const;
+	// Runs once after NewObject has set the outer and name (and for a class default object).
+	virtual void PostInitProperties() {}
+
+	template <typename T>
+	T* GetTypedOuter() const
+	{
+		for (UObject* Current = Outer; Current; Current = Current->Outer)
+		{
+			if (T* Typed = dynamic_cast<T*>(Current))
+			{
+				return Typed;
+			}
+		}
+		return nullptr;
+	}
+	template <typename T>
+	bool IsA() const
+	{
+		return dynamic_cast<const T*>(this) != nullptr;
+	}
+
+	// Expires when the object is destroyed.
+	std::weak_ptr<const void> GetAliveToken() const { return AliveToken; }
+
+	// Takes ownership of Object, which then lives as long as this object (or until DestroyOwnedObject).
+	UObject* AdoptObject(std::unique_ptr<UObject> Object);
+	// Destroys an object this one owns; false when it is not one of them.
+	bool DestroyOwnedObject(UObject* Object);
+
+	// Used by NewObject and the framework classes that create objects themselves.
+	void InitializeObject(UObject* InOuter, FName InName);
+
+private:
+	UObject* Outer = nullptr;
+	FName Name;
+	std::shared_ptr<int> AliveToken;
+	std::vector<std::unique_ptr<UObject>> OwnedObjects;
+};
+
+// The outer of objects that have no other.
+UObject* GetTransientPackage();
+
+template <typename T>
+T* NewObject(UObject* Outer = nullptr, FName Name = NAME_None)
+{
+	static_assert(std::is_base_of_v<UObject, T>, "NewObject makes UObjects");
+	UObject* Owner = Outer ? Outer : GetTransientPackage();
+	auto Object = std::make_unique<T>();
+	T* Raw = Object.get();
+	Raw->InitializeObject(Owner, Name);
+	Owner->AdoptObject(std::move(Object));
+	Raw->PostInitProperties();
+	return Raw;
+}
+
+template <typename T>
+T* Cast(UObject* Object)
+{
+	return dynamic_cast<T*>(Object);
+}
+
+template <typename T>
+const T* Cast(const UObject* Object)
+{
+	return dynamic_cast<const T*>(Object);
+}
+
+inline bool IsValid(const UObject* Object)
+{
+	return Object != nullptr;
+}
+
+// The class default object of T: made on first use, then PostInitProperties (developer settings load their
+// configuration there). Game thread only.
+template <typename T>
+T* GetMutableDefault()
+{
+	static T* Default = []
+	{
+		// Lives for the whole process, as class default objects do.
+		T* Object = new T();
+		Object->InitializeObject(nullptr, FName("Default__Object"));
+		Object->PostInitProperties();
+		return Object;
+	}();
+	return Default;
+}
+
+template <typename T>
+const T* GetDefault()
+{
+	return GetMutableDefault<T>();
+}
+
+// A pointer that reads as null once the object is destroyed.
+template <typename T>
+class TWeakObjectPtr
+{
+public:
+	TWeakObjectPtr() = default;
+	TWeakObjectPtr(T* InObject)
+	    : Object(InObject)
+	    , Alive(InObject ? InObject->GetAliveToken() : std::weak_ptr<const void>())
+	{
+	}
+	T* Get() const { return Alive.expired() ? nullptr : Object; }
+	bool IsValid() const { return Get() != nullptr; }
+	void Reset()
+	{
+		Object = nullptr;
+		Alive.reset();
+	}
+	T* operator->() const { return Get(); }
+	explicit operator bool() const { return IsValid(); }
+	friend bool operator==(const TWeakObjectPtr& A, const TWeakObjectPtr& B) { return A.Get() == B.Get(); }
+
+private:
+	T* Object = nullptr;
+	std::weak_ptr<const void> Alive;
+};
+
+// Base of Blueprint function libraries: classes of static functions.
+class UBlueprintFunctionLibrary : public UObject
+{
+};

@@ -1,0 +1,155 @@
+// File helpers: atomic writes keep the old file whole when a write fails; reads decode text and split lines.
+
+#include "EngineTestSupport.h"
+#include "Misc/FileHelper.h"
+#include "Misc/FileManager.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace
+{
+	size_t CountEntries(const FString& Dir)
+	{
+		size_t Count = 0;
+		for ([[maybe_unused]] const auto& Entry : std::filesystem::directory_iterator(Dir.ToStdString()))
+		{
+			++Count;
+		}
+		return Count;
+	}
+
+	// Limits how large a file this process may write, for the lifetime of the guard.
+	class FScopedFileSizeLimit
+	{
+	public:
+		explicit FScopedFileSizeLimit(rlim_t Bytes)
+		{
+			// Writing past the limit raises SIGXFSZ, which would end the process; the write must fail instead.
+			PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+			::getrlimit(RLIMIT_FSIZE, &Previous);
+			rlimit Limit = Previous;
+			Limit.rlim_cur = Bytes;
+			::setrlimit(RLIMIT_FSIZE, &Limit);
+		}
+		~FScopedFileSizeLimit()
+		{
+			::setrlimit(RLIMIT_FSIZE, &Previous);
+			std::signal(SIGXFSZ, PreviousHandler);
+		}
+
+	private:
+		rlimit Previous{};
+		void (*PreviousHandler)(int) = nullptr;
+	};
+} // namespace
+
+TEST(FileHelper, SavesAtomicallyAndMakesFolders)
+{
+	FTempDir Temp;
+	const FString Target = Temp / "Saved/Deep/Profile.json";
+	FString Error;
+	ASSERT_TRUE(FFileHelper::SaveStringToFile("{\"VersionSave\":11}", Target, &Error)) << *Error;
+	ASSERT_TRUE(FFileHelper::SaveStringToFile("{\"VersionSave\":12}", Target, &Error)) << *Error;
+	EXPECT_EQ(ReadTextFile(Target), "{\"VersionSave\":12}");
+	EXPECT_EQ(CountEntries(Temp / "Saved/Deep"), 1u) << "no temporary file is left behind";
+}
+
+TEST(FileHelper, FailedWriteLeavesTheOldFileWhole)
+{
+	FTempDir Temp;
+	const FString Target = Temp / "Game.save";
+	const std::string Old(100, 'o');
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(Old), Target));
+
+	// The disk "fills up" half way through the new content.
+	{
+		FScopedFileSizeLimit Limit(4096);
+		FString Error;
+		EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(std::string(64 * 1024, 'n')), Target, &Error));
+		EXPECT_TRUE(Error.Contains("Game.save")) << *Error;
+	}
+	EXPECT_EQ(ReadTextFile(Target), Old);
+	EXPECT_EQ(CountEntries(Temp.Path()), 1u);
+
+	// The rename cannot replace the target (here a folder stands in its place).
+	const FString Folder = Temp / "Occupied";
+	std::filesystem::create_directories((Folder + "/inner").ToStdString());
+	FString Error;
+	EXPECT_FALSE(FFileHelper::SaveStringToFile("new", Folder, &Error));
+	EXPECT_TRUE(Error.Contains("cannot replace")) << *Error;
+	EXPECT_TRUE(std::filesystem::is_directory((Folder + "/inner").ToStdString()));
+	EXPECT_EQ(CountEntries(Temp.Path()), 2u);
+
+	// The folder cannot take a new file at all.
+	if (::geteuid() != 0)
+	{
+		std::filesystem::permissions(Temp.Path().ToStdString(),
+		                             std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+		EXPECT_FALSE(FFileHelper::SaveStringToFile("new", Target));
+		std::filesystem::permissions(Temp.Path().ToStdString(), std::filesystem::perms::owner_all);
+		EXPECT_EQ(ReadTextFile(Target), Old);
+	}
+}
+
+TEST(FileHelper, ReadsTextAndLines)
+{
+	FTempDir Temp;
+	WriteTextFile(Temp / "Bom.txt", "\xEF\xBB\xBF"
+	                                "first\r\n\r\nthird\n");
+	TArray<FString> Lines;
+	ASSERT_TRUE(FFileHelper::LoadFileToStringArray(Lines, Temp / "Bom.txt"));
+	EXPECT_EQ(Lines, (TArray<FString>{"first", "", "third"}));
+
+	// UTF-16 with a byte-order mark becomes UTF-8 ("Zoë" and an ox, which needs a surrogate pair).
+	WriteTextFile(Temp / "Wide.txt", std::string("\xFF\xFEZ\0o\0\xEB\0=\xD8\x02\xDC", 12));
+	FString Text;
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Text, Temp / "Wide.txt"));
+	EXPECT_EQ(Text.ToStdString(), "Zo\xC3\xAB\xF0\x9F\x90\x82");
+
+	FString Error;
+	EXPECT_FALSE(FFileHelper::LoadFileToString(Text, Temp / "Missing.txt", &Error));
+	EXPECT_TRUE(Error.Contains("Missing.txt"));
+	EXPECT_FALSE(FFileHelper::LoadFileToString(Text, Temp.Path(), &Error));
+	TArray<uint8> Bytes;
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, Temp / "Wide.txt"));
+	EXPECT_EQ(Bytes.size(), 12u);
+}
+
+TEST(FileManager, FindsFilesInNameOrder)
+{
+	FTempDir Temp;
+	for (const char* Name : {"b.tbl", "A.TBL", "c.tbl.bak", "Other.txt", "sub/d.tbl", "sub/deeper/e.tbl"})
+	{
+		WriteTextFile(Temp / Name, "x");
+	}
+	IFileManager& Files = IFileManager::Get();
+	for (const char* Extension : {".tbl", "tbl", "*.tbl"})
+	{
+		TArray<FString> Found;
+		Files.FindFiles(Found, Temp.Path(), Extension);
+		EXPECT_EQ(Found, (TArray<FString>{"A.TBL", "b.tbl"})) << Extension;
+	}
+	TArray<FString> All;
+	Files.FindFiles(All, Temp.Path(), "");
+	EXPECT_EQ(All.size(), 4u);
+	TArray<FString> Deep;
+	Files.FindFilesRecursive(Deep, Temp.Path(), "*.tbl", true, false);
+	ASSERT_EQ(Deep.size(), 4u);
+	EXPECT_TRUE(Deep[3].EndsWith("sub/deeper/e.tbl", ESearchCase::CaseSensitive));
+	TArray<FString> None;
+	Files.FindFiles(None, Temp / "NoSuchFolder", ".tbl");
+	EXPECT_TRUE(None.empty());
+
+	EXPECT_TRUE(IFileManager::MatchesWildcard("Setup.AumbraBnk", "*.aumbrabnk"));
+	EXPECT_TRUE(IFileManager::MatchesWildcard("a1c", "a?c"));
+	EXPECT_FALSE(IFileManager::MatchesWildcard("abc.x", "*.tbl"));
+	EXPECT_EQ(Files.FileSize(Temp / "b.tbl"), 1);
+	EXPECT_EQ(Files.FileSize(Temp / "none"), -1);
+	EXPECT_TRUE(Files.Move(Temp / "moved.tbl", Temp / "b.tbl"));
+	EXPECT_TRUE(Files.Delete(Temp / "moved.tbl"));
+	EXPECT_TRUE(Files.Delete(Temp / "moved.tbl")) << "deleting what is gone succeeds";
+}

@@ -1,0 +1,142 @@
+#include "Check.h"
+
+#include "FileSystem.h"
+#include "Globals.h"
+#include "LogSink.h"
+#include "Names.h"
+#include "ObjectDatabase.h"
+#include "SoundBank.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Trekwood
+{
+	namespace
+	{
+		// The sub-directory of the content folder that holds the sound banks ("Aumbra" section default).
+		constexpr const char* SoundContentSubDirectory = "aumbra";
+		constexpr const char* SetupBankName = "setup.aumbrabnk";
+		constexpr const char* BankExtension = ".aumbrabnk";
+
+		class FLogCollector : public aumbra::LogCallback
+		{
+		public:
+			void Log(const char* /*Tag*/, uint32_t /*Level*/, const char* Message) override
+			{
+				std::lock_guard<std::mutex> Lock(Mutex);
+				Messages.emplace_back(Message);
+			}
+			std::mutex Mutex;
+			std::vector<std::string> Messages;
+		};
+
+		// The engine-wide objects that bank loading reads, for the length of the check.
+		class FSoundEngineScope
+		{
+		public:
+			FSoundEngineScope(const std::string& Folder, const std::shared_ptr<FLogCollector>& Log)
+			{
+				aumbra::GLogSink.Create().AddCallback(Log);
+				aumbra::GNameTable.Create();
+				aumbra::GFileSystem.Create(std::make_shared<aumbra::PosixFileSystem>(Folder));
+				aumbra::GObjectDatabase.Create();
+				aumbra::SetPlatformId(aumbra::DefaultPlatformKey);
+			}
+			~FSoundEngineScope()
+			{
+				aumbra::GObjectDatabase.Destroy();
+				aumbra::GFileSystem.Destroy();
+				aumbra::GNameTable.Destroy();
+				aumbra::GLogSink.Destroy();
+				aumbra::SetPlatformId(aumbra::DefaultPlatformKey);
+			}
+		};
+
+		std::string Hex(uint32_t Code)
+		{
+			char Text[16];
+			std::snprintf(Text, sizeof(Text), "0x%08x", Code);
+			return Text;
+		}
+	} // namespace
+
+	bool CheckSoundBanks(FCheckContext& Context, std::string& Error)
+	{
+		const std::filesystem::path Folder = std::filesystem::path(Context.ContentDir) / SoundContentSubDirectory;
+		std::error_code Ec;
+		if (!std::filesystem::is_directory(Folder, Ec))
+		{
+			std::printf("Sound banks: none (no %s folder)\n", SoundContentSubDirectory);
+			return true;
+		}
+		// The setup bank first, as the engine loads it, then the others by name.
+		std::vector<std::string> Banks;
+		for (const auto& Entry : std::filesystem::directory_iterator(Folder, Ec))
+		{
+			const std::string Name = Entry.path().filename().string();
+			if (Entry.is_regular_file(Ec) && Entry.path().extension() == BankExtension && Name != SetupBankName)
+			{
+				Banks.push_back(Name);
+			}
+		}
+		std::sort(Banks.begin(), Banks.end());
+		if (!std::filesystem::is_regular_file(Folder / SetupBankName, Ec))
+		{
+			Error = "sound banks: " + std::string(SetupBankName) + " not found in " + Folder.string();
+			return false;
+		}
+		Banks.insert(Banks.begin(), SetupBankName);
+
+		auto Log = std::make_shared<FLogCollector>();
+		FSoundEngineScope Engine(Folder.string(), Log);
+		aumbra::ObjectDatabase& Database = *aumbra::GObjectDatabase.Get();
+		for (const std::string& Name : Banks)
+		{
+			auto Bank = aumbra::MakeEngineObject<aumbra::SoundBank>();
+			const aumbra::Result Loaded = Bank->Load(Name.c_str());
+			if (Loaded != 0)
+			{
+				const aumbra::JsonParseError& Parse = Bank->GetParseError();
+				Error = "sound bank " + Name + ": ";
+				Error += Parse.Message ? std::string(Parse.Message) + " at line " + std::to_string(Parse.Line)
+				                       : "cannot be loaded (" + Hex(Loaded) + ")";
+				return false;
+			}
+			bool bBusesChanged = false;
+			const aumbra::Result Added = Database.AddBank(Bank, bBusesChanged);
+			Bank->ReleaseDocument();
+			if (Added != 0)
+			{
+				Error = "sound bank " + Name + ": cannot be added (" + Hex(Added) + ")";
+				return false;
+			}
+		}
+
+		std::string Kinds;
+		size_t Total = 0;
+		for (size_t Index = 0; Index < aumbra::DescriptionStoreCount; ++Index)
+		{
+			const auto Store = static_cast<aumbra::DescriptionStoreId>(Index);
+			const size_t Count = Database.GetDescriptionCount(Store);
+			Total += Count;
+			if (Count != 0)
+			{
+				Kinds +=
+				    (Kinds.empty() ? "" : ", ") + std::to_string(Count) + " " + aumbra::GetDescriptionStoreName(Store);
+			}
+		}
+		std::printf("Sound banks: %zu loaded, %zu objects (%s)\n", Banks.size(), Total,
+		            Kinds.empty() ? "none" : Kinds.c_str());
+		std::lock_guard<std::mutex> Lock(Log->Mutex);
+		for (const std::string& Message : Log->Messages)
+		{
+			Context.Warnings.push_back("sound engine: " + Message);
+		}
+		return true;
+	}
+} // namespace Trekwood

@@ -91,7 +91,7 @@ rapidjson::Value& CopyRow(FGameDBTestDocument& Doc, const char* Table, const cha
 
 // The first row whose Field equals Value; fails the test and throws when there is none.
 template <typename RowT, typename FieldT, typename ValueT>
-const RowT& FindRow(const std::vector<RowT>& Rows, FieldT RowT::* Field, const ValueT& Value)
+const RowT& FindRow(const std::vector<RowT>& Rows, FieldT RowT::*Field, const ValueT& Value)
 {
 	for (const RowT& Row : Rows)
 	{
@@ -126,7 +126,7 @@ const RowT& Named(const std::vector<RowT>& Rows, const std::string& Name)
 
 // One field of every row, in the stored (sorted) order.
 template <typename RowT, typename FieldT>
-std::vector<FieldT> Column(const std::vector<RowT>& Rows, FieldT RowT::* Field)
+std::vector<FieldT> Column(const std::vector<RowT>& Rows, FieldT RowT::*Field)
 {
 	std::vector<FieldT> Values;
 	for (const RowT& Row : Rows)

@@ -2329,8 +2329,8 @@ struct ContractSchedulesRow
 // "UnlockableContracts": string key; sorted by Name (byte order).
 struct UnlockableContractsRow
 {
-	std::string Name; // key
 	int32 OrderIndex = 0; // "OrderIndex"; values below 0 are stored as 0
+	std::string Name; // key
 	int32 Type = 0; // "Type"; EUnlockableContractType
 	bool WeatherDynamicEnabled = false; // "WeatherDynamicEnabled"; true when 1 or more
 	int32 DefaultWeather = 0; // "DefaultWeather"; row of "WeatherProfiles"

@@ -92,10 +92,43 @@ void RunGameDBTableCase(const FGameDBTableCase& Case)
 	{
 		ASSERT_FALSE(bLoaded) << "the load should have failed at table \"" << Case.FailTable << "\"";
 		EXPECT_EQ(Diagnostics.Table, Case.FailTable) << Diagnostics.Describe();
-		EXPECT_EQ(Diagnostics.Column, Case.FailColumn) << Diagnostics.Describe();
+		if (Case.bCheckFailColumn)
+		{
+			EXPECT_EQ(Diagnostics.Column, Case.FailColumn) << Diagnostics.Describe();
+		}
 	}
 	if (Case.Check)
 	{
 		Case.Check(*Db);
 	}
+}
+
+void RunTableCase(const FTableCase& Case)
+{
+	FGameDBTableCase Same;
+	Same.Name = Case.Name;
+	Same.Edit = Case.Edit;
+	Same.Check = Case.Check;
+	Same.bLoads = Case.FailingTable == nullptr;
+	Same.FailTable = Case.FailingTable ? Case.FailingTable : "";
+	Same.FailColumn = Case.FailingColumn ? Case.FailingColumn : "";
+	Same.bCheckFailColumn = Case.FailingColumn != nullptr;
+	RunGameDBTableCase(Same);
+}
+
+void PrintTo(const FTableCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
+
+std::string TableCaseName(const testing::TestParamInfo<FTableCase>& Info)
+{
+	return Info.param.Name;
+}
+
+rapidjson::Value& CopyRow(FGameDBTestDocument& Doc, const char* Table, const char* Key, const char* NewKey)
+{
+	AppendRowCopy(Doc, Table, Key, NewKey);
+	rapidjson::Value& Object = TableObject(Doc, Table);
+	return (Object.MemberEnd() - 1)->value;
 }

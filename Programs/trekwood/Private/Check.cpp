@@ -5,6 +5,8 @@
 
 namespace Trekwood
 {
+	bool CheckGameDB(FCheckContext& Context, std::string& Error);
+
 	namespace
 	{
 		bool CheckContentFolder(FCheckContext& Context, std::string& Error)
@@ -18,13 +20,14 @@ namespace Trekwood
 			std::printf("Content: %s\n", Context.ContentDir.c_str());
 			return true;
 		}
-	}
+	} // namespace
 
 	const std::vector<FCheckStep>& AllCheckSteps()
 	{
 		static const std::vector<FCheckStep> Steps = {
 			{"content folder", &CheckContentFolder},
 			{"sound banks", &CheckSoundBanks},
+			{"game database", &CheckGameDB},
 		};
 		return Steps;
 	}
@@ -52,4 +55,4 @@ namespace Trekwood
 		std::printf("Content check passed\n");
 		return 0;
 	}
-}
+} // namespace Trekwood

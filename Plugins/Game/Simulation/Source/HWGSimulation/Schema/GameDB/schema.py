@@ -83,7 +83,7 @@ _UNSET = object()
 @dataclass
 class Field:
     name: str
-    kind: str  # "string", "int", "float", "bool", "enum", "ref", "enumlist", "shape", "numref", "visualvariant"
+    kind: str  # "string", "int", "float", "bool", "enum", "ref", "enumref", "enumlist", "shape", "numref", "visualvariant"
     column: Optional[str] = None  # JSON column; None: filled by no column
     rule: Rule = AsRead
     enum: Optional[str] = None  # for "enum" and "enumlist"
@@ -102,6 +102,7 @@ class Field:
             "bool": "bool",
             "enum": "int32",
             "ref": "int32",
+            "enumref": "int32",
             "numref": "int32",
             "visualvariant": "int32",
             "enumlist": "std::vector<int32>",
@@ -138,6 +139,12 @@ def Enum(name, enum, column=_UNSET, default=None, doc=""):
 def Ref(name, table, column=_UNSET, deferred=False, doc=""):
     """A JSON string naming a row of `table` by its key; stores the row index."""
     return _field("ref", name, column, table=table, deferred=deferred, doc=doc)
+
+
+def EnumRef(name, table, column=_UNSET, doc=""):
+    """A JSON string naming a value of the enum that keys `table` (an enum-keyed table); stores the index of the row
+    whose key is that value."""
+    return _field("enumref", name, column, table=table, doc=doc)
 
 
 def EnumList(name, enum, column=_UNSET, doc=""):
@@ -318,20 +325,27 @@ class Schema:
     by_name: dict
     enums: dict = dc_field(default_factory=dict)  # name -> list of (value name, value) in declaration order
     catalogue_names: set = dc_field(default_factory=set)
+    catalogue: list = dc_field(default_factory=list)  # (name, group, single, key text) in load order
 
 
-def load_schema(allow_missing=False) -> Schema:
+def load_schema(allow_missing=False, root=None) -> Schema:
     """Imports catalogue.py, enums.py (when present) and every family file under tables/.
 
-    With allow_missing, catalogue tables that no family declares yet are left out instead of failing."""
+    With allow_missing, catalogue tables that no family declares yet are left out instead of failing. `root` is the
+    folder that holds catalogue.py and tables/ (default: this folder); the enums always come from this folder."""
     if _HERE not in sys.path:
         sys.path.insert(0, _HERE)
     # Family files import this module by name; run as a script, make that name mean this very module.
     sys.modules.setdefault("schema", sys.modules[__name__])
-    from catalogue import CATALOGUE  # noqa: E402
+    root = os.path.abspath(root or _HERE)
+    cat_spec = importlib.util.spec_from_file_location(f"gamedb_catalogue_{abs(hash(root))}",
+                                                      os.path.join(root, "catalogue.py"))
+    cat_module = importlib.util.module_from_spec(cat_spec)
+    cat_spec.loader.exec_module(cat_module)
+    CATALOGUE = cat_module.CATALOGUE
 
     _TABLES.clear()
-    tables_dir = os.path.join(_HERE, "tables")
+    tables_dir = os.path.join(root, "tables")
     for mod in sorted(m.name for m in pkgutil.iter_modules([tables_dir])):
         _CURRENT_FAMILY[0] = mod
         spec = importlib.util.spec_from_file_location(f"gamedb_tables_{mod}", os.path.join(tables_dir, mod + ".py"))
@@ -357,6 +371,7 @@ def load_schema(allow_missing=False) -> Schema:
         raise SchemaError(f"tables not in the catalogue: {sorted(extra)}")
     schema = Schema(tables=ordered, by_name={t.name: t for t in ordered}, enums=enums,
                     catalogue_names={c[0] for c in CATALOGUE})
+    schema.catalogue = CATALOGUE
     validate(schema)
     return schema
 
@@ -389,6 +404,12 @@ def validate(schema: Schema) -> None:
                     errors.append(f"{where}: field {f.name} refers to unknown table \"{target}\"")
                 elif not f.deferred and order[target] >= t.index:
                     errors.append(f"{where}: field {f.name} refers to \"{target}\", which loads later")
+                else:
+                    need = {"ref": "string", "enumref": "enum", "numref": "number", "visualvariant": "composite"}
+                    tk = schema.by_name[target].key
+                    if f.kind in need and (tk is None or tk.kind != need[f.kind]):
+                        errors.append(f"{where}: field {f.name} ({f.kind}) needs a {need[f.kind]}-keyed table, "
+                                      f"\"{target}\" is not one")
             if f.enum is not None and schema.enums and f.enum not in schema.enums:
                 errors.append(f"{where}: field {f.name} uses unknown enum {f.enum}")
         for sort_field, cmp in t.sort:

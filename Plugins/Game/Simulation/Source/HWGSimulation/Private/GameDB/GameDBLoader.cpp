@@ -1,0 +1,943 @@
+#include "GameDB/GameDBLoader.h"
+
+#include "GameDB/InventoryGrid.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <array>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+#include <numeric>
+#include <string_view>
+
+namespace
+{
+	using FValue = rapidjson::Value;
+
+	constexpr uint32 NoMember = std::numeric_limits<uint32>::max();
+	constexpr size_t MaxHintedMembers = 256;
+
+	std::string Quoted(std::string_view Text)
+	{
+		std::string Out = "\"";
+		Out.append(Text);
+		Out += '"';
+		return Out;
+	}
+
+	// The first member with exactly this name: length first, then bytes.
+	const FValue* FindMember(const FValue& Object, const char* Name, uint32 Length)
+	{
+		for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It)
+		{
+			if (It->name.GetStringLength() == Length && std::memcmp(It->name.GetString(), Name, Length) == 0)
+			{
+				return &It->value;
+			}
+		}
+		return nullptr;
+	}
+
+	// A string's text up to its first NUL, the way keys and references are compared.
+	std::string_view CutAtNul(const FValue& String)
+	{
+		const char* Text = String.GetString();
+		return std::string_view(Text, ::strnlen(Text, String.GetStringLength()));
+	}
+
+	bool IsBlank(char C)
+	{
+		return C == ' ' || C == '\t' || C == '\n' || C == '\v' || C == '\f' || C == '\r';
+	}
+
+	// The grammar of atoi (leading blanks, an optional sign, digits up to the first other character), saturating at
+	// the int32 range instead of overflowing.
+	int32 ParseDecimal(std::string_view Text)
+	{
+		size_t At = 0;
+		while (At < Text.size() && IsBlank(Text[At]))
+		{
+			++At;
+		}
+		bool bNegative = false;
+		if (At < Text.size() && (Text[At] == '+' || Text[At] == '-'))
+		{
+			bNegative = Text[At] == '-';
+			++At;
+		}
+		constexpr int64 Limit = int64(std::numeric_limits<int32>::max()) + 1;
+		int64 Value = 0;
+		for (; At < Text.size() && Text[At] >= '0' && Text[At] <= '9'; ++At)
+		{
+			Value = std::min<int64>(Value * 10 + (Text[At] - '0'), Limit);
+		}
+		if (bNegative)
+		{
+			return static_cast<int32>(-Value);
+		}
+		return static_cast<int32>(std::min<int64>(Value, Limit - 1));
+	}
+
+	int32 ApplyRule(const FGameDBField& Field, int32 Value)
+	{
+		switch (Field.Rule)
+		{
+			case EGameDBRule::NonNegative:
+				return Value < 0 ? 0 : Value;
+			case EGameDBRule::AtLeast:
+				return Value < Field.IntLo ? Field.IntLo : Value;
+			case EGameDBRule::Clamp:
+				return Value < Field.IntLo ? Field.IntLo : (Value > Field.IntHi ? Field.IntHi : Value);
+			case EGameDBRule::AsRead:
+				break;
+		}
+		return Value;
+	}
+
+	float ApplyRule(const FGameDBField& Field, float Value)
+	{
+		switch (Field.Rule)
+		{
+			case EGameDBRule::NonNegative:
+				return Value < 0.0f ? 0.0f : Value;
+			case EGameDBRule::AtLeast:
+				return Value < Field.FloatLo ? Field.FloatLo : Value;
+			case EGameDBRule::Clamp:
+				return Value < Field.FloatLo ? Field.FloatLo : (Value > Field.FloatHi ? Field.FloatHi : Value);
+			case EGameDBRule::AsRead:
+				break;
+		}
+		return Value;
+	}
+
+	int CompareInt(int32 A, int32 B, EGameDBCompare Compare)
+	{
+		if (Compare == EGameDBCompare::I32)
+		{
+			return A < B ? -1 : (A > B ? 1 : 0);
+		}
+		const uint32 UA = static_cast<uint32>(A);
+		const uint32 UB = static_cast<uint32>(B);
+		return UA < UB ? -1 : (UA > UB ? 1 : 0);
+	}
+
+	template <typename T>
+	T& At(char* Row, const FGameDBField& Field)
+	{
+		return *reinterpret_cast<T*>(Row + Field.Offset);
+	}
+
+	// How the rows of a table with deferred references are found again by their member's position.
+	struct FMemberRows
+	{
+		enum class EState : uint8
+		{
+			Identity, // row i is member i
+			Mapped,   // Rows[i] is the row of member i
+			Search,   // no buffer could be had: found by key and by the count of earlier members with that key
+		};
+		int16 Table = -1;
+		EState State = EState::Identity;
+		std::unique_ptr<uint32[]> Rows;
+	};
+
+	class FReader
+	{
+	public:
+		FReader(const FGameDBCatalogue& InCatalogue, void* InRecord, FGameDBLoadDiagnostics* InDiagnostics,
+		        const FGameDBLoadOptions* Options)
+		    : Catalogue(InCatalogue)
+		    , Record(InRecord)
+		    , Diagnostics(InDiagnostics)
+		    , bSortWithoutIndexBuffer(Options && Options->bSortWithoutIndexBuffer)
+		{
+		}
+
+		bool Load(const char* Text);
+		bool ReadTable(const FValue& Root, const FGameDBTableDesc& Table);
+
+	private:
+		bool Fail(const FGameDBTableDesc* Table, const char* Column, std::string Reason)
+		{
+			if (Diagnostics)
+			{
+				Diagnostics->Table = Table ? Table->Name : "";
+				Diagnostics->RowKey =
+				    CurrentRow ? std::string(CurrentRow->GetString(), CurrentRow->GetStringLength()) : std::string();
+				Diagnostics->Column = Column ? Column : "";
+				Diagnostics->Reason = std::move(Reason);
+			}
+			return false;
+		}
+
+		const FGameDBTableDesc& TableAt(int16 Index) const { return Catalogue.Tables[Index]; }
+		const char* RowAt(const FGameDBTableDesc& Table, size_t Index) const
+		{
+			return static_cast<const char*>(Table.Ops.Data(Record)) + Index * Table.RowSize;
+		}
+
+		int32 FindByName(int16 TableIndex, std::string_view Name) const;
+		int32 FindByNumber(int16 TableIndex, int32 Value) const;
+		int32 FindByPair(int16 TableIndex, int32 First, int32 Second) const;
+		EGameDBCompare CompareOf(const FGameDBTableDesc& Table, const FGameDBField& Field) const;
+
+		bool ReadKey(const FGameDBTableDesc& Table, const FValue& Name, char* Row);
+		bool ReadKeyPart(const FGameDBTableDesc& Table, const FGameDBField& Part, std::string_view Text, char* Row);
+		bool ReadColumns(const FGameDBTableDesc& Table, const FValue& Object, char* Row);
+		bool ReadColumn(const FGameDBTableDesc& Table, const FGameDBField& Field, const FValue* Value,
+		                const FValue* Value2, char* Row);
+		void SortTable(const FGameDBTableDesc& Table, char* Rows, size_t Count);
+		bool ResolveDeferred(const FValue& Root, const FMemberRows& Map);
+		const char* NameOf(const FGameDBTableDesc& Table) const { return Table.Name; }
+
+		const FGameDBCatalogue& Catalogue;
+		void* Record;
+		FGameDBLoadDiagnostics* Diagnostics;
+		bool bSortWithoutIndexBuffer;
+		const FValue* CurrentRow = nullptr;
+		std::vector<FMemberRows> MemberRows;
+		// Which column slot the member at each position named in the previous row: rows of one table are written
+		// alike, so the first guess is nearly always right.
+		std::array<uint16, MaxHintedMembers> Hints{};
+		std::array<uint32, 1024> SlotMembers{};
+	};
+
+	EGameDBCompare FReader::CompareOf(const FGameDBTableDesc& Table, const FGameDBField& Field) const
+	{
+		for (uint8 Index = 0; Index < Table.SortCount; ++Index)
+		{
+			if (Table.Sort[Index].Offset == Field.Offset)
+			{
+				return Table.Sort[Index].Compare;
+			}
+		}
+		return EGameDBCompare::U32;
+	}
+
+	int32 FReader::FindByName(int16 TableIndex, std::string_view Name) const
+	{
+		const FGameDBTableDesc& Table = TableAt(TableIndex);
+		const char* Base = static_cast<const char*>(Table.Ops.Data(Record));
+		const size_t Size = Table.Ops.Count(Record);
+		const uint32 Offset = Table.KeyParts[0].Offset;
+		auto KeyAt = [&](size_t Index) -> std::string_view
+		{ return *reinterpret_cast<const std::string*>(Base + Index * Table.RowSize + Offset); };
+		size_t First = 0;
+		size_t Count = Size;
+		while (Count != 0)
+		{
+			const size_t Half = Count / 2;
+			if (KeyAt(First + Half) < Name)
+			{
+				First += Half + 1;
+				Count -= Half + 1;
+			}
+			else
+			{
+				Count = Half;
+			}
+		}
+		return First < Size && KeyAt(First) == Name ? static_cast<int32>(First) : -1;
+	}
+
+	int32 FReader::FindByNumber(int16 TableIndex, int32 Value) const
+	{
+		const FGameDBTableDesc& Table = TableAt(TableIndex);
+		const char* Base = static_cast<const char*>(Table.Ops.Data(Record));
+		const size_t Size = Table.Ops.Count(Record);
+		const FGameDBField& Key = Table.KeyParts[0];
+		const EGameDBCompare Compare = CompareOf(Table, Key);
+		auto KeyAt = [&](size_t Index)
+		{ return *reinterpret_cast<const int32*>(Base + Index * Table.RowSize + Key.Offset); };
+		size_t First = 0;
+		size_t Count = Size;
+		while (Count != 0)
+		{
+			const size_t Half = Count / 2;
+			if (CompareInt(KeyAt(First + Half), Value, Compare) < 0)
+			{
+				First += Half + 1;
+				Count -= Half + 1;
+			}
+			else
+			{
+				Count = Half;
+			}
+		}
+		return First < Size && KeyAt(First) == Value ? static_cast<int32>(First) : -1;
+	}
+
+	int32 FReader::FindByPair(int16 TableIndex, int32 FirstValue, int32 SecondValue) const
+	{
+		const FGameDBTableDesc& Table = TableAt(TableIndex);
+		const char* Base = static_cast<const char*>(Table.Ops.Data(Record));
+		const size_t Size = Table.Ops.Count(Record);
+		const FGameDBField& KeyA = Table.KeyParts[0];
+		const FGameDBField& KeyB = Table.KeyParts[1];
+		const EGameDBCompare CompareA = CompareOf(Table, KeyA);
+		const EGameDBCompare CompareB = CompareOf(Table, KeyB);
+		auto Less = [&](size_t Index)
+		{
+			const char* Row = Base + Index * Table.RowSize;
+			const int C = CompareInt(*reinterpret_cast<const int32*>(Row + KeyA.Offset), FirstValue, CompareA);
+			return C < 0 || (C == 0 &&
+			                 CompareInt(*reinterpret_cast<const int32*>(Row + KeyB.Offset), SecondValue, CompareB) < 0);
+		};
+		size_t First = 0;
+		size_t Count = Size;
+		while (Count != 0)
+		{
+			const size_t Half = Count / 2;
+			if (Less(First + Half))
+			{
+				First += Half + 1;
+				Count -= Half + 1;
+			}
+			else
+			{
+				Count = Half;
+			}
+		}
+		if (First >= Size)
+		{
+			return -1;
+		}
+		const char* Row = Base + First * Table.RowSize;
+		return *reinterpret_cast<const int32*>(Row + KeyA.Offset) == FirstValue &&
+		               *reinterpret_cast<const int32*>(Row + KeyB.Offset) == SecondValue
+		           ? static_cast<int32>(First)
+		           : -1;
+	}
+
+	bool FReader::ReadKeyPart(const FGameDBTableDesc& Table, const FGameDBField& Part, std::string_view Text, char* Row)
+	{
+		switch (Part.Kind)
+		{
+			case EGameDBKind::String:
+				At<std::string>(Row, Part).assign(Text.data(), Text.size());
+				return true;
+			case EGameDBKind::Int32:
+				At<int32>(Row, Part) = ApplyRule(Part, ParseDecimal(Text));
+				return true;
+			case EGameDBKind::Bool:
+				At<bool>(Row, Part) = ParseDecimal(Text) >= 1;
+				return true;
+			case EGameDBKind::Enum:
+			{
+				int32 Value = 0;
+				if (!GameDBEnumFromView(*Part.Enum, Text, Value))
+				{
+					return Fail(&Table, nullptr,
+					            "key part " + Quoted(Text) + " is no value name of " + Part.Enum->EnumName);
+				}
+				At<int32>(Row, Part) = Value;
+				return true;
+			}
+			case EGameDBKind::Ref:
+			{
+				const int32 Index = FindByName(Part.Target, Text);
+				if (Index < 0)
+				{
+					return Fail(&Table, nullptr,
+					            "key part " + Quoted(Text) + " names no row of " +
+					                Quoted(NameOf(TableAt(Part.Target))));
+				}
+				At<int32>(Row, Part) = Index;
+				return true;
+			}
+			default:
+				break;
+		}
+		return Fail(&Table, nullptr, "key part of an unreadable kind");
+	}
+
+	bool FReader::ReadKey(const FGameDBTableDesc& Table, const FValue& Name, char* Row)
+	{
+		const std::string_view Text = CutAtNul(Name);
+		if (Table.KeyKind != EGameDBKeyKind::Composite)
+		{
+			return ReadKeyPart(Table, Table.KeyParts[0], Text, Row);
+		}
+		size_t Start = 0;
+		for (uint8 Index = 0; Index < Table.KeyPartCount; ++Index)
+		{
+			if (Start > Text.size())
+			{
+				return Fail(&Table, nullptr,
+				            "the key has " + std::to_string(Index) + " of " + std::to_string(Table.KeyPartCount) +
+				                " parts joined by '#'");
+			}
+			const size_t Hash = Text.find('#', Start);
+			const size_t End = Hash == std::string_view::npos ? Text.size() : Hash;
+			if (End == Start)
+			{
+				return Fail(&Table, nullptr, "key part " + std::to_string(Index + 1) + " is empty");
+			}
+			if (!ReadKeyPart(Table, Table.KeyParts[Index], Text.substr(Start, End - Start), Row))
+			{
+				return false;
+			}
+			Start = Hash == std::string_view::npos ? Text.size() + 1 : Hash + 1;
+		}
+		return true;
+	}
+
+	bool FReader::ReadColumn(const FGameDBTableDesc& Table, const FGameDBField& Field, const FValue* Value,
+	                         const FValue* Value2, char* Row)
+	{
+		const char* Column = Field.Column;
+		if (!Value)
+		{
+			return Fail(&Table, Column, "missing column");
+		}
+		switch (Field.Kind)
+		{
+			case EGameDBKind::String:
+				if (!Value->IsString())
+				{
+					return Fail(&Table, Column, "not a string");
+				}
+				At<std::string>(Row, Field).assign(Value->GetString(), Value->GetStringLength());
+				return true;
+			case EGameDBKind::Int32:
+				if (!Value->IsInt())
+				{
+					return Fail(&Table, Column, "not a 32-bit integer");
+				}
+				At<int32>(Row, Field) = ApplyRule(Field, Value->GetInt());
+				return true;
+			case EGameDBKind::Float:
+				if (!Value->IsDouble())
+				{
+					return Fail(&Table, Column, "not a number with a fraction or an exponent");
+				}
+				At<float>(Row, Field) = ApplyRule(Field, static_cast<float>(Value->GetDouble()));
+				return true;
+			case EGameDBKind::Bool:
+				if (!Value->IsInt())
+				{
+					return Fail(&Table, Column, "not a 32-bit integer");
+				}
+				At<bool>(Row, Field) = Value->GetInt() >= 1;
+				return true;
+			case EGameDBKind::Enum:
+			{
+				if (!Value->IsString())
+				{
+					return Fail(&Table, Column, "not a string");
+				}
+				int32 Result = 0;
+				if (!GameDBEnumFromString(*Field.Enum, Value->GetString(), Result))
+				{
+					return Fail(&Table, Column,
+					            Quoted(Value->GetString()) + " is no value name of " + Field.Enum->EnumName);
+				}
+				At<int32>(Row, Field) = Result;
+				return true;
+			}
+			case EGameDBKind::Ref:
+			{
+				if (!Value->IsString())
+				{
+					return Fail(&Table, Column, "not a string");
+				}
+				const std::string_view Name = CutAtNul(*Value);
+				const int32 Index = FindByName(Field.Target, Name);
+				if (Index < 0)
+				{
+					return Fail(&Table, Column,
+					            Quoted(Name) + " names no row of " + Quoted(NameOf(TableAt(Field.Target))));
+				}
+				At<int32>(Row, Field) = Index;
+				return true;
+			}
+			case EGameDBKind::EnumRef:
+			{
+				if (!Value->IsString())
+				{
+					return Fail(&Table, Column, "not a string");
+				}
+				const FGameDBTableDesc& Target = TableAt(Field.Target);
+				int32 EnumValue = 0;
+				if (!GameDBEnumFromString(*Target.KeyParts[0].Enum, Value->GetString(), EnumValue))
+				{
+					return Fail(&Table, Column,
+					            Quoted(Value->GetString()) + " is no value name of " +
+					                Target.KeyParts[0].Enum->EnumName);
+				}
+				const int32 Index = FindByNumber(Field.Target, EnumValue);
+				if (Index < 0)
+				{
+					return Fail(&Table, Column, Quoted(Value->GetString()) + " names no row of " + Quoted(Target.Name));
+				}
+				At<int32>(Row, Field) = Index;
+				return true;
+			}
+			case EGameDBKind::EnumList:
+			{
+				if (!Value->IsString())
+				{
+					return Fail(&Table, Column, "not a string");
+				}
+				std::vector<int32>& List = At<std::vector<int32>>(Row, Field);
+				List.clear();
+				const std::string_view Text = CutAtNul(*Value);
+				size_t Start = 0;
+				// Every piece that ends at a space is an element, even an empty one; the text after the last space
+				// is one more when it is not empty. Unknown names and empty elements give 0.
+				for (;;)
+				{
+					const size_t Space = Text.find(' ', Start);
+					if (Space == std::string_view::npos && Start == Text.size())
+					{
+						break;
+					}
+					const size_t End = Space == std::string_view::npos ? Text.size() : Space;
+					int32 Element = 0;
+					GameDBEnumFromView(*Field.Enum, Text.substr(Start, End - Start), Element);
+					List.push_back(Element);
+					if (Space == std::string_view::npos)
+					{
+						break;
+					}
+					Start = Space + 1;
+				}
+				return true;
+			}
+			case EGameDBKind::Shape:
+				if (!Value->IsString())
+				{
+					return Fail(&Table, Column, "not a string");
+				}
+				if (!ParseWagonGridPattern(At<FInventoryGrid>(Row, Field), Value->GetString()))
+				{
+					return Fail(&Table, Column, Quoted(Value->GetString()) + " is no shape pattern");
+				}
+				return true;
+			case EGameDBKind::NumberRef:
+			{
+				if (!Value->IsInt())
+				{
+					return Fail(&Table, Column, "not a 32-bit integer");
+				}
+				const int32 Index = FindByNumber(Field.Target, Value->GetInt());
+				if (Index < 0)
+				{
+					return Fail(&Table, Column,
+					            std::to_string(Value->GetInt()) + " is the key of no row of " +
+					                Quoted(TableAt(Field.Target).Name));
+				}
+				At<int32>(Row, Field) = Index;
+				return true;
+			}
+			case EGameDBKind::VisualVariant:
+			{
+				if (!Value2)
+				{
+					return Fail(&Table, Field.Column2, "missing column");
+				}
+				if (!Value->IsString())
+				{
+					return Fail(&Table, Column, "not a string");
+				}
+				if (!Value2->IsString())
+				{
+					return Fail(&Table, Field.Column2, "not a string");
+				}
+				const FGameDBTableDesc& Target = TableAt(Field.Target);
+				const int32 First = FindByName(Target.KeyParts[0].Target, CutAtNul(*Value));
+				if (First < 0)
+				{
+					return Fail(&Table, Column,
+					            Quoted(CutAtNul(*Value)) + " names no row of " +
+					                Quoted(TableAt(Target.KeyParts[0].Target).Name));
+				}
+				const int32 Second = FindByName(Target.KeyParts[1].Target, CutAtNul(*Value2));
+				if (Second < 0)
+				{
+					return Fail(&Table, Field.Column2,
+					            Quoted(CutAtNul(*Value2)) + " names no row of " +
+					                Quoted(TableAt(Target.KeyParts[1].Target).Name));
+				}
+				const int32 Index = FindByPair(Field.Target, First, Second);
+				At<int32>(Row, Field) = Index < 0 ? 0 : Index;
+				if (Index < 0)
+				{
+					return Fail(&Table, Column, "the pair names no row of " + Quoted(Target.Name));
+				}
+				return true;
+			}
+		}
+		return Fail(&Table, Column, "column of an unreadable kind");
+	}
+
+	bool FReader::ReadColumns(const FGameDBTableDesc& Table, const FValue& Object, char* Row)
+	{
+		const uint16 SlotCount = Table.ColumnNameCount;
+		for (uint16 Slot = 0; Slot < SlotCount; ++Slot)
+		{
+			SlotMembers[Slot] = NoMember;
+		}
+		// One pass over the members: each takes the slot of its name unless an earlier member took it (the first
+		// of a repeated name counts); members that name no column are ignored.
+		uint32 Position = 0;
+		for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It, ++Position)
+		{
+			const uint32 Length = It->name.GetStringLength();
+			const char* Name = It->name.GetString();
+			uint32 Slot = NoMember;
+			if (Position < MaxHintedMembers)
+			{
+				const uint16 Hint = Hints[Position];
+				if (Hint < SlotCount && Table.ColumnNames[Hint].Length == Length &&
+				    std::memcmp(Table.ColumnNames[Hint].Name, Name, Length) == 0)
+				{
+					Slot = Hint;
+				}
+			}
+			if (Slot == NoMember)
+			{
+				for (uint16 Candidate = 0; Candidate < SlotCount; ++Candidate)
+				{
+					if (Table.ColumnNames[Candidate].Length == Length &&
+					    std::memcmp(Table.ColumnNames[Candidate].Name, Name, Length) == 0)
+					{
+						Slot = Candidate;
+						if (Position < MaxHintedMembers)
+						{
+							Hints[Position] = Candidate;
+						}
+						break;
+					}
+				}
+			}
+			if (Slot != NoMember && SlotMembers[Slot] == NoMember)
+			{
+				SlotMembers[Slot] = Position;
+			}
+		}
+		auto ValueOf = [&](uint16 Slot) -> const FValue*
+		{ return SlotMembers[Slot] == NoMember ? nullptr : &(Object.MemberBegin() + SlotMembers[Slot])->value; };
+		for (uint16 Index = 0; Index < Table.ColumnCount; ++Index)
+		{
+			const FGameDBField& Field = Table.Columns[Index];
+			const FValue* Value2 = Field.Kind == EGameDBKind::VisualVariant ? ValueOf(Field.Slot2) : nullptr;
+			if (!ReadColumn(Table, Field, ValueOf(Field.Slot), Value2, Row))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	void FReader::SortTable(const FGameDBTableDesc& Table, char* Rows, size_t Count)
+	{
+		FMemberRows* Map = nullptr;
+		if (Table.DeferredCount != 0)
+		{
+			MemberRows.push_back(FMemberRows{Table.Index, FMemberRows::EState::Identity, nullptr});
+			Map = &MemberRows.back();
+		}
+		if (Count < 2 || Table.SortCount == 0)
+		{
+			return;
+		}
+		// Exports are usually sorted already; then nothing moves.
+		bool bSorted = true;
+		for (size_t Index = 1; Index < Count && bSorted; ++Index)
+		{
+			bSorted = CompareGameDBRows(Rows + (Index - 1) * Table.RowSize, Rows + Index * Table.RowSize, Table) <= 0;
+		}
+		if (bSorted)
+		{
+			return;
+		}
+		std::unique_ptr<uint32[]> Order(
+		    bSortWithoutIndexBuffer || Count >= 0x80000000u ? nullptr : new (std::nothrow) uint32[Count]);
+		if (!Order)
+		{
+			// No buffer: a stable sort of the rows themselves, which sorts in place when it gets no buffer either.
+			Table.Ops.SortRows(Rows, Count, Table);
+			if (Map)
+			{
+				Map->State = FMemberRows::EState::Search;
+			}
+			return;
+		}
+		std::iota(Order.get(), Order.get() + Count, 0u);
+		std::stable_sort(Order.get(), Order.get() + Count,
+		                 [&](uint32 A, uint32 B) {
+			                 return CompareGameDBRows(Rows + size_t(A) * Table.RowSize,
+			                                          Rows + size_t(B) * Table.RowSize, Table) < 0;
+		                 });
+		if (Map)
+		{
+			Map->Rows.reset(new (std::nothrow) uint32[Count]);
+			if (Map->Rows)
+			{
+				Map->State = FMemberRows::EState::Mapped;
+				for (size_t Position = 0; Position < Count; ++Position)
+				{
+					Map->Rows[Order[Position]] = static_cast<uint32>(Position);
+				}
+			}
+			else
+			{
+				Map->State = FMemberRows::EState::Search;
+			}
+		}
+		Table.Ops.Permute(Rows, Order.get(), Count);
+	}
+
+	bool FReader::ReadTable(const FValue& Root, const FGameDBTableDesc& Table)
+	{
+		CurrentRow = nullptr;
+		const FValue* Object = FindMember(Root, Table.Name, Table.NameLength);
+		if (!Object)
+		{
+			return Fail(&Table, nullptr, "missing table");
+		}
+		if (!Object->IsObject())
+		{
+			return Fail(&Table, nullptr, "the table is not an object");
+		}
+		for (size_t Position = 0; Position < MaxHintedMembers; ++Position)
+		{
+			Hints[Position] = static_cast<uint16>(Position);
+		}
+		if (Table.bSingle)
+		{
+			return ReadColumns(Table, *Object, static_cast<char*>(Table.Ops.Prepare(Record, 1)));
+		}
+		const size_t Count = Object->MemberCount();
+		char* Rows = static_cast<char*>(Table.Ops.Prepare(Record, Count));
+		char* Row = Rows;
+		for (auto It = Object->MemberBegin(); It != Object->MemberEnd(); ++It, Row += Table.RowSize)
+		{
+			CurrentRow = &It->name;
+			if (!It->value.IsObject())
+			{
+				return Fail(&Table, nullptr, "the row is not an object");
+			}
+			if (!ReadKey(Table, It->name, Row) || !ReadColumns(Table, It->value, Row))
+			{
+				return false;
+			}
+		}
+		CurrentRow = nullptr;
+		SortTable(Table, Rows, Count);
+		if (Count == 0)
+		{
+			return Fail(&Table, nullptr, "the table has no rows");
+		}
+		return true;
+	}
+
+	bool FReader::ResolveDeferred(const FValue& Root, const FMemberRows& Map)
+	{
+		const FGameDBTableDesc& Table = TableAt(Map.Table);
+		const FValue& Object = *FindMember(Root, Table.Name, Table.NameLength);
+		char* Rows = static_cast<char*>(Table.Ops.Data(Record));
+		uint32 Position = 0;
+		for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It, ++Position)
+		{
+			CurrentRow = &It->name;
+			size_t RowIndex = Position;
+			if (Map.State == FMemberRows::EState::Mapped)
+			{
+				RowIndex = Map.Rows[Position];
+			}
+			else if (Map.State == FMemberRows::EState::Search)
+			{
+				// Equal keys keep their member order through the stable sort: the n-th member of a key fills the
+				// n-th row of that key.
+				const std::string_view Key = CutAtNul(It->name);
+				size_t Earlier = 0;
+				for (auto Before = Object.MemberBegin(); Before != It; ++Before)
+				{
+					Earlier += CutAtNul(Before->name) == Key ? 1 : 0;
+				}
+				RowIndex = static_cast<size_t>(FindByName(Table.Index, Key)) + Earlier;
+			}
+			char* Row = Rows + RowIndex * Table.RowSize;
+			for (uint8 Index = 0; Index < Table.DeferredCount; ++Index)
+			{
+				const FGameDBField& Field = Table.Deferred[Index];
+				const FValue* Value = FindMember(It->value, Field.Column, Field.ColumnLength);
+				if (!ReadColumn(Table, Field, Value, nullptr, Row))
+				{
+					return false;
+				}
+			}
+		}
+		CurrentRow = nullptr;
+		return true;
+	}
+
+	bool FReader::Load(const char* Text)
+	{
+		rapidjson::Document Document;
+		// Iterative parsing: however deeply the text nests, the parser cannot run out of stack.
+		Document.Parse<rapidjson::kParseIterativeFlag>(Text);
+		if (Document.HasParseError())
+		{
+			return Fail(nullptr, nullptr,
+			            std::string("JSON parse error at offset ") + std::to_string(Document.GetErrorOffset()) + ": " +
+			                rapidjson::GetParseError_En(Document.GetParseError()));
+		}
+		if (!Document.IsObject())
+		{
+			return Fail(nullptr, nullptr, "the document's root is not an object");
+		}
+		for (int32 Index = 0; Index < Catalogue.TableCount; ++Index)
+		{
+			const FGameDBTableDesc& Table = Catalogue.Tables[Index];
+			if (!FindMember(Document, Table.Name, Table.NameLength))
+			{
+				return Fail(&Table, nullptr, "missing table");
+			}
+		}
+		for (int32 Index = 0; Index < Catalogue.TableCount; ++Index)
+		{
+			// The debug profiles and the globals are read last, after every other table.
+			if (Index == Catalogue.DebugProfilesTable || Index == Catalogue.GlobalsTable)
+			{
+				continue;
+			}
+			const FGameDBTableDesc& Table = Catalogue.Tables[Index];
+			if (Table.bActive && !ReadTable(Document, Table))
+			{
+				return false;
+			}
+		}
+		for (const int16 Index : {Catalogue.DebugProfilesTable, Catalogue.GlobalsTable})
+		{
+			if (Index >= 0 && Catalogue.Tables[Index].bActive && !ReadTable(Document, Catalogue.Tables[Index]))
+			{
+				return false;
+			}
+		}
+		for (const FMemberRows& Map : MemberRows)
+		{
+			if (!ResolveDeferred(Document, Map))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+} // namespace
+
+int CompareGameDBRows(const void* A, const void* B, const FGameDBTableDesc& Table)
+{
+	const char* RowA = static_cast<const char*>(A);
+	const char* RowB = static_cast<const char*>(B);
+	for (uint8 Index = 0; Index < Table.SortCount; ++Index)
+	{
+		const FGameDBSortKey& Key = Table.Sort[Index];
+		int Result = 0;
+		switch (Key.Kind)
+		{
+			case EGameDBKind::String:
+				Result = reinterpret_cast<const std::string*>(RowA + Key.Offset)
+				             ->compare(*reinterpret_cast<const std::string*>(RowB + Key.Offset));
+				break;
+			case EGameDBKind::Bool:
+				Result = int(*reinterpret_cast<const bool*>(RowA + Key.Offset)) -
+				         int(*reinterpret_cast<const bool*>(RowB + Key.Offset));
+				break;
+			default:
+				Result = CompareInt(*reinterpret_cast<const int32*>(RowA + Key.Offset),
+				                    *reinterpret_cast<const int32*>(RowB + Key.Offset), Key.Compare);
+				break;
+		}
+		if (Result != 0)
+		{
+			return Result;
+		}
+	}
+	return 0;
+}
+
+std::string FGameDBLoadDiagnostics::Describe() const
+{
+	std::string Out;
+	if (!Table.empty())
+	{
+		Out += "table " + Quoted(Table);
+	}
+	if (!RowKey.empty())
+	{
+		Out += ", row " + Quoted(RowKey);
+	}
+	if (!Column.empty())
+	{
+		Out += ", column " + Quoted(Column);
+	}
+	if (!Out.empty())
+	{
+		Out += ": ";
+	}
+	return Out + Reason;
+}
+
+bool LoadGameDBRecordFromJson(const char* Text, const FGameDBCatalogue& Catalogue, void* Record,
+                              FGameDBLoadDiagnostics* Diagnostics, const FGameDBLoadOptions* Options)
+{
+	if (!Text)
+	{
+		if (Diagnostics)
+		{
+			*Diagnostics = FGameDBLoadDiagnostics{};
+			Diagnostics->Reason = "no text";
+		}
+		return false;
+	}
+	FReader Reader(Catalogue, Record, Diagnostics, Options);
+	return Reader.Load(Text);
+}
+
+bool ReadGameDBTable(const rapidjson::Value& Root, const FGameDBCatalogue& Catalogue, int32 TableIndex, void* Record,
+                     FGameDBLoadDiagnostics* Diagnostics)
+{
+	if (TableIndex < 0 || TableIndex >= Catalogue.TableCount || !Root.IsObject())
+	{
+		if (Diagnostics)
+		{
+			*Diagnostics = FGameDBLoadDiagnostics{};
+			Diagnostics->Reason = "no such table, or the root is not an object";
+		}
+		return false;
+	}
+	const FGameDBTableDesc& Table = Catalogue.Tables[TableIndex];
+	if (!Table.bActive)
+	{
+		// Not read until the schema declares it and every table it refers to.
+		return true;
+	}
+	FReader Reader(Catalogue, Record, Diagnostics, nullptr);
+	return Reader.ReadTable(Root, Table);
+}
+
+bool LoadGameDBFromJson(const char* Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
+{
+	return LoadGameDBRecordFromJson(Text, GetGameDBCatalogue(), &Db, Diagnostics);
+}
+
+bool ReadScenariosTable(const rapidjson::Value& Root, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
+{
+	return ReadGameDBTable(Root, GetGameDBCatalogue(), GetGameDBCatalogue().ScenariosTable, &Db, Diagnostics);
+}
+
+bool ReadDebugProfilesTable(const rapidjson::Value& Root, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
+{
+	return ReadGameDBTable(Root, GetGameDBCatalogue(), GetGameDBCatalogue().DebugProfilesTable, &Db, Diagnostics);
+}
+
+bool ReadGlobalsTable(const rapidjson::Value& Root, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
+{
+	return ReadGameDBTable(Root, GetGameDBCatalogue(), GetGameDBCatalogue().GlobalsTable, &Db, Diagnostics);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// Reads the game database document into a GameDB.
+
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBSchema.h"
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+
+/**
+ * Why a load failed, for tools and logs. The loader fills it only when one is given, so it costs nothing otherwise;
+ * the loader's result stays its boolean either way.
+ */
+struct FGameDBLoadDiagnostics
+{
+	std::string Table;  // empty when the document itself failed
+	std::string RowKey; // member name of the failing row; empty for a table or a single-row table
+	std::string Column; // empty when the key or the table failed
+	std::string Reason;
+
+	// One line: table "X", row "Y", column "Z": reason.
+	std::string Describe() const;
+};
+
+struct FGameDBLoadOptions
+{
+	// Sorts each table's rows in place instead of through an index buffer, as when no buffer can be allocated.
+	bool bSortWithoutIndexBuffer = false;
+};
+
+/**
+ * Reads the whole game database document (NUL-terminated; the document ends at the first NUL) into Db. Returns true
+ * when every table was read. When the document does not parse or a table is missing, Db is unchanged; a later failure
+ * leaves the tables read before it filled.
+ */
+bool LoadGameDBFromJson(const char* Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics = nullptr);
+
+/** The readers of the three widest tables; Root is the document's root object. Each returns false on any fault. */
+bool ReadScenariosTable(const rapidjson::Value& Root, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics = nullptr);
+bool ReadDebugProfilesTable(const rapidjson::Value& Root, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics = nullptr);
+bool ReadGlobalsTable(const rapidjson::Value& Root, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics = nullptr);
+
+/** The descriptors of every table of the game database, in load order. */
+const FGameDBCatalogue& GetGameDBCatalogue();
+
+/** The generic reader over any catalogue and its record: what LoadGameDBFromJson runs over GameDB. */
+bool LoadGameDBRecordFromJson(const char* Text, const FGameDBCatalogue& Catalogue, void* Record,
+                              FGameDBLoadDiagnostics* Diagnostics = nullptr,
+                              const FGameDBLoadOptions* Options = nullptr);
+
+/** Reads one table of the catalogue from the root object, as the loader does at the table's place. */
+bool ReadGameDBTable(const rapidjson::Value& Root, const FGameDBCatalogue& Catalogue, int32 TableIndex, void* Record,
+                     FGameDBLoadDiagnostics* Diagnostics = nullptr);

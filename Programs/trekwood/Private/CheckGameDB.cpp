@@ -1,0 +1,52 @@
+// `trekwood check`: loads the game database and prints its size, or why it failed to load.
+
+#include "Check.h"
+
+#include "GameDB/GameDBLoader.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace Trekwood
+{
+	bool CheckGameDB(FCheckContext& Context, std::string& Error)
+	{
+		const std::string Path = Context.Args.Get("db").value_or(Context.ContentDir + "/DB/GameDB.json");
+		std::ifstream In(Path, std::ios::binary);
+		std::ostringstream Text;
+		if (!In || !(Text << In.rdbuf()))
+		{
+			Error = "Failure to load game database: cannot read " + Path;
+			return false;
+		}
+		// The record holds every table; keep it off the stack.
+		auto Db = std::make_unique<GameDB>();
+		FGameDBLoadDiagnostics Diagnostics;
+		if (!LoadGameDBFromJson(Text.str().c_str(), *Db, &Diagnostics))
+		{
+			Error = "Failure to load game database: " + Diagnostics.Describe();
+			return false;
+		}
+		const FGameDBCatalogue& Catalogue = GetGameDBCatalogue();
+		size_t Rows = 0;
+		int32 Read = 0;
+		for (int32 Index = 0; Index < Catalogue.TableCount; ++Index)
+		{
+			const FGameDBTableDesc& Table = Catalogue.Tables[Index];
+			if (Table.bActive)
+			{
+				Rows += Table.Ops.Count(Db.get());
+				++Read;
+			}
+		}
+		std::printf("Game database: %d tables, %zu rows (%s)\n", Catalogue.TableCount, Rows, Path.c_str());
+		if (Read < Catalogue.TableCount)
+		{
+			Context.Warnings.push_back(std::to_string(Catalogue.TableCount - Read) +
+			                           " tables are checked for presence only; the schema does not read them yet");
+		}
+		return true;
+	}
+} // namespace Trekwood

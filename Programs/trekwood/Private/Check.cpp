@@ -6,6 +6,7 @@
 namespace Trekwood
 {
 	bool CheckGameDB(FCheckContext& Context, std::string& Error);
+	bool CheckStringTables(FCheckContext& Context, std::string& Error);
 
 	namespace
 	{
@@ -28,6 +29,7 @@ namespace Trekwood
 			{"content folder", &CheckContentFolder},
 			{"sound banks", &CheckSoundBanks},
 			{"game database", &CheckGameDB},
+			{"string tables", &CheckStringTables},
 		};
 		return Steps;
 	}
@@ -38,7 +40,7 @@ namespace Trekwood
 		{
 			throw FUsageError("unexpected argument '" + Args.Positional().front() + "'");
 		}
-		FCheckContext Context{Args, ResolveContentDir(Args), {}};
+		FCheckContext Context{Args, ResolveContentDir(Args), {}, {}};
 		for (const FCheckStep& Step : AllCheckSteps())
 		{
 			std::string Error;

@@ -110,12 +110,13 @@ def gen_lookups(schema):
 
 
 def gen_sweep(entries):
-    out = [BANNER, "", "// One entry per lookup: the table and a call of its lookup with the key of one of its rows.",
+    out = [BANNER, "",
+           "// One entry per lookup: the table, and a search of Db for the key of row Row of the same table in Keys.",
            "// Included by the lookup tests inside an array of FLookupSweepEntry.", ""]
     for t, parts in entries:
         args = ", ".join(f"R.{f.name}.c_str()" if kind == "bytes" else f"R.{f.name}" for f, kind in parts)
-        out.append(f'{{"{t.name}", [](const GameDB& Db, size_t Row, uint32& Out) {{')
-        out.append(f"\t const {t.row_type}& R = Db.{t.name}[Row];")
+        out.append(f'{{"{t.name}", [](const GameDB& Db, const GameDB& Keys, size_t Row, uint32& Out) {{')
+        out.append(f"\t const {t.row_type}& R = Keys.{t.name}[Row];")
         out.append(f"\t return Find{t.name}RowIndex(Db, {args}, Out);")
         out.append(" }},")
     return "\n".join(out) + "\n"

@@ -5,9 +5,6 @@
 
 namespace Trekwood
 {
-	bool CheckGameDB(FCheckContext& Context, std::string& Error);
-	bool CheckStringTables(FCheckContext& Context, std::string& Error);
-
 	namespace
 	{
 		bool CheckContentFolder(FCheckContext& Context, std::string& Error)
@@ -27,8 +24,8 @@ namespace Trekwood
 	{
 		static const std::vector<FCheckStep> Steps = {
 			{"content folder", &CheckContentFolder},
-			{"sound banks", &CheckSoundBanks},
 			{"game database", &CheckGameDB},
+			{"sound banks", &CheckSoundBanks},
 			{"string tables", &CheckStringTables},
 		};
 		return Steps;

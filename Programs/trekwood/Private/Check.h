@@ -34,6 +34,12 @@ namespace Trekwood
 
 	int RunCheck(const FParsedArgs& Args);
 
+	// Loads the game database of the content folder, or --db (CheckGameDB.cpp).
+	bool CheckGameDB(FCheckContext& Context, std::string& Error);
+
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
+
+	// Registers the string tables of the list files and counts database texts without an entry (CheckStringTables.cpp).
+	bool CheckStringTables(FCheckContext& Context, std::string& Error);
 }

@@ -245,9 +245,11 @@ def gen_rows(model: Model, indent: str):
             out.append(f"{indent}// {t.doc}")
         out.append(f"{indent}struct {t.row_type}")
         out.append(f"{indent}{{")
-        n_key = len(t.key_fields)
-        for i, f in enumerate(t.all_fields):
-            key_index = (i if n_key > 1 else -1) if i < n_key else None
+        key_names = [f.name for f in t.key_fields]
+        for f in t.all_fields:
+            key_index = None
+            if f.name in key_names:
+                key_index = key_names.index(f.name) if len(key_names) > 1 else -1
             comment = field_comment(f, key_index)
             out.append(f"{indent}\t{f.cpp_type} {f.name}{default_text(f)}; // {comment}")
         out.append(f"{indent}}};")
@@ -375,11 +377,15 @@ def gen_catalogue(model: Model, header: str, name_function: str, indent_ns: str)
                 items.append(f".KeyKind = EGameDBKeyKind::{KEY_KINDS[t.key.kind]}")
                 items.append(f".KeyParts = {name}Key, .KeyPartCount = {len(t.key.parts)}")
             cols = t.column_fields
+            n_slots = sum(2 if f.kind == "visualvariant" else 1 for f in cols)
+            # The reader keeps one member position per column name on its stack.
+            assert n_slots <= 1024, f'"{name}" has more than 1024 columns'
             if cols:
-                n_slots = sum(2 if f.kind == "visualvariant" else 1 for f in cols)
                 items.append(f".Columns = {name}Columns, .ColumnCount = {len(cols)}")
-                items.append(f".Deferred = {name}Deferred, .DeferredCount = {sum(1 for f in t.fields if f.deferred)}"
-                             if any(f.deferred for f in t.fields) else "")
+            if any(f.deferred for f in t.fields):
+                assert t.key is not None and t.key.kind == "string", f'"{name}": deferred references need a string key'
+                items.append(f".Deferred = {name}Deferred, .DeferredCount = {sum(1 for f in t.fields if f.deferred)}")
+            if cols:
                 items.append(f".ColumnNames = {name}ColumnNames, .ColumnNameCount = {n_slots}")
             if t.sort:
                 items.append(f".Sort = {name}Sort, .SortCount = {len(t.sort)}")

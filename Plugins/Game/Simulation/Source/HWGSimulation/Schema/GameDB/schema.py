@@ -267,6 +267,7 @@ class Table:
     read_order: Optional[list]
     doc: str
     family: str
+    layout: Optional[list] = None  # field names in row order, where a column stands before or among the key fields
     # Filled from the catalogue by load_schema().
     index: int = -1
     group: int = -1
@@ -282,7 +283,12 @@ class Table:
 
     @property
     def all_fields(self) -> list:
-        return self.key_fields + self.fields
+        """Every field in row order: the key fields first, unless `layout` places them among the columns."""
+        fields = self.key_fields + self.fields
+        if self.layout:
+            by_name = {f.name: f for f in fields}
+            return [by_name[n] for n in self.layout]
+        return fields
 
     @property
     def column_fields(self) -> list:
@@ -298,13 +304,13 @@ _TABLES: dict = {}
 _CURRENT_FAMILY = ["?"]
 
 
-def table(name, fields=(), key=None, sort=None, read_order=None, doc=""):
+def table(name, fields=(), key=None, sort=None, read_order=None, layout=None, doc=""):
     if name in _TABLES:
         raise SchemaError(f'table "{name}" is declared twice ({_TABLES[name].family} and {_CURRENT_FAMILY[0]})')
     if sort is None and key is not None:
         sort = [(p.name, "bytes" if p.kind == "string" else "u32") for p in key.parts]
     t = Table(name=name, key=key, fields=list(fields), sort=list(sort or []), read_order=read_order, doc=doc,
-              family=_CURRENT_FAMILY[0])
+              family=_CURRENT_FAMILY[0], layout=list(layout) if layout else None)
     _TABLES[name] = t
     return t
 
@@ -391,6 +397,11 @@ def validate(schema: Schema) -> None:
                 errors.append(f"{where}: a vector table needs a key")
             elif t.key.describe() != t.catalogue_key:
                 errors.append(f"{where}: key is '{t.key.describe()}', catalogue says '{t.catalogue_key}'")
+        if t.layout is not None:
+            declared = sorted(f.name for f in t.key_fields + t.fields)
+            if sorted(t.layout) != declared:
+                errors.append(f"{where}: layout does not list exactly the fields")
+                continue
         names = [f.name for f in t.all_fields]
         dupes = {n for n in names if names.count(n) > 1}
         if dupes:

@@ -4,6 +4,7 @@
 #include "GameDB/Generated/TestGameDB.h"
 #include "GameDBTestDocument.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -229,6 +230,9 @@ TEST_F(GameDBFrame, RowsSortStablyByTheirKeyOrder)
 
 TEST_F(GameDBFrame, EnumAndRowKeys)
 {
+	// "Links" stores its "Pace" column ahead of the key; reading must follow the row's own layout.
+	static_assert(offsetof(LinksRow, Pace) < offsetof(LinksRow, Name));
+	static_assert(offsetof(LinksRow, Name) < offsetof(LinksRow, Quality));
 	Doc.SetTable("Kinds", R"({"Zen": {"Label": "z"}, "Steady": {"Label": "s"}})");
 	Doc.SetColumn("Links", "A", "Pace", "\"Zen\"");
 	ASSERT_TRUE(Load()) << Diagnostics.Describe();

@@ -1,6 +1,7 @@
 // The game database's own catalogue over the sample database: everything here is driven by the descriptors, so it
 // covers each table as soon as the schema declares it.
 
+#include "GameDB/GameDBFallback.h"
 #include "GameDB/GameDBLoader.h"
 #include "GameDBTestDocument.h"
 
@@ -177,5 +178,22 @@ TEST(GameDBSample, EveryEmptyVectorTableFails)
 		FGameDBLoadDiagnostics Diagnostics;
 		EXPECT_FALSE(Doc.Load(Db, &Diagnostics)) << Table.Name;
 		EXPECT_EQ(Diagnostics.Table, Table.Name);
+	}
+}
+
+TEST(GameDBSample, FallbackRecordHoldsOnlyDefaults)
+{
+	GameDB Loaded;
+	ASSERT_TRUE(FGameDBTestDocument().Load(Loaded));
+	const GameDB* Fallback = GetFallbackGameDB();
+	ASSERT_EQ(Fallback, GetFallbackGameDB());
+	const FGameDBCatalogue& Catalogue = GetGameDBCatalogue();
+	for (int32 Index = 0; Index < Catalogue.TableCount; ++Index)
+	{
+		const FGameDBTableDesc& Table = Catalogue.Tables[Index];
+		if (Table.bActive && !Table.bSingle)
+		{
+			EXPECT_EQ(Table.Ops.Count(Fallback), 0u) << Table.Name;
+		}
 	}
 }

@@ -80,8 +80,8 @@ namespace GameDBTest
 	// "Links": row key of "Names"; sorted by Name (unsigned).
 	struct LinksRow
 	{
-		int32 Name = 0; // key; row of "Names"
 		int32 Pace = 0; // "Pace"; row of "Kinds" by its enum name
+		int32 Name = 0; // key; row of "Names"
 		int32 Quality = 0; // "Quality"; row of "Signed" by its number key
 	};
 

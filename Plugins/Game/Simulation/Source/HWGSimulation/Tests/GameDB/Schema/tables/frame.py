@@ -36,7 +36,8 @@ table("GlobalSingle", fields=[
     Str("Text"),
 ])
 
-table("Links", key=RowKey("Name", "Names"), fields=[
+# The row stores a column ahead of its key field.
+table("Links", key=RowKey("Name", "Names"), layout=["Pace", "Name", "Quality"], fields=[
     EnumRef("Pace", "Kinds"),
     NumberRef("Quality", "Signed"),
 ])

@@ -1,0 +1,7 @@
+#include "GameDB/GameDBFallback.h"
+
+const GameDB* GetFallbackGameDB()
+{
+	static const GameDB Fallback;
+	return &Fallback;
+}

@@ -1,0 +1,264 @@
+#include "AudioBuffer.h"
+
+#include "MathUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace aumbra
+{
+	namespace
+	{
+		constexpr Result ResultNoMemory = 0x80030004;
+		constexpr Result ResultFrameCountTooLarge = 0x80030005;
+		constexpr Result ResultNoChannels = 0x80070002;
+	} // namespace
+
+	AudioBuffer::~AudioBuffer()
+	{
+		Samples = nullptr;
+		FrameCount = 0;
+		Capacity = 0;
+		ChannelCount = 2;
+		SampleRate = 44100;
+		ReadPosition = 0.0f;
+	}
+
+	void AudioBuffer::Attach(float* Memory, uint32_t FramesPerChannel, uint32_t Channels, uint32_t Rate)
+	{
+		Samples = Memory;
+		Capacity = FramesPerChannel * Channels;
+		ChannelCount = Channels;
+		SampleRate = Rate;
+	}
+
+	Result AudioBuffer::Reset()
+	{
+		FrameCount = 0;
+		ReadPosition = 0.0f;
+		return 0;
+	}
+
+	float* AudioBuffer::GetChannelData(uint32_t Channel) const
+	{
+		if (Channel >= ChannelCount || Samples == nullptr)
+		{
+			return nullptr;
+		}
+		return Samples + static_cast<size_t>(Channel) * GetFramesPerChannel();
+	}
+
+	Result AudioBuffer::Advance(float Frames)
+	{
+		ReadPosition += Frames;
+		if (ReadPosition > static_cast<float>(FrameCount))
+		{
+			ReadPosition = static_cast<float>(FrameCount);
+		}
+		return 0;
+	}
+
+	Result AudioBuffer::SetFrameCount(uint32_t Frames)
+	{
+		ReadPosition = 0.0f;
+		FrameCount = Frames;
+		return Frames > GetFramesPerChannel() ? ResultFrameCountTooLarge : 0;
+	}
+
+	Result AudioBuffer::ClearFrames(uint32_t Frames)
+	{
+		const uint32_t PerChannel = GetFramesPerChannel();
+		const uint32_t Count = std::min(Frames, PerChannel);
+		if (Samples != nullptr && Count > 0)
+		{
+			for (uint32_t Channel = 0; Channel < ChannelCount; ++Channel)
+			{
+				std::memset(GetChannelData(Channel), 0, sizeof(float) * Count);
+			}
+		}
+		return SetFrameCount(Frames);
+	}
+
+	void AudioBuffer::Scale(float Factor)
+	{
+		if (Factor == 1.0f || ChannelCount == 0 || Samples == nullptr)
+		{
+			return;
+		}
+		const float Unread = static_cast<float>(FrameCount) - ReadPosition;
+		if (!(Unread >= 1.0f))
+		{
+			return;
+		}
+		const uint32_t Count = std::min(static_cast<uint32_t>(Unread), GetFramesPerChannel());
+		for (uint32_t Channel = 0; Channel < ChannelCount; ++Channel)
+		{
+			float* Data = GetChannelData(Channel);
+			for (uint32_t Index = 0; Index < Count; ++Index)
+			{
+				Data[Index] *= Factor;
+			}
+		}
+	}
+
+	float AudioBuffer::GetPower() const
+	{
+		if (ChannelCount == 0 || FrameCount == 0 || Samples == nullptr)
+		{
+			return 0.0f;
+		}
+		const uint32_t Count = std::min(FrameCount, GetFramesPerChannel());
+		float Sum = 0.0f;
+		for (uint32_t Channel = 0; Channel < ChannelCount; ++Channel)
+		{
+			const float* Data = GetChannelData(Channel);
+			for (uint32_t Index = 0; Index < Count; ++Index)
+			{
+				Sum += Data[Index] * Data[Index];
+			}
+		}
+		return Sum / static_cast<float>(FrameCount);
+	}
+
+	float AudioBuffer::ClipToDecibels(float LimitDecibels)
+	{
+		if (LimitDecibels == 0.0f)
+		{
+			return 0.0f;
+		}
+		const float Gain = DecibelsToGain(LimitDecibels);
+		const uint32_t First = static_cast<uint32_t>(std::max(ReadPosition, 0.0f));
+		const uint32_t End = std::min(FrameCount, GetFramesPerChannel());
+		if (Samples == nullptr || First >= End)
+		{
+			return Gain;
+		}
+		for (uint32_t Channel = 0; Channel < ChannelCount; ++Channel)
+		{
+			float* Data = GetChannelData(Channel);
+			for (uint32_t Index = First; Index < End; ++Index)
+			{
+				Data[Index] = std::clamp(Data[Index], -Gain, Gain);
+			}
+		}
+		return Gain;
+	}
+
+	AudioBufferPool::~AudioBufferPool()
+	{
+		Clear();
+	}
+
+	uint32_t AudioBufferPool::GetFreeCount() const
+	{
+		std::lock_guard Lock(Mutex);
+		return FreeCount;
+	}
+
+	void AudioBufferPool::Unlink(AudioBuffer* Buffer)
+	{
+		(Buffer->PoolPrev != nullptr ? Buffer->PoolPrev->PoolNext : Oldest) = Buffer->PoolNext;
+		(Buffer->PoolNext != nullptr ? Buffer->PoolNext->PoolPrev : Newest) = Buffer->PoolPrev;
+		Buffer->PoolPrev = nullptr;
+		Buffer->PoolNext = nullptr;
+		--FreeCount;
+	}
+
+	void AudioBufferPool::Destroy(AudioBuffer* Buffer)
+	{
+		std::free(Buffer->Samples);
+		delete Buffer;
+	}
+
+	Result AudioBufferPool::Acquire(AudioBufferPtr& Out, uint32_t Frames, uint32_t Channels, uint32_t Rate, bool bExact)
+	{
+		if (Channels == 0)
+		{
+			return ResultNoChannels;
+		}
+		const uint64_t Need = static_cast<uint64_t>(Frames) * Channels;
+		if (Need > UINT32_MAX)
+		{
+			return ResultNoMemory;
+		}
+		AudioBuffer* Buffer = nullptr;
+		{
+			std::lock_guard Lock(Mutex);
+			AudioBuffer* Best = nullptr;
+			for (AudioBuffer* Candidate = Oldest; Candidate != nullptr; Candidate = Candidate->PoolNext)
+			{
+				const uint32_t Capacity = Candidate->Capacity;
+				if (Capacity % Channels != 0 || Capacity < Need)
+				{
+					continue;
+				}
+				if (Capacity == Need)
+				{
+					Best = Candidate;
+					break;
+				}
+				if (Best == nullptr || Capacity < Best->Capacity)
+				{
+					Best = Candidate;
+				}
+			}
+			if (Best != nullptr && (!bExact || Best->Capacity == Need))
+			{
+				Unlink(Best);
+				Best->ChannelCount = Channels;
+				Best->SampleRate = Rate;
+				Buffer = Best;
+			}
+			else
+			{
+				Buffer = new (std::nothrow) AudioBuffer();
+				float* Memory = Buffer != nullptr
+				                    ? static_cast<float*>(std::malloc(sizeof(float) * std::max<uint64_t>(Need, 1)))
+				                    : nullptr;
+				if (Memory == nullptr)
+				{
+					delete Buffer;
+					return ResultNoMemory;
+				}
+				Buffer->Attach(Memory, Frames, Channels, Rate);
+			}
+		}
+		Out = AudioBufferPtr(Buffer, [this](AudioBuffer* Released) { Release(Released); });
+		return 0;
+	}
+
+	void AudioBufferPool::Release(AudioBuffer* Buffer)
+	{
+		if (Buffer == nullptr)
+		{
+			return;
+		}
+		std::lock_guard Lock(Mutex);
+		Buffer->Reset();
+		Buffer->PoolPrev = Newest;
+		Buffer->PoolNext = nullptr;
+		(Newest != nullptr ? Newest->PoolNext : Oldest) = Buffer;
+		Newest = Buffer;
+		++FreeCount;
+		if (FreeCount > MaxFreeBuffers)
+		{
+			AudioBuffer* Dropped = Oldest;
+			Unlink(Dropped);
+			Destroy(Dropped);
+		}
+	}
+
+	void AudioBufferPool::Clear()
+	{
+		std::lock_guard Lock(Mutex);
+		while (Oldest != nullptr)
+		{
+			AudioBuffer* Dropped = Oldest;
+			Unlink(Dropped);
+			Destroy(Dropped);
+		}
+	}
+} // namespace aumbra

@@ -1,0 +1,211 @@
+// stb_vorbis is compiled here, once, with its four stdio reads routed to the engine's sound file: its FILE
+// pointer is the SoundFile. Everything stb_vorbis includes comes first, so the macros below touch only its code.
+#include <alloca.h>
+#include <assert.h>
+#include <limits.h>
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "VorbisDecoder.h"
+
+#include <algorithm>
+
+namespace aumbra::vorbis_io
+{
+	SoundFile* FileOf(FILE* Handle)
+	{
+		return reinterpret_cast<SoundFile*>(Handle);
+	}
+
+	// One byte, or -1 when not exactly one came or there is no file.
+	int ReadByte(FILE* Handle)
+	{
+		SoundFile* File = FileOf(Handle);
+		uint8_t Byte = 0;
+		uint32_t Count = 0;
+		if (!File || File->Read(&Byte, 1, Count) != 0 || Count != 1)
+		{
+			return -1;
+		}
+		return Byte;
+	}
+
+	// Whole items read; 0 on failure.
+	size_t ReadItems(void* Destination, size_t Size, size_t Items, FILE* Handle)
+	{
+		SoundFile* File = FileOf(Handle);
+		const uint64_t Bytes = uint64_t(Size) * Items;
+		uint32_t Count = 0;
+		if (!File || Size == 0 || Bytes > UINT32_MAX || File->Read(Destination, uint32_t(Bytes), Count) != 0)
+		{
+			return 0;
+		}
+		return Count / Size;
+	}
+
+	long Tell(FILE* Handle)
+	{
+		SoundFile* File = FileOf(Handle);
+		uint32_t Position = 0;
+		return File && File->Tell(Position) == 0 ? long(Position) : -1;
+	}
+
+	int Seek(FILE* Handle, long Offset, int Origin)
+	{
+		SoundFile* File = FileOf(Handle);
+		if (!File || Offset < 0 || Offset > long(UINT32_MAX))
+		{
+			return -1;
+		}
+		return File->Seek(uint32_t(Offset), Origin) == 0 ? 0 : -1;
+	}
+
+	// The decoder never owns the file.
+	int Close(FILE*)
+	{
+		return 0;
+	}
+} // namespace aumbra::vorbis_io
+
+// stb_vorbis declares its functions with C linkage, which namespaces do not change: renamed, this copy never
+// clashes with the library's own build (which reads through stdio) in a program that links both.
+#define stb_vorbis_close aumbra_stb_vorbis_close
+#define stb_vorbis_decode_filename aumbra_stb_vorbis_decode_filename
+#define stb_vorbis_decode_frame_pushdata aumbra_stb_vorbis_decode_frame_pushdata
+#define stb_vorbis_decode_memory aumbra_stb_vorbis_decode_memory
+#define stb_vorbis_flush_pushdata aumbra_stb_vorbis_flush_pushdata
+#define stb_vorbis_get_comment aumbra_stb_vorbis_get_comment
+#define stb_vorbis_get_error aumbra_stb_vorbis_get_error
+#define stb_vorbis_get_file_offset aumbra_stb_vorbis_get_file_offset
+#define stb_vorbis_get_frame_float aumbra_stb_vorbis_get_frame_float
+#define stb_vorbis_get_frame_short aumbra_stb_vorbis_get_frame_short
+#define stb_vorbis_get_frame_short_interleaved aumbra_stb_vorbis_get_frame_short_interleaved
+#define stb_vorbis_get_info aumbra_stb_vorbis_get_info
+#define stb_vorbis_get_sample_offset aumbra_stb_vorbis_get_sample_offset
+#define stb_vorbis_get_samples_float aumbra_stb_vorbis_get_samples_float
+#define stb_vorbis_get_samples_float_interleaved aumbra_stb_vorbis_get_samples_float_interleaved
+#define stb_vorbis_get_samples_short aumbra_stb_vorbis_get_samples_short
+#define stb_vorbis_get_samples_short_interleaved aumbra_stb_vorbis_get_samples_short_interleaved
+#define stb_vorbis_open_file aumbra_stb_vorbis_open_file
+#define stb_vorbis_open_file_section aumbra_stb_vorbis_open_file_section
+#define stb_vorbis_open_filename aumbra_stb_vorbis_open_filename
+#define stb_vorbis_open_memory aumbra_stb_vorbis_open_memory
+#define stb_vorbis_open_pushdata aumbra_stb_vorbis_open_pushdata
+#define stb_vorbis_seek aumbra_stb_vorbis_seek
+#define stb_vorbis_seek_frame aumbra_stb_vorbis_seek_frame
+#define stb_vorbis_seek_start aumbra_stb_vorbis_seek_start
+#define stb_vorbis_stream_length_in_samples aumbra_stb_vorbis_stream_length_in_samples
+#define stb_vorbis_stream_length_in_seconds aumbra_stb_vorbis_stream_length_in_seconds
+
+#define fgetc(Handle) ::aumbra::vorbis_io::ReadByte(Handle)
+#define fread(Destination, Size, Items, Handle) ::aumbra::vorbis_io::ReadItems(Destination, Size, Items, Handle)
+#define ftell(Handle) ::aumbra::vorbis_io::Tell(Handle)
+#define fseek(Handle, Offset, Origin) ::aumbra::vorbis_io::Seek(Handle, Offset, Origin)
+#define fclose(Handle) ::aumbra::vorbis_io::Close(Handle)
+
+namespace aumbra::vorbis_io
+{
+#include <stb/stb_vorbis.h>
+} // namespace aumbra::vorbis_io
+
+#undef fgetc
+#undef fread
+#undef ftell
+#undef fseek
+#undef fclose
+
+namespace aumbra
+{
+	using namespace DecoderResults;
+
+	namespace
+	{
+		class VorbisTask : public DecodeTask
+		{
+		public:
+			using DecodeTask::DecodeTask;
+
+		protected:
+			VorbisFormat& Ogg() { return static_cast<VorbisFormat&>(*Format); }
+
+			Result OpenCodec(SoundFile& File) override
+			{
+				VorbisFormat& F = Ogg();
+				F.CloseVorbis();
+				int Error = 0;
+				F.Vorbis = vorbis_io::stb_vorbis_open_file(reinterpret_cast<FILE*>(&File), 0, &Error, nullptr);
+				if (!F.Vorbis)
+				{
+					return FileFailed;
+				}
+				const vorbis_io::stb_vorbis_info Info = vorbis_io::stb_vorbis_get_info(F.Vorbis);
+				if (Info.channels <= 0 || Info.sample_rate == 0)
+				{
+					F.CloseVorbis();
+					return FileFailed;
+				}
+				if (uint32_t(Info.channels) != F.ChannelCount.load() || Info.sample_rate != F.SampleRate.load())
+				{
+					F.CloseVorbis();
+					return FormatMismatch;
+				}
+				return 0;
+			}
+
+			Result SeekCodec(SoundFile& File, int64_t TargetFrame) override
+			{
+				VorbisFormat& F = Ogg();
+				(void)File;
+				if (F.Vorbis)
+				{
+					vorbis_io::stb_vorbis_seek(F.Vorbis, static_cast<unsigned int>(std::max<int64_t>(TargetFrame, 0)));
+				}
+				return 0;
+			}
+
+			Result DecodeFrames(SoundFile& File, float* const* Channels, uint32_t ChannelCount, uint32_t Frames,
+			                    uint32_t& OutFrames) override
+			{
+				(void)File;
+				VorbisFormat& F = Ogg();
+				OutFrames = 0;
+				if (!F.Vorbis)
+				{
+					return FileFailed;
+				}
+				const int Got = vorbis_io::stb_vorbis_get_samples_float(
+				    F.Vorbis, static_cast<int>(ChannelCount), const_cast<float**>(Channels), static_cast<int>(Frames));
+				OutFrames = Got > 0 ? static_cast<uint32_t>(Got) : 0;
+				return 0;
+			}
+		};
+	} // namespace
+
+	VorbisFormat::~VorbisFormat()
+	{
+		CloseVorbis();
+	}
+
+	void VorbisFormat::CloseVorbis()
+	{
+		if (Vorbis)
+		{
+			vorbis_io::stb_vorbis_close(Vorbis);
+			Vorbis = nullptr;
+		}
+	}
+
+	DecodeTaskPtr VorbisDecoder::CreateDecodeTask(const std::shared_ptr<SoundFile>& File,
+	                                              const std::shared_ptr<StreamFormat>& TaskFormat,
+	                                              const DecodeRequest& Request)
+	{
+		return std::make_shared<VorbisTask>(File, TaskFormat, Request);
+	}
+
+	std::shared_ptr<StreamFormat> VorbisDecoder::CreateFormatRecord()
+	{
+		return std::make_shared<VorbisFormat>();
+	}
+} // namespace aumbra

@@ -1445,13 +1445,13 @@ struct TraitSettingsRow
 struct AnimalRelatedTraitConfigsRow
 {
 	int32 Trait = 0; // key part 1; ETraits
-	int32 StatusEffect = 0; // key part 2; row of "StatusEffects"
 	int32 StatToChange = 0; // "StatToChange"; EStats
 	float StatReceiveAmount = 0.0f; // "StatReceiveAmount"
 	int32 StatReceiveChance = 0; // "StatReceiveChance"
 	float StatLoseAmount = 0.0f; // "StatLoseAmount"
 	int32 StatLoseChance = 0; // "StatLoseChance"
 	int32 StatChangeType = 0; // "StatChangeType"; row of "StatChangeTypes"
+	int32 StatusEffect = 0; // key part 2; row of "StatusEffects"
 	float EffectDurationModifier = 0.0f; // "EffectDurationModifier"
 };
 
@@ -2329,8 +2329,8 @@ struct ContractSchedulesRow
 // "UnlockableContracts": string key; sorted by Name (byte order).
 struct UnlockableContractsRow
 {
-	std::string Name; // key
 	int32 OrderIndex = 0; // "OrderIndex"; values below 0 are stored as 0
+	std::string Name; // key
 	int32 Type = 0; // "Type"; EUnlockableContractType
 	bool WeatherDynamicEnabled = false; // "WeatherDynamicEnabled"; true when 1 or more
 	int32 DefaultWeather = 0; // "DefaultWeather"; row of "WeatherProfiles"

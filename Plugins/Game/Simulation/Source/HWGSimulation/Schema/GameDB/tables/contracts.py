@@ -73,8 +73,7 @@ table("ContractSchedules", key=StringKey("StartDate"), fields=[
     Ref("Contract", "Contracts"),
 ])
 
-# OrderIndex stands before the key field Name in this row; the schema places key fields first, so here the key
-# comes first and OrderIndex follows it (the columns are still read in the order below).
+# OrderIndex stands before the key field Name in the row.
 table("UnlockableContracts", key=StringKey(),
       fields=[
           Int("OrderIndex", rule=NonNegative),
@@ -94,4 +93,7 @@ table("UnlockableContracts", key=StringKey(),
       ],
       read_order=["OrderIndex", "Type", "WeatherDynamicEnabled", "WeatherDayChangeChance", "Elite",
                   "GalleryTokensPrice", "ContractsUnlockCost", "BountyGalleryTokensAwarded", "DefaultWeather",
-                  "BountyCondition1", "BountyCondition2", "BountyCondition3", "Contract"])
+                  "BountyCondition1", "BountyCondition2", "BountyCondition3", "Contract"],
+      layout=["OrderIndex", "Name", "Type", "WeatherDynamicEnabled", "DefaultWeather", "WeatherDayChangeChance", "Elite",
+              "GalleryTokensPrice", "ContractsUnlockCost", "BountyCondition1", "BountyCondition2", "BountyCondition3",
+              "BountyGalleryTokensAwarded", "Contract"])

@@ -76,8 +76,7 @@ table("TraitSettings", key=EnumKey("Name", "ETraits"), fields=[
     Int("TraitCost"),
 ])
 
-# The row stores the second key part, StatusEffect, after StatChangeType rather than beside the first part; the
-# schema places key fields first, which changes the struct's member order only. Rows sort by Trait, StatusEffect.
+# The row stores the second key part, StatusEffect, among the columns; the rows still sort by Trait, StatusEffect.
 table("AnimalRelatedTraitConfigs",
       key=CompositeKey(EnumPart("Trait", "ETraits"), RowPart("StatusEffect", "StatusEffects")),
       fields=[
@@ -89,4 +88,6 @@ table("AnimalRelatedTraitConfigs",
           Ref("StatChangeType", "StatChangeTypes"),
           Float("EffectDurationModifier"),
       ], read_order=["StatToChange", "StatReceiveAmount", "StatReceiveChance", "StatLoseAmount", "StatLoseChance",
-                     "EffectDurationModifier", "StatChangeType"])
+                     "EffectDurationModifier", "StatChangeType"],
+      layout=["Trait", "StatToChange", "StatReceiveAmount", "StatReceiveChance", "StatLoseAmount", "StatLoseChance",
+              "StatChangeType", "StatusEffect", "EffectDurationModifier"])

@@ -43,6 +43,8 @@ namespace
 	    ShapeCase("ShapeIgnoresTrailingGaps", "**__", 2, 1, {0x3}),
 	    ShapeCase("ShapeOfTwoCorners", "*__|__*", 3, 2, {0x21}),
 	    ShapeCase("ShapeWiderThanOneWord", "*********************************", 33, 1, {0xFFFFFFFFu, 0x1}),
+	    // The pattern ends at its first NUL: what follows is never looked at.
+	    ShapeCase("ShapeEndsAtFirstNul", "**\\u0000x|", 2, 1, {0x3}),
 	    BadShapeCase("EmptyShapeFails", R"("")"),
 	    BadShapeCase("ShapeWithLeadingBarFails", R"("|*")"),
 	    BadShapeCase("ShapeWithTrailingBarFails", R"("*|")"),

@@ -1361,9 +1361,9 @@ struct LocationRiverCrossingsRow
 // "NotificationOneOffs": composite key: number (values below 0 are stored as 0), row of "Notifications"; sorted by Order (unsigned), then Notification (unsigned).
 struct NotificationOneOffsRow
 {
+	int32 Group = 0; // "Group"; row of "NotificationGroups"
 	int32 Order = 0; // key part 1; values below 0 are stored as 0
 	int32 Notification = 0; // key part 2; row of "Notifications"
-	int32 Group = 0; // "Group"; row of "NotificationGroups"
 };
 
 // "NotificationRecurrings": composite key: row of "NotificationGroups", number (stored as at least 1); sorted by Group (unsigned), then Priority (unsigned).

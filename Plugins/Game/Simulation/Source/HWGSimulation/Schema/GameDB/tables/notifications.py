@@ -20,11 +20,11 @@ table("Notifications", key=StringKey(), fields=[
     Enum("Condition", "ENotificationCondition"),
 ])
 
-# The group is a plain column: it takes no part in the key or the sort, so two rows with the same order and
-# notification in different groups have equal keys. (The row's fields are meant to read Group, Order,
-# Notification; key fields always come first here, so Group comes last. See NOTES-tables3.md.)
+# The group is a plain column that the row stores first: it takes no part in the key or the sort, so two rows with
+# the same order and notification in different groups have equal keys.
 table("NotificationOneOffs",
       key=CompositeKey(NumPart("Order", rule=NonNegative), RowPart("Notification", "Notifications")),
+      layout=["Group", "Order", "Notification"],
       fields=[
           Ref("Group", "NotificationGroups"),
       ])

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -37,10 +38,17 @@ namespace aumbra
 				Names.push_back(Name);
 				Changed.notify_all();
 			}
-			bool WaitFor(size_t Count)
+			// Waits until Count tasks ran, not counting those named Ignored.
+			bool WaitFor(size_t Count, const std::string& Ignored = {})
 			{
 				std::unique_lock Lock(Mutex);
-				return Changed.wait_for(Lock, std::chrono::seconds(20), [&] { return Names.size() >= Count; });
+				return Changed.wait_for(Lock, std::chrono::seconds(20),
+				                        [&]
+				                        {
+					                        const size_t IgnoredCount =
+					                            Ignored.empty() ? 0 : std::count(Names.begin(), Names.end(), Ignored);
+					                        return Names.size() - IgnoredCount >= Count;
+				                        });
 			}
 			std::vector<std::string> Get()
 			{
@@ -146,9 +154,10 @@ namespace aumbra
 			Manager.Submit(Doomed, Make("doomed"), false);
 		}
 		Manager.DestroyQueue(Doomed);
-		ASSERT_TRUE(Log.WaitFor(Submitters * PerSubmitter));
+		// Some doomed tasks may run before their queue goes, so they must not count towards the real ones.
+		ASSERT_TRUE(Log.WaitFor(Submitters * PerSubmitter, "doomed"));
 		Manager.Submit(Queues[0], Make("last"), false);
-		ASSERT_TRUE(Log.WaitFor(Submitters * PerSubmitter + 1));
+		ASSERT_TRUE(Log.WaitFor(Submitters * PerSubmitter + 1, "doomed"));
 		ExpectCompletes([&] { EXPECT_EQ(Manager.Stop(), 0u); }, "stopping after the work");
 
 		const std::vector<std::string> Ran = Log.Get();

@@ -76,6 +76,24 @@ namespace
 		Out += Buffer;
 	}
 
+	// Copies Format, handing each "%" and the letter after it to AppendField(Out, Letter); a "%" that ends the
+	// format stays as it is.
+	template <typename FieldFunction>
+	FString ExpandFormat(const char* Format, FieldFunction&& AppendField)
+	{
+		std::string Out;
+		for (const char* Cursor = Format; Cursor && *Cursor; ++Cursor)
+		{
+			if (*Cursor != '%' || Cursor[1] == '\0')
+			{
+				Out += *Cursor;
+				continue;
+			}
+			AppendField(Out, *++Cursor);
+		}
+		return FString(std::move(Out));
+	}
+
 	bool IsDigit(char C)
 	{
 		return C >= '0' && C <= '9';
@@ -240,15 +258,9 @@ FString FTimespan::ToString() const
 FString FTimespan::ToString(const char* Format) const
 {
 	auto Abs = [](int64 Value) { return Value < 0 ? -Value : Value; };
-	std::string Out;
-	for (const char* Cursor = Format; Cursor && *Cursor; ++Cursor)
+	const auto AppendField = [&](std::string& Out, char Letter)
 	{
-		if (*Cursor != '%' || Cursor[1] == '\0')
-		{
-			Out += *Cursor;
-			continue;
-		}
-		switch (*++Cursor)
+		switch (Letter)
 		{
 			case 'n':
 				if (Ticks < 0)
@@ -284,11 +296,11 @@ FString FTimespan::ToString(const char* Format) const
 				AppendPadded(Out, Abs(GetFractionTicks()), 7);
 				break;
 			default:
-				Out += *Cursor;
+				Out += Letter;
 				break;
 		}
-	}
-	return FString(std::move(Out));
+	};
+	return ExpandFormat(Format, AppendField);
 }
 
 bool FTimespan::Parse(const FString& Text, FTimespan& OutTimespan)
@@ -463,15 +475,9 @@ FString FDateTime::ToString(const char* Format) const
 {
 	int32 Year, Month, Day;
 	GetDate(Year, Month, Day);
-	std::string Out;
-	for (const char* Cursor = Format; Cursor && *Cursor; ++Cursor)
+	const auto AppendField = [&](std::string& Out, char Letter)
 	{
-		if (*Cursor != '%' || Cursor[1] == '\0')
-		{
-			Out += *Cursor;
-			continue;
-		}
-		switch (*++Cursor)
+		switch (Letter)
 		{
 			case 'a':
 				Out += IsMorning() ? "am" : "pm";
@@ -510,11 +516,11 @@ FString FDateTime::ToString(const char* Format) const
 				AppendPadded(Out, GetMillisecond(), 3);
 				break;
 			default:
-				Out += *Cursor;
+				Out += Letter;
 				break;
 		}
-	}
-	return FString(std::move(Out));
+	};
+	return ExpandFormat(Format, AppendField);
 }
 
 FString FDateTime::ToIso8601() const

@@ -83,19 +83,24 @@ namespace aumbra
 		return SourceStream->Read(Destination, Length, OutCount);
 	}
 
-	Result SoundFile::Tell(uint32_t& OutPosition)
+	Result SoundFile::QueryDataPosition(Result (Stream::*Query)(uint32_t&), uint32_t& OutValue)
 	{
 		if (const Result Access = CheckDataAccess(); Access != 0)
 		{
 			return Access;
 		}
-		uint32_t Position = 0;
-		if (const Result Told = SourceStream->Tell(Position); Told != 0)
+		uint32_t Value = 0;
+		if (const Result Queried = (*SourceStream.*Query)(Value); Queried != 0)
 		{
-			return Told;
+			return Queried;
 		}
-		OutPosition = Position - DataOffset;
+		OutValue = Value - DataOffset;
 		return 0;
+	}
+
+	Result SoundFile::Tell(uint32_t& OutPosition)
+	{
+		return QueryDataPosition(&Stream::Tell, OutPosition);
 	}
 
 	Result SoundFile::Seek(uint32_t Offset, int32_t Origin)
@@ -109,17 +114,7 @@ namespace aumbra
 
 	Result SoundFile::GetSize(uint32_t& OutSize)
 	{
-		if (const Result Access = CheckDataAccess(); Access != 0)
-		{
-			return Access;
-		}
-		uint32_t Size = 0;
-		if (const Result Sized = SourceStream->GetSize(Size); Sized != 0)
-		{
-			return Sized;
-		}
-		OutSize = Size - DataOffset;
-		return 0;
+		return QueryDataPosition(&Stream::GetSize, OutSize);
 	}
 
 	void SetContainerSoundFileMaker(ContainerSoundFileMaker Maker)

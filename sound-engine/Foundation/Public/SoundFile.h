@@ -50,6 +50,8 @@ namespace aumbra
 
 	protected:
 		Result CheckDataAccess() const;
+		// Asks the stream for a position (Tell, GetSize) and gives it counted from the start of the data.
+		Result QueryDataPosition(Result (Stream::*Query)(uint32_t&), uint32_t& OutValue);
 
 		std::shared_ptr<Stream> SourceStream;
 		bool bPlainAccess;

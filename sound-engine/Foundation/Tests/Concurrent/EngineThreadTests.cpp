@@ -3,6 +3,7 @@
 #include "LogSink.h"
 
 #include "../DataTestSupport.h"
+#include "CompletionTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,10 @@
 
 namespace aumbra
 {
+	using test::ExpectCompletes;
+
 	namespace
 	{
-		// Fails the test instead of hanging it when Body does not return in time.
-		template <typename FunctionType>
-		void ExpectCompletes(FunctionType&& Body, const char* What)
-		{
-			auto Done = std::async(std::launch::async, std::forward<FunctionType>(Body));
-			if (Done.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
-			{
-				ADD_FAILURE() << What << " did not complete";
-				std::_Exit(1);
-			}
-			Done.get();
-		}
-
 		class FunctionRunnable : public EngineRunnable
 		{
 		public:

@@ -1,6 +1,7 @@
 #include "TaskManager.h"
 
 #include "../TaskTestSupport.h"
+#include "CompletionTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,11 @@
 
 namespace aumbra
 {
+	using test::ExpectCompletes;
 	using test::RecordingTask;
 
 	namespace
 	{
-		template <typename FunctionType>
-		void ExpectCompletes(FunctionType&& Body, const char* What)
-		{
-			auto Done = std::async(std::launch::async, std::forward<FunctionType>(Body));
-			if (Done.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
-			{
-				ADD_FAILURE() << What << " did not complete";
-				std::_Exit(1);
-			}
-			Done.get();
-		}
-
 		// Collects the names of the tasks that ran, and lets a test wait for a number of them.
 		class RunLog
 		{

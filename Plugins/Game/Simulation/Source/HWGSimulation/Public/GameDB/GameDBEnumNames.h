@@ -2,7 +2,7 @@
 
 // The name tables behind every game-data enum's <Enum>FromString and <Enum>ToString.
 
-#include "HWGSimulationTypes.h"
+#include "Core/CoreTypes.h"
 
 #include <string_view>
 

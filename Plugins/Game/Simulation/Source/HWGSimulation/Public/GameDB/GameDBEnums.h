@@ -3,8 +3,8 @@
 
 // The game-data enums and their name conversions.
 
+#include "Core/CoreTypes.h"
 #include "GameDB/GameDBEnumNames.h"
-#include "HWGSimulationTypes.h"
 
 enum class EAbandonReasons : uint8
 {

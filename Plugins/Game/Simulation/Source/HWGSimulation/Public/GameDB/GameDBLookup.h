@@ -10,7 +10,7 @@
 //
 // Nothing here allocates or copies a row.
 
-#include "HWGSimulationTypes.h"
+#include "Core/CoreTypes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 
 // One row type per table of the game database, fields in declared order.
 
+#include "Core/CoreTypes.h"
 #include "GameDB/InventoryGrid.h"
-#include "HWGSimulationTypes.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 // The descriptors that the generic table reader works from. The generator writes one FGameDBTableDesc per table of
 // the catalogue from the schema; nothing here is written by hand per table.
 
+#include "Core/CoreTypes.h"
 #include "GameDB/GameDBEnumNames.h"
-#include "HWGSimulationTypes.h"
 
 #include <algorithm>
 #include <cstddef>

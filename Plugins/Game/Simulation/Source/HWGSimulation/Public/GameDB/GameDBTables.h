@@ -1,7 +1,7 @@
 // Generated from the game database schema by Schema/GameDB/generate.py; do not edit.
 #pragma once
 
-#include "HWGSimulationTypes.h"
+#include "Core/CoreTypes.h"
 
 // Every table of the catalogue, in load order.
 enum class EGameDBTable : int16

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HWGSimulationTypes.h"
+#include "Core/CoreTypes.h"
 
 #include <vector>
 

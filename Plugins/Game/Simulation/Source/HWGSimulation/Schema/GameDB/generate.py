@@ -62,7 +62,7 @@ def strcmp_key(name: str) -> bytes:
 def gen_enums():
     names = list(ENUMS)
     h = [BANNER, "#pragma once", "", "// The game-data enums and their name conversions.", "",
-         '#include "GameDB/GameDBEnumNames.h"', '#include "HWGSimulationTypes.h"', ""]
+         '#include "Core/CoreTypes.h"', '#include "GameDB/GameDBEnumNames.h"', ""]
     for enum in names:
         values = ENUMS[enum]
         h.append(f"enum class {enum} : uint8")
@@ -512,10 +512,10 @@ def outputs() -> dict:
 
     real = Model(HERE, "GameDB", "", "GameDB/GameDB.h")
     files["Public/GameDB/GameDBTables.h"] = "\n".join(
-        [BANNER, "#pragma once", "", '#include "HWGSimulationTypes.h"', ""] + gen_tables_enum(real, "")) + "\n"
+        [BANNER, "#pragma once", "", '#include "Core/CoreTypes.h"', ""] + gen_tables_enum(real, "")) + "\n"
     files["Public/GameDB/GameDBRows.h"] = "\n".join(
         [BANNER, "#pragma once", "", "// One row type per table of the game database, fields in declared order.", "",
-         '#include "GameDB/InventoryGrid.h"', '#include "HWGSimulationTypes.h"', "", "#include <string>",
+         '#include "Core/CoreTypes.h"', '#include "GameDB/InventoryGrid.h"', "", "#include <string>",
          "#include <vector>", ""] + gen_rows(real, "")).rstrip("\n") + "\n"
     record_doc = [
         "/**",
@@ -537,7 +537,7 @@ def outputs() -> dict:
     body = gen_tables_enum(test, "\t") + [""] + gen_rows(test, "\t") + gen_record(test, "\t")
     files["Tests/GameDB/Generated/TestGameDB.h"] = "\n".join(
         [BANNER, "#pragma once", "", "// The reader's own test tables.", "", '#include "GameDB/GameDBSchema.h"',
-         '#include "GameDB/InventoryGrid.h"', '#include "HWGSimulationTypes.h"', "", "#include <string>",
+         '#include "Core/CoreTypes.h"', '#include "GameDB/InventoryGrid.h"', "", "#include <string>",
          "#include <vector>", ""] + wrap_ns("GameDBTest", body + ["", "\tconst FGameDBCatalogue& GetTestCatalogue();"])
     ) + "\n"
     cat = gen_catalogue(test, "GameDB/Generated/TestGameDB.h", "GameDBTest::GetTestCatalogue", "")

@@ -130,4 +130,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(CharactersClassesTables, Cases);
+GAMEDB_TABLE_CASES(CharactersClassesTables, Cases());

@@ -145,4 +145,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(ContentSettingsTables, Cases);
+GAMEDB_TABLE_CASES(ContentSettingsTables, Cases());

@@ -13,6 +13,11 @@ FGameDBTableCase Fails(std::string Name, FGameDBEdit Edit, std::string Table, st
 	return {std::move(Name), std::move(Edit), std::move(Check), false, std::move(Table), std::move(Column)};
 }
 
+FGameDBTableCase FailsAnyColumn(std::string Name, FGameDBEdit Edit, std::string Table, FGameDBCheck Check)
+{
+	return {std::move(Name), std::move(Edit), std::move(Check), false, std::move(Table), "", false};
+}
+
 namespace
 {
 	rapidjson::Value& TableObject(FGameDBTestDocument& Doc, const char* Table)
@@ -26,8 +31,8 @@ namespace
 	}
 } // namespace
 
-void AppendRowCopy(FGameDBTestDocument& Doc, const char* Table, const char* FromKey, const char* NewKey,
-                   std::initializer_list<std::pair<const char*, const char*>> Columns)
+rapidjson::Value& AppendRowCopy(FGameDBTestDocument& Doc, const char* Table, const char* FromKey, const char* NewKey,
+                                std::initializer_list<std::pair<const char*, const char*>> Columns)
 {
 	rapidjson::Document::AllocatorType& Allocator = Doc.Json().GetAllocator();
 	rapidjson::Value& Object = TableObject(Doc, Table);
@@ -57,6 +62,7 @@ void AppendRowCopy(FGameDBTestDocument& Doc, const char* Table, const char* From
 		}
 	}
 	Object.AddMember(rapidjson::Value(NewKey, Allocator), std::move(Row), Allocator);
+	return (Object.MemberEnd() - 1)->value;
 }
 
 void MoveRowToEnd(FGameDBTestDocument& Doc, const char* Table, const char* Key)
@@ -101,34 +107,4 @@ void RunGameDBTableCase(const FGameDBTableCase& Case)
 	{
 		Case.Check(*Db);
 	}
-}
-
-void RunTableCase(const FTableCase& Case)
-{
-	FGameDBTableCase Same;
-	Same.Name = Case.Name;
-	Same.Edit = Case.Edit;
-	Same.Check = Case.Check;
-	Same.bLoads = Case.FailingTable == nullptr;
-	Same.FailTable = Case.FailingTable ? Case.FailingTable : "";
-	Same.FailColumn = Case.FailingColumn ? Case.FailingColumn : "";
-	Same.bCheckFailColumn = Case.FailingColumn != nullptr;
-	RunGameDBTableCase(Same);
-}
-
-void PrintTo(const FTableCase& Case, std::ostream* Out)
-{
-	*Out << Case.Name;
-}
-
-std::string TableCaseName(const testing::TestParamInfo<FTableCase>& Info)
-{
-	return Info.param.Name;
-}
-
-rapidjson::Value& CopyRow(FGameDBTestDocument& Doc, const char* Table, const char* Key, const char* NewKey)
-{
-	AppendRowCopy(Doc, Table, Key, NewKey);
-	rapidjson::Value& Object = TableObject(Doc, Table);
-	return (Object.MemberEnd() - 1)->value;
 }

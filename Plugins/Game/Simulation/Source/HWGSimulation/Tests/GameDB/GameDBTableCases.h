@@ -1,8 +1,7 @@
 #pragma once
 
 // Case tables for the tests of one family of game database tables: each case edits the sample database, loads it and
-// either checks what was stored or checks where the load failed. Two spellings of a case share one runner:
-// FGameDBTableCase (built with Loads/Fails) and FTableCase (an aggregate whose failing table is nullptr on success).
+// either checks what was stored or checks where the load failed. Cases are built with Loads and Fails.
 
 #include "GameDB/GameDBLoader.h"
 #include "GameDBTestDocument.h"
@@ -31,14 +30,16 @@ struct FGameDBTableCase
 using FGameDBEdit = std::function<void(FGameDBTestDocument&)>;
 using FGameDBCheck = std::function<void(const GameDB&)>;
 
-FGameDBTableCase Loads(std::string Name, FGameDBEdit Edit, FGameDBCheck Check);
+FGameDBTableCase Loads(std::string Name, FGameDBEdit Edit, FGameDBCheck Check = {});
 FGameDBTableCase Fails(std::string Name, FGameDBEdit Edit, std::string Table, std::string Column = "",
                        FGameDBCheck Check = {});
+// The load must fail in Table, whichever column the failure names.
+FGameDBTableCase FailsAnyColumn(std::string Name, FGameDBEdit Edit, std::string Table, FGameDBCheck Check = {});
 
 // Appends a copy of row FromKey of Table under the member name NewKey, even when a row of that name exists, with the
-// given columns replaced (each value is JSON text).
-void AppendRowCopy(FGameDBTestDocument& Doc, const char* Table, const char* FromKey, const char* NewKey,
-                   std::initializer_list<std::pair<const char*, const char*>> Columns = {});
+// given columns replaced (each value is JSON text); returns the new row's object.
+rapidjson::Value& AppendRowCopy(FGameDBTestDocument& Doc, const char* Table, const char* FromKey, const char* NewKey,
+                                std::initializer_list<std::pair<const char*, const char*>> Columns = {});
 // Moves row Key of Table to the end of the table object, so that the rows stand out of order in the document.
 void MoveRowToEnd(FGameDBTestDocument& Doc, const char* Table, const char* Key);
 
@@ -53,41 +54,6 @@ inline std::string GameDBTableCaseName(const testing::TestParamInfo<FGameDBTable
 {
 	return Info.param.Name;
 }
-
-// The test suite of one family: a parameterised test over its case table.
-#define GAMEDB_TABLE_CASES(Suite, CasesFunction)                                                                       \
-	class Suite : public testing::TestWithParam<FGameDBTableCase>                                                      \
-	{                                                                                                                  \
-	};                                                                                                                 \
-	TEST_P(Suite, Loads)                                                                                               \
-	{                                                                                                                  \
-		RunGameDBTableCase(GetParam());                                                                                \
-	}                                                                                                                  \
-	INSTANTIATE_TEST_SUITE_P(GameDB, Suite, testing::ValuesIn(CasesFunction()), GameDBTableCaseName)
-
-struct FTableCase
-{
-	// A test name: letters, digits and underscores.
-	const char* Name;
-	std::function<void(FGameDBTestDocument&)> Edit;
-	// The load must fail in this table; nullptr: the load must succeed.
-	const char* FailingTable = nullptr;
-	// When the load fails, the column it must name ("" for a key or a whole row); nullptr: not checked.
-	const char* FailingColumn = nullptr;
-	// Runs on the database after the load, whether it succeeded or failed as expected.
-	std::function<void(const GameDB&)> Check = nullptr;
-};
-
-void RunTableCase(const FTableCase& Case);
-
-// Shows a case by its name in test output.
-void PrintTo(const FTableCase& Case, std::ostream* Out);
-
-std::string TableCaseName(const testing::TestParamInfo<FTableCase>& Info);
-
-// Adds a copy of the row Key of Table under NewKey at the end of the table, even when NewKey is there already;
-// returns the new row's object.
-rapidjson::Value& CopyRow(FGameDBTestDocument& Doc, const char* Table, const char* Key, const char* NewKey);
 
 // The first row whose Field equals Value; fails the test and throws when there is none.
 template <typename RowT, typename FieldT, typename ValueT>
@@ -136,13 +102,13 @@ std::vector<FieldT> Column(const std::vector<RowT>& Rows, FieldT RowT::*Field)
 	return Values;
 }
 
-// Declares the parameterised test Suite.Cases over the case array Array.
-#define TABLE_CASES(Suite, Array)                                                                                      \
-	class Suite : public testing::TestWithParam<FTableCase>                                                            \
+// The test suite of one family: a parameterised test Suite.Cases over its case table (an array or a vector).
+#define GAMEDB_TABLE_CASES(Suite, CaseTable)                                                                           \
+	class Suite : public testing::TestWithParam<FGameDBTableCase>                                                      \
 	{                                                                                                                  \
 	};                                                                                                                 \
 	TEST_P(Suite, Cases)                                                                                               \
 	{                                                                                                                  \
-		RunTableCase(GetParam());                                                                                      \
+		RunGameDBTableCase(GetParam());                                                                                \
 	}                                                                                                                  \
-	INSTANTIATE_TEST_SUITE_P(Tables, Suite, testing::ValuesIn(Array), TableCaseName)
+	INSTANTIATE_TEST_SUITE_P(GameDB, Suite, testing::ValuesIn(CaseTable), GameDBTableCaseName)

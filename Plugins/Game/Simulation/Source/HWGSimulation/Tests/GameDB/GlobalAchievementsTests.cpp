@@ -46,73 +46,80 @@ namespace
 		        R.CantEatIt};
 	}
 
-	const FTableCase GlobalAchievementCases[] = {
-	    {"EveryColumnMayNameTheSameAchievement",
-	     [](FDoc& D)
-	     {
-		     for (const char* Column : AchievementColumns)
-		     {
-			     D.SetColumn("GlobalAchievements", nullptr, Column, R"("B")");
-		     }
-	     },
-	     nullptr, nullptr,
-	     [](const GameDB& Db) {
-		     EXPECT_EQ(AchievementFields(Db.GlobalAchievements), std::vector<int32>(std::size(AchievementColumns), 1));
-	     }},
-	    {"IndexesAreOfTheSortedAchievements",
-	     [](FDoc& D)
-	     {
-		     // "0" is the last row in the file and the first after sorting.
-		     CopyRow(D, "GuidebookAchievements", "A", "0");
-		     D.SetColumn("GlobalAchievements", nullptr, "CantEatIt", R"("0")");
-		     D.SetColumn("GlobalAchievements", nullptr, "TrophyFish", R"("B")");
-	     },
-	     nullptr, nullptr,
-	     [](const GameDB& Db)
-	     {
-		     EXPECT_EQ(Db.GlobalAchievements.CantEatIt, 0);
-		     EXPECT_EQ(Db.GlobalAchievements.TrophyFish, 2);
-		     EXPECT_EQ(Db.GlobalAchievements.WagonRepair, 1);
-	     }},
-	    {"AchievementInOtherCaseFails",
-	     [](FDoc& D) { D.SetColumn("GlobalAchievements", nullptr, "LakeFish", R"("a")"); }, "GlobalAchievements",
-	     "LakeFish"},
-	    {"AchievementWithTrailingBlankFails",
-	     [](FDoc& D) { D.SetColumn("GlobalAchievements", nullptr, "Smithereens", R"("A ")"); }, "GlobalAchievements",
-	     "Smithereens"},
-	    {"EmptyAchievementFails", [](FDoc& D) { D.SetColumn("GlobalAchievements", nullptr, "CoolDown", R"("")"); },
-	     "GlobalAchievements", "CoolDown"},
-	    {"AchievementAsRowIndexNumberFails",
-	     [](FDoc& D) { D.SetColumn("GlobalAchievements", nullptr, "MidasTouch", "0"); }, "GlobalAchievements",
-	     "MidasTouch"},
-	    {"ColumnsAreReadInTableOrder",
-	     [](FDoc& D)
-	     {
-		     D.SetColumn("GlobalAchievements", nullptr, "CantEatIt", R"("Z")");
-		     D.SetColumn("GlobalAchievements", nullptr, "SkillsRaisedAchievement", R"("Z")");
-	     },
-	     "GlobalAchievements", "SkillsRaisedAchievement"},
-	    {"SettingsNameAStatusEffectAndTwoItems",
-	     [](FDoc& D)
-	     {
-		     D.SetColumn("GlobalAchievementsSettings", nullptr, "CoolDownStatusEffect", R"("B")");
-		     D.SetColumn("GlobalAchievementsSettings", nullptr, "CantEatItem", R"("B")");
-	     },
-	     nullptr, nullptr,
-	     [](const GameDB& Db)
-	     {
-		     EXPECT_EQ(Db.GlobalAchievementsSettings.CoolDownStatusEffect, 1);
-		     EXPECT_EQ(Db.GlobalAchievementsSettings.MidasTouchItem, 0);
-		     EXPECT_EQ(Db.GlobalAchievementsSettings.CantEatItem, 1);
-	     }},
-	    {"SettingsItemThatIsAStatusEffectFails",
-	     [](FDoc& D)
-	     {
-		     CopyRow(D, "StatusEffects", "A", "Cholera");
-		     D.SetColumn("GlobalAchievementsSettings", nullptr, "MidasTouchItem", R"("Cholera")");
-	     },
-	     "GlobalAchievementsSettings", "MidasTouchItem"},
+	const FGameDBTableCase GlobalAchievementCases[] = {
+	    Loads(
+	        "EveryColumnMayNameTheSameAchievement",
+	        [](FDoc& D)
+	        {
+		        for (const char* Column : AchievementColumns)
+		        {
+			        D.SetColumn("GlobalAchievements", nullptr, Column, R"("B")");
+		        }
+	        },
+	        [](const GameDB& Db) {
+		        EXPECT_EQ(AchievementFields(Db.GlobalAchievements),
+		                  std::vector<int32>(std::size(AchievementColumns), 1));
+	        }),
+	    Loads(
+	        "IndexesAreOfTheSortedAchievements",
+	        [](FDoc& D)
+	        {
+		        // "0" is the last row in the file and the first after sorting.
+		        AppendRowCopy(D, "GuidebookAchievements", "A", "0");
+		        D.SetColumn("GlobalAchievements", nullptr, "CantEatIt", R"("0")");
+		        D.SetColumn("GlobalAchievements", nullptr, "TrophyFish", R"("B")");
+	        },
+	        [](const GameDB& Db)
+	        {
+		        EXPECT_EQ(Db.GlobalAchievements.CantEatIt, 0);
+		        EXPECT_EQ(Db.GlobalAchievements.TrophyFish, 2);
+		        EXPECT_EQ(Db.GlobalAchievements.WagonRepair, 1);
+	        }),
+	    Fails(
+	        "AchievementInOtherCaseFails",
+	        [](FDoc& D) { D.SetColumn("GlobalAchievements", nullptr, "LakeFish", R"("a")"); }, "GlobalAchievements",
+	        "LakeFish"),
+	    Fails(
+	        "AchievementWithTrailingBlankFails",
+	        [](FDoc& D) { D.SetColumn("GlobalAchievements", nullptr, "Smithereens", R"("A ")"); }, "GlobalAchievements",
+	        "Smithereens"),
+	    Fails(
+	        "EmptyAchievementFails", [](FDoc& D) { D.SetColumn("GlobalAchievements", nullptr, "CoolDown", R"("")"); },
+	        "GlobalAchievements", "CoolDown"),
+	    Fails(
+	        "AchievementAsRowIndexNumberFails",
+	        [](FDoc& D) { D.SetColumn("GlobalAchievements", nullptr, "MidasTouch", "0"); }, "GlobalAchievements",
+	        "MidasTouch"),
+	    Fails(
+	        "ColumnsAreReadInTableOrder",
+	        [](FDoc& D)
+	        {
+		        D.SetColumn("GlobalAchievements", nullptr, "CantEatIt", R"("Z")");
+		        D.SetColumn("GlobalAchievements", nullptr, "SkillsRaisedAchievement", R"("Z")");
+	        },
+	        "GlobalAchievements", "SkillsRaisedAchievement"),
+	    Loads(
+	        "SettingsNameAStatusEffectAndTwoItems",
+	        [](FDoc& D)
+	        {
+		        D.SetColumn("GlobalAchievementsSettings", nullptr, "CoolDownStatusEffect", R"("B")");
+		        D.SetColumn("GlobalAchievementsSettings", nullptr, "CantEatItem", R"("B")");
+	        },
+	        [](const GameDB& Db)
+	        {
+		        EXPECT_EQ(Db.GlobalAchievementsSettings.CoolDownStatusEffect, 1);
+		        EXPECT_EQ(Db.GlobalAchievementsSettings.MidasTouchItem, 0);
+		        EXPECT_EQ(Db.GlobalAchievementsSettings.CantEatItem, 1);
+	        }),
+	    Fails(
+	        "SettingsItemThatIsAStatusEffectFails",
+	        [](FDoc& D)
+	        {
+		        AppendRowCopy(D, "StatusEffects", "A", "Cholera");
+		        D.SetColumn("GlobalAchievementsSettings", nullptr, "MidasTouchItem", R"("Cholera")");
+	        },
+	        "GlobalAchievementsSettings", "MidasTouchItem"),
 	};
 } // namespace
 
-TABLE_CASES(GlobalAchievementTables, GlobalAchievementCases);
+GAMEDB_TABLE_CASES(GlobalAchievementTables, GlobalAchievementCases);

@@ -207,4 +207,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(LegsScenarioCharactersTables, Cases);
+GAMEDB_TABLE_CASES(LegsScenarioCharactersTables, Cases());

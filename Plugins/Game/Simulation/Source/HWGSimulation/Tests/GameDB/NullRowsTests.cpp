@@ -42,4 +42,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(NullRowsTable, Cases);
+GAMEDB_TABLE_CASES(NullRowsTable, Cases());

@@ -18,51 +18,57 @@ namespace
 		return Out;
 	}
 
-	const FTableCase QuestCases[] = {
-	    {"DisplayAsQuestIsAnIntegerBool",
-	     [](FDoc& D)
-	     {
-		     D.SetColumn("Quests", "A", "DisplayAsQuest", "1");
-		     D.SetColumn("Quests", "B", "DisplayAsQuest", "0");
-	     },
-	     nullptr, nullptr,
-	     [](const GameDB& Db)
-	     {
-		     EXPECT_TRUE(Named(Db.Quests, "A").DisplayAsQuest);
-		     EXPECT_FALSE(Named(Db.Quests, "B").DisplayAsQuest);
-	     }},
-	    {"DisplayAsQuestLiteralFails", [](FDoc& D) { D.SetColumn("Quests", "A", "DisplayAsQuest", "true"); }, "Quests",
-	     "DisplayAsQuest"},
-	    {"VariablesKeepTheirTextAndSortByQuestThenBytes",
-	     [](FDoc& D) {
-		     D.SetTable("QuestVariables",
-		                R"({"B#Found Map": {}, "A#found map": {}, "A#Found Map#rest": {}, "A#Found": {}})");
-	     },
-	     nullptr, nullptr,
-	     [](const GameDB& Db)
-	     {
-		     using V = std::pair<int32, std::string>;
-		     // The same name under two quests gives two rows; upper case sorts before lower case, a prefix first.
-		     EXPECT_EQ(Variables(Db),
-		               (std::vector<V>{{0, "Found"}, {0, "Found Map"}, {0, "found map"}, {1, "Found Map"}}));
-	     }},
-	    {"VariableWithoutNameFails", [](FDoc& D) { D.SetRow("QuestVariables", "A", "{}"); }, "QuestVariables", ""},
-	    {"VariableWithEmptyNameFails", [](FDoc& D) { D.SetRow("QuestVariables", "A#", "{}"); }, "QuestVariables", ""},
-	    {"VariableOfUnknownQuestFails", [](FDoc& D) { D.SetRow("QuestVariables", "C#Flag", "{}"); }, "QuestVariables",
-	     ""},
-	    {"VariableThatIsNoObjectFails", [](FDoc& D) { D.SetRow("QuestVariables", "A#Flag", "1"); }, "QuestVariables",
-	     ""},
-	    {"StartEventsByQuestThenEvent",
-	     [](FDoc& D) { D.SetTable("QuestStartEvents", R"({"B#A": {}, "A#B": {}, "A#A#extra": {}})"); }, nullptr,
-	     nullptr,
-	     [](const GameDB& Db)
-	     {
-		     EXPECT_EQ(Column(Db.QuestStartEvents, &QuestStartEventsRow::Quest), (std::vector<int32>{0, 0, 1}));
-		     EXPECT_EQ(Column(Db.QuestStartEvents, &QuestStartEventsRow::StartEvent), (std::vector<int32>{0, 1, 0}));
-	     }},
-	    {"StartEventOfUnknownScriptFails", [](FDoc& D) { D.SetRow("QuestStartEvents", "A#Z", "{}"); },
-	     "QuestStartEvents", ""},
+	const FGameDBTableCase QuestCases[] = {
+	    Loads(
+	        "DisplayAsQuestIsAnIntegerBool",
+	        [](FDoc& D)
+	        {
+		        D.SetColumn("Quests", "A", "DisplayAsQuest", "1");
+		        D.SetColumn("Quests", "B", "DisplayAsQuest", "0");
+	        },
+	        [](const GameDB& Db)
+	        {
+		        EXPECT_TRUE(Named(Db.Quests, "A").DisplayAsQuest);
+		        EXPECT_FALSE(Named(Db.Quests, "B").DisplayAsQuest);
+	        }),
+	    Fails(
+	        "DisplayAsQuestLiteralFails", [](FDoc& D) { D.SetColumn("Quests", "A", "DisplayAsQuest", "true"); },
+	        "Quests", "DisplayAsQuest"),
+	    Loads(
+	        "VariablesKeepTheirTextAndSortByQuestThenBytes",
+	        [](FDoc& D) {
+		        D.SetTable("QuestVariables",
+		                   R"({"B#Found Map": {}, "A#found map": {}, "A#Found Map#rest": {}, "A#Found": {}})");
+	        },
+	        [](const GameDB& Db)
+	        {
+		        using V = std::pair<int32, std::string>;
+		        // The same name under two quests gives two rows; upper case sorts before lower case, a prefix first.
+		        EXPECT_EQ(Variables(Db),
+		                  (std::vector<V>{{0, "Found"}, {0, "Found Map"}, {0, "found map"}, {1, "Found Map"}}));
+	        }),
+	    Fails(
+	        "VariableWithoutNameFails", [](FDoc& D) { D.SetRow("QuestVariables", "A", "{}"); }, "QuestVariables"),
+	    Fails(
+	        "VariableWithEmptyNameFails", [](FDoc& D) { D.SetRow("QuestVariables", "A#", "{}"); }, "QuestVariables"),
+	    Fails(
+	        "VariableOfUnknownQuestFails", [](FDoc& D) { D.SetRow("QuestVariables", "C#Flag", "{}"); },
+	        "QuestVariables"),
+	    Fails(
+	        "VariableThatIsNoObjectFails", [](FDoc& D) { D.SetRow("QuestVariables", "A#Flag", "1"); },
+	        "QuestVariables"),
+	    Loads(
+	        "StartEventsByQuestThenEvent",
+	        [](FDoc& D) { D.SetTable("QuestStartEvents", R"({"B#A": {}, "A#B": {}, "A#A#extra": {}})"); },
+	        [](const GameDB& Db)
+	        {
+		        EXPECT_EQ(Column(Db.QuestStartEvents, &QuestStartEventsRow::Quest), (std::vector<int32>{0, 0, 1}));
+		        EXPECT_EQ(Column(Db.QuestStartEvents, &QuestStartEventsRow::StartEvent), (std::vector<int32>{0, 1, 0}));
+	        }),
+	    Fails(
+	        "StartEventOfUnknownScriptFails", [](FDoc& D) { D.SetRow("QuestStartEvents", "A#Z", "{}"); },
+	        "QuestStartEvents"),
 	};
 } // namespace
 
-TABLE_CASES(QuestTables, QuestCases);
+GAMEDB_TABLE_CASES(QuestTables, QuestCases);

@@ -148,4 +148,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(RegionsWeatherTables, Cases);
+GAMEDB_TABLE_CASES(RegionsWeatherTables, Cases());

@@ -135,4 +135,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(RoutesTables, Cases);
+GAMEDB_TABLE_CASES(RoutesTables, Cases());

@@ -118,4 +118,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(ScenarioRoutesUnlocksTables, Cases);
+GAMEDB_TABLE_CASES(ScenarioRoutesUnlocksTables, Cases());

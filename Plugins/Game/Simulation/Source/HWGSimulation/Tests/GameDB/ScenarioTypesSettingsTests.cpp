@@ -138,4 +138,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(ScenarioTypesSettingsTables, Cases);
+GAMEDB_TABLE_CASES(ScenarioTypesSettingsTables, Cases());

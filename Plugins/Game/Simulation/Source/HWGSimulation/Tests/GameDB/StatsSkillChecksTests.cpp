@@ -149,4 +149,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(StatsSkillChecksTables, Cases);
+GAMEDB_TABLE_CASES(StatsSkillChecksTables, Cases());

@@ -129,4 +129,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(StatusEffectsIllnessesTables, Cases);
+GAMEDB_TABLE_CASES(StatusEffectsIllnessesTables, Cases());

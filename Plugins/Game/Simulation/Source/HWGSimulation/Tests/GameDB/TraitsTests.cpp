@@ -153,4 +153,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(TraitsTables, Cases);
+GAMEDB_TABLE_CASES(TraitsTables, Cases());

@@ -133,4 +133,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(TravelCameraRestTables, Cases);
+GAMEDB_TABLE_CASES(TravelCameraRestTables, Cases());

@@ -155,4 +155,4 @@ namespace
 	}
 } // namespace
 
-GAMEDB_TABLE_CASES(WaypointsLocationsTables, Cases);
+GAMEDB_TABLE_CASES(WaypointsLocationsTables, Cases());

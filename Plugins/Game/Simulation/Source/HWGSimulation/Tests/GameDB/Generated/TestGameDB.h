@@ -4,8 +4,8 @@
 // The reader's own test tables.
 
 #include "GameDB/GameDBSchema.h"
+#include "Core/CoreTypes.h"
 #include "GameDB/InventoryGrid.h"
-#include "HWGSimulationTypes.h"
 
 #include <string>
 #include <vector>

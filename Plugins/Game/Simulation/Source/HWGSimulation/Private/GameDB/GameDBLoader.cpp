@@ -1,6 +1,7 @@
 #include "GameDB/GameDBLoader.h"
 
 #include "GameDB/InventoryGrid.h"
+#include "GameDB/GameDBParse.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -780,8 +781,7 @@ namespace
 	bool FReader::Load(const char* Text)
 	{
 		rapidjson::Document Document;
-		// Iterative parsing: however deeply the text nests, the parser cannot run out of stack.
-		Document.Parse<rapidjson::kParseIterativeFlag>(Text);
+		ParseGameDBText(Document, Text);
 		if (Document.HasParseError())
 		{
 			return Fail(nullptr, nullptr,

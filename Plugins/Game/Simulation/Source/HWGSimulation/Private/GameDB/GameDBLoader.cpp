@@ -1,7 +1,7 @@
 #include "GameDB/GameDBLoader.h"
 
-#include "GameDB/InventoryGrid.h"
 #include "GameDB/GameDBParse.h"
+#include "GameDB/InventoryGrid.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -131,6 +131,92 @@ namespace
 		return *reinterpret_cast<T*>(Row + Field.Offset);
 	}
 
+	// A key reduced for fast comparison: the eight bytes after the prefix that all keys compared share, big-endian
+	// and padded with zeros, so that comparing two chunks as integers orders them as their bytes do; or, for
+	// integer keys, up to two of them packed in unsigned order.
+	struct FSortKey
+	{
+		uint64 Chunk;
+		const char* Data;
+		uint32 Length;
+		uint32 Index;
+	};
+
+	uint64 ChunkAt(const char* Data, size_t Length, size_t Offset)
+	{
+		if (Length >= Offset + 8)
+		{
+			uint64 Chunk;
+			std::memcpy(&Chunk, Data + Offset, 8);
+			return __builtin_bswap64(Chunk);
+		}
+		uint64 Chunk = 0;
+		for (size_t At = Offset; At < Offset + 8; ++At)
+		{
+			Chunk = (Chunk << 8) | (At < Length ? static_cast<unsigned char>(Data[At]) : 0u);
+		}
+		return Chunk;
+	}
+
+	// Byte order of two strings (unsigned bytes, a prefix before the longer string) that share their first Common
+	// bytes. Equal chunks with one string ending inside them mean that string is a prefix of the other, or equal.
+	int CompareStringKeys(const FSortKey& A, const FSortKey& B, size_t Common)
+	{
+		if (A.Chunk != B.Chunk)
+		{
+			return A.Chunk < B.Chunk ? -1 : 1;
+		}
+		const size_t Skip = Common + 8;
+		if (A.Length > Skip && B.Length > Skip)
+		{
+			if (const int Result = std::memcmp(A.Data + Skip, B.Data + Skip, std::min(A.Length, B.Length) - Skip))
+			{
+				return Result;
+			}
+		}
+		return A.Length < B.Length ? -1 : (A.Length > B.Length ? 1 : 0);
+	}
+
+	// The length of the prefix that every key shares; the keys must hold at least one.
+	size_t CommonPrefix(const FSortKey* Keys, size_t Count)
+	{
+		size_t Common = Keys[0].Length;
+		for (size_t Index = 1; Index < Count && Common != 0; ++Index)
+		{
+			const size_t Limit = std::min<size_t>(Common, Keys[Index].Length);
+			size_t At = 0;
+			while (At < Limit && Keys[Index].Data[At] == Keys[0].Data[At])
+			{
+				++At;
+			}
+			Common = At;
+		}
+		return Common;
+	}
+
+	// An integer sort key in unsigned order, as CompareGameDBRows compares it.
+	uint32 SortValue(const char* Row, const FGameDBSortKey& Key)
+	{
+		if (Key.Kind == EGameDBKind::Bool)
+		{
+			return *reinterpret_cast<const bool*>(Row + Key.Offset) ? 1u : 0u;
+		}
+		const uint32 Value = static_cast<uint32>(*reinterpret_cast<const int32*>(Row + Key.Offset));
+		return Key.Compare == EGameDBCompare::I32 ? Value ^ 0x80000000u : Value;
+	}
+
+	// The string keys of a sorted string-keyed table, for the lookups of the tables read after it.
+	struct FNameIndex
+	{
+		const void* Rows = nullptr; // the rows it was made from; made again when they differ
+		size_t Count = 0;
+		size_t Common = 0;
+		std::unique_ptr<FSortKey[]> Keys;
+	};
+
+	// Tables this small are searched in their rows directly.
+	constexpr size_t MinIndexedRows = 16;
+
 	// How the rows of a table with deferred references are found again by their member's position.
 	struct FMemberRows
 	{
@@ -154,6 +240,7 @@ namespace
 		    , Record(InRecord)
 		    , Diagnostics(InDiagnostics)
 		    , bSortWithoutIndexBuffer(Options && Options->bSortWithoutIndexBuffer)
+		    , NameIndexes(new (std::nothrow) FNameIndex[InCatalogue.TableCount])
 		{
 		}
 
@@ -180,7 +267,8 @@ namespace
 			return static_cast<const char*>(Table.Ops.Data(Record)) + Index * Table.RowSize;
 		}
 
-		int32 FindByName(int16 TableIndex, std::string_view Name) const;
+		int32 FindByName(int16 TableIndex, std::string_view Name);
+		const FNameIndex* NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size);
 		int32 FindByNumber(int16 TableIndex, int32 Value) const;
 		int32 FindByPair(int16 TableIndex, int32 First, int32 Second) const;
 		EGameDBCompare CompareOf(const FGameDBTableDesc& Table, const FGameDBField& Field) const;
@@ -191,6 +279,7 @@ namespace
 		bool ReadColumn(const FGameDBTableDesc& Table, const FGameDBField& Field, const FValue* Value,
 		                const FValue* Value2, char* Row);
 		void SortTable(const FGameDBTableDesc& Table, char* Rows, size_t Count);
+		bool OrderByKeys(const FGameDBTableDesc& Table, const char* Rows, size_t Count, uint32* Order, bool& bSorted);
 		bool ResolveDeferred(const FValue& Root, const FMemberRows& Map);
 		const char* NameOf(const FGameDBTableDesc& Table) const { return Table.Name; }
 
@@ -200,6 +289,8 @@ namespace
 		bool bSortWithoutIndexBuffer;
 		const FValue* CurrentRow = nullptr;
 		std::vector<FMemberRows> MemberRows;
+		// One per table of the catalogue, made on the first lookup into the table; none when it cannot be had.
+		std::unique_ptr<FNameIndex[]> NameIndexes;
 		// Which column slot the member at each position named in the previous row: rows of one table are written
 		// alike, so the first guess is nearly always right.
 		std::array<uint16, MaxHintedMembers> Hints{};
@@ -218,11 +309,73 @@ namespace
 		return EGameDBCompare::U32;
 	}
 
-	int32 FReader::FindByName(int16 TableIndex, std::string_view Name) const
+	const FNameIndex* FReader::NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size)
+	{
+		if (!NameIndexes || Size < MinIndexedRows)
+		{
+			return nullptr;
+		}
+		FNameIndex& Index = NameIndexes[Table.Index];
+		if (Index.Keys && Index.Rows == Base && Index.Count == Size)
+		{
+			return &Index;
+		}
+		Index.Keys.reset(new (std::nothrow) FSortKey[Size]);
+		if (!Index.Keys)
+		{
+			return nullptr;
+		}
+		const uint32 Offset = Table.KeyParts[0].Offset;
+		for (size_t Row = 0; Row < Size; ++Row)
+		{
+			const std::string& Key = *reinterpret_cast<const std::string*>(Base + Row * Table.RowSize + Offset);
+			Index.Keys[Row] = FSortKey{0, Key.data(), static_cast<uint32>(Key.size()), static_cast<uint32>(Row)};
+		}
+		Index.Common = CommonPrefix(Index.Keys.get(), Size);
+		for (size_t Row = 0; Row < Size; ++Row)
+		{
+			FSortKey& Key = Index.Keys[Row];
+			Key.Chunk = ChunkAt(Key.Data, Key.Length, Index.Common);
+		}
+		Index.Rows = Base;
+		Index.Count = Size;
+		return &Index;
+	}
+
+	int32 FReader::FindByName(int16 TableIndex, std::string_view Name)
 	{
 		const FGameDBTableDesc& Table = TableAt(TableIndex);
 		const char* Base = static_cast<const char*>(Table.Ops.Data(Record));
 		const size_t Size = Table.Ops.Count(Record);
+		if (const FNameIndex* Index = NameIndexOf(Table, Base, Size))
+		{
+			// The same lower-bound search, over the keys alone; a name without the prefix that every key shares is
+			// none of them.
+			const size_t Common = Index->Common;
+			if (Name.size() < Common || std::memcmp(Name.data(), Index->Keys[0].Data, Common) != 0)
+			{
+				return -1;
+			}
+			const FSortKey Probe{ChunkAt(Name.data(), Name.size(), Common), Name.data(),
+			                     static_cast<uint32>(Name.size()), 0};
+			const FSortKey* Keys = Index->Keys.get();
+			size_t First = 0;
+			size_t Count = Size;
+			while (Count != 0)
+			{
+				const size_t Half = Count / 2;
+				if (CompareStringKeys(Keys[First + Half], Probe, Common) < 0)
+				{
+					First += Half + 1;
+					Count -= Half + 1;
+				}
+				else
+				{
+					Count = Half;
+				}
+			}
+			return First < Size && CompareStringKeys(Keys[First], Probe, Common) == 0 ? static_cast<int32>(First) : -1;
+		}
 		const uint32 Offset = Table.KeyParts[0].Offset;
 		auto KeyAt = [&](size_t Index) -> std::string_view
 		{ return *reinterpret_cast<const std::string*>(Base + Index * Table.RowSize + Offset); };
@@ -646,34 +799,47 @@ namespace
 		{
 			return;
 		}
-		// Exports are usually sorted already; then nothing moves.
-		bool bSorted = true;
-		for (size_t Index = 1; Index < Count && bSorted; ++Index)
-		{
-			bSorted = CompareGameDBRows(Rows + (Index - 1) * Table.RowSize, Rows + Index * Table.RowSize, Table) <= 0;
-		}
-		if (bSorted)
-		{
-			return;
-		}
 		std::unique_ptr<uint32[]> Order(
 		    bSortWithoutIndexBuffer || Count >= 0x80000000u ? nullptr : new (std::nothrow) uint32[Count]);
-		if (!Order)
+		bool bSorted = false;
+		if (Order && OrderByKeys(Table, Rows, Count, Order.get(), bSorted))
 		{
-			// No buffer: a stable sort of the rows themselves, which sorts in place when it gets no buffer either.
-			Table.Ops.SortRows(Rows, Count, Table);
-			if (Map)
+			if (bSorted)
 			{
-				Map->State = FMemberRows::EState::Search;
+				return;
 			}
-			return;
 		}
-		std::iota(Order.get(), Order.get() + Count, 0u);
-		std::stable_sort(Order.get(), Order.get() + Count,
-		                 [&](uint32 A, uint32 B) {
-			                 return CompareGameDBRows(Rows + size_t(A) * Table.RowSize,
-			                                          Rows + size_t(B) * Table.RowSize, Table) < 0;
-		                 });
+		else
+		{
+			// Exports are usually sorted already; then nothing moves.
+			bSorted = true;
+			for (size_t Index = 1; Index < Count && bSorted; ++Index)
+			{
+				bSorted =
+				    CompareGameDBRows(Rows + (Index - 1) * Table.RowSize, Rows + Index * Table.RowSize, Table) <= 0;
+			}
+			if (bSorted)
+			{
+				return;
+			}
+			if (!Order)
+			{
+				// No buffer: a stable sort of the rows themselves, which sorts in place when it gets no buffer
+				// either.
+				Table.Ops.SortRows(Rows, Count, Table);
+				if (Map)
+				{
+					Map->State = FMemberRows::EState::Search;
+				}
+				return;
+			}
+			std::iota(Order.get(), Order.get() + Count, 0u);
+			std::stable_sort(Order.get(), Order.get() + Count,
+			                 [&](uint32 A, uint32 B) {
+				                 return CompareGameDBRows(Rows + size_t(A) * Table.RowSize,
+				                                          Rows + size_t(B) * Table.RowSize, Table) < 0;
+			                 });
+		}
 		if (Map)
 		{
 			Map->Rows.reset(new (std::nothrow) uint32[Count]);
@@ -691,6 +857,79 @@ namespace
 			}
 		}
 		Table.Ops.Permute(Rows, Order.get(), Count);
+	}
+
+	// The order of the rows by the table's sort keys, through an array of their keys that is sorted instead of the
+	// rows: Order[P] is the row that belongs at position P. The same stable order as sorting by CompareGameDBRows.
+	// False when the array cannot be had.
+	bool FReader::OrderByKeys(const FGameDBTableDesc& Table, const char* Rows, size_t Count, uint32* Order,
+	                          bool& bSorted)
+	{
+		std::unique_ptr<FSortKey[]> Keys(new (std::nothrow) FSortKey[Count]);
+		if (!Keys)
+		{
+			return false;
+		}
+		const FGameDBSortKey& First = Table.Sort[0];
+		const bool bString = First.Kind == EGameDBKind::String;
+		size_t Common = 0;
+		// Whether the reduced keys decide every comparison, or ties go to the rows.
+		bool bDecides = false;
+		if (bString)
+		{
+			for (size_t Row = 0; Row < Count; ++Row)
+			{
+				const std::string& Key =
+				    *reinterpret_cast<const std::string*>(Rows + Row * Table.RowSize + First.Offset);
+				Keys[Row] = FSortKey{0, Key.data(), static_cast<uint32>(Key.size()), static_cast<uint32>(Row)};
+			}
+			Common = CommonPrefix(Keys.get(), Count);
+			for (size_t Row = 0; Row < Count; ++Row)
+			{
+				Keys[Row].Chunk = ChunkAt(Keys[Row].Data, Keys[Row].Length, Common);
+			}
+			bDecides = Table.SortCount == 1;
+		}
+		else
+		{
+			// The leading integer keys, at most two, the first in the high half.
+			const bool bSecond = Table.SortCount > 1 && Table.Sort[1].Kind != EGameDBKind::String;
+			for (size_t Row = 0; Row < Count; ++Row)
+			{
+				const char* Data = Rows + Row * Table.RowSize;
+				const uint64 Packed =
+				    (uint64(SortValue(Data, First)) << 32) | (bSecond ? SortValue(Data, Table.Sort[1]) : 0u);
+				Keys[Row] = FSortKey{Packed, nullptr, 0, static_cast<uint32>(Row)};
+			}
+			bDecides = Table.SortCount == 1 || (bSecond && Table.SortCount == 2);
+		}
+		auto Compare = [&](const FSortKey& A, const FSortKey& B)
+		{
+			int Result =
+			    bString ? CompareStringKeys(A, B, Common) : (A.Chunk < B.Chunk ? -1 : (A.Chunk > B.Chunk ? 1 : 0));
+			if (Result != 0 || bDecides)
+			{
+				return Result;
+			}
+			return CompareGameDBRows(Rows + size_t(A.Index) * Table.RowSize, Rows + size_t(B.Index) * Table.RowSize,
+			                         Table);
+		};
+		bSorted = true;
+		for (size_t Row = 1; Row < Count && bSorted; ++Row)
+		{
+			bSorted = Compare(Keys[Row - 1], Keys[Row]) <= 0;
+		}
+		if (bSorted)
+		{
+			return true;
+		}
+		std::stable_sort(Keys.get(), Keys.get() + Count,
+		                 [&](const FSortKey& A, const FSortKey& B) { return Compare(A, B) < 0; });
+		for (size_t Position = 0; Position < Count; ++Position)
+		{
+			Order[Position] = Keys[Position].Index;
+		}
+		return true;
 	}
 
 	bool FReader::ReadTable(const FValue& Root, const FGameDBTableDesc& Table)

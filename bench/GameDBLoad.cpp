@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -63,6 +64,7 @@ namespace
 		size_t TablesRead = 0;
 		double ParseSeconds = 0.0;
 		double LoadSeconds = 0.0;
+		double Ratio = 0.0;
 		long ParsePeakKiB = -1;
 		long LoadPeakKiB = -1;
 	};
@@ -114,7 +116,6 @@ namespace
 
 	void BM_BareParse(benchmark::State& State, FSubject* Subject)
 	{
-		double Total = 0.0;
 		for (auto _ : State)
 		{
 			const FClock::time_point Start = FClock::now();
@@ -126,15 +127,12 @@ namespace
 				return;
 			}
 			State.SetIterationTime(Elapsed);
-			Total += Elapsed;
 		}
-		Subject->ParseSeconds = Total / static_cast<double>(State.iterations());
 		State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Subject->Text.size()));
 	}
 
 	void BM_Load(benchmark::State& State, FSubject* Subject)
 	{
-		double Total = 0.0;
 		for (auto _ : State)
 		{
 			FGameDBLoadDiagnostics Diagnostics;
@@ -145,12 +143,49 @@ namespace
 				return;
 			}
 			State.SetIterationTime(Elapsed);
-			Total += Elapsed;
 		}
-		Subject->LoadSeconds = Total / static_cast<double>(State.iterations());
 		State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Subject->Text.size()));
 		State.counters["rows"] = static_cast<double>(Subject->Rows);
 		State.counters["tables"] = static_cast<double>(Subject->TablesRead);
+	}
+
+	double Median(std::vector<double> Values)
+	{
+		std::sort(Values.begin(), Values.end());
+		const size_t Middle = Values.size() / 2;
+		return Values.size() % 2 ? Values[Middle] : (Values[Middle - 1] + Values[Middle]) / 2.0;
+	}
+
+	// A bare parse and a load in turn, each iteration: both meet the same machine, so that the median of their
+	// ratios holds even while other work comes and goes. The summary reports this one.
+	void BM_LoadAgainstParse(benchmark::State& State, FSubject* Subject)
+	{
+		std::vector<double> Parses;
+		std::vector<double> Loads;
+		std::vector<double> Ratios;
+		for (auto _ : State)
+		{
+			const FClock::time_point Start = FClock::now();
+			const bool bParsed = BareParse(Subject->Text);
+			const double Parse = Seconds(Start, FClock::now());
+			FGameDBLoadDiagnostics Diagnostics;
+			const double Load = Subject->TimedLoad(Subject->Text, Diagnostics);
+			if (!bParsed || Load < 0.0)
+			{
+				State.SkipWithError("the database does not parse or load");
+				return;
+			}
+			State.SetIterationTime(Parse + Load);
+			Parses.push_back(Parse);
+			Loads.push_back(Load);
+			Ratios.push_back(Load / Parse);
+		}
+		Subject->ParseSeconds = Median(Parses);
+		Subject->LoadSeconds = Median(Loads);
+		Subject->Ratio = Median(Ratios);
+		State.counters["parse_ms"] = Subject->ParseSeconds * 1e3;
+		State.counters["load_ms"] = Subject->LoadSeconds * 1e3;
+		State.counters["ratio"] = Subject->Ratio;
 	}
 
 	long MaxRssKiB()
@@ -241,12 +276,13 @@ namespace
 		{
 			return;
 		}
-		const double Ratio = Subject.LoadSeconds / Subject.ParseSeconds;
-		std::printf("%s: %.2f MiB of text, %zu rows in %zu tables read (of %d): bare parse %.2f ms, load %.2f ms, "
-		            "ratio %.2f (target %.1f: %s)\n",
-		            Subject.Label, static_cast<double>(Subject.Text.size()) / (1024.0 * 1024.0), Subject.Rows,
-		            Subject.TablesRead, Subject.Catalogue->TableCount, Subject.ParseSeconds * 1e3,
-		            Subject.LoadSeconds * 1e3, Ratio, TargetRatio, Ratio <= TargetRatio ? "within" : "OVER");
+		const double Ratio = Subject.Ratio;
+		std::printf(
+		    "%s: %.2f MiB of text, %zu rows in %zu tables read (of %d): bare parse %.2f ms, load %.2f ms (medians), "
+		    "median ratio %.2f (target %.1f: %s)\n",
+		    Subject.Label, static_cast<double>(Subject.Text.size()) / (1024.0 * 1024.0), Subject.Rows,
+		    Subject.TablesRead, Subject.Catalogue->TableCount, Subject.ParseSeconds * 1e3, Subject.LoadSeconds * 1e3,
+		    Ratio, TargetRatio, Ratio <= TargetRatio ? "within" : "OVER");
 		std::printf("%s: peak memory added (max RSS of a child): bare parse %.1f MiB, load %.1f MiB\n", Subject.Label,
 		            static_cast<double>(Subject.ParsePeakKiB) / 1024.0,
 		            static_cast<double>(Subject.LoadPeakKiB) / 1024.0);
@@ -273,6 +309,10 @@ int main(int Argc, char** Argv)
 		benchmark::RegisterBenchmark((Label + "/Load").c_str(), &BM_Load, &Subject)
 		    ->Unit(benchmark::kMillisecond)
 		    ->UseManualTime();
+		benchmark::RegisterBenchmark((Label + "/LoadAgainstParse").c_str(), &BM_LoadAgainstParse, &Subject)
+		    ->Unit(benchmark::kMillisecond)
+		    ->UseManualTime()
+		    ->MinTime(2.0);
 	}
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();

@@ -42,6 +42,12 @@ namespace
 		return nullptr;
 	}
 
+	// A string's whole text.
+	std::string_view TextOf(const FValue& String)
+	{
+		return std::string_view(String.GetString(), String.GetStringLength());
+	}
+
 	// A string's text up to its first NUL, the way keys and references are compared.
 	std::string_view CutAtNul(const FValue& String)
 	{
@@ -150,6 +156,17 @@ namespace
 			std::memcpy(&Chunk, Data + Offset, 8);
 			return __builtin_bswap64(Chunk);
 		}
+		if (Length <= Offset)
+		{
+			return 0;
+		}
+		if (Length >= 8)
+		{
+			// The eight bytes that end the string, with those before Offset shifted out and zeros coming in.
+			uint64 Tail;
+			std::memcpy(&Tail, Data + Length - 8, 8);
+			return __builtin_bswap64(Tail) << (8 * (8 - (Length - Offset)));
+		}
 		uint64 Chunk = 0;
 		for (size_t At = Offset; At < Offset + 8; ++At)
 		{
@@ -184,6 +201,10 @@ namespace
 		for (size_t Index = 1; Index < Count && Common != 0; ++Index)
 		{
 			const size_t Limit = std::min<size_t>(Common, Keys[Index].Length);
+			if (Limit == Common && std::memcmp(Keys[Index].Data, Keys[0].Data, Common) == 0)
+			{
+				continue;
+			}
 			size_t At = 0;
 			while (At < Limit && Keys[Index].Data[At] == Keys[0].Data[At])
 			{
@@ -205,14 +226,56 @@ namespace
 		return Key.Compare == EGameDBCompare::I32 ? Value ^ 0x80000000u : Value;
 	}
 
-	// The string keys of a sorted string-keyed table, for the lookups of the tables read after it.
+	// The keys of a string-keyed table sorted by them, reduced to chunks after the prefix they all share, for the
+	// lookups of the tables read after it.
 	struct FNameIndex
 	{
 		const void* Rows = nullptr; // the rows it was made from; made again when they differ
 		size_t Count = 0;
 		size_t Common = 0;
-		std::unique_ptr<FSortKey[]> Keys;
+		const char* Prefix = nullptr; // the Common bytes that every key starts with
+		std::unique_ptr<uint64[]> Chunks;
+		std::unique_ptr<uint32[]> Lengths;
 	};
+
+	// The first position whose chunk is not less (bUpper: greater) than Value, in chunks that ascend; without
+	// branches on the comparisons, which a search cannot predict.
+	template <bool bUpper>
+	size_t ChunkBound(const uint64* Chunks, size_t Size, uint64 Value)
+	{
+		if (Size == 0)
+		{
+			return 0;
+		}
+		const uint64* Base = Chunks;
+		size_t Count = Size;
+		while (Count > 1)
+		{
+			const size_t Half = Count / 2;
+			// Both places the next step may look at, so that it need not wait for this one's load.
+			__builtin_prefetch(Base + Half / 2);
+			__builtin_prefetch(Base + Half + Half / 2);
+			Base += (bUpper ? Base[Half] <= Value : Base[Half] < Value) ? Half : 0;
+			Count -= Half;
+		}
+		return static_cast<size_t>(Base - Chunks) + ((bUpper ? *Base <= Value : *Base < Value) ? 1 : 0);
+	}
+
+	// Byte order of a key and a name of equal chunks (their first Skip bytes match, or one ends inside them): only
+	// when both go on past the chunk are their bytes read. KeyAt gives the key's text.
+	template <typename KeyAtT>
+	int CompareTail(KeyAtT&& KeyAt, size_t Row, size_t KeyLength, std::string_view Name, size_t Skip)
+	{
+		if (KeyLength > Skip && Name.size() > Skip)
+		{
+			if (const int Result =
+			        std::memcmp(KeyAt(Row) + Skip, Name.data() + Skip, std::min(KeyLength, Name.size()) - Skip))
+			{
+				return Result;
+			}
+		}
+		return KeyLength < Name.size() ? -1 : (KeyLength > Name.size() ? 1 : 0);
+	}
 
 	// Tables this small are searched in their rows directly.
 	constexpr size_t MinIndexedRows = 16;
@@ -311,32 +374,43 @@ namespace
 
 	const FNameIndex* FReader::NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size)
 	{
-		if (!NameIndexes || Size < MinIndexedRows)
+		// Only a table that its own sort keeps in the order of its names can be searched through their chunks.
+		if (!NameIndexes || Size < MinIndexedRows || Table.SortCount != 1 ||
+		    Table.Sort[0].Offset != Table.KeyParts[0].Offset)
 		{
 			return nullptr;
 		}
 		FNameIndex& Index = NameIndexes[Table.Index];
-		if (Index.Keys && Index.Rows == Base && Index.Count == Size)
+		if (Index.Chunks && Index.Rows == Base && Index.Count == Size)
 		{
 			return &Index;
 		}
-		Index.Keys.reset(new (std::nothrow) FSortKey[Size]);
-		if (!Index.Keys)
+		Index.Chunks.reset(new (std::nothrow) uint64[Size]);
+		Index.Lengths.reset(new (std::nothrow) uint32[Size]);
+		if (!Index.Chunks || !Index.Lengths)
 		{
+			Index.Chunks.reset();
 			return nullptr;
 		}
 		const uint32 Offset = Table.KeyParts[0].Offset;
+		auto KeyAt = [&](size_t Row) -> const std::string&
+		{ return *reinterpret_cast<const std::string*>(Base + Row * Table.RowSize + Offset); };
+		// Sorted, the prefix that every key shares is the one that the first and the last share.
+		const std::string& FirstKey = KeyAt(0);
+		const std::string& LastKey = KeyAt(Size - 1);
+		size_t Common = 0;
+		while (Common < FirstKey.size() && Common < LastKey.size() && FirstKey[Common] == LastKey[Common])
+		{
+			++Common;
+		}
 		for (size_t Row = 0; Row < Size; ++Row)
 		{
-			const std::string& Key = *reinterpret_cast<const std::string*>(Base + Row * Table.RowSize + Offset);
-			Index.Keys[Row] = FSortKey{0, Key.data(), static_cast<uint32>(Key.size()), static_cast<uint32>(Row)};
+			const std::string& Key = KeyAt(Row);
+			Index.Chunks[Row] = ChunkAt(Key.data(), Key.size(), Common);
+			Index.Lengths[Row] = static_cast<uint32>(Key.size());
 		}
-		Index.Common = CommonPrefix(Index.Keys.get(), Size);
-		for (size_t Row = 0; Row < Size; ++Row)
-		{
-			FSortKey& Key = Index.Keys[Row];
-			Key.Chunk = ChunkAt(Key.Data, Key.Length, Index.Common);
-		}
+		Index.Common = Common;
+		Index.Prefix = FirstKey.data();
 		Index.Rows = Base;
 		Index.Count = Size;
 		return &Index;
@@ -349,22 +423,35 @@ namespace
 		const size_t Size = Table.Ops.Count(Record);
 		if (const FNameIndex* Index = NameIndexOf(Table, Base, Size))
 		{
-			// The same lower-bound search, over the keys alone; a name without the prefix that every key shares is
-			// none of them.
+			// The first row whose key is not less than the name, as the plain search below finds it: a name
+			// without the prefix that every key shares is none of them; otherwise the rows of the name's chunk are
+			// the only candidates, in byte order among themselves.
+			const uint32 Offset = Table.KeyParts[0].Offset;
+			auto KeyAt = [&](size_t Row) -> const char*
+			{ return reinterpret_cast<const std::string*>(Base + Row * Table.RowSize + Offset)->data(); };
 			const size_t Common = Index->Common;
-			if (Name.size() < Common || std::memcmp(Name.data(), Index->Keys[0].Data, Common) != 0)
+			if (Name.size() < Common || std::memcmp(Name.data(), Index->Prefix, Common) != 0)
 			{
 				return -1;
 			}
-			const FSortKey Probe{ChunkAt(Name.data(), Name.size(), Common), Name.data(),
-			                     static_cast<uint32>(Name.size()), 0};
-			const FSortKey* Keys = Index->Keys.get();
-			size_t First = 0;
-			size_t Count = Size;
+			const uint64 Probe = ChunkAt(Name.data(), Name.size(), Common);
+			const uint64* Chunks = Index->Chunks.get();
+			const uint32* Lengths = Index->Lengths.get();
+			size_t First = ChunkBound<false>(Chunks, Size, Probe);
+			if (First == Size || Chunks[First] != Probe)
+			{
+				return -1;
+			}
+			size_t Count = 1;
+			if (First + 1 < Size && Chunks[First + 1] == Probe)
+			{
+				Count = ChunkBound<true>(Chunks, Size, Probe) - First;
+			}
+			const size_t Skip = Common + 8;
 			while (Count != 0)
 			{
 				const size_t Half = Count / 2;
-				if (CompareStringKeys(Keys[First + Half], Probe, Common) < 0)
+				if (CompareTail(KeyAt, First + Half, Lengths[First + Half], Name, Skip) < 0)
 				{
 					First += Half + 1;
 					Count -= Half + 1;
@@ -374,7 +461,9 @@ namespace
 					Count = Half;
 				}
 			}
-			return First < Size && CompareStringKeys(Keys[First], Probe, Common) == 0 ? static_cast<int32>(First) : -1;
+			return First < Size && Chunks[First] == Probe && CompareTail(KeyAt, First, Lengths[First], Name, Skip) == 0
+			           ? static_cast<int32>(First)
+			           : -1;
 		}
 		const uint32 Offset = Table.KeyParts[0].Offset;
 		auto KeyAt = [&](size_t Index) -> std::string_view
@@ -584,7 +673,7 @@ namespace
 					return Fail(&Table, Column, "not a string");
 				}
 				int32 Result = 0;
-				if (!GameDBEnumFromString(*Field.Enum, Value->GetString(), Result))
+				if (!GameDBEnumFromView(*Field.Enum, TextOf(*Value), Result))
 				{
 					return Fail(&Table, Column,
 					            Quoted(Value->GetString()) + " is no value name of " + Field.Enum->EnumName);
@@ -616,7 +705,7 @@ namespace
 				}
 				const FGameDBTableDesc& Target = TableAt(Field.Target);
 				int32 EnumValue = 0;
-				if (!GameDBEnumFromString(*Target.KeyParts[0].Enum, Value->GetString(), EnumValue))
+				if (!GameDBEnumFromView(*Target.KeyParts[0].Enum, TextOf(*Value), EnumValue))
 				{
 					return Fail(&Table, Column,
 					            Quoted(Value->GetString()) + " is no value name of " +

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -246,5 +251,86 @@ TEST_F(GameDBLargeTable, ReferencesFindTheRowTheyName)
 		const auto Loaded = Load(false);
 		ASSERT_TRUE(Loaded) << Key << ": " << Diagnostics.Describe();
 		EXPECT_EQ(Loaded->Names[Loaded->GlobalSingle.Name].Name, Key);
+	}
+}
+
+namespace
+{
+	// Every row index stored by a field of these kinds must name a row of the field's table.
+	bool IsReference(EGameDBKind Kind)
+	{
+		return Kind == EGameDBKind::Ref || Kind == EGameDBKind::EnumRef || Kind == EGameDBKind::NumberRef ||
+		       Kind == EGameDBKind::VisualVariant;
+	}
+} // namespace
+
+// The benchmark's generator writes, for whatever the schema declares, a database of many rows a table with keys
+// that differ and references that name varied rows: it must load, every table sorted, every reference in range.
+TEST(GameDBLargeDatabase, GeneratedDatabasesLoadSortedWithEveryReferenceInRange)
+{
+	constexpr int32 Rows = 40;
+	struct FCase
+	{
+		const char* Catalogue;
+		const FGameDBCatalogue& Descriptors;
+		std::function<std::shared_ptr<void>()> MakeRecord;
+	};
+	const FCase Cases[] = {
+	    {"game", GetGameDBCatalogue(), [] { return std::shared_ptr<void>(std::make_shared<GameDB>()); }},
+	    {"test", GetTestCatalogue(), [] { return std::shared_ptr<void>(std::make_shared<FTestGameDB>()); }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const std::filesystem::path Path =
+		    std::filesystem::temp_directory_path() /
+		    ("gamedb-large-" + std::string(Case.Catalogue) + "-" + std::to_string(::getpid()) + ".json");
+		const std::string Command = "python3 \"" + std::string(TREKWOOD_SOURCE_DIR) +
+		                            "/bench/make_large_gamedb.py\" --rows " + std::to_string(Rows) + " --catalogue " +
+		                            Case.Catalogue + " --out \"" + Path.string() + "\"";
+		ASSERT_EQ(std::system(Command.c_str()), 0) << Command;
+		const std::string Text = ReadTestFile(Path.string());
+		std::filesystem::remove(Path);
+
+		const std::shared_ptr<void> Record = Case.MakeRecord();
+		FGameDBLoadDiagnostics Diagnostics;
+		ASSERT_TRUE(LoadGameDBRecordFromJson(Text.c_str(), Case.Descriptors, Record.get(), &Diagnostics))
+		    << Case.Catalogue << ": " << Diagnostics.Describe();
+		for (int32 Index = 0; Index < Case.Descriptors.TableCount; ++Index)
+		{
+			const FGameDBTableDesc& Table = Case.Descriptors.Tables[Index];
+			if (!Table.bActive)
+			{
+				continue;
+			}
+			const size_t Count = Table.Ops.Count(Record.get());
+			EXPECT_EQ(Count, Table.bSingle ? 1u : static_cast<size_t>(Rows)) << Table.Name;
+			const char* Data = static_cast<const char*>(Table.Ops.Data(Record.get()));
+			for (size_t Row = 0; Row < Count; ++Row)
+			{
+				const char* This = Data + Row * Table.RowSize;
+				if (Row > 0)
+				{
+					EXPECT_LE(CompareGameDBRows(This - Table.RowSize, This, Table), 0) << Table.Name << " " << Row;
+				}
+				const std::pair<const FGameDBField*, size_t> Groups[] = {{Table.KeyParts, Table.KeyPartCount},
+				                                                         {Table.Columns, Table.ColumnCount},
+				                                                         {Table.Deferred, Table.DeferredCount}};
+				for (const auto& [Fields, FieldCount] : Groups)
+				{
+					for (size_t Field = 0; Field < FieldCount; ++Field)
+					{
+						if (!IsReference(Fields[Field].Kind))
+						{
+							continue;
+						}
+						const int32 Target = *reinterpret_cast<const int32*>(This + Fields[Field].Offset);
+						const size_t TargetCount =
+						    Case.Descriptors.Tables[Fields[Field].Target].Ops.Count(Record.get());
+						EXPECT_TRUE(Target >= 0 && static_cast<size_t>(Target) < TargetCount)
+						    << Table.Name << "." << Fields[Field].Name << " = " << Target;
+					}
+				}
+			}
+		}
 	}
 }

@@ -29,12 +29,37 @@ namespace
 		return Out;
 	}
 
+	// Whether Length bytes at A and at B are the same; inline for the short names that columns have, reading no
+	// byte outside either.
+	bool SameBytes(const char* A, const char* B, size_t Length)
+	{
+		if (Length >= 8 && Length <= 16)
+		{
+			uint64 A0, B0, A1, B1;
+			std::memcpy(&A0, A, 8);
+			std::memcpy(&B0, B, 8);
+			std::memcpy(&A1, A + Length - 8, 8);
+			std::memcpy(&B1, B + Length - 8, 8);
+			return ((A0 ^ B0) | (A1 ^ B1)) == 0;
+		}
+		if (Length >= 4 && Length < 8)
+		{
+			uint32 A0, B0, A1, B1;
+			std::memcpy(&A0, A, 4);
+			std::memcpy(&B0, B, 4);
+			std::memcpy(&A1, A + Length - 4, 4);
+			std::memcpy(&B1, B + Length - 4, 4);
+			return ((A0 ^ B0) | (A1 ^ B1)) == 0;
+		}
+		return std::memcmp(A, B, Length) == 0;
+	}
+
 	// The first member with exactly this name: length first, then bytes.
 	const FValue* FindMember(const FValue& Object, const char* Name, uint32 Length)
 	{
 		for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It)
 		{
-			if (It->name.GetStringLength() == Length && std::memcmp(It->name.GetString(), Name, Length) == 0)
+			if (It->name.GetStringLength() == Length && SameBytes(It->name.GetString(), Name, Length))
 			{
 				return &It->value;
 			}
@@ -332,6 +357,8 @@ namespace
 
 		int32 FindByName(int16 TableIndex, std::string_view Name);
 		const FNameIndex* NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size);
+		bool IsIndexed(const FGameDBTableDesc& Table, size_t Size) const;
+		void KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common);
 		int32 FindByNumber(int16 TableIndex, int32 Value) const;
 		int32 FindByPair(int16 TableIndex, int32 First, int32 Second) const;
 		EGameDBCompare CompareOf(const FGameDBTableDesc& Table, const FGameDBField& Field) const;
@@ -374,13 +401,17 @@ namespace
 
 	const FNameIndex* FReader::NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size)
 	{
-		// Only a table that its own sort keeps in the order of its names can be searched through their chunks.
-		if (!NameIndexes || Size < MinIndexedRows || Table.SortCount != 1 ||
-		    Table.Sort[0].Offset != Table.KeyParts[0].Offset)
+		if (!IsIndexed(Table, Size))
 		{
 			return nullptr;
 		}
 		FNameIndex& Index = NameIndexes[Table.Index];
+		if (Index.Chunks && Index.Rows == nullptr && Index.Count == Size)
+		{
+			// Kept from the table's sort, before its rows moved into their places.
+			Index.Rows = Base;
+			Index.Prefix = reinterpret_cast<const std::string*>(Base + Table.KeyParts[0].Offset)->data();
+		}
 		if (Index.Chunks && Index.Rows == Base && Index.Count == Size)
 		{
 			return &Index;
@@ -416,6 +447,40 @@ namespace
 		return &Index;
 	}
 
+	// Only a table that its own sort keeps in the order of its names can be searched through their chunks.
+	bool FReader::IsIndexed(const FGameDBTableDesc& Table, size_t Size) const
+	{
+		return NameIndexes && Size >= MinIndexedRows && Table.KeyKind == EGameDBKeyKind::String &&
+		       Table.SortCount == 1 && Table.Sort[0].Offset == Table.KeyParts[0].Offset;
+	}
+
+	// The sort already reduced the table's names to chunks, in their final order: the lookups into the table take
+	// them as they are instead of reading every name again.
+	void FReader::KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common)
+	{
+		if (!IsIndexed(Table, Count))
+		{
+			return;
+		}
+		FNameIndex& Index = NameIndexes[Table.Index];
+		Index.Chunks.reset(new (std::nothrow) uint64[Count]);
+		Index.Lengths.reset(new (std::nothrow) uint32[Count]);
+		if (!Index.Chunks || !Index.Lengths)
+		{
+			Index.Chunks.reset();
+			return;
+		}
+		for (size_t Position = 0; Position < Count; ++Position)
+		{
+			Index.Chunks[Position] = Keys[Position].Chunk;
+			Index.Lengths[Position] = Keys[Position].Length;
+		}
+		Index.Common = Common;
+		Index.Count = Count;
+		Index.Rows = nullptr;
+		Index.Prefix = nullptr;
+	}
+
 	int32 FReader::FindByName(int16 TableIndex, std::string_view Name)
 	{
 		const FGameDBTableDesc& Table = TableAt(TableIndex);
@@ -430,7 +495,7 @@ namespace
 			auto KeyAt = [&](size_t Row) -> const char*
 			{ return reinterpret_cast<const std::string*>(Base + Row * Table.RowSize + Offset)->data(); };
 			const size_t Common = Index->Common;
-			if (Name.size() < Common || std::memcmp(Name.data(), Index->Prefix, Common) != 0)
+			if (Name.size() < Common || !SameBytes(Name.data(), Index->Prefix, Common))
 			{
 				return -1;
 			}
@@ -836,7 +901,7 @@ namespace
 			{
 				const uint16 Hint = Hints[Position];
 				if (Hint < SlotCount && Table.ColumnNames[Hint].Length == Length &&
-				    std::memcmp(Table.ColumnNames[Hint].Name, Name, Length) == 0)
+				    SameBytes(Table.ColumnNames[Hint].Name, Name, Length))
 				{
 					Slot = Hint;
 				}
@@ -846,7 +911,7 @@ namespace
 				for (uint16 Candidate = 0; Candidate < SlotCount; ++Candidate)
 				{
 					if (Table.ColumnNames[Candidate].Length == Length &&
-					    std::memcmp(Table.ColumnNames[Candidate].Name, Name, Length) == 0)
+					    SameBytes(Table.ColumnNames[Candidate].Name, Name, Length))
 					{
 						Slot = Candidate;
 						if (Position < MaxHintedMembers)
@@ -1008,15 +1073,18 @@ namespace
 		{
 			bSorted = Compare(Keys[Row - 1], Keys[Row]) <= 0;
 		}
-		if (bSorted)
+		if (!bSorted)
 		{
-			return true;
+			std::stable_sort(Keys.get(), Keys.get() + Count,
+			                 [&](const FSortKey& A, const FSortKey& B) { return Compare(A, B) < 0; });
+			for (size_t Position = 0; Position < Count; ++Position)
+			{
+				Order[Position] = Keys[Position].Index;
+			}
 		}
-		std::stable_sort(Keys.get(), Keys.get() + Count,
-		                 [&](const FSortKey& A, const FSortKey& B) { return Compare(A, B) < 0; });
-		for (size_t Position = 0; Position < Count; ++Position)
+		if (bString)
 		{
-			Order[Position] = Keys[Position].Index;
+			KeepNameIndex(Table, Keys.get(), Count, Common);
 		}
 		return true;
 	}

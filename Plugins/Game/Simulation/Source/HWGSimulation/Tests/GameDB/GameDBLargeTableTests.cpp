@@ -237,20 +237,25 @@ TEST_F(GameDBLargeTable, ReferencesFindTheRowTheyName)
 		EXPECT_NE(std::find(GotPairs.begin(), GotPairs.end(), Wanted), GotPairs.end()) << Wanted.first;
 	}
 
-	// Names that are no key: before, between and after the keys, a prefix of every key, a key with more or less.
-	for (const char* Unknown : {"", "A", "Shared", "SharedPrefix", "SharedPrefix_12345678c", "SharedPrefix_123456",
-	                            "SharedPrefix_100", "SharedPrefix_\xc3", "SharedPrefix_zz", "TooFar", "SharedPrefiy_1"})
+	// The same lookups whether the sort handed its name chunks on or the rows were sorted in place.
+	for (const bool bWithoutBuffer : {false, true})
 	{
-		Doc.SetColumn("GlobalSingle", nullptr, "Name", Quoted(Unknown).c_str());
-		EXPECT_FALSE(Load(false)) << Unknown;
-		EXPECT_EQ(Diagnostics.Column, "Name") << Unknown;
-	}
-	for (const std::string& Key : Distinct)
-	{
-		Doc.SetColumn("GlobalSingle", nullptr, "Name", Quoted(Key).c_str());
-		const auto Loaded = Load(false);
-		ASSERT_TRUE(Loaded) << Key << ": " << Diagnostics.Describe();
-		EXPECT_EQ(Loaded->Names[Loaded->GlobalSingle.Name].Name, Key);
+		// Names that are no key: before, between and after the keys, a prefix of every key, a key with more or less.
+		for (const char* Unknown :
+		     {"", "A", "Shared", "SharedPrefix", "SharedPrefix_12345678c", "SharedPrefix_123456", "SharedPrefix_100",
+		      "SharedPrefix_\xc3", "SharedPrefix_zz", "TooFar", "SharedPrefiy_1"})
+		{
+			Doc.SetColumn("GlobalSingle", nullptr, "Name", Quoted(Unknown).c_str());
+			EXPECT_FALSE(Load(bWithoutBuffer)) << Unknown;
+			EXPECT_EQ(Diagnostics.Column, "Name") << Unknown;
+		}
+		for (const std::string& Key : Distinct)
+		{
+			Doc.SetColumn("GlobalSingle", nullptr, "Name", Quoted(Key).c_str());
+			const auto Loaded = Load(bWithoutBuffer);
+			ASSERT_TRUE(Loaded) << Key << ": " << Diagnostics.Describe();
+			EXPECT_EQ(Loaded->Names[Loaded->GlobalSingle.Name].Name, Key);
+		}
 	}
 }
 

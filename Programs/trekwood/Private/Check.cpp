@@ -26,6 +26,7 @@ namespace Trekwood
 			{"content folder", &CheckContentFolder},
 			{"game database", &CheckGameDB},
 			{"sound banks", &CheckSoundBanks},
+			{"string tables", &CheckStringTables},
 		};
 		return Steps;
 	}
@@ -36,7 +37,7 @@ namespace Trekwood
 		{
 			throw FUsageError("unexpected argument '" + Args.Positional().front() + "'");
 		}
-		FCheckContext Context{Args, ResolveContentDir(Args), {}};
+		FCheckContext Context{Args, ResolveContentDir(Args), {}, {}};
 		for (const FCheckStep& Step : AllCheckSteps())
 		{
 			std::string Error;

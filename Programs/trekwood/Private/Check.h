@@ -4,8 +4,11 @@
 
 #include "CommandLine.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+struct GameDB;
 
 namespace Trekwood
 {
@@ -15,6 +18,8 @@ namespace Trekwood
 		std::string ContentDir;
 		// Lines a check adds about content that loads but is suspect; printed after its summary.
 		std::vector<std::string> Warnings;
+		// The game database once the game-database step has loaded it, for the steps after it.
+		std::shared_ptr<const GameDB> LoadedGameDB;
 	};
 
 	struct FCheckStep
@@ -34,4 +39,7 @@ namespace Trekwood
 
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
+
+	// Registers the string tables of the list files and counts database texts without an entry (CheckStringTables.cpp).
+	bool CheckStringTables(FCheckContext& Context, std::string& Error);
 }

@@ -42,6 +42,7 @@ namespace Trekwood
 			}
 		}
 		std::printf("Game database: %d tables, %zu rows (%s)\n", Catalogue.TableCount, Rows, Path.c_str());
+		Context.LoadedGameDB = std::move(Db);
 		if (Read < Catalogue.TableCount)
 		{
 			Context.Warnings.push_back(std::to_string(Catalogue.TableCount - Read) +

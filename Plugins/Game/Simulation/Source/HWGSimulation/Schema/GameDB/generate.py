@@ -28,6 +28,7 @@ sys.path.insert(0, HERE)
 
 import schema as schema_module  # noqa: E402
 from enums import ENUMS  # noqa: E402
+import generate_queries  # noqa: E402
 
 BANNER = "// Generated from the game database schema by Schema/GameDB/generate.py; do not edit."
 REGENERATE = "python3 Plugins/Game/Simulation/Source/HWGSimulation/Schema/GameDB/generate.py"
@@ -469,7 +470,8 @@ def sample_row(model, t) -> dict:
             row[f.columns[0]] = "A"
             row[f.columns[1]] = "A"
         else:
-            row[f.column] = sample_value(model, f)
+            text_key = generate_queries.sample_text_value(t, f)
+            row[f.column] = sample_value(model, f) if text_key is None else text_key
     return row
 
 
@@ -527,6 +529,8 @@ def outputs() -> dict:
     files["Private/GameDB/GameDBCatalogue.cpp"] = gen_catalogue(real, "GameDB/GameDBLoader.h", "GetGameDBCatalogue",
                                                                 "")
     files[os.path.relpath(os.path.join(REPO, "Content", "DB", "GameDB.json"), MODULE)] = gen_sample(real)
+    files.update(generate_queries.outputs(real.schema, gen_sample(real), ENUMS,
+                                          os.path.relpath(os.path.join(REPO, "Content"), MODULE)))
 
     test_root = os.path.join(MODULE, "Tests", "GameDB", "Schema")
     test = Model(test_root, "FTestGameDB", "GameDBTest", "GameDB/Generated/TestGameDB.h")

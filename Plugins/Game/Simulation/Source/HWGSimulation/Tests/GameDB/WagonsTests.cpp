@@ -1,0 +1,137 @@
+// Wagon tables: quality levels by number, grid cells by composite key, the wagons and their deferred scenario type.
+
+#include "GameDBTableCases.h"
+
+#include <tuple>
+
+namespace
+{
+	using FDoc = FGameDBTestDocument;
+
+	std::vector<std::tuple<int32, int32, int32>> Cells(const GameDB& Db)
+	{
+		std::vector<std::tuple<int32, int32, int32>> Out;
+		for (const WagonGridsRow& Row : Db.WagonGrids)
+		{
+			Out.emplace_back(Row.Name, Row.X, Row.Y);
+		}
+		return Out;
+	}
+
+	// Every table was read before the failure: the last tables of the load order hold rows.
+	void ExpectEveryTableRead(const GameDB& Db)
+	{
+		EXPECT_FALSE(Db.ScenarioCharacters.empty());
+		EXPECT_FALSE(Db.DebugProfiles.empty());
+	}
+
+	const FTableCase WagonCases[] = {
+	    {"QualitiesSortSignedAndKeepTheirScale",
+	     [](FDoc& D)
+	     {
+		     D.SetTable("WagonQualities", R"({"2": {"WagonWearScale": -0.5}, "-1": {"WagonWearScale": 1.0},
+		                                      "0": {"WagonWearScale": 2.0}, "x": {"WagonWearScale": 3.0}})");
+	     },
+	     nullptr, nullptr,
+	     [](const GameDB& Db)
+	     {
+		     EXPECT_EQ(Column(Db.WagonQualities, &WagonQualitiesRow::Name), (std::vector<int32>{-1, 0, 0, 2}));
+		     EXPECT_EQ(Db.WagonQualities[2].WagonWearScale, 3.0f); // "x" reads 0, after "0" in file order
+		     EXPECT_EQ(Db.WagonQualities[3].WagonWearScale, -0.5f);
+		     EXPECT_EQ(Named(Db.Wagons, "A").Quality, 1); // the first row whose key is 0
+	     }},
+	    {"QualityStoresTheRowIndexOfItsNumber",
+	     [](FDoc& D)
+	     {
+		     D.SetTable("WagonQualities", R"({"5": {"WagonWearScale": 0.0}, "1": {"WagonWearScale": 0.0},
+		                                      "2": {"WagonWearScale": 0.0}})");
+		     D.SetColumn("Wagons", "A", "Quality", "5");
+		     D.SetColumn("Wagons", "B", "Quality", "1");
+	     },
+	     nullptr, nullptr,
+	     [](const GameDB& Db)
+	     {
+		     EXPECT_EQ(Named(Db.Wagons, "A").Quality, 2);
+		     EXPECT_EQ(Named(Db.Wagons, "B").Quality, 0);
+	     }},
+	    {"QualityThatNoRowHoldsFails", [](FDoc& D) { D.SetColumn("Wagons", "A", "Quality", "3"); }, "Wagons",
+	     "Quality"},
+	    {"QualityAsStringFails", [](FDoc& D) { D.SetColumn("Wagons", "A", "Quality", R"("0")"); }, "Wagons", "Quality"},
+	    {"QualityWithFractionFails", [](FDoc& D) { D.SetColumn("Wagons", "A", "Quality", "0.0"); }, "Wagons",
+	     "Quality"},
+	    {"GridNumberPartsReadAsNumberKeys",
+	     [](FDoc& D) { D.SetTable("WagonGrids", R"({"B#3#4#9": {}, "A#3#-1": {}, "A#x#2": {}, "A#3#-1": {}})"); },
+	     nullptr, nullptr,
+	     [](const GameDB& Db)
+	     {
+		     using C = std::tuple<int32, int32, int32>;
+		     // A repeated cell gives a repeated row; a part without digits reads 0.
+		     EXPECT_EQ(Cells(Db), (std::vector<C>{{0, 0, 2}, {0, 3, 0}, {0, 3, 0}, {1, 3, 4}}));
+	     }},
+	    {"GridWithOneHashFails", [](FDoc& D) { D.SetRow("WagonGrids", "A#3", "{}"); }, "WagonGrids", ""},
+	    {"GridEndingWithItsSecondHashFails", [](FDoc& D) { D.SetRow("WagonGrids", "A#3#", "{}"); }, "WagonGrids", ""},
+	    {"GridOfUnknownSetFails", [](FDoc& D) { D.SetRow("WagonGrids", "C#1#1", "{}"); }, "WagonGrids", ""},
+	    {"ClampsAndFloors",
+	     [](FDoc& D)
+	     {
+		     D.SetColumn("Wagons", "A", "BaseCost", "0");
+		     D.SetColumn("Wagons", "A", "Oxen", "-2");
+		     D.SetColumn("Wagons", "A", "Height", "-1");
+		     D.SetColumn("Wagons", "A", "SlotDamageLimit", "-3");
+		     D.SetColumn("Wagons", "A", "AffectsWagonAchievement", "2");
+		     D.SetColumn("Wagons", "B", "BaseCost", "-40");
+		     D.SetColumn("Wagons", "B", "Width", "12");
+	     },
+	     nullptr, nullptr,
+	     [](const GameDB& Db)
+	     {
+		     const WagonsRow& A = Named(Db.Wagons, "A");
+		     EXPECT_EQ(A.BaseCost, 1);
+		     EXPECT_EQ(A.Oxen, 0);
+		     EXPECT_EQ(A.Height, 0);
+		     EXPECT_EQ(A.SlotDamageLimit, 0);
+		     EXPECT_TRUE(A.AffectsWagonAchievement);
+		     EXPECT_EQ(Named(Db.Wagons, "B").BaseCost, 1);
+		     EXPECT_EQ(Named(Db.Wagons, "B").Width, 12);
+	     }},
+	    {"SlotSetsResolveToGridNames", [](FDoc& D) { D.SetColumn("Wagons", "B", "WeakenedSlots", R"("B")"); }, nullptr,
+	     nullptr, [](const GameDB& Db) { EXPECT_EQ(Named(Db.Wagons, "B").WeakenedSlots, 1); }},
+	    {"SlotSetThatIsNoGridNameFails", [](FDoc& D) { D.SetColumn("Wagons", "A", "DisabledSlots", R"("C")"); },
+	     "Wagons", "DisabledSlots"},
+	    {"UnlockScenarioTypeResolvedAfterEveryTable",
+	     [](FDoc& D) { D.SetColumn("Wagons", "B", "UnlockScenarioType", R"("B")"); }, nullptr, nullptr,
+	     [](const GameDB& Db)
+	     {
+		     EXPECT_EQ(Named(Db.Wagons, "A").UnlockScenarioType, 0);
+		     EXPECT_EQ(Named(Db.Wagons, "B").UnlockScenarioType, 1);
+	     }},
+	    {"MissingUnlockScenarioTypeFailsOnlyAtTheEnd",
+	     [](FDoc& D) { D.RemoveColumn("Wagons", "A", "UnlockScenarioType"); }, "Wagons", "UnlockScenarioType",
+	     ExpectEveryTableRead},
+	    {"UnknownUnlockScenarioTypeFailsOnlyAtTheEnd",
+	     [](FDoc& D) { D.SetColumn("Wagons", "B", "UnlockScenarioType", R"("Z")"); }, "Wagons", "UnlockScenarioType",
+	     ExpectEveryTableRead},
+	    {"UnlockScenarioTypeAsNumberFails", [](FDoc& D) { D.SetColumn("Wagons", "A", "UnlockScenarioType", "0"); },
+	     "Wagons", "UnlockScenarioType"},
+	    // With a repeated key each member's scenario type still lands in that member's own row, none is lost.
+	    {"RepeatedWagonKeyKeepsEachMembersScenarioType",
+	     [](FDoc& D)
+	     {
+		     D.SetColumn("Wagons", "A", "Oxen", "3");
+		     rapidjson::Value& Second = CopyRow(D, "Wagons", "A", "A");
+		     Second["Oxen"].SetInt(4);
+		     Second["UnlockScenarioType"].SetString("B");
+	     },
+	     nullptr, nullptr,
+	     [](const GameDB& Db)
+	     {
+		     ASSERT_EQ(Db.Wagons.size(), 3u);
+		     EXPECT_EQ(Db.Wagons[0].Oxen, 3);
+		     EXPECT_EQ(Db.Wagons[0].UnlockScenarioType, 0);
+		     EXPECT_EQ(Db.Wagons[1].Oxen, 4);
+		     EXPECT_EQ(Db.Wagons[1].UnlockScenarioType, 1);
+	     }},
+	};
+} // namespace
+
+TABLE_CASES(WagonTables, WagonCases);

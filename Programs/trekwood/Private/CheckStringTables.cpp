@@ -1,0 +1,82 @@
+// `trekwood check`: registers the string tables of the content folder's list files, then counts the database text
+// keys that neither database string table holds.
+
+#include "Check.h"
+
+#include "GameDB/DatabaseTexts.h"
+#include "GameDB/GameDBTexts.h"
+#include "Internationalization/StringTable.h"
+#include "StringTables/StringTableLists.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace Trekwood
+{
+	namespace
+	{
+		// How many missing keys are named one by one; the count says the rest.
+		constexpr size_t MaxNamedMissingKeys = 10;
+
+		std::string EntryCount(const char* TableId)
+		{
+			const std::shared_ptr<const FStringTable> Table = FStringTableRegistry::Get().FindStringTable(TableId);
+			return std::string(TableId) + (Table ? " " + std::to_string(Table->Num()) + " entries" : " missing");
+		}
+	} // namespace
+
+	bool CheckStringTables(FCheckContext& Context, std::string& Error)
+	{
+		(void)Error;
+		const FStringTableListReport Report = RegisterStringTableLists(FString(Context.ContentDir));
+		std::printf("String tables: %zu registered from %zu list files (%s, %s)\n", Report.Registered.size(),
+		            Report.ListFiles.size(), EntryCount(DatabaseStringTableId).c_str(),
+		            EntryCount(StepTrackerStringTableId).c_str());
+		for (const FString& File : Report.UnreadableFiles)
+		{
+			Context.Warnings.push_back("cannot read the list file " + File.ToStdString());
+		}
+		for (const FString& Problem : Report.Problems)
+		{
+			Context.Warnings.push_back(Problem.ToStdString());
+		}
+		if (!Context.LoadedGameDB)
+		{
+			return true;
+		}
+		// Each distinct key once, with the first column that uses it; an empty key means the row has no text.
+		std::map<std::string, std::string> Keys;
+		size_t EmptyKeys = 0;
+		ForEachGameDBText(*Context.LoadedGameDB,
+		                  [&](const FGameDBTextColumn& Column, uint32, const std::string& Key)
+		                  {
+			                  if (Key.empty())
+			                  {
+				                  ++EmptyKeys;
+				                  return;
+			                  }
+			                  Keys.emplace(Key, std::string(Column.Table) + "." + Column.Column);
+		                  });
+		const FString& Missing = FStringTableRegistry::GetMissingEntryText();
+		size_t MissingKeys = 0;
+		for (const auto& [Key, Where] : Keys)
+		{
+			if (!GetDatabaseText(FString(Key)).ToString().Equals(Missing, ESearchCase::CaseSensitive))
+			{
+				continue;
+			}
+			if (++MissingKeys <= MaxNamedMissingKeys)
+			{
+				Context.Warnings.push_back("no text for the key \"" + Key + "\" (" + Where + ")");
+			}
+		}
+		if (MissingKeys > MaxNamedMissingKeys)
+		{
+			Context.Warnings.push_back(std::to_string(MissingKeys - MaxNamedMissingKeys) + " more keys have no text");
+		}
+		std::printf("Database texts: %zu keys, %zu without an entry in %s or %s, %zu empty\n", Keys.size(), MissingKeys,
+		            DatabaseStringTableId, StepTrackerStringTableId, EmptyKeys);
+		return true;
+	}
+} // namespace Trekwood

@@ -168,9 +168,21 @@ namespace
 	struct FSortKey
 	{
 		uint64 Chunk;
-		const char* Data;
 		uint32 Length;
-		uint32 Index;
+		uint32 Index; // of the row
+	};
+
+	// The text of the string key at a row, for the comparisons that chunks leave open.
+	struct FKeyTexts
+	{
+		const char* Rows;
+		size_t RowSize;
+		uint32 Offset;
+
+		const char* operator()(uint32 Row) const
+		{
+			return reinterpret_cast<const std::string*>(Rows + Row * RowSize + Offset)->data();
+		}
 	};
 
 	uint64 ChunkAt(const char* Data, size_t Length, size_t Offset)
@@ -202,7 +214,7 @@ namespace
 
 	// Byte order of two strings (unsigned bytes, a prefix before the longer string) that share their first Common
 	// bytes. Equal chunks with one string ending inside them mean that string is a prefix of the other, or equal.
-	int CompareStringKeys(const FSortKey& A, const FSortKey& B, size_t Common)
+	int CompareStringKeys(const FSortKey& A, const FSortKey& B, size_t Common, const FKeyTexts& Texts)
 	{
 		if (A.Chunk != B.Chunk)
 		{
@@ -211,7 +223,8 @@ namespace
 		const size_t Skip = Common + 8;
 		if (A.Length > Skip && B.Length > Skip)
 		{
-			if (const int Result = std::memcmp(A.Data + Skip, B.Data + Skip, std::min(A.Length, B.Length) - Skip))
+			if (const int Result =
+			        std::memcmp(Texts(A.Index) + Skip, Texts(B.Index) + Skip, std::min(A.Length, B.Length) - Skip))
 			{
 				return Result;
 			}
@@ -220,18 +233,20 @@ namespace
 	}
 
 	// The length of the prefix that every key shares; the keys must hold at least one.
-	size_t CommonPrefix(const FSortKey* Keys, size_t Count)
+	size_t CommonPrefix(const FSortKey* Keys, size_t Count, const FKeyTexts& Texts)
 	{
 		size_t Common = Keys[0].Length;
+		const char* First = Texts(Keys[0].Index);
 		for (size_t Index = 1; Index < Count && Common != 0; ++Index)
 		{
 			const size_t Limit = std::min<size_t>(Common, Keys[Index].Length);
-			if (Limit == Common && std::memcmp(Keys[Index].Data, Keys[0].Data, Common) == 0)
+			const char* Text = Texts(Keys[Index].Index);
+			if (Limit == Common && std::memcmp(Text, First, Common) == 0)
 			{
 				continue;
 			}
 			size_t At = 0;
-			while (At < Limit && Keys[Index].Data[At] == Keys[0].Data[At])
+			while (At < Limit && Text[At] == First[At])
 			{
 				++At;
 			}
@@ -1026,6 +1041,7 @@ namespace
 		}
 		const FGameDBSortKey& First = Table.Sort[0];
 		const bool bString = First.Kind == EGameDBKind::String;
+		const FKeyTexts Texts{Rows, Table.RowSize, First.Offset};
 		size_t Common = 0;
 		// Whether the reduced keys decide every comparison, or ties go to the rows.
 		bool bDecides = false;
@@ -1035,12 +1051,12 @@ namespace
 			{
 				const std::string& Key =
 				    *reinterpret_cast<const std::string*>(Rows + Row * Table.RowSize + First.Offset);
-				Keys[Row] = FSortKey{0, Key.data(), static_cast<uint32>(Key.size()), static_cast<uint32>(Row)};
+				Keys[Row] = FSortKey{0, static_cast<uint32>(Key.size()), static_cast<uint32>(Row)};
 			}
-			Common = CommonPrefix(Keys.get(), Count);
+			Common = CommonPrefix(Keys.get(), Count, Texts);
 			for (size_t Row = 0; Row < Count; ++Row)
 			{
-				Keys[Row].Chunk = ChunkAt(Keys[Row].Data, Keys[Row].Length, Common);
+				Keys[Row].Chunk = ChunkAt(Texts(static_cast<uint32>(Row)), Keys[Row].Length, Common);
 			}
 			bDecides = Table.SortCount == 1;
 		}
@@ -1053,14 +1069,14 @@ namespace
 				const char* Data = Rows + Row * Table.RowSize;
 				const uint64 Packed =
 				    (uint64(SortValue(Data, First)) << 32) | (bSecond ? SortValue(Data, Table.Sort[1]) : 0u);
-				Keys[Row] = FSortKey{Packed, nullptr, 0, static_cast<uint32>(Row)};
+				Keys[Row] = FSortKey{Packed, 0, static_cast<uint32>(Row)};
 			}
 			bDecides = Table.SortCount == 1 || (bSecond && Table.SortCount == 2);
 		}
 		auto Compare = [&](const FSortKey& A, const FSortKey& B)
 		{
-			int Result =
-			    bString ? CompareStringKeys(A, B, Common) : (A.Chunk < B.Chunk ? -1 : (A.Chunk > B.Chunk ? 1 : 0));
+			int Result = bString ? CompareStringKeys(A, B, Common, Texts)
+			                     : (A.Chunk < B.Chunk ? -1 : (A.Chunk > B.Chunk ? 1 : 0));
 			if (Result != 0 || bDecides)
 			{
 				return Result;

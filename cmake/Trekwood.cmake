@@ -90,13 +90,14 @@ function(trekwood_bench)
 	trekwood_target_defaults(${B_NAME})
 endfunction()
 
-# trekwood_fuzzer(NAME <exe> SOURCES ... DEPS ... [CORPUS <dir>] [SECONDS <n>])
-# A libFuzzer target, run by CTest (label "fuzz") for a bounded time over its seed corpus.
+# trekwood_fuzzer(NAME <exe> SOURCES ... DEPS ... [CORPUS <dir>] [DICT <file>] [SECONDS <n>])
+# A libFuzzer target, run by CTest (label "fuzz") for a bounded time over its seed corpus, with an optional
+# dictionary of the tokens its input format is made of.
 function(trekwood_fuzzer)
 	if(NOT TREKWOOD_FUZZ)
 		return()
 	endif()
-	cmake_parse_arguments(F "" "NAME;CORPUS;SECONDS" "SOURCES;DEPS" ${ARGN})
+	cmake_parse_arguments(F "" "NAME;CORPUS;DICT;SECONDS" "SOURCES;DEPS" ${ARGN})
 	if(NOT F_SECONDS)
 		set(F_SECONDS 30)
 	endif()
@@ -110,9 +111,13 @@ function(trekwood_fuzzer)
 	if(F_CORPUS)
 		list(APPEND _dirs "${F_CORPUS}")
 	endif()
+	set(_dict "")
+	if(F_DICT)
+		set(_dict "-dict=${F_DICT}")
+	endif()
 	add_test(NAME ${F_NAME}
 		COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-			$<TARGET_FILE:${F_NAME}> -max_total_time=${F_SECONDS} -timeout=10 -rss_limit_mb=2048 ${_dirs})
+			$<TARGET_FILE:${F_NAME}> -max_total_time=${F_SECONDS} -timeout=10 -rss_limit_mb=2048 ${_dict} ${_dirs})
 	set_tests_properties(${F_NAME} PROPERTIES LABELS fuzz TIMEOUT 600)
 	file(MAKE_DIRECTORY "${_work}")
 endfunction()

@@ -28,6 +28,25 @@ bool GameDBEnumFromString(const FGameDBEnumNames& Names, const char* Name, int32
 	return true;
 }
 
+namespace
+{
+	// Orders a value name against a text without NUL as strcmp orders them: unsigned bytes, a prefix first. The
+	// name ends at its NUL, so it is read no further than the first byte where the two differ.
+	int CompareName(const char* ValueName, std::string_view Text)
+	{
+		for (size_t At = 0; At < Text.size(); ++At)
+		{
+			const unsigned char A = static_cast<unsigned char>(ValueName[At]);
+			const unsigned char B = static_cast<unsigned char>(Text[At]);
+			if (A != B)
+			{
+				return A < B ? -1 : 1;
+			}
+		}
+		return ValueName[Text.size()] == '\0' ? 0 : 1;
+	}
+} // namespace
+
 bool GameDBEnumFromView(const FGameDBEnumNames& Names, std::string_view Name, int32& OutValue)
 {
 	// Names hold no NUL, so comparing views orders exactly as strcmp does on the text up to its first NUL.
@@ -40,7 +59,7 @@ bool GameDBEnumFromView(const FGameDBEnumNames& Names, std::string_view Name, in
 	while (Count != 0)
 	{
 		const int32 Half = Count / 2;
-		if (std::string_view(First[Half]) < Name)
+		if (CompareName(First[Half], Name) < 0)
 		{
 			First += Half + 1;
 			Count -= Half + 1;
@@ -50,7 +69,7 @@ bool GameDBEnumFromView(const FGameDBEnumNames& Names, std::string_view Name, in
 			Count = Half;
 		}
 	}
-	if (First == Names.SortedNames + Names.NameCount || std::string_view(*First) != Name)
+	if (First == Names.SortedNames + Names.NameCount || CompareName(*First, Name) != 0)
 	{
 		OutValue = 0;
 		return false;

@@ -1,5 +1,6 @@
 #include "GameDB/GameDBLoader.h"
 
+#include "GameDB/GameDBParse.h"
 #include "GameDB/InventoryGrid.h"
 
 #include <rapidjson/document.h>
@@ -28,17 +29,48 @@ namespace
 		return Out;
 	}
 
+	// Whether Length bytes at A and at B are the same; inline for the short names that columns have, reading no
+	// byte outside either.
+	bool SameBytes(const char* A, const char* B, size_t Length)
+	{
+		if (Length >= 8 && Length <= 16)
+		{
+			uint64 A0, B0, A1, B1;
+			std::memcpy(&A0, A, 8);
+			std::memcpy(&B0, B, 8);
+			std::memcpy(&A1, A + Length - 8, 8);
+			std::memcpy(&B1, B + Length - 8, 8);
+			return ((A0 ^ B0) | (A1 ^ B1)) == 0;
+		}
+		if (Length >= 4 && Length < 8)
+		{
+			uint32 A0, B0, A1, B1;
+			std::memcpy(&A0, A, 4);
+			std::memcpy(&B0, B, 4);
+			std::memcpy(&A1, A + Length - 4, 4);
+			std::memcpy(&B1, B + Length - 4, 4);
+			return ((A0 ^ B0) | (A1 ^ B1)) == 0;
+		}
+		return std::memcmp(A, B, Length) == 0;
+	}
+
 	// The first member with exactly this name: length first, then bytes.
 	const FValue* FindMember(const FValue& Object, const char* Name, uint32 Length)
 	{
 		for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It)
 		{
-			if (It->name.GetStringLength() == Length && std::memcmp(It->name.GetString(), Name, Length) == 0)
+			if (It->name.GetStringLength() == Length && SameBytes(It->name.GetString(), Name, Length))
 			{
 				return &It->value;
 			}
 		}
 		return nullptr;
+	}
+
+	// A string's whole text.
+	std::string_view TextOf(const FValue& String)
+	{
+		return std::string_view(String.GetString(), String.GetStringLength());
 	}
 
 	// A string's text up to its first NUL, the way keys and references are compared.
@@ -130,6 +162,164 @@ namespace
 		return *reinterpret_cast<T*>(Row + Field.Offset);
 	}
 
+	// A key reduced for fast comparison: the eight bytes after the prefix that all keys compared share, big-endian
+	// and padded with zeros, so that comparing two chunks as integers orders them as their bytes do; or, for
+	// integer keys, up to two of them packed in unsigned order.
+	struct FSortKey
+	{
+		uint64 Chunk;
+		uint32 Length;
+		uint32 Index; // of the row
+	};
+
+	// The text of the string key at a row, for the comparisons that chunks leave open.
+	struct FKeyTexts
+	{
+		const char* Rows;
+		size_t RowSize;
+		uint32 Offset;
+
+		const char* operator()(uint32 Row) const
+		{
+			return reinterpret_cast<const std::string*>(Rows + Row * RowSize + Offset)->data();
+		}
+	};
+
+	uint64 ChunkAt(const char* Data, size_t Length, size_t Offset)
+	{
+		if (Length >= Offset + 8)
+		{
+			uint64 Chunk;
+			std::memcpy(&Chunk, Data + Offset, 8);
+			return __builtin_bswap64(Chunk);
+		}
+		if (Length <= Offset)
+		{
+			return 0;
+		}
+		if (Length >= 8)
+		{
+			// The eight bytes that end the string, with those before Offset shifted out and zeros coming in.
+			uint64 Tail;
+			std::memcpy(&Tail, Data + Length - 8, 8);
+			return __builtin_bswap64(Tail) << (8 * (8 - (Length - Offset)));
+		}
+		uint64 Chunk = 0;
+		for (size_t At = Offset; At < Offset + 8; ++At)
+		{
+			Chunk = (Chunk << 8) | (At < Length ? static_cast<unsigned char>(Data[At]) : 0u);
+		}
+		return Chunk;
+	}
+
+	// Byte order of two strings (unsigned bytes, a prefix before the longer string) that share their first Common
+	// bytes. Equal chunks with one string ending inside them mean that string is a prefix of the other, or equal.
+	int CompareStringKeys(const FSortKey& A, const FSortKey& B, size_t Common, const FKeyTexts& Texts)
+	{
+		if (A.Chunk != B.Chunk)
+		{
+			return A.Chunk < B.Chunk ? -1 : 1;
+		}
+		const size_t Skip = Common + 8;
+		if (A.Length > Skip && B.Length > Skip)
+		{
+			if (const int Result =
+			        std::memcmp(Texts(A.Index) + Skip, Texts(B.Index) + Skip, std::min(A.Length, B.Length) - Skip))
+			{
+				return Result;
+			}
+		}
+		return A.Length < B.Length ? -1 : (A.Length > B.Length ? 1 : 0);
+	}
+
+	// The length of the prefix that every key shares; the keys must hold at least one.
+	size_t CommonPrefix(const FSortKey* Keys, size_t Count, const FKeyTexts& Texts)
+	{
+		size_t Common = Keys[0].Length;
+		const char* First = Texts(Keys[0].Index);
+		for (size_t Index = 1; Index < Count && Common != 0; ++Index)
+		{
+			const size_t Limit = std::min<size_t>(Common, Keys[Index].Length);
+			const char* Text = Texts(Keys[Index].Index);
+			if (Limit == Common && std::memcmp(Text, First, Common) == 0)
+			{
+				continue;
+			}
+			size_t At = 0;
+			while (At < Limit && Text[At] == First[At])
+			{
+				++At;
+			}
+			Common = At;
+		}
+		return Common;
+	}
+
+	// An integer sort key in unsigned order, as CompareGameDBRows compares it.
+	uint32 SortValue(const char* Row, const FGameDBSortKey& Key)
+	{
+		if (Key.Kind == EGameDBKind::Bool)
+		{
+			return *reinterpret_cast<const bool*>(Row + Key.Offset) ? 1u : 0u;
+		}
+		const uint32 Value = static_cast<uint32>(*reinterpret_cast<const int32*>(Row + Key.Offset));
+		return Key.Compare == EGameDBCompare::I32 ? Value ^ 0x80000000u : Value;
+	}
+
+	// The keys of a string-keyed table sorted by them, reduced to chunks after the prefix they all share, for the
+	// lookups of the tables read after it.
+	struct FNameIndex
+	{
+		const void* Rows = nullptr; // the rows it was made from; made again when they differ
+		size_t Count = 0;
+		size_t Common = 0;
+		const char* Prefix = nullptr; // the Common bytes that every key starts with
+		std::unique_ptr<uint64[]> Chunks;
+		std::unique_ptr<uint32[]> Lengths;
+	};
+
+	// The first position whose chunk is not less (bUpper: greater) than Value, in chunks that ascend; without
+	// branches on the comparisons, which a search cannot predict.
+	template <bool bUpper>
+	size_t ChunkBound(const uint64* Chunks, size_t Size, uint64 Value)
+	{
+		if (Size == 0)
+		{
+			return 0;
+		}
+		const uint64* Base = Chunks;
+		size_t Count = Size;
+		while (Count > 1)
+		{
+			const size_t Half = Count / 2;
+			// Both places the next step may look at, so that it need not wait for this one's load.
+			__builtin_prefetch(Base + Half / 2);
+			__builtin_prefetch(Base + Half + Half / 2);
+			Base += (bUpper ? Base[Half] <= Value : Base[Half] < Value) ? Half : 0;
+			Count -= Half;
+		}
+		return static_cast<size_t>(Base - Chunks) + ((bUpper ? *Base <= Value : *Base < Value) ? 1 : 0);
+	}
+
+	// Byte order of a key and a name of equal chunks (their first Skip bytes match, or one ends inside them): only
+	// when both go on past the chunk are their bytes read. KeyAt gives the key's text.
+	template <typename KeyAtT>
+	int CompareTail(KeyAtT&& KeyAt, size_t Row, size_t KeyLength, std::string_view Name, size_t Skip)
+	{
+		if (KeyLength > Skip && Name.size() > Skip)
+		{
+			if (const int Result =
+			        std::memcmp(KeyAt(Row) + Skip, Name.data() + Skip, std::min(KeyLength, Name.size()) - Skip))
+			{
+				return Result;
+			}
+		}
+		return KeyLength < Name.size() ? -1 : (KeyLength > Name.size() ? 1 : 0);
+	}
+
+	// Tables this small are searched in their rows directly.
+	constexpr size_t MinIndexedRows = 16;
+
 	// How the rows of a table with deferred references are found again by their member's position.
 	struct FMemberRows
 	{
@@ -153,6 +343,7 @@ namespace
 		    , Record(InRecord)
 		    , Diagnostics(InDiagnostics)
 		    , bSortWithoutIndexBuffer(Options && Options->bSortWithoutIndexBuffer)
+		    , NameIndexes(new (std::nothrow) FNameIndex[InCatalogue.TableCount])
 		{
 		}
 
@@ -179,7 +370,10 @@ namespace
 			return static_cast<const char*>(Table.Ops.Data(Record)) + Index * Table.RowSize;
 		}
 
-		int32 FindByName(int16 TableIndex, std::string_view Name) const;
+		int32 FindByName(int16 TableIndex, std::string_view Name);
+		const FNameIndex* NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size);
+		bool IsIndexed(const FGameDBTableDesc& Table, size_t Size) const;
+		void KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common);
 		int32 FindByNumber(int16 TableIndex, int32 Value) const;
 		int32 FindByPair(int16 TableIndex, int32 First, int32 Second) const;
 		EGameDBCompare CompareOf(const FGameDBTableDesc& Table, const FGameDBField& Field) const;
@@ -190,6 +384,7 @@ namespace
 		bool ReadColumn(const FGameDBTableDesc& Table, const FGameDBField& Field, const FValue* Value,
 		                const FValue* Value2, char* Row);
 		void SortTable(const FGameDBTableDesc& Table, char* Rows, size_t Count);
+		bool OrderByKeys(const FGameDBTableDesc& Table, const char* Rows, size_t Count, uint32* Order, bool& bSorted);
 		bool ResolveDeferred(const FValue& Root, const FMemberRows& Map);
 		const char* NameOf(const FGameDBTableDesc& Table) const { return Table.Name; }
 
@@ -199,6 +394,8 @@ namespace
 		bool bSortWithoutIndexBuffer;
 		const FValue* CurrentRow = nullptr;
 		std::vector<FMemberRows> MemberRows;
+		// One per table of the catalogue, made on the first lookup into the table; none when it cannot be had.
+		std::unique_ptr<FNameIndex[]> NameIndexes;
 		// Which column slot the member at each position named in the previous row: rows of one table are written
 		// alike, so the first guess is nearly always right.
 		std::array<uint16, MaxHintedMembers> Hints{};
@@ -217,11 +414,137 @@ namespace
 		return EGameDBCompare::U32;
 	}
 
-	int32 FReader::FindByName(int16 TableIndex, std::string_view Name) const
+	const FNameIndex* FReader::NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size)
+	{
+		if (!IsIndexed(Table, Size))
+		{
+			return nullptr;
+		}
+		FNameIndex& Index = NameIndexes[Table.Index];
+		if (Index.Chunks && Index.Rows == nullptr && Index.Count == Size)
+		{
+			// Kept from the table's sort, before its rows moved into their places.
+			Index.Rows = Base;
+			Index.Prefix = reinterpret_cast<const std::string*>(Base + Table.KeyParts[0].Offset)->data();
+		}
+		if (Index.Chunks && Index.Rows == Base && Index.Count == Size)
+		{
+			return &Index;
+		}
+		Index.Chunks.reset(new (std::nothrow) uint64[Size]);
+		Index.Lengths.reset(new (std::nothrow) uint32[Size]);
+		if (!Index.Chunks || !Index.Lengths)
+		{
+			Index.Chunks.reset();
+			return nullptr;
+		}
+		const uint32 Offset = Table.KeyParts[0].Offset;
+		auto KeyAt = [&](size_t Row) -> const std::string&
+		{ return *reinterpret_cast<const std::string*>(Base + Row * Table.RowSize + Offset); };
+		// Sorted, the prefix that every key shares is the one that the first and the last share.
+		const std::string& FirstKey = KeyAt(0);
+		const std::string& LastKey = KeyAt(Size - 1);
+		size_t Common = 0;
+		while (Common < FirstKey.size() && Common < LastKey.size() && FirstKey[Common] == LastKey[Common])
+		{
+			++Common;
+		}
+		for (size_t Row = 0; Row < Size; ++Row)
+		{
+			const std::string& Key = KeyAt(Row);
+			Index.Chunks[Row] = ChunkAt(Key.data(), Key.size(), Common);
+			Index.Lengths[Row] = static_cast<uint32>(Key.size());
+		}
+		Index.Common = Common;
+		Index.Prefix = FirstKey.data();
+		Index.Rows = Base;
+		Index.Count = Size;
+		return &Index;
+	}
+
+	// Only a table that its own sort keeps in the order of its names can be searched through their chunks.
+	bool FReader::IsIndexed(const FGameDBTableDesc& Table, size_t Size) const
+	{
+		return NameIndexes && Size >= MinIndexedRows && Table.KeyKind == EGameDBKeyKind::String &&
+		       Table.SortCount == 1 && Table.Sort[0].Offset == Table.KeyParts[0].Offset;
+	}
+
+	// The sort already reduced the table's names to chunks, in their final order: the lookups into the table take
+	// them as they are instead of reading every name again.
+	void FReader::KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common)
+	{
+		if (!IsIndexed(Table, Count))
+		{
+			return;
+		}
+		FNameIndex& Index = NameIndexes[Table.Index];
+		Index.Chunks.reset(new (std::nothrow) uint64[Count]);
+		Index.Lengths.reset(new (std::nothrow) uint32[Count]);
+		if (!Index.Chunks || !Index.Lengths)
+		{
+			Index.Chunks.reset();
+			return;
+		}
+		for (size_t Position = 0; Position < Count; ++Position)
+		{
+			Index.Chunks[Position] = Keys[Position].Chunk;
+			Index.Lengths[Position] = Keys[Position].Length;
+		}
+		Index.Common = Common;
+		Index.Count = Count;
+		Index.Rows = nullptr;
+		Index.Prefix = nullptr;
+	}
+
+	int32 FReader::FindByName(int16 TableIndex, std::string_view Name)
 	{
 		const FGameDBTableDesc& Table = TableAt(TableIndex);
 		const char* Base = static_cast<const char*>(Table.Ops.Data(Record));
 		const size_t Size = Table.Ops.Count(Record);
+		if (const FNameIndex* Index = NameIndexOf(Table, Base, Size))
+		{
+			// The first row whose key is not less than the name, as the plain search below finds it: a name
+			// without the prefix that every key shares is none of them; otherwise the rows of the name's chunk are
+			// the only candidates, in byte order among themselves.
+			const uint32 Offset = Table.KeyParts[0].Offset;
+			auto KeyAt = [&](size_t Row) -> const char*
+			{ return reinterpret_cast<const std::string*>(Base + Row * Table.RowSize + Offset)->data(); };
+			const size_t Common = Index->Common;
+			if (Name.size() < Common || !SameBytes(Name.data(), Index->Prefix, Common))
+			{
+				return -1;
+			}
+			const uint64 Probe = ChunkAt(Name.data(), Name.size(), Common);
+			const uint64* Chunks = Index->Chunks.get();
+			const uint32* Lengths = Index->Lengths.get();
+			size_t First = ChunkBound<false>(Chunks, Size, Probe);
+			if (First == Size || Chunks[First] != Probe)
+			{
+				return -1;
+			}
+			size_t Count = 1;
+			if (First + 1 < Size && Chunks[First + 1] == Probe)
+			{
+				Count = ChunkBound<true>(Chunks, Size, Probe) - First;
+			}
+			const size_t Skip = Common + 8;
+			while (Count != 0)
+			{
+				const size_t Half = Count / 2;
+				if (CompareTail(KeyAt, First + Half, Lengths[First + Half], Name, Skip) < 0)
+				{
+					First += Half + 1;
+					Count -= Half + 1;
+				}
+				else
+				{
+					Count = Half;
+				}
+			}
+			return First < Size && Chunks[First] == Probe && CompareTail(KeyAt, First, Lengths[First], Name, Skip) == 0
+			           ? static_cast<int32>(First)
+			           : -1;
+		}
 		const uint32 Offset = Table.KeyParts[0].Offset;
 		auto KeyAt = [&](size_t Index) -> std::string_view
 		{ return *reinterpret_cast<const std::string*>(Base + Index * Table.RowSize + Offset); };
@@ -430,7 +753,7 @@ namespace
 					return Fail(&Table, Column, "not a string");
 				}
 				int32 Result = 0;
-				if (!GameDBEnumFromString(*Field.Enum, Value->GetString(), Result))
+				if (!GameDBEnumFromView(*Field.Enum, TextOf(*Value), Result))
 				{
 					return Fail(&Table, Column,
 					            Quoted(Value->GetString()) + " is no value name of " + Field.Enum->EnumName);
@@ -462,7 +785,7 @@ namespace
 				}
 				const FGameDBTableDesc& Target = TableAt(Field.Target);
 				int32 EnumValue = 0;
-				if (!GameDBEnumFromString(*Target.KeyParts[0].Enum, Value->GetString(), EnumValue))
+				if (!GameDBEnumFromView(*Target.KeyParts[0].Enum, TextOf(*Value), EnumValue))
 				{
 					return Fail(&Table, Column,
 					            Quoted(Value->GetString()) + " is no value name of " +
@@ -593,7 +916,7 @@ namespace
 			{
 				const uint16 Hint = Hints[Position];
 				if (Hint < SlotCount && Table.ColumnNames[Hint].Length == Length &&
-				    std::memcmp(Table.ColumnNames[Hint].Name, Name, Length) == 0)
+				    SameBytes(Table.ColumnNames[Hint].Name, Name, Length))
 				{
 					Slot = Hint;
 				}
@@ -603,7 +926,7 @@ namespace
 				for (uint16 Candidate = 0; Candidate < SlotCount; ++Candidate)
 				{
 					if (Table.ColumnNames[Candidate].Length == Length &&
-					    std::memcmp(Table.ColumnNames[Candidate].Name, Name, Length) == 0)
+					    SameBytes(Table.ColumnNames[Candidate].Name, Name, Length))
 					{
 						Slot = Candidate;
 						if (Position < MaxHintedMembers)
@@ -645,34 +968,47 @@ namespace
 		{
 			return;
 		}
-		// Exports are usually sorted already; then nothing moves.
-		bool bSorted = true;
-		for (size_t Index = 1; Index < Count && bSorted; ++Index)
-		{
-			bSorted = CompareGameDBRows(Rows + (Index - 1) * Table.RowSize, Rows + Index * Table.RowSize, Table) <= 0;
-		}
-		if (bSorted)
-		{
-			return;
-		}
 		std::unique_ptr<uint32[]> Order(
 		    bSortWithoutIndexBuffer || Count >= 0x80000000u ? nullptr : new (std::nothrow) uint32[Count]);
-		if (!Order)
+		bool bSorted = false;
+		if (Order && OrderByKeys(Table, Rows, Count, Order.get(), bSorted))
 		{
-			// No buffer: a stable sort of the rows themselves, which sorts in place when it gets no buffer either.
-			Table.Ops.SortRows(Rows, Count, Table);
-			if (Map)
+			if (bSorted)
 			{
-				Map->State = FMemberRows::EState::Search;
+				return;
 			}
-			return;
 		}
-		std::iota(Order.get(), Order.get() + Count, 0u);
-		std::stable_sort(Order.get(), Order.get() + Count,
-		                 [&](uint32 A, uint32 B) {
-			                 return CompareGameDBRows(Rows + size_t(A) * Table.RowSize,
-			                                          Rows + size_t(B) * Table.RowSize, Table) < 0;
-		                 });
+		else
+		{
+			// Exports are usually sorted already; then nothing moves.
+			bSorted = true;
+			for (size_t Index = 1; Index < Count && bSorted; ++Index)
+			{
+				bSorted =
+				    CompareGameDBRows(Rows + (Index - 1) * Table.RowSize, Rows + Index * Table.RowSize, Table) <= 0;
+			}
+			if (bSorted)
+			{
+				return;
+			}
+			if (!Order)
+			{
+				// No buffer: a stable sort of the rows themselves, which sorts in place when it gets no buffer
+				// either.
+				Table.Ops.SortRows(Rows, Count, Table);
+				if (Map)
+				{
+					Map->State = FMemberRows::EState::Search;
+				}
+				return;
+			}
+			std::iota(Order.get(), Order.get() + Count, 0u);
+			std::stable_sort(Order.get(), Order.get() + Count,
+			                 [&](uint32 A, uint32 B) {
+				                 return CompareGameDBRows(Rows + size_t(A) * Table.RowSize,
+				                                          Rows + size_t(B) * Table.RowSize, Table) < 0;
+			                 });
+		}
 		if (Map)
 		{
 			Map->Rows.reset(new (std::nothrow) uint32[Count]);
@@ -690,6 +1026,83 @@ namespace
 			}
 		}
 		Table.Ops.Permute(Rows, Order.get(), Count);
+	}
+
+	// The order of the rows by the table's sort keys, through an array of their keys that is sorted instead of the
+	// rows: Order[P] is the row that belongs at position P. The same stable order as sorting by CompareGameDBRows.
+	// False when the array cannot be had.
+	bool FReader::OrderByKeys(const FGameDBTableDesc& Table, const char* Rows, size_t Count, uint32* Order,
+	                          bool& bSorted)
+	{
+		std::unique_ptr<FSortKey[]> Keys(new (std::nothrow) FSortKey[Count]);
+		if (!Keys)
+		{
+			return false;
+		}
+		const FGameDBSortKey& First = Table.Sort[0];
+		const bool bString = First.Kind == EGameDBKind::String;
+		const FKeyTexts Texts{Rows, Table.RowSize, First.Offset};
+		size_t Common = 0;
+		// Whether the reduced keys decide every comparison, or ties go to the rows.
+		bool bDecides = false;
+		if (bString)
+		{
+			for (size_t Row = 0; Row < Count; ++Row)
+			{
+				const std::string& Key =
+				    *reinterpret_cast<const std::string*>(Rows + Row * Table.RowSize + First.Offset);
+				Keys[Row] = FSortKey{0, static_cast<uint32>(Key.size()), static_cast<uint32>(Row)};
+			}
+			Common = CommonPrefix(Keys.get(), Count, Texts);
+			for (size_t Row = 0; Row < Count; ++Row)
+			{
+				Keys[Row].Chunk = ChunkAt(Texts(static_cast<uint32>(Row)), Keys[Row].Length, Common);
+			}
+			bDecides = Table.SortCount == 1;
+		}
+		else
+		{
+			// The leading integer keys, at most two, the first in the high half.
+			const bool bSecond = Table.SortCount > 1 && Table.Sort[1].Kind != EGameDBKind::String;
+			for (size_t Row = 0; Row < Count; ++Row)
+			{
+				const char* Data = Rows + Row * Table.RowSize;
+				const uint64 Packed =
+				    (uint64(SortValue(Data, First)) << 32) | (bSecond ? SortValue(Data, Table.Sort[1]) : 0u);
+				Keys[Row] = FSortKey{Packed, 0, static_cast<uint32>(Row)};
+			}
+			bDecides = Table.SortCount == 1 || (bSecond && Table.SortCount == 2);
+		}
+		auto Compare = [&](const FSortKey& A, const FSortKey& B)
+		{
+			int Result = bString ? CompareStringKeys(A, B, Common, Texts)
+			                     : (A.Chunk < B.Chunk ? -1 : (A.Chunk > B.Chunk ? 1 : 0));
+			if (Result != 0 || bDecides)
+			{
+				return Result;
+			}
+			return CompareGameDBRows(Rows + size_t(A.Index) * Table.RowSize, Rows + size_t(B.Index) * Table.RowSize,
+			                         Table);
+		};
+		bSorted = true;
+		for (size_t Row = 1; Row < Count && bSorted; ++Row)
+		{
+			bSorted = Compare(Keys[Row - 1], Keys[Row]) <= 0;
+		}
+		if (!bSorted)
+		{
+			std::stable_sort(Keys.get(), Keys.get() + Count,
+			                 [&](const FSortKey& A, const FSortKey& B) { return Compare(A, B) < 0; });
+			for (size_t Position = 0; Position < Count; ++Position)
+			{
+				Order[Position] = Keys[Position].Index;
+			}
+		}
+		if (bString)
+		{
+			KeepNameIndex(Table, Keys.get(), Count, Common);
+		}
+		return true;
 	}
 
 	bool FReader::ReadTable(const FValue& Root, const FGameDBTableDesc& Table)
@@ -780,8 +1193,7 @@ namespace
 	bool FReader::Load(const char* Text)
 	{
 		rapidjson::Document Document;
-		// Iterative parsing: however deeply the text nests, the parser cannot run out of stack.
-		Document.Parse<rapidjson::kParseIterativeFlag>(Text);
+		ParseGameDBText(Document, Text);
 		if (Document.HasParseError())
 		{
 			return Fail(nullptr, nullptr,

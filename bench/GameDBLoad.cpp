@@ -1,0 +1,324 @@
+// Game database load speed next to RapidJSON parsing the same text alone, with the same flags (the default ones plus
+// iterative parsing) and the same pool allocator, on large databases that the build generates from the schema
+// (make_large_gamedb.py): the game database's own tables, and the reader's test tables, which hold every key and
+// column kind. Times are the benchmark thread's CPU time, so that other work on the machine does not skew the ratio.
+// The last lines give both times, their ratio and the memory that one parse and one load add at their peak,
+// measured as the growth of the maximum resident set size of a child process that does only that.
+
+#include "GameDB/GameDBLoader.h"
+#include "GameDB/Generated/TestGameDB.h"
+
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+	// The calling thread's CPU time.
+	struct FClock
+	{
+		using time_point = double;
+		static double now()
+		{
+			timespec Now{};
+			::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+			return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
+		}
+	};
+
+	// The load must stay within this many times the bare parse.
+	constexpr double TargetRatio = 1.5;
+
+	struct FSubject
+	{
+		using FTimedLoad = double (*)(const std::string& Text, FGameDBLoadDiagnostics& Diagnostics);
+
+		FSubject(const char* InLabel, const char* InPath, const FGameDBCatalogue& InCatalogue, FTimedLoad InTimedLoad)
+		    : Label(InLabel)
+		    , Path(InPath)
+		    , Catalogue(&InCatalogue)
+		    , TimedLoad(InTimedLoad)
+		{
+		}
+
+		const char* Label;
+		const char* Path;
+		const FGameDBCatalogue* Catalogue;
+		// Loads Text into a fresh record, destroyed outside the timed span; returns the load's time in seconds, or a
+		// negative value when the load failed.
+		FTimedLoad TimedLoad;
+		std::string Text;
+		size_t Rows = 0;
+		size_t TablesRead = 0;
+		double ParseSeconds = 0.0;
+		double LoadSeconds = 0.0;
+		double Ratio = 0.0;
+		long ParsePeakKiB = -1;
+		long LoadPeakKiB = -1;
+	};
+
+	double Seconds(FClock::time_point Start, FClock::time_point End)
+	{
+		return End - Start;
+	}
+
+	template <typename RecordT, bool (*Load)(const char*, RecordT&, FGameDBLoadDiagnostics*)>
+	double TimedLoadOf(const std::string& Text, FGameDBLoadDiagnostics& Diagnostics)
+	{
+		auto Record = std::make_unique<RecordT>();
+		const FClock::time_point Start = FClock::now();
+		const bool bLoaded = Load(Text.c_str(), *Record, &Diagnostics);
+		const FClock::time_point End = FClock::now();
+		benchmark::DoNotOptimize(Record.get());
+		return bLoaded ? Seconds(Start, End) : -1.0;
+	}
+
+	bool LoadGame(const char* Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
+	{
+		return LoadGameDBFromJson(Text, Db, Diagnostics);
+	}
+
+	bool LoadTestTables(const char* Text, GameDBTest::FTestGameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
+	{
+		return LoadGameDBRecordFromJson(Text, GameDBTest::GetTestCatalogue(), &Db, Diagnostics);
+	}
+
+	// What the loader itself starts with: a document with its own pool allocator, parsed iteratively.
+	bool BareParse(const std::string& Text)
+	{
+		rapidjson::Document Document;
+		Document.Parse<rapidjson::kParseIterativeFlag>(Text.c_str());
+		benchmark::DoNotOptimize(&Document);
+		return !Document.HasParseError() && Document.IsObject();
+	}
+
+	std::vector<FSubject>& Subjects()
+	{
+		static std::vector<FSubject> All = {
+		    {"GameDB", TREKWOOD_GAMEDB_LARGE, GetGameDBCatalogue(), &TimedLoadOf<GameDB, &LoadGame>},
+		    {"TestTables", TREKWOOD_GAMEDB_LARGE_TEST_TABLES, GameDBTest::GetTestCatalogue(),
+		     &TimedLoadOf<GameDBTest::FTestGameDB, &LoadTestTables>},
+		};
+		return All;
+	}
+
+	void BM_BareParse(benchmark::State& State, FSubject* Subject)
+	{
+		for (auto _ : State)
+		{
+			const FClock::time_point Start = FClock::now();
+			const bool bParsed = BareParse(Subject->Text);
+			const double Elapsed = Seconds(Start, FClock::now());
+			if (!bParsed)
+			{
+				State.SkipWithError("the text does not parse");
+				return;
+			}
+			State.SetIterationTime(Elapsed);
+		}
+		State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Subject->Text.size()));
+	}
+
+	void BM_Load(benchmark::State& State, FSubject* Subject)
+	{
+		for (auto _ : State)
+		{
+			FGameDBLoadDiagnostics Diagnostics;
+			const double Elapsed = Subject->TimedLoad(Subject->Text, Diagnostics);
+			if (Elapsed < 0.0)
+			{
+				State.SkipWithError(("the database does not load: " + Diagnostics.Describe()).c_str());
+				return;
+			}
+			State.SetIterationTime(Elapsed);
+		}
+		State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Subject->Text.size()));
+		State.counters["rows"] = static_cast<double>(Subject->Rows);
+		State.counters["tables"] = static_cast<double>(Subject->TablesRead);
+	}
+
+	double Median(std::vector<double> Values)
+	{
+		std::sort(Values.begin(), Values.end());
+		const size_t Middle = Values.size() / 2;
+		return Values.size() % 2 ? Values[Middle] : (Values[Middle - 1] + Values[Middle]) / 2.0;
+	}
+
+	// A bare parse and a load in turn, each iteration: both meet the same machine, so that the median of their
+	// ratios holds even while other work comes and goes. The summary reports this one.
+	void BM_LoadAgainstParse(benchmark::State& State, FSubject* Subject)
+	{
+		std::vector<double> Parses;
+		std::vector<double> Loads;
+		std::vector<double> Ratios;
+		for (auto _ : State)
+		{
+			const FClock::time_point Start = FClock::now();
+			const bool bParsed = BareParse(Subject->Text);
+			const double Parse = Seconds(Start, FClock::now());
+			FGameDBLoadDiagnostics Diagnostics;
+			const double Load = Subject->TimedLoad(Subject->Text, Diagnostics);
+			if (!bParsed || Load < 0.0)
+			{
+				State.SkipWithError("the database does not parse or load");
+				return;
+			}
+			State.SetIterationTime(Parse + Load);
+			Parses.push_back(Parse);
+			Loads.push_back(Load);
+			Ratios.push_back(Load / Parse);
+		}
+		Subject->ParseSeconds = Median(Parses);
+		Subject->LoadSeconds = Median(Loads);
+		Subject->Ratio = Median(Ratios);
+		State.counters["parse_ms"] = Subject->ParseSeconds * 1e3;
+		State.counters["load_ms"] = Subject->LoadSeconds * 1e3;
+		State.counters["ratio"] = Subject->Ratio;
+	}
+
+	long MaxRssKiB()
+	{
+		rusage Usage{};
+		::getrusage(RUSAGE_SELF, &Usage);
+		return Usage.ru_maxrss;
+	}
+
+	// How far one run of Work raises the peak resident memory of a child that starts as a copy of this process; -1
+	// when it fails or no child can be had.
+	template <typename WorkT>
+	long PeakKiBOf(WorkT Work)
+	{
+		int Pipe[2];
+		if (::pipe(Pipe) != 0)
+		{
+			return -1;
+		}
+		const pid_t Child = ::fork();
+		if (Child == 0)
+		{
+			::close(Pipe[0]);
+			const long Before = MaxRssKiB();
+			long Grown = Work() ? MaxRssKiB() - Before : -1;
+			const ssize_t Written = ::write(Pipe[1], &Grown, sizeof(Grown));
+			::_exit(Written == sizeof(Grown) ? 0 : 1);
+		}
+		::close(Pipe[1]);
+		long Grown = -1;
+		if (Child < 0 || ::read(Pipe[0], &Grown, sizeof(Grown)) != sizeof(Grown))
+		{
+			Grown = -1;
+		}
+		::close(Pipe[0]);
+		if (Child > 0)
+		{
+			::waitpid(Child, nullptr, 0);
+		}
+		return Grown;
+	}
+
+	// Reads the text, counts what a load reads and measures the peaks, before any timed run has grown the heap.
+	bool Prepare(FSubject& Subject)
+	{
+		std::ifstream In(Subject.Path, std::ios::binary);
+		std::ostringstream Buffer;
+		if (!In || !(Buffer << In.rdbuf()))
+		{
+			std::fprintf(stderr, "%s: cannot read %s\n", Subject.Label, Subject.Path);
+			return false;
+		}
+		Subject.Text = Buffer.str();
+		Subject.ParsePeakKiB = PeakKiBOf([&] { return BareParse(Subject.Text); });
+		Subject.LoadPeakKiB = PeakKiBOf(
+		    [&]
+		    {
+			    FGameDBLoadDiagnostics Diagnostics;
+			    return Subject.TimedLoad(Subject.Text, Diagnostics) >= 0.0;
+		    });
+
+		// Rows: every row of each table that is read, a single-row table counting one.
+		const FGameDBCatalogue& Catalogue = *Subject.Catalogue;
+		rapidjson::Document Document;
+		Document.Parse<rapidjson::kParseIterativeFlag>(Subject.Text.c_str());
+		if (Document.HasParseError() || !Document.IsObject())
+		{
+			std::fprintf(stderr, "%s: %s does not parse\n", Subject.Label, Subject.Path);
+			return false;
+		}
+		for (int32 Index = 0; Index < Catalogue.TableCount; ++Index)
+		{
+			const FGameDBTableDesc& Table = Catalogue.Tables[Index];
+			const auto Member = Document.FindMember(Table.Name);
+			if (!Table.bActive || Member == Document.MemberEnd() || !Member->value.IsObject())
+			{
+				continue;
+			}
+			Subject.Rows += Table.bSingle ? 1 : Member->value.MemberCount();
+			++Subject.TablesRead;
+		}
+		return true;
+	}
+
+	void Summarise(const FSubject& Subject)
+	{
+		if (Subject.ParseSeconds <= 0.0 || Subject.LoadSeconds <= 0.0)
+		{
+			return;
+		}
+		const double Ratio = Subject.Ratio;
+		std::printf(
+		    "%s: %.2f MiB of text, %zu rows in %zu tables read (of %d): bare parse %.2f ms, load %.2f ms (medians), "
+		    "median ratio %.2f (target %.1f: %s)\n",
+		    Subject.Label, static_cast<double>(Subject.Text.size()) / (1024.0 * 1024.0), Subject.Rows,
+		    Subject.TablesRead, Subject.Catalogue->TableCount, Subject.ParseSeconds * 1e3, Subject.LoadSeconds * 1e3,
+		    Ratio, TargetRatio, Ratio <= TargetRatio ? "within" : "OVER");
+		std::printf("%s: peak memory added (max RSS of a child): bare parse %.1f MiB, load %.1f MiB\n", Subject.Label,
+		            static_cast<double>(Subject.ParsePeakKiB) / 1024.0,
+		            static_cast<double>(Subject.LoadPeakKiB) / 1024.0);
+	}
+} // namespace
+
+int main(int Argc, char** Argv)
+{
+	benchmark::Initialize(&Argc, Argv);
+	if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
+	{
+		return 1;
+	}
+	for (FSubject& Subject : Subjects())
+	{
+		if (!Prepare(Subject))
+		{
+			return 1;
+		}
+		const std::string Label = Subject.Label;
+		benchmark::RegisterBenchmark((Label + "/BareParse").c_str(), &BM_BareParse, &Subject)
+		    ->Unit(benchmark::kMillisecond)
+		    ->UseManualTime();
+		benchmark::RegisterBenchmark((Label + "/Load").c_str(), &BM_Load, &Subject)
+		    ->Unit(benchmark::kMillisecond)
+		    ->UseManualTime();
+		benchmark::RegisterBenchmark((Label + "/LoadAgainstParse").c_str(), &BM_LoadAgainstParse, &Subject)
+		    ->Unit(benchmark::kMillisecond)
+		    ->UseManualTime()
+		    ->MinTime(2.0);
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	for (const FSubject& Subject : Subjects())
+	{
+		Summarise(Subject);
+	}
+	return 0;
+}

@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes a large, valid game database from the schema, for measuring the loader.
+
+    python3 make_large_gamedb.py --out GameDBLarge.json [--rows 400] [--catalogue game|test]
+
+Every vector table that is read gets --rows rows (an enum or clamped number key repeats once its values run out;
+repeated keys are valid), every single-row table its one row. Keys are distinct where the key's values allow, every
+reference names a row that exists, and the values vary from row to row (texts, negative and positive numbers, every
+enum value, lists of up to three names, several shapes). Rows are listed in a shuffled order, the same every time,
+so that the loader sorts every table. Tables the schema does not read yet are written as in the sample database.
+
+--catalogue test writes the same for the reader's own test tables (Tests/GameDB/Schema), which hold every key and
+column kind.
+"""
+
+from __future__ import annotations
+
+import argparse
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MODULE = os.path.join(os.path.dirname(HERE), "Plugins", "Game", "Simulation", "Source", "HWGSimulation")
+SCHEMA = os.path.join(MODULE, "Schema", "GameDB")
+sys.path.insert(0, SCHEMA)
+
+import generate  # noqa: E402
+from enums import ENUMS  # noqa: E402
+
+SHAPES = ["*", "**", "*|*", "**|**", "_*|**", "***|*__", "*_*|***", "____*|___**"]
+
+
+def stored_number(rule, value: int):
+    if rule.kind == "nonneg":
+        return max(0, value)
+    if rule.kind == "clamp":
+        return min(max(value, int(rule.lo)), int(rule.hi))
+    if rule.kind == "atleast":
+        return max(value, int(rule.lo))
+    if rule.kind == "bool":
+        return value >= 1
+    return value
+
+
+class Generator:
+    def __init__(self, model, rows: int):
+        self.model = model
+        self.rows = rows
+        self.keys = {}  # table -> list of key parts per row, in generation order: [(text, stored), ...]
+
+    def domain(self, part) -> int:
+        if part.kind == "number":
+            if part.rule.kind == "clamp":
+                return int(part.rule.hi) - int(part.rule.lo) + 1
+            if part.rule.kind == "bool":
+                return 2
+            return self.rows
+        if part.kind == "enum":
+            return len(ENUMS[part.enum])
+        if part.kind == "row":
+            return len(self.keys[part.table])
+        return self.rows
+
+    def part_value(self, table, part, index: int):
+        if part.kind == "string":
+            text = f"{table.name[:12]}{index:04d}" if len(table.key.parts) == 1 else f"Part{index:04d}"
+            return text, text
+        if part.kind == "number":
+            value = generate.number_base(part.rule) + index
+            return str(value), stored_number(part.rule, value)
+        if part.kind == "enum":
+            name, value = ENUMS[part.enum][index]
+            return name, value
+        text = self.keys[part.table][index][0][0]
+        return text, index
+
+    def make_keys(self, table) -> None:
+        """Mixed radix over the parts' domains, the last part fastest: distinct keys while the domains allow."""
+        domains = [self.domain(p) for p in table.key.parts]
+        out = []
+        for row in range(self.rows):
+            rest = row
+            indexes = []
+            for d in reversed(domains):
+                indexes.append(rest % d)
+                rest //= d
+            indexes.reverse()
+            out.append([self.part_value(table, p, i) for p, i in zip(table.key.parts, indexes)])
+        self.keys[table.name] = out
+
+    def member_name(self, table, row: int) -> str:
+        return "#".join(text for text, _ in self.keys[table.name][row])
+
+    def value(self, table, f, row: int, col: int):
+        k = f.kind
+        mix = row * 7 + col * 3
+        if k == "string":
+            return "" if mix % 5 == 0 else f"{f.name} of {table.name} row {row}" + " and more" * (mix % 4)
+        if k == "int":
+            return (row * 131 + col * 17) % 2001 - 200
+        if k == "float":
+            return float((row * 37 + col * 11) % 4001 - 400) / 16.0
+        if k == "bool":
+            return [0, 1, 2, -1][mix % 4]
+        if k == "enum":
+            names = ENUMS[f.enum]
+            return names[mix % len(names)][0]
+        if k == "enumlist":
+            names = ENUMS[f.enum]
+            return " ".join(names[(mix + n) % len(names)][0] for n in range(row % 4))
+        if k == "shape":
+            return SHAPES[mix % len(SHAPES)]
+        target = self.keys[f.table]
+        pick = (mix + 1) % len(target)
+        if k == "ref":
+            return target[pick][0][0]
+        if k == "enumref":
+            return target[pick][0][0]
+        if k == "numref":
+            return target[pick][0][1]
+        raise ValueError(k)
+
+    def row_object(self, table, row: int) -> dict:
+        obj = {}
+        fields = table.column_fields + [f for f in table.fields if f.deferred]
+        for col, f in enumerate(fields):
+            if f.kind == "visualvariant":
+                pair = self.keys[f.table][(row * 7 + col * 3) % len(self.keys[f.table])]
+                obj[f.columns[0]] = pair[0][0]
+                obj[f.columns[1]] = pair[1][0]
+            else:
+                obj[f.column] = self.value(table, f, row, col)
+        return obj
+
+    def write(self) -> str:
+        model = self.model
+        active = model.ordered_active()
+        for t in active:
+            if not t.single:
+                self.make_keys(t)
+        placeholder = json.loads(generate.gen_sample(model))
+        by_name = {t.name: t for t in active}
+        tables = []
+        for number, (name, _, single, _) in enumerate(model.catalogue):
+            t = by_name.get(name)
+            if t is None:
+                rows = placeholder[name]
+                if single:
+                    tables.append(f" {json.dumps(name)}: {json.dumps(rows)}")
+                    continue
+                body = [f"  {json.dumps(k)}: {json.dumps(v)}" for k, v in rows.items()]
+            elif single:
+                tables.append(f" {json.dumps(name)}: {json.dumps(self.row_object(t, 0))}")
+                continue
+            else:
+                body = [f"  {json.dumps(self.member_name(t, r))}: {json.dumps(self.row_object(t, r))}"
+                        for r in shuffled(self.rows, seed=number + 1)]
+            tables.append(f" {json.dumps(name)}: {{\n" + ",\n".join(body) + "\n }")
+        return "{\n" + ",\n".join(tables) + "\n}\n"
+
+
+def shuffled(count: int, seed: int) -> list:
+    """0..count-1 in an order fixed by the seed (Fisher-Yates over a 64-bit linear congruential generator)."""
+    order = list(range(count))
+    state = seed
+    for i in range(count - 1, 0, -1):
+        state = (state * 6364136223846793005 + 1442695040888963407) % (1 << 64)
+        j = (state >> 33) % (i + 1)
+        order[i], order[j] = order[j], order[i]
+    return order
+
+
+def main(argv) -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--rows", type=int, default=400)
+    parser.add_argument("--catalogue", choices=("game", "test"), default="game")
+    args = parser.parse_args(argv)
+    if args.rows < 1:
+        parser.error("--rows must be at least 1")
+    if args.catalogue == "game":
+        model = generate.Model(SCHEMA, "GameDB", "", "")
+    else:
+        model = generate.Model(os.path.join(MODULE, "Tests", "GameDB", "Schema"), "FTestGameDB", "GameDBTest", "")
+    text = Generator(model, args.rows).write()
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

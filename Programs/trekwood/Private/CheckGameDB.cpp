@@ -2,6 +2,7 @@
 
 #include "Check.h"
 
+#include "GameDB/GameDBFiles.h"
 #include "GameDB/GameDBLoader.h"
 
 #include <cstdio>
@@ -13,7 +14,7 @@ namespace Trekwood
 {
 	bool CheckGameDB(FCheckContext& Context, std::string& Error)
 	{
-		const std::string Path = Context.Args.Get("db").value_or(Context.ContentDir + "/DB/GameDB.json");
+		const std::string Path = Context.Args.Get("db").value_or(GameDBFilePath(Context.ContentDir));
 		std::ifstream In(Path, std::ios::binary);
 		std::ostringstream Text;
 		if (!In || !(Text << In.rdbuf()))

@@ -16,7 +16,12 @@ std::string GameDBFilePath(const std::string& ContentDir, std::string_view Name)
 		return std::string();
 	}
 	std::string Path = ContentDir;
-	Path += "/DB/";
+	// Content folders are handed around with and without their trailing "/".
+	if (Path.empty() || Path.back() != '/')
+	{
+		Path += '/';
+	}
+	Path += "DB/";
 	Path += Name;
 	Path += ".json";
 	return Path;

@@ -28,4 +28,5 @@ TEST(GameDBFiles, OnlyBareFileNamesJoinTheContentFolder)
 	}
 	EXPECT_EQ(GameDBFilePath("/content"), "/content/DB/GameDB.json");
 	EXPECT_EQ(GameDBFilePath("/content", "Debug"), "/content/DB/Debug.json");
+	EXPECT_EQ(GameDBFilePath("/content/"), "/content/DB/GameDB.json");
 }

@@ -1,6 +1,7 @@
 // Game database load speed next to RapidJSON parsing the same text alone, with the same flags (the default ones plus
 // iterative parsing) and the same pool allocator, on large databases that the build generates from the schema
-// (make_large_gamedb.py): the game database's own tables, and the reader's test tables, which hold every key and
+// (make_large_gamedb.py): the game database's own tables with their rows shuffled (the loader sorts every table) and in
+// key order (as an export that writes sorted tables gives them), and the reader's test tables, which hold every key and
 // column kind. Times are the benchmark thread's CPU time, so that other work on the machine does not skew the ratio.
 // The last lines give both times, their ratio and the memory that one parse and one load add at their peak,
 // measured as the growth of the maximum resident set size of a child process that does only that.
@@ -20,7 +21,6 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,6 +108,8 @@ namespace
 	{
 		static std::vector<FSubject> All = {
 		    {"GameDB", TREKWOOD_GAMEDB_LARGE, GetGameDBCatalogue(), &TimedLoadOf<GameDB, &LoadGame>},
+		    {"GameDBInKeyOrder", TREKWOOD_GAMEDB_LARGE_IN_KEY_ORDER, GetGameDBCatalogue(),
+		     &TimedLoadOf<GameDB, &LoadGame>},
 		    {"TestTables", TREKWOOD_GAMEDB_LARGE_TEST_TABLES, GameDBTest::GetTestCatalogue(),
 		     &TimedLoadOf<GameDBTest::FTestGameDB, &LoadTestTables>},
 		};
@@ -228,17 +230,28 @@ namespace
 		return Grown;
 	}
 
-	// Reads the text, counts what a load reads and measures the peaks, before any timed run has grown the heap.
-	bool Prepare(FSubject& Subject)
+	// In one allocation of the file's size, so that reading leaves no freed memory behind for a parse to reuse.
+	bool ReadText(FSubject& Subject)
 	{
-		std::ifstream In(Subject.Path, std::ios::binary);
-		std::ostringstream Buffer;
-		if (!In || !(Buffer << In.rdbuf()))
+		std::ifstream In(Subject.Path, std::ios::binary | std::ios::ate);
+		const std::streamoff Size = In ? static_cast<std::streamoff>(In.tellg()) : -1;
+		if (Size >= 0)
+		{
+			Subject.Text.resize(static_cast<size_t>(Size));
+			In.seekg(0);
+			In.read(Subject.Text.data(), Size);
+		}
+		if (Size < 0 || !In)
 		{
 			std::fprintf(stderr, "%s: cannot read %s\n", Subject.Label, Subject.Path);
 			return false;
 		}
-		Subject.Text = Buffer.str();
+		return true;
+	}
+
+	// Before this process has parsed anything: a child that reuses memory freed here would not grow to its peak.
+	void MeasurePeaks(FSubject& Subject)
+	{
 		Subject.ParsePeakKiB = PeakKiBOf([&] { return BareParse(Subject.Text); });
 		Subject.LoadPeakKiB = PeakKiBOf(
 		    [&]
@@ -246,8 +259,11 @@ namespace
 			    FGameDBLoadDiagnostics Diagnostics;
 			    return Subject.TimedLoad(Subject.Text, Diagnostics) >= 0.0;
 		    });
+	}
 
-		// Rows: every row of each table that is read, a single-row table counting one.
+	// Rows: every row of each table that is read, a single-row table counting one.
+	bool CountRows(FSubject& Subject)
+	{
 		const FGameDBCatalogue& Catalogue = *Subject.Catalogue;
 		rapidjson::Document Document;
 		Document.Parse<rapidjson::kParseIterativeFlag>(Subject.Text.c_str());
@@ -298,7 +314,18 @@ int main(int Argc, char** Argv)
 	}
 	for (FSubject& Subject : Subjects())
 	{
-		if (!Prepare(Subject))
+		if (!ReadText(Subject))
+		{
+			return 1;
+		}
+	}
+	for (FSubject& Subject : Subjects())
+	{
+		MeasurePeaks(Subject);
+	}
+	for (FSubject& Subject : Subjects())
+	{
+		if (!CountRows(Subject))
 		{
 			return 1;
 		}

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes a large, valid game database from the schema, for measuring the loader.
 
-    python3 make_large_gamedb.py --out GameDBLarge.json [--rows 400] [--catalogue game|test]
+    python3 make_large_gamedb.py --out GameDBLarge.json [--rows 400] [--catalogue game|test] [--order shuffled|key]
 
 Every vector table that is read gets --rows rows (an enum or clamped number key repeats once its values run out;
 repeated keys are valid), every single-row table its one row. Keys are distinct where the key's values allow, every
 reference names a row that exists, and the values vary from row to row (texts, negative and positive numbers, every
 enum value, lists of up to three names, several shapes). Rows are listed in a shuffled order, the same every time,
-so that the loader sorts every table. Tables the schema does not read yet are written as in the sample database.
+so that the loader sorts every table; --order key lists them in the order of their keys instead, as an export that
+writes sorted tables would (the loader then finds them sorted). Tables the schema does not read yet are written as in
+the sample database.
 
 --catalogue test writes the same for the reader's own test tables (Tests/GameDB/Schema), which hold every key and
 column kind.
@@ -44,9 +46,10 @@ def stored_number(rule, value: int):
 
 
 class Generator:
-    def __init__(self, model, rows: int):
+    def __init__(self, model, rows: int, shuffle: bool = True):
         self.model = model
         self.rows = rows
+        self.shuffle = shuffle
         self.keys = {}  # table -> list of key parts per row, in generation order: [(text, stored), ...]
 
     def domain(self, part) -> int:
@@ -155,7 +158,7 @@ class Generator:
                 continue
             else:
                 body = [f"  {json.dumps(self.member_name(t, r))}: {json.dumps(self.row_object(t, r))}"
-                        for r in shuffled(self.rows, seed=number + 1)]
+                        for r in (shuffled(self.rows, seed=number + 1) if self.shuffle else range(self.rows))]
             tables.append(f" {json.dumps(name)}: {{\n" + ",\n".join(body) + "\n }")
         return "{\n" + ",\n".join(tables) + "\n}\n"
 
@@ -176,6 +179,7 @@ def main(argv) -> int:
     parser.add_argument("--out", required=True)
     parser.add_argument("--rows", type=int, default=400)
     parser.add_argument("--catalogue", choices=("game", "test"), default="game")
+    parser.add_argument("--order", choices=("shuffled", "key"), default="shuffled")
     args = parser.parse_args(argv)
     if args.rows < 1:
         parser.error("--rows must be at least 1")
@@ -183,7 +187,7 @@ def main(argv) -> int:
         model = generate.Model(SCHEMA, "GameDB", "", "")
     else:
         model = generate.Model(os.path.join(MODULE, "Tests", "GameDB", "Schema"), "FTestGameDB", "GameDBTest", "")
-    text = Generator(model, args.rows).write()
+    text = Generator(model, args.rows, shuffle=args.order == "shuffled").write()
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(text)

@@ -22,7 +22,16 @@ namespace Trekwood
 		std::string EntryCount(const char* TableId)
 		{
 			const std::shared_ptr<const FStringTable> Table = FStringTableRegistry::Get().FindStringTable(TableId);
-			return std::string(TableId) + (Table ? " " + std::to_string(Table->Num()) + " entries" : " missing");
+			// Appended piece by piece: gcc 12 misreads `" " + std::string` under -O2 as an overlapping copy.
+			std::string Text = TableId;
+			if (!Table)
+			{
+				return Text + " missing";
+			}
+			Text += ' ';
+			Text += std::to_string(Table->Num());
+			Text += " entries";
+			return Text;
 		}
 	} // namespace
 

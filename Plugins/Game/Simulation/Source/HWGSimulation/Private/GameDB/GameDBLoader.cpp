@@ -232,6 +232,48 @@ namespace
 		return A.Length < B.Length ? -1 : (A.Length > B.Length ? 1 : 0);
 	}
 
+	// Sorts the keys by their chunks alone, stably (keys of equal chunks keep their order), one pass of a radix sort
+	// for each byte in which the chunks differ: no comparison to mispredict. False, and the keys as they were, when
+	// no second array can be had.
+	bool SortByChunks(std::unique_ptr<FSortKey[]>& Keys, size_t Count)
+	{
+		uint64 Differing = 0;
+		for (size_t Index = 1; Index < Count; ++Index)
+		{
+			Differing |= Keys[Index].Chunk ^ Keys[0].Chunk;
+		}
+		std::unique_ptr<FSortKey[]> Other(new (std::nothrow) FSortKey[Count]);
+		if (!Other)
+		{
+			return false;
+		}
+		for (uint32 Shift = 0; Shift < 64; Shift += 8)
+		{
+			if (((Differing >> Shift) & 0xFF) == 0)
+			{
+				continue;
+			}
+			std::array<uint32, 256> Starts{};
+			for (size_t Index = 0; Index < Count; ++Index)
+			{
+				++Starts[(Keys[Index].Chunk >> Shift) & 0xFF];
+			}
+			uint32 Next = 0;
+			for (uint32& Start : Starts)
+			{
+				const uint32 Size = Start;
+				Start = Next;
+				Next += Size;
+			}
+			for (size_t Index = 0; Index < Count; ++Index)
+			{
+				Other[Starts[(Keys[Index].Chunk >> Shift) & 0xFF]++] = Keys[Index];
+			}
+			Keys.swap(Other);
+		}
+		return true;
+	}
+
 	// The length of the prefix that every key shares; the keys must hold at least one.
 	size_t CommonPrefix(const FSortKey* Keys, size_t Count, const FKeyTexts& Texts)
 	{
@@ -266,55 +308,67 @@ namespace
 		return Key.Compare == EGameDBCompare::I32 ? Value ^ 0x80000000u : Value;
 	}
 
-	// The keys of a string-keyed table sorted by them, reduced to chunks after the prefix they all share, for the
-	// lookups of the tables read after it.
+	// The keys of a string-keyed table in a hash table, for the lookups of the tables read after it. Every key is
+	// reduced to its length and the chunk of eight bytes after the prefix that all keys share: a key no longer than
+	// the prefix and its chunk is told by those two alone, a longer one has its remaining bytes compared as well.
+	struct FNameSlot
+	{
+		uint64 Chunk;
+		uint32 Length;
+		uint32 Row; // EmptySlot when free
+	};
+
+	constexpr uint32 EmptySlot = std::numeric_limits<uint32>::max();
+
 	struct FNameIndex
 	{
 		const void* Rows = nullptr; // the rows it was made from; made again when they differ
 		size_t Count = 0;
 		size_t Common = 0;
 		const char* Prefix = nullptr; // the Common bytes that every key starts with
-		std::unique_ptr<uint64[]> Chunks;
-		std::unique_ptr<uint32[]> Lengths;
+		std::unique_ptr<FNameSlot[]> Slots;
+		uint32 Mask = 0;
 	};
 
-	// The first position whose chunk is not less (bUpper: greater) than Value, in chunks that ascend; without
-	// branches on the comparisons, which a search cannot predict.
-	template <bool bUpper>
-	size_t ChunkBound(const uint64* Chunks, size_t Size, uint64 Value)
+	uint64 HashOfKey(uint64 Chunk, uint32 Length)
 	{
-		if (Size == 0)
-		{
-			return 0;
-		}
-		const uint64* Base = Chunks;
-		size_t Count = Size;
-		while (Count > 1)
-		{
-			const size_t Half = Count / 2;
-			// Both places the next step may look at, so that it need not wait for this one's load.
-			__builtin_prefetch(Base + Half / 2);
-			__builtin_prefetch(Base + Half + Half / 2);
-			Base += (bUpper ? Base[Half] <= Value : Base[Half] < Value) ? Half : 0;
-			Count -= Half;
-		}
-		return static_cast<size_t>(Base - Chunks) + ((bUpper ? *Base <= Value : *Base < Value) ? 1 : 0);
+		uint64 Hash = Chunk ^ (uint64(Length) * 0x9E3779B97F4A7C15ull);
+		Hash ^= Hash >> 33;
+		Hash *= 0xFF51AFD7ED558CCDull;
+		Hash ^= Hash >> 33;
+		return Hash;
 	}
 
-	// Byte order of a key and a name of equal chunks (their first Skip bytes match, or one ends inside them): only
-	// when both go on past the chunk are their bytes read. KeyAt gives the key's text.
-	template <typename KeyAtT>
-	int CompareTail(KeyAtT&& KeyAt, size_t Row, size_t KeyLength, std::string_view Name, size_t Skip)
+	// Room for Count keys at most half full. The rows go in in their sorted order and a later key never takes a slot
+	// before an earlier one on its probe path, so the first row of a repeated key is the one found.
+	bool MakeSlots(FNameIndex& Index, size_t Count)
 	{
-		if (KeyLength > Skip && Name.size() > Skip)
+		uint32 Size = 16;
+		while (Size < 2 * Count)
 		{
-			if (const int Result =
-			        std::memcmp(KeyAt(Row) + Skip, Name.data() + Skip, std::min(KeyLength, Name.size()) - Skip))
-			{
-				return Result;
-			}
+			Size *= 2;
 		}
-		return KeyLength < Name.size() ? -1 : (KeyLength > Name.size() ? 1 : 0);
+		Index.Slots.reset(new (std::nothrow) FNameSlot[Size]);
+		if (!Index.Slots)
+		{
+			return false;
+		}
+		for (uint32 Slot = 0; Slot < Size; ++Slot)
+		{
+			Index.Slots[Slot] = FNameSlot{0, 0, EmptySlot};
+		}
+		Index.Mask = Size - 1;
+		return true;
+	}
+
+	void AddKey(FNameIndex& Index, uint64 Chunk, uint32 Length, uint32 Row)
+	{
+		uint32 Slot = static_cast<uint32>(HashOfKey(Chunk, Length)) & Index.Mask;
+		while (Index.Slots[Slot].Row != EmptySlot)
+		{
+			Slot = (Slot + 1) & Index.Mask;
+		}
+		Index.Slots[Slot] = FNameSlot{Chunk, Length, Row};
 	}
 
 	// Tables this small are searched in their rows directly.
@@ -421,21 +475,18 @@ namespace
 			return nullptr;
 		}
 		FNameIndex& Index = NameIndexes[Table.Index];
-		if (Index.Chunks && Index.Rows == nullptr && Index.Count == Size)
+		if (Index.Slots && Index.Rows == nullptr && Index.Count == Size)
 		{
 			// Kept from the table's sort, before its rows moved into their places.
 			Index.Rows = Base;
 			Index.Prefix = reinterpret_cast<const std::string*>(Base + Table.KeyParts[0].Offset)->data();
 		}
-		if (Index.Chunks && Index.Rows == Base && Index.Count == Size)
+		if (Index.Slots && Index.Rows == Base && Index.Count == Size)
 		{
 			return &Index;
 		}
-		Index.Chunks.reset(new (std::nothrow) uint64[Size]);
-		Index.Lengths.reset(new (std::nothrow) uint32[Size]);
-		if (!Index.Chunks || !Index.Lengths)
+		if (Size >= EmptySlot / 2 || !MakeSlots(Index, Size))
 		{
-			Index.Chunks.reset();
 			return nullptr;
 		}
 		const uint32 Offset = Table.KeyParts[0].Offset;
@@ -452,8 +503,8 @@ namespace
 		for (size_t Row = 0; Row < Size; ++Row)
 		{
 			const std::string& Key = KeyAt(Row);
-			Index.Chunks[Row] = ChunkAt(Key.data(), Key.size(), Common);
-			Index.Lengths[Row] = static_cast<uint32>(Key.size());
+			AddKey(Index, ChunkAt(Key.data(), Key.size(), Common), static_cast<uint32>(Key.size()),
+			       static_cast<uint32>(Row));
 		}
 		Index.Common = Common;
 		Index.Prefix = FirstKey.data();
@@ -478,17 +529,14 @@ namespace
 			return;
 		}
 		FNameIndex& Index = NameIndexes[Table.Index];
-		Index.Chunks.reset(new (std::nothrow) uint64[Count]);
-		Index.Lengths.reset(new (std::nothrow) uint32[Count]);
-		if (!Index.Chunks || !Index.Lengths)
+		if (Count >= EmptySlot / 2 || !MakeSlots(Index, Count))
 		{
-			Index.Chunks.reset();
+			Index.Slots.reset();
 			return;
 		}
 		for (size_t Position = 0; Position < Count; ++Position)
 		{
-			Index.Chunks[Position] = Keys[Position].Chunk;
-			Index.Lengths[Position] = Keys[Position].Length;
+			AddKey(Index, Keys[Position].Chunk, Keys[Position].Length, static_cast<uint32>(Position));
 		}
 		Index.Common = Common;
 		Index.Count = Count;
@@ -499,51 +547,53 @@ namespace
 	int32 FReader::FindByName(int16 TableIndex, std::string_view Name)
 	{
 		const FGameDBTableDesc& Table = TableAt(TableIndex);
-		const char* Base = static_cast<const char*>(Table.Ops.Data(Record));
-		const size_t Size = Table.Ops.Count(Record);
-		if (const FNameIndex* Index = NameIndexOf(Table, Base, Size))
+		const FNameIndex* Index = NameIndexes ? &NameIndexes[TableIndex] : nullptr;
+		const char* Base;
+		size_t Size;
+		if (Index && Index->Slots && Index->Rows)
 		{
-			// The first row whose key is not less than the name, as the plain search below finds it: a name
-			// without the prefix that every key shares is none of them; otherwise the rows of the name's chunk are
-			// the only candidates, in byte order among themselves.
-			const uint32 Offset = Table.KeyParts[0].Offset;
-			auto KeyAt = [&](size_t Row) -> const char*
-			{ return reinterpret_cast<const std::string*>(Base + Row * Table.RowSize + Offset)->data(); };
+			// Made from the rows as they stand: a table's rows do not move once it is read.
+			Base = static_cast<const char*>(Index->Rows);
+			Size = Index->Count;
+		}
+		else
+		{
+			Base = static_cast<const char*>(Table.Ops.Data(Record));
+			Size = Table.Ops.Count(Record);
+			Index = NameIndexOf(Table, Base, Size);
+		}
+		if (Index)
+		{
+			// The first row whose key equals the name, as the plain search below finds it: a name without the
+			// prefix that every key shares is none of them.
 			const size_t Common = Index->Common;
 			if (Name.size() < Common || !SameBytes(Name.data(), Index->Prefix, Common))
 			{
 				return -1;
 			}
 			const uint64 Probe = ChunkAt(Name.data(), Name.size(), Common);
-			const uint64* Chunks = Index->Chunks.get();
-			const uint32* Lengths = Index->Lengths.get();
-			size_t First = ChunkBound<false>(Chunks, Size, Probe);
-			if (First == Size || Chunks[First] != Probe)
-			{
-				return -1;
-			}
-			size_t Count = 1;
-			if (First + 1 < Size && Chunks[First + 1] == Probe)
-			{
-				Count = ChunkBound<true>(Chunks, Size, Probe) - First;
-			}
+			const uint32 Length = static_cast<uint32>(Name.size());
 			const size_t Skip = Common + 8;
-			while (Count != 0)
+			const FNameSlot* Slots = Index->Slots.get();
+			const uint32 KeyOffset = Table.KeyParts[0].Offset;
+			for (uint32 Slot = static_cast<uint32>(HashOfKey(Probe, Length)) & Index->Mask;;
+			     Slot = (Slot + 1) & Index->Mask)
 			{
-				const size_t Half = Count / 2;
-				if (CompareTail(KeyAt, First + Half, Lengths[First + Half], Name, Skip) < 0)
+				const FNameSlot& Entry = Slots[Slot];
+				if (Entry.Row == EmptySlot)
 				{
-					First += Half + 1;
-					Count -= Half + 1;
+					return -1;
 				}
-				else
+				if (Entry.Chunk == Probe && Entry.Length == Length &&
+				    (Length <= Skip ||
+				     std::memcmp(reinterpret_cast<const std::string*>(Base + Entry.Row * Table.RowSize + KeyOffset)
+				                         ->data() +
+				                     Skip,
+				                 Name.data() + Skip, Length - Skip) == 0))
 				{
-					Count = Half;
+					return static_cast<int32>(Entry.Row);
 				}
 			}
-			return First < Size && Chunks[First] == Probe && CompareTail(KeyAt, First, Lengths[First], Name, Skip) == 0
-			           ? static_cast<int32>(First)
-			           : -1;
 		}
 		const uint32 Offset = Table.KeyParts[0].Offset;
 		auto KeyAt = [&](size_t Index) -> std::string_view
@@ -1091,8 +1141,28 @@ namespace
 		}
 		if (!bSorted)
 		{
-			std::stable_sort(Keys.get(), Keys.get() + Count,
-			                 [&](const FSortKey& A, const FSortKey& B) { return Compare(A, B) < 0; });
+			auto Less = [&](const FSortKey& A, const FSortKey& B) { return Compare(A, B) < 0; };
+			if (SortByChunks(Keys, Count))
+			{
+				// Keys of equal chunks are still in member order: only they need the whole comparison.
+				for (size_t Start = 0; Start < Count;)
+				{
+					size_t End = Start + 1;
+					while (End < Count && Keys[End].Chunk == Keys[Start].Chunk)
+					{
+						++End;
+					}
+					if (End - Start > 1)
+					{
+						std::stable_sort(Keys.get() + Start, Keys.get() + End, Less);
+					}
+					Start = End;
+				}
+			}
+			else
+			{
+				std::stable_sort(Keys.get(), Keys.get() + Count, Less);
+			}
 			for (size_t Position = 0; Position < Count; ++Position)
 			{
 				Order[Position] = Keys[Position].Index;
@@ -1126,6 +1196,11 @@ namespace
 			return ReadColumns(Table, *Object, static_cast<char*>(Table.Ops.Prepare(Record, 1)));
 		}
 		const size_t Count = Object->MemberCount();
+		if (NameIndexes)
+		{
+			// Its rows are about to be replaced.
+			NameIndexes[Table.Index] = FNameIndex{};
+		}
 		char* Rows = static_cast<char*>(Table.Ops.Prepare(Record, Count));
 		char* Row = Rows;
 		for (auto It = Object->MemberBegin(); It != Object->MemberEnd(); ++It, Row += Table.RowSize)
@@ -1192,8 +1267,10 @@ namespace
 
 	bool FReader::Load(const char* Text)
 	{
+		// Declared before the document, whose strings point into it.
+		std::unique_ptr<char[]> Buffer;
 		rapidjson::Document Document;
-		ParseGameDBText(Document, Text);
+		ParseGameDBText(Document, Text, Buffer);
 		if (Document.HasParseError())
 		{
 			return Fail(nullptr, nullptr,

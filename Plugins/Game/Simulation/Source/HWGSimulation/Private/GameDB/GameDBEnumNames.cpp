@@ -34,10 +34,14 @@ namespace
 	// name ends at its NUL, so it is read no further than the first byte where the two differ.
 	int CompareName(const char* ValueName, std::string_view Text)
 	{
-		// strncmp stops at the name's NUL, which the text (holding none) never matches, so it orders them.
-		if (const int Result = Text.empty() ? 0 : std::strncmp(ValueName, Text.data(), Text.size()))
+		for (size_t At = 0; At < Text.size(); ++At)
 		{
-			return Result;
+			const unsigned char A = static_cast<unsigned char>(ValueName[At]);
+			const unsigned char B = static_cast<unsigned char>(Text[At]);
+			if (A != B)
+			{
+				return A < B ? -1 : 1;
+			}
 		}
 		return ValueName[Text.size()] == '\0' ? 0 : 1;
 	}

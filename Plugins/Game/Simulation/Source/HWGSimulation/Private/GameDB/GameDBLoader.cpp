@@ -453,7 +453,10 @@ namespace
 		// Which column slot the member at each position named in the previous row: rows of one table are written
 		// alike, so the first guess is nearly always right.
 		std::array<uint16, MaxHintedMembers> Hints{};
-		std::array<uint32, 1024> SlotMembers{};
+		// The value of each column slot in the row being read, valid where its stamp is the row's.
+		std::array<const FValue*, 1024> SlotValues{};
+		std::array<uint32, 1024> SlotStamps{};
+		uint32 Stamp = 0;
 	};
 
 	EGameDBCompare FReader::CompareOf(const FGameDBTableDesc& Table, const FGameDBField& Field) const
@@ -586,10 +589,10 @@ namespace
 				}
 				if (Entry.Chunk == Probe && Entry.Length == Length &&
 				    (Length <= Skip ||
-				     std::memcmp(reinterpret_cast<const std::string*>(Base + Entry.Row * Table.RowSize + KeyOffset)
-				                         ->data() +
-				                     Skip,
-				                 Name.data() + Skip, Length - Skip) == 0))
+				     std::memcmp(
+				         reinterpret_cast<const std::string*>(Base + Entry.Row * Table.RowSize + KeyOffset)->data() +
+				             Skip,
+				         Name.data() + Skip, Length - Skip) == 0))
 				{
 					return static_cast<int32>(Entry.Row);
 				}
@@ -730,6 +733,11 @@ namespace
 	bool FReader::ReadKey(const FGameDBTableDesc& Table, const FValue& Name, char* Row)
 	{
 		const std::string_view Text = CutAtNul(Name);
+		if (Table.KeyKind == EGameDBKeyKind::String && Table.KeyParts[0].Kind == EGameDBKind::String)
+		{
+			At<std::string>(Row, Table.KeyParts[0]).assign(Text.data(), Text.size());
+			return true;
+		}
 		if (Table.KeyKind != EGameDBKeyKind::Composite)
 		{
 			return ReadKeyPart(Table, Table.KeyParts[0], Text, Row);
@@ -950,33 +958,34 @@ namespace
 	bool FReader::ReadColumns(const FGameDBTableDesc& Table, const FValue& Object, char* Row)
 	{
 		const uint16 SlotCount = Table.ColumnNameCount;
-		for (uint16 Slot = 0; Slot < SlotCount; ++Slot)
+		// A slot holds a value only when its stamp is this row's, so that no row has to clear them all.
+		if (++Stamp == 0)
 		{
-			SlotMembers[Slot] = NoMember;
+			SlotStamps.fill(0);
+			Stamp = 1;
 		}
 		// One pass over the members: each takes the slot of its name unless an earlier member took it (the first
 		// of a repeated name counts); members that name no column are ignored.
-		uint32 Position = 0;
-		for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It, ++Position)
+		const auto Members = Object.MemberBegin();
+		const uint32 MemberCount = Object.MemberCount();
+		for (uint32 Position = 0; Position < MemberCount; ++Position)
 		{
-			const uint32 Length = It->name.GetStringLength();
-			const char* Name = It->name.GetString();
+			const FValue& Name = Members[Position].name;
+			const uint32 Length = Name.GetStringLength();
+			const char* Text = Name.GetString();
 			uint32 Slot = NoMember;
-			if (Position < MaxHintedMembers)
+			const uint16 Hint = Position < MaxHintedMembers ? Hints[Position] : 0;
+			if (Hint < SlotCount && Table.ColumnNames[Hint].Length == Length &&
+			    SameBytes(Table.ColumnNames[Hint].Name, Text, Length))
 			{
-				const uint16 Hint = Hints[Position];
-				if (Hint < SlotCount && Table.ColumnNames[Hint].Length == Length &&
-				    SameBytes(Table.ColumnNames[Hint].Name, Name, Length))
-				{
-					Slot = Hint;
-				}
+				Slot = Hint;
 			}
-			if (Slot == NoMember)
+			else
 			{
 				for (uint16 Candidate = 0; Candidate < SlotCount; ++Candidate)
 				{
 					if (Table.ColumnNames[Candidate].Length == Length &&
-					    SameBytes(Table.ColumnNames[Candidate].Name, Name, Length))
+					    SameBytes(Table.ColumnNames[Candidate].Name, Text, Length))
 					{
 						Slot = Candidate;
 						if (Position < MaxHintedMembers)
@@ -987,18 +996,61 @@ namespace
 					}
 				}
 			}
-			if (Slot != NoMember && SlotMembers[Slot] == NoMember)
+			if (Slot != NoMember && SlotStamps[Slot] != Stamp)
 			{
-				SlotMembers[Slot] = Position;
+				SlotStamps[Slot] = Stamp;
+				SlotValues[Slot] = &Members[Position].value;
 			}
 		}
 		auto ValueOf = [&](uint16 Slot) -> const FValue*
-		{ return SlotMembers[Slot] == NoMember ? nullptr : &(Object.MemberBegin() + SlotMembers[Slot])->value; };
+		{ return SlotStamps[Slot] == Stamp ? SlotValues[Slot] : nullptr; };
 		for (uint16 Index = 0; Index < Table.ColumnCount; ++Index)
 		{
 			const FGameDBField& Field = Table.Columns[Index];
+			const FValue* Value = ValueOf(Field.Slot);
+			// The common kinds read well-formed values here; everything else, failures included, goes the long way.
+			if (Value)
+			{
+				switch (Field.Kind)
+				{
+					case EGameDBKind::String:
+						if (Value->IsString())
+						{
+							At<std::string>(Row, Field).assign(Value->GetString(), Value->GetStringLength());
+							continue;
+						}
+						break;
+					case EGameDBKind::Int32:
+						if (Value->IsInt())
+						{
+							At<int32>(Row, Field) = ApplyRule(Field, Value->GetInt());
+							continue;
+						}
+						break;
+					case EGameDBKind::Float:
+						if (Value->IsDouble())
+						{
+							At<float>(Row, Field) = ApplyRule(Field, static_cast<float>(Value->GetDouble()));
+							continue;
+						}
+						break;
+					case EGameDBKind::Ref:
+						if (Value->IsString())
+						{
+							const int32 Found = FindByName(Field.Target, CutAtNul(*Value));
+							if (Found >= 0)
+							{
+								At<int32>(Row, Field) = Found;
+								continue;
+							}
+						}
+						break;
+					default:
+						break;
+				}
+			}
 			const FValue* Value2 = Field.Kind == EGameDBKind::VisualVariant ? ValueOf(Field.Slot2) : nullptr;
-			if (!ReadColumn(Table, Field, ValueOf(Field.Slot), Value2, Row))
+			if (!ReadColumn(Table, Field, Value, Value2, Row))
 			{
 				return false;
 			}
@@ -1152,7 +1204,8 @@ namespace
 					{
 						++End;
 					}
-					if (End - Start > 1)
+					// Equal integer keys that decide the order are already in it.
+					if (End - Start > 1 && (bString || !bDecides))
 					{
 						std::stable_sort(Keys.get() + Start, Keys.get() + End, Less);
 					}

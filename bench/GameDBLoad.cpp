@@ -3,12 +3,13 @@
 // (make_large_gamedb.py): the game database's own tables with their rows shuffled (the loader sorts every table) and in
 // key order (as an export that writes sorted tables gives them), and the reader's test tables, which hold every key and
 // column kind. Times are the benchmark thread's CPU time, so that other work on the machine does not skew the ratio.
-// The loader parses a copy of the text in place, which spares RapidJSON a second copy of every string; the in-place
-// parse alone (the copy included) is timed too, to show what the reading after the parse costs. The last lines give
-// the times, the load's ratio to each parse and the memory that each adds at its peak, measured as the growth of the
-// maximum resident set size of a child process that does only that.
+// The loader's own parse decodes the strings into a buffer of their own instead of gathering each on the parser's
+// stack and copying it again into the pool; that parse is timed alone too, to show what the reading after it costs. The
+// last lines give the times, the load's ratio to each parse and the memory that each adds at its peak, measured as the
+// growth of the maximum resident set size of a child process that does only that.
 
 #include "GameDB/GameDBLoader.h"
+#include "GameDB/GameDBParse.h"
 #include "GameDB/Generated/TestGameDB.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -66,12 +66,12 @@ namespace
 		size_t Rows = 0;
 		size_t TablesRead = 0;
 		double ParseSeconds = 0.0;
-		double InPlaceSeconds = 0.0;
+		double LoaderParseSeconds = 0.0;
 		double LoadSeconds = 0.0;
 		double Ratio = 0.0;
-		double InPlaceRatio = 0.0;
+		double LoaderParseRatio = 0.0;
 		long ParsePeakKiB = -1;
-		long InPlacePeakKiB = -1;
+		long LoaderParsePeakKiB = -1;
 		long LoadPeakKiB = -1;
 	};
 
@@ -110,13 +110,12 @@ namespace
 		return !Document.HasParseError() && Document.IsObject();
 	}
 
-	// How the loader parses: a copy of the text, parsed in place.
-	bool InPlaceParse(const std::string& Text)
+	// The loader's own parse, alone.
+	bool LoaderParse(const std::string& Text)
 	{
-		std::unique_ptr<char[]> Copy(new char[Text.size() + 1]);
-		std::memcpy(Copy.get(), Text.c_str(), Text.size() + 1);
+		std::unique_ptr<char[]> Strings;
 		rapidjson::Document Document;
-		Document.ParseInsitu<rapidjson::kParseIterativeFlag>(Copy.get());
+		ParseGameDBText(Document, Text.c_str(), Strings);
 		benchmark::DoNotOptimize(&Document);
 		return !Document.HasParseError() && Document.IsObject();
 	}
@@ -175,44 +174,44 @@ namespace
 		return Values.size() % 2 ? Values[Middle] : (Values[Middle - 1] + Values[Middle]) / 2.0;
 	}
 
-	// A bare parse, an in-place parse and a load in turn, each iteration: all meet the same machine, so that the
+	// A bare parse, the loader's parse and a load in turn, each iteration: all meet the same machine, so that the
 	// medians of the ratios hold even while other work comes and goes. The summary reports this one.
 	void BM_LoadAgainstParse(benchmark::State& State, FSubject* Subject)
 	{
 		std::vector<double> Parses;
-		std::vector<double> InPlaceParses;
+		std::vector<double> LoaderParses;
 		std::vector<double> Loads;
 		std::vector<double> Ratios;
-		std::vector<double> InPlaceRatios;
+		std::vector<double> LoaderParseRatios;
 		for (auto _ : State)
 		{
 			const FClock::time_point Start = FClock::now();
 			const bool bParsed = BareParse(Subject->Text);
 			const FClock::time_point Parsed = FClock::now();
-			const bool bParsedInPlace = InPlaceParse(Subject->Text);
+			const bool bLoaderParsed = LoaderParse(Subject->Text);
 			const double Parse = Seconds(Start, Parsed);
-			const double InPlace = Seconds(Parsed, FClock::now());
+			const double LoaderParsed = Seconds(Parsed, FClock::now());
 			FGameDBLoadDiagnostics Diagnostics;
 			const double Load = Subject->TimedLoad(Subject->Text, Diagnostics);
-			if (!bParsed || !bParsedInPlace || Load < 0.0)
+			if (!bParsed || !bLoaderParsed || Load < 0.0)
 			{
 				State.SkipWithError("the database does not parse or load");
 				return;
 			}
-			State.SetIterationTime(Parse + InPlace + Load);
+			State.SetIterationTime(Parse + LoaderParsed + Load);
 			Parses.push_back(Parse);
-			InPlaceParses.push_back(InPlace);
+			LoaderParses.push_back(LoaderParsed);
 			Loads.push_back(Load);
 			Ratios.push_back(Load / Parse);
-			InPlaceRatios.push_back(Load / InPlace);
+			LoaderParseRatios.push_back(Load / LoaderParsed);
 		}
 		Subject->ParseSeconds = Median(Parses);
-		Subject->InPlaceSeconds = Median(InPlaceParses);
+		Subject->LoaderParseSeconds = Median(LoaderParses);
 		Subject->LoadSeconds = Median(Loads);
 		Subject->Ratio = Median(Ratios);
-		Subject->InPlaceRatio = Median(InPlaceRatios);
+		Subject->LoaderParseRatio = Median(LoaderParseRatios);
 		State.counters["parse_ms"] = Subject->ParseSeconds * 1e3;
-		State.counters["in_place_ms"] = Subject->InPlaceSeconds * 1e3;
+		State.counters["loader_parse_ms"] = Subject->LoaderParseSeconds * 1e3;
 		State.counters["load_ms"] = Subject->LoadSeconds * 1e3;
 		State.counters["ratio"] = Subject->Ratio;
 	}
@@ -280,7 +279,7 @@ namespace
 	void MeasurePeaks(FSubject& Subject)
 	{
 		Subject.ParsePeakKiB = PeakKiBOf([&] { return BareParse(Subject.Text); });
-		Subject.InPlacePeakKiB = PeakKiBOf([&] { return InPlaceParse(Subject.Text); });
+		Subject.LoaderParsePeakKiB = PeakKiBOf([&] { return LoaderParse(Subject.Text); });
 		Subject.LoadPeakKiB = PeakKiBOf(
 		    [&]
 		    {
@@ -321,18 +320,20 @@ namespace
 			return;
 		}
 		const double Ratio = Subject.Ratio;
-		std::printf("%s: %.2f MiB of text, %zu rows in %zu tables read (of %d): bare parse %.2f ms, in-place parse "
-		            "%.2f ms, load %.2f ms (medians); median ratio of the load to the bare parse %.2f (target %.1f: "
-		            "%s), to the in-place parse %.2f\n",
-		            Subject.Label, static_cast<double>(Subject.Text.size()) / (1024.0 * 1024.0), Subject.Rows,
-		            Subject.TablesRead, Subject.Catalogue->TableCount, Subject.ParseSeconds * 1e3,
-		            Subject.InPlaceSeconds * 1e3, Subject.LoadSeconds * 1e3, Ratio, TargetRatio,
-		            Ratio <= TargetRatio ? "within" : "OVER", Subject.InPlaceRatio);
-		std::printf("%s: peak memory added (max RSS of a child): bare parse %.1f MiB, in-place parse %.1f MiB, load "
-		            "%.1f MiB\n",
-		            Subject.Label, static_cast<double>(Subject.ParsePeakKiB) / 1024.0,
-		            static_cast<double>(Subject.InPlacePeakKiB) / 1024.0,
-		            static_cast<double>(Subject.LoadPeakKiB) / 1024.0);
+		std::printf(
+		    "%s: %.2f MiB of text, %zu rows in %zu tables read (of %d): bare parse %.2f ms, the loader's "
+		    "parse %.2f ms, load %.2f ms (medians); median ratio of the load to the bare parse %.2f (target %.1f: "
+		    "%s), to its own parse %.2f\n",
+		    Subject.Label, static_cast<double>(Subject.Text.size()) / (1024.0 * 1024.0), Subject.Rows,
+		    Subject.TablesRead, Subject.Catalogue->TableCount, Subject.ParseSeconds * 1e3,
+		    Subject.LoaderParseSeconds * 1e3, Subject.LoadSeconds * 1e3, Ratio, TargetRatio,
+		    Ratio <= TargetRatio ? "within" : "OVER", Subject.LoaderParseRatio);
+		std::printf(
+		    "%s: peak memory added (max RSS of a child): bare parse %.1f MiB, the loader's parse %.1f MiB, load "
+		    "%.1f MiB\n",
+		    Subject.Label, static_cast<double>(Subject.ParsePeakKiB) / 1024.0,
+		    static_cast<double>(Subject.LoaderParsePeakKiB) / 1024.0,
+		    static_cast<double>(Subject.LoadPeakKiB) / 1024.0);
 	}
 } // namespace
 

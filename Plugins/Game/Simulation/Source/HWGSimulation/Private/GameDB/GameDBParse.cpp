@@ -3,15 +3,58 @@
 #include <cstring>
 #include <new>
 
+namespace
+{
+	// An in-place stream whose source stays untouched: RapidJSON reads the text through it and writes each decoded
+	// string (with its NUL) at the next free place of a separate buffer. A decoded string is never longer than its
+	// quoted source, so a buffer of the text's size always suffices, and only the part that strings fill is touched.
+	struct FStringsApartStream
+	{
+		using Ch = char;
+
+		FStringsApartStream(const char* Text, char* Strings)
+		    : Src(Text)
+		    , Head(Text)
+		    , Dst(Strings)
+		{
+		}
+
+		Ch Peek() const { return *Src; }
+		Ch Take() { return *Src++; }
+		size_t Tell() const { return static_cast<size_t>(Src - Head); }
+
+		Ch* PutBegin() { return Dst; }
+		void Put(Ch C) { *Dst++ = C; }
+		size_t PutEnd(Ch* Begin) { return static_cast<size_t>(Dst - Begin); }
+		void Flush() {}
+
+		const char* Src;
+		const char* Head;
+		char* Dst;
+	};
+} // namespace
+
+namespace rapidjson
+{
+	// Copied into the parser's locals, as RapidJSON does with its own in-place stream.
+	template <>
+	struct StreamTraits<FStringsApartStream>
+	{
+		enum
+		{
+			copyOptimization = 1
+		};
+	};
+} // namespace rapidjson
+
 void ParseGameDBText(rapidjson::Document& Document, const char* Text, std::unique_ptr<char[]>& Buffer)
 {
-	const size_t Size = std::strlen(Text) + 1;
-	Buffer.reset(new (std::nothrow) char[Size]);
+	Buffer.reset(new (std::nothrow) char[std::strlen(Text) + 1]);
 	if (!Buffer)
 	{
 		Document.Parse<rapidjson::kParseIterativeFlag>(Text);
 		return;
 	}
-	std::memcpy(Buffer.get(), Text, Size);
-	Document.ParseInsitu<rapidjson::kParseIterativeFlag>(Buffer.get());
+	FStringsApartStream Stream(Text, Buffer.get());
+	Document.ParseStream<rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag, rapidjson::UTF8<>>(Stream);
 }

@@ -8,9 +8,9 @@
 
 /**
  * Parses Text (NUL-terminated) into Document, iteratively so that no nesting can exhaust the stack; the document
- * keeps its own pool allocator. The grammar is RapidJSON's default one. The text is copied into Buffer and parsed in
- * place there, which spares the parser a second copy of every string: Document's strings point into Buffer, which
- * must outlive it. When no copy can be had the text is parsed where it is. The result is in
- * Document.HasParseError().
+ * keeps its own pool allocator. The grammar is RapidJSON's default one. The strings are decoded into Buffer, one
+ * after another, instead of being gathered on the parser's stack and copied again into the pool: Document's strings
+ * point into Buffer, which must outlive it. When no buffer can be had the text is parsed the ordinary way. The
+ * result is in Document.HasParseError().
  */
 void ParseGameDBText(rapidjson::Document& Document, const char* Text, std::unique_ptr<char[]>& Buffer);

@@ -172,16 +172,18 @@ namespace
 		uint32 Index; // of the row
 	};
 
-	// The text of the string key at a row, for the comparisons that chunks leave open.
+	// The text of the string key at a row, for the comparisons that chunks leave open: in the row, or, before the
+	// rows are read, in the member name that the row's key comes from.
 	struct FKeyTexts
 	{
 		const char* Rows;
 		size_t RowSize;
 		uint32 Offset;
+		const char* const* Names = nullptr;
 
 		const char* operator()(uint32 Row) const
 		{
-			return reinterpret_cast<const std::string*>(Rows + Row * RowSize + Offset)->data();
+			return Names ? Names[Row] : reinterpret_cast<const std::string*>(Rows + Row * RowSize + Offset)->data();
 		}
 	};
 
@@ -270,6 +272,43 @@ namespace
 				Other[Starts[(Keys[Index].Chunk >> Shift) & 0xFF]++] = Keys[Index];
 			}
 			Keys.swap(Other);
+		}
+		return true;
+	}
+
+	// Sorts the keys stably by Compare, which orders by the chunks first; false when they were in order already.
+	// bChunksDecide: keys of equal chunks are equal.
+	template <typename CompareT>
+	bool SortKeys(std::unique_ptr<FSortKey[]>& Keys, size_t Count, CompareT&& Compare, bool bChunksDecide)
+	{
+		bool bSorted = true;
+		for (size_t Row = 1; Row < Count && bSorted; ++Row)
+		{
+			bSorted = Compare(Keys[Row - 1], Keys[Row]) <= 0;
+		}
+		if (bSorted)
+		{
+			return false;
+		}
+		auto Less = [&](const FSortKey& A, const FSortKey& B) { return Compare(A, B) < 0; };
+		if (!SortByChunks(Keys, Count))
+		{
+			std::stable_sort(Keys.get(), Keys.get() + Count, Less);
+			return true;
+		}
+		// Keys of equal chunks are still in member order: only they need the whole comparison.
+		for (size_t Start = 0; Start < Count;)
+		{
+			size_t End = Start + 1;
+			while (End < Count && Keys[End].Chunk == Keys[Start].Chunk)
+			{
+				++End;
+			}
+			if (End - Start > 1 && !bChunksDecide)
+			{
+				std::stable_sort(Keys.get() + Start, Keys.get() + End, Less);
+			}
+			Start = End;
 		}
 		return true;
 	}
@@ -388,6 +427,15 @@ namespace
 		std::unique_ptr<uint32[]> Rows;
 	};
 
+	// Where the rows of a table sorted by its names go, found from the member names before any row is read, so that
+	// each row is read straight into its place and no row moves afterwards.
+	struct FPlacement
+	{
+		std::unique_ptr<FSortKey[]> Keys; // in their sorted order, for the table's name index
+		size_t Common = 0;
+		std::unique_ptr<uint32[]> Places; // the row of each member; none when the members are in order
+	};
+
 	class FReader
 	{
 	public:
@@ -439,6 +487,7 @@ namespace
 		                const FValue* Value2, char* Row);
 		void SortTable(const FGameDBTableDesc& Table, char* Rows, size_t Count);
 		bool OrderByKeys(const FGameDBTableDesc& Table, const char* Rows, size_t Count, uint32* Order, bool& bSorted);
+		bool PlaceByNames(const FGameDBTableDesc& Table, const FValue& Object, size_t Count, FPlacement& Placement);
 		bool ResolveDeferred(const FValue& Root, const FMemberRows& Map);
 		const char* NameOf(const FGameDBTableDesc& Table) const { return Table.Name; }
 
@@ -1186,36 +1235,9 @@ namespace
 			return CompareGameDBRows(Rows + size_t(A.Index) * Table.RowSize, Rows + size_t(B.Index) * Table.RowSize,
 			                         Table);
 		};
-		bSorted = true;
-		for (size_t Row = 1; Row < Count && bSorted; ++Row)
-		{
-			bSorted = Compare(Keys[Row - 1], Keys[Row]) <= 0;
-		}
+		bSorted = !SortKeys(Keys, Count, Compare, !bString && bDecides);
 		if (!bSorted)
 		{
-			auto Less = [&](const FSortKey& A, const FSortKey& B) { return Compare(A, B) < 0; };
-			if (SortByChunks(Keys, Count))
-			{
-				// Keys of equal chunks are still in member order: only they need the whole comparison.
-				for (size_t Start = 0; Start < Count;)
-				{
-					size_t End = Start + 1;
-					while (End < Count && Keys[End].Chunk == Keys[Start].Chunk)
-					{
-						++End;
-					}
-					// Equal integer keys that decide the order are already in it.
-					if (End - Start > 1 && (bString || !bDecides))
-					{
-						std::stable_sort(Keys.get() + Start, Keys.get() + End, Less);
-					}
-					Start = End;
-				}
-			}
-			else
-			{
-				std::stable_sort(Keys.get(), Keys.get() + Count, Less);
-			}
 			for (size_t Position = 0; Position < Count; ++Position)
 			{
 				Order[Position] = Keys[Position].Index;
@@ -1225,6 +1247,52 @@ namespace
 		{
 			KeepNameIndex(Table, Keys.get(), Count, Common);
 		}
+		return true;
+	}
+
+	// For a table whose only sort key is its string key: false when it is another table or a buffer cannot be had.
+	bool FReader::PlaceByNames(const FGameDBTableDesc& Table, const FValue& Object, size_t Count, FPlacement& Placement)
+	{
+		if (Table.KeyKind != EGameDBKeyKind::String || Table.KeyParts[0].Kind != EGameDBKind::String ||
+		    Table.SortCount != 1 || Table.Sort[0].Kind != EGameDBKind::String ||
+		    Table.Sort[0].Offset != Table.KeyParts[0].Offset || Count < 2 || Count >= 0x80000000u ||
+		    bSortWithoutIndexBuffer)
+		{
+			return false;
+		}
+		Placement.Keys.reset(new (std::nothrow) FSortKey[Count]);
+		std::unique_ptr<const char*[]> Names(new (std::nothrow) const char*[Count]);
+		if (!Placement.Keys || !Names)
+		{
+			return false;
+		}
+		// The key that ReadKey stores: the member name up to its first NUL.
+		uint32 Member = 0;
+		for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It, ++Member)
+		{
+			Names[Member] = It->name.GetString();
+			Placement.Keys[Member] = FSortKey{0, static_cast<uint32>(CutAtNul(It->name).size()), Member};
+		}
+		const FKeyTexts Texts{nullptr, 0, 0, Names.get()};
+		const size_t Common = CommonPrefix(Placement.Keys.get(), Count, Texts);
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			Placement.Keys[Index].Chunk = ChunkAt(Names[Index], Placement.Keys[Index].Length, Common);
+		}
+		auto Compare = [&](const FSortKey& A, const FSortKey& B) { return CompareStringKeys(A, B, Common, Texts); };
+		if (SortKeys(Placement.Keys, Count, Compare, false))
+		{
+			Placement.Places.reset(new (std::nothrow) uint32[Count]);
+			if (!Placement.Places)
+			{
+				return false;
+			}
+			for (size_t Position = 0; Position < Count; ++Position)
+			{
+				Placement.Places[Placement.Keys[Position].Index] = static_cast<uint32>(Position);
+			}
+		}
+		Placement.Common = Common;
 		return true;
 	}
 
@@ -1254,22 +1322,41 @@ namespace
 			// Its rows are about to be replaced.
 			NameIndexes[Table.Index] = FNameIndex{};
 		}
+		FPlacement Placement;
+		const bool bPlaced = PlaceByNames(Table, *Object, Count, Placement);
+		const uint32* Places = Placement.Places.get();
 		char* Rows = static_cast<char*>(Table.Ops.Prepare(Record, Count));
-		char* Row = Rows;
-		for (auto It = Object->MemberBegin(); It != Object->MemberEnd(); ++It, Row += Table.RowSize)
+		uint32 Member = 0;
+		for (auto It = Object->MemberBegin(); It != Object->MemberEnd(); ++It, ++Member)
 		{
 			CurrentRow = &It->name;
-			if (!It->value.IsObject())
+			char* Row = Rows + size_t(Places ? Places[Member] : Member) * Table.RowSize;
+			if (!It->value.IsObject() || !ReadKey(Table, It->name, Row) || !ReadColumns(Table, It->value, Row))
 			{
-				return Fail(&Table, nullptr, "the row is not an object");
-			}
-			if (!ReadKey(Table, It->name, Row) || !ReadColumns(Table, It->value, Row))
-			{
-				return false;
+				if (Places)
+				{
+					// A failed table is left in member order, as if it had been read in order and not sorted.
+					Table.Ops.Permute(Rows, Placement.Places.get(), Count);
+				}
+				return It->value.IsObject() ? false : Fail(&Table, nullptr, "the row is not an object");
 			}
 		}
 		CurrentRow = nullptr;
-		SortTable(Table, Rows, Count);
+		if (bPlaced)
+		{
+			KeepNameIndex(Table, Placement.Keys.get(), Count, Placement.Common);
+			if (Table.DeferredCount != 0)
+			{
+				const bool bMapped = Places != nullptr;
+				MemberRows.push_back(FMemberRows{Table.Index,
+				                                 bMapped ? FMemberRows::EState::Mapped : FMemberRows::EState::Identity,
+				                                 std::move(Placement.Places)});
+			}
+		}
+		else
+		{
+			SortTable(Table, Rows, Count);
+		}
 		if (Count == 0)
 		{
 			return Fail(&Table, nullptr, "the table has no rows");

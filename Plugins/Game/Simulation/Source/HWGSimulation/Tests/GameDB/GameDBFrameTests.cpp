@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace GameDBTest;
@@ -557,4 +558,21 @@ TEST_F(GameDBFrame, FailureLeavesEarlierTablesReadAndTheFailingOneUnsorted)
 	ASSERT_TRUE(Load()) << Diagnostics.Describe();
 	EXPECT_EQ(Record.Signed.size(), 1u);
 	EXPECT_EQ(Record.Later.size(), 2u);
+}
+
+TEST_F(GameDBFrame, AFailedTableSortedByItsNamesIsLeftInMemberOrder)
+{
+	// Such a table is read straight into its sorted places; a failure puts its rows back where member order has them.
+	FTestGameDB& Record = *Db;
+	Doc.SetTable("Chain", R"({"C": {"Order": 1, "Next": "A"}, "A": {"Order": 2, "Next": "A"},
+	                          "x": {"Order": 1.5, "Next": "A"}, "B": {"Order": 4, "Next": "A"}})");
+	EXPECT_FALSE(Load());
+	EXPECT_EQ(Diagnostics.Describe(), "table \"Chain\", row \"x\", column \"Order\": not a 32-bit integer");
+	ASSERT_EQ(Record.Chain.size(), 4u);
+	const std::vector<std::pair<std::string, int32>> Expected = {{"C", 1}, {"A", 2}, {"x", 0}, {"", 0}};
+	for (size_t Row = 0; Row < Expected.size(); ++Row)
+	{
+		EXPECT_EQ(Record.Chain[Row].Name, Expected[Row].first) << "row " << Row;
+		EXPECT_EQ(Record.Chain[Row].Order, Expected[Row].second) << "row " << Row;
+	}
 }

@@ -336,6 +336,18 @@ namespace
 		return Common;
 	}
 
+	// Gives keys that hold their lengths, in member order, the chunks after the prefix they all share; returns the
+	// prefix's length.
+	size_t ReduceStringKeys(FSortKey* Keys, size_t Count, const FKeyTexts& Texts)
+	{
+		const size_t Common = CommonPrefix(Keys, Count, Texts);
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			Keys[Index].Chunk = ChunkAt(Texts(Keys[Index].Index), Keys[Index].Length, Common);
+		}
+		return Common;
+	}
+
 	// An integer sort key in unsigned order, as CompareGameDBRows compares it.
 	uint32 SortValue(const char* Row, const FGameDBSortKey& Key)
 	{
@@ -382,6 +394,11 @@ namespace
 	// before an earlier one on its probe path, so the first row of a repeated key is the one found.
 	bool MakeSlots(FNameIndex& Index, size_t Count)
 	{
+		if (Count >= EmptySlot / 2)
+		{
+			Index.Slots.reset();
+			return false;
+		}
 		uint32 Size = 16;
 		while (Size < 2 * Count)
 		{
@@ -483,6 +500,7 @@ namespace
 		bool ReadKey(const FGameDBTableDesc& Table, const FValue& Name, char* Row);
 		bool ReadKeyPart(const FGameDBTableDesc& Table, const FGameDBField& Part, std::string_view Text, char* Row);
 		bool ReadColumns(const FGameDBTableDesc& Table, const FValue& Object, char* Row);
+		bool ReadWellFormed(const FGameDBField& Field, const FValue& Value, char* Row);
 		bool ReadColumn(const FGameDBTableDesc& Table, const FGameDBField& Field, const FValue* Value,
 		                const FValue* Value2, char* Row);
 		void SortTable(const FGameDBTableDesc& Table, char* Rows, size_t Count);
@@ -537,7 +555,7 @@ namespace
 		{
 			return &Index;
 		}
-		if (Size >= EmptySlot / 2 || !MakeSlots(Index, Size))
+		if (!MakeSlots(Index, Size))
 		{
 			return nullptr;
 		}
@@ -581,9 +599,8 @@ namespace
 			return;
 		}
 		FNameIndex& Index = NameIndexes[Table.Index];
-		if (Count >= EmptySlot / 2 || !MakeSlots(Index, Count))
+		if (!MakeSlots(Index, Count))
 		{
-			Index.Slots.reset();
 			return;
 		}
 		for (size_t Position = 0; Position < Count; ++Position)
@@ -815,6 +832,48 @@ namespace
 		return true;
 	}
 
+	// The common kinds with a well-formed value, read without a call; false for everything else, which ReadColumn
+	// reads or explains.
+	inline bool FReader::ReadWellFormed(const FGameDBField& Field, const FValue& Value, char* Row)
+	{
+		switch (Field.Kind)
+		{
+			case EGameDBKind::String:
+				if (!Value.IsString())
+				{
+					return false;
+				}
+				At<std::string>(Row, Field).assign(Value.GetString(), Value.GetStringLength());
+				return true;
+			case EGameDBKind::Int32:
+				if (!Value.IsInt())
+				{
+					return false;
+				}
+				At<int32>(Row, Field) = ApplyRule(Field, Value.GetInt());
+				return true;
+			case EGameDBKind::Float:
+				if (!Value.IsDouble())
+				{
+					return false;
+				}
+				At<float>(Row, Field) = ApplyRule(Field, static_cast<float>(Value.GetDouble()));
+				return true;
+			case EGameDBKind::Ref:
+			{
+				const int32 Index = Value.IsString() ? FindByName(Field.Target, CutAtNul(Value)) : -1;
+				if (Index < 0)
+				{
+					return false;
+				}
+				At<int32>(Row, Field) = Index;
+				return true;
+			}
+			default:
+				return false;
+		}
+	}
+
 	bool FReader::ReadColumn(const FGameDBTableDesc& Table, const FGameDBField& Field, const FValue* Value,
 	                         const FValue* Value2, char* Row)
 	{
@@ -823,29 +882,19 @@ namespace
 		{
 			return Fail(&Table, Column, "missing column");
 		}
+		if (ReadWellFormed(Field, *Value, Row))
+		{
+			return true;
+		}
+		// What is left of the kinds that ReadWellFormed reads is why they failed.
 		switch (Field.Kind)
 		{
 			case EGameDBKind::String:
-				if (!Value->IsString())
-				{
-					return Fail(&Table, Column, "not a string");
-				}
-				At<std::string>(Row, Field).assign(Value->GetString(), Value->GetStringLength());
-				return true;
+				return Fail(&Table, Column, "not a string");
 			case EGameDBKind::Int32:
-				if (!Value->IsInt())
-				{
-					return Fail(&Table, Column, "not a 32-bit integer");
-				}
-				At<int32>(Row, Field) = ApplyRule(Field, Value->GetInt());
-				return true;
+				return Fail(&Table, Column, "not a 32-bit integer");
 			case EGameDBKind::Float:
-				if (!Value->IsDouble())
-				{
-					return Fail(&Table, Column, "not a number with a fraction or an exponent");
-				}
-				At<float>(Row, Field) = ApplyRule(Field, static_cast<float>(Value->GetDouble()));
-				return true;
+				return Fail(&Table, Column, "not a number with a fraction or an exponent");
 			case EGameDBKind::Bool:
 				if (!Value->IsInt())
 				{
@@ -869,21 +918,12 @@ namespace
 				return true;
 			}
 			case EGameDBKind::Ref:
-			{
 				if (!Value->IsString())
 				{
 					return Fail(&Table, Column, "not a string");
 				}
-				const std::string_view Name = CutAtNul(*Value);
-				const int32 Index = FindByName(Field.Target, Name);
-				if (Index < 0)
-				{
-					return Fail(&Table, Column,
-					            Quoted(Name) + " names no row of " + Quoted(NameOf(TableAt(Field.Target))));
-				}
-				At<int32>(Row, Field) = Index;
-				return true;
-			}
+				return Fail(&Table, Column,
+				            Quoted(CutAtNul(*Value)) + " names no row of " + Quoted(NameOf(TableAt(Field.Target))));
 			case EGameDBKind::EnumRef:
 			{
 				if (!Value->IsString())
@@ -1057,46 +1097,9 @@ namespace
 		{
 			const FGameDBField& Field = Table.Columns[Index];
 			const FValue* Value = ValueOf(Field.Slot);
-			// The common kinds read well-formed values here; everything else, failures included, goes the long way.
-			if (Value)
+			if (Value && ReadWellFormed(Field, *Value, Row))
 			{
-				switch (Field.Kind)
-				{
-					case EGameDBKind::String:
-						if (Value->IsString())
-						{
-							At<std::string>(Row, Field).assign(Value->GetString(), Value->GetStringLength());
-							continue;
-						}
-						break;
-					case EGameDBKind::Int32:
-						if (Value->IsInt())
-						{
-							At<int32>(Row, Field) = ApplyRule(Field, Value->GetInt());
-							continue;
-						}
-						break;
-					case EGameDBKind::Float:
-						if (Value->IsDouble())
-						{
-							At<float>(Row, Field) = ApplyRule(Field, static_cast<float>(Value->GetDouble()));
-							continue;
-						}
-						break;
-					case EGameDBKind::Ref:
-						if (Value->IsString())
-						{
-							const int32 Found = FindByName(Field.Target, CutAtNul(*Value));
-							if (Found >= 0)
-							{
-								At<int32>(Row, Field) = Found;
-								continue;
-							}
-						}
-						break;
-					default:
-						break;
-				}
+				continue;
 			}
 			const FValue* Value2 = Field.Kind == EGameDBKind::VisualVariant ? ValueOf(Field.Slot2) : nullptr;
 			if (!ReadColumn(Table, Field, Value, Value2, Row))
@@ -1204,11 +1207,7 @@ namespace
 				    *reinterpret_cast<const std::string*>(Rows + Row * Table.RowSize + First.Offset);
 				Keys[Row] = FSortKey{0, static_cast<uint32>(Key.size()), static_cast<uint32>(Row)};
 			}
-			Common = CommonPrefix(Keys.get(), Count, Texts);
-			for (size_t Row = 0; Row < Count; ++Row)
-			{
-				Keys[Row].Chunk = ChunkAt(Texts(static_cast<uint32>(Row)), Keys[Row].Length, Common);
-			}
+			Common = ReduceStringKeys(Keys.get(), Count, Texts);
 			bDecides = Table.SortCount == 1;
 		}
 		else
@@ -1274,11 +1273,7 @@ namespace
 			Placement.Keys[Member] = FSortKey{0, static_cast<uint32>(CutAtNul(It->name).size()), Member};
 		}
 		const FKeyTexts Texts{nullptr, 0, 0, Names.get()};
-		const size_t Common = CommonPrefix(Placement.Keys.get(), Count, Texts);
-		for (size_t Index = 0; Index < Count; ++Index)
-		{
-			Placement.Keys[Index].Chunk = ChunkAt(Names[Index], Placement.Keys[Index].Length, Common);
-		}
+		const size_t Common = ReduceStringKeys(Placement.Keys.get(), Count, Texts);
 		auto Compare = [&](const FSortKey& A, const FSortKey& B) { return CompareStringKeys(A, B, Common, Texts); };
 		if (SortKeys(Placement.Keys, Count, Compare, false))
 		{
@@ -1331,14 +1326,17 @@ namespace
 		{
 			CurrentRow = &It->name;
 			char* Row = Rows + size_t(Places ? Places[Member] : Member) * Table.RowSize;
-			if (!It->value.IsObject() || !ReadKey(Table, It->name, Row) || !ReadColumns(Table, It->value, Row))
+			const bool bRead = It->value.IsObject()
+			                       ? ReadKey(Table, It->name, Row) && ReadColumns(Table, It->value, Row)
+			                       : Fail(&Table, nullptr, "the row is not an object");
+			if (!bRead)
 			{
 				if (Places)
 				{
 					// A failed table is left in member order, as if it had been read in order and not sorted.
 					Table.Ops.Permute(Rows, Placement.Places.get(), Count);
 				}
-				return It->value.IsObject() ? false : Fail(&Table, nullptr, "the row is not an object");
+				return false;
 			}
 		}
 		CurrentRow = nullptr;

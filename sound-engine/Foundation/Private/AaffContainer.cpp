@@ -94,6 +94,22 @@ namespace aumbra
 		return Sought;
 	}
 
+	Result AaffSoundFile::CheckChunkFits(const ChunkHeader& Header)
+	{
+		uint32_t Position = 0;
+		uint32_t Size = 0;
+		if (const Result Told = SourceStream->Tell(Position); Told != 0)
+		{
+			return Told;
+		}
+		if (const Result Sized = SourceStream->GetSize(Size); Sized != 0)
+		{
+			return Sized;
+		}
+		// A chunk that claims more than the file holds after its header is damaged, whatever it is.
+		return Position <= Size && Header.Size <= Size - Position ? 0 : ChunkError;
+	}
+
 	Result AaffSoundFile::FindChunk(uint32_t Tag)
 	{
 		if (!SourceStream)
@@ -141,6 +157,10 @@ namespace aumbra
 		{
 			return Failed(ChunkError);
 		}
+		if (const Result Fits = CheckChunkFits(Header); Fits != 0)
+		{
+			return Failed(Fits);
+		}
 		CurrentChunk = Header;
 		bContainerChunk = true;
 		ChunkBytesLeft = Header.Size;
@@ -165,6 +185,10 @@ namespace aumbra
 		if (!IsKnownTag(Header.Tag))
 		{
 			return Failed(ChunkError);
+		}
+		if (const Result Fits = CheckChunkFits(Header); Fits != 0)
+		{
+			return Failed(Fits);
 		}
 		if (Header.Tag == AaffTag::Data)
 		{

@@ -409,7 +409,12 @@ namespace aumbra
 				AdpcmWavFormat& F = Adpcm();
 				const int64_t Length = F.Length.load();
 				int64_t Target = std::max<int64_t>(TargetFrame, 0);
-				if (Target >= Length)
+				if (Length == 0)
+				{
+					// Nothing to stand on but the start: no frame to wrap a target around.
+					Target = 0;
+				}
+				else if (Target >= Length)
 				{
 					Target %= Length;
 				}

@@ -59,6 +59,8 @@ namespace aumbra
 	private:
 		Result ReadHeader(ChunkHeader& Out);
 		Result SkipRestOfChunk();
+		// Whether the chunk just read fits in what remains of the stream.
+		Result CheckChunkFits(const ChunkHeader& Header);
 		Result Failed(Result Code);
 	};
 

@@ -305,6 +305,11 @@ namespace aumbra
 		    {"DATA holds no data chunk", Chunk("AAFC", "") + Chunk("CSIS", "") + Chunk("DATA", "") + Chunk("CSIS", ""),
 		     0x80180004, true},
 		    {"no CSIS", Chunk("AAFC", "") + Chunk("DATA", "") + Chunk("data", Payload), 0x80180003, false},
+		    // A skip of 0xFFFFFFF8 bytes once wrapped to a step back onto the same header, for ever.
+		    {"data claims 0xFFFFFFF8 bytes", Chunk("AAFC", "") + "data" + U32(0xFFFFFFF8u) + Chunk("vers", U32(1)),
+		     0x80180003, false},
+		    {"chunk longer than the file", Chunk("AAFC", "") + "CSIS" + U32(100) + std::string(99, 'c'), 0x80180003,
+		     false},
 		};
 		for (const Case& Each : Cases)
 		{

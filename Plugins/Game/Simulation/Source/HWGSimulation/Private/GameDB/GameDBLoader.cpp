@@ -1,7 +1,10 @@
 #include "GameDB/GameDBLoader.h"
 
+#include "GameDB/GameDBLookup.h"
 #include "GameDB/GameDBParse.h"
 #include "GameDB/InventoryGrid.h"
+
+#include "Core/String.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -78,39 +81,6 @@ namespace
 	{
 		const char* Text = String.GetString();
 		return std::string_view(Text, ::strnlen(Text, String.GetStringLength()));
-	}
-
-	bool IsBlank(char C)
-	{
-		return C == ' ' || C == '\t' || C == '\n' || C == '\v' || C == '\f' || C == '\r';
-	}
-
-	// The grammar of atoi (leading blanks, an optional sign, digits up to the first other character), saturating at
-	// the int32 range instead of overflowing.
-	int32 ParseDecimal(std::string_view Text)
-	{
-		size_t At = 0;
-		while (At < Text.size() && IsBlank(Text[At]))
-		{
-			++At;
-		}
-		bool bNegative = false;
-		if (At < Text.size() && (Text[At] == '+' || Text[At] == '-'))
-		{
-			bNegative = Text[At] == '-';
-			++At;
-		}
-		constexpr int64 Limit = int64(std::numeric_limits<int32>::max()) + 1;
-		int64 Value = 0;
-		for (; At < Text.size() && Text[At] >= '0' && Text[At] <= '9'; ++At)
-		{
-			Value = std::min<int64>(Value * 10 + (Text[At] - '0'), Limit);
-		}
-		if (bNegative)
-		{
-			return static_cast<int32>(-Value);
-		}
-		return static_cast<int32>(std::min<int64>(Value, Limit - 1));
 	}
 
 	int32 ApplyRule(const FGameDBField& Field, int32 Value)
@@ -359,9 +329,10 @@ namespace
 		return Key.Compare == EGameDBCompare::I32 ? Value ^ 0x80000000u : Value;
 	}
 
-	// The keys of a string-keyed table in a hash table, for the lookups of the tables read after it. Every key is
-	// reduced to its length and the chunk of eight bytes after the prefix that all keys share: a key no longer than
-	// the prefix and its chunk is told by those two alone, a longer one has its remaining bytes compared as well.
+	// The keys of a string-keyed table in a hash table, for the lookups of the tables read after it. A slot holds a
+	// key's length and the chunk of eight bytes after the prefix that all keys share, which tell most keys apart
+	// without reading them; its place comes from a hash of the whole key after that prefix, so that keys alike in
+	// length and chunk still spread. A repeated key is entered once, at its first row.
 	struct FNameSlot
 	{
 		uint64 Chunk;
@@ -381,17 +352,29 @@ namespace
 		uint32 Mask = 0;
 	};
 
-	uint64 HashOfKey(uint64 Chunk, uint32 Length)
+	uint64 MixHash(uint64 Hash)
 	{
-		uint64 Hash = Chunk ^ (uint64(Length) * 0x9E3779B97F4A7C15ull);
 		Hash ^= Hash >> 33;
 		Hash *= 0xFF51AFD7ED558CCDull;
 		Hash ^= Hash >> 33;
 		return Hash;
 	}
 
-	// Room for Count keys at most half full. The rows go in in their sorted order and a later key never takes a slot
-	// before an earlier one on its probe path, so the first row of a repeated key is the one found.
+	// The key's bytes after the prefix: the chunk covers the first eight, whole words the rest, the last word ending
+	// where the key ends (it may overlap the one before; Length is past eight there, so it stays inside the key).
+	uint64 HashOfKey(const char* Data, size_t Length, size_t Common, uint64 Chunk)
+	{
+		uint64 Hash = MixHash(Chunk ^ (uint64(Length) * 0x9E3779B97F4A7C15ull));
+		for (size_t At = Common + 8; At < Length; At += 8)
+		{
+			uint64 Word;
+			std::memcpy(&Word, Data + std::min(At, Length - 8), 8);
+			Hash = MixHash(Hash ^ Word) + 0x9E3779B97F4A7C15ull;
+		}
+		return MixHash(Hash);
+	}
+
+	// Room for Count keys at most half full.
 	bool MakeSlots(FNameIndex& Index, size_t Count)
 	{
 		if (Count >= EmptySlot / 2)
@@ -417,9 +400,11 @@ namespace
 		return true;
 	}
 
-	void AddKey(FNameIndex& Index, uint64 Chunk, uint32 Length, uint32 Row)
+	// Keys go in in their sorted order, and the caller skips a key equal to the one before it: every slot holds a
+	// distinct key, and a repeated key's slot names its first row.
+	void AddKey(FNameIndex& Index, const char* Data, size_t Common, uint64 Chunk, uint32 Length, uint32 Row)
 	{
-		uint32 Slot = static_cast<uint32>(HashOfKey(Chunk, Length)) & Index.Mask;
+		uint32 Slot = static_cast<uint32>(HashOfKey(Data, Length, Common, Chunk)) & Index.Mask;
 		while (Index.Slots[Slot].Row != EmptySlot)
 		{
 			Slot = (Slot + 1) & Index.Mask;
@@ -451,6 +436,7 @@ namespace
 		std::unique_ptr<FSortKey[]> Keys; // in their sorted order, for the table's name index
 		size_t Common = 0;
 		std::unique_ptr<uint32[]> Places; // the row of each member; none when the members are in order
+		std::unique_ptr<const char*[]> Names; // each member's name, for the index
 	};
 
 	class FReader
@@ -492,7 +478,8 @@ namespace
 		int32 FindByName(int16 TableIndex, std::string_view Name);
 		const FNameIndex* NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size);
 		bool IsIndexed(const FGameDBTableDesc& Table, size_t Size) const;
-		void KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common);
+		void KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common,
+		                   const FKeyTexts& Texts);
 		int32 FindByNumber(int16 TableIndex, int32 Value) const;
 		int32 FindByPair(int16 TableIndex, int32 First, int32 Second) const;
 		EGameDBCompare CompareOf(const FGameDBTableDesc& Table, const FGameDBField& Field) const;
@@ -573,8 +560,11 @@ namespace
 		for (size_t Row = 0; Row < Size; ++Row)
 		{
 			const std::string& Key = KeyAt(Row);
-			AddKey(Index, ChunkAt(Key.data(), Key.size(), Common), static_cast<uint32>(Key.size()),
-			       static_cast<uint32>(Row));
+			if (Row == 0 || Key != KeyAt(Row - 1))
+			{
+				AddKey(Index, Key.data(), Common, ChunkAt(Key.data(), Key.size(), Common),
+				       static_cast<uint32>(Key.size()), static_cast<uint32>(Row));
+			}
 		}
 		Index.Common = Common;
 		Index.Prefix = FirstKey.data();
@@ -592,7 +582,8 @@ namespace
 
 	// The sort already reduced the table's names to chunks, in their final order: the lookups into the table take
 	// them as they are instead of reading every name again.
-	void FReader::KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common)
+	void FReader::KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common,
+	                            const FKeyTexts& Texts)
 	{
 		if (!IsIndexed(Table, Count))
 		{
@@ -605,7 +596,11 @@ namespace
 		}
 		for (size_t Position = 0; Position < Count; ++Position)
 		{
-			AddKey(Index, Keys[Position].Chunk, Keys[Position].Length, static_cast<uint32>(Position));
+			const FSortKey& Key = Keys[Position];
+			if (Position == 0 || CompareStringKeys(Keys[Position - 1], Key, Common, Texts) != 0)
+			{
+				AddKey(Index, Texts(Key.Index), Common, Key.Chunk, Key.Length, static_cast<uint32>(Position));
+			}
 		}
 		Index.Common = Common;
 		Index.Count = Count;
@@ -645,7 +640,7 @@ namespace
 			const size_t Skip = Common + 8;
 			const FNameSlot* Slots = Index->Slots.get();
 			const uint32 KeyOffset = Table.KeyParts[0].Offset;
-			for (uint32 Slot = static_cast<uint32>(HashOfKey(Probe, Length)) & Index->Mask;;
+			for (uint32 Slot = static_cast<uint32>(HashOfKey(Name.data(), Length, Common, Probe)) & Index->Mask;;
 			     Slot = (Slot + 1) & Index->Mask)
 			{
 				const FNameSlot& Entry = Slots[Slot];
@@ -667,21 +662,7 @@ namespace
 		const uint32 Offset = Table.KeyParts[0].Offset;
 		auto KeyAt = [&](size_t Index) -> std::string_view
 		{ return *reinterpret_cast<const std::string*>(Base + Index * Table.RowSize + Offset); };
-		size_t First = 0;
-		size_t Count = Size;
-		while (Count != 0)
-		{
-			const size_t Half = Count / 2;
-			if (KeyAt(First + Half) < Name)
-			{
-				First += Half + 1;
-				Count -= Half + 1;
-			}
-			else
-			{
-				Count = Half;
-			}
-		}
+		const size_t First = GameDBLowerBound(Size, [&](size_t Position) { return KeyAt(Position) < Name; });
 		return First < Size && KeyAt(First) == Name ? static_cast<int32>(First) : -1;
 	}
 
@@ -694,21 +675,8 @@ namespace
 		const EGameDBCompare Compare = CompareOf(Table, Key);
 		auto KeyAt = [&](size_t Index)
 		{ return *reinterpret_cast<const int32*>(Base + Index * Table.RowSize + Key.Offset); };
-		size_t First = 0;
-		size_t Count = Size;
-		while (Count != 0)
-		{
-			const size_t Half = Count / 2;
-			if (CompareInt(KeyAt(First + Half), Value, Compare) < 0)
-			{
-				First += Half + 1;
-				Count -= Half + 1;
-			}
-			else
-			{
-				Count = Half;
-			}
-		}
+		const size_t First =
+		    GameDBLowerBound(Size, [&](size_t Position) { return CompareInt(KeyAt(Position), Value, Compare) < 0; });
 		return First < Size && KeyAt(First) == Value ? static_cast<int32>(First) : -1;
 	}
 
@@ -728,21 +696,7 @@ namespace
 			return C < 0 || (C == 0 &&
 			                 CompareInt(*reinterpret_cast<const int32*>(Row + KeyB.Offset), SecondValue, CompareB) < 0);
 		};
-		size_t First = 0;
-		size_t Count = Size;
-		while (Count != 0)
-		{
-			const size_t Half = Count / 2;
-			if (Less(First + Half))
-			{
-				First += Half + 1;
-				Count -= Half + 1;
-			}
-			else
-			{
-				Count = Half;
-			}
-		}
+		const size_t First = GameDBLowerBound(Size, Less);
 		if (First >= Size)
 		{
 			return -1;
@@ -762,10 +716,10 @@ namespace
 				At<std::string>(Row, Part).assign(Text.data(), Text.size());
 				return true;
 			case EGameDBKind::Int32:
-				At<int32>(Row, Part) = ApplyRule(Part, ParseDecimal(Text));
+				At<int32>(Row, Part) = ApplyRule(Part, FCString::Atoi(Text));
 				return true;
 			case EGameDBKind::Bool:
-				At<bool>(Row, Part) = ParseDecimal(Text) >= 1;
+				At<bool>(Row, Part) = FCString::Atoi(Text) >= 1;
 				return true;
 			case EGameDBKind::Enum:
 			{
@@ -1244,7 +1198,7 @@ namespace
 		}
 		if (bString)
 		{
-			KeepNameIndex(Table, Keys.get(), Count, Common);
+			KeepNameIndex(Table, Keys.get(), Count, Common, Texts);
 		}
 		return true;
 	}
@@ -1260,7 +1214,8 @@ namespace
 			return false;
 		}
 		Placement.Keys.reset(new (std::nothrow) FSortKey[Count]);
-		std::unique_ptr<const char*[]> Names(new (std::nothrow) const char*[Count]);
+		Placement.Names.reset(new (std::nothrow) const char*[Count]);
+		const std::unique_ptr<const char*[]>& Names = Placement.Names;
 		if (!Placement.Keys || !Names)
 		{
 			return false;
@@ -1342,7 +1297,8 @@ namespace
 		CurrentRow = nullptr;
 		if (bPlaced)
 		{
-			KeepNameIndex(Table, Placement.Keys.get(), Count, Placement.Common);
+			KeepNameIndex(Table, Placement.Keys.get(), Count, Placement.Common,
+			              FKeyTexts{nullptr, 0, 0, Placement.Names.get()});
 			if (Table.DeferredCount != 0)
 			{
 				const bool bMapped = Places != nullptr;

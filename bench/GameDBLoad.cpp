@@ -153,8 +153,8 @@ namespace
 		return All;
 	}
 
-	// The sample database with its "Legs" replaced by Rows rows: every key "A", or "SharedPrefixLeg_%06d" in a
-	// scrambled order with "A" and "B" among them. The sample's references to legs name "A".
+	// The sample database with its "Legs" replaced by Rows rows: "B" and then every key "A", or
+	// "SharedPrefixLeg_%06d" in a scrambled order after "A" and "B" (the sample's references name those two).
 	std::string MakeLegsShape(bool bRepeated, size_t Rows)
 	{
 		std::ifstream In(TREKWOOD_SAMPLE_GAMEDB, std::ios::binary);
@@ -182,7 +182,7 @@ namespace
 				char Key[48];
 				if (bRepeated || Row < 2)
 				{
-					std::snprintf(Key, sizeof(Key), "%s", bRepeated || Row == 0 ? "A" : "B");
+					std::snprintf(Key, sizeof(Key), "%s", (bRepeated ? Row != 0 : Row == 0) ? "A" : "B");
 				}
 				else
 				{

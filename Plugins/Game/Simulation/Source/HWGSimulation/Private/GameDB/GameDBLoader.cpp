@@ -1367,9 +1367,22 @@ namespace
 		ParseGameDBText(Document, Text, Buffer);
 		if (Document.HasParseError())
 		{
+			// Line and column (in bytes, both from 1) for a person's editor; the offset for tools.
+			const size_t Offset = Document.GetErrorOffset();
+			size_t Line = 1;
+			size_t LineStart = 0;
+			for (size_t At = 0; At < Offset && Text[At] != '\0'; ++At)
+			{
+				if (Text[At] == '\n')
+				{
+					++Line;
+					LineStart = At + 1;
+				}
+			}
 			return Fail(nullptr, nullptr,
-			            std::string("JSON parse error at offset ") + std::to_string(Document.GetErrorOffset()) + ": " +
-			                rapidjson::GetParseError_En(Document.GetParseError()));
+			            "JSON parse error at line " + std::to_string(Line) + ", column " +
+			                std::to_string(Offset - LineStart + 1) + " (offset " + std::to_string(Offset) +
+			                "): " + rapidjson::GetParseError_En(Document.GetParseError()));
 		}
 		if (!Document.IsObject())
 		{

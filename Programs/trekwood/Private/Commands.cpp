@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Check.h"
+#include "Media.h"
 
 namespace Trekwood
 {
@@ -13,6 +14,14 @@ namespace Trekwood
 			 {{"content", true, "content folder (default: the repository's Content/)"},
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"}},
 			 &RunCheck},
+			{"media",
+			 "Say what the sound engine makes of a sound file: container, codec, rate, channels, frames, loop and "
+			 "a CRC-32 of the decoded 16-bit samples",
+			 {{"loop-start", true, "first frame of a loop to play (with --loop-end)"},
+			  {"loop-end", true, "frame at which the loop goes back to its start"},
+			  {"loops", true, "passes of the loop (default 2 with a loop)"}},
+			 &RunMedia,
+			 "FILE"},
 		};
 		return Commands;
 	}

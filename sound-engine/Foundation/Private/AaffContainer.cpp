@@ -2,6 +2,8 @@
 
 #include "Decoder.h"
 
+#include <functional>
+
 namespace aumbra
 {
 	namespace
@@ -277,7 +279,7 @@ namespace aumbra
 		}
 	} // namespace
 
-	Result OpenContainer(StreamFormat& Format, SoundFile& File)
+	Result WalkContainer(SoundFile& File, const std::function<Result(uint32_t Tag, uint32_t Value)>& OnHeaderValue)
 	{
 		if (const Result Found = File.FindChunk(AaffTag::Root); Found != 0)
 		{
@@ -299,20 +301,17 @@ namespace aumbra
 			{
 				break;
 			}
-			uint32_t Expected = 0;
+			uint32_t Value = 0;
 			switch (Header->Tag)
 			{
 				case AaffTag::Code:
-					Expected = Format.CodecCode;
-					break;
 				case AaffTag::Rate:
-					Expected = Format.SampleRate.load();
-					break;
 				case AaffTag::Frames:
-					Expected = Format.Length.load();
-					break;
 				case AaffTag::Channels:
-					Expected = Format.ChannelCount.load();
+					if (const Result Read = File.ReadChunkU32(Value); Read != 0)
+					{
+						return Read;
+					}
 					break;
 				case AaffTag::Version:
 				{
@@ -321,21 +320,15 @@ namespace aumbra
 					{
 						return Read;
 					}
-					Format.ContainerMajor = static_cast<uint16_t>(Major);
-					Format.ContainerMinor = static_cast<uint16_t>(Minor);
-					continue;
+					Value = (Major << 16) | Minor;
+					break;
 				}
 				default:
 					continue;
 			}
-			uint32_t Value = 0;
-			if (const Result Read = File.ReadChunkU32(Value); Read != 0)
+			if (const Result Taken = OnHeaderValue(Header->Tag, Value); Taken != 0)
 			{
-				return Read;
-			}
-			if (Value != Expected)
-			{
-				return DecoderResults::FormatMismatch;
+				return Taken;
 			}
 		}
 		const ChunkHeader* Header = nullptr;
@@ -361,5 +354,34 @@ namespace aumbra
 			return AaffResults::NoDataChunk;
 		}
 		return 0;
+	}
+
+	Result OpenContainer(StreamFormat& Format, SoundFile& File)
+	{
+		return WalkContainer(File,
+		                     [&](uint32_t Tag, uint32_t Value) -> Result
+		                     {
+			                     uint32_t Expected = 0;
+			                     switch (Tag)
+			                     {
+				                     case AaffTag::Code:
+					                     Expected = Format.CodecCode;
+					                     break;
+				                     case AaffTag::Rate:
+					                     Expected = Format.SampleRate.load();
+					                     break;
+				                     case AaffTag::Frames:
+					                     Expected = Format.Length.load();
+					                     break;
+				                     case AaffTag::Channels:
+					                     Expected = Format.ChannelCount.load();
+					                     break;
+				                     default:
+					                     Format.ContainerMajor = static_cast<uint16_t>(Value >> 16);
+					                     Format.ContainerMinor = static_cast<uint16_t>(Value & 0xFFFF);
+					                     return 0;
+			                     }
+			                     return Value == Expected ? 0 : DecoderResults::FormatMismatch;
+		                     });
 	}
 } // namespace aumbra

@@ -246,10 +246,77 @@ namespace
 		return true;
 	}
 
+	// Runs this short are sorted by comparing; longer ones by the next chunk of their texts.
+	constexpr size_t MinRefinedRun = 32;
+
+	template <typename LessT>
+	void RefineByTexts(FSortKey* Keys, size_t Count, size_t Offset, const FKeyTexts& Texts, LessT& Less);
+
+	// Orders, stably, a run of keys that agree in every byte before Next and are in order otherwise. Keys no longer
+	// than Next equal each other (no key holds a NUL) and come first, as prefixes of the rest; the rest go by the
+	// bytes from Next on.
+	template <typename LessT>
+	void RefineRun(FSortKey* Run, size_t Count, size_t Next, const FKeyTexts& Texts, LessT& Less)
+	{
+		FSortKey* Longer =
+		    std::stable_partition(Run, Run + Count, [&](const FSortKey& Key) { return Key.Length <= Next; });
+		const size_t Rest = static_cast<size_t>(Run + Count - Longer);
+		if (Rest < 2)
+		{
+			return;
+		}
+		if (Rest < MinRefinedRun)
+		{
+			std::stable_sort(Longer, Run + Count, Less);
+			return;
+		}
+		RefineByTexts(Longer, Rest, Next, Texts, Less);
+	}
+
+	// Sorts, stably, keys that agree in every byte before Offset: by their chunks at Offset, then each run of equal
+	// chunks by what follows. Keys that share long prefixes cost a radix pass per eight bytes instead of a
+	// comparison sort that reads them again at every step.
+	template <typename LessT>
+	void RefineByTexts(FSortKey* Keys, size_t Count, size_t Offset, const FKeyTexts& Texts, LessT& Less)
+	{
+		std::unique_ptr<FSortKey[]> Group(new (std::nothrow) FSortKey[Count]);
+		for (size_t Index = 0; Group && Index < Count; ++Index)
+		{
+			Group[Index] = FSortKey{ChunkAt(Texts(Keys[Index].Index), Keys[Index].Length, Offset), Keys[Index].Length,
+			                        Keys[Index].Index};
+		}
+		if (!Group || !SortByChunks(Group, Count))
+		{
+			std::stable_sort(Keys, Keys + Count, Less);
+			return;
+		}
+		for (size_t Start = 0; Start < Count;)
+		{
+			size_t End = Start + 1;
+			while (End < Count && Group[End].Chunk == Group[Start].Chunk)
+			{
+				++End;
+			}
+			if (End - Start > 1)
+			{
+				RefineRun(Group.get() + Start, End - Start, Offset + 8, Texts, Less);
+			}
+			Start = End;
+		}
+		// Every key here had the chunk of the first after the common prefix; the index is made from those.
+		const uint64 Shared = Keys[0].Chunk;
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			Keys[Index] = FSortKey{Shared, Group[Index].Length, Group[Index].Index};
+		}
+	}
+
 	// Sorts the keys stably by Compare, which orders by the chunks first; false when they were in order already.
-	// bChunksDecide: keys of equal chunks are equal.
+	// bChunksDecide: keys of equal chunks are equal. Texts: string keys alone decide the order, the chunks taken
+	// after the Common bytes that all share.
 	template <typename CompareT>
-	bool SortKeys(std::unique_ptr<FSortKey[]>& Keys, size_t Count, CompareT&& Compare, bool bChunksDecide)
+	bool SortKeys(std::unique_ptr<FSortKey[]>& Keys, size_t Count, CompareT&& Compare, bool bChunksDecide,
+	              const FKeyTexts* Texts = nullptr, size_t Common = 0)
 	{
 		bool bSorted = true;
 		for (size_t Row = 1; Row < Count && bSorted; ++Row)
@@ -266,7 +333,7 @@ namespace
 			std::stable_sort(Keys.get(), Keys.get() + Count, Less);
 			return true;
 		}
-		// Keys of equal chunks are still in member order: only they need the whole comparison.
+		// Keys of equal chunks are still in member order: only they need more than their chunks.
 		for (size_t Start = 0; Start < Count;)
 		{
 			size_t End = Start + 1;
@@ -276,7 +343,15 @@ namespace
 			}
 			if (End - Start > 1 && !bChunksDecide)
 			{
-				std::stable_sort(Keys.get() + Start, Keys.get() + End, Less);
+				FSortKey* Run = Keys.get() + Start;
+				if (Texts)
+				{
+					RefineRun(Run, End - Start, Common + 8, *Texts, Less);
+				}
+				else
+				{
+					std::stable_sort(Run, Run + (End - Start), Less);
+				}
 			}
 			Start = End;
 		}
@@ -1188,7 +1263,7 @@ namespace
 			return CompareGameDBRows(Rows + size_t(A.Index) * Table.RowSize, Rows + size_t(B.Index) * Table.RowSize,
 			                         Table);
 		};
-		bSorted = !SortKeys(Keys, Count, Compare, !bString && bDecides);
+		bSorted = !SortKeys(Keys, Count, Compare, !bString && bDecides, bString && bDecides ? &Texts : nullptr, Common);
 		if (!bSorted)
 		{
 			for (size_t Position = 0; Position < Count; ++Position)
@@ -1230,7 +1305,7 @@ namespace
 		const FKeyTexts Texts{nullptr, 0, 0, Names.get()};
 		const size_t Common = ReduceStringKeys(Placement.Keys.get(), Count, Texts);
 		auto Compare = [&](const FSortKey& A, const FSortKey& B) { return CompareStringKeys(A, B, Common, Texts); };
-		if (SortKeys(Placement.Keys, Count, Compare, false))
+		if (SortKeys(Placement.Keys, Count, Compare, false, &Texts, Common))
 		{
 			Placement.Places.reset(new (std::nothrow) uint32[Count]);
 			if (!Placement.Places)

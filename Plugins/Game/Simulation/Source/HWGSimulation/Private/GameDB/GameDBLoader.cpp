@@ -381,14 +381,43 @@ namespace
 		return Common;
 	}
 
+	uint64 MixHash(uint64 Hash)
+	{
+		Hash ^= Hash >> 33;
+		Hash *= 0xFF51AFD7ED558CCDull;
+		Hash ^= Hash >> 33;
+		return Hash;
+	}
+
+	// The key's bytes after the prefix: the chunk covers the first eight, whole words the rest, the last word ending
+	// where the key ends (it may overlap the one before; Length is past eight there, so it stays inside the key).
+	uint64 HashOfKey(const char* Data, size_t Length, size_t Common, uint64 Chunk)
+	{
+		uint64 Hash = MixHash(Chunk ^ (uint64(Length) * 0x9E3779B97F4A7C15ull));
+		for (size_t At = Common + 8; At < Length; At += 8)
+		{
+			uint64 Word;
+			std::memcpy(&Word, Data + std::min(At, Length - 8), 8);
+			Hash = MixHash(Hash ^ Word) + 0x9E3779B97F4A7C15ull;
+		}
+		return MixHash(Hash);
+	}
+
 	// Gives keys that hold their lengths, in member order, the chunks after the prefix they all share; returns the
 	// prefix's length.
-	size_t ReduceStringKeys(FSortKey* Keys, size_t Count, const FKeyTexts& Texts)
+	size_t ReduceStringKeys(FSortKey* Keys, size_t Count, const FKeyTexts& Texts, uint32* OutHashes = nullptr)
 	{
 		const size_t Common = CommonPrefix(Keys, Count, Texts);
 		for (size_t Index = 0; Index < Count; ++Index)
 		{
-			Keys[Index].Chunk = ChunkAt(Texts(Keys[Index].Index), Keys[Index].Length, Common);
+			const char* Text = Texts(Keys[Index].Index);
+			Keys[Index].Chunk = ChunkAt(Text, Keys[Index].Length, Common);
+			if (OutHashes)
+			{
+				// Here, reading the texts in their own order, rather than in sorted order for the index.
+				OutHashes[Keys[Index].Index] =
+				    static_cast<uint32>(HashOfKey(Text, Keys[Index].Length, Common, Keys[Index].Chunk));
+			}
 		}
 		return Common;
 	}
@@ -427,28 +456,6 @@ namespace
 		uint32 Mask = 0;
 	};
 
-	uint64 MixHash(uint64 Hash)
-	{
-		Hash ^= Hash >> 33;
-		Hash *= 0xFF51AFD7ED558CCDull;
-		Hash ^= Hash >> 33;
-		return Hash;
-	}
-
-	// The key's bytes after the prefix: the chunk covers the first eight, whole words the rest, the last word ending
-	// where the key ends (it may overlap the one before; Length is past eight there, so it stays inside the key).
-	uint64 HashOfKey(const char* Data, size_t Length, size_t Common, uint64 Chunk)
-	{
-		uint64 Hash = MixHash(Chunk ^ (uint64(Length) * 0x9E3779B97F4A7C15ull));
-		for (size_t At = Common + 8; At < Length; At += 8)
-		{
-			uint64 Word;
-			std::memcpy(&Word, Data + std::min(At, Length - 8), 8);
-			Hash = MixHash(Hash ^ Word) + 0x9E3779B97F4A7C15ull;
-		}
-		return MixHash(Hash);
-	}
-
 	// Room for Count keys at most half full.
 	bool MakeSlots(FNameIndex& Index, size_t Count)
 	{
@@ -477,9 +484,9 @@ namespace
 
 	// Keys go in in their sorted order, and the caller skips a key equal to the one before it: every slot holds a
 	// distinct key, and a repeated key's slot names its first row.
-	void AddKey(FNameIndex& Index, const char* Data, size_t Common, uint64 Chunk, uint32 Length, uint32 Row)
+	void AddKey(FNameIndex& Index, uint32 Hash, uint64 Chunk, uint32 Length, uint32 Row)
 	{
-		uint32 Slot = static_cast<uint32>(HashOfKey(Data, Length, Common, Chunk)) & Index.Mask;
+		uint32 Slot = Hash & Index.Mask;
 		while (Index.Slots[Slot].Row != EmptySlot)
 		{
 			Slot = (Slot + 1) & Index.Mask;
@@ -512,6 +519,7 @@ namespace
 		size_t Common = 0;
 		std::unique_ptr<uint32[]> Places; // the row of each member; none when the members are in order
 		std::unique_ptr<const char*[]> Names; // each member's name, for the index
+		std::unique_ptr<uint32[]> Hashes;     // and its hash there, when the table has one
 	};
 
 	class FReader
@@ -553,8 +561,9 @@ namespace
 		int32 FindByName(int16 TableIndex, std::string_view Name);
 		const FNameIndex* NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size);
 		bool IsIndexed(const FGameDBTableDesc& Table, size_t Size) const;
+		// Hashes: each key's hash by its row or member index, when the sort could keep them.
 		void KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common,
-		                   const FKeyTexts& Texts);
+		                   const FKeyTexts& Texts, const uint32* Hashes);
 		int32 FindByNumber(int16 TableIndex, int32 Value) const;
 		int32 FindByPair(int16 TableIndex, int32 First, int32 Second) const;
 		EGameDBCompare CompareOf(const FGameDBTableDesc& Table, const FGameDBField& Field) const;
@@ -637,7 +646,8 @@ namespace
 			const std::string& Key = KeyAt(Row);
 			if (Row == 0 || Key != KeyAt(Row - 1))
 			{
-				AddKey(Index, Key.data(), Common, ChunkAt(Key.data(), Key.size(), Common),
+				const uint64 Chunk = ChunkAt(Key.data(), Key.size(), Common);
+				AddKey(Index, static_cast<uint32>(HashOfKey(Key.data(), Key.size(), Common, Chunk)), Chunk,
 				       static_cast<uint32>(Key.size()), static_cast<uint32>(Row));
 			}
 		}
@@ -658,7 +668,7 @@ namespace
 	// The sort already reduced the table's names to chunks, in their final order: the lookups into the table take
 	// them as they are instead of reading every name again.
 	void FReader::KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common,
-	                            const FKeyTexts& Texts)
+	                            const FKeyTexts& Texts, const uint32* Hashes)
 	{
 		if (!IsIndexed(Table, Count))
 		{
@@ -672,9 +682,14 @@ namespace
 		for (size_t Position = 0; Position < Count; ++Position)
 		{
 			const FSortKey& Key = Keys[Position];
-			if (Position == 0 || CompareStringKeys(Keys[Position - 1], Key, Common, Texts) != 0)
+			const uint32 Hash = Hashes ? Hashes[Key.Index]
+			                           : static_cast<uint32>(HashOfKey(Texts(Key.Index), Key.Length, Common, Key.Chunk));
+			// A key unlike the one before it in chunk, length or hash is told apart without reading its text.
+			const FSortKey* Before = Position ? &Keys[Position - 1] : nullptr;
+			if (!Before || Before->Chunk != Key.Chunk || Before->Length != Key.Length ||
+			    (Hashes && Hashes[Before->Index] != Hash) || CompareStringKeys(*Before, Key, Common, Texts) != 0)
 			{
-				AddKey(Index, Texts(Key.Index), Common, Key.Chunk, Key.Length, static_cast<uint32>(Position));
+				AddKey(Index, Hash, Key.Chunk, Key.Length, static_cast<uint32>(Position));
 			}
 		}
 		Index.Common = Common;
@@ -1226,6 +1241,7 @@ namespace
 		const bool bString = First.Kind == EGameDBKind::String;
 		const FKeyTexts Texts{Rows, Table.RowSize, First.Offset};
 		size_t Common = 0;
+		std::unique_ptr<uint32[]> Hashes;
 		// Whether the reduced keys decide every comparison, or ties go to the rows.
 		bool bDecides = false;
 		if (bString)
@@ -1236,7 +1252,11 @@ namespace
 				    *reinterpret_cast<const std::string*>(Rows + Row * Table.RowSize + First.Offset);
 				Keys[Row] = FSortKey{0, static_cast<uint32>(Key.size()), static_cast<uint32>(Row)};
 			}
-			Common = ReduceStringKeys(Keys.get(), Count, Texts);
+			if (IsIndexed(Table, Count))
+			{
+				Hashes.reset(new (std::nothrow) uint32[Count]);
+			}
+			Common = ReduceStringKeys(Keys.get(), Count, Texts, Hashes.get());
 			bDecides = Table.SortCount == 1;
 		}
 		else
@@ -1273,7 +1293,7 @@ namespace
 		}
 		if (bString)
 		{
-			KeepNameIndex(Table, Keys.get(), Count, Common, Texts);
+			KeepNameIndex(Table, Keys.get(), Count, Common, Texts, Hashes.get());
 		}
 		return true;
 	}
@@ -1303,7 +1323,11 @@ namespace
 			Placement.Keys[Member] = FSortKey{0, static_cast<uint32>(CutAtNul(It->name).size()), Member};
 		}
 		const FKeyTexts Texts{nullptr, 0, 0, Names.get()};
-		const size_t Common = ReduceStringKeys(Placement.Keys.get(), Count, Texts);
+		if (IsIndexed(Table, Count))
+		{
+			Placement.Hashes.reset(new (std::nothrow) uint32[Count]);
+		}
+		const size_t Common = ReduceStringKeys(Placement.Keys.get(), Count, Texts, Placement.Hashes.get());
 		auto Compare = [&](const FSortKey& A, const FSortKey& B) { return CompareStringKeys(A, B, Common, Texts); };
 		if (SortKeys(Placement.Keys, Count, Compare, false, &Texts, Common))
 		{
@@ -1373,7 +1397,7 @@ namespace
 		if (bPlaced)
 		{
 			KeepNameIndex(Table, Placement.Keys.get(), Count, Placement.Common,
-			              FKeyTexts{nullptr, 0, 0, Placement.Names.get()});
+			              FKeyTexts{nullptr, 0, 0, Placement.Names.get()}, Placement.Hashes.get());
 			if (Table.DeferredCount != 0)
 			{
 				const bool bMapped = Places != nullptr;

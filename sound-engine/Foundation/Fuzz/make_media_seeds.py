@@ -28,16 +28,17 @@ def main() -> int:
     os.makedirs(out, exist_ok=True)
     files = {}
     with tempfile.TemporaryDirectory() as work:
-        def synth(name: str, *options: str) -> str:
+        def synth(name: str, rate: str, *options: str) -> str:
             path = os.path.join(work, name)
-            subprocess.run(["sox", "-R", "-r", "22050", "-c", "2", "-n", *options, path, "synth", "0.15", "sine",
+            subprocess.run(["sox", "-R", "-r", rate, "-c", "2", "-n", *options, path, "synth", "0.15", "sine",
                             "440", "gain", "-3"], check=True)
             return path
 
-        files["pcm16.wav"] = (synth("pcm16.wav", "-b", "16"), 1)
-        files["pcm8.wav"] = (synth("pcm8.wav", "-b", "8"), 1)
-        files["adpcm.wav"] = (synth("adpcm.wav", "-e", "ms-adpcm"), 2)
-        source = synth("source.wav", "-b", "16")
+        files["pcm16.wav"] = (synth("pcm16.wav", "22050", "-b", "16"), 1)
+        files["pcm8.wav"] = (synth("pcm8.wav", "22050", "-b", "8"), 1)
+        files["adpcm.wav"] = (synth("adpcm.wav", "22050", "-e", "ms-adpcm"), 2)
+        # Musepack takes 32, 44.1 or 48 kHz.
+        source = synth("source.wav", "44100", "-b", "16")
         ogg = os.path.join(work, "vorbis.ogg")
         subprocess.run(["oggenc", "-Q", "-q", "0", "-o", ogg, source], check=True)
         files["vorbis.ogg"] = (ogg, 2049)

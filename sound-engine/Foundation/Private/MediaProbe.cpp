@@ -213,26 +213,6 @@ namespace aumbra
 			return 0;
 		}
 
-		PropertyValue MediaSettingsOf(const MediaFacts& Facts)
-		{
-			PropertyValue Format;
-			for (const auto& [Key, Value] : {std::pair<uint32_t, float>{MediaKey::Channels, float(Facts.Channels)},
-			                                 {MediaKey::SampleRate, float(Facts.SampleRate)},
-			                                 {MediaKey::Length, float(Facts.Frames)},
-			                                 {MediaKey::SampleFormat, float(Facts.Bits)}})
-			{
-				PropertyValue Number;
-				Number.MakeFloat(Value);
-				Format.SetChild(Key, Number);
-			}
-			PropertyValue Settings;
-			PropertyValue Codec;
-			Codec.MakeNameId(Facts.Codec);
-			Settings.SetChild(MediaKey::Codec, Codec);
-			Settings.SetChild(MediaKey::StreamFormat, Format);
-			return Settings;
-		}
-
 		std::shared_ptr<SoundFile> OpenFile(const char* Path)
 		{
 			auto Source = FileStream::Create(Path, 0);
@@ -253,6 +233,26 @@ namespace aumbra
 			}
 		}
 	} // namespace
+
+	PropertyValue MakeMediaSettings(const MediaFacts& Facts)
+	{
+		PropertyValue Format;
+		for (const auto& [Key, Value] : {std::pair<uint32_t, float>{MediaKey::Channels, float(Facts.Channels)},
+		                                 {MediaKey::SampleRate, float(Facts.SampleRate)},
+		                                 {MediaKey::Length, float(Facts.Frames)},
+		                                 {MediaKey::SampleFormat, float(Facts.Bits)}})
+		{
+			PropertyValue Number;
+			Number.MakeFloat(Value);
+			Format.SetChild(Key, Number);
+		}
+		PropertyValue Settings;
+		PropertyValue Codec;
+		Codec.MakeNameId(Facts.Codec);
+		Settings.SetChild(MediaKey::Codec, Codec);
+		Settings.SetChild(MediaKey::StreamFormat, Format);
+		return Settings;
+	}
 
 	const char* GetCodecLabel(uint32_t Codec)
 	{
@@ -329,7 +329,7 @@ namespace aumbra
 		Params.EngineRate = Params.EngineRate ? Params.EngineRate : Facts.SampleRate;
 		Params.BlockLength = Params.BlockLength ? Params.BlockLength : 4096;
 		Params.ReadAheadSeconds = Params.ReadAheadSeconds > 0.0f ? Params.ReadAheadSeconds : 0.5f;
-		StreamDecoderPtr Decoder = CreateDecoder(MediaSettingsOf(Facts), Params);
+		StreamDecoderPtr Decoder = CreateDecoder(MakeMediaSettings(Facts), Params);
 		if (!Decoder)
 		{
 			return UnsupportedFormat;

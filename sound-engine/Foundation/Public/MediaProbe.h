@@ -4,6 +4,7 @@
 // thread: for tools that look at one file (trekwood media) and for fuzzing the readers, not for playback.
 
 #include "Decoder.h"
+#include "PropertyValue.h"
 #include "Results.h"
 
 #include <cstdint>
@@ -21,6 +22,9 @@ namespace aumbra
 		uint32_t Frames = 0;
 		int32_t Bits = 16; // bits per sample of PCM; 16 for the others
 	};
+
+	// The media settings a bank's description of such media holds: codec and stream format.
+	PropertyValue MakeMediaSettings(const MediaFacts& Facts);
 
 	// "pcm", "ms-adpcm", "vorbis", "musepack", or "" for another code.
 	const char* GetCodecLabel(uint32_t Codec);

@@ -140,6 +140,32 @@ namespace aumbra
 		}
 	}
 
+	// A block whose every nibble asks for the largest step growth, from the largest starting step, once grew the
+	// step past what 32 bits hold: the samples stay clamped and the decode goes on.
+	TEST(AdpcmWav, AStepThatKeepsGrowingStaysInRange)
+	{
+		std::string Bytes = MediaLibrary::Get().Read(SoxMedia("adpcm-steps.wav", 22050, 1, "-e ms-adpcm"));
+		const size_t Fmt = PayloadOf(Bytes, "fmt ");
+		const size_t Data = PayloadOf(Bytes, "data");
+		const uint32_t Length = Get32(Bytes, PayloadOf(Bytes, "fact"));
+		const uint16_t BlockAlign = static_cast<uint16_t>(Bytes[Fmt + 12] | (Bytes[Fmt + 13] << 8));
+		Put16(Bytes, Data + 1, 0x7FFF); // the mono block header: predictor, delta, sample 1, sample 2
+		for (size_t At = Data + 7; At < Data + BlockAlign; ++At)
+		{
+			Bytes[At] = static_cast<char>(0x88);
+		}
+		const std::string Name = MediaLibrary::Get().Write("adpcm-growing-step.wav", Bytes);
+		DecoderScope Scope;
+		const Decoded Got = DecodeFile(Scope, CodecName::AdpcmWav, 1, 22050, Length, 16, Name);
+		EXPECT_EQ(Got.LastResult, 0u);
+		ASSERT_EQ(Got.Audio.Frames(), Length);
+		for (const float Sample : Got.Audio.Interleaved)
+		{
+			ASSERT_GE(Sample, -1.0f);
+			ASSERT_LE(Sample, 1.0f);
+		}
+	}
+
 	// A file cut inside its last block still gives every frame its bytes carry; nothing at the tail is dropped.
 	TEST(AdpcmWav, DecodesAShortFinalBlock)
 	{

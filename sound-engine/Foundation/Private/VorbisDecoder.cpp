@@ -11,6 +11,8 @@
 #include "VorbisDecoder.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace aumbra::vorbis_io
 {
@@ -122,6 +124,86 @@ namespace aumbra
 
 	namespace
 	{
+		// Whether the comment header (the stream's second packet) holds the lengths it claims. The reader would
+		// otherwise take a damaged vendor or comment length as the size of an allocation, and on its failure free
+		// comment slots it never filled. The pages are read from the file's start; the position is put back.
+		bool CommentHeaderFits(SoundFile& File)
+		{
+			uint32_t Start = 0;
+			if (File.Tell(Start) != 0)
+			{
+				return false;
+			}
+			std::vector<uint8_t> Packets[2];
+			size_t Packet = 0;
+			uint32_t At = Start;
+			// Headers of any real stream are far smaller; more is damage.
+			constexpr size_t MaxHeaderBytes = 1 << 20;
+			while (Packet < 2)
+			{
+				uint8_t Page[27 + 255];
+				uint32_t Count = 0;
+				if (File.Seek(At, static_cast<int32_t>(SeekOrigin::Start)) != 0 || File.Read(Page, 27, Count) != 0 ||
+				    Count != 27 || std::memcmp(Page, "OggS", 4) != 0 || File.Read(Page + 27, Page[26], Count) != 0 ||
+				    Count != Page[26])
+				{
+					break;
+				}
+				At += 27 + Page[26];
+				for (uint32_t Segment = 0; Segment < Page[26] && Packet < 2; ++Segment)
+				{
+					const uint8_t Length = Page[27 + Segment];
+					std::vector<uint8_t>& Into = Packets[Packet];
+					const size_t Old = Into.size();
+					Into.resize(Old + Length);
+					if (Into.size() > MaxHeaderBytes || File.Read(Into.data() + Old, Length, Count) != 0 ||
+					    Count != Length)
+					{
+						File.Seek(Start, static_cast<int32_t>(SeekOrigin::Start));
+						return false;
+					}
+					At += Length;
+					Packet += Length < 255 ? 1 : 0;
+				}
+			}
+			File.Seek(Start, static_cast<int32_t>(SeekOrigin::Start));
+			const std::vector<uint8_t>& Comments = Packets[1];
+			if (Packet < 2 || Comments.size() < 7 + 8 || Comments[0] != 3)
+			{
+				// Not a header the reader takes at all: it refuses it on its own.
+				return true;
+			}
+			auto Le32 = [&](size_t Offset)
+			{
+				return uint32_t(Comments[Offset]) | (uint32_t(Comments[Offset + 1]) << 8) |
+				       (uint32_t(Comments[Offset + 2]) << 16) | (uint32_t(Comments[Offset + 3]) << 24);
+			};
+			size_t Offset = 7;
+			const uint32_t Vendor = Le32(Offset);
+			if (Vendor > Comments.size() - Offset - 8)
+			{
+				return false;
+			}
+			Offset += 4 + Vendor;
+			const uint32_t CommentCount = Le32(Offset);
+			Offset += 4;
+			if (CommentCount > (Comments.size() - Offset) / 4)
+			{
+				return false;
+			}
+			for (uint32_t Index = 0; Index < CommentCount; ++Index)
+			{
+				const uint32_t Length = Le32(Offset);
+				Offset += 4;
+				if (Length > Comments.size() - Offset || (Index + 1 < CommentCount && Comments.size() - Offset - Length < 4))
+				{
+					return false;
+				}
+				Offset += Length;
+			}
+			return true;
+		}
+
 		class VorbisTask : public DecodeTask
 		{
 		public:
@@ -134,6 +216,10 @@ namespace aumbra
 			{
 				VorbisFormat& F = Ogg();
 				F.CloseVorbis();
+				if (!CommentHeaderFits(File))
+				{
+					return FileFailed;
+				}
 				int Error = 0;
 				F.Vorbis = vorbis_io::stb_vorbis_open_file(reinterpret_cast<FILE*>(&File), 0, &Error, nullptr);
 				if (!F.Vorbis)

@@ -231,6 +231,32 @@ namespace aumbra
 		}
 	}
 
+	// Lengths in a Vorbis comment header that claim far more than the stream holds: the stream fails to open,
+	// without asking the heap for gigabytes or leaving anything behind.
+	TEST(CompressedMedia, RefusesAVorbisHeaderOfImpossibleLengths)
+	{
+		MediaLibrary& Library = MediaLibrary::Get();
+		const std::string Source = SoxMedia("source-22k.wav", 22050, 1, "-b 16");
+		const std::string Original =
+		    Library.Read(Library.Make("comments.ogg", "oggenc -Q -c title=Evening -o {out} '" + Library.PathOf(Source) + "'"));
+		const size_t Comments = Original.find("\x03vorbis");
+		ASSERT_NE(Comments, std::string::npos);
+		const size_t Vendor = Comments + 7;
+		const uint32_t VendorLength = Get32(Original, Vendor);
+		for (const auto& [Name, At] : {std::pair<const char*, size_t>{"vendor", Vendor},
+		                               {"first comment", Vendor + 4 + VendorLength + 4}})
+		{
+			SCOPED_TRACE(Name);
+			std::string Bytes = Original;
+			Put32(Bytes, At, 0xFEFEFF67u);
+			const std::string File = Library.Write(std::string("huge-") + Name + ".ogg", Bytes);
+			DecoderScope Scope;
+			const Decoded Got = DecodeFile(Scope, CodecName::Vorbis, 1, 22050, 1000, 16, File);
+			EXPECT_EQ(Got.LastResult, 0x80040000u);
+			EXPECT_EQ(Got.FinalState, StreamDecoder::StateFailed);
+		}
+	}
+
 	TEST(CompressedMedia, RefusesAStreamUnlikeItsDescription)
 	{
 		MediaLibrary& Library = MediaLibrary::Get();

@@ -11,6 +11,7 @@
 #include "VorbisDecoder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -101,6 +102,61 @@ namespace aumbra::vorbis_io
 #define stb_vorbis_stream_length_in_samples aumbra_stb_vorbis_stream_length_in_samples
 #define stb_vorbis_stream_length_in_seconds aumbra_stb_vorbis_stream_length_in_seconds
 
+namespace aumbra::vorbis_io
+{
+	// Every allocation of the reader comes here. One larger than any stream needs is refused (a damaged header can
+	// ask for gigabytes), and while a stream opens its blocks are noted: the reader's error paths leave some of
+	// them behind, which a failed open then frees.
+	constexpr size_t MaxAllocation = 64u << 20;
+	thread_local std::vector<void*>* OpeningBlocks = nullptr;
+
+	void Forget(void* Block)
+	{
+		if (Block && OpeningBlocks)
+		{
+			const auto Found = std::find(OpeningBlocks->begin(), OpeningBlocks->end(), Block);
+			if (Found != OpeningBlocks->end())
+			{
+				*Found = OpeningBlocks->back();
+				OpeningBlocks->pop_back();
+			}
+		}
+	}
+
+	void* Allocate(size_t Size)
+	{
+		void* Block = Size <= MaxAllocation ? std::malloc(Size) : nullptr;
+		if (Block && OpeningBlocks)
+		{
+			OpeningBlocks->push_back(Block);
+		}
+		return Block;
+	}
+
+	void* Reallocate(void* Block, size_t Size)
+	{
+		void* Moved = Size <= MaxAllocation ? std::realloc(Block, Size) : nullptr;
+		if (Moved)
+		{
+			Forget(Block);
+			if (OpeningBlocks)
+			{
+				OpeningBlocks->push_back(Moved);
+			}
+		}
+		return Moved;
+	}
+
+	void Release(void* Block)
+	{
+		Forget(Block);
+		std::free(Block);
+	}
+} // namespace aumbra::vorbis_io
+
+#define malloc(Size) ::aumbra::vorbis_io::Allocate(Size)
+#define realloc(Block, Size) ::aumbra::vorbis_io::Reallocate(Block, Size)
+#define free(Block) ::aumbra::vorbis_io::Release(Block)
 #define fgetc(Handle) ::aumbra::vorbis_io::ReadByte(Handle)
 #define fread(Destination, Size, Items, Handle) ::aumbra::vorbis_io::ReadItems(Destination, Size, Items, Handle)
 #define ftell(Handle) ::aumbra::vorbis_io::Tell(Handle)
@@ -112,6 +168,9 @@ namespace aumbra::vorbis_io
 #include <stb/stb_vorbis.h>
 } // namespace aumbra::vorbis_io
 
+#undef malloc
+#undef realloc
+#undef free
 #undef fgetc
 #undef fread
 #undef ftell
@@ -221,9 +280,16 @@ namespace aumbra
 					return FileFailed;
 				}
 				int Error = 0;
+				std::vector<void*> Blocks;
+				vorbis_io::OpeningBlocks = &Blocks;
 				F.Vorbis = vorbis_io::stb_vorbis_open_file(reinterpret_cast<FILE*>(&File), 0, &Error, nullptr);
+				vorbis_io::OpeningBlocks = nullptr;
 				if (!F.Vorbis)
 				{
+					for (void* Block : Blocks)
+					{
+						std::free(Block);
+					}
 					return FileFailed;
 				}
 				const vorbis_io::stb_vorbis_info Info = vorbis_io::stb_vorbis_get_info(F.Vorbis);

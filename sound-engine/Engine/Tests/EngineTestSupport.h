@@ -1,10 +1,11 @@
 #pragma once
 
-// Helpers for the engine layer's tests: the engine-wide objects, a bank builder that writes member texts from the
+// Helpers for the engine layer's tests, beside the foundation's (its log recorder): the engine-wide objects, a bank builder that writes member texts from the
 // key table, a map-backed emitter and the float32 reference model run under a python3 with numpy and scipy.
 
 #include "AudioBuffer.h"
 #include "BankKeys.h"
+#include "DataTestSupport.h"
 #include "Globals.h"
 #include "LogSink.h"
 #include "Names.h"
@@ -29,25 +30,6 @@
 
 namespace aumbra::test
 {
-	class RecordingLog : public LogCallback
-	{
-	public:
-		void Log(const char* /*Tag*/, uint32_t /*Level*/, const char* Message) override
-		{
-			std::lock_guard<std::mutex> Lock(Mutex);
-			Lines.emplace_back(Message);
-		}
-		std::vector<std::string> Take()
-		{
-			std::lock_guard<std::mutex> Lock(Mutex);
-			return std::exchange(Lines, {});
-		}
-
-	private:
-		std::mutex Mutex;
-		std::vector<std::string> Lines;
-	};
-
 	// The log, name table, object database and buffer pool, for the length of a test.
 	class EngineScope
 	{

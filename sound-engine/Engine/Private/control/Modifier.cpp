@@ -2,6 +2,7 @@
 
 #include "BankKeys.h"
 #include "MathUtils.h"
+#include "SettingsReading.h"
 
 #include <algorithm>
 
@@ -9,34 +10,22 @@ namespace aumbra
 {
 	namespace
 	{
-		bool ReadName(const PropertyValue& Settings, uint32_t Member, uint32_t& Out)
-		{
-			const PropertyValue* Child = Settings.FindChild(Member);
-			return Child && Child->IsName() && Child->GetUInt(Out);
-		}
-
-		bool ReadFloat(const PropertyValue& Settings, uint32_t Member, float& Out)
-		{
-			const PropertyValue* Child = Settings.FindChild(Member);
-			return Child && Child->GetFloat(Out);
-		}
-
 		constexpr float CentsLimit = 2400.0f;
 	} // namespace
 
 	std::shared_ptr<Modifier> Modifier::Create(const PropertyValue& Settings)
 	{
 		uint32_t Property = 0;
-		if (!ReadName(Settings, Key::Property, Property))
+		if (!ReadNameMember(Settings, Key::Property, Property))
 		{
 			return nullptr;
 		}
 		std::shared_ptr<Modifier> Made;
 		uint32_t Driver = 0;
-		if (ReadName(Settings, Key::Variable, Driver))
+		if (ReadNameMember(Settings, Key::Variable, Driver))
 		{
 			float Ratio = 0.0f;
-			if (ReadFloat(Settings, Key::RatioFlag, Ratio) && Ratio != 0.0f)
+			if (ReadFloatMember(Settings, Key::RatioFlag, Ratio) && Ratio != 0.0f)
 			{
 				Made = MakeEngineObject<RatioModifier>();
 			}
@@ -45,7 +34,7 @@ namespace aumbra
 				Made = MakeEngineObject<VariableModifier>();
 			}
 		}
-		else if (ReadName(Settings, Key::Switch, Driver))
+		else if (ReadNameMember(Settings, Key::Switch, Driver))
 		{
 			Made = MakeEngineObject<SwitchModifier>();
 		}
@@ -67,7 +56,7 @@ namespace aumbra
 			return Resolved;
 		}
 		uint32_t VariableId = 0;
-		if (!ReadName(Settings, Key::Variable, VariableId))
+		if (!ReadNameMember(Settings, Key::Variable, VariableId))
 		{
 			return Results::Missing;
 		}
@@ -118,7 +107,7 @@ namespace aumbra
 			return Resolved;
 		}
 		uint32_t VariableId = 0;
-		if (!ReadName(Settings, Key::Variable, VariableId))
+		if (!ReadNameMember(Settings, Key::Variable, VariableId))
 		{
 			return ModifierResult::BadRatioSettings;
 		}
@@ -126,7 +115,7 @@ namespace aumbra
 		{
 			return Read;
 		}
-		if (!ReadFloat(Settings, Key::RatioReference, Reference))
+		if (!ReadFloatMember(Settings, Key::RatioReference, Reference))
 		{
 			return ModifierResult::BadRatioSettings;
 		}
@@ -156,7 +145,7 @@ namespace aumbra
 		{
 			return Resolved;
 		}
-		return ReadName(Settings, Key::Switch, Switch) ? 0 : Results::Missing;
+		return ReadNameMember(Settings, Key::Switch, Switch) ? 0 : Results::Missing;
 	}
 
 	Result SwitchModifier::Load(const PropertyValue& Settings)
@@ -183,7 +172,7 @@ namespace aumbra
 				return Results::Missing;
 			}
 			float Level = 0.0f;
-			if (!ReadFloat(*Item, Key::SwitchTableLevel, Level))
+			if (!ReadFloatMember(*Item, Key::SwitchTableLevel, Level))
 			{
 				continue;
 			}
@@ -246,7 +235,7 @@ namespace aumbra
 			{
 				const PropertyValuePtr& Item = (*Items)[Index];
 				uint32_t Id = 0;
-				if (!Item || !ReadName(*Item, Key::Id, Id))
+				if (!Item || !ReadNameMember(*Item, Key::Id, Id))
 				{
 					continue;
 				}
@@ -304,7 +293,7 @@ namespace aumbra
 			{
 				const PropertyValue* Settings = Item ? Item->FindChild(Key::Settings) : nullptr;
 				uint32_t Driver = 0;
-				if (Settings && (ReadName(*Settings, Key::Variable, Driver) || ReadName(*Settings, Key::Switch, Driver)))
+				if (Settings && (ReadNameMember(*Settings, Key::Variable, Driver) || ReadNameMember(*Settings, Key::Switch, Driver)))
 				{
 					return true;
 				}

@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "LogSink.h"
 #include "ObjectDatabase.h"
+#include "SettingsReading.h"
 
 #include <algorithm>
 #include <string>
@@ -12,18 +13,6 @@ namespace aumbra
 {
 	namespace
 	{
-		bool ReadFloat(const PropertyValue& Map, uint32_t Member, float& Out)
-		{
-			const PropertyValue* Child = Map.FindChild(Member);
-			return Child && Child->GetFloat(Out);
-		}
-
-		bool ReadName(const PropertyValue& Map, uint32_t Member, uint32_t& Out)
-		{
-			const PropertyValue* Child = Map.FindChild(Member);
-			return Child && Child->IsName() && Child->GetUInt(Out);
-		}
-
 		// The envelope's breakpoints P0 to P5: rise and fall to the sustain level at P3, release from P4 to P5.
 		constexpr uint32_t SustainPoint = 3;
 		constexpr uint32_t ReleaseStartPoint = 4;
@@ -64,7 +53,7 @@ namespace aumbra
 		float Low = 0.0f;
 		float High = 0.0f;
 		// Low and high must be floats: a value of another type gives no property range.
-		if (!ReadFloat(ItemSettings, Key::ModulatorLow, Low) || !ReadFloat(ItemSettings, Key::ModulatorHigh, High))
+		if (!ReadFloatMember(ItemSettings, Key::ModulatorLow, Low) || !ReadFloatMember(ItemSettings, Key::ModulatorHigh, High))
 		{
 			return ModulatorResult::NoSettings;
 		}
@@ -82,8 +71,8 @@ namespace aumbra
 			float Time = 0.0f;
 			float Level = 0.0f;
 			uint32_t Shape = 0;
-			if (!Item || !ReadFloat(*Item, Key::PointX, Time) || !ReadFloat(*Item, Key::PointY, Level) ||
-			    !ReadName(*Item, Key::Type, Shape))
+			if (!Item || !ReadFloatMember(*Item, Key::PointX, Time) || !ReadFloatMember(*Item, Key::PointY, Level) ||
+			    !ReadNameMember(*Item, Key::Type, Shape))
 			{
 				continue;
 			}
@@ -300,8 +289,8 @@ namespace aumbra
 			const PropertyValue* Settings = Item ? Item->FindChild(Key::Settings) : nullptr;
 			uint32_t Id = 0;
 			uint32_t Property = 0;
-			if (!Settings || !Settings->IsMap() || !ReadName(*Settings, Key::ModulatorId, Id) ||
-			    !ReadName(*Settings, Key::Property, Property))
+			if (!Settings || !Settings->IsMap() || !ReadNameMember(*Settings, Key::ModulatorId, Id) ||
+			    !ReadNameMember(*Settings, Key::Property, Property))
 			{
 				if (Refused)
 				{

@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "MathUtils.h"
 #include "ObjectDatabase.h"
+#include "SettingsReading.h"
 
 #include <algorithm>
 
@@ -14,17 +15,6 @@ namespace aumbra
 		const PropertyValue* SettingsOf(const ObjectDescriptionPtr& Description)
 		{
 			return Description ? Description->FindKey(Key::Settings) : nullptr;
-		}
-
-		float ReadFloat(const PropertyValue* Settings, uint32_t Member, float Default)
-		{
-			float Value = Default;
-			const PropertyValue* Child = Settings ? Settings->FindChild(Member) : nullptr;
-			if (!Child || !Child->GetFloat(Value))
-			{
-				return Default;
-			}
-			return Value;
 		}
 	} // namespace
 
@@ -46,9 +36,9 @@ namespace aumbra
 	{
 		const PropertyValue* Settings = SettingsOf(Reference.Description);
 		ReadDistanceSlew(Settings);
-		MaxDistance = ReadFloat(Settings, Key::MaxDistance, 100.0f);
-		bDopplerEnabled = ReadFloat(Settings, Key::DopplerEnabled, 0.0f) != 0.0f;
-		DopplerScale = ReadFloat(Settings, Key::DopplerScale, 1.0f);
+		MaxDistance = FloatMemberOr(Settings, Key::MaxDistance, 100.0f);
+		bDopplerEnabled = FloatMemberOr(Settings, Key::DopplerEnabled, 0.0f) != 0.0f;
+		DopplerScale = FloatMemberOr(Settings, Key::DopplerScale, 1.0f);
 		PanningMode = Key::PanningAlways;
 		if (const PropertyValue* Panning = Settings ? Settings->FindChild(Key::PanningMode) : nullptr;
 		    Panning && Panning->IsName())
@@ -83,8 +73,8 @@ namespace aumbra
 			{
 				return;
 			}
-			SlewRiseRate = ReadFloat(ItemSettings, Key::SlewRise, SlewRiseRate);
-			SlewFallRate = ReadFloat(ItemSettings, Key::SlewFall, SlewFallRate);
+			SlewRiseRate = FloatMemberOr(ItemSettings, Key::SlewRise, SlewRiseRate);
+			SlewFallRate = FloatMemberOr(ItemSettings, Key::SlewFall, SlewFallRate);
 			return;
 		}
 	}

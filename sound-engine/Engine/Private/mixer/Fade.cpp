@@ -203,6 +203,49 @@ namespace aumbra
 		return true;
 	}
 
+	void Fade::RenderRamp(float* Out, int64_t Count)
+	{
+		float Low = 0.0f;
+		float High = 0.0f;
+		if (State == FadeSteady || !PhaseRange(Shape, Low, High))
+		{
+			std::fill(Out, Out + Count, GetValue());
+			return;
+		}
+		// The shape is chosen once per block, not per frame; the levels are those of GetValueAt.
+		float At = Phase;
+		const float Lower = std::min(StartValue, EndValue);
+		const float Span = std::fabs(EndValue - StartValue);
+		const auto Render = [&](auto FactorAt)
+		{
+			for (int64_t Frame = 0; Frame < Count; ++Frame)
+			{
+				At = std::clamp(At + Slope, Low, High);
+				Out[Frame] = Clamp01(Offset + Lower + Span * FactorAt(At));
+			}
+		};
+		switch (Shape)
+		{
+		case Key::ShapeLinear:
+			for (int64_t Frame = 0; Frame < Count; ++Frame)
+			{
+				At = std::clamp(At + Slope, Low, High);
+				Out[Frame] = Clamp01(At + Offset);
+			}
+			break;
+		case Key::FadeExponential:
+			Render([](float P) { return Factor(Key::FadeExponential, P); });
+			break;
+		case Key::FadeSine:
+			Render([](float P) { return (SignedSine(P) + 1.0f) * 0.5f; });
+			break;
+		default:
+			Render([](float P) { return QuarterSine(P); });
+			break;
+		}
+		Phase = At;
+	}
+
 	void Fade::StepPhase()
 	{
 		float Low = 0.0f;

@@ -69,11 +69,8 @@ namespace aumbra
 		}
 		const int64_t RampFrames = std::max<int64_t>(0, int64_t(Source.WindowEnd) - Source.WindowBegin + 1);
 		const int64_t RampEnd = std::min(Count, First + RampFrames);
-		for (; Frame < RampEnd; ++Frame)
-		{
-			Source.StepPhase();
-			Out[Frame] = Source.GetValue();
-		}
+		Source.RenderRamp(Out + Frame, RampEnd - Frame);
+		Frame = RampEnd;
 		for (; Frame < Count; ++Frame)
 		{
 			Out[Frame] = Source.Offset + Source.EndValue;

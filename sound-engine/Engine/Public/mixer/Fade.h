@@ -52,5 +52,7 @@ namespace aumbra
 		bool HasKnownShape() const;
 		// One phase step, clamped into the shape's range.
 		void StepPhase();
+		// Count ramp frames: a phase step, then the level at that phase, for each.
+		void RenderRamp(float* Out, int64_t Count);
 	};
 } // namespace aumbra

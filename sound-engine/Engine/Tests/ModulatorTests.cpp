@@ -108,6 +108,9 @@ TEST(ModulatorSet, GainEnvelopeSustainsAndReleases)
 	ASSERT_FALSE(Releasing.empty());
 	EXPECT_EQ(Releasing.back().first, 2450);
 	EXPECT_EQ(Set->Process(2600, Block, Rate), ModulatorResult::Finished);
+
+	const auto Unrated = ModulatorSet::Create(LoadOwner({Use("envelope", KeyText::PropertyPitch, 0, 1)}));
+	EXPECT_EQ(Unrated->Process(0, Block, 0), Results::NullArgument);
 }
 
 TEST(ModulatorSet, ReleaseDuringTheRiseStartsFromTheLevelReached)

@@ -174,6 +174,10 @@ namespace aumbra
 			return ModulatorResult::Finished;
 		}
 		bHasValue = false;
+		if (Rate == 0)
+		{
+			return Results::NullArgument;
+		}
 		const float T0 = static_cast<float>(Position) / static_cast<float>(Rate);
 		const Curve* Chosen = nullptr;
 		if (!IsReleased())
@@ -206,6 +210,11 @@ namespace aumbra
 		if (bFinished)
 		{
 			return ModulatorResult::Finished;
+		}
+		// Times are positions over the rate: without one there is no time to evaluate.
+		if (Rate == 0)
+		{
+			return Results::NullArgument;
 		}
 		if (!GainBuffer)
 		{

@@ -232,6 +232,15 @@ TEST(PooledBuffer, CurvesProductsAndSkipping)
 	EXPECT_EQ(Skipped.Phase, Rendered.Phase);
 	Fade Steady;
 	EXPECT_EQ(Gains.SkipFade(Steady), 0u);
+
+	// A lead longer than the block writes the start level over the whole block and nothing past it.
+	Fade Late = MakeFade(Key::ShapeLinear, true, 0.25f, 1.0f, 10, 40);
+	ASSERT_TRUE(Late.NextWindow(16));
+	ASSERT_EQ(Gains.ApplyFade(Late), 0u);
+	for (uint32_t Frame = 0; Frame < 16; ++Frame)
+	{
+		EXPECT_EQ(Gains.GetBuffer()->GetChannelData(0)[Frame], 0.25f) << Frame;
+	}
 }
 
 TEST(PooledBuffer, RenderingAllocatesOnlyOnce)

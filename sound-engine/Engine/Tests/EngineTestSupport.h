@@ -116,7 +116,7 @@ namespace aumbra::test
 		}
 		std::string Text() const
 		{
-			return "[{\"bank_id\": " + Str(Id) + ", \"version\": 1}, " + Obj(Lists) + "]";
+			return "[" + Obj({{KeyText::BankId, Str(Id)}, {KeyText::BankPriority, "1"}}) + ", " + Obj(Lists) + "]";
 		}
 		void Load() const
 		{

@@ -37,7 +37,7 @@ namespace
 		          {Variable("speed", 0, 10, {{KeyText::SlewMode, Str(KeyText::SlewRateMode)}, {KeyText::SlewRise, Num(0.1)},
 		                                      {KeyText::SlewFall, Num(0.1)}})})
 		    .List(KeyText::SwitchList, {Described("ground", Obj({}))})
-		    .List("containers", {Described("owner", Obj({{KeyText::Modifiers, Arr(Items)}}))})
+		    .List(KeyText::SoundObjectList, {Described("owner", Obj({{KeyText::Modifiers, Arr(Items)}}))})
 		    .Load();
 		const ObjectDescription* Owner = GObjectDatabase.Get()->FindSoundObjectDescription(HashName("owner"));
 		return Owner ? Owner->FindKey(Key::Settings)->FindChild(Key::Modifiers) : nullptr;

@@ -38,7 +38,7 @@ namespace
 		           Described("three", Obj({{KeyText::Points, Arr({Point(0, 0), Point(0.1, 1), Point(0.2, 1),
 		                                                           Obj({{KeyText::PointX, Num(0.3)}})})}})),
 		           Obj({{KeyText::Id, Str("no_settings")}})})
-		    .List("containers", {Described("owner", Obj({{KeyText::Modulators, Arr(Items)}}))})
+		    .List(KeyText::SoundObjectList, {Described("owner", Obj({{KeyText::Modulators, Arr(Items)}}))})
 		    .Load();
 		const ObjectDescription* Owner = GObjectDatabase.Get()->FindSoundObjectDescription(HashName("owner"));
 		return Owner ? Owner->FindKey(Key::Settings)->FindChild(Key::Modulators) : nullptr;

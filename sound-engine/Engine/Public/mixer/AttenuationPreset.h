@@ -4,6 +4,7 @@
 // parameter and one curve per sound property over the distance normalised by the maximum. The engine keeps one
 // table of the loaded banks' presets and rebuilds it when the banks change.
 
+#include "BankKeys.h"
 #include "DescribedObject.h"
 #include "ObjectDescription.h"
 #include "mixer/Curve.h"
@@ -64,8 +65,8 @@ namespace aumbra
 		float MaxDistance = 100.0f;
 		bool bDopplerEnabled = false;
 		float DopplerScale = 1.0f;
-		uint32_t PanningMode = 0xA6A43C1B;
-		uint32_t SlewMode = 0x7F9000CF;
+		uint32_t PanningMode = Key::PanningAlways;
+		uint32_t SlewMode = Key::NoValue;
 		float SlewFallRate = 0.0f;
 		float SlewRiseRate = 0.0f;
 		bool bPriorityCurve = false;

@@ -4,6 +4,8 @@
 // named shape over a number of frames. The owner moves the fade's window one block per render pass and asks a
 // PooledBuffer to write that block's levels.
 
+#include "BankKeys.h"
+
 #include <cstdint>
 
 namespace aumbra
@@ -19,7 +21,7 @@ namespace aumbra
 	{
 		int32_t State = FadeSteady;
 		// One of the four fade shape names; any other name leaves the level at the offset.
-		uint32_t Shape = 0x0DDEB8B3;
+		uint32_t Shape = Key::ShapeLinear;
 		// The rate the frame counts refer to, carried from fade requests; the ramp does not read it.
 		uint32_t Rate = 44100;
 		int32_t Length = 0;

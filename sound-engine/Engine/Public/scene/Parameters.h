@@ -4,6 +4,7 @@
 // emitter answers for, the scene's current-emitter cell, the slew that smooths a parameter, variable ranges,
 // switch values (set directly or derived from a variable through a threshold table) and the inherited settings.
 
+#include "BankKeys.h"
 #include "PropertyValue.h"
 #include "Results.h"
 
@@ -64,7 +65,7 @@ namespace aumbra
 		float GetRiseRate() const { return RiseRate; }
 
 	private:
-		uint32_t Mode = 0x7F9000CF;
+		uint32_t Mode = Key::NoValue;
 		float FallRate = 0.0f;
 		float RiseRate = 0.0f;
 		float Target = 0.0f;

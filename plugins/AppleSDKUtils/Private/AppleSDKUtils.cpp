@@ -3,29 +3,48 @@
 #include "Modules/ModuleManager.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace
 {
 	std::atomic<IAppleSDKLogSink*> Sink{nullptr};
-	// Calls that may still be using the sink they loaded; SetLogSink waits for them, Log never waits.
-	std::atomic<int32> CallsInFlight{0};
+	// Calls that may still use the sink they loaded, counted per generation. Installing a sink starts a new
+	// generation and waits for the old one to drain; new calls count in the new one, so the wait ends even while
+	// other threads keep logging. Log itself never waits.
+	std::atomic<uint32> Generation{0};
+	std::atomic<int32> CallsInFlight[2] = {0, 0};
+	std::mutex InstallMutex;
 } // namespace
 
 void FAppleSDKUtils::Log(int32 Level, const char* Message)
 {
-	CallsInFlight.fetch_add(1, std::memory_order_acq_rel);
-	if (IAppleSDKLogSink* Current = Sink.load(std::memory_order_acquire))
+	// Counted in the generation that stands once the count is in; a sink installed meanwhile only means a retry.
+	std::atomic<int32>* Counter = nullptr;
+	for (;;)
+	{
+		const uint32 Current = Generation.load();
+		Counter = &CallsInFlight[Current & 1];
+		Counter->fetch_add(1);
+		if (Generation.load() == Current)
+		{
+			break;
+		}
+		Counter->fetch_sub(1);
+	}
+	if (IAppleSDKLogSink* Current = Sink.load())
 	{
 		Current->Receive(Level, Message ? Message : "");
 	}
-	CallsInFlight.fetch_sub(1, std::memory_order_acq_rel);
+	Counter->fetch_sub(1);
 }
 
 void FAppleSDKUtils::SetLogSink(IAppleSDKLogSink* NewSink)
 {
-	Sink.store(NewSink, std::memory_order_release);
-	while (CallsInFlight.load(std::memory_order_acquire) != 0)
+	std::lock_guard Lock(InstallMutex);
+	Sink.store(NewSink);
+	const uint32 Old = Generation.fetch_add(1);
+	while (CallsInFlight[Old & 1].load() != 0)
 	{
 		std::this_thread::yield();
 	}

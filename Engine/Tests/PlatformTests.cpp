@@ -121,6 +121,16 @@ TEST(InfoPlist, MissingOrBrokenFileReadsAsEmptyDictionary)
 		WriteTextFile(Folders.ProjectDir() + "Bundle/Info.plist", Case.Bytes);
 		EXPECT_TRUE(FMainBundle::LoadInfoDictionary().Entries.empty()) << Case.Name;
 	}
+
+	// A NUL inside a key would stop the process in libplist; such a file is refused instead.
+	WriteInfoPlist(Folders, "{'ok': 'x', 'a\\x00b': 'y'}", true);
+	FPlistValue Root;
+	FString Error;
+	EXPECT_FALSE(FPropertyList::LoadFile(Folders.ProjectDir() + "Bundle/Info.plist", Root, &Error));
+	EXPECT_TRUE(Error.Contains("NUL character")) << Error;
+	WriteInfoPlist(Folders, "{'ok': 'x', 'long key \\u00e9 ' * 9: 'y'}", true);
+	EXPECT_TRUE(FPropertyList::LoadFile(Folders.ProjectDir() + "Bundle/Info.plist", Root, &Error)) << Error;
+	EXPECT_EQ(Root.Entries.size(), 2u);
 }
 
 TEST(Regex, MatchesInIcuSyntaxAndCountsCodePoints)

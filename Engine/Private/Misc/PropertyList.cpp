@@ -111,7 +111,7 @@ namespace
 					{
 						break;
 					}
-					Out.Entries.emplace_back(std::move(KeyText), std::move(Entry));
+					Out.Entries.push_back(FPlistEntry{std::move(KeyText), std::move(Entry)});
 				}
 				std::free(Iter);
 				return bOk;
@@ -120,6 +120,82 @@ namespace
 				Error = "holds a value of a type property lists do not have";
 				return false;
 		}
+	}
+
+	uint64 ReadBigEndian(std::string_view Data, size_t Offset, size_t Size)
+	{
+		uint64 Value = 0;
+		for (size_t Index = 0; Index < Size; ++Index)
+		{
+			Value = (Value << 8) | static_cast<uint8>(Data[Offset + Index]);
+		}
+		return Value;
+	}
+
+	// Whether a binary property list holds a text with a NUL character. libplist stops the process on a
+	// dictionary key like that, so such a file is refused before it gets there. A table this scan cannot follow
+	// is left for libplist to refuse.
+	bool BinaryHoldsNulText(std::string_view Data)
+	{
+		constexpr size_t TrailerSize = 32;
+		if (Data.size() < 8 + TrailerSize)
+		{
+			return false;
+		}
+		const size_t Trailer = Data.size() - TrailerSize;
+		const size_t OffsetSize = static_cast<uint8>(Data[Trailer + 6]);
+		const uint64 NumObjects = ReadBigEndian(Data, Trailer + 8, 8);
+		const uint64 TableOffset = ReadBigEndian(Data, Trailer + 24, 8);
+		if (OffsetSize < 1 || OffsetSize > 8 || TableOffset >= Trailer ||
+		    NumObjects > (Trailer - TableOffset) / OffsetSize)
+		{
+			return false;
+		}
+		for (uint64 Object = 0; Object < NumObjects; ++Object)
+		{
+			const uint64 Offset = ReadBigEndian(Data, TableOffset + Object * OffsetSize, OffsetSize);
+			if (Offset >= Trailer)
+			{
+				continue;
+			}
+			const uint8 Marker = static_cast<uint8>(Data[Offset]);
+			const uint8 Kind = Marker >> 4;
+			if (Kind != 0x5 && Kind != 0x6)
+			{
+				continue;
+			}
+			uint64 Count = Marker & 0x0F;
+			size_t Start = Offset + 1;
+			if (Count == 0x0F)
+			{
+				// The length follows as an integer object: 0x1N, then 2^N bytes.
+				if (Start >= Trailer || (static_cast<uint8>(Data[Start]) >> 4) != 0x1)
+				{
+					continue;
+				}
+				const size_t IntSize = size_t(1) << (static_cast<uint8>(Data[Start]) & 0x0F);
+				if (IntSize > 8 || Start + 1 + IntSize > Trailer)
+				{
+					continue;
+				}
+				Count = ReadBigEndian(Data, Start + 1, IntSize);
+				Start += 1 + IntSize;
+			}
+			const uint64 Unit = Kind == 0x6 ? 2 : 1;
+			if (Count > (Trailer - Start) / Unit)
+			{
+				continue;
+			}
+			for (uint64 Index = 0; Index < Count; ++Index)
+			{
+				const size_t At = Start + Index * Unit;
+				if (Data[At] == 0 && (Unit == 1 || Data[At + 1] == 0))
+				{
+					return true;
+				}
+			}
+		}
+		return false;
 	}
 
 	// The start of a text as Foundation reads a number: blanks, then an optional sign; returns where the digits
@@ -357,6 +433,10 @@ bool FPropertyList::Parse(std::string_view Data, FPlistValue& OutRoot, FString* 
 	const uint32_t Length = static_cast<uint32_t>(Data.size());
 	if (Length >= 8 && plist_is_binary(Data.data(), Length))
 	{
+		if (BinaryHoldsNulText(Data))
+		{
+			return Fail("holds a text with a NUL character");
+		}
 		plist_from_bin(Data.data(), Length, &Root);
 	}
 	else if (Length > 0)

@@ -22,6 +22,8 @@ enum class EPlistType : uint8
 	Dictionary,
 };
 
+struct FPlistEntry;
+
 struct FPlistValue
 {
 	EPlistType Type = EPlistType::String;
@@ -31,7 +33,7 @@ struct FPlistValue
 	bool Boolean = false; // Boolean
 	TArray<FPlistValue> Items;
 	// Dictionary entries in file order; keys are case-sensitive.
-	TArray<TPair<FString, FPlistValue>> Entries;
+	TArray<FPlistEntry> Entries;
 
 	bool IsNumber() const { return Type == EPlistType::Integer || Type == EPlistType::Real || Type == EPlistType::Boolean; }
 	const FPlistValue* Find(const FString& Key) const;
@@ -48,6 +50,12 @@ struct FPlistValue
 	// The text of a text entry; a number reads as Foundation describes it ("12", "2.7", a Boolean "1" or "0").
 	// False for the other types.
 	bool ToText(FString& OutValue) const;
+};
+
+struct FPlistEntry
+{
+	FString Key;
+	FPlistValue Value;
 };
 
 struct FPropertyList

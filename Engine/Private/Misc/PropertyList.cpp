@@ -328,60 +328,52 @@ const FPlistValue* FPlistValue::Find(const FString& Key) const
 	return nullptr;
 }
 
+namespace
+{
+	// A text converts by its leading number, an integer and the other numbers by value; other types do not convert.
+	template <typename T, typename TextFn, typename IntegerFn, typename NumberFn>
+	bool ConvertScalar(const FPlistValue& Value, T& OutValue, TextFn FromText, IntegerFn FromInteger,
+	                   NumberFn FromNumber)
+	{
+		if (Value.Type == EPlistType::String)
+		{
+			OutValue = FromText(Value.String.View());
+		}
+		else if (Value.Type == EPlistType::Integer)
+		{
+			OutValue = FromInteger(Value.Integer);
+		}
+		else if (Value.IsNumber())
+		{
+			OutValue = FromNumber(NumberOf(Value));
+		}
+		else
+		{
+			return false;
+		}
+		return true;
+	}
+} // namespace
+
 bool FPlistValue::ToBool(bool& OutValue) const
 {
-	if (Type == EPlistType::String)
-	{
-		OutValue = TextToBool(String.View());
-		return true;
-	}
-	if (Type == EPlistType::Integer)
-	{
-		OutValue = Integer != 0;
-		return true;
-	}
-	if (IsNumber())
-	{
-		OutValue = NumberOf(*this) != 0.0;
-		return true;
-	}
-	return false;
+	return ConvertScalar(
+	    *this, OutValue, TextToBool, [](int64 Value) { return Value != 0; }, [](double Value) { return Value != 0.0; });
 }
 
 bool FPlistValue::ToInt(int32& OutValue) const
 {
-	if (Type == EPlistType::String)
-	{
-		OutValue = TextToInt(String.View());
-		return true;
-	}
-	if (Type == EPlistType::Integer)
-	{
-		// intValue keeps the low 32 bits of a wider integer.
-		OutValue = static_cast<int32>(static_cast<uint32>(static_cast<uint64>(Integer)));
-		return true;
-	}
-	if (IsNumber())
-	{
-		OutValue = NumberToInt(NumberOf(*this));
-		return true;
-	}
-	return false;
+	// intValue keeps the low 32 bits of a wider integer.
+	return ConvertScalar(
+	    *this, OutValue, TextToInt,
+	    [](int64 Value) { return static_cast<int32>(static_cast<uint32>(static_cast<uint64>(Value))); }, NumberToInt);
 }
 
 bool FPlistValue::ToFloat(float& OutValue) const
 {
-	if (Type == EPlistType::String)
-	{
-		OutValue = TextToFloat(String.View());
-		return true;
-	}
-	if (IsNumber())
-	{
-		OutValue = static_cast<float>(NumberOf(*this));
-		return true;
-	}
-	return false;
+	return ConvertScalar(
+	    *this, OutValue, TextToFloat, [](int64 Value) { return static_cast<float>(Value); },
+	    [](double Value) { return static_cast<float>(Value); });
 }
 
 bool FPlistValue::ToText(FString& OutValue) const

@@ -117,37 +117,35 @@ FString FVellmarkBundleUtils::GetPropertyAsString(const FString& Key, const FStr
 	return Text;
 }
 
+namespace
+{
+	// The entry read by one of the typed conversions; DefaultValue when it is missing or does not convert.
+	template <typename T>
+	T ReadProperty(const FString& Key, T DefaultValue, bool (FPlistValue::*Convert)(T&) const)
+	{
+		const std::optional<FPlistValue> Value = FindProperty(Key);
+		T Result = DefaultValue;
+		if (Value && !((*Value).*Convert)(Result))
+		{
+			Result = DefaultValue;
+		}
+		return Result;
+	}
+} // namespace
+
 int32 FVellmarkBundleUtils::GetPropertyAsInt(const FString& Key, int32 DefaultValue)
 {
-	const std::optional<FPlistValue> Value = FindProperty(Key);
-	int32 Result = DefaultValue;
-	if (Value && !Value->ToInt(Result))
-	{
-		Result = DefaultValue;
-	}
-	return Result;
+	return ReadProperty(Key, DefaultValue, &FPlistValue::ToInt);
 }
 
 float FVellmarkBundleUtils::GetPropertyAsFloat(const FString& Key, float DefaultValue)
 {
-	const std::optional<FPlistValue> Value = FindProperty(Key);
-	float Result = DefaultValue;
-	if (Value && !Value->ToFloat(Result))
-	{
-		Result = DefaultValue;
-	}
-	return Result;
+	return ReadProperty(Key, DefaultValue, &FPlistValue::ToFloat);
 }
 
 bool FVellmarkBundleUtils::GetPropertyAsBool(const FString& Key, bool DefaultValue)
 {
-	const std::optional<FPlistValue> Value = FindProperty(Key);
-	bool Result = DefaultValue;
-	if (Value && !Value->ToBool(Result))
-	{
-		Result = DefaultValue;
-	}
-	return Result;
+	return ReadProperty(Key, DefaultValue, &FPlistValue::ToBool);
 }
 
 bool FVellmarkBundleUtils::GetConfigValue(const FString& Key, FString& OutValue, const FString& DefaultValue)

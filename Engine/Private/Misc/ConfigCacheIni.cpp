@@ -92,6 +92,13 @@ void FConfigFile::Combine(const FString& Text, const FString& SourceName, TArray
 				continue;
 			}
 			CurrentName = FString(Line.View().substr(1, Line.View().size() - 2)).TrimStartAndEnd();
+			if (CurrentName.IsEmpty())
+			{
+				// "[ ]" names no section that could be written back.
+				Warn(OutWarnings, SourceName, LineNumber, "section header without a name");
+				Current = nullptr;
+				continue;
+			}
 			Current = &Sections[CurrentName];
 			continue;
 		}
@@ -122,6 +129,13 @@ void FConfigFile::Combine(const FString& Text, const FString& SourceName, TArray
 		if (Key.IsEmpty())
 		{
 			Warn(OutWarnings, SourceName, LineNumber, "entry without a key");
+			continue;
+		}
+		// Written back, such a key would read as a section header, a comment or an operator, and its value would be
+		// lost or changed.
+		if (std::string_view("[;#+.-!").find(Key.View().front()) != std::string_view::npos)
+		{
+			Warn(OutWarnings, SourceName, LineNumber, "entry whose key begins with one of [;#+.-!");
 			continue;
 		}
 		NoteKey(CurrentName, Key);

@@ -23,6 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 			}
 		}
 	}
+	// Written out and read back, the file holds the same values.
+	FConfigFile Again;
+	Again.Combine(File.ToText());
+	if (Again.ToText().ToStdString() != File.ToText().ToStdString())
+	{
+		__builtin_trap();
+	}
 	for (const FConfigPatchHeader& Header : FVellmarkIniFilePatcherModule::ScanHeaders(Text))
 	{
 		if (Header.ClassName.NumBytes() > Text.NumBytes())

@@ -116,3 +116,14 @@ bool FCulture::MakeFromLocale(const FString& LocaleName, FCulture& OutCulture, F
 	OutCulture = std::move(Culture);
 	return true;
 }
+
+bool FInternationalization::RegisterCultureFromLocale(const FString& LocaleName, FString* OutError)
+{
+	FCulture Culture;
+	if (!FCulture::MakeFromLocale(LocaleName, Culture, OutError))
+	{
+		return false;
+	}
+	RegisterCulture(Culture);
+	return true;
+}

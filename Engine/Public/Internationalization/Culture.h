@@ -57,6 +57,9 @@ struct FInternationalization
 	static std::shared_ptr<const FCulture> GetCurrentCulture();
 	// Adds or replaces a culture under its name.
 	static void RegisterCulture(const FCulture& Culture);
+	// Registers the culture of an ICU locale under the locale's name (FCulture::MakeFromLocale); false, with the
+	// reason, when ICU has no data for it.
+	static bool RegisterCultureFromLocale(const FString& LocaleName, FString* OutError = nullptr);
 	// False (nothing changes) for a name that was never registered.
 	static bool SetCurrentCulture(const FString& Name);
 };

@@ -22,10 +22,10 @@ namespace
 			FVellmarkLocalizationModule::InstallPluralFormModifiers();
 			for (const char* Locale : {"fr", "ru", "ar", "ja"})
 			{
-				FCulture Culture;
-				ASSERT_TRUE(FCulture::MakeFromLocale(Locale, Culture));
-				FInternationalization::RegisterCulture(Culture);
+				ASSERT_TRUE(FInternationalization::RegisterCultureFromLocale(Locale)) << Locale;
 			}
+			ASSERT_FALSE(FInternationalization::RegisterCultureFromLocale("zz"));
+			ASSERT_FALSE(FInternationalization::SetCurrentCulture("zz"));
 		}
 		void TearDown() override { FInternationalization::SetCurrentCulture("en"); }
 

@@ -4,6 +4,7 @@
 
 #include "EngineTestSupport.h"
 #include "Misc/FileManager.h"
+#include "Modules/ModuleManager.h"
 #include "ShaderCore/ShaderCore.h"
 
 #include <gtest/gtest.h>
@@ -21,4 +22,19 @@ TEST(VellmarkRenderModule, MapsTheProjectShaderFolderWhenItExists)
 	EXPECT_EQ(FShaderDirectories::GetShaderSourceDirectoryMappings(),
 	          (TMap<FString, FString>{{"/Project/Shaders", Folders.ProjectDir() + "Shaders"}}));
 	FShaderDirectories::ResetShaderSourceDirectoryMappings();
+}
+
+TEST(VellmarkRenderModule, BothModulesLoadByName)
+{
+	LINK_STATIC_MODULE(VellmarkRenderModule);
+	LINK_STATIC_MODULE(VellmarkDataTablePatcher);
+	FScopedEngineFolders Folders;
+	FShaderDirectories::ResetShaderSourceDirectoryMappings();
+	FModuleManager& Modules = FModuleManager::Get();
+	for (const char* Name : {"VellmarkRenderModule", "VellmarkDataTablePatcher"})
+	{
+		ASSERT_NE(Modules.LoadModule(FName(Name)), nullptr) << Name;
+		EXPECT_TRUE(Modules.UnloadModule(FName(Name))) << Name;
+	}
+	EXPECT_TRUE(FShaderDirectories::GetShaderSourceDirectoryMappings().empty()) << "neither maps anything here";
 }

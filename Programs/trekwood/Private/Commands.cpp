@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Check.h"
+#include "Platform.h"
 
 namespace Trekwood
 {
@@ -13,6 +14,12 @@ namespace Trekwood
 			 {{"content", true, "content folder (default: the repository's Content/)"},
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"}},
 			 &RunCheck},
+			{"platform",
+			 "Show the build facts and the device profile the game would pick",
+			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},
+			  {"machine", true, "machine identifier to pick the device profile for (default: this machine's)"},
+			  {"help", false, "show what the command prints"}},
+			 &RunPlatform},
 		};
 		return Commands;
 	}

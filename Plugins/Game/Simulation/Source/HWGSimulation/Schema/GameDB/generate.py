@@ -28,6 +28,7 @@ sys.path.insert(0, HERE)
 
 import schema as schema_module  # noqa: E402
 from enums import ENUMS  # noqa: E402
+import generate_blueprint  # noqa: E402
 import generate_queries  # noqa: E402
 
 BANNER = "// Generated from the game database schema by Schema/GameDB/generate.py; do not edit."
@@ -531,6 +532,7 @@ def outputs() -> dict:
     files[os.path.relpath(os.path.join(REPO, "Content", "DB", "GameDB.json"), MODULE)] = gen_sample(real)
     files.update(generate_queries.outputs(real.schema, gen_sample(real), ENUMS,
                                           os.path.relpath(os.path.join(REPO, "Content"), MODULE)))
+    files.update(generate_blueprint.outputs(real.schema))
 
     test_root = os.path.join(MODULE, "Tests", "GameDB", "Schema")
     test = Model(test_root, "FTestGameDB", "GameDBTest", "GameDB/Generated/TestGameDB.h")

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Check.h"
+#include "Row.h"
 
 namespace Trekwood
 {
@@ -13,6 +14,12 @@ namespace Trekwood
 			 {{"content", true, "content folder (default: the repository's Content/)"},
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"}},
 			 &RunCheck},
+			{"row",
+			 "Print one row of the game database as the content's query copies it",
+			 {{"content", true, "content folder (default: the repository's Content/)"},
+			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			  {"help", false, "say how to name the table and the row"}},
+			 &RunRow},
 		};
 		return Commands;
 	}

@@ -11,6 +11,7 @@
 #include "Internationalization/Text.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ struct FDatabaseAccessStruct
 
 inline FString ToDatabaseString(const std::string& Bytes)
 {
-	return FString(Bytes.c_str());
+	const void* Nul = std::memchr(Bytes.data(), 0, Bytes.size());
+	return FString(Bytes.data(), Nul ? static_cast<size_t>(static_cast<const char*>(Nul) - Bytes.data()) : Bytes.size());
 }
 
 /** The database text keyed by the stored string; looked up on every call, an empty key too. */

@@ -12,6 +12,8 @@ From the schema (catalogue.py, enums.py, tables/*.py) it writes:
   that is read: declared, with every table it refers to declared too);
 - Private/GameDB/GameDBCatalogue.cpp: the descriptors that the generic reader works from;
 - Content/DB/GameDB.json: a small valid game database of all catalogue tables;
+- through generate_queries.py the key lookups, text columns and sample string tables, and through
+  generate_blueprint.py the Blueprint row structs, handles and UDatabaseAccess;
 and the same for the reader's own test schema under Tests/GameDB/Schema into Tests/GameDB/Generated.
 """
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,14 +37,17 @@ namespace
 		const char* Struct;
 		const char* Table;
 		const char* Query;
-		std::vector<FExpectedProperty> Properties;
+		std::initializer_list<FExpectedProperty> Properties;
+	};
+
+	// Constant data, so that the table costs the compiler no initialisation code.
+	constexpr FExpectedStruct ExpectedStructList[] = {
+#include "DatabaseAccessExpectedStructs.inc"
 	};
 
 	const std::vector<FExpectedStruct>& ExpectedStructs()
 	{
-		static const std::vector<FExpectedStruct> Structs = {
-#include "DatabaseAccessExpectedStructs.inc"
-		};
+		static const std::vector<FExpectedStruct> Structs(std::begin(ExpectedStructList), std::end(ExpectedStructList));
 		return Structs;
 	}
 
@@ -173,8 +178,8 @@ TEST(DatabaseAccessLibrary, OffersEveryTableAsTheContentKnowsIt)
 		ASSERT_EQ(Struct.PropertyCount, static_cast<int32>(Expected.Properties.size()));
 		for (int32 Index = 0; Index < Struct.PropertyCount; ++Index)
 		{
-			EXPECT_STREQ(Struct.Properties[Index].Name, Expected.Properties[Index].Name);
-			EXPECT_STREQ(Struct.Properties[Index].Type, Expected.Properties[Index].Type);
+			EXPECT_STREQ(Struct.Properties[Index].Name, Expected.Properties.begin()[Index].Name);
+			EXPECT_STREQ(Struct.Properties[Index].Type, Expected.Properties.begin()[Index].Type);
 		}
 	}
 }
@@ -237,7 +242,7 @@ TEST(DatabaseAccessLibrary, StructsBlueprintMakesHoldTheMarkedDefaults)
 			    for (int32 Index = 0; Index < C.Struct.PropertyCount; ++Index)
 			    {
 				    const FDatabaseAccessProperty& Property = C.Struct.Properties[Index];
-				    const char* Default = C.Want.Properties[Index].Default;
+				    const char* Default = C.Want.Properties.begin()[Index].Default;
 				    C.Marked += Default ? 1 : 0;
 				    const std::string Zero =
 				        Property.Kind == EDatabaseAccessKind::Text ? C.EmptyText : ZeroValue(Property);

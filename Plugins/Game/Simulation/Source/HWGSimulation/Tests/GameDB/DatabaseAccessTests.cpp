@@ -4,12 +4,12 @@
 #include "GameDB/DatabaseAccess.h"
 #include "GameDB/DatabaseTexts.h"
 #include "GameDB/GameDBFallback.h"
+#include "EngineTestSupport.h"
 #include "GameDB/GameDBTestDocument.h"
 #include "GameFramework/EngineLoop.h"
 #include "GameFramework/World.h"
 #include "GameInstance/WGGameInstance.h"
 #include "Internationalization/StringTable.h"
-#include "Logging/OutputDevice.h"
 #include "StringTables/StringTableLists.h"
 
 #include <gtest/gtest.h>
@@ -87,35 +87,6 @@ namespace
 		}
 	}
 
-	class ScopedWarnings
-	{
-	public:
-		ScopedWarnings()
-		{
-			GLog->AddOutputDevice(&Lines);
-			GLog->RemoveOutputDevice(GLog->GetStdErrDevice());
-		}
-		~ScopedWarnings()
-		{
-			GLog->RemoveOutputDevice(&Lines);
-			GLog->AddOutputDevice(GLog->GetStdErrDevice());
-		}
-		std::vector<std::string> Get() const
-		{
-			std::vector<std::string> Out;
-			for (const FBufferedLine& Line : Lines.GetLines())
-			{
-				if (Line.Verbosity == ELogVerbosity::Warning)
-				{
-					Out.push_back(Line.Data.ToStdString());
-				}
-			}
-			return Out;
-		}
-
-	private:
-		FBufferedOutputDevice Lines;
-	};
 
 	std::string Str(const FText& Text)
 	{
@@ -213,7 +184,7 @@ TEST(DatabaseAccessLibrary, StructsBlueprintMakesHoldTheMarkedDefaults)
 	EXPECT_EQ(FScenario().StartYear, 1800);
 	EXPECT_FLOAT_EQ(FHuntingAnimal().Speed, 0.1f);
 
-	ScopedWarnings Quiet; // every vector query of the fallback database warns
+	FScopedLogCapture Quiet; // every vector query of the fallback database warns
 	std::map<std::string, const FExpectedStruct*> Expected;
 	for (const FExpectedStruct& Struct : ExpectedStructs())
 	{
@@ -266,21 +237,21 @@ TEST(DatabaseAccessLibrary, HandlesAreEqualExactlyWhenTheirIndexesAre)
 
 TEST(DatabaseAccessLibrary, WithoutAGameInstanceGlobalsGiveTheirDefaultsAndRowsTheStructs)
 {
-	ScopedWarnings Warnings;
+	FScopedLogCapture Log;
 	const FGlobal Global = UDatabaseAccess::GetGlobal(nullptr);
 	EXPECT_EQ(Global.TimeScale, 1);
 	EXPECT_EQ(Global.WinterDay, 1);
 	EXPECT_FLOAT_EQ(Global.BrokenDownTimeScale, 0.1f);
 	EXPECT_EQ(Global.ArrivalDay, 0);
 	EXPECT_EQ(UDatabaseAccess::GetGlobalsRouteChalleng(nullptr).ChallengesPerRoute, 1);
-	EXPECT_TRUE(Warnings.Get().empty());
+	EXPECT_TRUE(Log.Warnings().empty());
 
 	// Every vector table of the fallback is empty: a query gives the struct's defaults, and says so.
 	const FItem Item = UDatabaseAccess::GetItem(FItem_ID(), nullptr);
 	EXPECT_EQ(Item.BaseCost, 1);
 	EXPECT_EQ(Item.GUID, 1);
 	EXPECT_TRUE(Item.Name.IsEmpty());
-	const std::vector<std::string> Lines = Warnings.Get();
+	const std::vector<std::string> Lines = Log.Warnings();
 	ASSERT_EQ(Lines.size(), 1u);
 	EXPECT_NE(Lines[0].find("FItem"), std::string::npos) << Lines[0];
 	EXPECT_NE(Lines[0].find("index 0"), std::string::npos) << Lines[0];
@@ -401,7 +372,7 @@ TEST_F(DatabaseAccessSample, StringsArriveByteForByteUpToTheirFirstNul)
 TEST_F(DatabaseAccessSample, AHandleOutsideItsTableGivesTheDefaultsAndAWarning)
 {
 	Load(FGameDBTestDocument());
-	ScopedWarnings Warnings;
+	FScopedLogCapture Log;
 	struct FCase
 	{
 		int32 Index;
@@ -412,14 +383,14 @@ TEST_F(DatabaseAccessSample, AHandleOutsideItsTableGivesTheDefaultsAndAWarning)
 		const FItem Item = UDatabaseAccess::GetItem(FItem_ID(Case.Index), Thing);
 		EXPECT_EQ(Item.BaseCost, 1);
 		EXPECT_TRUE(Item.Name.IsEmpty());
-		const std::vector<std::string> Lines = Warnings.Get();
+		const std::vector<std::string> Lines = Log.Warnings();
 		ASSERT_FALSE(Lines.empty());
 		EXPECT_NE(Lines.back().find("FItem"), std::string::npos) << Lines.back();
 		EXPECT_NE(Lines.back().find(Case.Named), std::string::npos) << Lines.back();
 	}
-	EXPECT_EQ(Warnings.Get().size(), 2u);
+	EXPECT_EQ(Log.Warnings().size(), 2u);
 	EXPECT_EQ(Str(UDatabaseAccess::GetItem(FItem_ID(1), Thing).Name), "B");
-	EXPECT_EQ(Warnings.Get().size(), 2u);
+	EXPECT_EQ(Log.Warnings().size(), 2u);
 }
 
 TEST_F(DatabaseAccessSample, TheDumpPrintsEachKindAsTheContentSeesIt)

@@ -93,3 +93,38 @@ std::string ReadTextFile(const FString& Path)
 	Buffer << In.rdbuf();
 	return Buffer.str();
 }
+
+FScopedLogCapture::FScopedLogCapture()
+{
+	GLog->AddOutputDevice(&Device);
+	GLog->RemoveOutputDevice(GLog->GetStdErrDevice());
+}
+
+FScopedLogCapture::~FScopedLogCapture()
+{
+	GLog->RemoveOutputDevice(&Device);
+	GLog->AddOutputDevice(GLog->GetStdErrDevice());
+}
+
+int32 FScopedLogCapture::CountContaining(const char* Text) const
+{
+	int32 Count = 0;
+	for (const FBufferedLine& Line : Device.GetLines())
+	{
+		Count += Line.Data.Contains(Text) ? 1 : 0;
+	}
+	return Count;
+}
+
+TArray<std::string> FScopedLogCapture::Warnings() const
+{
+	TArray<std::string> Out;
+	for (const FBufferedLine& Line : Device.GetLines())
+	{
+		if (Line.Verbosity == ELogVerbosity::Warning)
+		{
+			Out.push_back(Line.Data.ToStdString());
+		}
+	}
+	return Out;
+}

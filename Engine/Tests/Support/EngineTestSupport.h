@@ -4,6 +4,7 @@
 // that point the engine's folders somewhere else for one test.
 
 #include "Core/String.h"
+#include "Logging/OutputDevice.h"
 
 #include <string>
 
@@ -43,3 +44,22 @@ private:
 
 void WriteTextFile(const FString& Path, const std::string& Text);
 std::string ReadTextFile(const FString& Path);
+
+// Keeps the log lines written during its lifetime, in place of the stderr echo.
+class FScopedLogCapture
+{
+public:
+	FScopedLogCapture();
+	~FScopedLogCapture();
+	FScopedLogCapture(const FScopedLogCapture&) = delete;
+	FScopedLogCapture& operator=(const FScopedLogCapture&) = delete;
+
+	TArray<FBufferedLine> Lines() const { return Device.GetLines(); }
+	// The lines that contain Text.
+	int32 CountContaining(const char* Text) const;
+	// The text of each warning, in order.
+	TArray<std::string> Warnings() const;
+
+private:
+	FBufferedOutputDevice Device;
+};

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Check.h"
 #include "Platform.h"
+#include "Row.h"
 
 namespace Trekwood
 {
@@ -20,6 +21,12 @@ namespace Trekwood
 			  {"machine", true, "machine identifier to pick the device profile for (default: this machine's)"},
 			  {"help", false, "show what the command prints"}},
 			 &RunPlatform},
+			{"row",
+			 "Print one row of the game database as the content's query copies it",
+			 {{"content", true, "content folder (default: the repository's Content/)"},
+			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			  {"help", false, "say how to name the table and the row"}},
+			 &RunRow},
 		};
 		return Commands;
 	}

@@ -106,12 +106,8 @@ void SConstraintCanvas::OnArrangeChildren(const FGeometry& AllottedGeometry, FAr
 		const FAlignmentArrangeResult Y =
 		    ArrangeCanvasAxis(CanvasSize.Y, Slot->Anchors.Minimum.Y, Slot->Anchors.Maximum.Y, Slot->Offset.Top,
 		                      Slot->Offset.Bottom, Slot->Alignment.Y, Slot->bAutoSize, Desired.Y);
-		FGeometry ChildGeometry =
-		    Widget->GetRenderTransform()
-		        ? AllottedGeometry.MakeChild({X.Offset, Y.Offset}, {X.Size, Y.Size}, *Widget->GetRenderTransform(),
-		                                     Widget->GetRenderTransformPivot())
-		        : AllottedGeometry.MakeChild({X.Offset, Y.Offset}, {X.Size, Y.Size});
-		ArrangedChildren.AddWidget(Widget->GetVisibility(), {Widget, ChildGeometry});
+		ArrangedChildren.AddWidget(Widget->GetVisibility(),
+		                           ArrangeChild(AllottedGeometry, Widget, {X.Offset, Y.Offset}, {X.Size, Y.Size}));
 	}
 }
 
@@ -154,7 +150,7 @@ void SButton::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChil
 {
 	const std::shared_ptr<SWidget>& Widget = Content.GetWidget();
 	ArrangedChildren.AddWidget(Widget->GetVisibility(),
-	                           {Widget, AllottedGeometry.MakeChild({}, AllottedGeometry.GetLocalSize())});
+	                           ArrangeChild(AllottedGeometry, Widget, {}, AllottedGeometry.GetLocalSize()));
 }
 
 FVector2D SButton::ComputeDesiredSize(float) const
@@ -282,7 +278,7 @@ void SWindow::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChil
 {
 	const std::shared_ptr<SWidget>& Widget = Content.GetWidget();
 	ArrangedChildren.AddWidget(Widget->GetVisibility(),
-	                           {Widget, AllottedGeometry.MakeChild({}, AllottedGeometry.GetLocalSize())});
+	                           ArrangeChild(AllottedGeometry, Widget, {}, AllottedGeometry.GetLocalSize()));
 }
 
 int32 SWindow::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry,

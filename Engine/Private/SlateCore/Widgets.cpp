@@ -100,3 +100,13 @@ void FSlotBase::AttachWidget(std::shared_ptr<SWidget> InWidget)
 {
 	Widget = InWidget ? std::move(InWidget) : SNullWidget::NullWidget();
 }
+
+FArrangedWidget ArrangeChild(const FGeometry& Allotted, const std::shared_ptr<SWidget>& Child, const FVector2D& Offset,
+                             const FVector2D& Size)
+{
+	if (const std::optional<FSlateRenderTransform>& Transform = Child->GetRenderTransform())
+	{
+		return {Child, Allotted.MakeChild(Offset, Size, *Transform, Child->GetRenderTransformPivot())};
+	}
+	return {Child, Allotted.MakeChild(Offset, Size)};
+}

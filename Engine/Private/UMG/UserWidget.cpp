@@ -18,7 +18,7 @@ void SObjectWidget::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrang
 {
 	const std::shared_ptr<SWidget>& Widget = Content.GetWidget();
 	ArrangedChildren.AddWidget(Widget->GetVisibility(),
-	                           {Widget, AllottedGeometry.MakeChild({}, AllottedGeometry.GetLocalSize())});
+	                           ArrangeChild(AllottedGeometry, Widget, {}, AllottedGeometry.GetLocalSize()));
 }
 
 bool SObjectWidget::SupportsKeyboardFocus() const

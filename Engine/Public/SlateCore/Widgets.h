@@ -172,6 +172,10 @@ private:
 	std::shared_ptr<SWidget> Widget;
 };
 
+// Child at Offset with Size inside Allotted, under the child's own render transform when it has one.
+FArrangedWidget ArrangeChild(const FGeometry& Allotted, const std::shared_ptr<SWidget>& Child, const FVector2D& Offset,
+                             const FVector2D& Size);
+
 // Makes a widget of type T held by a shared pointer, the way every widget is held.
 template <typename T, typename... ArgTypes>
 std::shared_ptr<T> SNew(ArgTypes&&... Args)

@@ -1,0 +1,117 @@
+#include "Components/SAdvancedWrapBox.h"
+
+SAdvancedWrapBox::SAdvancedWrapBox()
+    : SAdvancedWrapBox(FArguments())
+{
+}
+
+SAdvancedWrapBox::SAdvancedWrapBox(const FArguments& Args)
+    : SPanel(FName("SAdvancedWrapBox"))
+    , PreferredSize(Args.PreferredSize)
+    , InnerSlotPadding(Args.InnerSlotPadding)
+    , bUseAllottedSize(Args.bUseAllottedSize)
+    , Orientation(Args.Orientation)
+    , Alignment(Args.Alignment)
+{
+	SetVisibility(EVisibility::SelfHitTestInvisible);
+}
+
+SAdvancedWrapBox::FSlot& SAdvancedWrapBox::AddSlot(std::shared_ptr<SWidget> Content)
+{
+	Slots.push_back(std::make_unique<FSlot>());
+	FSlot& Slot = *Slots.back();
+	Slot.AttachWidget(std::move(Content));
+	Slot.GetWidget()->AssignParentWidget(shared_from_this());
+	return Slot;
+}
+
+int32 SAdvancedWrapBox::RemoveSlot(const std::shared_ptr<SWidget>& Widget)
+{
+	for (size_t Index = 0; Index < Slots.size(); ++Index)
+	{
+		if (Slots[Index]->GetWidget() == Widget)
+		{
+			Widget->ConditionallyDetachParentWidget(this);
+			Slots.erase(Slots.begin() + static_cast<std::ptrdiff_t>(Index));
+			return static_cast<int32>(Index);
+		}
+	}
+	return -1;
+}
+
+void SAdvancedWrapBox::ClearChildren()
+{
+	for (const auto& Slot : Slots)
+	{
+		Slot->GetWidget()->ConditionallyDetachParentWidget(this);
+	}
+	Slots.clear();
+}
+
+std::vector<std::shared_ptr<SWidget>> SAdvancedWrapBox::GetChildWidgets() const
+{
+	std::vector<std::shared_ptr<SWidget>> Children;
+	for (const auto& Slot : Slots)
+	{
+		Children.push_back(Slot->GetWidget());
+	}
+	return Children;
+}
+
+FWrapBoxLayoutResult SAdvancedWrapBox::ComputeLayout(float AllottedWidth) const
+{
+	std::vector<FWrapBoxChildLayout> Children;
+	Children.reserve(Slots.size());
+	for (const auto& Slot : Slots)
+	{
+		const std::shared_ptr<SWidget>& Widget = Slot->GetWidget();
+		Children.push_back({Widget->GetDesiredSize(), Widget->GetVisibility(), Slot->SlotPadding.Get(),
+		                    Slot->FillSpanWhenLessThan, Slot->bSlotFillEmptySpace, Slot->FlowModifier});
+	}
+	FWrapBoxLayoutSettings Settings;
+	Settings.PreferredSize = PreferredSize.Get();
+	Settings.InnerSlotPadding = InnerSlotPadding;
+	Settings.Orientation = Orientation;
+	Settings.Alignment = Alignment;
+	Settings.FlowDirection = GSlateFlowDirection;
+	Settings.AllottedWidth = AllottedWidth;
+	return ComputeAdvancedWrapBoxLayout(Children, Settings);
+}
+
+void SAdvancedWrapBox::Tick(const FGeometry& AllottedGeometry, double, float)
+{
+	if (bUseAllottedSize)
+	{
+		const FVector2D& Size = AllottedGeometry.GetLocalSize();
+		PreferredSize.Set(Orientation == Orient_Vertical ? Size.Y : Size.X);
+	}
+}
+
+void SAdvancedWrapBox::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	const FWrapBoxLayoutResult Layout = ComputeLayout(AllottedGeometry.GetLocalSize().X);
+	for (const FWrapBoxCell& Cell : Layout.Cells)
+	{
+		const FSlot& Slot = *Slots[static_cast<size_t>(Cell.ChildIndex)];
+		const std::shared_ptr<SWidget>& Widget = Slot.GetWidget();
+		if (!ArrangedChildren.Accepts(Widget->GetVisibility()))
+		{
+			continue;
+		}
+		const FMargin Padding = Slot.SlotPadding.Get();
+		const FVector2D Desired = Widget->GetDesiredSize();
+		const FAlignmentArrangeResult X =
+		    AlignChildAxis(Cell.Size.X, Desired.X, Padding.Left, Padding.Right, static_cast<int32>(Slot.HAlignment));
+		const FAlignmentArrangeResult Y =
+		    AlignChildAxis(Cell.Size.Y, Desired.Y, Padding.Top, Padding.Bottom, static_cast<int32>(Slot.VAlignment));
+		ArrangedChildren.AddWidget(Widget->GetVisibility(),
+		                           ArrangeChild(AllottedGeometry, Widget, Cell.Offset + FVector2D(X.Offset, Y.Offset),
+		                                        FVector2D(X.Size, Y.Size)));
+	}
+}
+
+FVector2D SAdvancedWrapBox::ComputeDesiredSize(float) const
+{
+	// Desired size does not depend on the mirror width.
+	return ComputeLayout(0.0f).DesiredSize;
+}

@@ -1,5 +1,6 @@
 #include "UMG/WidgetFixture.h"
 
+#include "Slate/SlateApplication.h"
 #include "UMG/Components.h"
 #include "UMG/Texture2D.h"
 
@@ -658,4 +659,29 @@ bool LoadWidgetFixture(const FString& File, FWidgetFixture& Out, FString& Error)
 	std::ostringstream Text;
 	Text << Stream.rdbuf();
 	return LoadWidgetFixtureFromString(Text.str(), File, Out, Error);
+}
+
+FSlateWindowElementList PaintWidgetFixture(const FWidgetFixture& Fixture, FIntPoint PixelSize,
+                                           std::function<float(FIntPoint)> DPIScaleRule)
+{
+	FSlateApplication::Create();
+	FSlateApplication& App = FSlateApplication::Get();
+	const std::shared_ptr<SViewport> PreviousViewport = App.GetGameViewport();
+	auto Window = SNew<SWindow>(FVector2D(static_cast<float>(PixelSize.X), static_cast<float>(PixelSize.Y)));
+	auto Viewport = SNew<SViewport>();
+	Viewport->SetDPIScaleRule(std::move(DPIScaleRule));
+	Window->SetContent(Viewport);
+	Window->SetViewport(Viewport);
+	Window->SetBackgroundColor(Fixture.Background);
+	App.AddWindow(Window);
+	App.RegisterGameViewport(Viewport);
+	if (Fixture.Root)
+	{
+		Viewport->AddViewportWidgetContent(Fixture.Root->TakeWidget());
+	}
+	App.Tick(0.0f);
+	FSlateWindowElementList Elements = App.DrawWindow(Window);
+	App.RequestDestroyWindow(Window);
+	App.RegisterGameViewport(PreviousViewport);
+	return Elements;
 }

@@ -15,6 +15,7 @@
 #include "Math/Color.h"
 #include "Math/Vector2D.h"
 #include "SlateCore/Anchors.h"
+#include "SlateCore/DrawElements.h"
 #include "SlateCore/SlateTypes.h"
 #include "SlateCore/Styling.h"
 #include "UMG/Widget.h"
@@ -168,3 +169,9 @@ struct FWidgetFixture
 bool LoadWidgetFixture(const FString& File, FWidgetFixture& Out, FString& Error);
 // The same over fixture text already read; File names it in messages and gives the folder for textures.
 bool LoadWidgetFixtureFromString(const std::string& Text, const FString& File, FWidgetFixture& Out, FString& Error);
+
+// Shows a fixture's root in the game viewport of a window of PixelSize, filled with the fixture's background, lays
+// it out with the layout scale DPIScaleRule gives (1 when none), ticks it once and paints it. The window is closed
+// again before returning; the UI application is created if there is none.
+FSlateWindowElementList PaintWidgetFixture(const FWidgetFixture& Fixture, FIntPoint PixelSize,
+                                           std::function<float(FIntPoint)> DPIScaleRule = nullptr);

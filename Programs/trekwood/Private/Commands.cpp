@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Check.h"
+#include "UiFixtures.h"
 
 namespace Trekwood
 {
@@ -13,6 +14,13 @@ namespace Trekwood
 			 {{"content", true, "content folder (default: the repository's Content/)"},
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"}},
 			 &RunCheck},
+			{"ui",
+			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it",
+			 {{"out", true, "the PNG to write"},
+			  {"size", true, "WxH: draw on a screen of that many pixels, scaled by the DPI rule"},
+			  {"elements", false, "also print the painted elements"},
+			  {"help", false, "say how to use it"}},
+			 &RunUi},
 		};
 		return Commands;
 	}

@@ -266,16 +266,25 @@ void FSlateApplication::ApplyReply(const FReply& Reply)
 	}
 }
 
-bool FSlateApplication::ProcessKeyDownEvent(const FKeyEvent& Event)
+bool FSlateApplication::AnyPreProcessor(const std::function<bool(IInputProcessor&)>& Handle)
 {
 	// A copy: a processor may unregister itself while handling.
 	const std::vector<std::shared_ptr<IInputProcessor>> Processors = PreProcessors;
 	for (const std::shared_ptr<IInputProcessor>& Processor : Processors)
 	{
-		if (Processor->HandleKeyDownEvent(*this, Event))
+		if (Handle(*Processor))
 		{
 			return true;
 		}
+	}
+	return false;
+}
+
+bool FSlateApplication::ProcessKeyDownEvent(const FKeyEvent& Event)
+{
+	if (AnyPreProcessor([&](IInputProcessor& Processor) { return Processor.HandleKeyDownEvent(*this, Event); }))
+	{
+		return true;
 	}
 	const FReply Reply = RouteToPath(GetUserFocusedWidget(Event.GetUserIndex()),
 	                                 [&](SWidget& Widget, const FGeometry& Geometry)
@@ -286,13 +295,9 @@ bool FSlateApplication::ProcessKeyDownEvent(const FKeyEvent& Event)
 
 bool FSlateApplication::ProcessKeyUpEvent(const FKeyEvent& Event)
 {
-	const std::vector<std::shared_ptr<IInputProcessor>> Processors = PreProcessors;
-	for (const std::shared_ptr<IInputProcessor>& Processor : Processors)
+	if (AnyPreProcessor([&](IInputProcessor& Processor) { return Processor.HandleKeyUpEvent(*this, Event); }))
 	{
-		if (Processor->HandleKeyUpEvent(*this, Event))
-		{
-			return true;
-		}
+		return true;
 	}
 	const FReply Reply = RouteToPath(GetUserFocusedWidget(Event.GetUserIndex()),
 	                                 [&](SWidget& Widget, const FGeometry& Geometry)
@@ -303,13 +308,9 @@ bool FSlateApplication::ProcessKeyUpEvent(const FKeyEvent& Event)
 
 bool FSlateApplication::ProcessMouseButtonDownEvent(const FPointerEvent& Event)
 {
-	const std::vector<std::shared_ptr<IInputProcessor>> Processors = PreProcessors;
-	for (const std::shared_ptr<IInputProcessor>& Processor : Processors)
+	if (AnyPreProcessor([&](IInputProcessor& Processor) { return Processor.HandleMouseButtonDownEvent(*this, Event); }))
 	{
-		if (Processor->HandleMouseButtonDownEvent(*this, Event))
-		{
-			return true;
-		}
+		return true;
 	}
 	auto Handler = [&](SWidget& Widget, const FGeometry& Geometry)
 	{ return Widget.OnMouseButtonDown(Geometry, Event); };
@@ -345,13 +346,9 @@ bool FSlateApplication::ProcessMouseButtonDownEvent(const FPointerEvent& Event)
 
 bool FSlateApplication::ProcessMouseButtonUpEvent(const FPointerEvent& Event)
 {
-	const std::vector<std::shared_ptr<IInputProcessor>> Processors = PreProcessors;
-	for (const std::shared_ptr<IInputProcessor>& Processor : Processors)
+	if (AnyPreProcessor([&](IInputProcessor& Processor) { return Processor.HandleMouseButtonUpEvent(*this, Event); }))
 	{
-		if (Processor->HandleMouseButtonUpEvent(*this, Event))
-		{
-			return true;
-		}
+		return true;
 	}
 	auto Handler = [&](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseButtonUp(Geometry, Event); };
 	FReply Reply = FReply::Unhandled();

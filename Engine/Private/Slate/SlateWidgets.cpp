@@ -26,35 +26,12 @@ SConstraintCanvas::SConstraintCanvas()
 
 SConstraintCanvas::FSlot& SConstraintCanvas::AddSlot(std::shared_ptr<SWidget> Content)
 {
-	Slots.push_back(std::make_unique<FSlot>());
-	FSlot& Slot = *Slots.back();
-	Slot.AttachWidget(std::move(Content));
-	Slot.GetWidget()->AssignParentWidget(shared_from_this());
-	return Slot;
+	return Slots.Add(*this, std::move(Content));
 }
 
 bool SConstraintCanvas::RemoveSlot(const std::shared_ptr<SWidget>& Widget)
 {
-	for (auto It = Slots.begin(); It != Slots.end(); ++It)
-	{
-		if ((*It)->GetWidget() == Widget)
-		{
-			Widget->ConditionallyDetachParentWidget(this);
-			Slots.erase(It);
-			return true;
-		}
-	}
-	return false;
-}
-
-std::vector<std::shared_ptr<SWidget>> SConstraintCanvas::GetChildWidgets() const
-{
-	std::vector<std::shared_ptr<SWidget>> Children;
-	for (const auto& Slot : Slots)
-	{
-		Children.push_back(Slot->GetWidget());
-	}
-	return Children;
+	return Slots.Remove(*this, Widget) >= 0;
 }
 
 namespace
@@ -85,9 +62,9 @@ namespace
 void SConstraintCanvas::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
 {
 	std::vector<const FSlot*> Ordered;
-	for (const auto& Slot : Slots)
+	for (int32 Index = 0; Index < Slots.Num(); ++Index)
 	{
-		Ordered.push_back(Slot.get());
+		Ordered.push_back(&Slots[Index]);
 	}
 	std::stable_sort(Ordered.begin(), Ordered.end(),
 	                 [](const FSlot* A, const FSlot* B) { return A->ZOrder < B->ZOrder; });
@@ -115,16 +92,17 @@ FVector2D SConstraintCanvas::ComputeDesiredSize(float) const
 {
 	// Enough for every point-anchored child at its position and size.
 	FVector2D Size;
-	for (const auto& Slot : Slots)
+	for (int32 Index = 0; Index < Slots.Num(); ++Index)
 	{
-		const std::shared_ptr<SWidget>& Widget = Slot->GetWidget();
+		const FSlot& Slot = Slots[Index];
+		const std::shared_ptr<SWidget>& Widget = Slot.GetWidget();
 		if (Widget->GetVisibility() == EVisibility::Collapsed)
 		{
 			continue;
 		}
-		const FVector2D ChildSize = Slot->bAutoSize ? Widget->GetDesiredSize()
-		                                            : FVector2D(Slot->Offset.Right, Slot->Offset.Bottom);
-		Size = FVector2D::Max(Size, FVector2D(Slot->Offset.Left, Slot->Offset.Top) + ChildSize);
+		const FVector2D ChildSize = Slot.bAutoSize ? Widget->GetDesiredSize()
+		                                           : FVector2D(Slot.Offset.Right, Slot.Offset.Bottom);
+		Size = FVector2D::Max(Size, FVector2D(Slot.Offset.Left, Slot.Offset.Top) + ChildSize);
 	}
 	return Size;
 }

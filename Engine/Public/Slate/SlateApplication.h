@@ -98,6 +98,8 @@ private:
 	FReply RouteToPath(const std::shared_ptr<SWidget>& Start,
 	                   const std::function<FReply(SWidget&, const FGeometry&)>& Handler);
 	void ApplyReply(const FReply& Reply);
+	// Offers an event to each pre-processor in order; true once one consumes it.
+	bool AnyPreProcessor(const std::function<bool(IInputProcessor&)>& Handle);
 
 	std::vector<std::shared_ptr<SWindow>> Windows;
 	std::weak_ptr<SViewport> GameViewport;

@@ -46,17 +46,17 @@ public:
 	FSlot& AddSlot(std::shared_ptr<SWidget> Content);
 	// Removes the slot holding Widget; false when none does.
 	bool RemoveSlot(const std::shared_ptr<SWidget>& Widget);
-	int32 NumSlots() const { return static_cast<int32>(Slots.size()); }
-	FSlot& GetSlot(int32 Index) { return *Slots[static_cast<size_t>(Index)]; }
+	int32 NumSlots() const { return Slots.Num(); }
+	FSlot& GetSlot(int32 Index) { return Slots[Index]; }
 
-	std::vector<std::shared_ptr<SWidget>> GetChildWidgets() const override;
+	std::vector<std::shared_ptr<SWidget>> GetChildWidgets() const override { return Slots.GetWidgets(); }
 	void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 
 protected:
 	FVector2D ComputeDesiredSize(float) const override;
 
 private:
-	std::vector<std::unique_ptr<FSlot>> Slots;
+	TPanelChildren<FSlot> Slots;
 };
 
 // A clickable, focusable button around one content widget. A press captures the pointer; a release over the

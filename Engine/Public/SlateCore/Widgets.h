@@ -172,6 +172,59 @@ private:
 	std::shared_ptr<SWidget> Widget;
 };
 
+// The slots of a panel, in order; each holds its widget, which knows the panel as its parent.
+template <typename SlotType>
+class TPanelChildren
+{
+public:
+	SlotType& Add(SWidget& Owner, std::shared_ptr<SWidget> Content)
+	{
+		Slots.push_back(std::make_unique<SlotType>());
+		SlotType& Slot = *Slots.back();
+		Slot.AttachWidget(std::move(Content));
+		Slot.GetWidget()->AssignParentWidget(Owner.shared_from_this());
+		return Slot;
+	}
+	// Removes the first slot holding Widget (the later ones move up); its index, or -1 when none holds it.
+	int32 Remove(const SWidget& Owner, const std::shared_ptr<SWidget>& Widget)
+	{
+		for (size_t Index = 0; Index < Slots.size(); ++Index)
+		{
+			if (Slots[Index]->GetWidget() == Widget)
+			{
+				Widget->ConditionallyDetachParentWidget(&Owner);
+				Slots.erase(Slots.begin() + static_cast<std::ptrdiff_t>(Index));
+				return static_cast<int32>(Index);
+			}
+		}
+		return -1;
+	}
+	void Empty(const SWidget& Owner)
+	{
+		for (const auto& Slot : Slots)
+		{
+			Slot->GetWidget()->ConditionallyDetachParentWidget(&Owner);
+		}
+		Slots.clear();
+	}
+	int32 Num() const { return static_cast<int32>(Slots.size()); }
+	SlotType& operator[](int32 Index) { return *Slots[static_cast<size_t>(Index)]; }
+	const SlotType& operator[](int32 Index) const { return *Slots[static_cast<size_t>(Index)]; }
+	std::vector<std::shared_ptr<SWidget>> GetWidgets() const
+	{
+		std::vector<std::shared_ptr<SWidget>> Widgets;
+		Widgets.reserve(Slots.size());
+		for (const auto& Slot : Slots)
+		{
+			Widgets.push_back(Slot->GetWidget());
+		}
+		return Widgets;
+	}
+
+private:
+	std::vector<std::unique_ptr<SlotType>> Slots;
+};
+
 // Child at Offset with Size inside Allotted, under the child's own render transform when it has one.
 FArrangedWidget ArrangeChild(const FGeometry& Allotted, const std::shared_ptr<SWidget>& Child, const FVector2D& Offset,
                              const FVector2D& Size);

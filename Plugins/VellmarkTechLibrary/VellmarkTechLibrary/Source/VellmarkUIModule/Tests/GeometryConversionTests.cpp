@@ -1,12 +1,11 @@
 // Local/absolute conversions of lengths and directions, checked against numpy's double-precision 2x2 inverse.
 
+#include "EngineTestSupport.h"
 #include "VellmarkUIFunctionsLibrary.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
 namespace
@@ -14,21 +13,7 @@ namespace
 	// numpy belongs to the system python, which may not be the first python3 on PATH.
 	std::string RunNumpy(const std::string& Program)
 	{
-		FILE* Pipe = ::popen(("/usr/bin/python3 -c '" + Program + "'").c_str(), "r");
-		if (!Pipe)
-		{
-			ADD_FAILURE() << "cannot run /usr/bin/python3";
-			return {};
-		}
-		std::string Output;
-		std::array<char, 4096> Buffer;
-		size_t Read = 0;
-		while ((Read = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
-		{
-			Output.append(Buffer.data(), Read);
-		}
-		EXPECT_EQ(::pclose(Pipe), 0) << Program;
-		return Output;
+		return RunPython(Program, "/usr/bin/python3");
 	}
 
 	struct FConversionCase

@@ -18,55 +18,29 @@ SAdvancedWrapBox::SAdvancedWrapBox(const FArguments& Args)
 
 SAdvancedWrapBox::FSlot& SAdvancedWrapBox::AddSlot(std::shared_ptr<SWidget> Content)
 {
-	Slots.push_back(std::make_unique<FSlot>());
-	FSlot& Slot = *Slots.back();
-	Slot.AttachWidget(std::move(Content));
-	Slot.GetWidget()->AssignParentWidget(shared_from_this());
-	return Slot;
+	return Slots.Add(*this, std::move(Content));
 }
 
 int32 SAdvancedWrapBox::RemoveSlot(const std::shared_ptr<SWidget>& Widget)
 {
-	for (size_t Index = 0; Index < Slots.size(); ++Index)
-	{
-		if (Slots[Index]->GetWidget() == Widget)
-		{
-			Widget->ConditionallyDetachParentWidget(this);
-			Slots.erase(Slots.begin() + static_cast<std::ptrdiff_t>(Index));
-			return static_cast<int32>(Index);
-		}
-	}
-	return -1;
+	return Slots.Remove(*this, Widget);
 }
 
 void SAdvancedWrapBox::ClearChildren()
 {
-	for (const auto& Slot : Slots)
-	{
-		Slot->GetWidget()->ConditionallyDetachParentWidget(this);
-	}
-	Slots.clear();
-}
-
-std::vector<std::shared_ptr<SWidget>> SAdvancedWrapBox::GetChildWidgets() const
-{
-	std::vector<std::shared_ptr<SWidget>> Children;
-	for (const auto& Slot : Slots)
-	{
-		Children.push_back(Slot->GetWidget());
-	}
-	return Children;
+	Slots.Empty(*this);
 }
 
 FWrapBoxLayoutResult SAdvancedWrapBox::ComputeLayout(float AllottedWidth) const
 {
 	std::vector<FWrapBoxChildLayout> Children;
-	Children.reserve(Slots.size());
-	for (const auto& Slot : Slots)
+	Children.reserve(static_cast<size_t>(Slots.Num()));
+	for (int32 Index = 0; Index < Slots.Num(); ++Index)
 	{
-		const std::shared_ptr<SWidget>& Widget = Slot->GetWidget();
-		Children.push_back({Widget->GetDesiredSize(), Widget->GetVisibility(), Slot->SlotPadding.Get(),
-		                    Slot->FillSpanWhenLessThan, Slot->bSlotFillEmptySpace, Slot->FlowModifier});
+		const FSlot& Slot = Slots[Index];
+		const std::shared_ptr<SWidget>& Widget = Slot.GetWidget();
+		Children.push_back({Widget->GetDesiredSize(), Widget->GetVisibility(), Slot.SlotPadding.Get(),
+		                    Slot.FillSpanWhenLessThan, Slot.bSlotFillEmptySpace, Slot.FlowModifier});
 	}
 	FWrapBoxLayoutSettings Settings;
 	Settings.PreferredSize = PreferredSize.Get();
@@ -92,7 +66,7 @@ void SAdvancedWrapBox::OnArrangeChildren(const FGeometry& AllottedGeometry, FArr
 	const FWrapBoxLayoutResult Layout = ComputeLayout(AllottedGeometry.GetLocalSize().X);
 	for (const FWrapBoxCell& Cell : Layout.Cells)
 	{
-		const FSlot& Slot = *Slots[static_cast<size_t>(Cell.ChildIndex)];
+		const FSlot& Slot = Slots[Cell.ChildIndex];
 		const std::shared_ptr<SWidget>& Widget = Slot.GetWidget();
 		if (!ArrangedChildren.Accepts(Widget->GetVisibility()))
 		{

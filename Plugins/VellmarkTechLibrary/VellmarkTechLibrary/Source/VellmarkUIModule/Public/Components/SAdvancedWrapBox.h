@@ -40,8 +40,8 @@ public:
 	// Removes and deletes the first slot holding Widget; its index, or -1 when no slot holds it.
 	int32 RemoveSlot(const std::shared_ptr<SWidget>& Widget);
 	void ClearChildren();
-	int32 NumSlots() const { return static_cast<int32>(Slots.size()); }
-	FSlot& GetSlot(int32 Index) { return *Slots[static_cast<size_t>(Index)]; }
+	int32 NumSlots() const { return Slots.Num(); }
+	FSlot& GetSlot(int32 Index) { return Slots[Index]; }
 
 	void SetInnerSlotPadding(const FVector2D& Padding) { InnerSlotPadding = Padding; }
 	const FVector2D& GetInnerSlotPadding() const { return InnerSlotPadding; }
@@ -58,7 +58,7 @@ public:
 	// The cells of the current layout; AllottedWidth is what right-to-left columns mirror against.
 	FWrapBoxLayoutResult ComputeLayout(float AllottedWidth) const;
 
-	std::vector<std::shared_ptr<SWidget>> GetChildWidgets() const override;
+	std::vector<std::shared_ptr<SWidget>> GetChildWidgets() const override { return Slots.GetWidgets(); }
 	void Tick(const FGeometry& AllottedGeometry, double CurrentTime, float DeltaTime) override;
 	void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 
@@ -66,7 +66,7 @@ protected:
 	FVector2D ComputeDesiredSize(float) const override;
 
 private:
-	std::vector<std::unique_ptr<FSlot>> Slots;
+	TPanelChildren<FSlot> Slots;
 	TAttribute<float> PreferredSize;
 	FVector2D InnerSlotPadding;
 	bool bUseAllottedSize;

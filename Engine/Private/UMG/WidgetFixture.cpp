@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -88,9 +89,16 @@ namespace
 		const FWidgetKind* Kind;
 	};
 
+	// Deeper trees are refused rather than risking the stack.
+	constexpr size_t MaxWidgetDepth = 64;
+
 	UWidget* BuildWidget(const FFixtureValue& Node, UObject* Outer, const FWidgetKind* ParentKind,
-	                     UPanelWidget* Parent, std::vector<FBuiltWidget>& Built)
+	                     UPanelWidget* Parent, std::vector<FBuiltWidget>& Built, size_t Depth = 1)
 	{
+		if (Depth > MaxWidgetDepth)
+		{
+			Node.Fail("widgets nest more than " + std::to_string(MaxWidgetDepth) + " deep");
+		}
 		std::optional<FFixtureValue> ClassValue = Node.Find("Class");
 		if (!ClassValue)
 		{
@@ -149,7 +157,7 @@ namespace
 			}
 			for (const FFixtureValue& Child : Children->Elements())
 			{
-				BuildWidget(Child, Outer, Kind, Panel, Built);
+				BuildWidget(Child, Outer, Kind, Panel, Built, Depth + 1);
 			}
 		}
 		return Widget;
@@ -243,7 +251,8 @@ float FFixtureValue::AsFloat() const
 		Fail("expected a number, found " + DescribeType(Value));
 	}
 	const double Number = Value.GetDouble();
-	if (!std::isfinite(static_cast<float>(Number)))
+	// Checked before narrowing: a double beyond float's range has no float value.
+	if (!(std::fabs(Number) <= static_cast<double>(std::numeric_limits<float>::max())))
 	{
 		Fail("the number is out of range");
 	}
@@ -621,7 +630,8 @@ std::vector<std::string> FWidgetKindRegistry::GetNames() const
 bool LoadWidgetFixtureFromString(const std::string& Text, const FString& File, FWidgetFixture& Out, FString& Error)
 {
 	rapidjson::Document Document;
-	Document.Parse(Text.c_str(), Text.size());
+	// Iterative, so that deeply nested text cannot exhaust the stack.
+	Document.Parse<rapidjson::kParseIterativeFlag>(Text.c_str(), Text.size());
 	if (Document.HasParseError())
 	{
 		Error = FString::Printf("%s: offset %zu: %s", *File, Document.GetErrorOffset(),

@@ -84,6 +84,22 @@ namespace
 		     "Bad.json: $.Root.Properties.Brush.Image: a texture is a path inside the fixture's folder"},
 		    {"missing texture", Fixture(R"({"Class": "Image", "Properties": {"Brush": {"Image": "nowhere.png"}}})"),
 		     "Bad.json: $.Root.Properties.Brush.Image: cannot read the texture"},
+		    {"number beyond float", Fixture(R"({"Class": "Image", "Properties": {"RenderOpacity": 1e300}})"),
+		     "Bad.json: $.Root.Properties.RenderOpacity: the number is out of range"},
+		    {"widgets nested too deep",
+		     Fixture([] {
+			     std::string Text;
+			     for (int Level = 0; Level < 70; ++Level)
+			     {
+				     Text += R"({"Class": "CanvasPanel", "Children": [)";
+			     }
+			     for (int Level = 0; Level < 70; ++Level)
+			     {
+				     Text += "]}";
+			     }
+			     return Text;
+		     }()),
+		     "Bad.json: $.Root"},
 		    {"repeated member", Fixture(R"({"Class": "Image", "Properties": {"RenderOpacity": 1, "RenderOpacity": 2}})"),
 		     "Bad.json: $.Root.Properties: the member \"RenderOpacity\" appears twice"},
 		};

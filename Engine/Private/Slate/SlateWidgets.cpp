@@ -205,8 +205,10 @@ float SViewport::GetDPIScale(const FVector2D& PixelSize) const
 	{
 		return 1.0f;
 	}
-	return DPIScaleRule(FIntPoint(static_cast<int32>(std::lround(PixelSize.X)),
-	                              static_cast<int32>(std::lround(PixelSize.Y))));
+	const float Scale = DPIScaleRule(FIntPoint(static_cast<int32>(std::lround(PixelSize.X)),
+	                                           static_cast<int32>(std::lround(PixelSize.Y))));
+	// A rule that gives no usable scale (an empty viewport, say) leaves the content unscaled.
+	return std::isfinite(Scale) && Scale > 0.0f ? Scale : 1.0f;
 }
 
 std::vector<std::shared_ptr<SWidget>> SViewport::GetChildWidgets() const

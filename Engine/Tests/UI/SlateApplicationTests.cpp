@@ -78,6 +78,24 @@ namespace
 		EXPECT_EQ(StretchGeometry.GetLocalSize(), FVector2D(160, 40));
 	}
 
+	TEST_F(SlateApplication, TheViewportLaysItsContentOutAtTheRulesScale)
+	{
+		auto Image = SNew<SImage>();
+		Place(Image, FMargin(10, 10, 20, 20));
+		FIntPoint Asked;
+		Viewport->SetDPIScaleRule([&](FIntPoint Size) { Asked = Size; return 2.0f; });
+		FSlateApplication::Get().Tick(0.0f);
+		EXPECT_EQ(Asked, FIntPoint(200, 100));
+		const FGeometry Geometry = *FSlateApplication::Get().FindWidgetGeometry(Image);
+		EXPECT_EQ(Geometry.GetAbsolutePosition(), FVector2D(20, 20));
+		EXPECT_EQ(Geometry.GetAbsoluteSize(), FVector2D(40, 40));
+		EXPECT_FLOAT_EQ(Geometry.GetAccumulatedLayoutScale(), 2.0f);
+		EXPECT_EQ(FSlateApplication::Get().FindWidgetGeometry(Canvas)->GetLocalSize(), FVector2D(100, 50));
+		// No usable scale: unscaled.
+		Viewport->SetDPIScaleRule([](FIntPoint) { return 0.0f; });
+		EXPECT_EQ(FSlateApplication::Get().FindWidgetGeometry(Image)->GetAbsoluteSize(), FVector2D(20, 20));
+	}
+
 	TEST_F(SlateApplication, APressFocusesTheButtonAndAReleaseOverItClicks)
 	{
 		auto Button = SNew<SButton>();

@@ -74,13 +74,7 @@ void UCanvasPanelSlot::ReleaseSlateResources(bool bReleaseChildren)
 std::shared_ptr<SWidget> UCanvasPanel::RebuildWidget()
 {
 	MyCanvas = SNew<SConstraintCanvas>();
-	for (UPanelSlot* PanelSlot : GetSlots())
-	{
-		if (auto* CanvasSlot = dynamic_cast<UCanvasPanelSlot*>(PanelSlot))
-		{
-			CanvasSlot->BuildSlot(MyCanvas);
-		}
-	}
+	BuildSlateSlots<UCanvasPanelSlot>(MyCanvas);
 	return MyCanvas;
 }
 
@@ -99,13 +93,7 @@ void UCanvasPanel::OnSlotAdded(UPanelSlot* Slot)
 
 void UCanvasPanel::OnSlotRemoved(UPanelSlot* Slot)
 {
-	if (MyCanvas && Slot->Content)
-	{
-		if (const std::shared_ptr<SWidget> Widget = Slot->Content->GetCachedWidget())
-		{
-			MyCanvas->RemoveSlot(Widget);
-		}
-	}
+	RemoveSlateSlot(*Slot, MyCanvas);
 }
 
 void UCanvasPanel::ReleaseSlateResources(bool bReleaseChildren)

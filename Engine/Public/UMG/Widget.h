@@ -87,6 +87,34 @@ protected:
 	virtual void OnSlotAdded(UPanelSlot*) {}
 	virtual void OnSlotRemoved(UPanelSlot*) {}
 
+	// For panels whose Slate panel keeps one slot per child: each slot of SlotClass, in order, appends its Slate
+	// slot (SlotClass::BuildSlot).
+	template <typename SlotClass, typename SlatePanel>
+	void BuildSlateSlots(const std::shared_ptr<SlatePanel>& Slate)
+	{
+		for (UPanelSlot* PanelSlot : Slots)
+		{
+			if (auto* Typed = dynamic_cast<SlotClass*>(PanelSlot))
+			{
+				Typed->Parent = this;
+				Typed->BuildSlot(Slate);
+			}
+		}
+	}
+	// Removes the Slate slot holding the slot's content, when the panel and the content's Slate widget exist.
+	template <typename SlatePanel>
+	static void RemoveSlateSlot(const UPanelSlot& Slot, const std::shared_ptr<SlatePanel>& Slate)
+	{
+		if (!Slate || !Slot.Content)
+		{
+			return;
+		}
+		if (const std::shared_ptr<SWidget> Widget = Slot.Content->GetCachedWidget())
+		{
+			Slate->RemoveSlot(Widget);
+		}
+	}
+
 	bool bCanHaveMultipleChildren = true;
 
 private:

@@ -125,14 +125,7 @@ std::shared_ptr<SWidget> UAdvancedWrapBox::RebuildWidget()
 	Args.Orientation = Orientation;
 	Args.Alignment = Alignment;
 	MyAdvancedWrapBox = SNew<SAdvancedWrapBox>(Args);
-	for (UPanelSlot* PanelSlot : GetSlots())
-	{
-		if (auto* WrapSlot = dynamic_cast<UAdvancedWrapBoxSlot*>(PanelSlot))
-		{
-			WrapSlot->Parent = this;
-			WrapSlot->BuildSlot(MyAdvancedWrapBox);
-		}
-	}
+	BuildSlateSlots<UAdvancedWrapBoxSlot>(MyAdvancedWrapBox);
 	return MyAdvancedWrapBox;
 }
 
@@ -186,12 +179,5 @@ void UAdvancedWrapBox::OnSlotAdded(UPanelSlot* Slot)
 
 void UAdvancedWrapBox::OnSlotRemoved(UPanelSlot* Slot)
 {
-	if (!MyAdvancedWrapBox || !Slot->Content)
-	{
-		return;
-	}
-	if (const std::shared_ptr<SWidget> Widget = Slot->Content->GetCachedWidget())
-	{
-		MyAdvancedWrapBox->RemoveSlot(Widget);
-	}
+	RemoveSlateSlot(*Slot, MyAdvancedWrapBox);
 }

@@ -88,6 +88,32 @@ namespace
 		EXPECT_EQ(Cells[0].Geometry.GetLocalSize(), FVector2D(40, 40));
 	}
 
+	TEST(AdvancedWrapBoxWidget, RightToLeftColumnsStayInsideThePanel)
+	{
+		struct FRestoreFlow
+		{
+			~FRestoreFlow() { GSlateFlowDirection = EFlowDirection::LeftToRight; }
+		} Restore;
+		GSlateFlowDirection = EFlowDirection::RightToLeft;
+		FWrapBoxTree T;
+		T.Box->bExplicitWrapSize = true;
+		T.Box->WrapSize = 50;
+		T.Box->Orientation = Orient_Vertical;
+		T.Box->InnerSlotPadding = {10, 5};
+		for (int Index = 0; Index < 3; ++Index)
+		{
+			T.AddImage(40, 20);
+		}
+		const std::vector<FArrangedWidget> Cells = T.Arrange(160, 60);
+		ASSERT_EQ(Cells.size(), 3u);
+		// Mirrored across the 160 the panel is given: the first column at the right edge, the second left of it.
+		EXPECT_EQ(Cells[0].Geometry.GetAbsolutePosition(), FVector2D(120, 0));
+		EXPECT_EQ(Cells[1].Geometry.GetAbsolutePosition(), FVector2D(120, 25));
+		EXPECT_EQ(Cells[2].Geometry.GetAbsolutePosition(), FVector2D(70, 0));
+		// What the panel desires is as for left to right.
+		EXPECT_EQ(T.Box->GetSlatePanel()->GetDesiredSize(), FVector2D(90, 45));
+	}
+
 	struct FSlotSetterCase
 	{
 		const char* Name;

@@ -40,6 +40,10 @@ namespace Trekwood
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
 
+	// Builds the attenuation presets, modifier lists and modulators of the loaded banks as the engine would, and
+	// lists refused items and curve points of unknown shape (CheckSoundShaping.cpp).
+	bool CheckSoundShaping(std::string& Error);
+
 	// Registers the string tables of the list files and counts database texts without an entry (CheckStringTables.cpp).
 	bool CheckStringTables(FCheckContext& Context, std::string& Error);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The widget-fixture pieces of the program: `ui render` and the fixture check.
+// What the program does with widget fixtures: `ui render` and the fixture check.
 
 #include "Check.h"
 #include "CommandLine.h"

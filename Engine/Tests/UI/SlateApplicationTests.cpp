@@ -3,6 +3,7 @@
 #include "Slate/SlateApplication.h"
 #include "SlateRenderer.h"
 #include "UMG/Components.h"
+#include "UMG/UserWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,32 @@ namespace
 		EXPECT_FALSE(App.ProcessKeyDownEvent(FKeyEvent()));
 		App.Tick(0.0f);
 		EXPECT_EQ(Log, "actt");
+	}
+
+	TEST_F(SlateApplication, AUserWidgetShowsInTheGameViewportThroughItsObjectWidget)
+	{
+		auto Tree = std::make_unique<UWidgetTree>();
+		Tree->InitializeObject(nullptr, FName("Test"));
+		UUserWidget* User = NewObject<UUserWidget>(Tree.get());
+		UImage* Image = User->WidgetTree->ConstructWidget<UImage>();
+		User->WidgetTree->RootWidget = Image;
+		ASSERT_TRUE(User->AddToViewport(3));
+		EXPECT_FALSE(User->AddToViewport(3));
+		const std::vector<std::shared_ptr<SWidget>> Shown = Viewport->GetChildWidgets();
+		ASSERT_EQ(Shown.size(), 2u);
+		EXPECT_EQ(Shown[1]->GetType(), FName("SObjectWidget"));
+		EXPECT_EQ(static_cast<SObjectWidget&>(*Shown[1]).GetWidgetObject(), User);
+		EXPECT_EQ(Shown[1]->GetChildWidgets()[0], Image->GetCachedWidget());
+		EXPECT_EQ(Shown[1]->GetMetaData<FReflectionMetaData>()->SourceObject.Get(), User);
+		// Focusable only when the user widget says so.
+		EXPECT_FALSE(FSlateApplication::Get().SetUserFocus(0, Shown[1]));
+		User->bIsFocusable = true;
+		EXPECT_TRUE(FSlateApplication::Get().SetUserFocus(0, Shown[1]));
+		User->RemoveFromParent();
+		EXPECT_FALSE(User->IsInViewport());
+		EXPECT_EQ(Viewport->GetChildWidgets().size(), 1u);
+		FSlateApplication::Shutdown();
+		EXPECT_FALSE(User->AddToViewport());
 	}
 
 	TEST_F(SlateApplication, ClosingAWindowRaisesItsEventOnce)

@@ -24,8 +24,9 @@ private:
 	FString Dir;
 };
 
-// Runs a python3 program and returns what it printed; fails the test when python3 fails.
-std::string RunPython(const std::string& Program);
+// Runs a python3 program and returns what it printed; fails the test when python3 fails. Interpreter names another
+// python, such as "/usr/bin/python3", which has numpy.
+std::string RunPython(const std::string& Program, const std::string& Interpreter = "python3");
 
 // Points the project and user folders at a temporary folder for the guard's lifetime and forgets loaded
 // configuration before and after.

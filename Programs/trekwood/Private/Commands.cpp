@@ -4,6 +4,7 @@
 #include "Check.h"
 #include "Platform.h"
 #include "Row.h"
+#include "UiFixtures.h"
 
 namespace Trekwood
 {
@@ -27,6 +28,13 @@ namespace Trekwood
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
 			  {"help", false, "say how to name the table and the row"}},
 			 &RunRow},
+			{"ui",
+			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it",
+			 {{"out", true, "the PNG to write"},
+			  {"size", true, "WxH: draw on a screen of that many pixels, scaled by the DPI rule"},
+			  {"elements", false, "also print the painted elements"},
+			  {"help", false, "say how to use it"}},
+			 &RunUi},
 		};
 		return Commands;
 	}

@@ -1,9 +1,9 @@
-# Runs PROGRAM with ARGS (arguments joined by "|"); passes only when it exits with CODE and its output matches EXPECT.
-string(REPLACE "|" ";" _args "${ARGS}")
-execute_process(COMMAND "${PROGRAM}" ${_args} RESULT_VARIABLE Result OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
+# Runs PROGRAM check on DB; passes only when it exits with 1 and its output matches EXPECT.
+execute_process(COMMAND "${PROGRAM}" check --content "${CONTENT}" --db "${DB}"
+	RESULT_VARIABLE Result OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
 message("${Out}${Err}")
-if(NOT Result EQUAL CODE)
-	message(FATAL_ERROR "expected exit code ${CODE}, got ${Result}")
+if(NOT Result EQUAL 1)
+	message(FATAL_ERROR "expected exit code 1, got ${Result}")
 endif()
 if(NOT "${Out}${Err}" MATCHES "${EXPECT}")
 	message(FATAL_ERROR "the output does not match: ${EXPECT}")

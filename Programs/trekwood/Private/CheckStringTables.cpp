@@ -10,6 +10,7 @@
 #include "StringTables/StringTableLists.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +41,14 @@ namespace Trekwood
 
 	bool CheckStringTables(FCheckContext& Context, std::string& Error)
 	{
+		// Content without string tables at all, as without sound banks, is checked for the rest; a folder that
+		// holds no list is a fault.
+		std::error_code Ec;
+		if (!std::filesystem::is_directory(Context.ContentDir + "StringTables", Ec))
+		{
+			std::printf("String tables: none (no StringTables folder)\n");
+			return true;
+		}
 		FStringTableListReport Report;
 		{
 			// The report holds every line the registration logs: said once, in the failure below.

@@ -63,6 +63,36 @@ namespace
 		std::fprintf(stderr, "trekwood: %s\nTry 'trekwood --help'.\n", Message.c_str());
 		return 2;
 	}
+
+	// A command that lists "help" among its options says more than its entry, and answers --help itself.
+	bool HasOwnHelp(const Trekwood::FCommand& Command)
+	{
+		for (const Trekwood::FOptionSpec& Option : Command.Options)
+		{
+			if (std::string(Option.Name) == "help")
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	int RunCommand(const Trekwood::FCommand& Command, const std::vector<std::string>& CommandArgs)
+	{
+		try
+		{
+			const Trekwood::FParsedArgs Parsed(CommandArgs, Command.Options);
+			return Command.Run(Parsed);
+		}
+		catch (const Trekwood::FUsageError& Error)
+		{
+			return UsageError(std::string(Command.Name) + ": " + Error.what());
+		}
+		catch (const std::exception& Error)
+		{
+			return Trekwood::Fail(std::string(Command.Name) + ": " + Error.what());
+		}
+	}
 }
 
 int main(int Argc, char** Argv)
@@ -80,6 +110,10 @@ int main(int Argc, char** Argv)
 		if (!Command || Args.size() > 2)
 		{
 			return UsageError(Command ? "help takes one command name" : "unknown command '" + Args[1] + "'");
+		}
+		if (HasOwnHelp(*Command))
+		{
+			return RunCommand(*Command, {"--help"});
 		}
 		PrintCommandHelp(*Command);
 		return 0;
@@ -102,23 +136,11 @@ int main(int Argc, char** Argv)
 	const std::vector<std::string> CommandArgs(Args.begin() + 1, Args.end());
 	for (const std::string& Arg : CommandArgs)
 	{
-		if (Arg == "--help" || Arg == "-h")
+		if ((Arg == "--help" || Arg == "-h") && !HasOwnHelp(*Command))
 		{
 			PrintCommandHelp(*Command);
 			return 0;
 		}
 	}
-	try
-	{
-		const Trekwood::FParsedArgs Parsed(CommandArgs, Command->Options);
-		return Command->Run(Parsed);
-	}
-	catch (const Trekwood::FUsageError& Error)
-	{
-		return UsageError(std::string(Command->Name) + ": " + Error.what());
-	}
-	catch (const std::exception& Error)
-	{
-		return Trekwood::Fail(std::string(Command->Name) + ": " + Error.what());
-	}
+	return RunCommand(*Command, CommandArgs);
 }

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Check.h"
+#include "Sim.h"
 
 namespace Trekwood
 {
@@ -13,6 +14,14 @@ namespace Trekwood
 			 {{"content", true, "content folder (default: the repository's Content/)"},
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"}},
 			 &RunCheck},
+			{"sim",
+			 "Run the journey simulation: 'random' prints the generator's first words, 'info' a started run's journey",
+			 {{"seed", true, "random: the seed (default 0)"},
+			  {"count", true, "random: how many words (default 8)"},
+			  {"scenario", true, "info: the scenario's name (default Globals.TrekwoodScenario)"},
+			  {"content", true, "info: content folder (default: the repository's Content/)"},
+			  {"db", true, "info: game database file (default: <content>/DB/GameDB.json)"}},
+			 &RunSim},
 		};
 		return Commands;
 	}

@@ -1,0 +1,578 @@
+// One event script: its members, its node graph, and the include scripts spliced into it.
+
+#include "Events/EventLoader.h"
+
+#include "EventNodeReaders.h"
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBLookups.h"
+#include "GameDB/GameDBParse.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+void FEventLoadContext::Fail(std::string_view Message)
+{
+	if (!ErrorText->empty())
+	{
+		ErrorText->push_back('\n');
+	}
+	ErrorText->append(Message);
+}
+
+void FEventLoadContext::Warn(std::string_view What)
+{
+	if (Options != nullptr && Options->Warnings != nullptr)
+	{
+		Options->Warnings->push_back((Member.empty() ? std::string("(script)") : Member) + ": " + std::string(What));
+	}
+}
+
+FEventMemberScope::FEventMemberScope(FEventLoadContext& InContext, std::string_view Member)
+    : Context(InContext)
+    , Length(InContext.Member.size())
+{
+	if (!Context.Member.empty())
+	{
+		Context.Member.push_back('.');
+	}
+	Context.Member.append(Member);
+}
+
+FEventMemberScope::~FEventMemberScope()
+{
+	Context.Member.resize(Length);
+}
+
+const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Name)
+{
+	if (!Object.IsObject())
+	{
+		return nullptr;
+	}
+	// RapidJSON compares length and bytes and returns the first of repeated names.
+	const auto It = Object.FindMember(rapidjson::StringRef(Name.data(), Name.size()));
+	return It == Object.MemberEnd() ? nullptr : &It->value;
+}
+
+bool ReadEventBool(const FEventJson& Object, std::string_view Name, bool bDefault)
+{
+	const FEventJson* Value = FindEventMember(Object, Name);
+	return Value != nullptr && Value->IsBool() ? Value->GetBool() : bDefault;
+}
+
+uint32 InternEventString(FEventLoadContext& Context, const char* Text)
+{
+	return InternEventString(*Context.Database, Text);
+}
+
+namespace
+{
+	std::string_view Text(const FEventJson& Value)
+	{
+		return {Value.GetString(), Value.GetStringLength()};
+	}
+
+	// A key given as a JSON string with a NUL names no row; the lookups take NUL-terminated keys.
+	bool FindKey(bool (*Find)(const GameDB&, const char*, uint32&), const GameDB& Db, const FEventJson& Value,
+	             uint32& Out)
+	{
+		Out = 0;
+		return Value.IsString() && std::strlen(Value.GetString()) == Value.GetStringLength() &&
+		       Find(Db, Value.GetString(), Out);
+	}
+
+	std::string ScriptKey(const GameDB& Db, uint32 Row)
+	{
+		return Row < Db.GeneratedEventScripts.size() ? Db.GeneratedEventScripts[Row].Name : std::to_string(Row);
+	}
+} // namespace
+
+bool ReadEventNodeLink(FEventLoadContext& Context, const FEventJson& Object, std::string_view Name, uint32& OutIndex)
+{
+	OutIndex = 0;
+	const FEventJson* Value = FindEventMember(Object, Name);
+	if (Value == nullptr)
+	{
+		Context.Fail("Failed to read node link for:" + std::string(Name));
+		return false;
+	}
+	if (!Value->IsString())
+	{
+		Context.Fail("Failed node link is not a string:" + std::string(Name));
+		return false;
+	}
+	const std::string Key(Text(*Value));
+	const auto It = Context.NodeKeys.find(Key);
+	if (It == Context.NodeKeys.end())
+	{
+		Context.Fail("Cannot find matching node for:" + Key);
+		return false;
+	}
+	OutIndex = It->second;
+	return true;
+}
+
+bool ReadEventControlFlags(FEventLoadContext& Context, const FEventJson& Value, uint32& OutMask)
+{
+	OutMask = 0;
+	if (Value.IsNull())
+	{
+		return true;
+	}
+	if (!Value.IsArray())
+	{
+		Context.Fail("Expected array while reading FEventControlFlags structure");
+		return false;
+	}
+	for (const FEventJson& Element : Value.GetArray())
+	{
+		uint32 Row = 0;
+		if (!FindKey(&FindEventControlFlagsRowIndex, *Context.Db, Element, Row))
+		{
+			Context.Fail("Couldn't find specified value in the DB");
+			return false;
+		}
+		if (Row >= 32)
+		{
+			Context.Fail("Too many flag types exist in DB. Either update code to allow more (reasonably trivial), or "
+			             "reduce/condense tags in DB.");
+			return false;
+		}
+		OutMask |= 1u << Row;
+	}
+	return true;
+}
+
+bool ReadScenarioTypeSet(FEventLoadContext& Context, const FEventJson& Value, std::unordered_set<uint32>& OutSet)
+{
+	if (!Value.IsArray())
+	{
+		Context.Fail("Expected a json array");
+		return false;
+	}
+	for (const FEventJson& Element : Value.GetArray())
+	{
+		uint32 Row = 0;
+		if (!FindKey(&FindScenarioTypesRowIndex, *Context.Db, Element, Row))
+		{
+			Context.Fail("Couldn't find specified value in the DB");
+			return false;
+		}
+		if (!OutSet.insert(Row).second)
+		{
+			Context.Fail("Duplicate value found when loading a set");
+			return false;
+		}
+	}
+	return true;
+}
+
+namespace
+{
+	// One IncludeEvent node waiting to be spliced, and the entry whose copy holds it (-1: the event's own graph),
+	// so that the chain of includes leading to it can be walked.
+	struct FIncludeEntry
+	{
+		uint32 Node = 0;
+		int32 Parent = -1;
+	};
+
+	struct FIncludeList
+	{
+		std::vector<FIncludeEntry> Entries;
+		int32 Current = -1;
+	};
+
+	void ApplyNodeRules(FEventDefinition& Definition, FEventNode& Node, uint32 Index, uint32 ReturnLink,
+	                    FIncludeList& Includes)
+	{
+		// The flags read from the records of their node types join here as those types are read.
+		switch (Node.GetType())
+		{
+		case EEventNodeType::StartQuest:
+			Definition.StartsQuest = true;
+			break;
+		case EEventNodeType::IncludeEvent:
+			Includes.Entries.push_back({Index, Includes.Current});
+			break;
+		case EEventNodeType::Return:
+			Node.Next = ReturnLink;
+			break;
+		default:
+			break;
+		}
+	}
+
+	bool ReadEventNodes(FEventLoadContext& Context, const FEventJson& Object, FEventDefinition& Definition,
+	                    uint32 ReturnLink, FIncludeList& Includes, uint32& OutStart)
+	{
+		Context.NodeKeys.clear();
+		std::vector<FEventNode>& Pool = Context.Database->Nodes;
+		const FEventJson* Nodes = FindEventMember(Object, "Nodes");
+		if (Nodes != nullptr && !(Nodes->IsObject() && Nodes->MemberCount() == 0))
+		{
+			if (!Nodes->IsObject())
+			{
+				Context.Fail("Nodes is not an object");
+				return false;
+			}
+			const uint32 Base = static_cast<uint32>(Pool.size());
+			uint32 Position = 0;
+			for (const auto& Member : Nodes->GetObject())
+			{
+				if (!Member.name.IsString())
+				{
+					Context.Fail("Nodes key is not a string");
+					return false;
+				}
+				Context.NodeKeys[std::string(Text(Member.name))] = Base + Position++;
+			}
+			FEventMemberScope NodesScope(Context, "Nodes");
+			for (const auto& Member : Nodes->GetObject())
+			{
+				FEventNode Node;
+				if (!ReadEventNode(Context, Member.name, Member.value, Node))
+				{
+					Context.Fail("Nodes read failure:" + std::string(Text(Member.name)));
+					return false;
+				}
+				const uint32 Index = static_cast<uint32>(Pool.size());
+				ApplyNodeRules(Definition, Node, Index, ReturnLink, Includes);
+				Pool.push_back(Node);
+				if (Context.Options != nullptr && Context.Options->NodeKeys != nullptr)
+				{
+					Context.Options->NodeKeys->emplace_back(Text(Member.name));
+				}
+			}
+		}
+		if (FindEventMember(Object, "StartNode") != nullptr &&
+		    !ReadEventNodeLink(Context, Object, "StartNode", OutStart))
+		{
+			Context.Fail("Start node read failure");
+			return false;
+		}
+		return true;
+	}
+
+	// The chain of scripts that leads to the include of entry Index, outermost first, ending with the one it names.
+	std::vector<uint32> IncludeChain(const FEventLoadContext& Context, const FIncludeList& Includes, int32 Index)
+	{
+		std::vector<uint32> Chain;
+		for (int32 At = Index; At >= 0; At = Includes.Entries[At].Parent)
+		{
+			Chain.push_back(Context.Database->Nodes[Includes.Entries[At].Node].Get<FIncludeEventNode>().Event);
+		}
+		Chain.push_back(Context.EventId);
+		std::reverse(Chain.begin(), Chain.end());
+		return Chain;
+	}
+
+	bool ResolveIncludes(FEventLoadContext& Context, FEventDefinition& Definition, FIncludeList& Includes)
+	{
+		const GameDB& Db = *Context.Db;
+		for (size_t Index = 0; Index < Includes.Entries.size(); ++Index)
+		{
+			const uint32 NodeIndex = Includes.Entries[Index].Node;
+			const uint32 Row = Context.Database->Nodes[NodeIndex].Get<FIncludeEventNode>().Event;
+			const std::string Key = ScriptKey(Db, Row);
+
+			// A script spliced into itself, directly or through others, would be copied without end.
+			const std::vector<uint32> Chain = IncludeChain(Context, Includes, static_cast<int32>(Index));
+			if (std::find(Chain.begin(), Chain.end() - 1, Row) != Chain.end() - 1)
+			{
+				std::string Path;
+				for (uint32 Link : Chain)
+				{
+					Path += (Path.empty() ? "" : " > ") + ScriptKey(Db, Link);
+				}
+				Context.Fail("Include Event includes itself: " + Key + " (" + Path + ")");
+				return false;
+			}
+
+			const auto Found = Context.Database->IncludeTexts.find(Row);
+			if (Found == Context.Database->IncludeTexts.end())
+			{
+				Context.Fail("Include Event not supplied: " + Key);
+				return false;
+			}
+			rapidjson::Document Document;
+			std::unique_ptr<char[]> Strings;
+			ParseGameDBText(Document, Found->second.c_str(), Strings);
+			if (Document.HasParseError())
+			{
+				Context.Fail("Json parse error in event include at " + std::to_string(Document.GetErrorOffset()));
+				return false;
+			}
+			if (!Document.IsObject())
+			{
+				Context.Fail("Json root is not an object");
+				return false;
+			}
+			const uint32 After = Context.Database->Nodes[NodeIndex].Next;
+			uint32 Start = After;
+			Includes.Current = static_cast<int32>(Index);
+			FEventMemberScope Scope(Context, Key);
+			if (!ReadEventNodes(Context, Document, Definition, After, Includes, Start))
+			{
+				Context.Fail("Include Event has node read error: " + Key);
+				return false;
+			}
+			Context.Database->Nodes[NodeIndex].Next = Start;
+		}
+		return true;
+	}
+
+	bool ReadStatusEntry(FEventLoadContext& Context, const FEventJson& Info, const char* Member, uint32& OutEntry)
+	{
+		if (!Info.IsObject())
+		{
+			// Walking a value of another type would read what is not there.
+			Context.Fail(std::string(Member) + " is not an object");
+			return false;
+		}
+		if (FindEventMember(Info, "UpdateStatusEntry") != nullptr &&
+		    !ReadEventNodeLink(Context, Info, "UpdateStatusEntry", OutEntry))
+		{
+			Context.Fail("Start node read failure");
+			return false;
+		}
+		return true;
+	}
+
+	bool ReadExpressionMember(FEventLoadContext& Context, const FEventJson& Root, const char* Member, uint32& Out,
+	                          const char* FailMessage)
+	{
+		const FEventJson* Value = FindEventMember(Root, Member);
+		if (Value == nullptr)
+		{
+			return true;
+		}
+		FEventMemberScope Scope(Context, Member);
+		if (!ResolveEventVariable(Context, *Value, Out))
+		{
+			Context.Fail(FailMessage);
+			return false;
+		}
+		return true;
+	}
+
+	bool ReadStringMember(FEventLoadContext& Context, const FEventJson& Root, const char* Member, uint32& Out)
+	{
+		const FEventJson* Value = FindEventMember(Root, Member);
+		if (Value == nullptr)
+		{
+			return true;
+		}
+		if (!Value->IsString())
+		{
+			Context.Fail(std::string(Member) + " is not a string");
+			return false;
+		}
+		Out = InternEventString(Context, Value->GetString());
+		return true;
+	}
+} // namespace
+
+bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEventDefinition& Definition)
+{
+	const GameDB& Db = *Context.Db;
+
+	Definition.Quest = Context.Quest = static_cast<uint32>(Db.GlobalNulls.Quest);
+	if (const FEventJson* Quest = FindEventMember(Root, "Quest"))
+	{
+		if (!Quest->IsString())
+		{
+			Context.Fail("Quest is not a string");
+			return false;
+		}
+		if (!FindKey(&FindQuestsRowIndex, Db, *Quest, Definition.Quest))
+		{
+			Context.Fail("Couldn't find the Quest: " + std::string(Text(*Quest)));
+			return false;
+		}
+		Context.Quest = Definition.Quest;
+	}
+
+	if (!ReadStringMember(Context, Root, "Title", Definition.Title))
+	{
+		return false;
+	}
+
+	Definition.Style = static_cast<uint32>(Db.GlobalDefaults.EventStyle);
+	if (const FEventJson* Style = FindEventMember(Root, "Style"))
+	{
+		if (!Style->IsString())
+		{
+			Context.Fail("Style is not a string");
+			return false;
+		}
+		if (!FindKey(&FindEventStylesRowIndex, Db, *Style, Definition.Style))
+		{
+			Context.Fail("Couldn't find the Style: " + std::string(Text(*Style)));
+			return false;
+		}
+	}
+
+	if (!ReadStringMember(Context, Root, "VisualScriptName", Definition.VisualScriptName))
+	{
+		return false;
+	}
+
+	// Before the locals: these two cannot name them.
+	if (!ReadExpressionMember(Context, Root, "TriggerCondition", Definition.TriggerCondition,
+	                          "Failure to function for TriggerCondition") ||
+	    !ReadExpressionMember(Context, Root, "IsImportantTalk", Definition.IsImportantTalk,
+	                          "Failure to function for IsImportantTalk"))
+	{
+		return false;
+	}
+
+	if (const FEventJson* Tags = FindEventMember(Root, "Tags"))
+	{
+		if (!Tags->IsArray())
+		{
+			Context.Fail("Invalid \"Tags\" entry in Event definition: Expected array");
+			return false;
+		}
+		for (const FEventJson& Tag : Tags->GetArray())
+		{
+			if (!Tag.IsString())
+			{
+				Context.Fail("Invalid \"Tags\" entry item in Event definition: Expected string");
+				return false;
+			}
+			uint32 Row = 0;
+			if (!FindKey(&FindEventTagsRowIndex, Db, Tag, Row))
+			{
+				Context.Fail("Unknown value for 'Tags' entry");
+				return false;
+			}
+			Definition.Tags.push_back(Row);
+		}
+		std::sort(Definition.Tags.begin(), Definition.Tags.end());
+	}
+
+	Definition.AllowItemUsage = ReadEventBool(Root, "AllowItemUsage", true);
+	if (Definition.AllowItemUsage)
+	{
+		if (const FEventJson* Items = FindEventMember(Root, "NoUseItems"))
+		{
+			if (!Items->IsArray())
+			{
+				Context.Fail("Invalid \"NoUseItems\" entry in Event definition: Expected array");
+				return false;
+			}
+			for (const FEventJson& Item : Items->GetArray())
+			{
+				uint32 Row = 0;
+				if (!FindKey(&FindItemsRowIndex, Db, Item, Row))
+				{
+					Context.Fail("Invalid \"NoUseItems\" entry item in Event definition: Expected valid item string");
+					return false;
+				}
+				Definition.NoUseItems.push_back(Row);
+			}
+		}
+	}
+
+	if (const FEventJson* Whitelist = FindEventMember(Root, "ScenarioTypeWhitelist"))
+	{
+		if (!ReadScenarioTypeSet(Context, *Whitelist, Definition.ScenarioTypeWhitelist))
+		{
+			Context.Fail("Failed to load \"ScenarioTypeWhitelist\"");
+			return false;
+		}
+	}
+
+	if (const FEventJson* Locals = FindEventMember(Root, "Locals"))
+	{
+		if (!Locals->IsObject())
+		{
+			Context.Fail("Locals is not an object");
+			return false;
+		}
+		FEventMemberScope LocalsScope(Context, "Locals");
+		for (const auto& Local : Locals->GetObject())
+		{
+			if (!Local.name.IsString())
+			{
+				Context.Fail("Local key is not a string");
+				return false;
+			}
+			const std::string Name(Text(Local.name));
+			uint32 Initial = 0;
+			FEventMemberScope Scope(Context, Name);
+			if (!ResolveEventVariable(Context, Local.value, Initial))
+			{
+				Context.Fail("Failure to create local data for " + Name);
+				return false;
+			}
+			Context.LocalNames[Name] = static_cast<uint32>(Definition.Locals.size());
+			Definition.Locals.push_back({InternEventString(Context, Local.name.GetString()), Initial});
+		}
+	}
+
+	FIncludeList Includes;
+	if (!ReadEventNodes(Context, Root, Definition, 0, Includes, Definition.StartNode))
+	{
+		return false;
+	}
+
+	if (const FEventJson* Challenge = FindEventMember(Root, "ChallengeInfo"))
+	{
+		Definition.Specialization = 1;
+		if (!ReadStatusEntry(Context, *Challenge, "ChallengeInfo", Definition.ChallengeUpdateStatusEntry))
+		{
+			return false;
+		}
+	}
+	if (const FEventJson* Scenario = FindEventMember(Root, "ScenarioInfo"))
+	{
+		if (Definition.Specialization != 0)
+		{
+			Context.Fail("Multiple event specialization types defined");
+			return false;
+		}
+		Definition.Specialization = 2;
+		if (!ReadStatusEntry(Context, *Scenario, "ScenarioInfo", Definition.ScenarioUpdateStatusEntry))
+		{
+			return false;
+		}
+	}
+
+	return ResolveIncludes(Context, Definition, Includes);
+}
+
+bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const char* Text, const GameDB& Db,
+                                 std::string& ErrorText, const FEventLoadOptions& Options)
+{
+	rapidjson::Document Document;
+	std::unique_ptr<char[]> Strings;
+	// Iterative: no nesting can exhaust the stack.
+	ParseGameDBText(Document, Text, Strings);
+	if (Document.HasParseError())
+	{
+		ErrorText += "Json parse error in event database at " + std::to_string(Document.GetErrorOffset());
+		return false;
+	}
+	if (!Document.IsObject())
+	{
+		ErrorText += "Json root is not an object";
+		return false;
+	}
+	FEventLoadContext Context;
+	Context.ErrorText = &ErrorText;
+	Context.Database = &Database;
+	Context.Db = &Db;
+	Context.EventId = EventId;
+	Context.Options = &Options;
+	FEventDefinition Definition;
+	if (!ReadEventDefinition(Context, Document, Definition))
+	{
+		return false;
+	}
+	Definition.Id = EventId;
+	Database.Events.push_back(std::move(Definition));
+	return true;
+}

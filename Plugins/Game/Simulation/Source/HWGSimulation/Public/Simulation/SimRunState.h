@@ -6,6 +6,7 @@
 
 #include "Core/Containers.h"
 #include "Core/CoreTypes.h"
+#include "Events/EventDatabase.h"
 #include "Simulation/SimCalendar.h"
 #include "Simulation/SimContract.h"
 #include "Simulation/SimEventCategories.h"
@@ -20,6 +21,16 @@
 #include <vector>
 
 struct GameDB;
+
+// Run states compare member by member (a copied state equals its source); texts made at run time are among them.
+inline bool operator==(const FFormatTextParam& A, const FFormatTextParam& B)
+{
+	return A.Type == B.Type && A.Value == B.Value;
+}
+inline bool operator==(const FFormatTextDef& A, const FFormatTextDef& B)
+{
+	return A.String == B.String && A.Italics == B.Italics && A.Params == B.Params;
+}
 
 enum class EScenarioStatus : uint32
 {
@@ -215,6 +226,7 @@ struct FSimRunSaveData
 	std::vector<FQuestState> Quests;
 	TSet<uint32> CompletedQuests;
 	TMap<uint32, std::vector<FQuestLogEntry>> QuestLogs;
+	std::vector<FFormatTextDef> RuntimeTexts; // numbered after the event database's own
 	uint32 SuccessfulQuests = 0;
 	TSet<uint32> DiscoveredWaypoints;
 	TMap<uint32, std::vector<FRouteChallengeState>> RouteChallenges;

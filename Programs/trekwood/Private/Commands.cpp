@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Check.h"
+#include "Event.h"
 
 namespace Trekwood
 {
@@ -13,6 +14,12 @@ namespace Trekwood
 			 {{"content", true, "content folder (default: the repository's Content/)"},
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"}},
 			 &RunCheck},
+			{"event",
+			 "Load the event scripts as start-up does and show one: its fields, nodes and compiled code",
+			 {{"content", true, "content folder (default: the repository's Content/)"},
+			  {"file", true, "show this script file instead, compiled alone into an empty event database"},
+			  {"help", false, "show how to use this command"}},
+			 &RunEvent},
 		};
 		return Commands;
 	}

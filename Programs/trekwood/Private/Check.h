@@ -40,6 +40,9 @@ namespace Trekwood
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
 
+	// Loads the event scripts that the game database names, as start-up does (CheckEventScripts.cpp).
+	bool CheckEventScripts(FCheckContext& Context, std::string& Error);
+
 	// Registers the string tables of the list files and counts database texts without an entry (CheckStringTables.cpp).
 	bool CheckStringTables(FCheckContext& Context, std::string& Error);
 }

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Check.h"
+#include "Event.h"
 #include "Sim.h"
 
 namespace Trekwood
@@ -14,6 +15,12 @@ namespace Trekwood
 			 {{"content", true, "content folder (default: the repository's Content/)"},
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"}},
 			 &RunCheck},
+			{"event",
+			 "Load the event scripts as start-up does and show one: its fields, nodes and compiled code",
+			 {{"content", true, "content folder (default: the repository's Content/)"},
+			  {"file", true, "show this script file instead, compiled alone into an empty event database"},
+			  {"help", false, "show how to use this command"}},
+			 &RunEvent},
 			{"sim",
 			 "Run the journey simulation: 'random' prints the generator's first words, 'info' a started run's journey",
 			 {{"seed", true, "random: the seed (default 0)"},

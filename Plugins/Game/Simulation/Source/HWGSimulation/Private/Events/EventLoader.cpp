@@ -277,6 +277,13 @@ namespace
 			const uint32 Row = Context.Database->Nodes[NodeIndex].Get<FIncludeEventNode>().Event;
 			const std::string Key = ScriptKey(Db, Row);
 
+			const auto Found = Context.Database->IncludeTexts.find(Row);
+			if (Found == Context.Database->IncludeTexts.end())
+			{
+				Context.Fail("Include Event not supplied: " + Key);
+				return false;
+			}
+
 			// A script spliced into itself, directly or through others, would be copied without end.
 			const std::vector<uint32> Chain = IncludeChain(Context, Includes, static_cast<int32>(Index));
 			if (std::find(Chain.begin(), Chain.end() - 1, Row) != Chain.end() - 1)
@@ -290,12 +297,6 @@ namespace
 				return false;
 			}
 
-			const auto Found = Context.Database->IncludeTexts.find(Row);
-			if (Found == Context.Database->IncludeTexts.end())
-			{
-				Context.Fail("Include Event not supplied: " + Key);
-				return false;
-			}
 			rapidjson::Document Document;
 			std::unique_ptr<char[]> Strings;
 			ParseGameDBText(Document, Found->second.c_str(), Strings);

@@ -34,6 +34,64 @@ sample_row("Quests", "LostMare")
 sample_row("QuestVariables", "LostMare#MareFound")
 sample_row("ScriptConstants", "FerryToll", {"Value": 12})
 
+# ---------------------------------------------------------------------------------------------------------------
+# The sample journey: the scenario "WillowRun" from Emberfield over the river town Copperford to Thistlemere, with
+# an alternative last leg through Larkspur; its paces, rations, stats, difficulty, items and wagon.
+
+sample_row("Locations", "Emberfield", {"RouteScheduleDays": 0, "UniqueID": 1})
+sample_row("Locations", "Copperford", {"RouteScheduleDays": 12, "UniqueID": 2})
+sample_row("Locations", "Larkspur", {"RouteScheduleDays": 4, "UniqueID": 3})
+sample_row("Locations", "Thistlemere", {"RouteScheduleDays": 9, "UniqueID": 4})
+sample_row("LocationRiverCrossings", "Copperford#0")
+sample_row("Routes", "EmberfieldToCopperford",
+           {"Start": "Emberfield", "End": "Copperford", "Distance": 120.5, "StartYear": 1800, "EndYear": 1900,
+            "MaxWaypoints": 2})
+sample_row("Routes", "CopperfordToThistlemere",
+           {"Start": "Copperford", "End": "Thistlemere", "Distance": 95.0, "StartYear": 1800, "EndYear": 1900,
+            "MaxWaypoints": 2})
+sample_row("Routes", "CopperfordToLarkspur",
+           {"Start": "Copperford", "End": "Larkspur", "Distance": 40.25, "StartYear": 1800, "EndYear": 1900,
+            "MaxWaypoints": 1})
+sample_row("Routes", "LarkspurToThistlemere",
+           {"Start": "Larkspur", "End": "Thistlemere", "Distance": 70.0, "StartYear": 1800, "EndYear": 1900,
+            "MaxWaypoints": 1})
+sample_row("Paces", "Steady", {"StartHour": 7, "EndHour": 19, "MinSpeedMPH": 1.5, "MaxSpeedMPH": 2.5,
+                               "WagonWearValue": 1.0, "StaminaGainPercent": 5.0})
+sample_row("Paces", "Strenuous", {"StartHour": 6, "EndHour": 21, "MinSpeedMPH": 2.0, "MaxSpeedMPH": 3.5,
+                                  "WagonWearValue": 2.0, "StaminaGainPercent": -5.0})
+sample_row("Rations", "Filling", {"FoodPerDay": 3, "MoraleLossMin": 0.0, "MoraleLossMax": 0.0})
+sample_row("Rations", "Meager", {"FoodPerDay": 2, "MoraleLossMin": 0.5, "MoraleLossMax": 1.0})
+sample_row("StatSettings", "Carpentry", {"DefaultValue": 2.0, "MaxLowest": 3.0, "DefaultReveal": 1})
+sample_row("StatSettings", "Medical", {"DefaultValue": 1.0, "MaxLowest": 3.0, "DefaultReveal": 0})
+sample_row("DifficultySettings", "Default", {"CategoryInfluencerValue": 1, "TravelEventFrequency": 1.0,
+                                             "WagonWearScale": 1.0, "TravelHygieneDays": 3.0})
+sample_row("Items", "SaltPork", {"Type": "Food", "StackCount": 20, "BaseCost": 2, "GUID": 101})
+sample_row("Items", "PurseCoins", {"Type": "Money", "StackCount": 100, "BaseCost": 1, "GUID": 102})
+sample_row("Items", "RifleCartridges", {"Type": "Ammo", "StackCount": 20, "BaseCost": 3, "GUID": 103})
+sample_row("Items", "WormBait", {"Type": "Bait", "StackCount": 10, "BaseCost": 1, "GUID": 104})
+sample_row("Items", "Toolkit", {"Type": "Part", "StackCount": 1, "BaseCost": 15, "GUID": 105})
+sample_row("Items", "SpareWheel", {"Type": "Part", "StackCount": 1, "BaseCost": 10, "GUID": 106})
+sample_row("Items", "SpareTongue", {"Type": "Part", "StackCount": 1, "BaseCost": 8, "GUID": 107})
+sample_row("Items", "SpareAxle", {"Type": "Part", "StackCount": 1, "BaseCost": 12, "GUID": 108})
+sample_row("GlobalItems", None, {"Money": "PurseCoins", "Ammo": "RifleCartridges", "Bait": "WormBait", "Toolbox": "Toolkit",
+                                 "WagonWheel": "SpareWheel", "WagonTongue": "SpareTongue",
+                                 "WagonAxle": "SpareAxle"})
+sample_row("WagonGridNames", "CrackedBoards")
+sample_row("WagonGridNames", "LooseBoards")
+sample_row("WagonGridNames", "OpenSide")
+sample_row("WagonGrids", "CrackedBoards#0#0")
+sample_row("WagonGrids", "LooseBoards#3#2")
+sample_row("WagonGrids", "OpenSide#1#1")
+sample_row("Wagons", "Prairie", {"Oxen": 4, "Width": 4, "Height": 3, "BaseCost": 40, "DisabledSlots": "CrackedBoards",
+                                 "WeakenedSlots": "LooseBoards", "ExposedSlots": "OpenSide"})
+sample_row("Scenarios", "WillowRun",
+           {"StartLocation": "Emberfield", "FinalLocation": "Thistlemere", "Wagon": "Prairie", "OxenCount": 4,
+            "StartYear": 1848, "StartMonth": "April", "StartDay": 12, "StartHour": 8, "Pace": "Steady",
+            "Ration": "Filling", "Difficulty": "Default", "IsUnlocked": 1})
+sample_row("Globals", None, {"TrekwoodScenario": "WillowRun", "StartLocation": "Emberfield",
+                             "FinalLocation": "Thistlemere", "ArrivalMonth": "September", "ArrivalDay": 20,
+                             "WinterMonth": "November", "WinterDay": 15, "TimeScale": 60})
+
 
 # ---------------------------------------------------------------------------------------------------------------
 

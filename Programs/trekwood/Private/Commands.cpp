@@ -27,7 +27,8 @@ namespace Trekwood
 			  {"count", true, "random: how many words (default 8)"},
 			  {"scenario", true, "info: the scenario's name (default Globals.TrekwoodScenario)"},
 			  {"content", true, "info: content folder (default: the repository's Content/)"},
-			  {"db", true, "info: game database file (default: <content>/DB/GameDB.json)"}},
+			  {"db", true, "info: game database file (default: <content>/DB/GameDB.json)"},
+			  {"help", false, "show how to use this command"}},
 			 &RunSim},
 		};
 		return Commands;

@@ -52,16 +52,24 @@ namespace
 				Db->EventCategoryModifiers[size_t(I)].Category = 2;
 			}
 		}
+
+		// A run of the scenario in 1850 with its candidate table built.
+		std::unique_ptr<FSimRunState> Started() const
+		{
+			auto State = std::make_unique<FSimRunState>(*Db);
+			State->Scenario = 1;
+			State->DateTime.Year = 1850;
+			BuildEventCategoryCandidates(*Db, *State);
+			return State;
+		}
 	};
 }
 
 TEST(SimEventCategories, CandidateTableByYearLimitAndDifficulty)
 {
 	FCategoryWorld World;
-	FSimRunState State(*World.Db);
-	State.Scenario = 1;
-	State.DateTime.Year = 1850;
-	BuildEventCategoryCandidates(*World.Db, State);
+	const std::unique_ptr<FSimRunState> Run = World.Started();
+	FSimRunState& State = *Run;
 	const FEventCategoryCandidateTable& Table = State.EventCategoryCandidates;
 	ASSERT_EQ(Table.size(), 2u);
 	const FEventCategoryCandidates& One = Table.at(1);
@@ -93,10 +101,8 @@ TEST(SimEventCategories, CandidateTableByYearLimitAndDifficulty)
 TEST(SimEventCategories, ExecutionLimits)
 {
 	FCategoryWorld World;
-	FSimRunState State(*World.Db);
-	State.Scenario = 1;
-	State.DateTime.Year = 1850;
-	BuildEventCategoryCandidates(*World.Db, State);
+	const std::unique_ptr<FSimRunState> Run = World.Started();
+	FSimRunState& State = *Run;
 	// No limit: drawn any number of times, never counted.
 	RecordCategoryEventExecution(1, 1, State);
 	RecordCategoryEventExecution(1, 1, State);

@@ -17,6 +17,17 @@ namespace
 		return Db;
 	}
 
+	// A run of the journey's scenario in Year, started.
+	std::unique_ptr<FSimulation> StartJourney(const GameDB& Db, const FEventDatabase& Events, uint32 Year,
+	                                          bool& bStarted)
+	{
+		auto Sim = std::make_unique<FSimulation>(&Db, &Events);
+		Sim->GetRunState().Scenario = uint32(Db.Globals.TrekwoodScenario);
+		Sim->GetRunState().DateTime = {Year, 0};
+		bStarted = Sim->StartRun();
+		return Sim;
+	}
+
 	uint32 Row(const GameDB& Db, const char* Location)
 	{
 		uint32 Index = 0;
@@ -32,20 +43,18 @@ TEST(SimSampleJourney, TheJourneysScenarioStarts)
 	const std::unique_ptr<GameDB> Db = Load(Doc);
 	ASSERT_NE(Db->Globals.TrekwoodScenario, Db->GlobalNulls.Scenario);
 	FEventDatabase Events;
-	FSimulation Sim(Db.get(), &Events);
-	Sim.GetRunState().Scenario = uint32(Db->Globals.TrekwoodScenario);
-	Sim.GetRunState().DateTime = {1848, 0};
-	ASSERT_TRUE(Sim.StartRun());
-	const FSimRunState& Run = Sim.GetRunState();
+	bool bStarted = false;
+	const std::unique_ptr<FSimulation> Sim = StartJourney(*Db, Events, 1848, bStarted);
+	ASSERT_TRUE(bStarted);
+	const FSimRunState& Run = Sim->GetRunState();
 	EXPECT_EQ(Run.ScheduleDays[Row(*Db, "Thistlemere")], GetYearDay(1848, 8, 20));
 	// The river town lies on both ways to the end: the mean of the direct leg and the one through Larkspur.
 	EXPECT_EQ(Run.LocationDistances[Row(*Db, "Copperford")], (95.0f + 40.25f + 70.0f) / 2.0f);
 
 	Doc.SetColumn("Globals", nullptr, "TrekwoodScenario", R"("A")");
 	const std::unique_ptr<GameDB> Nulled = Load(Doc);
-	FSimulation Dead(Nulled.get(), &Events);
-	Dead.GetRunState().Scenario = uint32(Nulled->Globals.TrekwoodScenario);
-	EXPECT_FALSE(Dead.StartRun());
+	StartJourney(*Nulled, Events, 1848, bStarted);
+	EXPECT_FALSE(bStarted);
 }
 
 // A later arrival day moves every schedule day with it; a location cut off from the end keeps none.
@@ -56,11 +65,10 @@ TEST(SimSampleJourney, ScheduleFollowsTheArrivalDay)
 	Doc.SetColumn("Routes", "LarkspurToThistlemere", "End", R"("A")");
 	const std::unique_ptr<GameDB> Db = Load(Doc);
 	FEventDatabase Events;
-	FSimulation Sim(Db.get(), &Events);
-	Sim.GetRunState().Scenario = uint32(Db->Globals.TrekwoodScenario);
-	Sim.GetRunState().DateTime = {1849, 0};
-	ASSERT_TRUE(Sim.StartRun());
-	const FSimRunState& Run = Sim.GetRunState();
+	bool bStarted = false;
+	const std::unique_ptr<FSimulation> Sim = StartJourney(*Db, Events, 1849, bStarted);
+	ASSERT_TRUE(bStarted);
+	const FSimRunState& Run = Sim->GetRunState();
 	const uint32 Arrival = GetYearDay(1849, 8, 25);
 	EXPECT_EQ(Run.ScheduleDays[Row(*Db, "Thistlemere")], Arrival);
 	EXPECT_EQ(Run.ScheduleDays[Row(*Db, "Copperford")], Arrival - 9);

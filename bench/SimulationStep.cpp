@@ -37,8 +37,9 @@ namespace
 #endif
 
 // Counting replaces the global allocation functions, which the address sanitizer keeps for itself; a sanitized build
-// times the step without the count.
+// times the step without the count. The compiler cannot see that new and delete are replaced as a pair.
 #if TREKWOOD_COUNTS_ALLOCATIONS
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t Size)
 {
 	GAllocations.fetch_add(1, std::memory_order_relaxed);

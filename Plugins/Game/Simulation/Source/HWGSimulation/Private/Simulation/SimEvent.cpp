@@ -151,13 +151,17 @@ std::string_view SimEventTypeName(uint32 Code)
 
 std::string SimEventToJson(const FSimEvent& Event)
 {
-	std::string Out = "{\"Code\":" + std::to_string(Event.Code);
+	// Built by appending: gcc 12 warns falsely about a literal added to a temporary string in release builds.
+	std::string Out = "{\"Code\":";
+	Out += std::to_string(Event.Code);
 	const FSimEventCodeInfo* Info = FindSimEventCodeInfo(Event.Code);
 	if (Info == nullptr)
 	{
 		for (uint32 Word = 0; Word < SimEventWordCount; ++Word)
 		{
-			AppendKey(Out, "P" + std::to_string(Word));
+			std::string Key = "P";
+			Key += std::to_string(Word);
+			AppendKey(Out, Key);
 			Out += std::to_string(Event.P[Word]);
 		}
 		return Out + "}";
@@ -208,8 +212,11 @@ std::string SimEventToJson(const FSimEvent& Event)
 			// The address means nothing outside this process and this call: the event and its node say what it is.
 			if (const FEventInstance* Instance = Event.GetInstance())
 			{
-				Out += "{\"EventId\":" + std::to_string(Instance->Request.EventId) +
-				       ",\"Node\":" + std::to_string(Instance->CurrentNode) + "}";
+				Out += "{\"EventId\":";
+				Out += std::to_string(Instance->Request.EventId);
+				Out += ",\"Node\":";
+				Out += std::to_string(Instance->CurrentNode);
+				Out += "}";
 			}
 			else
 			{

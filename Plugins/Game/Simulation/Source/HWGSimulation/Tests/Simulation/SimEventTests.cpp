@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -105,4 +106,44 @@ TEST(SimEvent, JsonReadsBackInPython)
 	                "18446744073709551615\n"
 	                "['Code', 'Name']\n"
 	                "500 3 13\n");
+}
+
+// Every code, with every word set, writes one line that Python reads as an object holding each named word once.
+TEST(SimEvent, EveryCodeWritesJsonPythonReads)
+{
+	std::string Lines;
+	std::string Counts;
+	for (uint32 Code = 0; Code < SimEventCodeCount; ++Code)
+	{
+		FSimEvent Event;
+		Event.Code = Code;
+		for (uint32 Word = 0; Word < SimEventWordCount; ++Word)
+		{
+			Event.P[Word] = 0x3F800000u + Word; // a float near 1, a large integer, a byte of 0..11
+		}
+		uint32 Named = 2; // Code and Name
+		const FSimEventCodeInfo* Info = FindSimEventCodeInfo(Code);
+		for (const FSimEventWordInfo& Word : Info->Words)
+		{
+			if (Word.Kind == ESimEventWordKind::Instance)
+			{
+				Event.Set64(0); // no instance: written as null
+			}
+			if (Word.Kind == ESimEventWordKind::Bytes)
+			{
+				Named += uint32(std::count(Word.Name.begin(), Word.Name.end(), '/')) + 1;
+			}
+			else if (Word.Kind != ESimEventWordKind::Unused)
+			{
+				++Named;
+			}
+		}
+		Lines += SimEventToJson(Event) + "\n";
+		Counts += std::to_string(Code) + " " + std::to_string(Named) + "\n";
+	}
+	const std::string Read = RunPython("import json\n"
+	                                   "for line in r'''" + Lines + "'''.strip().split('\\n'):\n"
+	                                   "    e = json.loads(line)\n"
+	                                   "    print(e['Code'], len(e))\n");
+	EXPECT_EQ(Read, Counts);
 }

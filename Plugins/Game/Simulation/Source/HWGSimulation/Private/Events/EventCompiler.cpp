@@ -8,8 +8,6 @@
 #include "GameDB/GameDBLookups.h"
 #include "Simulation/GameState.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -100,26 +98,19 @@ namespace
 		return Rule.FindName != nullptr && Rule.FindName(Name, Out);
 	}
 
-	// The 155 names sorted once, for a binary search instead of 155 comparisons a call.
-	struct FFunctionName
+	// The 155 names hashed once: scripts call a function at nearly every step of an expression.
+	const FEventKeyTable& FunctionsByName()
 	{
-		std::string_view Name;
-		EEventFunctionCode Code;
-	};
-
-	const std::array<FFunctionName, EventFunctionCodeCount>& SortedFunctionNames()
-	{
-		static const std::array<FFunctionName, EventFunctionCodeCount> Sorted = [] {
-			std::array<FFunctionName, EventFunctionCodeCount> Out{};
+		static const FEventKeyTable Functions = [] {
+			FEventKeyTable Out;
+			Out.Reset(EventFunctionCodeCount);
 			for (uint32 Code = 0; Code < EventFunctionCodeCount; ++Code)
 			{
-				const FEventFunctionSignature* Signature = FindEventFunctionSignature(Code);
-				Out[Code] = {Signature->Name, Signature->Code};
+				Out.Set(FindEventFunctionSignature(Code)->Name, Code);
 			}
-			std::sort(Out.begin(), Out.end(), [](const FFunctionName& A, const FFunctionName& B) { return A.Name < B.Name; });
 			return Out;
 		}();
-		return Sorted;
+		return Functions;
 	}
 
 	std::string NumberText(const FEventJson& Value)
@@ -151,36 +142,37 @@ namespace
 		if (Value.IsString())
 		{
 			const std::string_view Whole = Text(Value);
-			const std::string Rest(Whole.empty() ? Whole : Whole.substr(1));
+			const std::string_view RestView = Whole.empty() ? Whole : Whole.substr(1);
 			const bool bClean = !HasNul(Value);
+			// NUL-terminated, for the key lookups; a clean text has no NUL before its end.
+			const char* Rest = Value.GetString() + (Whole.empty() ? 0 : 1);
 			uint32 Word = 0;
 			switch (Whole.empty() ? '\0' : Whole.front())
 			{
 			case '@':
-				if (bClean && FindQuestVariablesRowIndex(*Context.Db, Context.Quest, Rest.c_str(), Word))
+				if (bClean && FindQuestVariablesRowIndex(*Context.Db, Context.Quest, Rest, Word))
 				{
 					OutIndex = EmitEventFunction(Code, EEventFunctionCode::QuestValue, Word);
 					return true;
 				}
-				Context.Fail("Unknown quest variable: " + Rest);
+				Context.Fail("Unknown quest variable: " + std::string(RestView));
 				return false;
 			case ':':
-				if (bClean && FindScriptConstantsRowIndex(*Context.Db, Rest.c_str(), Word))
+				if (bClean && FindScriptConstantsRowIndex(*Context.Db, Rest, Word))
 				{
 					OutIndex = EmitEventFunction(Code, EEventFunctionCode::DBGlobal, Word);
 					return true;
 				}
-				Context.Fail("Unknown global variable: " + Rest);
+				Context.Fail("Unknown global variable: " + std::string(RestView));
 				return false;
 			case '$':
 			{
-				const auto Local = Context.LocalNames.find(Rest);
-				if (Local != Context.LocalNames.end())
+				if (const uint32* Local = Context.LocalNames.Find(RestView))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::Local, Local->second);
+					OutIndex = EmitEventFunction(Code, EEventFunctionCode::Local, *Local);
 					return true;
 				}
-				Context.Fail("Unknown local variable: " + Rest);
+				Context.Fail("Unknown local variable: " + std::string(RestView));
 				return false;
 			}
 			default:
@@ -315,17 +307,13 @@ namespace
 
 bool ParseEventFunctionCode(FEventLoadContext& Context, const char* Name, EEventFunctionCode& Out)
 {
-	const auto& Sorted = SortedFunctionNames();
-	const std::string_view Wanted(Name);
-	const auto It = std::lower_bound(Sorted.begin(), Sorted.end(), Wanted,
-	                                 [](const FFunctionName& Entry, std::string_view W) { return Entry.Name < W; });
-	if (It != Sorted.end() && It->Name == Wanted)
+	if (const uint32* Code = FunctionsByName().Find(Name))
 	{
-		Out = It->Code;
+		Out = static_cast<EEventFunctionCode>(*Code);
 		return true;
 	}
 	Out = EEventFunctionCode::Integer;
-	Context.Fail("Invalid function code name:" + std::string(Wanted));
+	Context.Fail("Invalid function code name:" + std::string(Name));
 	return false;
 }
 

@@ -81,9 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 
 	const size_t NodeCount = Database.Nodes.size();
 	const size_t CodeSize = Database.FunctionCode.size();
-	for (const FEventNode& Node : Database.Nodes)
+	// A failed script's nodes stay behind unreferenced, their links possibly to nodes never appended; a loaded
+	// script's nodes (all of them, copies of includes too) link only inside the pool.
+	for (size_t Index = 0; bLoaded && Index < NodeCount; ++Index)
 	{
-		Check(Node.Next < NodeCount && Node.Type < EventNodeTypeCount);
+		Check(Database.Nodes[Index].Next < NodeCount && Database.Nodes[Index].Type < EventNodeTypeCount);
 	}
 	// The code decodes from the fixed entries to its end, each nested operand written before its user.
 	for (size_t Index = 0; Index < CodeSize;)

@@ -99,17 +99,14 @@ namespace
 	}
 
 	// The 155 names hashed once: scripts call a function at nearly every step of an expression.
+	const char* FunctionName(uint32 Code)
+	{
+		return FindEventFunctionSignature(Code)->Name;
+	}
+
 	const FEventKeyTable& FunctionsByName()
 	{
-		static const FEventKeyTable Functions = [] {
-			FEventKeyTable Out;
-			Out.Reset(EventFunctionCodeCount);
-			for (uint32 Code = 0; Code < EventFunctionCodeCount; ++Code)
-			{
-				Out.Set(FindEventFunctionSignature(Code)->Name, Code);
-			}
-			return Out;
-		}();
+		static const FEventKeyTable Functions = MakeEventNameTable(EventFunctionCodeCount, &FunctionName);
 		return Functions;
 	}
 
@@ -226,13 +223,14 @@ namespace
 			Context.Fail("Function name is not a string");
 			return false;
 		}
-		const std::string Name(Text(Call[0]));
+		// Made into text only for a message.
+		const std::string_view Name = Text(Call[0]);
 		EEventFunctionCode Function = EEventFunctionCode::Integer;
-		if (HasNul(Call[0]) || !ParseEventFunctionCode(Context, Name.c_str(), Function))
+		if (HasNul(Call[0]) || !ParseEventFunctionCode(Context, Call[0].GetString(), Function))
 		{
 			if (HasNul(Call[0]))
 			{
-				Context.Fail("Invalid function code name:" + Name);
+				Context.Fail("Invalid function code name:" + std::string(Name));
 			}
 			Context.Fail("Failed to find function name");
 			return false;
@@ -240,12 +238,12 @@ namespace
 		const FEventFunctionSignature& Signature = *FindEventFunctionSignature(static_cast<uint32>(Function));
 		if (Signature.bDataOnly)
 		{
-			Context.Fail("Function type is data only:" + Name);
+			Context.Fail("Function type is data only:" + std::string(Name));
 			return false;
 		}
 		if (Call.Size() != 1u + Signature.OperandCount)
 		{
-			Context.Fail("Function type bad number of arguments:" + Name + " need: " +
+			Context.Fail("Function type bad number of arguments:" + std::string(Name) + " need: " +
 			             std::to_string(Signature.OperandCount));
 			return false;
 		}
@@ -259,7 +257,7 @@ namespace
 				if (Context.ExpressionDepth >= MaxEventExpressionDepth)
 				{
 					Context.Fail("Function nesting deeper than " + std::to_string(MaxEventExpressionDepth) +
-					             " calls in:" + Name);
+					             " calls in:" + std::string(Name));
 					return false;
 				}
 				++Context.ExpressionDepth;
@@ -267,7 +265,7 @@ namespace
 				--Context.ExpressionDepth;
 				if (!bCompiled)
 				{
-					Context.Fail("Function has bad parameter:" + Name + " index: " + std::to_string(Index));
+					Context.Fail("Function has bad parameter:" + std::string(Name) + " index: " + std::to_string(Index));
 					return false;
 				}
 				continue;
@@ -275,7 +273,7 @@ namespace
 			const FOperandKindRule& Rule = OperandKinds[static_cast<uint32>(Kind)];
 			if (!Element.IsString())
 			{
-				Context.Fail(Rule.NotString + Name + Rule.NotStringSuffix);
+				Context.Fail(Rule.NotString + std::string(Name) + Rule.NotStringSuffix);
 				return false;
 			}
 			if (Kind == EEventOperand::Name)
@@ -296,7 +294,7 @@ namespace
 			}
 			if (!bFound)
 			{
-				Context.Fail(Rule.Unknown + Name + ":" + std::string(Text(Element)));
+				Context.Fail(Rule.Unknown + std::string(Name) + ":" + std::string(Text(Element)));
 				return false;
 			}
 		}
@@ -332,7 +330,10 @@ uint32 EmitEventFunctionN(std::vector<uint32>& Code, EEventFunctionCode Function
 	}
 	const uint32 Index = static_cast<uint32>(Code.size());
 	Code.push_back(static_cast<uint32>(Function));
-	Code.insert(Code.end(), Operands, Operands + OperandCount);
+	for (uint32 Operand = 0; Operand < OperandCount; ++Operand)
+	{
+		Code.push_back(Operands[Operand]);
+	}
 	return Index;
 }
 

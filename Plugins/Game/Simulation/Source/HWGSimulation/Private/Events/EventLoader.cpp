@@ -23,38 +23,43 @@ void FEventKeyTable::Reset(size_t Count)
 	Used = 0;
 }
 
-uint32 FEventKeyTable::Hash(std::string_view Key)
+FEventKeyTable::FWords FEventKeyTable::WordsOf(std::string_view Key)
 {
-	// Keys of one graph mostly share their type name and differ in the tag at their end: mix the length with the
-	// first and the last eight bytes.
+	// Keys of one graph mostly share their type name and differ in the tag at their end.
+	FWords Words;
 	const size_t Size = Key.size();
-	uint64 Head = 0;
-	uint64 Tail = 0;
 	if (Size >= 8)
 	{
-		std::memcpy(&Head, Key.data(), 8);
-		std::memcpy(&Tail, Key.data() + Size - 8, 8);
+		std::memcpy(&Words.Head, Key.data(), 8);
+		std::memcpy(&Words.Tail, Key.data() + Size - 8, 8);
 	}
 	else
 	{
 		for (size_t At = 0; At < Size; ++At)
 		{
-			Head |= uint64(static_cast<uint8>(Key[At])) << (8 * At);
+			Words.Head |= uint64(static_cast<uint8>(Key[At])) << (8 * At);
 		}
 	}
-	uint64 Value = (Head * 0x9E3779B97F4A7C15ull) ^ Tail ^ Size;
+	return Words;
+}
+
+uint32 FEventKeyTable::Hash(const FWords& Words, size_t Size)
+{
+	uint64 Value = (Words.Head * 0x9E3779B97F4A7C15ull) ^ Words.Tail ^ Size;
 	Value ^= Value >> 31;
 	// The high half of a product depends on every bit of the value; the slots are indexed by the low bits.
 	return static_cast<uint32>((Value * 0xC2B2AE3D27D4EB4Full) >> 32);
 }
 
-FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, uint32 KeyHash)
+FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, const FWords& Words, uint32 KeyHash)
 {
 	for (size_t At = KeyHash & Mask;; At = (At + 1) & Mask)
 	{
 		FSlot& Slot = Slots[At];
-		if (!Slot.bUsed || (Slot.Hash == KeyHash && Slot.Size == Key.size() &&
-		                    std::memcmp(Slot.Data, Key.data(), Key.size()) == 0))
+		// The two words cover a key of up to 16 bytes; only a longer one's middle is compared apart.
+		if (!Slot.bUsed ||
+		    (Slot.Size == Key.size() && Slot.Words.Head == Words.Head && Slot.Words.Tail == Words.Tail &&
+		     (Key.size() <= 16 || std::memcmp(Slot.Data + 8, Key.data() + 8, Key.size() - 16) == 0)))
 		{
 			return Slot;
 		}
@@ -75,11 +80,11 @@ void FEventKeyTable::Set(std::string_view Key, uint32 Value)
 			}
 		}
 	}
-	const uint32 KeyHash = Hash(Key);
-	FSlot& Slot = SlotOf(Key, KeyHash);
+	const FWords Words = WordsOf(Key);
+	FSlot& Slot = SlotOf(Key, Words, Hash(Words, Key.size()));
 	if (!Slot.bUsed)
 	{
-		Slot = {Key.data(), static_cast<uint32>(Key.size()), Value, KeyHash, true};
+		Slot = {Key.data(), static_cast<uint32>(Key.size()), Value, Words, true};
 		++Used;
 	}
 	Slot.Value = Value;
@@ -91,8 +96,20 @@ const uint32* FEventKeyTable::Find(std::string_view Key) const
 	{
 		return nullptr;
 	}
-	const FSlot& Slot = const_cast<FEventKeyTable*>(this)->SlotOf(Key, Hash(Key));
+	const FWords Words = WordsOf(Key);
+	const FSlot& Slot = const_cast<FEventKeyTable*>(this)->SlotOf(Key, Words, Hash(Words, Key.size()));
 	return Slot.bUsed ? &Slot.Value : nullptr;
+}
+
+FEventKeyTable MakeEventNameTable(uint32 Count, const char* (*Name)(uint32))
+{
+	FEventKeyTable Table;
+	Table.Reset(Count);
+	for (uint32 Value = 0; Value < Count; ++Value)
+	{
+		Table.Set(Name(Value), Value);
+	}
+	return Table;
 }
 
 void FEventLoadContext::Fail(std::string_view Message)

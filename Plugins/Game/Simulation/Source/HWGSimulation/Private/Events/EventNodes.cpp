@@ -23,15 +23,7 @@ namespace
 
 	const FEventKeyTable& TypesByName()
 	{
-		static const FEventKeyTable Types = [] {
-			FEventKeyTable Out;
-			Out.Reset(EventNodeTypeCount);
-			for (uint32 Type = 0; Type < EventNodeTypeCount; ++Type)
-			{
-				Out.Set(EventNodeTypeName(Type), Type);
-			}
-			return Out;
-		}();
+		static const FEventKeyTable Types = MakeEventNameTable(EventNodeTypeCount, &EventNodeTypeName);
 		return Types;
 	}
 } // namespace

@@ -79,12 +79,9 @@ TEST(EventDatabase, EmitChecksTheOperandCount)
 
 TEST(EventValueSets, NamesParseExactlyAndFailuresLeaveTheirValue)
 {
-	std::string Error;
-	FEventDatabase Database;
-	FEventLoadContext Context;
-	Context.ErrorText = &Error;
-	Context.Database = &Database;
-	Context.Db = &SampleGameDB();
+	FTestLoadContext Test;
+	FEventLoadContext& Context = Test.Context;
+	std::string& Error = Test.Error;
 
 	using FParse = bool (*)(FEventLoadContext&, const char*, uint32&);
 	// (parser, name, result, value)
@@ -135,12 +132,9 @@ TEST(EventValueSets, NamesParseExactlyAndFailuresLeaveTheirValue)
 
 TEST(EventValueSets, EnumValuesAreReadFromJsonStrings)
 {
-	std::string Error;
-	FEventDatabase Database;
-	FEventLoadContext Context;
-	Context.ErrorText = &Error;
-	Context.Database = &Database;
-	Context.Db = &SampleGameDB();
+	FTestLoadContext Test;
+	FEventLoadContext& Context = Test.Context;
+	std::string& Error = Test.Error;
 	rapidjson::Document Values;
 	Values.Parse(R"([3, "WagonWheel", "wagonwheel", null])");
 

@@ -8,8 +8,6 @@
 #include "GameDB/GameDBLookups.h"
 #include "Simulation/GameState.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -100,26 +98,16 @@ namespace
 		return Rule.FindName != nullptr && Rule.FindName(Name, Out);
 	}
 
-	// The 155 names sorted once, for a binary search instead of 155 comparisons a call.
-	struct FFunctionName
+	// The 155 names hashed once: scripts call a function at nearly every step of an expression.
+	const char* FunctionName(uint32 Code)
 	{
-		std::string_view Name;
-		EEventFunctionCode Code;
-	};
+		return FindEventFunctionSignature(Code)->Name;
+	}
 
-	const std::array<FFunctionName, EventFunctionCodeCount>& SortedFunctionNames()
+	const FEventKeyTable& FunctionsByName()
 	{
-		static const std::array<FFunctionName, EventFunctionCodeCount> Sorted = [] {
-			std::array<FFunctionName, EventFunctionCodeCount> Out{};
-			for (uint32 Code = 0; Code < EventFunctionCodeCount; ++Code)
-			{
-				const FEventFunctionSignature* Signature = FindEventFunctionSignature(Code);
-				Out[Code] = {Signature->Name, Signature->Code};
-			}
-			std::sort(Out.begin(), Out.end(), [](const FFunctionName& A, const FFunctionName& B) { return A.Name < B.Name; });
-			return Out;
-		}();
-		return Sorted;
+		static const FEventKeyTable Functions = MakeEventNameTable(EventFunctionCodeCount, &FunctionName);
+		return Functions;
 	}
 
 	std::string NumberText(const FEventJson& Value)
@@ -151,36 +139,37 @@ namespace
 		if (Value.IsString())
 		{
 			const std::string_view Whole = Text(Value);
-			const std::string Rest(Whole.empty() ? Whole : Whole.substr(1));
+			const std::string_view RestView = Whole.empty() ? Whole : Whole.substr(1);
 			const bool bClean = !HasNul(Value);
+			// NUL-terminated, for the key lookups; a clean text has no NUL before its end.
+			const char* Rest = Value.GetString() + (Whole.empty() ? 0 : 1);
 			uint32 Word = 0;
 			switch (Whole.empty() ? '\0' : Whole.front())
 			{
 			case '@':
-				if (bClean && FindQuestVariablesRowIndex(*Context.Db, Context.Quest, Rest.c_str(), Word))
+				if (bClean && FindQuestVariablesRowIndex(*Context.Db, Context.Quest, Rest, Word))
 				{
 					OutIndex = EmitEventFunction(Code, EEventFunctionCode::QuestValue, Word);
 					return true;
 				}
-				Context.Fail("Unknown quest variable: " + Rest);
+				Context.Fail("Unknown quest variable: " + std::string(RestView));
 				return false;
 			case ':':
-				if (bClean && FindScriptConstantsRowIndex(*Context.Db, Rest.c_str(), Word))
+				if (bClean && FindScriptConstantsRowIndex(*Context.Db, Rest, Word))
 				{
 					OutIndex = EmitEventFunction(Code, EEventFunctionCode::DBGlobal, Word);
 					return true;
 				}
-				Context.Fail("Unknown global variable: " + Rest);
+				Context.Fail("Unknown global variable: " + std::string(RestView));
 				return false;
 			case '$':
 			{
-				const auto Local = Context.LocalNames.find(Rest);
-				if (Local != Context.LocalNames.end())
+				if (const uint32* Local = Context.LocalNames.Find(RestView))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::Local, Local->second);
+					OutIndex = EmitEventFunction(Code, EEventFunctionCode::Local, *Local);
 					return true;
 				}
-				Context.Fail("Unknown local variable: " + Rest);
+				Context.Fail("Unknown local variable: " + std::string(RestView));
 				return false;
 			}
 			default:
@@ -234,13 +223,14 @@ namespace
 			Context.Fail("Function name is not a string");
 			return false;
 		}
-		const std::string Name(Text(Call[0]));
+		// Made into text only for a message.
+		const std::string_view Name = Text(Call[0]);
 		EEventFunctionCode Function = EEventFunctionCode::Integer;
-		if (HasNul(Call[0]) || !ParseEventFunctionCode(Context, Name.c_str(), Function))
+		if (HasNul(Call[0]) || !ParseEventFunctionCode(Context, Call[0].GetString(), Function))
 		{
 			if (HasNul(Call[0]))
 			{
-				Context.Fail("Invalid function code name:" + Name);
+				Context.Fail("Invalid function code name:" + std::string(Name));
 			}
 			Context.Fail("Failed to find function name");
 			return false;
@@ -248,12 +238,12 @@ namespace
 		const FEventFunctionSignature& Signature = *FindEventFunctionSignature(static_cast<uint32>(Function));
 		if (Signature.bDataOnly)
 		{
-			Context.Fail("Function type is data only:" + Name);
+			Context.Fail("Function type is data only:" + std::string(Name));
 			return false;
 		}
 		if (Call.Size() != 1u + Signature.OperandCount)
 		{
-			Context.Fail("Function type bad number of arguments:" + Name + " need: " +
+			Context.Fail("Function type bad number of arguments:" + std::string(Name) + " need: " +
 			             std::to_string(Signature.OperandCount));
 			return false;
 		}
@@ -267,7 +257,7 @@ namespace
 				if (Context.ExpressionDepth >= MaxEventExpressionDepth)
 				{
 					Context.Fail("Function nesting deeper than " + std::to_string(MaxEventExpressionDepth) +
-					             " calls in:" + Name);
+					             " calls in:" + std::string(Name));
 					return false;
 				}
 				++Context.ExpressionDepth;
@@ -275,7 +265,7 @@ namespace
 				--Context.ExpressionDepth;
 				if (!bCompiled)
 				{
-					Context.Fail("Function has bad parameter:" + Name + " index: " + std::to_string(Index));
+					Context.Fail("Function has bad parameter:" + std::string(Name) + " index: " + std::to_string(Index));
 					return false;
 				}
 				continue;
@@ -283,7 +273,7 @@ namespace
 			const FOperandKindRule& Rule = OperandKinds[static_cast<uint32>(Kind)];
 			if (!Element.IsString())
 			{
-				Context.Fail(Rule.NotString + Name + Rule.NotStringSuffix);
+				Context.Fail(Rule.NotString + std::string(Name) + Rule.NotStringSuffix);
 				return false;
 			}
 			if (Kind == EEventOperand::Name)
@@ -304,7 +294,7 @@ namespace
 			}
 			if (!bFound)
 			{
-				Context.Fail(Rule.Unknown + Name + ":" + std::string(Text(Element)));
+				Context.Fail(Rule.Unknown + std::string(Name) + ":" + std::string(Text(Element)));
 				return false;
 			}
 		}
@@ -315,17 +305,13 @@ namespace
 
 bool ParseEventFunctionCode(FEventLoadContext& Context, const char* Name, EEventFunctionCode& Out)
 {
-	const auto& Sorted = SortedFunctionNames();
-	const std::string_view Wanted(Name);
-	const auto It = std::lower_bound(Sorted.begin(), Sorted.end(), Wanted,
-	                                 [](const FFunctionName& Entry, std::string_view W) { return Entry.Name < W; });
-	if (It != Sorted.end() && It->Name == Wanted)
+	if (const uint32* Code = FunctionsByName().Find(Name))
 	{
-		Out = It->Code;
+		Out = static_cast<EEventFunctionCode>(*Code);
 		return true;
 	}
 	Out = EEventFunctionCode::Integer;
-	Context.Fail("Invalid function code name:" + std::string(Wanted));
+	Context.Fail("Invalid function code name:" + std::string(Name));
 	return false;
 }
 
@@ -344,7 +330,10 @@ uint32 EmitEventFunctionN(std::vector<uint32>& Code, EEventFunctionCode Function
 	}
 	const uint32 Index = static_cast<uint32>(Code.size());
 	Code.push_back(static_cast<uint32>(Function));
-	Code.insert(Code.end(), Operands, Operands + OperandCount);
+	for (uint32 Operand = 0; Operand < OperandCount; ++Operand)
+	{
+		Code.push_back(Operands[Operand]);
+	}
 	return Index;
 }
 

@@ -14,22 +14,62 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct GameDB;
+
+/** Node keys to pool indexes: open addressing over views of the document's keys, its slots kept from graph to graph. */
+class FEventKeyTable
+{
+public:
+	/** Empties the table, with room for Count keys. */
+	void Reset(size_t Count);
+	/** A key given twice keeps the later value. */
+	void Set(std::string_view Key, uint32 Value);
+	const uint32* Find(std::string_view Key) const;
+
+private:
+	// A key's first and last eight bytes (fewer for a short key, the rest 0): hashed, and compared before the rest.
+	struct FWords
+	{
+		uint64 Head = 0;
+		uint64 Tail = 0;
+	};
+	struct FSlot
+	{
+		const char* Data = nullptr;
+		uint32 Size = 0;
+		uint32 Value = 0;
+		FWords Words;
+		bool bUsed = false;
+	};
+	static FWords WordsOf(std::string_view Key);
+	static uint32 Hash(const FWords& Words, size_t Size);
+	FSlot& SlotOf(std::string_view Key, const FWords& Words, uint32 KeyHash);
+
+	std::vector<FSlot> Slots;
+	size_t Mask = 0;
+	uint32 Used = 0;
+};
+
+/** A table of Count names, Name(n) giving the name of value n (a static vocabulary; the texts outlive it). */
+FEventKeyTable MakeEventNameTable(uint32 Count, const char* (*Name)(uint32));
 
 struct FEventLoadContext
 {
 	std::string* ErrorText = nullptr;
 	FEventDatabase* Database = nullptr;
 	const GameDB* Db = nullptr;
-	std::unordered_map<std::string, uint32> LocalNames; // without the "$", to the local variable id
-	std::unordered_map<std::string, uint32> NodeKeys;   // of the graph being read, to node pool indexes
+	// Both view texts of the script's documents, which outlive every reader of the script.
+	FEventKeyTable LocalNames; // without the "$", to the local variable id
+	FEventKeyTable NodeKeys;   // of the graph being read, to node pool indexes
 	uint32 Quest = 0;
 	uint32 EventId = 0;
 
 	const FEventLoadOptions* Options = nullptr;
-	// The member being compiled, for warnings ("TriggerCondition", "Nodes.IfElse#1.Condition").
-	std::string Member;
+	// The member being compiled, for warnings: its path from the root ("Nodes", "IfElse#1", "Condition"), views of
+	// names that outlive their scopes; joined only when a warning is told.
+	std::vector<std::string_view> Member;
 	uint32 ExpressionDepth = 0;
 
 	/** Appends Message on a line of its own. */
@@ -48,7 +88,6 @@ public:
 
 private:
 	FEventLoadContext& Context;
-	size_t Length;
 };
 
 using FEventJson = rapidjson::Value;
@@ -61,6 +100,10 @@ bool ReadEventBool(const FEventJson& Object, std::string_view Name, bool bDefaul
 
 /** A link member: a string naming a node key of the graph being read. OutIndex is 0 on failure. */
 bool ReadEventNodeLink(FEventLoadContext& Context, const FEventJson& Object, std::string_view Name, uint32& OutIndex);
+
+/** The same for a member already found (null when absent). */
+bool ReadEventNodeLinkValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name,
+                            uint32& OutIndex);
 
 /** A control flag set: null is empty; else an array of keys of EventControlFlags rows below 32. */
 bool ReadEventControlFlags(FEventLoadContext& Context, const FEventJson& Value, uint32& OutMask);

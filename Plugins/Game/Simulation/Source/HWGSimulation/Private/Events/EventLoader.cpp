@@ -11,6 +11,107 @@
 #include <cstring>
 #include <memory>
 
+void FEventKeyTable::Reset(size_t Count)
+{
+	size_t Capacity = 16;
+	while (Capacity < Count * 2)
+	{
+		Capacity *= 2;
+	}
+	Slots.assign(Capacity, FSlot());
+	Mask = Capacity - 1;
+	Used = 0;
+}
+
+FEventKeyTable::FWords FEventKeyTable::WordsOf(std::string_view Key)
+{
+	// Keys of one graph mostly share their type name and differ in the tag at their end.
+	FWords Words;
+	const size_t Size = Key.size();
+	if (Size >= 8)
+	{
+		std::memcpy(&Words.Head, Key.data(), 8);
+		std::memcpy(&Words.Tail, Key.data() + Size - 8, 8);
+	}
+	else
+	{
+		for (size_t At = 0; At < Size; ++At)
+		{
+			Words.Head |= uint64(static_cast<uint8>(Key[At])) << (8 * At);
+		}
+	}
+	return Words;
+}
+
+uint32 FEventKeyTable::Hash(const FWords& Words, size_t Size)
+{
+	uint64 Value = (Words.Head * 0x9E3779B97F4A7C15ull) ^ Words.Tail ^ Size;
+	Value ^= Value >> 31;
+	// The high half of a product depends on every bit of the value; the slots are indexed by the low bits.
+	return static_cast<uint32>((Value * 0xC2B2AE3D27D4EB4Full) >> 32);
+}
+
+FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, const FWords& Words, uint32 KeyHash)
+{
+	for (size_t At = KeyHash & Mask;; At = (At + 1) & Mask)
+	{
+		FSlot& Slot = Slots[At];
+		// The two words cover a key of up to 16 bytes; only a longer one's middle is compared apart.
+		if (!Slot.bUsed ||
+		    (Slot.Size == Key.size() && Slot.Words.Head == Words.Head && Slot.Words.Tail == Words.Tail &&
+		     (Key.size() <= 16 || std::memcmp(Slot.Data + 8, Key.data() + 8, Key.size() - 16) == 0)))
+		{
+			return Slot;
+		}
+	}
+}
+
+void FEventKeyTable::Set(std::string_view Key, uint32 Value)
+{
+	if (Slots.empty() || (Used + 1) * 4 > Slots.size() * 3)
+	{
+		std::vector<FSlot> Old = std::move(Slots);
+		Reset(std::max<size_t>(Old.size(), 8));
+		for (const FSlot& Slot : Old)
+		{
+			if (Slot.bUsed)
+			{
+				Set({Slot.Data, Slot.Size}, Slot.Value);
+			}
+		}
+	}
+	const FWords Words = WordsOf(Key);
+	FSlot& Slot = SlotOf(Key, Words, Hash(Words, Key.size()));
+	if (!Slot.bUsed)
+	{
+		Slot = {Key.data(), static_cast<uint32>(Key.size()), Value, Words, true};
+		++Used;
+	}
+	Slot.Value = Value;
+}
+
+const uint32* FEventKeyTable::Find(std::string_view Key) const
+{
+	if (Slots.empty())
+	{
+		return nullptr;
+	}
+	const FWords Words = WordsOf(Key);
+	const FSlot& Slot = const_cast<FEventKeyTable*>(this)->SlotOf(Key, Words, Hash(Words, Key.size()));
+	return Slot.bUsed ? &Slot.Value : nullptr;
+}
+
+FEventKeyTable MakeEventNameTable(uint32 Count, const char* (*Name)(uint32))
+{
+	FEventKeyTable Table;
+	Table.Reset(Count);
+	for (uint32 Value = 0; Value < Count; ++Value)
+	{
+		Table.Set(Name(Value), Value);
+	}
+	return Table;
+}
+
 void FEventLoadContext::Fail(std::string_view Message)
 {
 	if (!ErrorText->empty())
@@ -22,26 +123,27 @@ void FEventLoadContext::Fail(std::string_view Message)
 
 void FEventLoadContext::Warn(std::string_view What)
 {
-	if (Options != nullptr && Options->Warnings != nullptr)
+	if (Options == nullptr || Options->Warnings == nullptr)
 	{
-		Options->Warnings->push_back((Member.empty() ? std::string("(script)") : Member) + ": " + std::string(What));
+		return;
 	}
+	std::string Line;
+	for (const std::string_view Part : Member)
+	{
+		Line.append(Line.empty() ? "" : ".").append(Part);
+	}
+	Options->Warnings->push_back((Line.empty() ? std::string("(script)") : Line) + ": " + std::string(What));
 }
 
 FEventMemberScope::FEventMemberScope(FEventLoadContext& InContext, std::string_view Member)
     : Context(InContext)
-    , Length(InContext.Member.size())
 {
-	if (!Context.Member.empty())
-	{
-		Context.Member.push_back('.');
-	}
-	Context.Member.append(Member);
+	Context.Member.push_back(Member);
 }
 
 FEventMemberScope::~FEventMemberScope()
 {
-	Context.Member.resize(Length);
+	Context.Member.pop_back();
 }
 
 const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Name)
@@ -90,8 +192,12 @@ namespace
 
 bool ReadEventNodeLink(FEventLoadContext& Context, const FEventJson& Object, std::string_view Name, uint32& OutIndex)
 {
+	return ReadEventNodeLinkValue(Context, FindEventMember(Object, Name), Name, OutIndex);
+}
+
+bool ReadEventNodeLinkValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name, uint32& OutIndex)
+{
 	OutIndex = 0;
-	const FEventJson* Value = FindEventMember(Object, Name);
 	if (Value == nullptr)
 	{
 		Context.Fail("Failed to read node link for:" + std::string(Name));
@@ -102,14 +208,14 @@ bool ReadEventNodeLink(FEventLoadContext& Context, const FEventJson& Object, std
 		Context.Fail("Failed node link is not a string:" + std::string(Name));
 		return false;
 	}
-	const std::string Key(Text(*Value));
-	const auto It = Context.NodeKeys.find(Key);
-	if (It == Context.NodeKeys.end())
+	const std::string_view Key = Text(*Value);
+	const uint32* Index = Context.NodeKeys.Find(Key);
+	if (Index == nullptr)
 	{
-		Context.Fail("Cannot find matching node for:" + Key);
+		Context.Fail("Cannot find matching node for:" + std::string(Key));
 		return false;
 	}
-	OutIndex = It->second;
+	OutIndex = *Index;
 	return true;
 }
 
@@ -168,8 +274,36 @@ bool ReadScenarioTypeSet(FEventLoadContext& Context, const FEventJson& Value, st
 	return true;
 }
 
+struct FEventParsedIncludes
+{
+	struct FEntry
+	{
+		std::string Source; // the text parsed, to tell when IncludeTexts has changed since
+		std::unique_ptr<char[]> Strings;
+		rapidjson::Document Document;
+	};
+	std::unordered_map<uint32, std::unique_ptr<FEntry>> ByRow;
+};
+
 namespace
 {
+	// The parsed text of an include, parsed on first use and again only when its text has changed.
+	const rapidjson::Document& ParsedInclude(FEventDatabase& Database, uint32 Row, const std::string& Text)
+	{
+		if (!Database.ParsedIncludes)
+		{
+			Database.ParsedIncludes = std::make_shared<FEventParsedIncludes>();
+		}
+		std::unique_ptr<FEventParsedIncludes::FEntry>& Entry = Database.ParsedIncludes->ByRow[Row];
+		if (!Entry || Entry->Source != Text)
+		{
+			Entry = std::make_unique<FEventParsedIncludes::FEntry>();
+			Entry->Source = Text;
+			ParseGameDBText(Entry->Document, Entry->Source.c_str(), Entry->Strings);
+		}
+		return Entry->Document;
+	}
+
 	// One IncludeEvent node waiting to be spliced, and the entry whose copy holds it (-1: the event's own graph),
 	// so that the chain of includes leading to it can be walked.
 	struct FIncludeEntry
@@ -207,7 +341,7 @@ namespace
 	bool ReadEventNodes(FEventLoadContext& Context, const FEventJson& Object, FEventDefinition& Definition,
 	                    uint32 ReturnLink, FIncludeList& Includes, uint32& OutStart)
 	{
-		Context.NodeKeys.clear();
+		Context.NodeKeys.Reset(0);
 		std::vector<FEventNode>& Pool = Context.Database->Nodes;
 		const FEventJson* Nodes = FindEventMember(Object, "Nodes");
 		if (Nodes != nullptr && !(Nodes->IsObject() && Nodes->MemberCount() == 0))
@@ -219,6 +353,7 @@ namespace
 			}
 			const uint32 Base = static_cast<uint32>(Pool.size());
 			uint32 Position = 0;
+			Context.NodeKeys.Reset(Nodes->MemberCount());
 			for (const auto& Member : Nodes->GetObject())
 			{
 				if (!Member.name.IsString())
@@ -226,20 +361,21 @@ namespace
 					Context.Fail("Nodes key is not a string");
 					return false;
 				}
-				Context.NodeKeys[std::string(Text(Member.name))] = Base + Position++;
+				Context.NodeKeys.Set(Text(Member.name), Base + Position++);
 			}
 			FEventMemberScope NodesScope(Context, "Nodes");
 			for (const auto& Member : Nodes->GetObject())
 			{
-				FEventNode Node;
+				// Read where it will stand: a node's readers append side records, never nodes.
+				const uint32 Index = static_cast<uint32>(Pool.size());
+				FEventNode& Node = Pool.emplace_back();
 				if (!ReadEventNode(Context, Member.name, Member.value, Node))
 				{
+					Pool.pop_back();
 					Context.Fail("Nodes read failure:" + std::string(Text(Member.name)));
 					return false;
 				}
-				const uint32 Index = static_cast<uint32>(Pool.size());
 				ApplyNodeRules(Definition, Node, Index, ReturnLink, Includes);
-				Pool.push_back(Node);
 				if (Context.Options != nullptr && Context.Options->NodeKeys != nullptr)
 				{
 					Context.Options->NodeKeys->emplace_back(Text(Member.name));
@@ -297,9 +433,7 @@ namespace
 				return false;
 			}
 
-			rapidjson::Document Document;
-			std::unique_ptr<char[]> Strings;
-			ParseGameDBText(Document, Found->second.c_str(), Strings);
+			const rapidjson::Document& Document = ParsedInclude(*Context.Database, Row, Found->second);
 			if (Document.HasParseError())
 			{
 				Context.Fail("Json parse error in event include at " + std::to_string(Document.GetErrorOffset()));
@@ -501,15 +635,15 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 				Context.Fail("Local key is not a string");
 				return false;
 			}
-			const std::string Name(Text(Local.name));
+			const std::string_view Name = Text(Local.name);
 			uint32 Initial = 0;
 			FEventMemberScope Scope(Context, Name);
 			if (!ResolveEventVariable(Context, Local.value, Initial))
 			{
-				Context.Fail("Failure to create local data for " + Name);
+				Context.Fail("Failure to create local data for " + std::string(Name));
 				return false;
 			}
-			Context.LocalNames[Name] = static_cast<uint32>(Definition.Locals.size());
+			Context.LocalNames.Set(Name, static_cast<uint32>(Definition.Locals.size()));
 			Definition.Locals.push_back({InternEventString(Context, Local.name.GetString()), Initial});
 		}
 	}

@@ -3,7 +3,6 @@
 #include "EventNodeReaders.h"
 
 #include <algorithm>
-#include <array>
 
 namespace
 {
@@ -22,36 +21,19 @@ namespace
 	};
 	static_assert(sizeof(Readers) / sizeof(Readers[0]) == EventNodeTypeCount);
 
-	struct FTypeName
+	const FEventKeyTable& TypesByName()
 	{
-		std::string_view Name;
-		uint32 Type;
-	};
-
-	const std::array<FTypeName, EventNodeTypeCount>& SortedTypeNames()
-	{
-		static const std::array<FTypeName, EventNodeTypeCount> Sorted = [] {
-			std::array<FTypeName, EventNodeTypeCount> Out{};
-			for (uint32 Type = 0; Type < EventNodeTypeCount; ++Type)
-			{
-				Out[Type] = {EventNodeTypeName(Type), Type};
-			}
-			std::sort(Out.begin(), Out.end(), [](const FTypeName& A, const FTypeName& B) { return A.Name < B.Name; });
-			return Out;
-		}();
-		return Sorted;
+		static const FEventKeyTable Types = MakeEventNameTable(EventNodeTypeCount, &EventNodeTypeName);
+		return Types;
 	}
 } // namespace
 
 bool ParseEventNodeType(FEventLoadContext& Context, std::string_view Key, EEventNodeType& Out)
 {
 	const std::string_view Name = Key.substr(0, std::min(Key.find('#'), Key.size()));
-	const auto& Sorted = SortedTypeNames();
-	const auto It = std::lower_bound(Sorted.begin(), Sorted.end(), Name,
-	                                 [](const FTypeName& Entry, std::string_view W) { return Entry.Name < W; });
-	if (It != Sorted.end() && It->Name == Name)
+	if (const uint32* Type = TypesByName().Find(Name))
 	{
-		Out = static_cast<EEventNodeType>(It->Type);
+		Out = static_cast<EEventNodeType>(*Type);
 		return true;
 	}
 	Out = EEventNodeType::DisplayPage;
@@ -66,12 +48,12 @@ bool ReadEventNode(FEventLoadContext& Context, const FEventJson& Key, const FEve
 		Context.Fail("Node Key is not string or value is not object");
 		return false;
 	}
-	const std::string KeyText(Key.GetString(), Key.GetStringLength());
+	const std::string_view KeyText(Key.GetString(), Key.GetStringLength());
 	Node.Type = static_cast<uint32>(EEventNodeType::DisplayPage);
 	EEventNodeType Type = EEventNodeType::DisplayPage;
 	if (!ParseEventNodeType(Context, KeyText, Type))
 	{
-		Context.Fail("Node - Unable to get node type:" + KeyText);
+		Context.Fail("Node - Unable to get node type:" + std::string(KeyText));
 		return false;
 	}
 	Node.Type = static_cast<uint32>(Type);
@@ -83,7 +65,7 @@ bool ReadEventNode(FEventLoadContext& Context, const FEventJson& Key, const FEve
 	const FEventNodeReader Reader = Readers[Node.Type];
 	if (Reader == nullptr)
 	{
-		Context.Fail("Unhandled node type:" + KeyText);
+		Context.Fail("Unhandled node type:" + std::string(KeyText));
 		return false;
 	}
 	{
@@ -94,7 +76,8 @@ bool ReadEventNode(FEventLoadContext& Context, const FEventJson& Key, const FEve
 		}
 	}
 	Node.Next = 0;
-	if (FindEventMember(Value, "Next") != nullptr && !ReadEventNodeLink(Context, Value, "Next", Node.Next))
+	const FEventJson* Next = FindEventMember(Value, "Next");
+	if (Next != nullptr && !ReadEventNodeLinkValue(Context, Next, "Next", Node.Next))
 	{
 		Context.Fail("Node - Error reading Next node");
 		return false;

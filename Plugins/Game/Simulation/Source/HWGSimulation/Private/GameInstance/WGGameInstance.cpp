@@ -18,11 +18,13 @@ void UWGGameInstance::Init()
 
 void UWGGameInstance::LoadDatabases(const std::string& ContentDir)
 {
+	const std::string Path = GameDBFilePath(ContentDir);
 	std::string Text;
 	FGameDBLoadDiagnostics Why;
-	if (!ReadEventScriptFile(GameDBFilePath(ContentDir), Text) || !LoadGameDBFromJson(Text.c_str(), GameDB, &Why))
+	const bool bRead = ReadEventScriptFile(Path, Text);
+	if (!bRead || !LoadGameDBFromJson(Text.c_str(), GameDB, &Why))
 	{
-		UE_LOG(LogWGGameInstance, Error, "%s", Why.Describe().c_str());
+		UE_LOG(LogWGGameInstance, Error, "%s", bRead ? Why.Describe().c_str() : ("Cannot read " + Path).c_str());
 		LowLevelFatalError("Failure to load game database");
 		return;
 	}

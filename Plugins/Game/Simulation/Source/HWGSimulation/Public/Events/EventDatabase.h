@@ -7,6 +7,7 @@
 #include "Events/EventNodeTypes.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -138,6 +139,8 @@ struct FEventDatabase
 	// Loading only; emptied by ClearEventScriptCaches.
 	std::unordered_map<uint32, std::string> IncludeTexts; // row of GeneratedEventScripts to its JSON text
 	std::unordered_map<std::string, uint32> StringLookup;
+	// Loading only: each include text parsed once however often it is spliced in (EventLoader.cpp).
+	std::shared_ptr<struct FEventParsedIncludes> ParsedIncludes;
 
 	static constexpr uint64 NoEvent = ~uint64(0);
 

@@ -319,14 +319,9 @@ TEST(EventLoader, ControlFlagsAndScenarioTypeSets)
 	const auto Read = [&](const char* Json, uint32& Mask) {
 		rapidjson::Document Value;
 		Value.Parse(Json);
-		std::string Error;
-		FEventDatabase Database;
-		FEventLoadContext Context;
-		Context.ErrorText = &Error;
-		Context.Database = &Database;
-		Context.Db = Db.get();
-		const bool bRead = ReadEventControlFlags(Context, Value, Mask);
-		return std::make_pair(bRead, Error);
+		FTestLoadContext Test(*Db);
+		const bool bRead = ReadEventControlFlags(Test.Context, Value, Mask);
+		return std::make_pair(bRead, Test.Error);
 	};
 	uint32 Mask = 7;
 	EXPECT_EQ(Read("null", Mask), std::make_pair(true, std::string()));

@@ -3,6 +3,7 @@
 // What the event tests share: the sample game database loaded once, and loading one script text in one call.
 
 #include "Events/EventDatabase.h"
+#include "Events/EventLoadContext.h"
 #include "Events/EventLoader.h"
 #include "GameDB/GameDB.h"
 
@@ -32,6 +33,23 @@ FScriptLoad LoadScript(FEventDatabase& Database, const std::string& Json, uint32
 
 /** The function code words from Begin to the end. */
 std::vector<uint32> CodeFrom(const FEventDatabase& Database, uint32 Begin);
+
+/** A loader context over a database of its own and the sample database, for calling one reader. */
+struct FTestLoadContext
+{
+	std::string Error;
+	FEventDatabase Database;
+	FEventLoadContext Context;
+
+	explicit FTestLoadContext(const GameDB& Db = SampleGameDB())
+	{
+		Context.ErrorText = &Error;
+		Context.Database = &Database;
+		Context.Db = &Db;
+	}
+	FTestLoadContext(const FTestLoadContext&) = delete;
+	FTestLoadContext& operator=(const FTestLoadContext&) = delete;
+};
 
 /** The row of a sample script key (GeneratedEventScripts). */
 uint32 ScriptRow(const std::string& Key, const GameDB& Db = SampleGameDB());

@@ -21,7 +21,7 @@ namespace
 		        },
 		        [](const GameDB& Db)
 		        {
-			        // The sample's named quests sort after "A" and "B".
+			        // The sample may hold rows of its own after "A" and "B" (sample_rows.py).
 			        ASSERT_GE(Db.Quests.size(), 3u);
 			        EXPECT_EQ(Db.Quests[0].Name, "0");
 			        EXPECT_EQ(Db.Quests[1].Name, "A");

@@ -322,20 +322,26 @@ TMap<uint32, uint32>& FSimulation::GetAchievementProgressMap(uint32 Achievement)
 	return Row != nullptr && Row->Resets ? RunState.AchievementProgressThisRun : RunState.AchievementProgress;
 }
 
-const FFormatTextDef& FSimulation::GetFormatTextDef(uint32 N) const
+const FFormatTextDef& GetFormatTextDef(uint32 N, const FEventDatabase& Events,
+                                       const std::vector<FFormatTextDef>& RuntimeTexts)
 {
-	const std::vector<FFormatTextDef>& Own = Events->FormatTexts;
+	const std::vector<FFormatTextDef>& Own = Events.FormatTexts;
 	if (N < Own.size())
 	{
 		return Own[N];
 	}
-	if (N - Own.size() < RunState.RuntimeTexts.size())
+	if (N - Own.size() < RuntimeTexts.size())
 	{
-		return RunState.RuntimeTexts[N - Own.size()];
+		return RuntimeTexts[N - Own.size()];
 	}
 	// A database always holds its fixed entries; one built without them still gets an empty format.
 	static const FFormatTextDef Empty;
 	return Own.empty() ? Empty : Own.front();
+}
+
+const FFormatTextDef& FSimulation::GetFormatTextDef(uint32 N) const
+{
+	return ::GetFormatTextDef(N, *Events, RunState.RuntimeTexts);
 }
 
 bool FSimulation::CanUseItemsInEvent(uint32 Item) const

@@ -20,6 +20,13 @@ class FSimulation;
 
 constexpr uint32 GameStateCount = 12;
 
+/**
+ * Text format N: the event database's own, then the texts a run made (numbered after them), else the database's
+ * first. For the save code, which has no simulation.
+ */
+const FFormatTextDef& GetFormatTextDef(uint32 N, const FEventDatabase& Events,
+                                       const std::vector<FFormatTextDef>& RuntimeTexts);
+
 /** One state of the journey's state machine. The base does nothing: Init, and every state not built yet. */
 class FSimFlowState
 {

@@ -91,3 +91,13 @@ TEST(SimSampleJourney, TheWagonsGrid)
 	Expected[3 + 4 * 2] = 1;  // weakened at (3, 2)
 	EXPECT_EQ(Run.WagonDamage, Expected);
 }
+
+TEST(SimSampleJourney, RiverCrossingsOfSectionZero)
+{
+	const std::unique_ptr<GameDB> Db = Load(FGameDBTestDocument());
+	EXPECT_TRUE(HasLocationRiverCrossing(*Db, Row(*Db, "Copperford")));
+	EXPECT_FALSE(HasLocationRiverCrossing(*Db, Row(*Db, "Emberfield")));
+	uint32 B = 0;
+	ASSERT_TRUE(FindLocationsRowIndex(*Db, "B", B));
+	EXPECT_FALSE(HasLocationRiverCrossing(*Db, B)) << "B's crossing is of section 1";
+}

@@ -385,6 +385,7 @@ TEST_F(FSimFixture, FormatTextsAndItemUse)
 	EXPECT_EQ(Sim->GetFormatTextDef(1).String, 11u);
 	EXPECT_EQ(Sim->GetFormatTextDef(2).String, 20u) << "numbered after the database's own";
 	EXPECT_EQ(Sim->GetFormatTextDef(3).String, 10u) << "past both lists: the database's first";
+	EXPECT_EQ(&GetFormatTextDef(2, Events, Sim->GetRunState().RuntimeTexts), &Sim->GetRunState().RuntimeTexts[0]);
 
 	FEventDefinition Definition;
 	Definition.NoUseItems = {5};

@@ -29,23 +29,16 @@ public:
 	const uint32* Find(std::string_view Key) const;
 
 private:
-	// A key's first and last eight bytes (fewer for a short key, the rest 0): hashed, and compared before the rest.
-	struct FWords
-	{
-		uint64 Head = 0;
-		uint64 Tail = 0;
-	};
 	struct FSlot
 	{
 		const char* Data = nullptr;
 		uint32 Size = 0;
 		uint32 Value = 0;
-		FWords Words;
+		uint32 Hash = 0;
 		bool bUsed = false;
 	};
-	static FWords WordsOf(std::string_view Key);
-	static uint32 Hash(const FWords& Words, size_t Size);
-	FSlot& SlotOf(std::string_view Key, const FWords& Words, uint32 KeyHash);
+	static uint32 Hash(std::string_view Key);
+	FSlot& SlotOf(std::string_view Key, uint32 KeyHash);
 
 	std::vector<FSlot> Slots;
 	size_t Mask = 0;

@@ -29,13 +29,12 @@ public:
 	const uint32* Find(std::string_view Key) const;
 
 private:
+	// Sixteen bytes, so that a probe touches little memory: a lookup of a key is mostly one cache miss or none.
 	struct FSlot
 	{
-		const char* Data = nullptr;
+		const char* Data = nullptr; // null: empty (a JSON text is never null, even when empty)
 		uint32 Size = 0;
 		uint32 Value = 0;
-		uint32 Hash = 0;
-		bool bUsed = false;
 	};
 	static uint32 Hash(std::string_view Key);
 	FSlot& SlotOf(std::string_view Key, uint32 KeyHash);

@@ -14,7 +14,7 @@
 void FEventKeyTable::Reset(size_t Count)
 {
 	size_t Capacity = 16;
-	while (Capacity < Count * 2)
+	while (Capacity < Count + Count / 2)
 	{
 		Capacity *= 2;
 	}
@@ -53,8 +53,8 @@ FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, uint32 KeyHa
 	for (size_t At = KeyHash & Mask;; At = (At + 1) & Mask)
 	{
 		FSlot& Slot = Slots[At];
-		if (!Slot.bUsed || (Slot.Hash == KeyHash && Slot.Size == Key.size() &&
-		                    std::memcmp(Slot.Data, Key.data(), Key.size()) == 0))
+		if (Slot.Data == nullptr ||
+		    (Slot.Size == Key.size() && std::memcmp(Slot.Data, Key.data(), Key.size()) == 0))
 		{
 			return Slot;
 		}
@@ -69,17 +69,16 @@ void FEventKeyTable::Set(std::string_view Key, uint32 Value)
 		Reset(std::max<size_t>(Old.size(), 8));
 		for (const FSlot& Slot : Old)
 		{
-			if (Slot.bUsed)
+			if (Slot.Data != nullptr)
 			{
 				Set({Slot.Data, Slot.Size}, Slot.Value);
 			}
 		}
 	}
-	const uint32 KeyHash = Hash(Key);
-	FSlot& Slot = SlotOf(Key, KeyHash);
-	if (!Slot.bUsed)
+	FSlot& Slot = SlotOf(Key, Hash(Key));
+	if (Slot.Data == nullptr)
 	{
-		Slot = {Key.data(), static_cast<uint32>(Key.size()), Value, KeyHash, true};
+		Slot = {Key.data() != nullptr ? Key.data() : "", static_cast<uint32>(Key.size()), Value};
 		++Used;
 	}
 	Slot.Value = Value;
@@ -92,7 +91,7 @@ const uint32* FEventKeyTable::Find(std::string_view Key) const
 		return nullptr;
 	}
 	const FSlot& Slot = const_cast<FEventKeyTable*>(this)->SlotOf(Key, Hash(Key));
-	return Slot.bUsed ? &Slot.Value : nullptr;
+	return Slot.Data != nullptr ? &Slot.Value : nullptr;
 }
 
 FEventKeyTable MakeEventNameTable(uint32 Count, const char* (*Name)(uint32))

@@ -48,13 +48,47 @@ uint32 FEventKeyTable::Hash(std::string_view Key)
 	return static_cast<uint32>((Value * 0xC2B2AE3D27D4EB4Full) >> 32);
 }
 
+namespace
+{
+	// Equal bytes, compared eight at a time inline: names and keys are short, and a library call per comparison
+	// costs more than the comparison.
+	bool SameBytes(const char* A, const char* B, size_t Size)
+	{
+		if (Size < 8)
+		{
+			for (size_t At = 0; At < Size; ++At)
+			{
+				if (A[At] != B[At])
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+		uint64 WordA = 0;
+		uint64 WordB = 0;
+		for (size_t At = 0; At + 8 < Size; At += 8)
+		{
+			std::memcpy(&WordA, A + At, 8);
+			std::memcpy(&WordB, B + At, 8);
+			if (WordA != WordB)
+			{
+				return false;
+			}
+		}
+		std::memcpy(&WordA, A + Size - 8, 8);
+		std::memcpy(&WordB, B + Size - 8, 8);
+		return WordA == WordB;
+	}
+} // namespace
+
 FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, uint32 KeyHash)
 {
 	for (size_t At = KeyHash & Mask;; At = (At + 1) & Mask)
 	{
 		FSlot& Slot = Slots[At];
 		if (Slot.Data == nullptr ||
-		    (Slot.Size == Key.size() && std::memcmp(Slot.Data, Key.data(), Key.size()) == 0))
+		    (Slot.Size == Key.size() && SameBytes(Slot.Data, Key.data(), Key.size())))
 		{
 			return Slot;
 		}
@@ -145,9 +179,15 @@ const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Nam
 	{
 		return nullptr;
 	}
-	// RapidJSON compares length and bytes and returns the first of repeated names.
-	const auto It = Object.FindMember(rapidjson::StringRef(Name.data(), Name.size()));
-	return It == Object.MemberEnd() ? nullptr : &It->value;
+	// Length and bytes; the first of repeated names.
+	for (const auto& Member : Object.GetObject())
+	{
+		if (Member.name.GetStringLength() == Name.size() && SameBytes(Member.name.GetString(), Name.data(), Name.size()))
+		{
+			return &Member.value;
+		}
+	}
+	return nullptr;
 }
 
 bool ReadEventBool(const FEventJson& Object, std::string_view Name, bool bDefault)

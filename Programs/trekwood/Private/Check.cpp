@@ -1,4 +1,5 @@
 #include "Check.h"
+#include "UiFixtures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +29,7 @@ namespace Trekwood
 			{"event scripts", &CheckEventScripts},
 			{"sound banks", &CheckSoundBanks},
 			{"string tables", &CheckStringTables},
+			{"widget fixtures", &CheckWidgetFixtures},
 		};
 		return Steps;
 	}

@@ -132,11 +132,12 @@ namespace Trekwood
 		}
 		std::printf("Sound banks: %zu loaded, %zu objects (%s)\n", Banks.size(), Total,
 		            Kinds.empty() ? "none" : Kinds.c_str());
+		const bool bShaped = CheckSoundShaping(Error);
 		std::lock_guard<std::mutex> Lock(Log->Mutex);
 		for (const std::string& Message : Log->Messages)
 		{
 			Context.Warnings.push_back("sound engine: " + Message);
 		}
-		return true;
+		return bShaped;
 	}
 } // namespace Trekwood

@@ -3,7 +3,10 @@
 #include "CommandLine.h"
 #include "Check.h"
 #include "Event.h"
+#include "Platform.h"
+#include "Row.h"
 #include "Sim.h"
+#include "UiFixtures.h"
 
 namespace Trekwood
 {
@@ -21,6 +24,25 @@ namespace Trekwood
 			  {"file", true, "show this script file instead, compiled alone into an empty event database"},
 			  {"help", false, "show how to use this command"}},
 			 &RunEvent},
+			{"platform",
+			 "Show the build facts and the device profile the game would pick",
+			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},
+			  {"machine", true, "machine identifier to pick the device profile for (default: this machine's)"},
+			  {"help", false, "show what the command prints"}},
+			 &RunPlatform},
+			{"row",
+			 "Print one row of the game database as the content's query copies it",
+			 {{"content", true, "content folder (default: the repository's Content/)"},
+			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			  {"help", false, "say how to name the table and the row"}},
+			 &RunRow},
+			{"ui",
+			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it",
+			 {{"out", true, "the PNG to write"},
+			  {"size", true, "WxH: draw on a screen of that many pixels, scaled by the DPI rule"},
+			  {"elements", false, "also print the painted elements"},
+			  {"help", false, "say how to use it"}},
+			 &RunUi},
 			{"sim",
 			 "Run the journey simulation: 'random' prints the generator's first words, 'info' a started run's journey",
 			 {{"seed", true, "random: the seed (default 0)"},

@@ -22,7 +22,7 @@ namespace
 				std::printf("      %-22s %s\n", Flag.c_str(), Option.Help);
 			}
 		}
-		std::printf("\nExit codes: 0 success, 1 the job failed, 2 bad usage.\n");
+		std::printf("\nExit codes: 0 success, 1 the job failed, 2 bad usage, 3 the content could not be loaded.\n");
 	}
 
 	int UsageError(const std::string& Message)

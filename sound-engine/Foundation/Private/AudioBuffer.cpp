@@ -64,8 +64,10 @@ namespace aumbra
 	Result AudioBuffer::SetFrameCount(uint32_t Frames)
 	{
 		ReadPosition = 0.0f;
-		FrameCount = Frames;
-		return Frames > GetFramesPerChannel() ? ResultFrameCountTooLarge : 0;
+		// A count beyond the capacity is refused but stored clamped, so that nothing later reads past a channel.
+		const uint32_t PerChannel = GetFramesPerChannel();
+		FrameCount = std::min(Frames, PerChannel);
+		return Frames > PerChannel ? ResultFrameCountTooLarge : 0;
 	}
 
 	Result AudioBuffer::ClearFrames(uint32_t Frames)

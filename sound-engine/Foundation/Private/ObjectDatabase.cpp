@@ -485,4 +485,16 @@ namespace aumbra
 	{
 		return GetStore(Store).Size();
 	}
+
+	std::vector<DescriptionListEntry> ObjectDatabase::CopyDescriptions(DescriptionStoreId StoreId) const
+	{
+		const Store& Source = GetStore(StoreId);
+		std::vector<DescriptionListEntry> Copy;
+		Source.ForEach([&Copy](NameId Id, const ObjectDescriptionPtr& Head) { Copy.emplace_back(Id, Head); });
+		if (!Source.bListed)
+		{
+			std::sort(Copy.begin(), Copy.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+		}
+		return Copy;
+	}
 } // namespace aumbra

@@ -97,6 +97,8 @@ namespace aumbra
 
 		// The number of ids with a description in force in a store.
 		size_t GetDescriptionCount(DescriptionStoreId Store) const;
+		// The descriptions in force in a store: a listed store in its order, a keyed one by ascending id.
+		std::vector<DescriptionListEntry> CopyDescriptions(DescriptionStoreId Store) const;
 
 	private:
 		class Store

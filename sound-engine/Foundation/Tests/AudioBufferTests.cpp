@@ -139,9 +139,13 @@ namespace aumbra
 		EXPECT_EQ(Buffer->GetReadPosition(), 8.0f);
 
 		Buffer->Advance(2.0f);
+		// Too many frames: refused, and the count held at the capacity so later operations stay inside.
 		EXPECT_EQ(Buffer->SetFrameCount(11), 0x80030005u);
-		EXPECT_EQ(Buffer->GetFrameCount(), 11u);
+		EXPECT_EQ(Buffer->GetFrameCount(), 10u);
 		EXPECT_EQ(Buffer->GetReadPosition(), 0.0f);
+		// The last channel's frames end at the capacity: scaling and the power read no further.
+		Buffer->Scale(0.5f);
+		EXPECT_GT(Buffer->GetPower(), 0.0f);
 
 		// Clearing more frames than a channel holds writes nothing past any channel (AddressSanitizer watches).
 		EXPECT_EQ(Buffer->ClearFrames(25), 0x80030005u);

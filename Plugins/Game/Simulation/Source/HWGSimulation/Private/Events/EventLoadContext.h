@@ -29,23 +29,15 @@ public:
 	const uint32* Find(std::string_view Key) const;
 
 private:
-	// A key's first and last eight bytes (fewer for a short key, the rest 0): hashed, and compared before the rest.
-	struct FWords
-	{
-		uint64 Head = 0;
-		uint64 Tail = 0;
-	};
+	// Sixteen bytes, so that a probe touches little memory: a lookup of a key is mostly one cache miss or none.
 	struct FSlot
 	{
-		const char* Data = nullptr;
+		const char* Data = nullptr; // null: empty (a JSON text is never null, even when empty)
 		uint32 Size = 0;
 		uint32 Value = 0;
-		FWords Words;
-		bool bUsed = false;
 	};
-	static FWords WordsOf(std::string_view Key);
-	static uint32 Hash(const FWords& Words, size_t Size);
-	FSlot& SlotOf(std::string_view Key, const FWords& Words, uint32 KeyHash);
+	static uint32 Hash(std::string_view Key);
+	FSlot& SlotOf(std::string_view Key, uint32 KeyHash);
 
 	std::vector<FSlot> Slots;
 	size_t Mask = 0;

@@ -14,7 +14,7 @@
 void FEventKeyTable::Reset(size_t Count)
 {
 	size_t Capacity = 16;
-	while (Capacity < Count * 2)
+	while (Capacity < Count + Count / 2)
 	{
 		Capacity *= 2;
 	}
@@ -23,43 +23,72 @@ void FEventKeyTable::Reset(size_t Count)
 	Used = 0;
 }
 
-FEventKeyTable::FWords FEventKeyTable::WordsOf(std::string_view Key)
+uint32 FEventKeyTable::Hash(std::string_view Key)
 {
-	// Keys of one graph mostly share their type name and differ in the tag at their end.
-	FWords Words;
+	// Keys of one graph mostly share their type name and differ in the tag at their end: mix the length with the
+	// first and the last eight bytes.
 	const size_t Size = Key.size();
+	uint64 Head = 0;
+	uint64 Tail = 0;
 	if (Size >= 8)
 	{
-		std::memcpy(&Words.Head, Key.data(), 8);
-		std::memcpy(&Words.Tail, Key.data() + Size - 8, 8);
+		std::memcpy(&Head, Key.data(), 8);
+		std::memcpy(&Tail, Key.data() + Size - 8, 8);
 	}
 	else
 	{
 		for (size_t At = 0; At < Size; ++At)
 		{
-			Words.Head |= uint64(static_cast<uint8>(Key[At])) << (8 * At);
+			Head |= uint64(static_cast<uint8>(Key[At])) << (8 * At);
 		}
 	}
-	return Words;
-}
-
-uint32 FEventKeyTable::Hash(const FWords& Words, size_t Size)
-{
-	uint64 Value = (Words.Head * 0x9E3779B97F4A7C15ull) ^ Words.Tail ^ Size;
+	uint64 Value = (Head * 0x9E3779B97F4A7C15ull) ^ Tail ^ Size;
 	Value ^= Value >> 31;
 	// The high half of a product depends on every bit of the value; the slots are indexed by the low bits.
 	return static_cast<uint32>((Value * 0xC2B2AE3D27D4EB4Full) >> 32);
 }
 
-FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, const FWords& Words, uint32 KeyHash)
+namespace
+{
+	// Equal bytes, compared eight at a time inline: names and keys are short, and a library call per comparison
+	// costs more than the comparison.
+	bool SameBytes(const char* A, const char* B, size_t Size)
+	{
+		if (Size < 8)
+		{
+			for (size_t At = 0; At < Size; ++At)
+			{
+				if (A[At] != B[At])
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+		uint64 WordA = 0;
+		uint64 WordB = 0;
+		for (size_t At = 0; At + 8 < Size; At += 8)
+		{
+			std::memcpy(&WordA, A + At, 8);
+			std::memcpy(&WordB, B + At, 8);
+			if (WordA != WordB)
+			{
+				return false;
+			}
+		}
+		std::memcpy(&WordA, A + Size - 8, 8);
+		std::memcpy(&WordB, B + Size - 8, 8);
+		return WordA == WordB;
+	}
+} // namespace
+
+FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, uint32 KeyHash)
 {
 	for (size_t At = KeyHash & Mask;; At = (At + 1) & Mask)
 	{
 		FSlot& Slot = Slots[At];
-		// The two words cover a key of up to 16 bytes; only a longer one's middle is compared apart.
-		if (!Slot.bUsed ||
-		    (Slot.Size == Key.size() && Slot.Words.Head == Words.Head && Slot.Words.Tail == Words.Tail &&
-		     (Key.size() <= 16 || std::memcmp(Slot.Data + 8, Key.data() + 8, Key.size() - 16) == 0)))
+		if (Slot.Data == nullptr ||
+		    (Slot.Size == Key.size() && SameBytes(Slot.Data, Key.data(), Key.size())))
 		{
 			return Slot;
 		}
@@ -74,17 +103,16 @@ void FEventKeyTable::Set(std::string_view Key, uint32 Value)
 		Reset(std::max<size_t>(Old.size(), 8));
 		for (const FSlot& Slot : Old)
 		{
-			if (Slot.bUsed)
+			if (Slot.Data != nullptr)
 			{
 				Set({Slot.Data, Slot.Size}, Slot.Value);
 			}
 		}
 	}
-	const FWords Words = WordsOf(Key);
-	FSlot& Slot = SlotOf(Key, Words, Hash(Words, Key.size()));
-	if (!Slot.bUsed)
+	FSlot& Slot = SlotOf(Key, Hash(Key));
+	if (Slot.Data == nullptr)
 	{
-		Slot = {Key.data(), static_cast<uint32>(Key.size()), Value, Words, true};
+		Slot = {Key.data() != nullptr ? Key.data() : "", static_cast<uint32>(Key.size()), Value};
 		++Used;
 	}
 	Slot.Value = Value;
@@ -96,9 +124,8 @@ const uint32* FEventKeyTable::Find(std::string_view Key) const
 	{
 		return nullptr;
 	}
-	const FWords Words = WordsOf(Key);
-	const FSlot& Slot = const_cast<FEventKeyTable*>(this)->SlotOf(Key, Words, Hash(Words, Key.size()));
-	return Slot.bUsed ? &Slot.Value : nullptr;
+	const FSlot& Slot = const_cast<FEventKeyTable*>(this)->SlotOf(Key, Hash(Key));
+	return Slot.Data != nullptr ? &Slot.Value : nullptr;
 }
 
 FEventKeyTable MakeEventNameTable(uint32 Count, const char* (*Name)(uint32))
@@ -152,9 +179,15 @@ const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Nam
 	{
 		return nullptr;
 	}
-	// RapidJSON compares length and bytes and returns the first of repeated names.
-	const auto It = Object.FindMember(rapidjson::StringRef(Name.data(), Name.size()));
-	return It == Object.MemberEnd() ? nullptr : &It->value;
+	// Length and bytes; the first of repeated names.
+	for (const auto& Member : Object.GetObject())
+	{
+		if (Member.name.GetStringLength() == Name.size() && SameBytes(Member.name.GetString(), Name.data(), Name.size()))
+		{
+			return &Member.value;
+		}
+	}
+	return nullptr;
 }
 
 bool ReadEventBool(const FEventJson& Object, std::string_view Name, bool bDefault)
@@ -682,7 +715,10 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const char* Text, const GameDB& Db,
                                  std::string& ErrorText, const FEventLoadOptions& Options)
 {
-	rapidjson::Document Document;
+	// A script's document mostly fits this first block, so that loading one touches no fresh memory for it.
+	alignas(8) char FirstBlock[32 * 1024];
+	rapidjson::MemoryPoolAllocator<> Pool(FirstBlock, sizeof(FirstBlock));
+	rapidjson::Document Document(&Pool);
 	std::unique_ptr<char[]> Strings;
 	// Iterative: no nesting can exhaust the stack.
 	ParseGameDBText(Document, Text, Strings);

@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Writes the sample sound banks of Content/aumbra from the descriptions below.
+
+Member names and the enumerated values the engine reads come from the bank key table (BankKeys.txt), so the banks
+use exactly the texts whose hashes the engine looks for.
+
+    write_sample_banks.py [FOLDER]            write setup.aumbrabnk and footsteps.aumbrabnk into FOLDER
+                                              (default: the checkout's Content/aumbra)
+    write_sample_banks.py --check [FOLDER]    exit 1 when the banks in FOLDER differ from what would be written
+    write_sample_banks.py --broken-curve DIR  write the banks with one curve point of an unknown shape, for the
+                                              content check's own test
+"""
+
+import json
+import os
+import sys
+
+import bank_keys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "Content", "aumbra"))
+
+
+class Texts:
+    """The member text of each key constant, as attributes."""
+
+    def __init__(self):
+        self.__dict__.update(bank_keys.texts())
+
+
+K = Texts()
+
+
+def point(x, y, shape=K.ShapeLinear):
+    return {K.PointX: x, K.PointY: y, K.Type: shape}
+
+
+def per_platform(default, device):
+    return {K.PlatformDefault: default, K.PlatformIos: device}
+
+
+def header(label, bank_id, priority, kind):
+    return {K.Label: label, K.BankId: bank_id, K.BankPriority: priority, K.BankFormatVersion: "1.25",
+            K.BankKind: kind}
+
+
+def setup_bank(broken_curve):
+    distance_gain = [point(0, 1), point(0.2, 1, K.ShapeHold), point(1, 0, K.ShapeSineSlowStart)]
+    if broken_curve:
+        distance_gain[2][K.Type] = "wobble"
+    return [
+        header("Setup", "setup", 1, K.BankKindStream),
+        {
+            K.BusList: [
+                {K.Id: "bus_master", K.Label: "Master", K.Type: K.Bus, K.Settings: {K.PropertyGain: 0}},
+                {K.Id: "bus_music", K.Label: "Music", K.Type: K.Bus, K.Parent: "bus_master",
+                 K.Settings: {K.PropertyGain: per_platform(-3, -4.5)}},
+                {K.Id: "bus_sfx", K.Label: "Effects", K.Type: K.Bus, K.Parent: "bus_master",
+                 K.Settings: {K.PropertyGain: 0, K.Modifiers: [
+                     # Footsteps on snow sound softer.
+                     {K.Id: "sfx_gain_by_ground", K.Settings: {
+                         K.Property: K.PropertyGain, K.Switch: "switch_ground",
+                         K.SwitchTable: [{K.SwitchTableValue: "state_grass", K.SwitchTableLevel: 1},
+                                         {K.SwitchTableValue: "state_snow", K.SwitchTableLevel: 0.8}],
+                         K.SlewMode: K.SlewTimeMode, K.SlewRise: 0.5, K.SlewFall: 0.5}}]}},
+                {K.Id: "bus_ambience", K.Label: "Ambience", K.Type: K.Bus, K.Parent: "bus_master",
+                 K.Settings: {K.PropertyGain: -6, K.Send: "reverb_forest"}},
+            ],
+            K.OutputList: [
+                {K.Id: "output_main", K.Label: "Main output", K.Type: K.OutputList,
+                 K.Settings: {K.SamplingRate: 44100, K.Channels: 2}},
+            ],
+            K.EffectList: [
+                {K.Id: "reverb_forest", K.Label: "Forest reverb", K.Type: K.EffectLate,
+                 K.Settings: {K.EffectEarly: -12, K.EffectLate: -9, K.Duration: 1.8}},
+            ],
+            K.CompressorList: [
+                {K.Id: "compressor_master", K.Label: "Master limiter", K.Settings: {K.PropertyGain: -1}},
+            ],
+            K.AttenuationPresetList: [
+                {K.Id: "attenuation_footsteps", K.Label: "Footsteps", K.Settings: {
+                    K.MaxDistance: 25, K.DopplerEnabled: 0,
+                    K.Modifiers: [
+                        {K.Settings: {K.SlewMode: K.SlewRateMode, K.SlewRise: 0.5, K.SlewFall: 2,
+                                      K.Property: K.PropertyGain, K.Points: distance_gain}},
+                        {K.Settings: {K.Property: K.PropertyLowPass,
+                                      K.Points: [point(0, 0), point(1, 60, K.ShapeSCurve)]}},
+                        {K.Settings: {K.Property: K.PropertySpread,
+                                      K.Points: [point(0, 30), point(1, 0, K.ShapeSineFastStart)]}},
+                    ]}},
+            ],
+            K.VariableList: [
+                {K.Id: "var_walk_speed", K.Label: "WalkSpeed", K.Settings: {
+                    K.Minimum: 0, K.Maximum: 10, K.DefaultValue: 1, K.SlewMode: K.SlewTimeMode,
+                    K.SlewRise: 0.25, K.SlewFall: 0.25}},
+            ],
+            K.SwitchList: [
+                {K.Id: "switch_ground", K.Label: "Ground", K.Settings: {K.DefaultState: "state_grass"},
+                 K.States: [{K.Id: "state_grass", K.Label: "Grass"}, {K.Id: "state_snow", K.Label: "Snow"}]},
+            ],
+            K.Modulators: [
+                # A step: a quick rise, a short hold, a fall to the sustain level, and a release.
+                {K.Id: "envelope_step", K.Label: "Step envelope", K.Settings: {K.Points: [
+                    point(0, 0), point(0.01, 1, K.ShapeSineFastStart), point(0.03, 1), point(0.08, 0.6),
+                    point(0.1, 0.6), point(0.25, 0, K.ShapeSineSlowStart)]}},
+            ],
+            K.NotificationSetList: [
+                {K.Id: "notifications_music", K.Label: "Music", K.Type: K.TypeNotificationSet},
+            ],
+            K.EmitterTemplateList: [
+                {K.Id: "template_player", K.Label: "Player", K.Settings: {K.Bus: "bus_sfx"}},
+            ],
+        },
+    ]
+
+
+def media(name, frames):
+    return {K.Id: "media_" + name, K.Label: name, K.Type: K.TypeFile,
+            K.Param: {K.Path: "media/%s.wav" % name, K.Codec: K.CodecPcmWave,
+                      K.Param: {K.Channels: 1, K.SamplingRate: 22050, K.TotalSamples: frames}}}
+
+
+def footsteps_bank():
+    return [
+        header("Footsteps", "footsteps", 10, K.BankKindPreload),
+        {
+            K.MediaList: [media("step_grass", 2205), media("step_snow", 2646)],
+            K.SoundObjectList: [
+                {K.Id: "sound_step_grass", K.Label: "Step on grass", K.Type: K.TypeSound, K.Bus: "bus_sfx",
+                 K.Source: {K.Id: "media_step_grass"},
+                 K.Settings: {K.PropertyGain: per_platform(-3, -4), K.GainRandomMin: -2, K.GainRandomMax: 0,
+                              K.PitchRandomMin: -50, K.PitchRandomMax: 50,
+                              K.Modifiers: [
+                                  # Faster steps sound brighter and higher.
+                                  {K.Id: "grass_lpf_by_speed", K.Settings: {
+                                      K.Property: K.PropertyLowPass, K.Variable: "var_walk_speed",
+                                      K.Points: [point(0, 30), point(0.5, 10, K.ShapeSCurve), point(1, 0)]}},
+                                  {K.Id: "grass_pitch_by_speed", K.Settings: {
+                                      K.Property: K.PropertyPitch, K.Variable: "var_walk_speed", K.RatioFlag: 1,
+                                      K.RatioReference: 4, K.SlewMode: K.NoValue}}]}},
+                {K.Id: "sound_step_snow", K.Label: "Step on snow", K.Type: K.TypeSound, K.Bus: "bus_sfx",
+                 K.Source: {K.Id: "media_step_snow"},
+                 K.Settings: {K.PropertyGain: -2, K.PropertyLowPass: 10, K.Modulators: [
+                     {K.Settings: {K.ModulatorId: "envelope_step", K.Property: K.PropertyGain,
+                                   K.ModulatorLow: 0, K.ModulatorHigh: 1}}]}},
+                {K.Id: "switch_footstep", K.Label: "Footstep", K.Type: K.TypeSwitchContainer, K.Bus: "bus_sfx",
+                 K.Settings: {K.Switch: "switch_ground"},
+                 K.Children: [{K.Id: "sound_step_grass", K.States: ["state_grass"]},
+                              {K.Id: "sound_step_snow", K.States: ["state_snow"]}]},
+                {K.Id: "sound_step_debug", K.Label: "Debug click", K.Type: K.TypeSound, K.Bus: "bus_sfx",
+                 K.Included: per_platform(1, 0), K.Source: {K.Id: "media_step_grass"}},
+            ],
+            K.ActionList: [
+                {K.Id: "play_footstep", K.Label: "Play_Footstep", K.Type: "action", K.ActionEntries: [
+                    {K.Id: "play_footstep_1", K.EntryKind: K.EntryPlay,
+                     K.Param: {K.EntryTarget: "switch_footstep", K.EntryDelay: 0, K.EntryProbability: 100}}]},
+                {K.Id: "stop_footstep", K.Label: "Stop_Footstep", K.Type: "action", K.ActionEntries: [
+                    {K.Id: "stop_footstep_1", K.EntryKind: K.EntryStop,
+                     K.Param: {K.EntryTarget: "switch_footstep", K.EntryScope: K.ScopeThisEmitter}}]},
+            ],
+        },
+    ]
+
+
+def render(bank):
+    return json.dumps(bank, indent="\t", ensure_ascii=False) + "\n"
+
+
+def banks(broken_curve=False):
+    return {"setup.aumbrabnk": render(setup_bank(broken_curve)), "footsteps.aumbrabnk": render(footsteps_bank())}
+
+
+def main(arguments):
+    if arguments[:1] == ["--check"]:
+        folder = arguments[1] if len(arguments) > 1 else CONTENT
+        stale = []
+        for name, text in banks().items():
+            path = os.path.join(folder, name)
+            if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
+                stale.append(path)
+        for path in stale:
+            print("%s differs from what %s writes" % (path, os.path.basename(__file__)), file=sys.stderr)
+        return 1 if stale else 0
+    broken = arguments[:1] == ["--broken-curve"]
+    if broken:
+        arguments = arguments[1:]
+    if len(arguments) > 1 or (arguments and arguments[0].startswith("-")):
+        print(__doc__, file=sys.stderr)
+        return 2
+    folder = arguments[0] if arguments else CONTENT
+    os.makedirs(folder, exist_ok=True)
+    for name, text in banks(broken).items():
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+            out.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,9 +1,0 @@
-# Runs PROGRAM with the list ARGS; passes only when it exits with EXIT and, when EXPECT is given, its output matches.
-execute_process(COMMAND "${PROGRAM}" ${ARGS} RESULT_VARIABLE Result OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
-message("${Out}${Err}")
-if(NOT Result EQUAL EXIT)
-	message(FATAL_ERROR "expected exit code ${EXIT}, got ${Result}")
-endif()
-if(DEFINED EXPECT AND NOT "${Out}${Err}" MATCHES "${EXPECT}")
-	message(FATAL_ERROR "the output does not match: ${EXPECT}")
-endif()

@@ -16,18 +16,15 @@
 #include "GameDB/GameDBParse.h"
 #include "GameDB/Generated/TestGameDB.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -37,17 +34,9 @@
 
 namespace
 {
-	// The calling thread's CPU time.
-	struct FClock
-	{
-		using time_point = double;
-		static double now()
-		{
-			timespec Now{};
-			::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
-			return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
-		}
-	};
+	using TrekwoodBench::FClock;
+	using TrekwoodBench::Median;
+	using TrekwoodBench::PeakKiBOf;
 
 	// The load must stay within this many times the bare parse.
 	constexpr double TargetRatio = 1.5;
@@ -238,13 +227,6 @@ namespace
 		State.counters["tables"] = static_cast<double>(Subject->TablesRead);
 	}
 
-	double Median(std::vector<double> Values)
-	{
-		std::sort(Values.begin(), Values.end());
-		const size_t Middle = Values.size() / 2;
-		return Values.size() % 2 ? Values[Middle] : (Values[Middle - 1] + Values[Middle]) / 2.0;
-	}
-
 	// A bare parse, the loader's parse and a load in turn, each iteration: all meet the same machine, so that the
 	// medians of the ratios hold even while other work comes and goes. The summary reports this one.
 	void BM_LoadAgainstParse(benchmark::State& State, FSubject* Subject)
@@ -285,46 +267,6 @@ namespace
 		State.counters["loader_parse_ms"] = Subject->LoaderParseSeconds * 1e3;
 		State.counters["load_ms"] = Subject->LoadSeconds * 1e3;
 		State.counters["ratio"] = Subject->Ratio;
-	}
-
-	long MaxRssKiB()
-	{
-		rusage Usage{};
-		::getrusage(RUSAGE_SELF, &Usage);
-		return Usage.ru_maxrss;
-	}
-
-	// How far one run of Work raises the peak resident memory of a child that starts as a copy of this process; -1
-	// when it fails or no child can be had.
-	template <typename WorkT>
-	long PeakKiBOf(WorkT Work)
-	{
-		int Pipe[2];
-		if (::pipe(Pipe) != 0)
-		{
-			return -1;
-		}
-		const pid_t Child = ::fork();
-		if (Child == 0)
-		{
-			::close(Pipe[0]);
-			const long Before = MaxRssKiB();
-			long Grown = Work() ? MaxRssKiB() - Before : -1;
-			const ssize_t Written = ::write(Pipe[1], &Grown, sizeof(Grown));
-			::_exit(Written == sizeof(Grown) ? 0 : 1);
-		}
-		::close(Pipe[1]);
-		long Grown = -1;
-		if (Child < 0 || ::read(Pipe[0], &Grown, sizeof(Grown)) != sizeof(Grown))
-		{
-			Grown = -1;
-		}
-		::close(Pipe[0]);
-		if (Child > 0)
-		{
-			::waitpid(Child, nullptr, 0);
-		}
-		return Grown;
 	}
 
 	// In one allocation of the file's size, so that reading leaves no freed memory behind for a parse to reuse.

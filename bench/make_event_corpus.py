@@ -34,7 +34,7 @@ def expression(rng, depth=0):
         return rng.choice([rng.randint(-50, 50), "Monday", "March", ":FerryToll", "@MareFound"])
     return rng.choice([
         ["Add", expression(rng, depth + 1), expression(rng, depth + 1)],
-        ["And", ["Greater", ["CountItem", "LanternOil"], expression(rng, depth + 1)], ["IsPace", "Steady"]],
+        ["And", ["Greater", ["CountItem", "B"], expression(rng, depth + 1)], ["IsPace", "Steady"]],
         ["Clamp", expression(rng, depth + 1), 0, 10],
         ["Not", ["IsGameState", "Travelling"]],
         ["GetCharacterStat", "Wayfinding", ["SelectCharacterRandom"]],

@@ -6,6 +6,7 @@
 #include "Events/EventScriptFiles.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace Trekwood
@@ -16,6 +17,15 @@ namespace Trekwood
 		{
 			Error = "Event scripts: no game database to read their names from";
 			return false;
+		}
+		// A content folder made for another check (a fixture of banks or widgets) may hold no scripts at all; the
+		// game itself would stop at start-up, which the warning says.
+		std::error_code Missing;
+		if (!std::filesystem::is_directory(Context.ContentDir + "Events", Missing))
+		{
+			std::printf("Event scripts: no Events folder\n");
+			Context.Warnings.push_back("no Events folder: the game would stop at start-up, loading its first script");
+			return true;
 		}
 		auto Database = std::make_unique<FEventDatabase>();
 		FEventScriptLoadReport Report;

@@ -47,5 +47,5 @@ void ClearEventScriptCaches(FEventDatabase& Database)
 {
 	Database.IncludeTexts.clear();
 	Database.StringLookup.clear();
-	Database.ParsedIncludes.reset();
+	Database.LoadCaches.reset();
 }

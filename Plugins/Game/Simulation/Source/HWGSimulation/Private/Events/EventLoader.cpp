@@ -307,7 +307,7 @@ bool ReadScenarioTypeSet(FEventLoadContext& Context, const FEventJson& Value, st
 	return true;
 }
 
-struct FEventParsedIncludes
+struct FEventLoadCaches
 {
 	struct FEntry
 	{
@@ -316,6 +316,8 @@ struct FEventParsedIncludes
 		rapidjson::Document Document;
 	};
 	std::unordered_map<uint32, std::unique_ptr<FEntry>> ByRow;
+	// The node key table's slots, handed from script to script so that each finds them in the cache.
+	FEventKeyTable NodeKeys;
 };
 
 namespace
@@ -323,14 +325,14 @@ namespace
 	// The parsed text of an include, parsed on first use and again only when its text has changed.
 	const rapidjson::Document& ParsedInclude(FEventDatabase& Database, uint32 Row, const std::string& Text)
 	{
-		if (!Database.ParsedIncludes)
+		if (!Database.LoadCaches)
 		{
-			Database.ParsedIncludes = std::make_shared<FEventParsedIncludes>();
+			Database.LoadCaches = std::make_shared<FEventLoadCaches>();
 		}
-		std::unique_ptr<FEventParsedIncludes::FEntry>& Entry = Database.ParsedIncludes->ByRow[Row];
+		std::unique_ptr<FEventLoadCaches::FEntry>& Entry = Database.LoadCaches->ByRow[Row];
 		if (!Entry || Entry->Source != Text)
 		{
-			Entry = std::make_unique<FEventParsedIncludes::FEntry>();
+			Entry = std::make_unique<FEventLoadCaches::FEntry>();
 			Entry->Source = Text;
 			ParseGameDBText(Entry->Document, Entry->Source.c_str(), Entry->Strings);
 		}
@@ -738,8 +740,16 @@ bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const
 	Context.Db = &Db;
 	Context.EventId = EventId;
 	Context.Options = &Options;
+	if (!Database.LoadCaches)
+	{
+		Database.LoadCaches = std::make_shared<FEventLoadCaches>();
+	}
+	FEventLoadCaches& Caches = *Database.LoadCaches;
+	std::swap(Context.NodeKeys, Caches.NodeKeys);
 	FEventDefinition Definition;
-	if (!ReadEventDefinition(Context, Document, Definition))
+	const bool bRead = ReadEventDefinition(Context, Document, Definition);
+	std::swap(Context.NodeKeys, Caches.NodeKeys);
+	if (!bRead)
 	{
 		return false;
 	}

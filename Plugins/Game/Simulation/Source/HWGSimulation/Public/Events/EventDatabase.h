@@ -139,8 +139,9 @@ struct FEventDatabase
 	// Loading only; emptied by ClearEventScriptCaches.
 	std::unordered_map<uint32, std::string> IncludeTexts; // row of GeneratedEventScripts to its JSON text
 	std::unordered_map<std::string, uint32> StringLookup;
-	// Loading only: each include text parsed once however often it is spliced in (EventLoader.cpp).
-	std::shared_ptr<struct FEventParsedIncludes> ParsedIncludes;
+	// Loading only: each include text parsed once however often it is spliced in, and the loader's scratch tables
+	// (EventLoader.cpp).
+	std::shared_ptr<struct FEventLoadCaches> LoadCaches;
 
 	static constexpr uint64 NoEvent = ~uint64(0);
 

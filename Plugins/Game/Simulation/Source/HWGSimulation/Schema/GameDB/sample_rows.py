@@ -29,7 +29,6 @@ sample_row("GeneratedEventScripts", "LanternFork")
 sample_row("GeneratedEventScripts", "Include/WaysideRest")
 sample_row("GeneratedEventScripts", "Include/CampfireSong")
 # What their expressions name.
-sample_row("Items", "LanternOil")
 sample_row("Quests", "LostMare")
 sample_row("QuestVariables", "LostMare#MareFound")
 sample_row("ScriptConstants", "FerryToll", {"Value": 12})

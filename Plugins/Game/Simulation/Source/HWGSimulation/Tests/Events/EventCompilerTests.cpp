@@ -26,7 +26,7 @@ namespace
 	{
 		using enum EEventOperand;
 		static const std::map<EEventOperand, std::pair<const char*, uint32>> Names = {
-	    {Item, {"\"LanternOil\"", 2}},      {ItemType, {"\"Food\"", 2}},
+	    {Item, {"\"B\"", 1}},      {ItemType, {"\"Food\"", 2}},
 	    {Location, {"\"B\"", 1}},           {Pace, {"\"Strenuous\"", 1}},
 	    {Ration, {"\"Meager\"", 1}},        {Route, {"\"B\"", 1}},
 	    {Trait, {"\"Athletic\"", 1}},       {StatusEffect, {"\"B\"", 1}},

@@ -44,7 +44,7 @@ TEST(EventLoader, MembersFillTheDefinition)
 	FEventDatabase Database;
 	const FScriptLoad Load = LoadScript(Database, R"({"Quest": "LostMare", "Title": "EVT_T", "Style": "B",
 		"VisualScriptName": "VS_T", "Tags": ["T7", "T3", "T7"], "AllowItemUsage": "no",
-		"NoUseItems": ["LanternOil", "A", "LanternOil"], "ScenarioTypeWhitelist": ["B", "A"],
+		"NoUseItems": ["B", "A", "B"], "ScenarioTypeWhitelist": ["B", "A"],
 		"ChallengeInfo": {}})",
 	                                    0, *Db);
 	ASSERT_TRUE(Load.bLoaded) << Load.Error;
@@ -55,7 +55,7 @@ TEST(EventLoader, MembersFillTheDefinition)
 	EXPECT_EQ(Event.Style, 1u);
 	EXPECT_EQ(Event.Tags, (std::vector<uint32>{3, 7, 7}));
 	EXPECT_TRUE(Event.AllowItemUsage); // a string counts as absent
-	EXPECT_EQ(Event.NoUseItems, (std::vector<uint32>{2, 0, 2}));
+	EXPECT_EQ(Event.NoUseItems, (std::vector<uint32>{1, 0, 1}));
 	EXPECT_EQ(Event.ScenarioTypeWhitelist, (std::unordered_set<uint32>{0, 1}));
 	EXPECT_EQ(Event.Specialization, 1u);
 	EXPECT_EQ(Event.ChallengeUpdateStatusEntry, 0u);

@@ -36,7 +36,12 @@ namespace Trekwood
 			std::string Text;
 			for (uint32 Value : Values)
 			{
-				Text += (Text.empty() ? "" : " ") + std::to_string(Value);
+				// Appended piece by piece: gcc 12 warns (-Wrestrict) about a literal joined to a temporary string.
+				if (!Text.empty())
+				{
+					Text += ' ';
+				}
+				Text += std::to_string(Value);
 			}
 			return Text;
 		}
@@ -48,8 +53,13 @@ namespace Trekwood
 			std::string Locals;
 			for (const FEventLocal& Local : D.Locals)
 			{
-				Locals += (Locals.empty() ? "" : " ") + std::to_string(Local.Name) + ":" +
-				          std::to_string(Local.InitialValue);
+				if (!Locals.empty())
+				{
+					Locals += ' ';
+				}
+				Locals += std::to_string(Local.Name);
+				Locals += ':';
+				Locals += std::to_string(Local.InitialValue);
 			}
 			const std::pair<const char*, std::string> Fields[] = {
 			    {"Quest", std::to_string(D.Quest)},
@@ -106,10 +116,13 @@ namespace Trekwood
 					++Index;
 					continue;
 				}
-				std::string Line = std::to_string(Index) + ": " + Signature->Name;
+				std::string Line = std::to_string(Index);
+				Line += ": ";
+				Line += Signature->Name;
 				for (uint32 Operand = 0; Operand < Signature->OperandCount; ++Operand)
 				{
-					Line += " " + std::to_string(Code[Index + 1 + Operand]);
+					Line += ' ';
+					Line += std::to_string(Code[Index + 1 + Operand]);
 				}
 				std::printf("%s\n", Line.c_str());
 				Index += 1 + Signature->OperandCount;

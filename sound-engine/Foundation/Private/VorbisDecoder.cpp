@@ -11,6 +11,7 @@
 #include "VorbisDecoder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -110,11 +111,14 @@ namespace aumbra::vorbis_io
 	constexpr size_t MaxAllocation = 64u << 20;
 	thread_local std::vector<void*>* OpeningBlocks = nullptr;
 
-	void Forget(void* Block)
+	// By address, so that a block realloc has already moved can be forgotten without touching its old pointer.
+	void ForgetAddress(std::uintptr_t Address)
 	{
-		if (Block && OpeningBlocks)
+		if (Address != 0 && OpeningBlocks)
 		{
-			const auto Found = std::find(OpeningBlocks->begin(), OpeningBlocks->end(), Block);
+			const auto Found = std::find_if(OpeningBlocks->begin(), OpeningBlocks->end(), [Address](void* Noted) {
+				return reinterpret_cast<std::uintptr_t>(Noted) == Address;
+			});
 			if (Found != OpeningBlocks->end())
 			{
 				*Found = OpeningBlocks->back();
@@ -122,6 +126,8 @@ namespace aumbra::vorbis_io
 			}
 		}
 	}
+
+	void Forget(void* Block) { ForgetAddress(reinterpret_cast<std::uintptr_t>(Block)); }
 
 	void* Allocate(size_t Size)
 	{
@@ -133,12 +139,18 @@ namespace aumbra::vorbis_io
 		return Block;
 	}
 
+// gcc 12 takes the address comparison after realloc for a use of the freed block; the old pointer is never read.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 	void* Reallocate(void* Block, size_t Size)
 	{
+		const std::uintptr_t OldAddress = reinterpret_cast<std::uintptr_t>(Block);
 		void* Moved = Size <= MaxAllocation ? std::realloc(Block, Size) : nullptr;
 		if (Moved)
 		{
-			Forget(Block);
+			ForgetAddress(OldAddress);
 			if (OpeningBlocks)
 			{
 				OpeningBlocks->push_back(Moved);
@@ -146,6 +158,9 @@ namespace aumbra::vorbis_io
 		}
 		return Moved;
 	}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 	void Release(void* Block)
 	{

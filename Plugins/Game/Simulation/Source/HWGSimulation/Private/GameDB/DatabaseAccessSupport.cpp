@@ -101,8 +101,13 @@ std::string FormatDatabaseAccessValue(const FDatabaseAccessProperty& Property, c
 		return std::string(Buffer, Result.ptr);
 	}
 	case EDatabaseAccessKind::Handle:
-		// A handle is its index and nothing else.
-		return "#" + std::to_string(Member<int32>(Struct, Property.Offset));
+	{
+		// A handle is its index and nothing else. Appended, not joined to the literal: gcc 12 warns (-Wrestrict)
+		// about "#" + a temporary string.
+		std::string Handle = "#";
+		Handle += std::to_string(Member<int32>(Struct, Property.Offset));
+		return Handle;
+	}
 	case EDatabaseAccessKind::EnumList:
 	{
 		std::string Out = "[";

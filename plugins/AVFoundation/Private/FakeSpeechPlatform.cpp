@@ -1,27 +1,27 @@
 #include "FakeSpeechPlatform.h"
 
+#include "Core/PlatformBackend.h"
+
 #include <cstring>
 
 namespace
 {
-std::mutex GProviderMutex;
-std::shared_ptr<ISpeechPlatform> GPlatform;
+TPlatformBackend<ISpeechPlatform>& Backend()
+{
+	static TPlatformBackend<ISpeechPlatform> Slot(
+	    [] { return std::make_shared<FFakeSpeechPlatform>(EDispatchQueueMode::Threaded); });
+	return Slot;
+}
 } // namespace
 
 void FSpeechPlatformProvider::Set(std::shared_ptr<ISpeechPlatform> Platform)
 {
-	std::lock_guard Lock(GProviderMutex);
-	GPlatform = std::move(Platform);
+	Backend().Set(std::move(Platform));
 }
 
 std::shared_ptr<ISpeechPlatform> FSpeechPlatformProvider::Current()
 {
-	std::lock_guard Lock(GProviderMutex);
-	if (!GPlatform)
-	{
-		GPlatform = std::make_shared<FFakeSpeechPlatform>(EDispatchQueueMode::Threaded);
-	}
-	return GPlatform;
+	return Backend().Get();
 }
 
 FFakeSpeechPlatform::FFakeSpeechPlatform(EDispatchQueueMode Mode)

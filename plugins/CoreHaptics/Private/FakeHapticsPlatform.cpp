@@ -5,10 +5,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "Core/PlatformBackend.h"
+
 namespace
 {
-std::mutex GProviderMutex;
-std::shared_ptr<IHapticsPlatform> GPlatform;
+TPlatformBackend<IHapticsPlatform>& Backend()
+{
+	static TPlatformBackend<IHapticsPlatform> Slot(
+	    []
+	    {
+		    auto NoHardware = std::make_shared<FFakeHapticsPlatform>(EDispatchQueueMode::Threaded);
+		    NoHardware->SetSupportsHaptics(false);
+		    return NoHardware;
+	    });
+	return Slot;
+}
 
 // A pattern dictionary holds its events under "Pattern".
 bool IsPattern(const rapidjson::Value& Pattern)
@@ -149,20 +160,12 @@ private:
 
 void FHapticsPlatformProvider::Set(std::shared_ptr<IHapticsPlatform> Platform)
 {
-	std::lock_guard Lock(GProviderMutex);
-	GPlatform = std::move(Platform);
+	Backend().Set(std::move(Platform));
 }
 
 std::shared_ptr<IHapticsPlatform> FHapticsPlatformProvider::Current()
 {
-	std::lock_guard Lock(GProviderMutex);
-	if (!GPlatform)
-	{
-		auto NoHardware = std::make_shared<FFakeHapticsPlatform>(EDispatchQueueMode::Threaded);
-		NoHardware->SetSupportsHaptics(false);
-		GPlatform = NoHardware;
-	}
-	return GPlatform;
+	return Backend().Get();
 }
 
 FFakeHapticsPlatform::FFakeHapticsPlatform(EDispatchQueueMode Mode)

@@ -1,25 +1,25 @@
 #include "FakeUserNotificationCenter.h"
 
+#include "Core/PlatformBackend.h"
+
 namespace
 {
-std::mutex GProviderMutex;
-std::shared_ptr<IUserNotificationCenter> GCenter;
+TPlatformBackend<IUserNotificationCenter>& Backend()
+{
+	static TPlatformBackend<IUserNotificationCenter> Slot(
+	    [] { return std::make_shared<FFakeUserNotificationCenter>(EDispatchQueueMode::Threaded); });
+	return Slot;
+}
 } // namespace
 
 void FUserNotificationCenterProvider::Set(std::shared_ptr<IUserNotificationCenter> Center)
 {
-	std::lock_guard Lock(GProviderMutex);
-	GCenter = std::move(Center);
+	Backend().Set(std::move(Center));
 }
 
 std::shared_ptr<IUserNotificationCenter> FUserNotificationCenterProvider::Current()
 {
-	std::lock_guard Lock(GProviderMutex);
-	if (!GCenter)
-	{
-		GCenter = std::make_shared<FFakeUserNotificationCenter>(EDispatchQueueMode::Threaded);
-	}
-	return GCenter;
+	return Backend().Get();
 }
 
 FFakeUserNotificationCenter::FFakeUserNotificationCenter(EDispatchQueueMode Mode)

@@ -10,6 +10,9 @@ TEST_F(HapticsTest, CachesThePatternFilesAndPlaysByName)
 	WritePattern(ContentDir() + "explosion.ahap", "explosion");
 	WritePattern(ContentDir() + "footstep.ahap", "footstep", 60); // several reads of at most 1,024 bytes
 	WritePattern(ContentDir() + "boom.alt.ahap", "boom-alt");
+	// Listed as "thunder" twice; only thunder.ahap is read, whichever entry comes first.
+	WritePattern(ContentDir() + "thunder.alt.ahap", "thunder-alt");
+	WritePattern(ContentDir() + "thunder.ahap", "thunder");
 	WriteTextFile(ContentDir() + "readme.txt", "patterns for the trail\n");
 	WriteTextFile(ContentDir() + "broken.ahap", "{\"Pattern\": [");
 	WriteTextFile(ContentDir() + "nopattern.ahap", "{\"Version\": 1}");
@@ -18,7 +21,7 @@ TEST_F(HapticsTest, CachesThePatternFilesAndPlaysByName)
 	EXPECT_EQ(Platform->NumEnginesMade(), 0) << "the engine waits a second after start-up";
 	Pump();
 	ASSERT_EQ(Platform->NumEnginesMade(), 1);
-	EXPECT_EQ(Handler().GetCachedNames(), (TArray<FString>{"explosion", "footstep"}));
+	EXPECT_EQ(Handler().GetCachedNames(), (TArray<FString>{"explosion", "footstep", "thunder"}));
 	EXPECT_EQ(Handler().NumReadingStreams(), 0);
 	EXPECT_EQ(Platform->NumOpenStreams(), 0);
 	EXPECT_EQ(Platform->LargestRead(), 1024);
@@ -27,12 +30,13 @@ TEST_F(HapticsTest, CachesThePatternFilesAndPlaysByName)
 	Haptics.PlayHapticFile("FOOTSTEP");
 	Haptics.PlayHapticFile("boom");
 	Haptics.PlayHapticFile("readme");
-	EXPECT_EQ(Platform->GetPlays(), (TArray<FString>{"player:explosion", "player:footstep"}));
+	Haptics.PlayHapticFile("Thunder");
+	EXPECT_EQ(Platform->GetPlays(), (TArray<FString>{"player:explosion", "player:footstep", "player:thunder"}));
 
 	// Switched off: nothing plays.
 	Haptics.SetEnabled(false);
 	Haptics.PlayHapticFile("Explosion");
-	EXPECT_EQ(Platform->GetPlays().size(), 2u);
+	EXPECT_EQ(Platform->GetPlays().size(), 3u);
 	EXPECT_FALSE(Haptics.GetEnabled());
 }
 

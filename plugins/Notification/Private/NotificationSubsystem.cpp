@@ -61,21 +61,21 @@ bool NotificationReturnFromJson(const FString& Json, FNotificationReturn& OutRet
 		return false;
 	}
 	FNotificationReturn Read;
-	if (const auto Success = Document.FindMember("success"); Success != Document.MemberEnd())
+	if (Document.HasMember("success"))
 	{
-		if (!Success->value.IsBool())
+		if (!Document["success"].IsBool())
 		{
 			return false;
 		}
-		Read.Success = Success->value.GetBool();
+		Read.Success = Document["success"].GetBool();
 	}
-	if (const auto Message = Document.FindMember("message"); Message != Document.MemberEnd())
+	if (Document.HasMember("message"))
 	{
-		if (!Message->value.IsString())
+		if (!Document["message"].IsString())
 		{
 			return false;
 		}
-		Read.Message = FString(Message->value.GetString());
+		Read.Message = FString(Document["message"].GetString());
 	}
 	OutReturn = Read;
 	return true;

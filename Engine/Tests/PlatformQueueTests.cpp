@@ -83,6 +83,11 @@ TEST(TimeZone, GapsFoldsAndBadNames)
 		FScopedLocalTimeZone Local("CET");
 		FZonedDateTimeClock Clock(FDateTime(2024, 7, 1, 10, 0));
 		EXPECT_EQ(Clock.Now(), FDateTime(2024, 7, 1, 12, 0));
+		{
+			FScopedLocalTimeZone Inner("America/New_York");
+			EXPECT_EQ(Clock.Now(), FDateTime(2024, 7, 1, 6, 0));
+		}
+		EXPECT_EQ(FTimeZone::GetLocal()->GetName(), "CET");
 	}
 }
 

@@ -1,7 +1,9 @@
 #include "Core/DispatchQueue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <vector>
 
 namespace
 {
@@ -215,19 +217,30 @@ FTimespan FDispatchQueue::GetVirtualTime() const
 
 namespace
 {
-std::unique_ptr<FDispatchQueue>& MainQueueSlot()
-{
-	static std::unique_ptr<FDispatchQueue> Queue = std::make_unique<FDispatchQueue>("main");
-	return Queue;
-}
+// Queues replaced by SetMainQueueMode stay alive until exit, so a thread still holding one never finds it freed.
+std::mutex GMainQueuesMutex;
+std::vector<std::unique_ptr<FDispatchQueue>> GMainQueues;
+std::atomic<FDispatchQueue*> GMainQueue{nullptr};
 } // namespace
 
 FDispatchQueue& GetMainQueue()
 {
-	return *MainQueueSlot();
+	if (FDispatchQueue* Queue = GMainQueue.load())
+	{
+		return *Queue;
+	}
+	std::lock_guard Lock(GMainQueuesMutex);
+	if (!GMainQueue.load())
+	{
+		GMainQueues.push_back(std::make_unique<FDispatchQueue>("main"));
+		GMainQueue.store(GMainQueues.back().get());
+	}
+	return *GMainQueue.load();
 }
 
 void SetMainQueueMode(EDispatchQueueMode Mode)
 {
-	MainQueueSlot() = std::make_unique<FDispatchQueue>("main", Mode);
+	std::lock_guard Lock(GMainQueuesMutex);
+	GMainQueues.push_back(std::make_unique<FDispatchQueue>("main", Mode));
+	GMainQueue.store(GMainQueues.back().get());
 }

@@ -216,10 +216,11 @@ std::shared_ptr<const FTimeZone> FTimeZone::GetLocal()
 	return Device;
 }
 
-void FTimeZone::SetLocal(std::shared_ptr<const FTimeZone> Zone)
+std::shared_ptr<const FTimeZone> FTimeZone::SetLocal(std::shared_ptr<const FTimeZone> Zone)
 {
 	std::lock_guard Lock(GLocalMutex);
-	GLocalOverride = std::move(Zone);
+	std::swap(GLocalOverride, Zone);
+	return Zone;
 }
 
 FTimespan FTimeZone::GetUtcOffset(FDateTime Utc) const
@@ -257,10 +258,10 @@ FScopedLocalTimeZone::FScopedLocalTimeZone(const FString& ZoneName)
 	{
 		LowLevelFatalError("%s", *Error);
 	}
-	FTimeZone::SetLocal(Current);
+	Previous = FTimeZone::SetLocal(Current);
 }
 
 FScopedLocalTimeZone::~FScopedLocalTimeZone()
 {
-	FTimeZone::SetLocal(nullptr);
+	FTimeZone::SetLocal(Previous);
 }

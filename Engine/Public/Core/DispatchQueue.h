@@ -79,5 +79,6 @@ private:
 
 // The device's main (UI) queue, pumped until SetMainQueueMode says otherwise.
 FDispatchQueue& GetMainQueue();
-// Replaces the main queue with a fresh one in the given mode (tests); pending tasks of the old one are dropped.
+// Replaces the main queue with a fresh one in the given mode (tests). The old one is kept, idle, until exit: tasks
+// posted to it before the switch are never run in pumped mode.
 void SetMainQueueMode(EDispatchQueueMode Mode);

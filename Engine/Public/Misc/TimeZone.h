@@ -18,8 +18,8 @@ public:
 
 	// The device's zone: what SetLocal installed, else the TZ variable's zone name, else /etc/localtime, else UTC.
 	static std::shared_ptr<const FTimeZone> GetLocal();
-	// Null goes back to the device's own zone.
-	static void SetLocal(std::shared_ptr<const FTimeZone> Zone);
+	// Null goes back to the device's own zone. Returns what was set before (null: the device's own).
+	static std::shared_ptr<const FTimeZone> SetLocal(std::shared_ptr<const FTimeZone> Zone);
 
 	const FString& GetName() const { return Name; }
 	FTimespan GetUtcOffset(FDateTime Utc) const;
@@ -53,6 +53,7 @@ public:
 
 private:
 	std::shared_ptr<const FTimeZone> Current;
+	std::shared_ptr<const FTimeZone> Previous;
 };
 
 // A clock at a set instant whose local time follows a zone (the device's zone when none is given).

@@ -7,4 +7,6 @@ struct FApp
 	// The engine-wide cheats switch: whether cheat commands are accepted. Off until the game sets it at start-up.
 	static bool GetEnableCheats();
 	static void SetEnableCheats(bool bEnable);
+	// The project's name, as the packaged content's folder names it.
+	static const char* GetProjectName() { return "Trekwood"; }
 };

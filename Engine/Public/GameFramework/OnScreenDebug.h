@@ -1,0 +1,34 @@
+#pragma once
+
+// The engine's on-screen debug messages. There is no screen here: each message becomes a log line of LogOnScreen
+// ("Display" verbosity) holding the text, so tools and tests can see what a player would have seen.
+
+#include "Core/String.h"
+#include "Logging/LogMacros.h"
+
+DECLARE_LOG_CATEGORY_EXTERN(LogOnScreen, Log, All);
+
+struct FColor
+{
+	uint8 R = 0;
+	uint8 G = 0;
+	uint8 B = 0;
+	uint8 A = 255;
+
+	static const FColor White;
+	static const FColor Red;
+	static const FColor Green;
+	static const FColor Cyan;
+	static const FColor Yellow;
+	friend bool operator==(const FColor&, const FColor&) = default;
+};
+
+class UEngine
+{
+public:
+	// Key -1 adds a new message; another key replaces the message shown under it. Game thread.
+	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+	                             bool bNewerOnTop = true);
+};
+
+extern UEngine* GEngine;

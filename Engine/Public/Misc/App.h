@@ -7,4 +7,9 @@ struct FApp
 	// The engine-wide cheats switch: whether cheat commands are accepted. Off until the game sets it at start-up.
 	static bool GetEnableCheats();
 	static void SetEnableCheats(bool bEnable);
+
+	// Whether the engine has finished starting up and not yet begun to shut down (the engine's GIsRunning). The
+	// engine loop sets it around its game instance's life; a program without one sets it itself.
+	static bool IsRunning();
+	static void SetRunning(bool bRunning);
 };

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Check.h"
 #include "Platform.h"
+#include "Savegame.h"
 
 namespace Trekwood
 {
@@ -20,6 +21,11 @@ namespace Trekwood
 			  {"machine", true, "machine identifier to pick the device profile for (default: this machine's)"},
 			  {"help", false, "show what the command prints"}},
 			 &RunPlatform},
+			{"savegame",
+			 "Print a savegame container as JSON (decode FILE) or write one from JSON (encode JSON FILE)",
+			 {{"key-text", true, "key text (default: EncryptionKey of [Vellmark], else the bundle identifier)"},
+			  {"help", false, "show what the command does"}},
+			 &RunSavegame},
 		};
 		return Commands;
 	}

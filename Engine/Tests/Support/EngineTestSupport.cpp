@@ -36,6 +36,37 @@ FTempDir::~FTempDir()
 	std::filesystem::remove_all(Dir.ToStdString(), Error);
 }
 
+namespace
+{
+	// The command's stdout; Status is pclose's, -1 when it could not start.
+	std::string Capture(const std::string& Command, int& Status)
+	{
+		Status = -1;
+		FILE* Pipe = ::popen(Command.c_str(), "r");
+		if (!Pipe)
+		{
+			return {};
+		}
+		std::string Output;
+		std::array<char, 4096> Buffer;
+		size_t Read = 0;
+		while ((Read = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
+		{
+			Output.append(Buffer.data(), Read);
+		}
+		Status = ::pclose(Pipe);
+		return Output;
+	}
+}
+
+std::string RunCommand(const std::string& Command)
+{
+	int Status = 0;
+	std::string Output = Capture(Command, Status);
+	EXPECT_EQ(Status, 0) << Command << " failed:\n" << Output;
+	return Output;
+}
+
 std::string RunPython(const std::string& Program)
 {
 	FTempDir Temp;
@@ -44,21 +75,8 @@ std::string RunPython(const std::string& Program)
 		std::ofstream Out(Script);
 		Out << Program;
 	}
-	const std::string Command = "python3 '" + Script + "'";
-	FILE* Pipe = ::popen(Command.c_str(), "r");
-	if (!Pipe)
-	{
-		ADD_FAILURE() << "cannot run python3";
-		return {};
-	}
-	std::string Output;
-	std::array<char, 4096> Buffer;
-	size_t Read = 0;
-	while ((Read = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
-	{
-		Output.append(Buffer.data(), Read);
-	}
-	const int Status = ::pclose(Pipe);
+	int Status = 0;
+	std::string Output = Capture("python3 '" + Script + "'", Status);
 	EXPECT_EQ(Status, 0) << "python3 failed:\n" << Program;
 	return Output;
 }

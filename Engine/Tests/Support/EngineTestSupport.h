@@ -23,6 +23,9 @@ private:
 	FString Dir;
 };
 
+// Runs a shell command and returns what it printed on stdout; fails the test when it fails.
+std::string RunCommand(const std::string& Command);
+
 // Runs a python3 program and returns what it printed; fails the test when python3 fails.
 std::string RunPython(const std::string& Program);
 

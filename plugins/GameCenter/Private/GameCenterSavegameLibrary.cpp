@@ -97,15 +97,18 @@ EGameCenterSaveVersion UFGameCenterSavegameBlueprintFunctionLibrary::IsValidVers
 			GameSaveVersion = VersionSource(WorldObject);
 		}
 	}
+	if (!GameSaveVersion)
+	{
+		// Without the game's save version only the record's own format version can be judged.
+		FAppleSDKUtils::Log(2, "IsValidVersion: no Game Center subsystem to give the game save version; judging "
+		                       "the record's Version alone");
+	}
 	if (Savegame.Version > 1)
 	{
 		return EGameCenterSaveVersion::Future;
 	}
 	if (!GameSaveVersion)
 	{
-		// Without the game's save version only the record's own format version can be judged.
-		FAppleSDKUtils::Log(2, "IsValidVersion: no Game Center subsystem to give the game save version; judging "
-		                       "the record's Version alone");
 		return Savegame.Version <= 0 ? EGameCenterSaveVersion::Past : EGameCenterSaveVersion::Current;
 	}
 	if (Savegame.GameSaveVersion > *GameSaveVersion)

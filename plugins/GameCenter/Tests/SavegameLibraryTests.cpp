@@ -130,8 +130,8 @@ TEST(SavegameLibrary, VersionJudgementWithAndWithoutTheGameSaveVersion)
 		Save.Version = Case.Version;
 		Save.GameSaveVersion = Case.GameSaveVersion;
 		EXPECT_EQ(Lib::IsValidVersion(Save, nullptr), Case.Result) << Case.Version << "/" << Case.GameSaveVersion;
-		// Judging without the game's version is an error worth seeing, unless the record is from the future anyway.
-		EXPECT_EQ(ErrorsOf(Log).size(), !Case.GameVersion && Case.Version <= 1 ? 1u : 0u);
+		// Judging without the game's version is an error worth seeing.
+		EXPECT_EQ(ErrorsOf(Log).size(), Case.GameVersion ? 0u : 1u);
 	}
 	SetGameSaveVersionSource(nullptr);
 	FGameCenterSavegame Save;

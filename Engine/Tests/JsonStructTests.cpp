@@ -130,6 +130,9 @@ TEST(JsonStruct, RefusesTextsThatDoNotFitWithTheMemberNamed)
 	    {"{\"byName\": {\"a\": 1}}", "member \"byName.a\": expected an object"},
 	    {"{\"bFlag\": 1}", "member \"bFlag\": expected true or false"},
 	};
+	const std::string Deep = std::string(200000, '[') + std::string(200000, ']');
+	FTree Nested;
+	EXPECT_FALSE(JsonStringToStruct(Deep, Nested));
 	for (const auto& [Text, Message] : Cases)
 	{
 		FTree Tree;

@@ -306,7 +306,8 @@ namespace JsonStructDetail
 	bool Read(std::string_view Text, const std::function<void(FJsonArchive&)>& Root, FString* OutError)
 	{
 		rapidjson::Document Document;
-		Document.Parse(Text.data(), Text.size());
+		// Iterative: a deeply nested outside text must not exhaust the stack.
+		Document.Parse<rapidjson::kParseIterativeFlag>(Text.data(), Text.size());
 		if (Document.HasParseError())
 		{
 			if (OutError)

@@ -5,6 +5,7 @@
 
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
+#include "Misc/FileManager.h"
 #include "Misc/Paths.h"
 #include "Misc/PropertyList.h"
 
@@ -301,6 +302,21 @@ TEST(SavegameContainer, WriteNeedsTheImageAndSpareBytesFreeAndGoesOnWhenTheQuery
 		                                                          static_cast<unsigned long long>(Case.Free))
 		                                        : FString::Printf(Case.Error, *GetApplicationSupportDirectory());
 		EXPECT_EQ(ErrorsOf(Log), Want.IsEmpty() ? std::vector<std::string>{} : std::vector<std::string>{Want.ToStdString()});
+	}
+	// The file alone is left in the folder: the write went through a temporary file beside it.
+	TArray<FString> Left;
+	IFileManager::Get().FindFiles(Left, Folders.UserDir() + "Application Support/Savegames/u/", "");
+	EXPECT_EQ(Left, TArray<FString>{"slot.save"});
+	// Asked directly, a failing query reads as all the room there is.
+	{
+		SavegameContainer::SetFreeSpaceQueryForTesting([](const FString&, uint64&, int64& Code) {
+			Code = 5;
+			return false;
+		});
+		FScopedAppleSDKLogCapture Log;
+		EXPECT_EQ(GetFreeDiskSpace("/somewhere"), INT64_MAX);
+		EXPECT_THAT(ErrorsOf(Log),
+		            ::testing::ElementsAre("Failed to get attributes of filesystem for path </somewhere> <5>"));
 	}
 	SavegameContainer::SetFreeSpaceQueryForTesting(nullptr);
 

@@ -36,38 +36,7 @@ FTempDir::~FTempDir()
 	std::filesystem::remove_all(Dir.ToStdString(), Error);
 }
 
-namespace
-{
-	// The command's stdout; Status is pclose's, -1 when it could not start.
-	std::string Capture(const std::string& Command, int& Status)
-	{
-		Status = -1;
-		FILE* Pipe = ::popen(Command.c_str(), "r");
-		if (!Pipe)
-		{
-			return {};
-		}
-		std::string Output;
-		std::array<char, 4096> Buffer;
-		size_t Read = 0;
-		while ((Read = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
-		{
-			Output.append(Buffer.data(), Read);
-		}
-		Status = ::pclose(Pipe);
-		return Output;
-	}
-}
-
-std::string RunCommand(const std::string& Command)
-{
-	int Status = 0;
-	std::string Output = Capture(Command, Status);
-	EXPECT_EQ(Status, 0) << Command << " failed:\n" << Output;
-	return Output;
-}
-
-std::string RunPython(const std::string& Program)
+std::string RunPython(const std::string& Program, const std::string& Interpreter)
 {
 	FTempDir Temp;
 	const std::string Script = (Temp.Path() + "check.py").ToStdString();
@@ -75,9 +44,22 @@ std::string RunPython(const std::string& Program)
 		std::ofstream Out(Script);
 		Out << Program;
 	}
-	int Status = 0;
-	std::string Output = Capture("python3 '" + Script + "'", Status);
-	EXPECT_EQ(Status, 0) << "python3 failed:\n" << Program;
+	const std::string Command = Interpreter + " '" + Script + "'";
+	FILE* Pipe = ::popen(Command.c_str(), "r");
+	if (!Pipe)
+	{
+		ADD_FAILURE() << "cannot run " << Interpreter;
+		return {};
+	}
+	std::string Output;
+	std::array<char, 4096> Buffer;
+	size_t Read = 0;
+	while ((Read = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
+	{
+		Output.append(Buffer.data(), Read);
+	}
+	const int Status = ::pclose(Pipe);
+	EXPECT_EQ(Status, 0) << Interpreter << " failed:\n" << Program;
 	return Output;
 }
 
@@ -110,4 +92,39 @@ std::string ReadTextFile(const FString& Path)
 	std::stringstream Buffer;
 	Buffer << In.rdbuf();
 	return Buffer.str();
+}
+
+FScopedLogCapture::FScopedLogCapture()
+{
+	GLog->AddOutputDevice(&Device);
+	GLog->RemoveOutputDevice(GLog->GetStdErrDevice());
+}
+
+FScopedLogCapture::~FScopedLogCapture()
+{
+	GLog->RemoveOutputDevice(&Device);
+	GLog->AddOutputDevice(GLog->GetStdErrDevice());
+}
+
+int32 FScopedLogCapture::CountContaining(const char* Text) const
+{
+	int32 Count = 0;
+	for (const FBufferedLine& Line : Device.GetLines())
+	{
+		Count += Line.Data.Contains(Text) ? 1 : 0;
+	}
+	return Count;
+}
+
+TArray<std::string> FScopedLogCapture::Warnings() const
+{
+	TArray<std::string> Out;
+	for (const FBufferedLine& Line : Device.GetLines())
+	{
+		if (Line.Verbosity == ELogVerbosity::Warning)
+		{
+			Out.push_back(Line.Data.ToStdString());
+		}
+	}
+	return Out;
 }

@@ -1,4 +1,5 @@
 #include "Check.h"
+#include "UiFixtures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +28,7 @@ namespace Trekwood
 			{"game database", &CheckGameDB},
 			{"sound banks", &CheckSoundBanks},
 			{"string tables", &CheckStringTables},
+			{"widget fixtures", &CheckWidgetFixtures},
 		};
 		return Steps;
 	}

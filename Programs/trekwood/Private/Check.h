@@ -34,6 +34,9 @@ namespace Trekwood
 
 	int RunCheck(const FParsedArgs& Args);
 
+	// Reads the game database file at Path into Db, or returns false with the reason in Error (CheckGameDB.cpp).
+	bool LoadGameDBFile(const std::string& Path, GameDB& Db, std::string& Error);
+
 	// Loads the game database of the content folder, or --db (CheckGameDB.cpp).
 	bool CheckGameDB(FCheckContext& Context, std::string& Error);
 

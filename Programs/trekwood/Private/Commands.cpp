@@ -2,8 +2,11 @@
 
 #include "CommandLine.h"
 #include "Check.h"
+#include "Media.h"
 #include "Platform.h"
+#include "Row.h"
 #include "Savegame.h"
+#include "UiFixtures.h"
 
 namespace Trekwood
 {
@@ -15,17 +18,39 @@ namespace Trekwood
 			 {{"content", true, "content folder (default: the repository's Content/)"},
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"}},
 			 &RunCheck},
+			{"media",
+			 "Say what the sound engine makes of a sound file: container, codec, rate, channels, frames, loop and "
+			 "a CRC-32 of the decoded 16-bit samples",
+			 {{"loop-start", true, "first frame of a loop to play (with --loop-end)"},
+			  {"loop-end", true, "frame at which the loop goes back to its start"},
+			  {"loops", true, "passes of the loop (default 2 with a loop)"}},
+			 &RunMedia,
+			 "FILE"},
 			{"platform",
 			 "Show the build facts and the device profile the game would pick",
 			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},
 			  {"machine", true, "machine identifier to pick the device profile for (default: this machine's)"},
 			  {"help", false, "show what the command prints"}},
 			 &RunPlatform},
+			{"row",
+			 "Print one row of the game database as the content's query copies it",
+			 {{"content", true, "content folder (default: the repository's Content/)"},
+			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			  {"help", false, "say how to name the table and the row"}},
+			 &RunRow},
 			{"savegame",
 			 "Print a savegame container as JSON (decode FILE) or write one from JSON (encode JSON FILE)",
 			 {{"key-text", true, "key text (default: EncryptionKey of [Vellmark], else the bundle identifier)"},
 			  {"help", false, "show what the command does"}},
-			 &RunSavegame},
+			 &RunSavegame,
+			 "decode FILE | encode JSON FILE"},
+			{"ui",
+			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it",
+			 {{"out", true, "the PNG to write"},
+			  {"size", true, "WxH: draw on a screen of that many pixels, scaled by the DPI rule"},
+			  {"elements", false, "also print the painted elements"},
+			  {"help", false, "say how to use it"}},
+			 &RunUi},
 		};
 		return Commands;
 	}

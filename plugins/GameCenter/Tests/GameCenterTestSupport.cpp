@@ -2,10 +2,30 @@
 
 #include "Misc/FileHelper.h"
 
-
-std::string RunFixtureScript(const std::string& Args)
+namespace
 {
-	return RunCommand("/usr/bin/python3 '" + FixtureScript() + "' " + Args + " 2>&1");
+	// A Python text literal of UTF-8 bytes.
+	std::string Quoted(const std::string& Text)
+	{
+		std::string Out = "bytes([";
+		for (const unsigned char Byte : Text)
+		{
+			Out += std::to_string(Byte) + ",";
+		}
+		return Out + "]).decode('utf-8')";
+	}
+}
+
+
+std::string RunFixtureScript(const std::vector<std::string>& Args)
+{
+	std::string Program = "import runpy, sys\nsys.argv = [" + Quoted(FixtureScript());
+	for (const std::string& Arg : Args)
+	{
+		Program += ", " + Quoted(Arg);
+	}
+	Program += "]\nrunpy.run_path(sys.argv[0], run_name='__main__')\n";
+	return RunPython(Program, "/usr/bin/python3");
 }
 
 std::vector<std::string> ErrorsOf(const FScopedAppleSDKLogCapture& Capture)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // The fixture script beside the tests, run with the system interpreter (it needs python3-cryptography).
 inline std::string FixtureScript()
@@ -14,8 +15,8 @@ inline std::string FixtureScript()
 	return std::string(TREKWOOD_SOURCE_DIR) + "/plugins/GameCenter/Tests/savegame_fixtures.py";
 }
 
-// Runs "/usr/bin/python3 <script> Args" and returns its output; fails the test when it fails.
-std::string RunFixtureScript(const std::string& Args);
+// Runs the script with Args under /usr/bin/python3 and returns its output; fails the test when it fails.
+std::string RunFixtureScript(const std::vector<std::string>& Args);
 
 // The error messages (level 2) captured while the guard lived.
 std::vector<std::string> ErrorsOf(const FScopedAppleSDKLogCapture& Capture);

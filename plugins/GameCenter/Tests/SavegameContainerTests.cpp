@@ -28,7 +28,7 @@ namespace
 		static void SetUpTestSuite()
 		{
 			Folder = new FTempDir();
-			RunFixtureScript("write '" + Folder->Path().ToStdString() + "'");
+			RunFixtureScript({"write", Folder->Path().ToStdString()});
 			std::ifstream In((*Folder / "manifest.json").ToStdString());
 			const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
 			Manifest.Parse(Text.c_str());
@@ -199,8 +199,8 @@ TEST(SavegameContainer, CppImagesDecodeWithOpensslAndPythonInFieldOrder)
 	              R"( "data": ")" + std::string(3000, 'z') +
 	                  R"(", "tag": "t9", "hash": "DEADBEEF0000000000000010FFFFFFFF", "deleted": true,)"
 	                  R"( "deviceModel": "Phone14,3", "isUnclaimed": true, "version": 1, "gameSaveVersion": 12})");
-	const std::string Order = RunFixtureScript("check '" + (Temp / "deep/folder/slot.save").ToStdString() + "' '" + Key +
-	                                           "' '" + (Temp / "want.json").ToStdString() + "'");
+	const std::string Order = RunFixtureScript(
+	    {"check", (Temp / "deep/folder/slot.save").ToStdString(), Key, (Temp / "want.json").ToStdString()});
 	EXPECT_EQ(Order, R"(["inDoubtSaveHashes", "uUId", "gameUUId", "gameContext", "user", "lastModifiedTime", "data", )"
 	                 R"("tag", "hash", "deleted", "deviceModel", "isUnclaimed", "version", "gameSaveVersion"])"
 	                 "\n");

@@ -12,6 +12,8 @@ From the schema (catalogue.py, enums.py, tables/*.py) it writes:
   that is read: declared, with every table it refers to declared too);
 - Private/GameDB/GameDBCatalogue.cpp: the descriptors that the generic reader works from;
 - Content/DB/GameDB.json: a small valid game database of all catalogue tables;
+- through generate_queries.py the key lookups, text columns and sample string tables, and through
+  generate_blueprint.py the Blueprint row structs, handles and UDatabaseAccess;
 and the same for the reader's own test schema under Tests/GameDB/Schema into Tests/GameDB/Generated.
 """
 
@@ -28,6 +30,7 @@ sys.path.insert(0, HERE)
 
 import schema as schema_module  # noqa: E402
 from enums import ENUMS  # noqa: E402
+import generate_blueprint  # noqa: E402
 import generate_queries  # noqa: E402
 
 BANNER = "// Generated from the game database schema by Schema/GameDB/generate.py; do not edit."
@@ -531,6 +534,7 @@ def outputs() -> dict:
     files[os.path.relpath(os.path.join(REPO, "Content", "DB", "GameDB.json"), MODULE)] = gen_sample(real)
     files.update(generate_queries.outputs(real.schema, gen_sample(real), ENUMS,
                                           os.path.relpath(os.path.join(REPO, "Content"), MODULE)))
+    files.update(generate_blueprint.outputs(real.schema))
 
     test_root = os.path.join(MODULE, "Tests", "GameDB", "Schema")
     test = Model(test_root, "FTestGameDB", "GameDBTest", "GameDB/Generated/TestGameDB.h")

@@ -4,6 +4,7 @@
 #include "Core/Ticker.h"
 #include "GameFramework/EngineLoop.h"
 #include "GameFramework/GameplayStatics.h"
+#include "Misc/App.h"
 #include "Misc/PlatformMisc.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,7 @@ TEST(World, RunsActorsAndComponentsThroughTheirLives)
 	EXPECT_EQ(World->GetAuthGameMode<ATestGameMode>(), Mode);
 	EXPECT_EQ(World->GetActorsOfClass<AProp>(), (TArray<AProp*>{Early}));
 
+	EXPECT_TRUE(FApp::IsRunning());
 	World->TimeDilation = 0.5f;
 	Loop.Tick(0.2f);
 	EXPECT_FLOAT_EQ(Mode->Accumulated, 0.1f);
@@ -172,6 +174,7 @@ TEST(World, RunsActorsAndComponentsThroughTheirLives)
 	EXPECT_EQ(World->GetActors().size(), 2u);
 	Loop.Tick(0.1f);
 	Loop.Exit();
+	EXPECT_FALSE(FApp::IsRunning());
 
 	EXPECT_EQ(Journal(),
 	          (TArray<std::string>{

@@ -3,6 +3,7 @@
 #include "Core/Async.h"
 #include "Core/Ticker.h"
 #include "Logging/OutputDevice.h"
+#include "Misc/App.h"
 
 FEngineLoop::~FEngineLoop()
 {
@@ -19,6 +20,7 @@ UGameInstance* FEngineLoop::Init(std::unique_ptr<UGameInstance> InGameInstance)
 	World->SetGameInstance(GameInstance.get());
 	GameInstance->SetWorld(World);
 	GameInstance->Init();
+	FApp::SetRunning(true);
 	return GameInstance.get();
 }
 
@@ -39,6 +41,7 @@ void FEngineLoop::Exit()
 	{
 		return;
 	}
+	FApp::SetRunning(false);
 	if (World)
 	{
 		World->EndPlay(EEndPlayReason::Quit);

@@ -5,6 +5,7 @@
 namespace
 {
 	std::atomic<bool> bCheatsEnabled{false};
+	std::atomic<bool> bRunning{false};
 }
 
 bool FApp::GetEnableCheats()
@@ -15,4 +16,14 @@ bool FApp::GetEnableCheats()
 void FApp::SetEnableCheats(bool bEnable)
 {
 	bCheatsEnabled.store(bEnable);
+}
+
+bool FApp::IsRunning()
+{
+	return bRunning.load();
+}
+
+void FApp::SetRunning(bool bInRunning)
+{
+	bRunning.store(bInRunning);
 }

@@ -7,6 +7,7 @@
 #include "Platform.h"
 #include "Row.h"
 #include "Sim.h"
+#include "Savegame.h"
 #include "UiFixtures.h"
 
 namespace Trekwood
@@ -45,6 +46,12 @@ namespace Trekwood
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
 			  {"help", false, "say how to name the table and the row"}},
 			 &RunRow},
+			{"savegame",
+			 "Print a savegame container as JSON (decode FILE) or write one from JSON (encode JSON FILE)",
+			 {{"key-text", true, "key text (default: EncryptionKey of [Vellmark], else the bundle identifier)"},
+			  {"help", false, "show what the command does"}},
+			 &RunSavegame,
+			 "decode FILE | encode JSON FILE"},
 			{"ui",
 			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it",
 			 {{"out", true, "the PNG to write"},

@@ -10,7 +10,7 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 # What every build needs.
 BUILD_PACKAGES=(g++ cmake ninja-build ccache python3 pkg-config
 	libgtest-dev libgmock-dev libbenchmark-dev
-	rapidjson-dev libmpcdec-dev libstb-dev zlib1g-dev libssl-dev libcurl4-openssl-dev)
+	rapidjson-dev libmpcdec-dev libstb-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libpulse-dev)
 # What the tests add: sanitizer and fuzzer runtimes, and the independent tools that check us.
 TEST_PACKAGES=(clang libclang-rt-14-dev sox vorbis-tools musepack-tools openssl python3-numpy python3-scipy)
 

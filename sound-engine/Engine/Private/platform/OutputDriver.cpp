@@ -57,10 +57,9 @@ namespace aumbra
 		}
 	}
 
-	Result OutputDriver::FindReport(uint32_t SectionKey, uint32_t Match, Result NoCase, uint32_t& OutId,
-	                                uint32_t& OutValue) const
+	Result FindOutputReport(const ObjectDatabase* Database, uint32_t SectionKey, uint32_t DriverType, uint32_t Match,
+	                        Result NoCase, uint32_t& OutId, uint32_t& OutValue)
 	{
-		const ObjectDatabase* Database = GObjectDatabase.Get();
 		const ObjectDescription* Description = Database ? Database->FindOutputDescription() : nullptr;
 		if (!Description)
 		{
@@ -71,7 +70,7 @@ namespace aumbra
 		{
 			return Results::Missing;
 		}
-		const PropertyValue* DriverMap = MapChild(Section, GetDriverTypeId());
+		const PropertyValue* DriverMap = MapChild(Section, DriverType);
 		const PropertyValue* Cases = DriverMap ? DriverMap->FindChild(Key::ReportCases) : nullptr;
 		const PropertyArray* Items = nullptr;
 		if (!Cases || !Cases->GetArray(Items) || !Items)
@@ -101,13 +100,21 @@ namespace aumbra
 		return NoCase;
 	}
 
+	uint32_t LayoutReportMatch(int32_t Layout)
+	{
+		return Layout == LayoutStereo ? Key::LayoutStereoName : Layout == LayoutSurround51 ? Key::LayoutSurroundName
+		                                                                                 : Key::NoValue;
+	}
+
+	Result OutputDriver::FindReport(uint32_t SectionKey, uint32_t Match, Result NoCase, uint32_t& OutId,
+	                                uint32_t& OutValue) const
+	{
+		return FindOutputReport(GObjectDatabase.Get(), SectionKey, GetDriverTypeId(), Match, NoCase, OutId, OutValue);
+	}
+
 	Result OutputDriver::GetLayoutReport(uint32_t& OutId, uint32_t& OutValue) const
 	{
-		const int32_t Layout = GetReportLayout();
-		const uint32_t Match = Layout == LayoutStereo       ? Key::LayoutStereoName
-		                       : Layout == LayoutSurround51 ? Key::LayoutSurroundName
-		                                                    : Key::NoValue;
-		return FindReport(Key::OutputLayoutEvent, Match, OutputResult::NoLayoutCase, OutId, OutValue);
+		return FindReport(Key::OutputLayoutEvent, LayoutReportMatch(GetReportLayout()), OutputResult::NoLayoutCase, OutId, OutValue);
 	}
 
 	Result OutputDriver::GetRouteReport(uint32_t& /*OutId*/, uint32_t& /*OutValue*/) const

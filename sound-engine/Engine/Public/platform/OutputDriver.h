@@ -22,6 +22,16 @@ namespace aumbra
 	inline constexpr uint32_t MainDriverTypeId = 0x932e7e53;
 	inline constexpr uint32_t UnknownRouteCode = 0x7f9000cf;
 
+	class ObjectDatabase;
+
+	// The report a layout or route section of the first output description gives a match value: the switch id of
+	// the driver type's map and the value of the last case whose match is Match or the wildcard. NoCase when no
+	// case matches; 0x80000006 when the description lacks a part.
+	Result FindOutputReport(const ObjectDatabase* Database, uint32_t SectionKey, uint32_t DriverType, uint32_t Match,
+	                        Result NoCase, uint32_t& OutId, uint32_t& OutValue);
+	// The report match value of a speaker layout: the names of stereo and 5.1, else no value.
+	uint32_t LayoutReportMatch(int32_t Layout);
+
 	namespace DriverStatus
 	{
 		inline constexpr int32_t Initialising = 0;

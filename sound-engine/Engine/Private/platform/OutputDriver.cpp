@@ -152,9 +152,15 @@ namespace aumbra
 
 	Result MainOutputDriver::Initialize(const DriverParameters& Parameters)
 	{
-		std::lock_guard<std::mutex> Lock(Mutex);
-		bBusy = true;
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			bBusy = true;
+		}
+		// The listeners are registered outside the driver's lock: the session delivers an interruption under its
+		// own listener lock and the handler then takes the driver's, so registering under the driver's lock
+		// would take the two in the other order. While busy, an interruption leaves the unit alone.
 		Result Code = InitializeSession(Parameters);
+		std::lock_guard<std::mutex> Lock(Mutex);
 		if (Code == 0)
 		{
 			Code = InitializeOutput(Parameters);
@@ -278,7 +284,13 @@ namespace aumbra
 			Driver->Platform.Session->GetAudioRouteChangeReason(Reason);
 		}
 		Driver->RefreshRouteCode();
-		if (Driver->NeedsRecreateAfterInterruption())
+		// The output is made while the listener is already registered: read it under the driver's lock.
+		std::shared_ptr<UnitOutput> Current;
+		{
+			std::lock_guard<std::mutex> Lock(Driver->Mutex);
+			Current = Driver->Output;
+		}
+		if (Current && Current->LayoutChanged())
 		{
 			Driver->Status.store(DriverStatus::ResetOutput, std::memory_order_release);
 		}

@@ -282,6 +282,16 @@ namespace aumbra
 		return static_cast<float>(Sum);
 	}
 
+	void OutputFormat::RouteToLfe(FloatMatrix& Matrix, uint32_t Columns) const
+	{
+		Matrix.Fill(0.0f);
+		for (uint32_t Column = 0; Column < Columns; ++Column)
+		{
+			// A stereo source sends each channel at half power.
+			Matrix.Set(Row(Lfe), Column, Columns == 1 ? 1.0f : HalfPower);
+		}
+	}
+
 	void OutputFormat::FinishSurroundColumn(const Vector3& Position, const PanSettings& Settings, float (&Gains)[6],
 	                                        uint32_t Column, FloatMatrix& Matrix) const
 	{
@@ -302,8 +312,7 @@ namespace aumbra
 		}
 		if (Settings.bLfeOnly)
 		{
-			Matrix.Fill(0.0f);
-			Matrix.Set(Row(Lfe), 0, 1.0f);
+			RouteToLfe(Matrix, 1);
 			return;
 		}
 		const float Arc = std::clamp(IsAtListener(Position) ? TwoPi : Settings.Spread, ThinnestArc, TwoPi);
@@ -360,9 +369,7 @@ namespace aumbra
 		}
 		if (Settings.bLfeOnly)
 		{
-			Matrix.Fill(0.0f);
-			Matrix.Set(Row(Lfe), 0, HalfPower);
-			Matrix.Set(Row(Lfe), 1, HalfPower);
+			RouteToLfe(Matrix, 2);
 			return;
 		}
 		const float HalfArc = std::clamp(IsAtListener(Position) ? Pi : Settings.Spread / 2.0f, ThinnestHalfArc, Pi);
@@ -414,8 +421,7 @@ namespace aumbra
 		}
 		if (Settings.bLfeOnly)
 		{
-			Matrix.Fill(0.0f);
-			Matrix.Set(Row(Lfe), 0, 1.0f);
+			RouteToLfe(Matrix, 1);
 			return;
 		}
 		const BalanceShares S = ShareBalance(Settings);
@@ -436,9 +442,7 @@ namespace aumbra
 		}
 		if (Settings.bLfeOnly)
 		{
-			Matrix.Fill(0.0f);
-			Matrix.Set(Row(Lfe), 0, HalfPower);
-			Matrix.Set(Row(Lfe), 1, HalfPower);
+			RouteToLfe(Matrix, 2);
 			return;
 		}
 		const BalanceShares S = ShareBalance(Settings);

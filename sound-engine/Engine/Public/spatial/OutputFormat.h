@@ -97,6 +97,8 @@ namespace aumbra
 		// Six logical gains of one source channel: elevation blend of the ring, focus, then unit power.
 		void FinishSurroundColumn(const Vector3& Position, const PanSettings& Settings, float (&Gains)[6],
 		                          uint32_t Column, FloatMatrix& Matrix) const;
+		// Every row 0 except the LFE's.
+		void RouteToLfe(FloatMatrix& Matrix, uint32_t Columns) const;
 		uint32_t Row(uint32_t Logical) const { return static_cast<uint32_t>(GetOutputChannel(Logical)); }
 
 		std::map<uint32_t, SpeakerWindow> LayoutWindows;

@@ -69,7 +69,8 @@ namespace Trekwood
 			FToneOptions Options;
 			Options.Seconds = ParseNumber(Args, "seconds", 1.0, 0.0, 3600.0);
 			Options.Frequency = ParseNumber(Args, "frequency", 1000.0, 1.0, 22050.0);
-			const double Rate = ParseNumber(Args, "rate", MixingRate, 8000.0, 192000.0);
+			// The output never runs below the mixing rate, so neither does the device it stands for.
+			const double Rate = ParseNumber(Args, "rate", MixingRate, MixingRate, 192000.0);
 			if (Rate != std::floor(Rate))
 			{
 				throw FUsageError("--rate must be a whole number of hertz");

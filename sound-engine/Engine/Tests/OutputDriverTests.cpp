@@ -395,3 +395,54 @@ namespace aumbra
 		EXPECT_EQ(Mask, 0u);
 	}
 } // namespace aumbra
+
+namespace aumbra
+{
+	// The newest queued block is clipped to the output description's level, which its modifiers move.
+	TEST(OutputDriverTest, ClipLevelFollowsTheDescriptionAndItsModifiers)
+	{
+		using namespace test;
+		OutputRig Rig;
+		const std::string ClipBySpeed =
+		    Described("clip_by_speed", Obj({{KeyText::Property, Str(KeyText::ClipLevel)},
+		                                    {KeyText::Variable, Str("speed")},
+		                                    {KeyText::SlewMode, Str(KeyText::NoValue)},
+		                                    {KeyText::Points, Arr({Point(0, 0), Point(1, -12)})}}));
+		TestBank("outputs")
+		    .List(KeyText::VariableList, {Variable("speed", 0, 10)})
+		    .List(KeyText::OutputList,
+		          {Obj({{KeyText::Id, Str("main_output")}, {KeyText::ClipLevel, Num(-6)},
+		                {KeyText::Settings, Obj({{KeyText::Modifiers, Arr({ClipBySpeed})}})}})})
+		    .Load();
+		OutputDriverPtr Driver = Rig.Open(44100, 64);
+		ASSERT_TRUE(Driver);
+		auto Emitter = std::make_shared<FakeEmitter>();
+		Driver->SetParameterSource(Emitter);
+		// Polling binds the description and collects what its modifiers watch.
+		Driver->PollOutput();
+		ASSERT_EQ(Driver->GetWatchedParameters(), std::vector<uint32_t>{HashName("speed")});
+
+		struct Case
+		{
+			float Speed;
+			float Limit;
+		};
+		for (const Case& Each : {Case{0.0f, 0.5011872f}, Case{10.0f, 0.12589254f}})
+		{
+			Emitter->SetFloat("speed", Each.Speed);
+			Driver->SubmitBuffer(OutputRig::Block(64, 2, 0.45f));
+			Driver->EndRenderPass();
+			const auto Out = Rig.Unit->Pull(64);
+			EXPECT_NEAR(Out[0][0], std::min(0.45f, Each.Limit), 1e-5) << Each.Speed;
+			EXPECT_NEAR(Out[1][63], Each.Limit, 1e-5) << Each.Speed;
+		}
+		// At -60 dB or below the output is silent.
+		Emitter->SetFloat("speed", 10.0f);
+		GObjectDatabase.Get()->RemoveBank(HashName("outputs"));
+		TestBank("quiet").List(KeyText::OutputList, {Obj({{KeyText::Id, Str("quiet")}, {KeyText::ClipLevel, Num(-70)}})}).Load();
+		Driver->PollOutput();
+		Driver->SubmitBuffer(OutputRig::Block(64, 2, 0.45f));
+		Driver->EndRenderPass();
+		EXPECT_EQ(Rig.Unit->Pull(64)[1][5], 0.0f);
+	}
+} // namespace aumbra

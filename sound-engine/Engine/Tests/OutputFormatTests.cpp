@@ -189,30 +189,36 @@ namespace aumbra
 		std::mt19937 Random(20);
 		std::uniform_real_distribution<float> Coordinate(-1.0f, 1.0f);
 		std::uniform_real_distribution<float> Arc(0.0f, TwoPi);
+		enum Kind
+		{
+			Mono51,
+			Stereo2,
+			Stereo51,
+		};
 		struct Job
 		{
-			bool bSurround;
+			Kind Pan;
 			Vector3 Position;
 			PanSettings Settings;
 		};
 		std::vector<Job> Jobs;
-		for (int Index = 0; Index < 120; ++Index)
+		for (int Index = 0; Index < 180; ++Index)
 		{
-			// A third of the sources lie on the ring, the others above or below it.
-			const float Y = Index % 3 == 0 ? 0.0f : Coordinate(Random);
+			// Some sources lie on the ring, the others above or below it.
+			const float Y = Index % 7 < 3 ? 0.0f : Coordinate(Random);
 			const Vector3 Position{Coordinate(Random), Y, Coordinate(Random)};
 			PanSettings Settings = Spread(Index % 4 == 0 ? 0.0f : Arc(Random), Index % 2 == 1);
 			if (Index % 5 == 0)
 			{
 				Settings.Focus = 100.0f * (Coordinate(Random) + 1.0f) / 2.0f;
 			}
-			Jobs.push_back({Index % 2 == 0, Position, Settings});
+			Jobs.push_back({Kind(Index % 3), Position, Settings});
 		}
 		std::ostringstream Input;
 		Input.precision(9);
 		for (const Job& Each : Jobs)
 		{
-			Input << (Each.bSurround ? "mono51 " : "stereo2 ") << Each.Position.X << ' ' << Each.Position.Y << ' '
+			Input << (Each.Pan == Mono51 ? "mono51 " : Each.Pan == Stereo2 ? "stereo2 " : "stereo51 ") << Each.Position.X << ' ' << Each.Position.Y << ' '
 			      << Each.Position.Z << ' ' << Each.Settings.Spread << ' ' << (Each.Settings.bSpreadToSpeakers ? 1 : 0)
 			      << ' ' << Each.Settings.Focus << '\n';
 		}
@@ -221,7 +227,19 @@ namespace aumbra
 		for (size_t Index = 0; Index < Jobs.size(); ++Index)
 		{
 			const Job& Each = Jobs[Index];
-			if (Each.bSurround)
+			if (Each.Pan == Stereo51)
+			{
+				ChannelMixMatrix<6, 2> Matrix;
+				Surround.PanPositionalStereo(Each.Position, Each.Settings, Matrix);
+				EXPECT_NEAR(ColumnPower(Matrix, 0), 1.0f, 1e-5) << Index;
+				EXPECT_NEAR(ColumnPower(Matrix, 1), 1.0f, 1e-5) << Index;
+				for (uint32_t Cell = 0; Cell < 12; ++Cell)
+				{
+					ASSERT_LT(Next, Model.size());
+					EXPECT_NEAR(Matrix.Get(Cell / 2, Cell % 2), Model[Next++], 1e-5) << "job " << Index << " cell " << Cell;
+				}
+			}
+			else if (Each.Pan == Mono51)
 			{
 				ChannelMixMatrix<6, 1> Matrix;
 				Surround.PanPositionalMono(Each.Position, Each.Settings, Matrix);

@@ -3,8 +3,8 @@
 
 Written from the rules, not from the C++ code. Reads one job from stdin, prints numbers one a line.
 
-    pan           lines "kind x y z spread to_speakers focus": kind mono51 (six rows of one column) or
-                  stereo2 (two rows of two columns, row-major); prints every gain
+    pan           lines "kind x y z spread to_speakers focus": kind mono51 (six rows of one column), stereo51
+                  (six rows of two columns) or stereo2 (two rows of two columns), row-major; prints every gain
     interp STEP QUANTISED COUNT
                   a line of samples; prints numpy.interp of them at k * STEP for k < COUNT, the step first cut to
                   16.16 fixed point when QUANTISED is 1
@@ -133,6 +133,22 @@ def stereo2(x, y, z, spread, to_speakers):
     return [columns[0][0], columns[1][0], columns[0][1], columns[1][1]]
 
 
+def stereo51(x, y, z, spread, fc):
+    half = math.pi if (x, y, z) == (0, 0, 0) else spread / 2
+    half = min(max(half, 5e-6), math.pi)
+    columns = []
+    for turn in (half / 2, -half / 2):
+        rx, rz = rotate(x, z, turn)
+        g = [0.0] * 6
+        for key, window in SURROUND.items():
+            g[key] = window_area(window, angle_of(rx, rz) if (rx, rz) != (0, 0) else math.pi / 2, half) \
+                if (rx, rz) != (0, 0) else window_area(window, half / 2, half)
+        ring = blend([g[0], g[1], g[4], g[5]], elevation(x, y, z))
+        g[0], g[1], g[4], g[5] = ring
+        columns.append(unit(focus(g, fc)))
+    return [columns[c][r] for r in range(6) for c in range(2)]
+
+
 def pan_job():
     for line in sys.stdin:
         parts = line.split()
@@ -140,7 +156,12 @@ def pan_job():
             continue
         kind = parts[0]
         x, y, z, spread, to_speakers, fc = (float(v) for v in parts[1:7])
-        gains = mono51(x, y, z, spread, fc) if kind == "mono51" else stereo2(x, y, z, spread, to_speakers != 0)
+        if kind == "mono51":
+            gains = mono51(x, y, z, spread, fc)
+        elif kind == "stereo51":
+            gains = stereo51(x, y, z, spread, fc)
+        else:
+            gains = stereo2(x, y, z, spread, to_speakers != 0)
         for g in gains:
             print(repr(g))
 

@@ -446,3 +446,23 @@ namespace aumbra
 		EXPECT_EQ(Rig.Unit->Pull(64)[1][5], 0.0f);
 	}
 } // namespace aumbra
+
+namespace aumbra
+{
+	// A render callback that comes while the output is inside a unit call gets silence at once instead of
+	// waiting for the lock the caller holds.
+	TEST(OutputDriverTest, CallbacksDuringAUnitCallGetSilence)
+	{
+		OutputRig Rig;
+		OutputDriverPtr Driver = Rig.Open(44100, 64);
+		ASSERT_TRUE(Driver);
+		Driver->SubmitBuffer(OutputRig::Block(64, 2, 0.5f));
+		Driver->EndRenderPass();
+		Rig.Unit->bRenderDuringStop = true;
+		ASSERT_EQ(Driver->GetOutput()->StopUnit(), 0);
+		ASSERT_EQ(Rig.Unit->RenderedDuringStop.size(), 2u);
+		EXPECT_EQ(Rig.Unit->RenderedDuringStop[0][0], 0.0f);
+		// The queue was not touched: it plays once the unit runs again.
+		EXPECT_NEAR(Driver->GetQueuedDuration(), 64.0f / 44100.0f, 1e-7);
+	}
+} // namespace aumbra

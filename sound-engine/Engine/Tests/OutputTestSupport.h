@@ -43,6 +43,17 @@ namespace aumbra::test
 		}
 		UnitStatus Initialize() override { return Check("initialize") ? Failure("initialize") : ManualPullUnit::Initialize(); }
 		UnitStatus Start() override { return Check("start") ? Failure("start") : ManualPullUnit::Start(); }
+		// A unit whose stop waits for one last render callback, as a device's does for its render thread.
+		UnitStatus Stop() override
+		{
+			if (bRenderDuringStop)
+			{
+				Render(64, RenderedDuringStop);
+			}
+			return ManualPullUnit::Stop();
+		}
+		bool bRenderDuringStop = false;
+		std::vector<std::vector<float>> RenderedDuringStop;
 
 	private:
 		struct Fault

@@ -111,6 +111,11 @@ namespace aumbra
 			}
 		}
 		Notifier.join();
+		// A poll that read the platform just before the last notification may store its older answer after
+		// it; the next poll sets it right, as the update step's polling does.
+		bool bSilenced = false;
+		EXPECT_TRUE(Hint->Poll(bSilenced));
+		EXPECT_TRUE(bSilenced);
 		EXPECT_TRUE(Hint->IsSilenced());
 		// A hint going while notifications arrive is never called after it went.
 		std::thread Late([&] {

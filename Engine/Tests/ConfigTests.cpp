@@ -196,7 +196,7 @@ TEST(DeveloperSettings, LoadFromTheirSectionAndSaveBack)
 
 TEST(CommandLine, ParsesSwitchesAndValuesLikeTheEngine)
 {
-	const char* Line = "Game -noaumbra /nogc -Scenario=Oregon AnalyticsServerAddress=https://a.example/x?y=1 "
+	const char* Line = "Game -noaumbra /nogc -Scenario=Larkspur AnalyticsServerAddress=https://a.example/x?y=1 "
 	                   "-LocalSessionId=\"id with blanks\" -KeepAliveInterval=30 -Ratio=0.25 -Bad=12x "
 	                   "-Chroma=On -Aurora=0 -list=a,b) \"-quoted=no\" -nostorereviewX";
 	const struct
@@ -214,9 +214,9 @@ TEST(CommandLine, ParsesSwitchesAndValuesLikeTheEngine)
 	{
 		const char* Match;
 		const char* Expected; // null: no match
-	} Values[] = {{"-Scenario=", "Oregon"},
-	              {"Scenario=", "Oregon"},
-	              {"scenario=", "Oregon"},
+	} Values[] = {{"-Scenario=", "Larkspur"},
+	              {"Scenario=", "Larkspur"},
+	              {"scenario=", "Larkspur"},
 	              {"AnalyticsServerAddress=", "https://a.example/x?y=1"},
 	              {"ServerAddress=", nullptr},
 	              {"LocalSessionId=", "id with blanks"},
@@ -378,4 +378,20 @@ TEST(Paths, FoldersComeFromOverridesThenEnvironment)
 	{
 		EXPECT_EQ(FPaths::IsContainedRelativePath(Case.Path), Case.bContained) << Case.Path;
 	}
+}
+
+TEST(ConfigFile, RefusesNamesThatCouldNotBeWrittenBack)
+{
+	// Each would come back from the written file as something else: a header, a comment, an operator line.
+	const char* const Text = "[ ]\nLost=1\n[Camp]\n+[Fire=a\n+;Note=b\n.#Tag=c\n++Plus=d\n-.Dot=e\n!-Dash=\n.!Bang=f\nKept=g\n";
+	FConfigFile File;
+	TArray<FString> Warnings;
+	File.Combine(Text, "camp.ini", &Warnings);
+	EXPECT_EQ(File.GetSectionNames(), (TArray<FString>{"Camp"}));
+	EXPECT_EQ(File.GetKeysInFileOrder("Camp"), (TArray<FString>{"Kept"}));
+	EXPECT_EQ(Warnings.size(), 9u);
+	EXPECT_TRUE(Warnings.front().Contains("camp.ini:1: section header without a name")) << Warnings.front();
+	FConfigFile Again;
+	Again.Combine(File.ToText());
+	EXPECT_EQ(Again.ToText(), File.ToText());
 }

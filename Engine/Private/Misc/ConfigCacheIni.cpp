@@ -92,6 +92,13 @@ void FConfigFile::Combine(const FString& Text, const FString& SourceName, TArray
 				continue;
 			}
 			CurrentName = FString(Line.View().substr(1, Line.View().size() - 2)).TrimStartAndEnd();
+			if (CurrentName.IsEmpty())
+			{
+				// "[ ]" names no section that could be written back.
+				Warn(OutWarnings, SourceName, LineNumber, "section header without a name");
+				Current = nullptr;
+				continue;
+			}
 			Current = &Sections[CurrentName];
 			continue;
 		}
@@ -124,6 +131,14 @@ void FConfigFile::Combine(const FString& Text, const FString& SourceName, TArray
 			Warn(OutWarnings, SourceName, LineNumber, "entry without a key");
 			continue;
 		}
+		// Written back, such a key would read as a section header, a comment or an operator, and its value would be
+		// lost or changed.
+		if (std::string_view("[;#+.-!").find(Key.View().front()) != std::string_view::npos)
+		{
+			Warn(OutWarnings, SourceName, LineNumber, "entry whose key begins with one of [;#+.-!");
+			continue;
+		}
+		NoteKey(CurrentName, Key);
 		TArray<FString>& Values = (*Current)[Key];
 		switch (Op)
 		{
@@ -248,22 +263,57 @@ int32 FConfigFile::GetArray(const FString& Section, const FString& Key, TArray<F
 
 void FConfigFile::SetString(const FString& Section, const FString& Key, const FString& Value)
 {
+	NoteKey(Section, Key);
 	Sections[Section][Key] = TArray<FString>{Value};
 }
 
 void FConfigFile::SetArray(const FString& Section, const FString& Key, const TArray<FString>& Values)
 {
+	NoteKey(Section, Key);
 	Sections[Section][Key] = Values;
+}
+
+void FConfigFile::NoteKey(const FString& Section, const FString& Key)
+{
+	TArray<FString>& Keys = KeyOrder[Section];
+	if (std::find(Keys.begin(), Keys.end(), Key) == Keys.end())
+	{
+		Keys.push_back(Key);
+	}
+}
+
+TArray<FString> FConfigFile::GetKeysInFileOrder(const FString& Section) const
+{
+	TArray<FString> Keys;
+	const FSection* Found = FindSection(Section);
+	const auto Order = KeyOrder.find(Section);
+	if (!Found || Order == KeyOrder.end())
+	{
+		return Keys;
+	}
+	for (const FString& Key : Order->second)
+	{
+		if (Found->count(Key) != 0)
+		{
+			Keys.push_back(Key);
+		}
+	}
+	return Keys;
 }
 
 bool FConfigFile::RemoveKey(const FString& Section, const FString& Key)
 {
+	if (const auto Order = KeyOrder.find(Section); Order != KeyOrder.end())
+	{
+		std::erase(Order->second, Key);
+	}
 	const auto Found = Sections.find(Section);
 	return Found != Sections.end() && Found->second.erase(Key) != 0;
 }
 
 bool FConfigFile::RemoveSection(const FString& Section)
 {
+	KeyOrder.erase(Section);
 	return Sections.erase(Section) != 0;
 }
 
@@ -272,8 +322,13 @@ void FConfigFile::Merge(const FConfigFile& Other)
 	for (const auto& [SectionName, Section] : Other.Sections)
 	{
 		FSection& Target = Sections[SectionName];
+		for (const FString& Key : Other.GetKeysInFileOrder(SectionName))
+		{
+			NoteKey(SectionName, Key);
+		}
 		for (const auto& [Key, Values] : Section)
 		{
+			NoteKey(SectionName, Key);
 			Target[Key] = Values;
 		}
 	}
@@ -506,6 +561,30 @@ void FConfigCacheIni::UnloadAll()
 {
 	std::lock_guard Lock(Mutex);
 	Branches.clear();
+}
+
+FString FConfigCacheIni::FindLoadedBranchBySuffix(const FString& Suffix)
+{
+	std::lock_guard Lock(Mutex);
+	for (const auto& [Name, Entry] : Branches)
+	{
+		if (GetDefaultFilename(Name).EndsWith(Suffix, ESearchCase::IgnoreCase))
+		{
+			return Name;
+		}
+	}
+	return FString();
+}
+
+TArray<FString> FConfigCacheIni::GetLoadedBranches()
+{
+	std::lock_guard Lock(Mutex);
+	TArray<FString> Names;
+	for (const auto& [Name, Entry] : Branches)
+	{
+		Names.push_back(Name);
+	}
+	return Names;
 }
 
 FConfigFile FConfigCacheIni::GetBranchCopy(const FString& Branch)

@@ -102,6 +102,21 @@ FString FPaths::GeneratedConfigDir()
 	return UserDir() + "Config/";
 }
 
+FString FPaths::ApplicationSupportDir()
+{
+	return UserDir() + "Application Support/";
+}
+
+FString FPaths::DocumentsDir()
+{
+	return UserDir() + "Documents/";
+}
+
+FString FPaths::CachesDir()
+{
+	return UserDir() + "Caches/";
+}
+
 void FPaths::SetProjectDir(const FString& Dir)
 {
 	WriteOverride(ProjectDirOverride, Dir);

@@ -1,10 +1,13 @@
 #include "UObject/Object.h"
 
+#include "UObject/Class.h"
+
 #include <algorithm>
 
 UObject::UObject()
     : AliveToken(std::make_shared<int>(0))
 {
+	FClassRegistry::NoteObjectCreated(this);
 }
 
 UObject::~UObject()
@@ -16,6 +19,7 @@ UObject::~UObject()
 		OwnedObjects.pop_back();
 		Last.reset();
 	}
+	FClassRegistry::NoteObjectDestroyed(this);
 }
 
 UWorld* UObject::GetWorld() const

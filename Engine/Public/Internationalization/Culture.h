@@ -1,7 +1,7 @@
 #pragma once
 
 // Cultures: number symbols and plural rules of a language. "en" is built in and current; a module may register more
-// and switch to one.
+// (MakeFromLocale builds one from ICU's data) and switch to one.
 
 #include "Core/String.h"
 
@@ -47,6 +47,9 @@ struct FCulture
 
 	// English: cardinal one for 1 (an integer, or 1.0), other otherwise; ordinal one/two/few for 1st/2nd/3rd.
 	static FCulture MakeEnglish();
+	// The culture of an ICU locale ("fr", "ru", "pt_BR"): its number symbols and its cardinal and ordinal plural
+	// rules from ICU's data. False, with the reason, for a name ICU has no locale data for.
+	static bool MakeFromLocale(const FString& LocaleName, FCulture& OutCulture, FString* OutError = nullptr);
 };
 
 struct FInternationalization
@@ -54,6 +57,9 @@ struct FInternationalization
 	static std::shared_ptr<const FCulture> GetCurrentCulture();
 	// Adds or replaces a culture under its name.
 	static void RegisterCulture(const FCulture& Culture);
+	// Registers the culture of an ICU locale under the locale's name (FCulture::MakeFromLocale); false, with the
+	// reason, when ICU has no data for it.
+	static bool RegisterCultureFromLocale(const FString& LocaleName, FString* OutError = nullptr);
 	// False (nothing changes) for a name that was never registered.
 	static bool SetCurrentCulture(const FString& Name);
 };

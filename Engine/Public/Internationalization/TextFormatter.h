@@ -57,6 +57,8 @@ public:
 	virtual ETextPluralForm ChoosePluralForm(const FFormatArgumentValue& Value) const;
 	ETextPluralType GetPluralType() const { return PluralType; }
 	const FTextFormat& GetForm(ETextPluralForm Form) const { return Forms[static_cast<int>(Form)]; }
+	// Whether the pattern gave this form (a form given as empty text counts).
+	bool HasForm(ETextPluralForm Form) const { return bHasForm[static_cast<int>(Form)]; }
 
 protected:
 	FTextPluralFormModifier() = default;

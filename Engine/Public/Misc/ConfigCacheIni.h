@@ -20,6 +20,7 @@
 #include "Core/Containers.h"
 #include "Core/String.h"
 
+#include <atomic>
 #include <mutex>
 
 class FConfigFile
@@ -38,6 +39,8 @@ public:
 	bool Write(const FString& Filename, FString* OutError = nullptr) const;
 
 	const FSection* FindSection(const FString& Section) const;
+	// The keys of a section in the order the text first gave them (a section's map is in name order).
+	TArray<FString> GetKeysInFileOrder(const FString& Section) const;
 	TArray<FString> GetSectionNames() const;
 	bool HasKey(const FString& Section, const FString& Key) const;
 	// The first value of Key.
@@ -50,14 +53,21 @@ public:
 	void SetArray(const FString& Section, const FString& Key, const TArray<FString>& Values);
 	bool RemoveKey(const FString& Section, const FString& Key);
 	bool RemoveSection(const FString& Section);
-	void Empty() { Sections.clear(); }
+	void Empty()
+	{
+		Sections.clear();
+		KeyOrder.clear();
+	}
 	bool IsEmpty() const { return Sections.empty(); }
 
 	// Applies every key of Other over this file, as a plain "Key=" layer would.
 	void Merge(const FConfigFile& Other);
 
 private:
+	void NoteKey(const FString& Section, const FString& Key);
+
 	TMap<FString, FSection> Sections;
+	TMap<FString, TArray<FString>> KeyOrder;
 };
 
 class FConfigCacheIni
@@ -92,6 +102,16 @@ public:
 	// Forgets every loaded branch, so the next read loads the files again (after the folders changed).
 	void UnloadAll();
 
+	// The first loaded branch whose default file's path ends with Suffix ("Engine.ini"; ASCII case ignored), in the
+	// cache's order; empty when none is loaded.
+	FString FindLoadedBranchBySuffix(const FString& Suffix);
+	TArray<FString> GetLoadedBranches();
+
+	// Whether the configuration can be read yet. On the device it becomes ready early in start-up; here it is ready
+	// from the start, and tests turn it off to act as code that runs before.
+	bool IsReadyForUse() const { return bReadyForUse.load(); }
+	void SetReadyForUse(bool bReady) { bReadyForUse.store(bReady); }
+
 	// The merged view of a branch, loaded on first use.
 	FConfigFile GetBranchCopy(const FString& Branch);
 	// Where a branch's files are.
@@ -109,6 +129,7 @@ private:
 
 	std::recursive_mutex Mutex;
 	TMap<FString, FBranch> Branches;
+	std::atomic<bool> bReadyForUse{true};
 };
 
 #define GConfig (&FConfigCacheIni::Get())

@@ -18,6 +18,11 @@ struct FPaths
 	static FString UserDir();
 	// Where the user's written configuration goes: <user>/Config/.
 	static FString GeneratedConfigDir();
+	// The device's user-domain folders, kept under the user folder: <user>/Application Support/, <user>/Documents/
+	// and <user>/Caches/. Not created here.
+	static FString ApplicationSupportDir();
+	static FString DocumentsDir();
+	static FString CachesDir();
 	// The folder of the source checkout (the engine's root folder).
 	static FString RootDir();
 

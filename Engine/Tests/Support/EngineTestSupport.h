@@ -4,6 +4,7 @@
 // that point the engine's folders somewhere else for one test.
 
 #include "Core/String.h"
+#include "Logging/OutputDevice.h"
 
 #include <string>
 
@@ -23,8 +24,9 @@ private:
 	FString Dir;
 };
 
-// Runs a python3 program and returns what it printed; fails the test when python3 fails.
-std::string RunPython(const std::string& Program);
+// Runs a python3 program and returns what it printed; fails the test when python3 fails. Interpreter names another
+// python, such as "/usr/bin/python3", which has numpy.
+std::string RunPython(const std::string& Program, const std::string& Interpreter = "python3");
 
 // Points the project and user folders at a temporary folder for the guard's lifetime and forgets loaded
 // configuration before and after.
@@ -43,3 +45,22 @@ private:
 
 void WriteTextFile(const FString& Path, const std::string& Text);
 std::string ReadTextFile(const FString& Path);
+
+// Keeps the log lines written during its lifetime, in place of the stderr echo.
+class FScopedLogCapture
+{
+public:
+	FScopedLogCapture();
+	~FScopedLogCapture();
+	FScopedLogCapture(const FScopedLogCapture&) = delete;
+	FScopedLogCapture& operator=(const FScopedLogCapture&) = delete;
+
+	TArray<FBufferedLine> Lines() const { return Device.GetLines(); }
+	// The lines that contain Text.
+	int32 CountContaining(const char* Text) const;
+	// The text of each warning, in order.
+	TArray<std::string> Warnings() const;
+
+private:
+	FBufferedOutputDevice Device;
+};

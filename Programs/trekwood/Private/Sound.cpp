@@ -1,7 +1,7 @@
 // `trekwood sound <sub-command>`: runs parts of the sound engine by themselves. `tone` pushes a sine through the
 // queued output to a WAV file, the null device or the desktop's sound server.
 
-#include "CommandLine.h"
+#include "Sound.h"
 
 #include "Globals.h"
 #include "LogSink.h"

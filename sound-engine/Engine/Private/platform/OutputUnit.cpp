@@ -226,6 +226,20 @@ namespace aumbra
 			Out.insert(Out.end(), Tag, Tag + 4);
 		}
 		constexpr size_t WavHeaderBytes = 68;
+
+		// Files and sound servers take frames interleaved; the unit renders them channel by channel.
+		void Interleave(const std::vector<std::vector<float>>& Planar, uint32_t Frames, std::vector<float>& Out)
+		{
+			const size_t Channels = Planar.size();
+			Out.resize(size_t(Frames) * Channels);
+			for (uint32_t Frame = 0; Frame < Frames; ++Frame)
+			{
+				for (size_t Channel = 0; Channel < Channels; ++Channel)
+				{
+					Out[Frame * Channels + Channel] = Planar[Channel][Frame];
+				}
+			}
+		}
 	} // namespace
 
 	WavFileUnit::~WavFileUnit()
@@ -297,15 +311,7 @@ namespace aumbra
 		{
 			return false;
 		}
-		const size_t Channels = Planar.size();
-		Interleaved.resize(size_t(Frames) * Channels);
-		for (uint32_t Frame = 0; Frame < Frames; ++Frame)
-		{
-			for (size_t Channel = 0; Channel < Channels; ++Channel)
-			{
-				Interleaved[Frame * Channels + Channel] = Planar[Channel][Frame];
-			}
-		}
+		Interleave(Planar, Frames, Interleaved);
 		if (std::fwrite(Interleaved.data(), sizeof(float), Interleaved.size(), File) != Interleaved.size())
 		{
 			Error = "cannot write " + Path + ": " + std::strerror(errno);
@@ -397,15 +403,7 @@ namespace aumbra
 			// The server's blocking write paces the thread.
 			while (!bStopping.load(std::memory_order_acquire) && Render(Frames, Planar))
 			{
-				const size_t Channels = Planar.size();
-				Interleaved.resize(size_t(Frames) * Channels);
-				for (uint32_t Frame = 0; Frame < Frames; ++Frame)
-				{
-					for (size_t Channel = 0; Channel < Channels; ++Channel)
-					{
-						Interleaved[Frame * Channels + Channel] = Planar[Channel][Frame];
-					}
-				}
+				Interleave(Planar, Frames, Interleaved);
 				int Failure = 0;
 				if (pa_simple_write(static_cast<pa_simple*>(Connection), Interleaved.data(),
 				                    Interleaved.size() * sizeof(float), &Failure) < 0)

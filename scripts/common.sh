@@ -16,6 +16,7 @@ BUILD_PACKAGES=(
 	libplist-dev
 	libicu-dev
 	libcairo2-dev
+	libpulse-dev
 )
 # What the tests add: sanitizer and fuzzer runtimes, and the independent tools that check us.
 TEST_PACKAGES=(

@@ -17,6 +17,8 @@
 
 namespace Trekwood
 {
+	void PrintSoundOutputReports();
+
 	namespace
 	{
 		// The sub-directory of the content folder that holds the sound banks ("Aumbra" section default).
@@ -135,6 +137,7 @@ namespace Trekwood
 		}
 		std::printf("Sound banks: %zu loaded, %zu objects (%s)\n", Banks.size(), Total,
 		            Kinds.empty() ? "none" : Kinds.c_str());
+		PrintSoundOutputReports();
 		const bool bShaped = CheckSoundShaping(Error);
 		std::lock_guard<std::mutex> Lock(Log->Mutex);
 		for (const std::string& Message : Log->Messages)

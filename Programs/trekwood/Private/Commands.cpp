@@ -8,6 +8,7 @@
 #include "Row.h"
 #include "Sim.h"
 #include "Savegame.h"
+#include "Sound.h"
 #include "UiFixtures.h"
 
 namespace Trekwood
@@ -68,6 +69,17 @@ namespace Trekwood
 			  {"db", true, "info: game database file (default: <content>/DB/GameDB.json)"},
 			  {"help", false, "show how to use this command"}},
 			 &RunSim},
+			{"sound",
+			 "Run parts of the sound engine: tone (a sine through the output to a file or a device)",
+			 {{"seconds", true, "tone: length in seconds (default 1)"},
+			  {"frequency", true, "tone: frequency in hertz (default 1000)"},
+			  {"rate", true, "tone: the device's sample rate (default 44100)"},
+			  {"channels", true, "tone: 2 or 6 (default 2)"},
+			  {"out", true, "tone: the WAV file to write"},
+			  {"device", true, "tone: null or pulse"},
+			  {"help", false, "the sub-commands and their options"}},
+			 &RunSound,
+			 "tone"},
 		};
 		return Commands;
 	}

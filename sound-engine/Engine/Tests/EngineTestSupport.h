@@ -168,15 +168,16 @@ namespace aumbra::test
 		std::map<uint32_t, PropertyValue> Values;
 	};
 
-	// Runs the reference model with the job's arguments and input; the numbers it printed.
-	inline std::vector<double> RunReference(const std::string& Arguments, const std::string& Input)
+	// Runs a model script of this folder with the job's arguments and input; the numbers it printed.
+	inline std::vector<double> RunModel(const std::string& Script, const std::string& Arguments,
+	                                    const std::string& Input)
 	{
 		const std::string InputPath =
 		    (std::filesystem::temp_directory_path() / ("aumbra-reference-" + std::to_string(::getpid()) + ".txt"))
 		        .string();
 		std::ofstream(InputPath) << Input;
 		const std::string Command = std::string("'") + AUMBRA_REFERENCE_PYTHON + "' '" + TREKWOOD_SOURCE_DIR +
-		                            "/sound-engine/Engine/Tests/reference_model.py' " + Arguments + " < '" +
+		                            "/sound-engine/Engine/Tests/" + Script + "' " + Arguments + " < '" +
 		                            InputPath + "'";
 		std::vector<double> Values;
 		FILE* Pipe = ::popen(Command.c_str(), "r");
@@ -194,5 +195,11 @@ namespace aumbra::test
 		std::filesystem::remove(InputPath);
 		EXPECT_EQ(Status, 0) << Command;
 		return Values;
+	}
+
+	// The float32 model of the value shaping.
+	inline std::vector<double> RunReference(const std::string& Arguments, const std::string& Input)
+	{
+		return RunModel("reference_model.py", Arguments, Input);
 	}
 } // namespace aumbra::test

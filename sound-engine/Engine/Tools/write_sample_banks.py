@@ -68,7 +68,16 @@ def setup_bank(broken_curve):
             ],
             K.OutputList: [
                 {K.Id: "output_main", K.Label: "Main output", K.Type: K.OutputList,
-                 K.Settings: {K.SamplingRate: 44100, K.Channels: 2}},
+                 K.Settings: {K.SamplingRate: 44100, K.Channels: 2},
+                 # The switch values the engine sets when the speaker layout or the route is known; the last
+                 # matching case wins.
+                 K.OutputLayoutEvent: {K.PlatformIos: {K.Switch: "switch_speakers", K.ReportCases: [
+                     {K.CaseMatch: K.AnyValue, K.CaseValue: "state_speakers_other"},
+                     {K.CaseMatch: K.LayoutStereoName, K.CaseValue: "state_speakers_stereo"}]}},
+                 K.OutputRouteEvent: {K.PlatformIos: {K.Switch: "switch_listening", K.ReportCases: [
+                     {K.CaseMatch: "built_in_speaker", K.CaseValue: "state_listening_speaker"},
+                     {K.CaseMatch: "headphones", K.CaseValue: "state_listening_private"},
+                     {K.CaseMatch: "bluetooth_a2dp", K.CaseValue: "state_listening_private"}]}}},
             ],
             K.EffectList: [
                 {K.Id: "reverb_forest", K.Label: "Forest reverb", K.Type: K.EffectLate,

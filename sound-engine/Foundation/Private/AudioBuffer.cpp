@@ -14,7 +14,9 @@ namespace aumbra
 	{
 		constexpr Result ResultNoMemory = 0x80030004;
 		constexpr Result ResultFrameCountTooLarge = 0x80030005;
+		constexpr Result ResultFrameCountsDiffer = 0x80070001;
 		constexpr Result ResultNoChannels = 0x80070002;
+		constexpr Result ResultChannelCountsDiffer = 0x80070002;
 	} // namespace
 
 	AudioBuffer::~AudioBuffer()
@@ -147,6 +149,38 @@ namespace aumbra
 			}
 		}
 		return Gain;
+	}
+
+	Result AudioBuffer::Add(const AudioBuffer& Other)
+	{
+		if (FrameCount != Other.FrameCount)
+		{
+			return ResultFrameCountsDiffer;
+		}
+		if (FrameCount == 0)
+		{
+			return 0;
+		}
+		if (ChannelCount != Other.ChannelCount)
+		{
+			return ResultChannelCountsDiffer;
+		}
+		if (Samples == nullptr || Other.Samples == nullptr)
+		{
+			return 0;
+		}
+		// Never past either buffer's storage.
+		const uint32_t Frames = std::min({FrameCount, GetFramesPerChannel(), Other.GetFramesPerChannel()});
+		for (uint32_t Channel = 0; Channel < ChannelCount; ++Channel)
+		{
+			float* Into = GetChannelData(Channel);
+			const float* From = Other.GetChannelData(Channel);
+			for (uint32_t Frame = 0; Frame < Frames; ++Frame)
+			{
+				Into[Frame] += From[Frame];
+			}
+		}
+		return 0;
 	}
 
 	AudioBufferPool::~AudioBufferPool()

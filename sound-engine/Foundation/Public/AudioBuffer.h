@@ -43,6 +43,9 @@ namespace aumbra
 		// Sum over channels of the mean square of the valid frames; the same value as GetPower.
 		float GetMeanSquare() const { return GetPower(); }
 		float ClipToDecibels(float LimitDecibels);
+		// Sums the other buffer into this one, channel by channel over the frame count: 0x80070001 when the frame
+		// counts differ, 0x80070002 when the channel counts do; nothing is added then.
+		Result Add(const AudioBuffer& Other);
 
 	private:
 		friend class AudioBufferPool;

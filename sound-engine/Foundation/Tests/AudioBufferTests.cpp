@@ -198,3 +198,45 @@ namespace aumbra
 		EXPECT_EQ(Buffer->GetChannelData(0)[1], 2.0f / 8.0f);
 	}
 } // namespace aumbra
+
+namespace aumbra
+{
+	TEST(AudioBuffer, AddSumsMatchingBlocksAndRefusesOthers)
+	{
+		AudioBufferPool Pool;
+		const auto Block = [&Pool](uint32_t Frames, uint32_t Channels, float Value) {
+			AudioBufferPtr Buffer;
+			EXPECT_EQ(Pool.Acquire(Buffer, Frames, Channels, 44100, true), 0u);
+			Buffer->SetFrameCount(Frames);
+			for (uint32_t Channel = 0; Channel < Channels; ++Channel)
+			{
+				for (uint32_t Frame = 0; Frame < Frames; ++Frame)
+				{
+					Buffer->GetChannelData(Channel)[Frame] = Value * float(Channel + 1) + float(Frame);
+				}
+			}
+			return Buffer;
+		};
+		AudioBufferPtr Sum = Block(4, 2, 1.0f);
+		ASSERT_EQ(Sum->Add(*Block(4, 2, 10.0f)), 0u);
+		EXPECT_EQ(Sum->GetChannelData(0)[3], 1.0f + 10.0f + 6.0f);
+		EXPECT_EQ(Sum->GetChannelData(1)[0], 2.0f + 20.0f);
+
+		struct Case
+		{
+			uint32_t Frames;
+			uint32_t Channels;
+			Result Expected;
+		};
+		for (const Case& Each : {Case{5, 2, 0x80070001}, Case{4, 6, 0x80070002}, Case{3, 1, 0x80070001}})
+		{
+			EXPECT_EQ(Sum->Add(*Block(Each.Frames, Each.Channels, 100.0f)), Each.Expected)
+			    << Each.Frames << " x " << Each.Channels;
+		}
+		// A refused block adds nothing.
+		EXPECT_EQ(Sum->GetChannelData(0)[3], 17.0f);
+
+		AudioBufferPtr Empty = Block(0, 2, 0.0f);
+		EXPECT_EQ(Empty->Add(*Block(0, 6, 0.0f)), 0u);
+	}
+} // namespace aumbra

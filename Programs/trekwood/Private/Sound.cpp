@@ -1,0 +1,339 @@
+// `trekwood sound <sub-command>`: runs parts of the sound engine by themselves. `tone` pushes a sine through the
+// queued output to a WAV file, the null device or the desktop's sound server.
+
+#include "Sound.h"
+
+#include "Globals.h"
+#include "LogSink.h"
+#include "Names.h"
+#include "ObjectDatabase.h"
+#include "platform/OutputDriver.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace Trekwood
+{
+	namespace
+	{
+		constexpr uint32_t MixingRate = 44100;
+		constexpr uint32_t FramesPerUpdate = 512;
+		constexpr float ToneAmplitude = 0.5f;
+
+		struct FToneOptions
+		{
+			double Seconds = 1.0;
+			double Frequency = 1000.0;
+			uint32_t Rate = MixingRate;
+			uint32_t Channels = 2;
+			std::string OutFile;
+			std::string Device;
+		};
+
+		double ParseNumber(const FParsedArgs& Args, const char* Name, double Default, double Low, double High)
+		{
+			const std::optional<std::string> Text = Args.Get(Name);
+			if (!Text)
+			{
+				return Default;
+			}
+			size_t Used = 0;
+			double Value = 0.0;
+			try
+			{
+				Value = std::stod(*Text, &Used);
+			}
+			catch (const std::exception&)
+			{
+				Used = 0;
+			}
+			if (Used == 0 || Used != Text->size() || !std::isfinite(Value) || Value < Low || Value > High)
+			{
+				throw FUsageError("--" + std::string(Name) + " must be a number from " + std::to_string(int64_t(Low)) +
+				                  " to " + std::to_string(int64_t(High)) + ", not '" + *Text + "'");
+			}
+			return Value;
+		}
+
+		FToneOptions ParseTone(const FParsedArgs& Args)
+		{
+			if (Args.Positional().size() > 1)
+			{
+				throw FUsageError("tone takes no argument '" + Args.Positional()[1] + "'");
+			}
+			FToneOptions Options;
+			Options.Seconds = ParseNumber(Args, "seconds", 1.0, 0.0, 3600.0);
+			Options.Frequency = ParseNumber(Args, "frequency", 1000.0, 1.0, 22050.0);
+			// The output never runs below the mixing rate, so neither does the device it stands for.
+			const double Rate = ParseNumber(Args, "rate", MixingRate, MixingRate, 192000.0);
+			if (Rate != std::floor(Rate))
+			{
+				throw FUsageError("--rate must be a whole number of hertz");
+			}
+			Options.Rate = uint32_t(Rate);
+			const double Channels = ParseNumber(Args, "channels", 2.0, 1.0, 8.0);
+			if (Channels != 2.0 && Channels != 6.0)
+			{
+				throw FUsageError("--channels must be 2 or 6");
+			}
+			Options.Channels = uint32_t(Channels);
+			Options.OutFile = Args.Get("out").value_or("");
+			Options.Device = Args.Get("device").value_or("");
+			if (Options.OutFile.empty() == Options.Device.empty())
+			{
+				throw FUsageError("tone needs exactly one of --out FILE.wav and --device null|pulse");
+			}
+			if (!Options.Device.empty() && Options.Device != "null" && Options.Device != "pulse")
+			{
+				throw FUsageError("--device must be null or pulse, not '" + Options.Device + "'");
+			}
+			return Options;
+		}
+
+		// The engine-wide objects the output uses, for the length of the command.
+		struct FEngineGlobals
+		{
+			FEngineGlobals()
+			{
+				aumbra::GLogSink.Create();
+				aumbra::GNameTable.Create();
+				aumbra::GObjectDatabase.Create();
+				aumbra::GAudioBufferPool.Create();
+			}
+			~FEngineGlobals()
+			{
+				aumbra::GAudioBufferPool.Destroy();
+				aumbra::GObjectDatabase.Destroy();
+				aumbra::GNameTable.Destroy();
+				aumbra::GLogSink.Destroy();
+			}
+		};
+
+		// The sine at the mixing rate, one block per render pass, continuing its phase from block to block.
+		class FToneSource
+		{
+		public:
+			FToneSource(double Frequency, uint32_t Channels)
+			    : Step(2.0 * 3.14159265358979323846 * Frequency / MixingRate)
+			    , Channels(Channels)
+			{
+			}
+			aumbra::AudioBufferPtr Next()
+			{
+				aumbra::AudioBufferPtr Block;
+				if (aumbra::GAudioBufferPool.Get()->Acquire(Block, FramesPerUpdate, Channels, MixingRate, true) != 0)
+				{
+					return nullptr;
+				}
+				Block->SetFrameCount(FramesPerUpdate);
+				for (uint32_t Frame = 0; Frame < FramesPerUpdate; ++Frame)
+				{
+					const float Sample = ToneAmplitude * float(std::sin(Step * double(Made + Frame)));
+					for (uint32_t Channel = 0; Channel < Channels; ++Channel)
+					{
+						Block->GetChannelData(Channel)[Frame] = Sample;
+					}
+				}
+				Made += FramesPerUpdate;
+				return Block;
+			}
+			uint64_t GetMade() const { return Made; }
+
+		private:
+			double Step;
+			uint32_t Channels;
+			uint64_t Made = 0;
+		};
+
+		// One render pass: the next block into the output.
+		bool RenderPass(aumbra::OutputDriver& Driver, FToneSource& Tone)
+		{
+			const aumbra::AudioBufferPtr Block = Tone.Next();
+			if (!Block)
+			{
+				return false;
+			}
+			Driver.SubmitBuffer(Block);
+			Driver.EndRenderPass();
+			return true;
+		}
+
+		int RunTone(const FParsedArgs& Args)
+		{
+			const FToneOptions Options = ParseTone(Args);
+			FEngineGlobals Globals;
+
+			auto Session = std::make_shared<aumbra::LinuxAudioSession>();
+			Session->SetHardwareSampleRate(Options.Rate);
+			if (Options.Channels == 6)
+			{
+				Session->ChangeRoute(aumbra::OutputPort::Hdmi, 6, 0);
+			}
+			std::shared_ptr<aumbra::WavFileUnit> File;
+			std::shared_ptr<aumbra::PulseAudioUnit> Pulse;
+			aumbra::OutputUnitPtr Unit;
+			if (!Options.OutFile.empty())
+			{
+				Unit = File = std::make_shared<aumbra::WavFileUnit>(Options.OutFile);
+			}
+			else if (Options.Device == "pulse")
+			{
+				Unit = Pulse = std::make_shared<aumbra::PulseAudioUnit>();
+			}
+			else
+			{
+				Unit = std::make_shared<aumbra::NullDeviceUnit>();
+			}
+			aumbra::OutputPlatform Platform;
+			Platform.Session = Session;
+			Platform.Format = std::make_shared<aumbra::OutputFormat>();
+			Platform.MakeUnit = [Unit] { return Unit; };
+
+			aumbra::DriverParameters Parameters;
+			Parameters.MixingRate = MixingRate;
+			Parameters.MixingRateAgain = MixingRate;
+			Parameters.FramesPerUpdate = FramesPerUpdate;
+			aumbra::OutputDriverPtr Driver = aumbra::MainOutputDriver::Create(Parameters, Platform);
+			if (!Driver)
+			{
+				if (File)
+				{
+					std::fprintf(stderr, "trekwood: sound tone: %s\n", File->GetError().c_str());
+					return 3;
+				}
+				return Fail("sound tone: " + (Pulse && !Pulse->GetError().empty() ? Pulse->GetError()
+				                                                                   : std::string("the device did not open")));
+			}
+			if (Driver->GetOutput()->GetMixFormat().Channels != Options.Channels)
+			{
+				return Fail("sound tone: the device did not take " + std::to_string(Options.Channels) + " channels");
+			}
+
+			FToneSource Tone(Options.Frequency, Options.Channels);
+			const uint64_t SourceFrames = uint64_t(std::llround(Options.Seconds * MixingRate));
+			if (File)
+			{
+				// Offline: the file takes exactly the tone's length at the device rate, pulled one IO buffer at a
+				// time, while render passes keep the queue fed.
+				const uint64_t Target = uint64_t(std::llround(Options.Seconds * Options.Rate));
+				const uint32_t IoFrames = std::max<uint32_t>(1, uint32_t(Options.Rate * Driver->GetBufferDuration()));
+				const float IoSeconds = float(IoFrames) / float(Options.Rate);
+				while (File->GetWrittenFrames() < Target)
+				{
+					const bool bWanted = Driver->PollOutput() == aumbra::OutputResult::RenderAnother;
+					if (bWanted || Driver->GetQueuedDuration() < IoSeconds)
+					{
+						if (!RenderPass(*Driver, Tone))
+						{
+							return Fail("sound tone: no buffer for the next block");
+						}
+						continue;
+					}
+					const uint64_t Left = Target - File->GetWrittenFrames();
+					if (!File->PullToFile(uint32_t(std::min<uint64_t>(IoFrames, Left))))
+					{
+						std::fprintf(stderr, "trekwood: sound tone: %s\n", File->GetError().c_str());
+						return 3;
+					}
+				}
+				Driver->Shutdown();
+				if (!File->GetError().empty())
+				{
+					std::fprintf(stderr, "trekwood: sound tone: %s\n", File->GetError().c_str());
+					return 3;
+				}
+				std::printf("Wrote %llu frames of %u channels at %u Hz to %s\n",
+				            static_cast<unsigned long long>(File->GetWrittenFrames()), Options.Channels, Options.Rate,
+				            Options.OutFile.c_str());
+				return 0;
+			}
+
+			// Real time: the device's thread pulls; render whenever the output asks, until the tone has played.
+			const auto Start = std::chrono::steady_clock::now();
+			const auto Limit = Start + std::chrono::duration<double>(Options.Seconds + 5.0);
+			for (;;)
+			{
+				if (std::chrono::steady_clock::now() > Limit)
+				{
+					std::fprintf(stderr, "trekwood: sound tone: the device stopped taking audio\n");
+					return 4;
+				}
+				if (Tone.GetMade() < SourceFrames)
+				{
+					if (Driver->PollOutput() == aumbra::OutputResult::RenderAnother)
+					{
+						if (!RenderPass(*Driver, Tone))
+						{
+							return Fail("sound tone: no buffer for the next block");
+						}
+						continue;
+					}
+				}
+				else if (Driver->GetQueuedDuration() <= 0.0f)
+				{
+					break;
+				}
+				std::this_thread::sleep_for(std::chrono::milliseconds(2));
+			}
+			Driver->Shutdown();
+			if (Pulse && !Pulse->GetError().empty())
+			{
+				return Fail("sound tone: " + Pulse->GetError());
+			}
+			const double Played = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+			std::printf("Played %.3f s of a %.0f Hz tone on the %s device in %.3f s\n", Options.Seconds,
+			            Options.Frequency, Options.Device.c_str(), Played);
+			return 0;
+		}
+
+		struct FSoundCommand
+		{
+			const char* Name;
+			const char* Summary;
+			int (*Run)(const FParsedArgs& Args);
+		};
+		const FSoundCommand SoundCommands[] = {
+		    {"tone", "a sine through the queued output to a WAV file (--out) or a device (--device null|pulse)",
+		     &RunTone},
+		};
+
+		void PrintSoundHelp()
+		{
+			std::printf("Usage: trekwood sound <sub-command> [options]\n\nSub-commands:\n");
+			for (const FSoundCommand& Command : SoundCommands)
+			{
+				std::printf("  %-8s %s\n", Command.Name, Command.Summary);
+			}
+			std::printf("\ntone options: [--seconds N] [--frequency HZ] [--rate HZ] [--channels 2|6]\n"
+			            "              (--out FILE.wav | --device null|pulse)\n"
+			            "Exit codes: 0 done, 1 the device did not open, 2 bad usage, 3 the file cannot be written,\n"
+			            "4 the device stopped taking audio.\n");
+		}
+	} // namespace
+
+	int RunSound(const FParsedArgs& Args)
+	{
+		if (Args.Has("help"))
+		{
+			PrintSoundHelp();
+			return 0;
+		}
+		if (Args.Positional().empty())
+		{
+			throw FUsageError("needs a sub-command (tone)");
+		}
+		for (const FSoundCommand& Command : SoundCommands)
+		{
+			if (Args.Positional()[0] == Command.Name)
+			{
+				return Command.Run(Args);
+			}
+		}
+		throw FUsageError("unknown sub-command '" + Args.Positional()[0] + "'");
+	}
+}

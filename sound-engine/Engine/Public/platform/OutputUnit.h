@@ -1,0 +1,191 @@
+#pragma once
+
+// The output unit: a device that pulls non-interleaved float frames through a render callback, one buffer per
+// channel. Calls answer a status, 0 for success. The same driver code runs over a unit pulled by hand (tests,
+// offline rendering), a null device, a WAV file writer and a desktop's sound server.
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace aumbra
+{
+	using UnitStatus = int32_t;
+
+	inline constexpr uint32_t LinearPcmFormat = 0x6c70636d; // 'lpcm'
+	// Float, packed, non-interleaved.
+	inline constexpr uint32_t FloatPlanarFlags = 0x29;
+	// L R C LFE Ls Rs, and L C R Ls Rs LFE.
+	inline constexpr uint32_t ChannelLayoutTag51A = 0x790006;
+	inline constexpr uint32_t ChannelLayoutTag51C = 0x7B0006;
+	inline constexpr uint32_t MaxUnitChannels = 8;
+
+	struct UnitStreamFormat
+	{
+		double SampleRate = 0.0;
+		uint32_t FormatId = LinearPcmFormat;
+		uint32_t FormatFlags = FloatPlanarFlags;
+		uint32_t BytesPerPacket = 4;
+		uint32_t FramesPerPacket = 1;
+		uint32_t BytesPerFrame = 4;
+		uint32_t ChannelsPerFrame = 2;
+		uint32_t BitsPerChannel = 32;
+	};
+
+	struct UnitBuffer
+	{
+		uint32_t Channels = 1;
+		uint32_t ByteSize = 0;
+		float* Data = nullptr;
+	};
+
+	// The buffers of one render call: buffer i is output channel i.
+	struct UnitBufferList
+	{
+		uint32_t Count = 0;
+		UnitBuffer Buffers[MaxUnitChannels];
+	};
+
+	using UnitRenderCallback = UnitStatus (*)(void* Reference, UnitBufferList& IoData);
+
+	class OutputUnit
+	{
+	public:
+		virtual ~OutputUnit() = default;
+
+		virtual UnitStatus Create() = 0;
+		virtual UnitStatus EnableOutput(bool bEnable) = 0;
+		virtual UnitStatus SetStreamFormat(const UnitStreamFormat& Format) = 0;
+		virtual UnitStatus SetChannelLayout(uint32_t LayoutTag) = 0;
+		virtual UnitStatus SetRenderCallback(UnitRenderCallback Callback, void* Reference) = 0;
+		virtual UnitStatus Initialize() = 0;
+		virtual UnitStatus Start() = 0;
+		virtual UnitStatus Stop() = 0;
+		virtual UnitStatus Uninitialize() = 0;
+		virtual UnitStatus Dispose() = 0;
+	};
+
+	using OutputUnitPtr = std::shared_ptr<OutputUnit>;
+
+	// Statuses of the Linux units.
+	namespace UnitError
+	{
+		inline constexpr UnitStatus NotCreated = -50;
+		inline constexpr UnitStatus BadFormat = -10868;
+		inline constexpr UnitStatus NotInitialised = -10867;
+		inline constexpr UnitStatus DeviceUnavailable = -10851;
+		inline constexpr UnitStatus CannotWrite = -36;
+	} // namespace UnitError
+
+	// A unit that renders only when pulled: Pull calls the render callback for that many frames while started.
+	class ManualPullUnit : public OutputUnit
+	{
+	public:
+		UnitStatus Create() override;
+		UnitStatus EnableOutput(bool bEnable) override;
+		UnitStatus SetStreamFormat(const UnitStreamFormat& Format) override;
+		UnitStatus SetChannelLayout(uint32_t LayoutTag) override;
+		UnitStatus SetRenderCallback(UnitRenderCallback Callback, void* Reference) override;
+		UnitStatus Initialize() override;
+		UnitStatus Start() override;
+		UnitStatus Stop() override;
+		UnitStatus Uninitialize() override;
+		UnitStatus Dispose() override;
+
+		// One render call of Frames; the planar frames it produced (channel by channel), or none while stopped.
+		std::vector<std::vector<float>> Pull(uint32_t Frames);
+		bool IsRunning() const { return bRunning.load(std::memory_order_acquire); }
+		UnitStreamFormat GetFormat() const;
+		uint32_t GetChannelLayoutTag() const;
+
+	protected:
+		// The render call into caller-owned planar storage; false while stopped.
+		bool Render(uint32_t Frames, std::vector<std::vector<float>>& Out);
+
+		mutable std::mutex Mutex;
+		UnitStreamFormat Format;
+		uint32_t LayoutTag = 0;
+		UnitRenderCallback Callback = nullptr;
+		void* Reference = nullptr;
+		bool bCreated = false;
+		bool bInitialised = false;
+		std::atomic<bool> bRunning{false};
+	};
+
+	// Renders into nothing, in real time: a thread calls back every IO buffer, paced with sleep_until.
+	class NullDeviceUnit : public ManualPullUnit
+	{
+	public:
+		explicit NullDeviceUnit(float IOBufferSeconds = 0.023f)
+		    : IOBufferSeconds(IOBufferSeconds)
+		{
+		}
+		~NullDeviceUnit() override;
+		UnitStatus Start() override;
+		UnitStatus Stop() override;
+		uint64_t GetRenderedFrames() const { return Rendered.load(std::memory_order_acquire); }
+
+	private:
+		float IOBufferSeconds;
+		std::thread Pacer;
+		std::atomic<bool> bStopping{false};
+		std::atomic<uint64_t> Rendered{0};
+	};
+
+	// Pulled by hand like ManualPullUnit; every pull is appended to a 32-bit float WAV file
+	// (WAVE_FORMAT_EXTENSIBLE; front left and right for stereo, mask 0x3F in the order L R C LFE Ls Rs for 5.1).
+	class WavFileUnit : public ManualPullUnit
+	{
+	public:
+		explicit WavFileUnit(std::string Path)
+		    : Path(std::move(Path))
+		{
+		}
+		~WavFileUnit() override;
+		// Opens the file and writes its header; UnitError::CannotWrite when it cannot be made.
+		UnitStatus Initialize() override;
+		// Completes the header's sizes and closes the file.
+		UnitStatus Uninitialize() override;
+		// Pulls and writes; false when stopped or when the write failed.
+		bool PullToFile(uint32_t Frames);
+		uint64_t GetWrittenFrames() const { return Written; }
+		const std::string& GetError() const { return Error; }
+
+	private:
+		bool WriteHeader();
+		std::string Path;
+		std::FILE* File = nullptr;
+		uint64_t Written = 0;
+		std::string Error;
+		std::vector<float> Interleaved;
+	};
+
+	// A desktop's sound server through libpulse-simple (PipeWire serves it too); a thread writes every IO buffer.
+	// Initialize fails with UnitError::DeviceUnavailable and one line in GetError when no server answers.
+	class PulseAudioUnit : public ManualPullUnit
+	{
+	public:
+		explicit PulseAudioUnit(float IOBufferSeconds = 0.023f)
+		    : IOBufferSeconds(IOBufferSeconds)
+		{
+		}
+		~PulseAudioUnit() override;
+		UnitStatus Initialize() override;
+		UnitStatus Start() override;
+		UnitStatus Stop() override;
+		UnitStatus Uninitialize() override;
+		std::string GetError() const;
+
+	private:
+		float IOBufferSeconds;
+		void* Connection = nullptr;
+		std::thread Writer;
+		std::atomic<bool> bStopping{false};
+		std::string Error;
+	};
+} // namespace aumbra

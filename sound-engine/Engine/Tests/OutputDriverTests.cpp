@@ -1,0 +1,468 @@
+// The output chain over the scripted session and a unit pulled by hand: queueing, conversion, pause fades,
+// interruptions and restarts, routes and layouts, and the reports of the output description.
+
+#include "OutputTestSupport.h"
+
+#include "BankKeys.h"
+#include "platform/SecondaryAudioHint.h"
+
+#include <gtest/gtest.h>
+
+namespace aumbra
+{
+	using test::OutputRig;
+
+	namespace
+	{
+		int32_t StatusOf(const OutputDriver& Driver)
+		{
+			int32_t Status = 99;
+			EXPECT_EQ(Driver.GetStatus(Status), 0u);
+			return Status;
+		}
+	} // namespace
+
+	TEST(OutputDriverTest, OpensAtTheDeviceRateWithAConverterWhenRatesDiffer)
+	{
+		OutputRig Rig(48000.0);
+		OutputDriverPtr Driver = Rig.Open(44100, 793);
+		ASSERT_TRUE(Driver);
+		const UnitOutput& Output = *Driver->GetOutput();
+		EXPECT_TRUE(Output.HasResampler());
+		EXPECT_EQ(Output.GetDeviceFormat().SampleRate, 48000u);
+		EXPECT_EQ(Output.GetMaxConvertedFrames(), 866u);
+		EXPECT_EQ(Output.GetCapacityFrames(), 2401u);
+		EXPECT_EQ(StatusOf(*Driver), DriverStatus::Running);
+		EXPECT_EQ(Driver->GetRouteCode(), 0xcef597cau);
+		EXPECT_TRUE(Rig.Unit->IsRunning());
+		EXPECT_TRUE(Rig.Session->IsActive());
+		EXPECT_EQ(Rig.Format->GetSpeakerLayout(), LayoutStereo);
+
+		// A session below 44100 Hz is asked for it, and the unit runs at 44100 without conversion.
+		OutputRig Slow(22050.0);
+		OutputDriverPtr SlowDriver = Slow.Open(44100, 512);
+		ASSERT_TRUE(SlowDriver);
+		EXPECT_FALSE(SlowDriver->GetOutput()->HasResampler());
+		EXPECT_EQ(Slow.Session->GetRequests().PreferredRate, 44100.0);
+		EXPECT_EQ(Slow.Unit->GetFormat().SampleRate, 44100.0);
+	}
+
+	TEST(OutputDriverTest, ScenesSumIntoOneQueuedBlockAndTheUnitGetsZerosWhenDry)
+	{
+		OutputRig Rig;
+		OutputDriverPtr Driver = Rig.Open(44100, 256);
+		ASSERT_TRUE(Driver);
+		EXPECT_EQ(Driver->PollOutput(), OutputResult::RenderAnother);
+		ASSERT_EQ(Driver->SubmitBuffer(OutputRig::Block(256, 2, 0.25f)), 0u);
+		ASSERT_EQ(Driver->SubmitBuffer(OutputRig::Block(256, 2, 0.125f)), 0u);
+		// A block of another length is dropped from the sum.
+		ASSERT_EQ(Driver->SubmitBuffer(OutputRig::Block(100, 2, 9.0f)), 0u);
+		ASSERT_EQ(Driver->EndRenderPass(), 0u);
+		EXPECT_NEAR(Driver->GetQueuedDuration(), 256.0f / 44100.0f, 1e-7);
+
+		const auto Pulled = Rig.Unit->Pull(300);
+		ASSERT_EQ(Pulled.size(), 2u);
+		EXPECT_EQ(Pulled[0][0], 0.375f);
+		EXPECT_EQ(Pulled[1][255], 0.75f);
+		EXPECT_EQ(Pulled[0][256], 0.0f);
+		EXPECT_EQ(Pulled[1][299], 0.0f);
+		EXPECT_EQ(Driver->GetQueuedDuration(), 0.0f);
+	}
+
+	TEST(OutputDriverTest, PauseFadesOneCallbackOutAndResumeFadesIn)
+	{
+		OutputRig Rig;
+		OutputDriverPtr Driver = Rig.Open(44100, 512);
+		ASSERT_TRUE(Driver);
+		for (int Pass = 0; Pass < 3; ++Pass)
+		{
+			Driver->SubmitBuffer(OutputRig::Block(512, 2, 0.5f));
+			Driver->EndRenderPass();
+		}
+		ASSERT_EQ(Driver->Suspend(), 0u);
+		const auto Out = Rig.Unit->Pull(256);
+		EXPECT_NEAR(Out[0][0], 0.5f, 1e-3);
+		EXPECT_LT(Out[0][255], 1e-3f);
+		for (uint32_t Frame = 1; Frame < 256; ++Frame)
+		{
+			ASSERT_LE(Out[1][Frame], Out[1][Frame - 1]) << Frame;
+		}
+		// Quarter-sine: half way down the level is cos(pi/4) of full.
+		EXPECT_NEAR(Out[0][128] / 0.5f, std::cos(3.1415927f / 4.0f * 256.0f / 255.0f), 0.02);
+		const auto Silent = Rig.Unit->Pull(256);
+		for (const float Sample : Silent[0])
+		{
+			ASSERT_EQ(Sample, 0.0f);
+		}
+		EXPECT_EQ(Driver->PollOutput(), OutputResult::NotNow);
+
+		ASSERT_EQ(Driver->Resume(), 0u);
+		const auto In = Rig.Unit->Pull(256);
+		// The ramp's first frame is one quarter-sine step up.
+		EXPECT_LT(In[0][0], 0.01f);
+		EXPECT_NEAR(In[0][255], 0.5f, 1e-3);
+		const auto Full = Rig.Unit->Pull(64);
+		EXPECT_EQ(Full[0][0], 0.5f);
+	}
+
+	TEST(OutputDriverTest, InterruptionStopsAndRestartsAfterHalfASecondWithAFadeIn)
+	{
+		OutputRig Rig;
+		OutputDriverPtr Driver = Rig.Open(44100, 441);
+		ASSERT_TRUE(Driver);
+		for (int Pass = 0; Pass < 4; ++Pass)
+		{
+			Driver->SubmitBuffer(OutputRig::Block(441, 2, 0.5f));
+			Driver->EndRenderPass();
+		}
+		Rig.Session->PostInterruption(1);
+		Rig.Session->Flush();
+		EXPECT_FALSE(Rig.Unit->IsRunning());
+		EXPECT_FALSE(Rig.Session->IsActive());
+		// Two seconds of polling drain the queue at real time; nothing restarts before the end.
+		Rig.PollFor(*Driver, 20, 100);
+		EXPECT_FALSE(Rig.Unit->IsRunning());
+		Driver->SubmitBuffer(OutputRig::Block(441, 2, 0.5f));
+		Driver->EndRenderPass();
+
+		Rig.Session->PostInterruption(0);
+		Rig.Session->Flush();
+		const size_t CategoriesBefore = Rig.Session->GetRequests().Categories.size();
+		Rig.PollFor(*Driver, 5, 100);
+		EXPECT_FALSE(Rig.Unit->IsRunning()) << "restarted after only 0.5 s";
+		Rig.PollFor(*Driver, 1, 100);
+		EXPECT_TRUE(Rig.Unit->IsRunning());
+		EXPECT_TRUE(Rig.Session->IsActive());
+		EXPECT_EQ(Rig.Session->GetRequests().Categories.size(), CategoriesBefore + 1);
+		EXPECT_EQ(StatusOf(*Driver), DriverStatus::Running);
+
+		Driver->SubmitBuffer(OutputRig::Block(441, 2, 0.5f));
+		Driver->EndRenderPass();
+		const auto FadedIn = Rig.Unit->Pull(200);
+		EXPECT_LT(FadedIn[0][0], 0.01f);
+		EXPECT_NEAR(FadedIn[0][199], 0.5f, 1e-3);
+	}
+
+	TEST(OutputDriverTest, TwoFailedRestartsAskForRecreationOnceButNotWhileSuspended)
+	{
+		for (const bool bSuspended : {false, true})
+		{
+			SCOPED_TRACE(bSuspended ? "suspended" : "running");
+			OutputRig Rig;
+			OutputDriverPtr Driver = Rig.Open();
+			ASSERT_TRUE(Driver);
+			Rig.Unit->FailCall("start", -66, 0);
+			if (bSuspended)
+			{
+				Driver->Suspend();
+			}
+			// Running: an end without a beginning stops the unit and restarts it later. Suspended: a whole
+			// interruption, so that Resume knows to re-arm.
+			if (bSuspended)
+			{
+				Rig.Session->PostInterruption(1);
+			}
+			Rig.Session->PostInterruption(0);
+			Rig.Session->Flush();
+			EXPECT_FALSE(Rig.Unit->IsRunning());
+			Rig.PollFor(*Driver, 6, 100);
+			EXPECT_EQ(StatusOf(*Driver), DriverStatus::Running) << "one failure is retried";
+			Rig.PollFor(*Driver, 6, 100);
+			EXPECT_EQ(StatusOf(*Driver), bSuspended ? DriverStatus::Running : DriverStatus::Recreate);
+			if (!bSuspended)
+			{
+				EXPECT_EQ(Driver->PollOutput(), OutputResult::NotNow);
+			}
+			// No further attempt follows.
+			Rig.PollFor(*Driver, 20, 100);
+			EXPECT_FALSE(Rig.Unit->IsRunning());
+			if (bSuspended)
+			{
+				// Resume re-arms the restart, which now succeeds.
+				Rig.Unit->FailCall("start", 0, 1000);
+				Driver->Resume();
+				Rig.PollFor(*Driver, 6, 100);
+				EXPECT_TRUE(Rig.Unit->IsRunning());
+			}
+		}
+	}
+
+	TEST(OutputDriverTest, RouteChangesMoveTheRouteCodeAndSurroundRoutesAskForAReset)
+	{
+		OutputRig Rig;
+		OutputDriverPtr Driver = Rig.Open();
+		ASSERT_TRUE(Driver);
+		EXPECT_EQ(Driver->GetRouteCode(), 0xcef597cau);
+		Rig.Session->PostRouteChange(OutputPort::Headphones, 2, 1);
+		Rig.Session->Flush();
+		EXPECT_EQ(Driver->GetRouteCode(), 0x061caf9cu);
+		EXPECT_EQ(StatusOf(*Driver), DriverStatus::Running);
+
+		Rig.Session->PostRouteChange(OutputPort::Hdmi | OutputPort::Headphones, 6, 1);
+		Rig.Session->Flush();
+		EXPECT_EQ(Driver->GetRouteCode(), HashName("hdmi"));
+		EXPECT_EQ(StatusOf(*Driver), DriverStatus::ResetOutput);
+	}
+
+	TEST(OutputDriverTest, SixChannelRoutesOpenIn51OrFallBackToStereo)
+	{
+		{
+			OutputRig Rig(44100.0, 6);
+			OutputDriverPtr Driver = Rig.Open();
+			ASSERT_TRUE(Driver);
+			EXPECT_EQ(Rig.Unit->GetFormat().ChannelsPerFrame, 6u);
+			EXPECT_EQ(Rig.Unit->GetChannelLayoutTag(), ChannelLayoutTag51A);
+			EXPECT_EQ(Rig.Format->GetSpeakerLayout(), LayoutSurround51);
+			EXPECT_EQ(Driver->GetOutput()->GetMixFormat().Channels, 6u);
+		}
+		{
+			OutputRig Rig(44100.0, 6);
+			Rig.Unit->bRefuseSurround = true;
+			OutputDriverPtr Driver = Rig.Open();
+			ASSERT_TRUE(Driver);
+			EXPECT_EQ(Rig.Unit->GetFormat().ChannelsPerFrame, 2u);
+			EXPECT_EQ(Rig.Format->GetSpeakerLayout(), LayoutStereo);
+		}
+		{
+			// Six channels accepted but the 5.1 layout refused: the mix stays stereo and the other four
+			// device channels get zeros.
+			OutputRig Rig(44100.0, 6);
+			Rig.Unit->bRefuseLayout = true;
+			OutputDriverPtr Driver = Rig.Open(44100, 64);
+			ASSERT_TRUE(Driver);
+			EXPECT_EQ(Rig.Unit->GetFormat().ChannelsPerFrame, 6u);
+			EXPECT_EQ(Driver->GetOutput()->GetMixFormat().Channels, 2u);
+			Driver->SubmitBuffer(OutputRig::Block(64, 2, 0.5f));
+			Driver->EndRenderPass();
+			const auto Out = Rig.Unit->Pull(64);
+			ASSERT_EQ(Out.size(), 6u);
+			EXPECT_EQ(Out[1][10], 1.0f);
+			for (uint32_t Channel = 2; Channel < 6; ++Channel)
+			{
+				EXPECT_EQ(Out[Channel][10], 0.0f) << Channel;
+			}
+		}
+	}
+
+	TEST(OutputDriverTest, FailedInitialisationLeavesNoDriver)
+	{
+		struct Case
+		{
+			const char* Call;
+			const char* Session;
+		};
+		for (const Case& Each : {Case{"create", ""}, Case{"enable", ""}, Case{"format", ""}, Case{"initialize", ""},
+		                         Case{"start", ""}, Case{"", "category"}})
+		{
+			OutputRig Rig;
+			if (*Each.Call)
+			{
+				Rig.Unit->FailCall(Each.Call, -5);
+			}
+			Rig.Session->RefuseRequests(Each.Session);
+			EXPECT_FALSE(Rig.Open()) << Each.Call << Each.Session;
+			EXPECT_FALSE(Rig.Unit->IsRunning());
+		}
+	}
+
+	// A pass whose conversion buffer cannot be had keeps its block once: the next pass renders it, never twice.
+	TEST(OutputDriverTest, AMissingConversionBufferDoesNotDuplicateTheBlock)
+	{
+		OutputRig Rig(48000.0);
+		bool bRefuse = true;
+		Rig.Platform.AcquireBuffer = [&bRefuse](AudioBufferPtr& Out, uint32_t Frames, uint32_t Channels, uint32_t Rate) {
+			return bRefuse ? Result(0x80030004) : GAudioBufferPool.Get()->Acquire(Out, Frames, Channels, Rate, false);
+		};
+		OutputDriverPtr Driver = Rig.Open(44100, 441);
+		ASSERT_TRUE(Driver);
+		Driver->SubmitBuffer(OutputRig::Block(441, 2, 0.5f));
+		Driver->EndRenderPass();
+		EXPECT_EQ(Driver->GetQueuedDuration(), 0.0f);
+		bRefuse = false;
+		Driver->EndRenderPass();
+		const float Once = Driver->GetQueuedDuration();
+		EXPECT_GT(Once, 0.0f);
+		EXPECT_LT(Once, 441.0f / 44100.0f);
+		Driver->EndRenderPass();
+		EXPECT_EQ(Driver->GetQueuedDuration(), Once);
+	}
+
+	TEST(OutputDriverTest, LayoutAndRouteReportsFromTheOutputDescription)
+	{
+		using namespace test;
+		OutputRig Rig;
+		const auto Case = [](const char* Match, const char* Value) {
+			return Obj({{KeyText::CaseMatch, Str(Match)}, {KeyText::CaseValue, Str(Value)}});
+		};
+		const std::string Layout = Obj({{KeyText::PlatformIos,
+		                                 Obj({{KeyText::Switch, Str("speaker_setup")},
+		                                      {KeyText::ReportCases, Arr({Case(KeyText::AnyValue, "any_layout"),
+		                                                                  Case(KeyText::LayoutStereoName, "two_speakers"),
+		                                                                  "7"})}})}});
+		const std::string Route = Obj({{KeyText::PlatformIos,
+		                                Obj({{KeyText::Switch, Str("listening")},
+		                                     {KeyText::ReportCases, Arr({Case("headphones", "private")})}})}});
+		TestBank("outputs")
+		    .List(KeyText::OutputList, {Obj({{KeyText::Id, Str("main_output")}, {KeyText::OutputLayoutEvent, Layout},
+		                                     {KeyText::OutputRouteEvent, Route}})})
+		    .Load();
+		OutputDriverPtr Driver = Rig.Open();
+		ASSERT_TRUE(Driver);
+		uint32_t Id = 0;
+		uint32_t Value = 0;
+		ASSERT_EQ(Driver->GetLayoutReport(Id, Value), 0u);
+		EXPECT_EQ(Id, HashName("speaker_setup"));
+		EXPECT_EQ(Value, HashName("two_speakers"));
+		EXPECT_EQ(Driver->GetRouteReport(Id, Value), OutputResult::NoRouteCase);
+		Rig.Session->PostRouteChange(OutputPort::Headphones, 2, 2);
+		Rig.Session->Flush();
+		ASSERT_EQ(Driver->GetRouteReport(Id, Value), 0u);
+		EXPECT_EQ(Id, HashName("listening"));
+		EXPECT_EQ(Value, HashName("private"));
+
+		GObjectDatabase.Get()->RemoveBank(HashName("outputs"));
+		EXPECT_EQ(Driver->GetLayoutReport(Id, Value), Results::Missing);
+	}
+
+	TEST(OutputDriverTest, AlternateCategoryIsAskedOnce)
+	{
+		OutputRig Rig;
+		OutputDriverPtr Driver = Rig.Open();
+		ASSERT_TRUE(Driver);
+		const size_t Before = Rig.Session->GetRequests().Categories.size();
+		EXPECT_EQ(Driver->SetAlternateSessionCategory(true), 0u);
+		EXPECT_EQ(Driver->SetAlternateSessionCategory(true), 0u);
+		const auto Asked = Rig.Session->GetRequests();
+		EXPECT_EQ(Asked.Categories.size(), Before + 1);
+		EXPECT_EQ(Asked.Categories.back(), SessionCategory::PlayAndRecord);
+		EXPECT_EQ(Asked.LastOptions, 13u);
+		EXPECT_EQ(Driver->DriverCommand(), OutputResult::CommandUnsupported);
+	}
+
+	TEST(SecondaryAudioHintTest, NotificationsAndPolling)
+	{
+		auto Platform = std::make_shared<LinuxHintPlatform>();
+		auto Hint = SecondaryAudioHint::Create(Platform);
+		EXPECT_FALSE(Hint->IsSilenced());
+		Platform->Notify(1);
+		EXPECT_TRUE(Hint->IsSilenced());
+		Platform->Notify(0);
+		EXPECT_FALSE(Hint->IsSilenced());
+		Platform->Notify(2);
+		EXPECT_FALSE(Hint->IsSilenced());
+		Platform->SetHint(true);
+		bool bSilenced = false;
+		EXPECT_TRUE(Hint->Poll(bSilenced));
+		EXPECT_TRUE(bSilenced);
+		EXPECT_TRUE(Hint->IsSilenced());
+
+		// Without a listener the hint still works by polling; a destroyed hint is never called.
+		auto Refusing = std::make_shared<LinuxHintPlatform>();
+		Refusing->RefuseListeners(true);
+		auto Polled = SecondaryAudioHint::Create(Refusing);
+		Refusing->SetHint(true);
+		Refusing->Notify(1);
+		EXPECT_FALSE(Polled->IsSilenced());
+		EXPECT_TRUE(Polled->Poll(bSilenced));
+		EXPECT_TRUE(Polled->IsSilenced());
+		Hint.reset();
+		Platform->Notify(1);
+	}
+
+	TEST(AudioSessionTest, CodeTables)
+	{
+		EXPECT_STREQ(AudioSession::PortName(0x80), "built_in_speaker");
+		EXPECT_STREQ(AudioSession::PortName(0x40000), "usb_audio");
+		EXPECT_STREQ(AudioSession::PortName(0x100000), "unknown");
+		EXPECT_EQ(AudioSession::RouteChangeReasonCode(6), 5);
+		EXPECT_EQ(AudioSession::RouteChangeReasonCode(5), -1);
+		EXPECT_EQ(AudioSession::RouteChangeReasonCode(9), -1);
+		EXPECT_STREQ(AudioSession::RouteChangeReasonName(7), "ROUTE_CONFIGURATION_CHANGE");
+		EXPECT_STREQ(AudioSession::RouteChangeReasonName(12), "ARCR_UNKNOWN");
+		EXPECT_STREQ(AudioSession::CategoryName(4), "play_and_record");
+		EXPECT_STREQ(AudioSession::CategoryName(0), "ambient");
+		EXPECT_STREQ(AudioSession::ModeName(9), "default");
+
+		// A reason without an engine code leaves the caller's value.
+		LinuxAudioSession Session;
+		Session.ChangeRoute(OutputPort::Headphones, 2, 9);
+		int Code = 42;
+		EXPECT_EQ(Session.GetAudioRouteChangeReason(Code), -1);
+		EXPECT_EQ(Code, 42);
+		uint32_t Mask = 7;
+		Session.ChangeRoute(0x7, 2, 0);
+		EXPECT_EQ(Session.GetOutputAudioRoutes(Mask), 0);
+		EXPECT_EQ(Mask, 0u);
+	}
+} // namespace aumbra
+
+namespace aumbra
+{
+	// The newest queued block is clipped to the output description's level, which its modifiers move.
+	TEST(OutputDriverTest, ClipLevelFollowsTheDescriptionAndItsModifiers)
+	{
+		using namespace test;
+		OutputRig Rig;
+		const std::string ClipBySpeed =
+		    Described("clip_by_speed", Obj({{KeyText::Property, Str(KeyText::ClipLevel)},
+		                                    {KeyText::Variable, Str("speed")},
+		                                    {KeyText::SlewMode, Str(KeyText::NoValue)},
+		                                    {KeyText::Points, Arr({Point(0, 0), Point(1, -12)})}}));
+		TestBank("outputs")
+		    .List(KeyText::VariableList, {Variable("speed", 0, 10)})
+		    .List(KeyText::OutputList,
+		          {Obj({{KeyText::Id, Str("main_output")}, {KeyText::ClipLevel, Num(-6)},
+		                {KeyText::Settings, Obj({{KeyText::Modifiers, Arr({ClipBySpeed})}})}})})
+		    .Load();
+		OutputDriverPtr Driver = Rig.Open(44100, 64);
+		ASSERT_TRUE(Driver);
+		auto Emitter = std::make_shared<FakeEmitter>();
+		Driver->SetParameterSource(Emitter);
+		// Polling binds the description and collects what its modifiers watch.
+		Driver->PollOutput();
+		ASSERT_EQ(Driver->GetWatchedParameters(), std::vector<uint32_t>{HashName("speed")});
+
+		struct Case
+		{
+			float Speed;
+			float Limit;
+		};
+		for (const Case& Each : {Case{0.0f, 0.5011872f}, Case{10.0f, 0.12589254f}})
+		{
+			Emitter->SetFloat("speed", Each.Speed);
+			Driver->SubmitBuffer(OutputRig::Block(64, 2, 0.45f));
+			Driver->EndRenderPass();
+			const auto Out = Rig.Unit->Pull(64);
+			EXPECT_NEAR(Out[0][0], std::min(0.45f, Each.Limit), 1e-5) << Each.Speed;
+			EXPECT_NEAR(Out[1][63], Each.Limit, 1e-5) << Each.Speed;
+		}
+		// At -60 dB or below the output is silent.
+		Emitter->SetFloat("speed", 10.0f);
+		GObjectDatabase.Get()->RemoveBank(HashName("outputs"));
+		TestBank("quiet").List(KeyText::OutputList, {Obj({{KeyText::Id, Str("quiet")}, {KeyText::ClipLevel, Num(-70)}})}).Load();
+		Driver->PollOutput();
+		Driver->SubmitBuffer(OutputRig::Block(64, 2, 0.45f));
+		Driver->EndRenderPass();
+		EXPECT_EQ(Rig.Unit->Pull(64)[1][5], 0.0f);
+	}
+} // namespace aumbra
+
+namespace aumbra
+{
+	// A render callback that comes while the output is inside a unit call gets silence at once instead of
+	// waiting for the lock the caller holds.
+	TEST(OutputDriverTest, CallbacksDuringAUnitCallGetSilence)
+	{
+		OutputRig Rig;
+		OutputDriverPtr Driver = Rig.Open(44100, 64);
+		ASSERT_TRUE(Driver);
+		Driver->SubmitBuffer(OutputRig::Block(64, 2, 0.5f));
+		Driver->EndRenderPass();
+		Rig.Unit->bRenderDuringStop = true;
+		ASSERT_EQ(Driver->GetOutput()->StopUnit(), 0);
+		ASSERT_EQ(Rig.Unit->RenderedDuringStop.size(), 2u);
+		EXPECT_EQ(Rig.Unit->RenderedDuringStop[0][0], 0.0f);
+		// The queue was not touched: it plays once the unit runs again.
+		EXPECT_NEAR(Driver->GetQueuedDuration(), 64.0f / 44100.0f, 1e-7);
+	}
+} // namespace aumbra

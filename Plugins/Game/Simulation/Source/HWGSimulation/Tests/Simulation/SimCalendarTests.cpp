@@ -10,6 +10,27 @@
 #include <sstream>
 #include <string>
 
+namespace
+{
+	// Calls Visit(year, month from 0, day from 1) for every day of the years [FirstYear, EndYear).
+	template <typename F>
+	void ForEachDay(uint32 FirstYear, uint32 EndYear, F&& Visit)
+	{
+		static const uint32 Lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+		for (uint32 Year = FirstYear; Year < EndYear; ++Year)
+		{
+			for (uint32 Month = 0; Month < 12; ++Month)
+			{
+				const uint32 Days = Lengths[Month] + (Month == 1 && IsGregorianLeapYear(Year) ? 1 : 0);
+				for (uint32 Day = 1; Day <= Days; ++Day)
+				{
+					Visit(Year, Month, Day);
+				}
+			}
+		}
+	}
+}
+
 // Every day of 2020-2139 against Python's datetime: seconds since 2020-01-01, the day of the year and the weekday.
 TEST(SimCalendar, EveryDayAgreesWithDatetime)
 {
@@ -24,42 +45,31 @@ TEST(SimCalendar, EveryDayAgreesWithDatetime)
 		"    d += datetime.timedelta(days=1)\n"
 		"print('\\n'.join(out))\n");
 	std::ostringstream Ours;
-	for (uint32 Year = 2020; Year < 2140; ++Year)
-	{
-		static const uint32 Lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-		for (uint32 Month = 0; Month < 12; ++Month)
-		{
-			const uint32 Days = Lengths[Month] + (Month == 1 && IsGregorianLeapYear(Year) ? 1 : 0);
-			for (uint32 Day = 1; Day <= Days; ++Day)
-			{
-				const uint32 YearDay = GetYearDay(Year, Month, Day);
-				const FSimDate Date{Year, YearDay * SecondsPerDay + 3600};
-				Ours << Year << " " << Month << " " << Day << " " << DateToSimSeconds(Year, Month, Day) << " " << YearDay
-				     << " " << GetWeekDay(Date) << "\n";
-			}
-		}
-	}
+	ForEachDay(2020, 2140, [&Ours](uint32 Year, uint32 Month, uint32 Day) {
+		const uint32 YearDay = GetYearDay(Year, Month, Day);
+		const FSimDate Date{Year, YearDay * SecondsPerDay + 3600};
+		Ours << Year << " " << Month << " " << Day << " " << DateToSimSeconds(Year, Month, Day) << " " << YearDay << " "
+		     << GetWeekDay(Date) << "\n";
+	});
 	EXPECT_EQ(Ours.str(), Expected);
 }
 
-// The weekday rule over four centuries, each first of month of 1600-2399 (both century kinds of leap year).
+// The weekday rule on every day of 1600-2399: four centuries, both century kinds of leap year.
 TEST(SimCalendar, WeekdaysAgreeWithDatetimeOverFourCenturies)
 {
 	const std::string Expected = RunPython("import datetime\n"
-	                                       "print('\\n'.join('%d' % datetime.date(y, m, d).weekday()\n"
-	                                       "    for y in range(1600, 2400) for m in range(1, 13) for d in (1, 28)))\n");
-	std::ostringstream Ours;
-	for (uint32 Year = 1600; Year < 2400; ++Year)
-	{
-		for (uint32 Month = 0; Month < 12; ++Month)
-		{
-			for (uint32 Day : {1u, 28u})
-			{
-				Ours << GetWeekDay(FSimDate{Year, GetYearDay(Year, Month, Day) * SecondsPerDay}) << "\n";
-			}
-		}
-	}
-	EXPECT_EQ(Ours.str(), Expected);
+	                                       "d = datetime.date(1600, 1, 1)\n"
+	                                       "out = []\n"
+	                                       "while d.year < 2400:\n"
+	                                       "    out.append(str(d.weekday()))\n"
+	                                       "    d += datetime.timedelta(days=1)\n"
+	                                       "print('\\n'.join(out))\n");
+	std::string Ours;
+	ForEachDay(1600, 2400, [&Ours](uint32 Year, uint32 Month, uint32 Day) {
+		Ours += char('0' + GetWeekDay(FSimDate{Year, GetYearDay(Year, Month, Day) * SecondsPerDay}));
+		Ours += '\n';
+	});
+	EXPECT_EQ(Ours, Expected);
 }
 
 TEST(SimCalendar, Edges)

@@ -355,7 +355,7 @@ bool FVellmarkAnalyticsDataHandlerImpl::StartSession(const TArray<FAnalyticsEven
 	}
 	else if (FDateTime::Parse(Last, LastDate))
 	{
-		// A later calendar day starts a new daily session; a clock set back counts as the same day.
+		// Field by field, as the stored values of earlier releases were judged.
 		int32 Y0, M0, D0, Y1, M1, D1;
 		LastDate.GetDate(Y0, M0, D0);
 		SessionStart.GetDate(Y1, M1, D1);

@@ -1,5 +1,6 @@
 // The command table. A new command is one entry here and one Run function in its own file.
 
+#include "Analytics.h"
 #include "CommandLine.h"
 #include "Check.h"
 #include "Platform.h"
@@ -20,6 +21,11 @@ namespace Trekwood
 			  {"machine", true, "machine identifier to pick the device profile for (default: this machine's)"},
 			  {"help", false, "show what the command prints"}},
 			 &RunPlatform},
+			{"analytics",
+			 "Show what the analytics file cache holds (sub-command: cache [INSTANCE])",
+			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},
+			  {"help", false, "show what the command prints"}},
+			 &RunAnalytics},
 		};
 		return Commands;
 	}

@@ -26,6 +26,8 @@ public:
 	// Text that is already JSON, inserted as it is.
 	void Raw(const FString& Json);
 
+	// Room for Bytes of text, so a large document grows without copies.
+	void Reserve(size_t Bytes) { Out().reserve(Bytes); }
 	const FString& GetText() const { return Text; }
 	FString&& TakeText() { return std::move(Text); }
 

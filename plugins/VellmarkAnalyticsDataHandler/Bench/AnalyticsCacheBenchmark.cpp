@@ -3,6 +3,7 @@
 
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
+#include "Misc/LowLevelOutput.h"
 #include "Misc/Paths.h"
 #include "VellmarkAnalyticsDataHandler.h"
 
@@ -36,6 +37,7 @@ namespace
 			std::filesystem::create_directories(Dir + "/Project/Config");
 			std::filesystem::create_directories(Dir + "/User");
 			FConfigCacheIni::Get().UnloadAll();
+			FLowLevelOutput::SetSink([](const FString&) {});
 		}
 		~FBenchFolder() { std::filesystem::remove_all(Dir); }
 		std::string Dir;
@@ -116,26 +118,38 @@ namespace
 			State.ResumeTiming();
 			Handler.FlushEvents();
 			State.PauseTiming();
-			// Only the newest payload is kept, so every run writes one payload file of the same size.
+			// Switching off and on drops the payload as a delivery would, so every run builds and writes one
+			// payload file of the same size into an empty folder.
 			FVellmarkAnalyticsConfig Config = Handler.GetConfig();
-			Config.MaxCachedPayloads = 1;
+			Config.bEnabled = false;
+			Handler.SetConfig(Config);
+			Config.bEnabled = true;
 			Handler.SetConfig(Config);
 			State.ResumeTiming();
 		}
 	}
 
-	// The baseline: the payload file of the same size written whole, and the events file removed.
+	// The baseline: the payload file of the same size written whole into the folder, and the events file of the
+	// same size removed.
 	void BM_BareWriteSameFiles(benchmark::State& State)
 	{
 		FBenchFolder Folder;
 		const std::string Text = "bench-user\n" + std::string(EventsPerRun * 850 + 400, 'p') + "\n2024.03.01-12.30.05";
 		const std::string Path = Folder.Dir + "/0.payload";
 		const std::string Events = Folder.Dir + "/events.cache";
+		std::string EventLines;
+		for (int Index = 0; Index < EventsPerRun; ++Index)
+		{
+			EventLines += std::string(850, 'e') + "\n";
+		}
 		for (auto _ : State)
 		{
 			State.PauseTiming();
+			// The events file the build empties, as the handler's recording left it.
 			std::FILE* Touch = std::fopen(Events.c_str(), "wb");
+			std::fwrite(EventLines.data(), 1, EventLines.size(), Touch);
 			std::fclose(Touch);
+			std::remove(Path.c_str());
 			State.ResumeTiming();
 			FILE* File = std::fopen(Path.c_str(), "wb");
 			std::fwrite(Text.data(), 1, Text.size(), File);

@@ -34,13 +34,31 @@ namespace
 		                   [](char C) { return C == 0 || static_cast<unsigned char>(C) > 127; });
 	}
 
-	// Writes the whole file through a temporary one, so a failed write never leaves half a cache behind.
+	// Cache files are rewritten often and lose nothing when a crash cuts a write (the data is still in memory and
+	// the next save writes it again), so they are written plainly, without the engine's flush to disk.
+	bool WriteCacheFile(const FString& Path, std::initializer_list<std::string_view> Pieces)
+	{
+		FILE* File = std::fopen(*Path, "wb");
+		if (!File)
+		{
+			return false;
+		}
+		bool bOk = true;
+		for (const std::string_view Piece : Pieces)
+		{
+			bOk = bOk && std::fwrite(Piece.data(), 1, Piece.size(), File) == Piece.size();
+		}
+		bOk = std::fclose(File) == 0 && bOk;
+		return bOk;
+	}
+
+	// A rewrite goes through a temporary file, so the events file is never seen half written.
 	bool WriteFileAtomically(const FString& Path, const std::string& Bytes)
 	{
 		const FString Temp = Path + ".tmp";
-		if (!FFileHelper::SaveBytesToFile(Bytes.data(), Bytes.size(), Temp))
+		if (!WriteCacheFile(Temp, {Bytes}))
 		{
-			IFileManager::Get().Delete(Temp);
+			std::remove(*Temp);
 			return false;
 		}
 		return std::rename(*Temp, *Path) == 0;
@@ -264,6 +282,7 @@ void FVellmarkAnalyticsDataHandlerImpl::FlushEvents()
 
 void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 {
+	// The events leave the cache now; one recorded meanwhile on another thread starts the next payload.
 	TArray<FString> Events;
 	{
 		std::lock_guard Lock(Mutex);
@@ -271,11 +290,17 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 		{
 			return;
 		}
-		Events = CachedEvents;
+		Events.swap(CachedEvents);
+	}
+	size_t EventBytes = 0;
+	for (const FString& Event : Events)
+	{
+		EventBytes += Event.ToStdString().size() + 1;
 	}
 	const FGuid Id = FGuid::NewGuid();
 	const FDateTime Created = FDateTime::UtcNow();
 	FJsonCompactWriter W;
+	W.Reserve(EventBytes + 1024);
 	W.BeginObject();
 	W.Key("client_id");
 	W.String(ClientId);
@@ -322,8 +347,6 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 	{
 		std::lock_guard Lock(Mutex);
 		PendingPayloads.push_back({Id, Created, UserId, W.TakeText()});
-		// Only the events copied above leave; one recorded meanwhile on another thread stays cached.
-		CachedEvents.erase(CachedEvents.begin(), CachedEvents.begin() + static_cast<std::ptrdiff_t>(Events.size()));
 	}
 	if (Config.bFileCache)
 	{
@@ -503,13 +526,15 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveAnalyticsCache(bool bEvents, bool bP
 	TArray<FString> Stale = VellmarkAnalytics::FindPayloadFiles(Dir);
 	if (Config.bFileCache)
 	{
+		// Pointers, so a save never copies the bodies: pending ones newest first, then the others as they stand.
 		TArray<const FVellmarkAnalyticsPayload*> List;
-		TArray<FVellmarkAnalyticsPayload> Pending = PendingPayloads;
-		SortPayloadsNewestFirst(Pending);
-		for (const FVellmarkAnalyticsPayload& Payload : Pending)
+		for (const FVellmarkAnalyticsPayload& Payload : PendingPayloads)
 		{
 			List.push_back(&Payload);
 		}
+		std::stable_sort(List.begin(), List.end(), [](const FVellmarkAnalyticsPayload* X, const FVellmarkAnalyticsPayload* Y) {
+			return X->Created > Y->Created;
+		});
 		for (const FVellmarkAnalyticsPayload& Payload : OtherPayloads)
 		{
 			List.push_back(&Payload);
@@ -533,10 +558,18 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveAnalyticsCache(bool bEvents, bool bP
 				}
 			}
 			const FString Name = FString::Printf("%d.payload", Index);
-			const FString Text = VellmarkAnalytics::FormatPayloadFile(Payload.UserId, Payload.Body, Payload.Created);
-			if (WriteFileAtomically(FPaths::Combine(Dir, Name), Text.ToStdString()))
+			// Written in place: a file that fails part-way stays in the delete set below, so none is left half
+			// written.
+			// The layout of VellmarkAnalytics::FormatPayloadFile, written piece by piece so no copy of the body is made.
+			const FString Created = Payload.Created.ToString();
+			if (WriteCacheFile(FPaths::Combine(Dir, Name), {Payload.UserId.ToStdString(), "\n", Payload.Body.ToStdString(),
+			                                               "\n", Created.ToStdString()}))
 			{
 				Stale.erase(std::remove(Stale.begin(), Stale.end(), Name), Stale.end());
+			}
+			else if (std::find(Stale.begin(), Stale.end(), Name) == Stale.end())
+			{
+				Stale.push_back(Name);
 			}
 		}
 		Logf(RoutineLevel(), "Saved %i most recent payloads to disk", Index);

@@ -11,6 +11,7 @@
 #include "Modules/ModuleManager.h"
 #include "Serialization/JsonWriter.h"
 #include "VellmarkAnalyticsDataHandlerImpl.h"
+#include "VellmarkAnalyticsFormat.h"
 #include "VellmarkBundleUtils.h"
 
 #include <climits>
@@ -24,12 +25,6 @@ namespace
 	const char* EnabledText(bool b) { return b ? "Enabled" : "Disabled"; }
 	const char* PostingText(bool b) { return b ? "Posting" : "Not Posting"; }
 
-	// Leading blanks, a sign and digits, as a signed decimal 32-bit number; no digits give 0.
-	int32 ReadInt32(const FString& Text)
-	{
-		const long long Value = std::strtoll(*Text, nullptr, 10);
-		return static_cast<int32>(std::clamp<long long>(Value, INT32_MIN, INT32_MAX));
-	}
 
 	FString PlatformUserName()
 	{
@@ -184,7 +179,7 @@ void FVellmarkAnalyticsDataHandlerImpl::Initialize(const FString& InInstanceName
 		FString Text;
 		if (ReadKey(Key, Text))
 		{
-			Field = ReadInt32(Text);
+			Field = VellmarkAnalytics::ReadDecimalInt32(Text);
 		}
 	};
 

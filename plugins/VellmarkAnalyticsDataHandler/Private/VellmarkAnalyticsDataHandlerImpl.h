@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+class FJsonCompactWriter;
+
 // What an answer belongs to: each request's completion carries its own kind and payload id, so a payload answer
 // that arrives during a probe is still taken as the payload's.
 enum class EAnalyticsRequestKind : uint8
@@ -35,6 +37,7 @@ public:
 	void FlushEvents();
 	void SetUserID(const FString& InUserId);
 	void BuildAnalyticsPayload();
+	void WriteSessionMembers(FJsonCompactWriter& W, const FDateTime& Until);
 	void RestoreAnalyticsCache();
 	void SaveAnalyticsCache(bool bEvents, bool bPayloads);
 	FString GetAnalyticsCacheDir();

@@ -23,10 +23,6 @@ namespace
 		return Level == EInfoLevel::AllEvents || (Level == EInfoLevel::LifeTimeEvents && IsLifetimeEvent(EventName));
 	}
 
-	int32 ReadInt32(const FString& Text)
-	{
-		return static_cast<int32>(std::clamp<long long>(std::strtoll(*Text, nullptr, 10), INT32_MIN, INT32_MAX));
-	}
 
 	bool HasNonAscii(const FString& Text)
 	{
@@ -178,28 +174,7 @@ void FVellmarkAnalyticsDataHandlerImpl::RecordEvent(const FString& EventName,
 		// The diagnostic is built by the JSON writer, so names and values with quotes stay valid JSON.
 		FJsonCompactWriter D;
 		D.BeginObject();
-		D.Key("client_id");
-		D.String(ClientId);
-		D.Key("game_id");
-		D.Int(ReadInt32(FVellmarkBundleUtils::PId()));
-		D.Key("game_vgi");
-		D.Int(ReadInt32(FVellmarkBundleUtils::VGI()));
-		D.Key("game_name");
-		D.String(FVellmarkBundleUtils::GameName());
-		D.Key("game_platform");
-		D.String(FVellmarkBundleUtils::Platform());
-		D.Key("version");
-		D.String(GetAppVersionText());
-		D.Key("session_id");
-		D.String(SessionId);
-		D.Key("session_day");
-		D.String(SessionStart.ToString("%Y-%m-%d"));
-		D.Key("session_timestamp");
-		D.Int(SessionStart.ToUnixTimestamp());
-		D.Key("session_duration");
-		D.Double((FDateTime::UtcNow() - SessionStart).GetTotalSeconds());
-		D.Key("install_day");
-		D.String(InstallDate.ToString("%Y-%m-%d"));
+		WriteSessionMembers(D, FDateTime::UtcNow());
 		D.Key("first_daily_session");
 		D.Bool(bFirstDailySession);
 		D.Key("events");
@@ -274,6 +249,33 @@ void FVellmarkAnalyticsDataHandlerImpl::RecordEvent(const FString& EventName,
 	}
 }
 
+// The members every payload starts with, the diagnostic's too: the game, the build and the session up to Until.
+void FVellmarkAnalyticsDataHandlerImpl::WriteSessionMembers(FJsonCompactWriter& W, const FDateTime& Until)
+{
+	W.Key("client_id");
+	W.String(ClientId);
+	W.Key("game_id");
+	W.Int(VellmarkAnalytics::ReadDecimalInt32(FVellmarkBundleUtils::PId()));
+	W.Key("game_vgi");
+	W.Int(VellmarkAnalytics::ReadDecimalInt32(FVellmarkBundleUtils::VGI()));
+	W.Key("game_name");
+	W.String(FVellmarkBundleUtils::GameName());
+	W.Key("game_platform");
+	W.String(FVellmarkBundleUtils::Platform());
+	W.Key("version");
+	W.String(GetAppVersionText());
+	W.Key("session_id");
+	W.String(SessionId);
+	W.Key("session_day");
+	W.String(SessionStart.ToString("%Y-%m-%d"));
+	W.Key("session_timestamp");
+	W.Int(SessionStart.ToUnixTimestamp());
+	W.Key("session_duration");
+	W.Double((Until - SessionStart).GetTotalSeconds());
+	W.Key("install_day");
+	W.String(InstallDate.ToString("%Y-%m-%d"));
+}
+
 void FVellmarkAnalyticsDataHandlerImpl::FlushEvents()
 {
 	BuildAnalyticsPayload();
@@ -302,28 +304,7 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 	FJsonCompactWriter W;
 	W.Reserve(EventBytes + 1024);
 	W.BeginObject();
-	W.Key("client_id");
-	W.String(ClientId);
-	W.Key("game_id");
-	W.Int(ReadInt32(FVellmarkBundleUtils::PId()));
-	W.Key("game_vgi");
-	W.Int(ReadInt32(FVellmarkBundleUtils::VGI()));
-	W.Key("game_name");
-	W.String(FVellmarkBundleUtils::GameName());
-	W.Key("game_platform");
-	W.String(FVellmarkBundleUtils::Platform());
-	W.Key("version");
-	W.String(GetAppVersionText());
-	W.Key("session_id");
-	W.String(SessionId);
-	W.Key("session_day");
-	W.String(SessionStart.ToString("%Y-%m-%d"));
-	W.Key("session_timestamp");
-	W.Int(SessionStart.ToUnixTimestamp());
-	W.Key("session_duration");
-	W.Double((Created - SessionStart).GetTotalSeconds());
-	W.Key("install_day");
-	W.String(InstallDate.ToString("%Y-%m-%d"));
+	WriteSessionMembers(W, Created);
 	if (Config.bInstallTimestamp)
 	{
 		W.Key("install_timestamp");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -94,6 +95,11 @@ namespace VellmarkAnalytics
 			Names.push_back(std::move(Entry.second));
 		}
 		return Names;
+	}
+
+	int32 ReadDecimalInt32(const FString& Text)
+	{
+		return static_cast<int32>(std::clamp<long long>(std::strtoll(*Text, nullptr, 10), INT32_MIN, INT32_MAX));
 	}
 
 	namespace

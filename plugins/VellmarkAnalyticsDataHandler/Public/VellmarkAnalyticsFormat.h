@@ -36,6 +36,9 @@ namespace VellmarkAnalytics
 	// File names "<digits>.payload" in Folder, by their number.
 	TArray<FString> FindPayloadFiles(const FString& Folder);
 
+	// Leading blanks, a sign and digits as a signed decimal 32-bit number (clamped); no digits give 0.
+	int32 ReadDecimalInt32(const FString& Text);
+
 	// Writes an attribute text of the JSON-fragment kind as the JSON value it spells: a Boolean, an integer, a number,
 	// or else the text as a string.
 	void WriteJsonFragment(FJsonCompactWriter& Writer, const FString& Value);

@@ -1,5 +1,5 @@
 // The HTTP module against a local Python http.server: verbs, headers and bodies both ways, redirects and their
-// limits, time-outs, cancelling, and completions on the game thread whatever thread started the request.
+// limits, time-outs and cancelling. Requests started on other threads are in Threading/HttpThreadTests.cpp.
 
 #include "EngineTestSupport.h"
 #include "Http/Http.h"
@@ -203,35 +203,6 @@ TEST(HttpTest, CancelEndsARequestInFlightAsAFailure)
 	EXPECT_FALSE(Outcome.bSucceeded);
 	EXPECT_EQ(Request->GetStatus(), EHttpRequestStatus::Failed);
 	EXPECT_EQ(FHttpModule::Get().NumActiveRequests(), 0);
-}
-
-TEST(HttpTest, RequestsStartedOnOtherThreadsCompleteOnTheGameThread)
-{
-	FHttpStub Stub;
-	FHttpModule::Get();
-	constexpr int Count = 4;
-	FOutcome Outcomes[Count];
-	FHttpRequestPtr Requests[Count];
-	for (int Index = 0; Index < Count; ++Index)
-	{
-		Requests[Index] = MakeRequest("POST", Stub.Url("/t" + std::to_string(Index)), Outcomes[Index]);
-	}
-	std::vector<std::thread> Threads;
-	for (int Index = 0; Index < Count; ++Index)
-	{
-		Threads.emplace_back([&, Index] { Requests[Index]->ProcessRequest(); });
-	}
-	for (std::thread& Thread : Threads)
-	{
-		Thread.join();
-	}
-	ASSERT_TRUE(PumpFramesUntil([&] { return std::all_of(std::begin(Outcomes), std::end(Outcomes), [](const FOutcome& O) { return O.bDone; }); }, 10.0));
-	for (const FOutcome& Outcome : Outcomes)
-	{
-		EXPECT_TRUE(Outcome.bSucceeded);
-		EXPECT_EQ(Outcome.Thread, std::this_thread::get_id());
-	}
-	EXPECT_EQ(Stub.Requests().size(), static_cast<size_t>(Count));
 }
 
 TEST(HttpTest, AClosedPortGivesNoResponse)

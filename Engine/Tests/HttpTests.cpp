@@ -212,3 +212,16 @@ TEST(HttpTest, AClosedPortGivesNoResponse)
 	EXPECT_FALSE(Outcome.bSucceeded);
 	EXPECT_EQ(Outcome.Response, nullptr);
 }
+
+TEST(HttpTest, UnloadingTheModuleFailsWhatIsStillUnderWay)
+{
+	FHttpStub Stub(R"({"routes": {"/slow": {"delay": 4.0}}})");
+	FOutcome Outcome;
+	FHttpRequestPtr Request = MakeRequest("GET", Stub.Url("/slow"), Outcome);
+	ASSERT_TRUE(Request->ProcessRequest());
+	ASSERT_TRUE(PumpFramesUntil([&] { return Stub.Requests().size() == 1; }));
+	FModuleManager::Get().UnloadModule("HTTP");
+	EXPECT_EQ(Request->GetStatus(), EHttpRequestStatus::Failed);
+	EXPECT_FALSE(Request->ProcessRequest()) << "its module is gone";
+	EXPECT_FALSE(Outcome.bDone);
+}

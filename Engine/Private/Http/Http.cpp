@@ -131,11 +131,17 @@ public:
 		Multi = curl_multi_init();
 	}
 
+	// Requests still under way when the module goes end as failures, without completions: nothing pumps any more.
 	~FHttpManager()
 	{
 		for (auto& Transfer : Active)
 		{
 			curl_multi_remove_handle(Multi, Transfer->Easy);
+			Transfer->Request->Status.store(EHttpRequestStatus::Failed);
+		}
+		for (FHttpRequestPtr& Request : Queue)
+		{
+			Request->Status.store(EHttpRequestStatus::Failed);
 		}
 		Active.clear();
 		curl_multi_cleanup(Multi);

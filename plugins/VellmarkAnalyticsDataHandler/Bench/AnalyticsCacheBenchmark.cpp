@@ -137,18 +137,17 @@ namespace
 		const std::string Text = "bench-user\n" + std::string(EventsPerRun * 850 + 400, 'p') + "\n2024.03.01-12.30.05";
 		const std::string Path = Folder.Dir + "/0.payload";
 		const std::string Events = Folder.Dir + "/events.cache";
-		std::string EventLines;
-		for (int Index = 0; Index < EventsPerRun; ++Index)
-		{
-			EventLines += std::string(850, 'e') + "\n";
-		}
+		const std::string EventLine = std::string(850, 'e') + "\n";
 		for (auto _ : State)
 		{
 			State.PauseTiming();
-			// The events file the build empties, as the handler's recording left it.
-			std::FILE* Touch = std::fopen(Events.c_str(), "wb");
-			std::fwrite(EventLines.data(), 1, EventLines.size(), Touch);
-			std::fclose(Touch);
+			// The events file the build empties, appended line by line as the handler's recording left it.
+			for (int Index = 0; Index < EventsPerRun; ++Index)
+			{
+				std::FILE* Touch = std::fopen(Events.c_str(), "ab");
+				std::fwrite(EventLine.data(), 1, EventLine.size(), Touch);
+				std::fclose(Touch);
+			}
 			std::remove(Path.c_str());
 			State.ResumeTiming();
 			FILE* File = std::fopen(Path.c_str(), "wb");

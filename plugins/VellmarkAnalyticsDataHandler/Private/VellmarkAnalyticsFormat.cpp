@@ -75,22 +75,23 @@ namespace VellmarkAnalytics
 	{
 		TArray<FString> Found;
 		IFileManager::Get().FindFiles(Found, Folder, "payload");
-		TArray<std::pair<uint64, FString>> Numbered;
-		for (const FString& Name : Found)
-		{
-			const FString Clean = FPaths::GetCleanFilename(Name);
-			const std::string Stem = FPaths::GetBaseFilename(Clean).ToStdString();
+		// Numbered names by their number, then any other name by its text.
+		auto Number = [](const FString& Name) -> uint64 {
+			const std::string Stem = FPaths::GetBaseFilename(Name).ToStdString();
 			const bool bDigits = !Stem.empty() && Stem.size() <= 9 &&
 			                     std::all_of(Stem.begin(), Stem.end(), [](char C) { return C >= '0' && C <= '9'; });
-			if (bDigits && Clean.EndsWith(".payload", ESearchCase::CaseSensitive))
-			{
-				Numbered.emplace_back(std::stoull(Stem), Clean);
-			}
+			return bDigits ? std::stoull(Stem) : UINT64_MAX;
+		};
+		TArray<std::pair<uint64, FString>> Named;
+		for (const FString& Name : Found)
+		{
+			Named.emplace_back(Number(FPaths::GetCleanFilename(Name)), FPaths::GetCleanFilename(Name));
 		}
-		std::sort(Numbered.begin(), Numbered.end(),
-		          [](const auto& X, const auto& Y) { return X.first < Y.first || (X.first == Y.first && X.second.ToStdString() < Y.second.ToStdString()); });
+		std::sort(Named.begin(), Named.end(), [](const auto& X, const auto& Y) {
+			return X.first != Y.first ? X.first < Y.first : X.second.ToStdString() < Y.second.ToStdString();
+		});
 		TArray<FString> Names;
-		for (auto& Entry : Numbered)
+		for (auto& Entry : Named)
 		{
 			Names.push_back(std::move(Entry.second));
 		}

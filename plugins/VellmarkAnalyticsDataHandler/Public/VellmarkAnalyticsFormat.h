@@ -33,7 +33,7 @@ namespace VellmarkAnalytics
 	// False when the text has fewer than two lines.
 	bool ParsePayloadFile(const FString& Text, FCachedPayloadFile& Out);
 	FString FormatPayloadFile(const FString& UserId, const FString& Body, const FDateTime& Created);
-	// File names "<digits>.payload" in Folder, by their number.
+	// The "*.payload" file names in Folder: "<n>.payload" by n, then any other by name.
 	TArray<FString> FindPayloadFiles(const FString& Folder);
 
 	// Leading blanks, a sign and digits as a signed decimal 32-bit number (clamped); no digits give 0.

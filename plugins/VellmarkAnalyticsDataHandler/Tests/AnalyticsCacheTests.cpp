@@ -122,27 +122,28 @@ TEST_F(AnalyticsTest, RestoreDropsOldPayloadsAndHandsPreSignInOnesToTheNextUser)
 	WriteTextFile(Dir + "1.payload", "ranger\n{\"old\":1}\n2024.02.27-12.30.05");
 	WriteTextFile(Dir + "2.payload", "ranger\n{\"recent\":1}\n2024.02.29-12.30.05");
 	WriteTextFile(Dir + "3.payload", "only one line");
-	WriteTextFile(Dir + "notes.payload", "walker\n{}\n2024.02.29-12.30.05");
+	WriteTextFile(Dir + "named.payload", "ranger\n{\"named\":1}\n2024.02.29-12.30.04");
 	Clock.Advance(FTimespan::FromHours(1.0));
 
 	FVellmarkAnalyticsDataHandler& H = Start();
 	EXPECT_EQ(H.GetCachedEvents().size(), 1u);
 	const TArray<FVellmarkAnalyticsPayload> Other = H.GetOtherPayloads();
-	ASSERT_EQ(Other.size(), 2u) << "the old one, the short file and the stray name are left out";
+	ASSERT_EQ(Other.size(), 3u) << "the old one and the short file are left out";
 	EXPECT_EQ(Other[0].UserId, FString("")) << "newest first: the pre-sign-in payload";
 	EXPECT_EQ(Other[1].Body, FString("{\"recent\":1}"));
-	EXPECT_EQ(CountLines("Restored 1 cached events and 2 cached payloads"), 1);
+	EXPECT_EQ(Other[2].Body, FString("{\"named\":1}")) << "any *.payload name is read";
+	EXPECT_EQ(CountLines("Restored 1 cached events and 3 cached payloads"), 1);
 
 	H.StartSession({}, "S2");
 	H.SetUserID("walker");
 	ASSERT_EQ(H.GetPendingPayloads().size(), 2u) << "the handed-on payload and the cached event built after it";
-	EXPECT_EQ(H.GetOtherPayloads().size(), 1u) << "the other user's stays aside";
+	EXPECT_EQ(H.GetOtherPayloads().size(), 2u) << "the other user's stay aside";
 	H.FlushEvents();
 	ASSERT_TRUE(WaitForAnswers(2));
 	EXPECT_TRUE(H.GetPendingPayloads().empty());
 	EXPECT_NE(Stub.Requests().back().Body.find("before sign-in"), std::string::npos) << "the older one went last";
-	// Only the other user's payload is left on disk, under the first name.
-	EXPECT_EQ(VellmarkAnalytics::FindPayloadFiles(H.GetAnalyticsCacheDir()), TArray<FString>{"0.payload"});
+	// Only the other user's payloads are left on disk, under the numbered names.
+	EXPECT_EQ(VellmarkAnalytics::FindPayloadFiles(H.GetAnalyticsCacheDir()), (TArray<FString>{"0.payload", "1.payload"}));
 }
 
 TEST_F(AnalyticsTest, TheResetSwitchDeletesBothCaches)

@@ -8,11 +8,21 @@ JOBS="$(nproc 2>/dev/null || echo 4)"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 
 # What every build needs.
-BUILD_PACKAGES=(g++ cmake ninja-build ccache python3 pkg-config
+BUILD_PACKAGES=(
+	g++ cmake ninja-build ccache python3 pkg-config
 	libgtest-dev libgmock-dev libbenchmark-dev
-	rapidjson-dev libmpcdec-dev libstb-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libplist-dev libicu-dev)
+	rapidjson-dev libmpcdec-dev libstb-dev
+	zlib1g-dev libssl-dev libcurl4-openssl-dev
+	libplist-dev
+	libicu-dev
+	libcairo2-dev
+)
 # What the tests add: sanitizer and fuzzer runtimes, and the independent tools that check us.
-TEST_PACKAGES=(clang libclang-rt-14-dev sox vorbis-tools musepack-tools openssl python3-numpy python3-scipy)
+TEST_PACKAGES=(
+	clang libclang-rt-14-dev
+	sox vorbis-tools musepack-tools openssl
+	python3-numpy python3-scipy
+)
 
 # ensure_packages PKG...: installs what is missing with apt-get; as a non-root user, says what to install and stops.
 ensure_packages() {

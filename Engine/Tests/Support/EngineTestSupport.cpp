@@ -50,7 +50,7 @@ FTempDir::~FTempDir()
 	std::filesystem::remove_all(Dir.ToStdString(), Error);
 }
 
-std::string RunPython(const std::string& Program)
+std::string RunPython(const std::string& Program, const std::string& Interpreter)
 {
 	FTempDir Temp;
 	const std::string Script = (Temp.Path() + "check.py").ToStdString();
@@ -58,11 +58,11 @@ std::string RunPython(const std::string& Program)
 		std::ofstream Out(Script);
 		Out << Program;
 	}
-	const std::string Command = "python3 '" + Script + "'";
+	const std::string Command = Interpreter + " '" + Script + "'";
 	FILE* Pipe = ::popen(Command.c_str(), "r");
 	if (!Pipe)
 	{
-		ADD_FAILURE() << "cannot run python3";
+		ADD_FAILURE() << "cannot run " << Interpreter;
 		return {};
 	}
 	std::string Output;
@@ -73,7 +73,7 @@ std::string RunPython(const std::string& Program)
 		Output.append(Buffer.data(), Read);
 	}
 	const int Status = ::pclose(Pipe);
-	EXPECT_EQ(Status, 0) << "python3 failed:\n" << Program;
+	EXPECT_EQ(Status, 0) << Interpreter << " failed:\n" << Program;
 	return Output;
 }
 
@@ -253,4 +253,38 @@ bool PumpFramesUntil(const std::function<bool()>& Done, double MaxSeconds, float
 		std::this_thread::sleep_for(std::chrono::milliseconds(1));
 	}
 	return Done();
+}
+FScopedLogCapture::FScopedLogCapture()
+{
+	GLog->AddOutputDevice(&Device);
+	GLog->RemoveOutputDevice(GLog->GetStdErrDevice());
+}
+
+FScopedLogCapture::~FScopedLogCapture()
+{
+	GLog->RemoveOutputDevice(&Device);
+	GLog->AddOutputDevice(GLog->GetStdErrDevice());
+}
+
+int32 FScopedLogCapture::CountContaining(const char* Text) const
+{
+	int32 Count = 0;
+	for (const FBufferedLine& Line : Device.GetLines())
+	{
+		Count += Line.Data.Contains(Text) ? 1 : 0;
+	}
+	return Count;
+}
+
+TArray<std::string> FScopedLogCapture::Warnings() const
+{
+	TArray<std::string> Out;
+	for (const FBufferedLine& Line : Device.GetLines())
+	{
+		if (Line.Verbosity == ELogVerbosity::Warning)
+		{
+			Out.push_back(Line.Data.ToStdString());
+		}
+	}
+	return Out;
 }

@@ -4,6 +4,7 @@
 // that point the engine's folders somewhere else for one test.
 
 #include "Core/String.h"
+#include "Logging/OutputDevice.h"
 
 #include <functional>
 #include <string>
@@ -26,8 +27,9 @@ private:
 	FString Dir;
 };
 
-// Runs a python3 program and returns what it printed; fails the test when python3 fails.
-std::string RunPython(const std::string& Program);
+// Runs a python3 program and returns what it printed; fails the test when python3 fails. Interpreter names another
+// python, such as "/usr/bin/python3", which has numpy.
+std::string RunPython(const std::string& Program, const std::string& Interpreter = "python3");
 
 // Points the project and user folders at a temporary folder for the guard's lifetime and forgets loaded
 // configuration before and after.
@@ -88,3 +90,21 @@ private:
 // Runs frames (game-thread tasks, then the core ticker with TickSeconds) until Done answers true, at most
 // MaxSeconds of real time and 100000 frames; answers Done().
 bool PumpFramesUntil(const std::function<bool()>& Done, double MaxSeconds = 5.0, float TickSeconds = 0.01f);
+// Keeps the log lines written during its lifetime, in place of the stderr echo.
+class FScopedLogCapture
+{
+public:
+	FScopedLogCapture();
+	~FScopedLogCapture();
+	FScopedLogCapture(const FScopedLogCapture&) = delete;
+	FScopedLogCapture& operator=(const FScopedLogCapture&) = delete;
+
+	TArray<FBufferedLine> Lines() const { return Device.GetLines(); }
+	// The lines that contain Text.
+	int32 CountContaining(const char* Text) const;
+	// The text of each warning, in order.
+	TArray<std::string> Warnings() const;
+
+private:
+	FBufferedOutputDevice Device;
+};

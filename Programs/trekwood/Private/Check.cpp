@@ -1,4 +1,5 @@
 #include "Check.h"
+#include "UiFixtures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -25,8 +26,10 @@ namespace Trekwood
 		static const std::vector<FCheckStep> Steps = {
 			{"content folder", &CheckContentFolder},
 			{"game database", &CheckGameDB},
+			{"event scripts", &CheckEventScripts},
 			{"sound banks", &CheckSoundBanks},
 			{"string tables", &CheckStringTables},
+			{"widget fixtures", &CheckWidgetFixtures},
 		};
 		return Steps;
 	}

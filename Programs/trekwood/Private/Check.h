@@ -34,11 +34,17 @@ namespace Trekwood
 
 	int RunCheck(const FParsedArgs& Args);
 
+	// Reads the game database file at Path into Db, or returns false with the reason in Error (CheckGameDB.cpp).
+	bool LoadGameDBFile(const std::string& Path, GameDB& Db, std::string& Error);
+
 	// Loads the game database of the content folder, or --db (CheckGameDB.cpp).
 	bool CheckGameDB(FCheckContext& Context, std::string& Error);
 
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
+
+	// Loads the event scripts that the game database names, as start-up does (CheckEventScripts.cpp).
+	bool CheckEventScripts(FCheckContext& Context, std::string& Error);
 
 	// Builds the attenuation presets, modifier lists and modulators of the loaded banks as the engine would, and
 	// lists refused items and curve points of unknown shape (CheckSoundShaping.cpp).

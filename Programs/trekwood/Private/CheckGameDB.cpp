@@ -12,22 +12,42 @@
 
 namespace Trekwood
 {
-	bool CheckGameDB(FCheckContext& Context, std::string& Error)
+	bool LoadGameDBFile(const std::string& Path, GameDB& Db, std::string& Error)
 	{
-		const std::string Path = Context.Args.Get("db").value_or(GameDBFilePath(Context.ContentDir));
 		std::ifstream In(Path, std::ios::binary);
 		std::ostringstream Text;
-		if (!In || !(Text << In.rdbuf()))
+		if (!In)
 		{
 			Error = "Failure to load game database: cannot read " + Path;
 			return false;
 		}
-		// The record holds every table; keep it off the stack.
-		auto Db = std::make_unique<GameDB>();
+		// An empty file leaves the stream's failure bit set by the copy: tell it apart from a read that failed.
+		if (In.peek() == std::ifstream::traits_type::eof())
+		{
+			Error = "Failure to load game database: " + Path + (In.bad() ? " cannot be read" : " is empty");
+			return false;
+		}
+		if (!(Text << In.rdbuf()))
+		{
+			Error = "Failure to load game database: cannot read " + Path;
+			return false;
+		}
 		FGameDBLoadDiagnostics Diagnostics;
-		if (!LoadGameDBFromJson(Text.str().c_str(), *Db, &Diagnostics))
+		if (!LoadGameDBFromJson(Text.str().c_str(), Db, &Diagnostics))
 		{
 			Error = "Failure to load game database: " + Diagnostics.Describe();
+			return false;
+		}
+		return true;
+	}
+
+	bool CheckGameDB(FCheckContext& Context, std::string& Error)
+	{
+		const std::string Path = Context.Args.Get("db").value_or(GameDBFilePath(Context.ContentDir));
+		// The record holds every table; keep it off the stack.
+		auto Db = std::make_unique<GameDB>();
+		if (!LoadGameDBFile(Path, *Db, Error))
+		{
 			return false;
 		}
 		const FGameDBCatalogue& Catalogue = GetGameDBCatalogue();

@@ -81,33 +81,6 @@ namespace
 	    {"an empty folder registers nothing", {}, {}},
 	    {"a missing folder registers nothing", {}, {}, 0, true},
 	};
-
-	class ScopedLogCapture
-	{
-	public:
-		ScopedLogCapture()
-		{
-			GLog->AddOutputDevice(&Lines);
-			GLog->RemoveOutputDevice(GLog->GetStdErrDevice());
-		}
-		~ScopedLogCapture()
-		{
-			GLog->RemoveOutputDevice(&Lines);
-			GLog->AddOutputDevice(GLog->GetStdErrDevice());
-		}
-		int32 CountContaining(const char* Text) const
-		{
-			int32 Count = 0;
-			for (const FBufferedLine& Line : Lines.GetLines())
-			{
-				Count += Line.Data.Contains(Text) ? 1 : 0;
-			}
-			return Count;
-		}
-
-	private:
-		FBufferedOutputDevice Lines;
-	};
 } // namespace
 
 TEST(StringTableLists, RegistersTheTablesTheListFilesName)
@@ -129,7 +102,7 @@ TEST(StringTableLists, RegistersTheTablesTheListFilesName)
 		{
 			WriteTextFile(Content + "StringTables/" + Name, Text);
 		}
-		ScopedLogCapture Log;
+		FScopedLogCapture Log;
 
 		const FStringTableListReport Report = RegisterStringTableLists(Content);
 

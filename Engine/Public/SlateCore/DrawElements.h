@@ -1,0 +1,90 @@
+#pragma once
+
+// What painting produces: each MakeBox is recorded as a value, in call order, for a renderer to draw.
+
+#include "SlateCore/Geometry.h"
+#include "SlateCore/Styling.h"
+
+#include <vector>
+
+class SWidget;
+
+enum class ESlateDrawEffect : uint8
+{
+	None = 0,
+	// Replace what is below instead of blending over it.
+	NoBlending = 1 << 0,
+	// The tint's colour is already multiplied by its alpha.
+	PreMultipliedAlpha = 1 << 1,
+};
+
+inline ESlateDrawEffect operator|(ESlateDrawEffect A, ESlateDrawEffect B)
+{
+	return static_cast<ESlateDrawEffect>(static_cast<uint8>(A) | static_cast<uint8>(B));
+}
+inline bool HasDrawEffect(ESlateDrawEffect Effects, ESlateDrawEffect Flag)
+{
+	return (static_cast<uint8>(Effects) & static_cast<uint8>(Flag)) != 0;
+}
+
+struct FSlateDrawElement
+{
+	int32 Layer = 0;
+	FPaintGeometry Geometry;
+	FSlateBrush Brush;
+	ESlateDrawEffect Effect = ESlateDrawEffect::None;
+	// The brush's tint already multiplied in by the widget that painted it.
+	FLinearColor Tint = FLinearColor::White();
+
+	static void MakeBox(class FSlateWindowElementList& List, int32 Layer, const FPaintGeometry& Geometry,
+	                    const FSlateBrush* Brush, ESlateDrawEffect Effect = ESlateDrawEffect::None,
+	                    const FLinearColor& Tint = FLinearColor::White());
+};
+
+class FSlateWindowElementList
+{
+public:
+	FSlateWindowElementList() = default;
+	explicit FSlateWindowElementList(const FVector2D& InWindowSize)
+	    : WindowSize(InWindowSize)
+	{
+	}
+
+	const std::vector<FSlateDrawElement>& GetElements() const { return Elements; }
+	// The elements by layer, call order kept within a layer: the order a renderer draws them in.
+	std::vector<FSlateDrawElement> GetElementsInLayerOrder() const;
+	const FVector2D& GetWindowSize() const { return WindowSize; }
+	void Add(FSlateDrawElement Element) { Elements.push_back(std::move(Element)); }
+
+private:
+	FVector2D WindowSize;
+	std::vector<FSlateDrawElement> Elements;
+};
+
+// Passed down the paint of one frame.
+class FPaintArgs
+{
+public:
+	FPaintArgs(const SWidget* InParent, const FVector2D& InWindowOffset, double InCurrentTime, float InDeltaTime)
+	    : Parent(InParent)
+	    , WindowOffset(InWindowOffset)
+	    , CurrentTime(InCurrentTime)
+	    , DeltaTime(InDeltaTime)
+	{
+	}
+	FPaintArgs WithNewParent(const SWidget* NewParent) const
+	{
+		return FPaintArgs(NewParent, WindowOffset, CurrentTime, DeltaTime);
+	}
+	const SWidget* GetParentWidget() const { return Parent; }
+	// Where the window's client area is on the screen.
+	const FVector2D& GetWindowToDesktopTransform() const { return WindowOffset; }
+	double GetCurrentTime() const { return CurrentTime; }
+	float GetDeltaTime() const { return DeltaTime; }
+
+private:
+	const SWidget* Parent;
+	FVector2D WindowOffset;
+	double CurrentTime;
+	float DeltaTime;
+};

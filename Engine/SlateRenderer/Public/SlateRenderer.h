@@ -1,0 +1,41 @@
+#pragma once
+
+// Draws a window's recorded elements into an image: each box as its transformed quad, in layer order, filled with
+// its tint or with its brush's texture times the tint, blended with straight alpha.
+
+#include "Core/String.h"
+#include "Math/Color.h"
+#include "Math/Vector2D.h"
+#include "SlateCore/DrawElements.h"
+
+#include <vector>
+
+// 8-bit RGBA, straight alpha, rows from the top.
+struct FRenderedImage
+{
+	int32 Width = 0;
+	int32 Height = 0;
+	std::vector<uint8> Rgba;
+
+	FRenderedImage() = default;
+	FRenderedImage(int32 InWidth, int32 InHeight)
+	    : Width(InWidth)
+	    , Height(InHeight)
+	    , Rgba(static_cast<size_t>(InWidth) * static_cast<size_t>(InHeight) * 4, 0)
+	{
+	}
+	const uint8* Pixel(int32 X, int32 Y) const { return &Rgba[(static_cast<size_t>(Y) * Width + X) * 4]; }
+	uint8* Pixel(int32 X, int32 Y) { return &Rgba[(static_cast<size_t>(Y) * Width + X) * 4]; }
+	// "#RRGGBBAA" of one pixel.
+	FString PixelHex(int32 X, int32 Y) const;
+};
+
+// Draws Elements on a transparent image of Size; false with the reason (a texture that cannot be read, a size out
+// of range) in Error.
+bool RenderElements(const FSlateWindowElementList& Elements, FIntPoint Size, FRenderedImage& Out, FString& Error);
+
+bool SavePng(const FRenderedImage& Image, const FString& Path, FString& Error);
+bool LoadPng(const FString& Path, FRenderedImage& Out, FString& Error);
+
+// One line per element, in drawing order: layer, position in pixels, local size, scale, tint and texture.
+FString DescribeElements(const FSlateWindowElementList& Elements);

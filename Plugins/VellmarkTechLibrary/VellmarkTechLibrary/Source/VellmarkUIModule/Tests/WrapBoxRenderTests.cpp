@@ -1,0 +1,171 @@
+// The sample wrap box fixtures, built, laid out, painted and drawn, against checked-in reference images.
+// Set TREKWOOD_UPDATE_UI_REFERENCES=1 to write the references anew (look at them before committing them); a failing
+// comparison writes the actual image and a difference image under the temporary folder.
+
+#include "Modules/ModuleManager.h"
+#include "SlateRenderer.h"
+#include "UMG/WidgetFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+// The module's widget kinds register with it; at global scope, where its link symbol is.
+static void LinkModule()
+{
+	LINK_STATIC_MODULE(VellmarkUIModule);
+}
+
+namespace
+{
+	const std::filesystem::path ReferenceDir = std::filesystem::path(__FILE__).parent_path() / "Reference";
+	const std::filesystem::path SampleDir = std::filesystem::path(TREKWOOD_SOURCE_DIR) / "Content" / "UI";
+
+	// Each channel within 2/255 on at least 99.5 % of the pixels.
+	constexpr int ChannelTolerance = 2;
+	constexpr double MatchingFraction = 0.995;
+
+	FRenderedImage Render(const std::string& Sample, std::optional<FIntPoint> Size = std::nullopt,
+	                      std::function<float(FIntPoint)> Rule = nullptr)
+	{
+		LinkModule();
+		FWidgetFixture Fixture;
+		FString Error;
+		EXPECT_TRUE(LoadWidgetFixture(FString((SampleDir / Sample).string()), Fixture, Error)) << *Error;
+		const FIntPoint PixelSize = Size.value_or(Fixture.WindowSize);
+		FRenderedImage Image;
+		EXPECT_TRUE(RenderElements(PaintWidgetFixture(Fixture, PixelSize, std::move(Rule)), PixelSize, Image, Error))
+		    << *Error;
+		return Image;
+	}
+
+	struct FComparison
+	{
+		bool bSameSize = false;
+		double Matching = 0.0;
+		FRenderedImage Difference;
+	};
+
+	FComparison Compare(const FRenderedImage& Actual, const FRenderedImage& Expected)
+	{
+		FComparison Result;
+		if (Actual.Width != Expected.Width || Actual.Height != Expected.Height)
+		{
+			return Result;
+		}
+		Result.bSameSize = true;
+		Result.Difference = FRenderedImage(Actual.Width, Actual.Height);
+		size_t Matching = 0;
+		for (int32 Y = 0; Y < Actual.Height; ++Y)
+		{
+			for (int32 X = 0; X < Actual.Width; ++X)
+			{
+				int Largest = 0;
+				for (int Channel = 0; Channel < 4; ++Channel)
+				{
+					Largest = std::max(Largest, std::abs(Actual.Pixel(X, Y)[Channel] - Expected.Pixel(X, Y)[Channel]));
+				}
+				Matching += Largest <= ChannelTolerance ? 1 : 0;
+				// Black where they agree, brighter red the more they differ.
+				uint8* D = Result.Difference.Pixel(X, Y);
+				D[0] = static_cast<uint8>(Largest <= ChannelTolerance ? 0 : std::min(255, 64 + Largest));
+				D[3] = 255;
+			}
+		}
+		Result.Matching = static_cast<double>(Matching) / (static_cast<double>(Actual.Width) * Actual.Height);
+		return Result;
+	}
+
+	void ExpectMatchesReference(const FRenderedImage& Actual, const std::string& Name)
+	{
+		const std::filesystem::path Reference = ReferenceDir / (Name + ".png");
+		FString Error;
+		if (const char* Update = std::getenv("TREKWOOD_UPDATE_UI_REFERENCES"); Update && std::string(Update) == "1")
+		{
+			ASSERT_TRUE(SavePng(Actual, FString(Reference.string()), Error)) << *Error;
+			std::printf("wrote the reference %s\n", Reference.string().c_str());
+			return;
+		}
+		FRenderedImage Expected;
+		ASSERT_TRUE(LoadPng(FString(Reference.string()), Expected, Error)) << *Error;
+		const FComparison Result = Compare(Actual, Expected);
+		if (Result.bSameSize && Result.Matching >= MatchingFraction)
+		{
+			return;
+		}
+		const std::filesystem::path Out = std::filesystem::temp_directory_path() / "trekwood-ui-diffs";
+		std::filesystem::create_directories(Out);
+		SavePng(Actual, FString((Out / (Name + ".actual.png")).string()), Error);
+		if (Result.bSameSize)
+		{
+			SavePng(Result.Difference, FString((Out / (Name + ".difference.png")).string()), Error);
+		}
+		ADD_FAILURE() << Name << ": " << (Result.bSameSize ? "" : "the size differs; ") << Result.Matching * 100
+		              << " % of the pixels match; the actual and difference images are in " << Out.string();
+	}
+
+	TEST(WrapBoxRender, SamplesMatchTheirReferences)
+	{
+		for (const char* Name : {"WrapBoxRows", "WrapBoxCentered", "WrapBoxColumns"})
+		{
+			SCOPED_TRACE(Name);
+			ExpectMatchesReference(Render(std::string(Name) + ".json"), Name);
+		}
+	}
+
+	TEST(WrapBoxRender, ComparisonHoldsItsTolerance)
+	{
+		FRenderedImage Base(100, 100);
+		for (uint8& Byte : Base.Rgba)
+		{
+			Byte = 128;
+		}
+		FRenderedImage Near = Base;
+		for (uint8& Byte : Near.Rgba)
+		{
+			Byte = 130;
+		}
+		EXPECT_GE(Compare(Near, Base).Matching, MatchingFraction);
+		// 51 pixels of 10000 with one channel off by 3: 99.49 % match, too few.
+		FRenderedImage Off = Base;
+		for (int32 Index = 0; Index < 51; ++Index)
+		{
+			Off.Pixel(Index % 100, Index / 100)[1] = 131;
+		}
+		EXPECT_LT(Compare(Off, Base).Matching, MatchingFraction);
+		EXPECT_FALSE(Compare(FRenderedImage(10, 10), Base).bSameSize);
+	}
+
+	struct FPixelCase
+	{
+		int32 X;
+		int32 Y;
+		const char* Hex;
+	};
+
+	TEST(WrapBoxRender, RowsLandWhereTheLayoutPutsThem)
+	{
+		const FRenderedImage Rows = Render("WrapBoxRows.json");
+		ASSERT_EQ(Rows.Width, 160);
+		ASSERT_EQ(Rows.Height, 60);
+		const FPixelCase Pixels[] = {{20, 10, "#FF0000FF"}, {70, 10, "#00FF00FF"}, {20, 35, "#0000FFFF"},
+		                             {45, 10, "#FFFFFFFF"}, {20, 22, "#FFFFFFFF"}, {120, 10, "#FFFFFFFF"}};
+		for (const FPixelCase& P : Pixels)
+		{
+			EXPECT_EQ(Rows.PixelHex(P.X, P.Y), FString(P.Hex)) << P.X << ", " << P.Y;
+		}
+	}
+
+	TEST(WrapBoxRender, ALayoutScaleScalesWhatIsDrawn)
+	{
+		const FRenderedImage Big = Render("WrapBoxRows.json", FIntPoint(2688, 1242), [](FIntPoint) { return 1.15f; });
+		// The first box covers 46 x 23 pixels exactly.
+		EXPECT_EQ(Big.PixelHex(0, 0), FString("#FF0000FF"));
+		EXPECT_EQ(Big.PixelHex(45, 22), FString("#FF0000FF"));
+		EXPECT_EQ(Big.PixelHex(46, 10), FString("#FFFFFFFF"));
+		EXPECT_EQ(Big.PixelHex(10, 23), FString("#FFFFFFFF"));
+		// (80.5, 11.5), the centre of the second box, lies in pixel (80, 11).
+		EXPECT_EQ(Big.PixelHex(80, 11), FString("#00FF00FF"));
+	}
+} // namespace

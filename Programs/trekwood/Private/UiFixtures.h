@@ -1,0 +1,17 @@
+#pragma once
+
+// What the program does with widget fixtures: `ui render` and the fixture check.
+
+#include "Check.h"
+#include "CommandLine.h"
+
+namespace Trekwood
+{
+	// Keeps the modules whose widget kinds fixtures use in the program (UiRender.cpp).
+	void LinkWidgetKinds();
+
+	int RunUi(const FParsedArgs& Args);
+
+	// Reads every fixture under the content folder's UI/ and says how many (CheckWidgetFixtures.cpp).
+	bool CheckWidgetFixtures(FCheckContext& Context, std::string& Error);
+}

@@ -181,3 +181,25 @@ TEST(AnalyticsFormatTest, PayloadFilesReadBackAsWritten)
 	EXPECT_FALSE(VellmarkAnalytics::ParsePayloadFile("u", File));
 	EXPECT_EQ(VellmarkAnalytics::ParseEventsFile("{}\n\n{\"b\":2}\n"), (TArray<FString>{"{}", "{\"b\":2}"}));
 }
+
+TEST_F(AnalyticsTest, SwitchingTheFileCacheWritesOrDeletesTheFiles)
+{
+	WriteEngineConfig("Enabled=true\n");
+	FVellmarkAnalyticsDataHandler& H = Start();
+	H.StartSession({}, "S");
+	H.RecordEvent("built", {});
+	H.FlushEvents();
+	H.RecordEvent("cached", {});
+	FVellmarkAnalyticsConfig Config = H.GetConfig();
+	Config.bFileCache = true;
+	H.SetConfig(Config);
+	EXPECT_EQ(CountLines("SetConfig set IsFileCacheEnabled to Enabled"), 1);
+	EXPECT_EQ(VellmarkAnalytics::ParseEventsFile(FString(ReadTextFile(CacheFile("events.cache")))), H.GetCachedEvents());
+	EXPECT_EQ(VellmarkAnalytics::FindPayloadFiles(H.GetAnalyticsCacheDir()), TArray<FString>{"0.payload"});
+	Config.bFileCache = false;
+	H.SetConfig(Config);
+	EXPECT_FALSE(IFileManager::Get().FileExists(CacheFile("events.cache")));
+	EXPECT_TRUE(VellmarkAnalytics::FindPayloadFiles(H.GetAnalyticsCacheDir()).empty());
+	EXPECT_EQ(H.GetCachedEvents().size(), 1u) << "memory keeps both";
+	EXPECT_EQ(H.GetPendingPayloads().size(), 1u);
+}

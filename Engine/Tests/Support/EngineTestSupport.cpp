@@ -1,11 +1,25 @@
 #include "EngineTestSupport.h"
 
+#include "Core/Async.h"
+#include "Core/Ticker.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
+#include <algorithm>
+#include <arpa/inet.h>
 #include <array>
+#include <chrono>
+#include <csignal>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +108,152 @@ std::string ReadTextFile(const FString& Path)
 	return Buffer.str();
 }
 
+std::string FHttpStub::FRequest::Header(const std::string& Name) const
+{
+	for (const auto& [Key, Value] : Headers)
+	{
+		if (FString(Key) == FString(Name))
+		{
+			return Value;
+		}
+	}
+	return {};
+}
+
+bool FHttpStub::FRequest::HasHeader(const std::string& Name) const
+{
+	return std::any_of(Headers.begin(), Headers.end(), [&](const auto& Entry) { return FString(Entry.first) == FString(Name); });
+}
+
+FHttpStub::FHttpStub(const std::string& RulesJson)
+{
+	SetRules(RulesJson);
+	WriteTextFile(LogPath(), "");
+	int Pipe[2];
+	if (::pipe(Pipe) != 0)
+	{
+		ADD_FAILURE() << "pipe failed";
+		return;
+	}
+	posix_spawn_file_actions_t Actions;
+	posix_spawn_file_actions_init(&Actions);
+	posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
+	posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+	const std::string Script = TREKWOOD_HTTP_STUB;
+	const std::string Rules = (Folder.Path() + "rules.json").ToStdString();
+	const std::string Log = LogPath().ToStdString();
+	char* const Args[] = {const_cast<char*>("python3"), const_cast<char*>(Script.c_str()),
+	                      const_cast<char*>(Rules.c_str()), const_cast<char*>(Log.c_str()), nullptr};
+	pid_t Child = -1;
+	const int Spawned = ::posix_spawnp(&Child, "python3", &Actions, nullptr, Args, environ);
+	posix_spawn_file_actions_destroy(&Actions);
+	::close(Pipe[1]);
+	if (Spawned != 0)
+	{
+		::close(Pipe[0]);
+		ADD_FAILURE() << "cannot start the HTTP stub";
+		return;
+	}
+	Pid = Child;
+	std::string Line;
+	const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+	while (Line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < Deadline)
+	{
+		pollfd Poll{Pipe[0], POLLIN, 0};
+		if (::poll(&Poll, 1, 100) > 0)
+		{
+			char Buffer[64];
+			const ssize_t Read = ::read(Pipe[0], Buffer, sizeof(Buffer));
+			if (Read <= 0)
+			{
+				break;
+			}
+			Line.append(Buffer, static_cast<size_t>(Read));
+		}
+	}
+	::close(Pipe[0]);
+	if (std::sscanf(Line.c_str(), "PORT %d", &ListenPort) != 1)
+	{
+		ADD_FAILURE() << "the HTTP stub did not start: " << Line;
+	}
+}
+
+FHttpStub::~FHttpStub()
+{
+	if (Pid > 0)
+	{
+		::kill(Pid, SIGTERM);
+		int Status = 0;
+		::waitpid(Pid, &Status, 0);
+	}
+}
+
+FString FHttpStub::Url(const std::string& Path) const
+{
+	return FString("http://127.0.0.1:" + std::to_string(ListenPort) + Path);
+}
+
+void FHttpStub::SetRules(const std::string& RulesJson)
+{
+	const FString Path = Folder.Path() + "rules.json";
+	WriteTextFile(Path + ".tmp", RulesJson);
+	std::filesystem::rename((Path + ".tmp").ToStdString(), Path.ToStdString());
+}
+
+std::vector<FHttpStub::FRequest> FHttpStub::Requests() const
+{
+	std::vector<FRequest> Out;
+	std::istringstream Lines(ReadTextFile(LogPath()));
+	std::string Line;
+	while (std::getline(Lines, Line))
+	{
+		rapidjson::Document Doc;
+		if (Doc.Parse(Line.c_str()).HasParseError() || !Doc.IsObject())
+		{
+			continue;
+		}
+		FRequest Request;
+		Request.Method = Doc["method"].GetString();
+		Request.Path = Doc["path"].GetString();
+		Request.Body = Doc["body"].GetString();
+		for (const auto& Pair : Doc["headers"].GetArray())
+		{
+			Request.Headers.emplace_back(Pair[0].GetString(), Pair[1].GetString());
+		}
+		Out.push_back(std::move(Request));
+	}
+	return Out;
+}
+
+int FHttpStub::ClosedPort()
+{
+	const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+	sockaddr_in Address{};
+	Address.sin_family = AF_INET;
+	Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	Address.sin_port = 0;
+	socklen_t Length = sizeof(Address);
+	int Port = 0;
+	if (::bind(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0 &&
+	    ::getsockname(Socket, reinterpret_cast<sockaddr*>(&Address), &Length) == 0)
+	{
+		Port = ntohs(Address.sin_port);
+	}
+	::close(Socket);
+	return Port;
+}
+
+bool PumpFramesUntil(const std::function<bool()>& Done, double MaxSeconds, float TickSeconds)
+{
+	const auto Deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(MaxSeconds);
+	for (int Frame = 0; Frame < 100000 && !Done() && std::chrono::steady_clock::now() < Deadline; ++Frame)
+	{
+		FGameThreadTaskQueue::Get().ProcessPending();
+		FTicker::GetCoreTicker().Tick(TickSeconds);
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	}
+	return Done();
+}
 FScopedLogCapture::FScopedLogCapture()
 {
 	GLog->AddOutputDevice(&Device);

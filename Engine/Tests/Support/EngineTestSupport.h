@@ -6,7 +6,10 @@
 #include "Core/String.h"
 #include "Logging/OutputDevice.h"
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class FTempDir
 {
@@ -46,6 +49,47 @@ private:
 void WriteTextFile(const FString& Path, const std::string& Text);
 std::string ReadTextFile(const FString& Path);
 
+// A Python http.server on 127.0.0.1 (a free port) for the duration of a test: it answers by a rules file and records
+// every request (Support/http_stub.py describes both).
+class FHttpStub
+{
+public:
+	struct FRequest
+	{
+		std::string Method;
+		std::string Path;
+		std::vector<std::pair<std::string, std::string>> Headers;
+		std::string Body;
+		// The first header of that name (letter case ignored); empty when absent.
+		std::string Header(const std::string& Name) const;
+		bool HasHeader(const std::string& Name) const;
+	};
+
+	explicit FHttpStub(const std::string& RulesJson = "{}");
+	~FHttpStub();
+	FHttpStub(const FHttpStub&) = delete;
+	FHttpStub& operator=(const FHttpStub&) = delete;
+
+	int Port() const { return ListenPort; }
+	FString Url(const std::string& Path) const;
+	// Replaces the rules; the next request reads them.
+	void SetRules(const std::string& RulesJson);
+	std::vector<FRequest> Requests() const;
+	// The request log, one JSON object a line, for checks in python3.
+	FString LogPath() const { return Folder.Path() + "log.jsonl"; }
+
+	// A port on 127.0.0.1 that nothing listens on.
+	static int ClosedPort();
+
+private:
+	FTempDir Folder;
+	int ListenPort = 0;
+	int Pid = -1;
+};
+
+// Runs frames (game-thread tasks, then the core ticker with TickSeconds) until Done answers true, at most
+// MaxSeconds of real time and 100000 frames; answers Done().
+bool PumpFramesUntil(const std::function<bool()>& Done, double MaxSeconds = 5.0, float TickSeconds = 0.01f);
 // Keeps the log lines written during its lifetime, in place of the stderr echo.
 class FScopedLogCapture
 {

@@ -1,5 +1,6 @@
 // The command table. A new command is one entry here and one Run function in its own file.
 
+#include "Analytics.h"
 #include "CommandLine.h"
 #include "Check.h"
 #include "Media.h"
@@ -80,6 +81,11 @@ namespace Trekwood
 			  {"help", false, "the sub-commands and their options"}},
 			 &RunSound,
 			 "tone"},
+			{"analytics",
+			 "Show what the analytics file cache holds (sub-command: cache [INSTANCE])",
+			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},
+			  {"help", false, "show what the command prints"}},
+			 &RunAnalytics},
 		};
 		return Commands;
 	}

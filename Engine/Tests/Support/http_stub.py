@@ -1,0 +1,63 @@
+"""A local HTTP server for tests: answers by a rules file and records every request.
+
+Usage: http_stub.py RULES.json LOG.jsonl
+It listens on 127.0.0.1 on a free port and prints "PORT <n>" once ready. The rules file is read again for every
+request, so a test can change the answers while the server runs:
+  {"routes": {"/path": {"statuses": [503, 200], "location": "/b", "delay": 0.0, "body": "text"}}}
+The n-th request to a path gets the n-th status (the last one repeats); the default is 200 with an empty body.
+Each request is appended to the log as one JSON line: method, path, headers (pairs in order), body (UTF-8 text)
+and body_hex.
+"""
+import json
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+RULES, LOG = sys.argv[1], sys.argv[2]
+LOCK = threading.Lock()
+SEEN = {}
+
+
+class Handler(BaseHTTPRequestHandler):
+    def _serve(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(length) if length > 0 else b""
+        path = self.path.split("?", 1)[0]
+        with LOCK:
+            with open(RULES, encoding="utf-8") as f:
+                route = json.load(f).get("routes", {}).get(path, {})
+            index = SEEN.get(path, 0)
+            SEEN[path] = index + 1
+            with open(LOG, "a", encoding="utf-8") as f:
+                f.write(json.dumps({"method": self.command, "path": path,
+                                    "headers": [[k, v] for k, v in self.headers.items()],
+                                    "body": body.decode("utf-8", "replace"), "body_hex": body.hex()}) + "\n")
+        # Delays are capped so a stuck test cannot keep the server busy for long.
+        time.sleep(min(float(route.get("delay", 0.0)), 10.0))
+        statuses = route.get("statuses", [200])
+        status = statuses[min(index, len(statuses) - 1)]
+        payload = route.get("body", "").encode("utf-8")
+        if "body_hex" in route:
+            payload = bytes.fromhex(route["body_hex"])
+        try:
+            self.send_response(status)
+            if "location" in route:
+                self.send_header("Location", route["location"])
+            self.send_header("Content-Type", "text/plain")
+            self.send_header("Content-Length", str(len(payload)))
+            self.end_headers()
+            self.wfile.write(payload)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    do_GET = do_POST = do_PUT = do_DELETE = _serve
+
+    def log_message(self, *args):
+        pass
+
+
+server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+server.daemon_threads = True
+print("PORT %d" % server.server_address[1], flush=True)
+server.serve_forever()

@@ -1,0 +1,157 @@
+// trekwood analytics cache: each analytics instance's cache folder, its cached events and its payload files, read
+// the way the handler reads them at start-up, without changing anything.
+
+#include "Analytics.h"
+
+#include "Misc/FileHelper.h"
+#include "Misc/PropertyList.h"
+#include "VellmarkAnalyticsFormat.h"
+#include "VellmarkBundleUtils.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace Trekwood
+{
+	namespace
+	{
+		void PrintHelp()
+		{
+			std::printf("Usage: trekwood analytics cache [INSTANCE] [--bundle <folder>]\n\n"
+			            "For each analytics instance (or only INSTANCE) prints its cache folder, the cached events\n"
+			            "(count and bytes of events.cache) and one line per payload file: index, user id (\"(none)\"\n"
+			            "for a payload built before sign-in), creation time, bytes and number of events. Files the\n"
+			            "handler would skip are listed as such. The cache root is the user's Caches folder and the\n"
+			            "bundle identifier. Nothing is written. Exit codes: 0 done, 2 bad usage, 3 a file cannot be\n"
+			            "read.\n");
+		}
+
+		// The number of events of a payload body, or -1 when it is not a payload object.
+		int64_t CountEvents(const FString& Body)
+		{
+			rapidjson::Document Doc;
+			Doc.Parse(Body.ToStdString().c_str(), Body.ToStdString().size());
+			if (Doc.HasParseError() || !Doc.IsObject() || !Doc.HasMember("events") || !Doc["events"].IsArray())
+			{
+				return -1;
+			}
+			return static_cast<int64_t>(Doc["events"].Size());
+		}
+
+		bool PrintInstance(const std::filesystem::path& Folder)
+		{
+			bool bReadAll = true;
+			std::printf("%s\n  folder: %s\n", Folder.filename().c_str(), Folder.c_str());
+			const FString Dir(Folder.string());
+			const std::filesystem::path EventsPath = Folder / VellmarkAnalytics::EventsCacheFile;
+			std::error_code Error;
+			if (std::filesystem::is_regular_file(EventsPath, Error))
+			{
+				FString Text;
+				if (FFileHelper::LoadFileToString(Text, FString(EventsPath.string())))
+				{
+					std::printf("  events: %d (%lld bytes)\n",
+					            static_cast<int>(VellmarkAnalytics::ParseEventsFile(Text).size()),
+					            static_cast<long long>(Text.NumBytes()));
+				}
+				else
+				{
+					std::printf("  events: unreadable\n");
+					bReadAll = false;
+				}
+			}
+			else
+			{
+				std::printf("  events: 0 (no events.cache)\n");
+			}
+			const TArray<FString> Names = VellmarkAnalytics::FindPayloadFiles(Dir);
+			std::printf("  payloads: %d\n", static_cast<int>(Names.size()));
+			for (const FString& Name : Names)
+			{
+				FString Text;
+				if (!FFileHelper::LoadFileToString(Text, Dir + "/" + Name))
+				{
+					std::printf("    %s: unreadable\n", *Name);
+					bReadAll = false;
+					continue;
+				}
+				VellmarkAnalytics::FCachedPayloadFile File;
+				if (!VellmarkAnalytics::ParsePayloadFile(Text, File))
+				{
+					std::printf("    %s: skipped (fewer than two lines, %d bytes)\n", *Name, Text.NumBytes());
+					continue;
+				}
+				const int64_t Events = CountEvents(File.Body);
+				std::printf("    %s: user %s, created %s, %d bytes, %s events\n", *Name,
+				            File.UserId.IsEmpty() ? "(none)" : *File.UserId,
+				            File.bHasCreated ? *File.Created.ToString() : "(unreadable, taken as now)", Text.NumBytes(),
+				            Events < 0 ? "no readable" : std::to_string(Events).c_str());
+			}
+			return bReadAll;
+		}
+	} // namespace
+
+	int RunAnalytics(const FParsedArgs& Args)
+	{
+		if (Args.Has("help"))
+		{
+			PrintHelp();
+			return 0;
+		}
+		const std::vector<std::string>& Words = Args.Positional();
+		if (Words.empty() || Words[0] != "cache")
+		{
+			throw FUsageError("analytics needs the sub-command 'cache'");
+		}
+		if (Words.size() > 2)
+		{
+			throw FUsageError("unexpected argument '" + Words[2] + "'");
+		}
+		std::string Instance = Words.size() == 2 ? Words[1] : std::string();
+		if (!Instance.empty() &&
+		    (Instance == "." || Instance == ".." || Instance.find_first_of("/\\") != std::string::npos))
+		{
+			throw FUsageError("'" + Instance + "' is not an instance name");
+		}
+		if (const std::optional<std::string> Bundle = Args.Get("bundle"))
+		{
+			FMainBundle::SetBundleDir(FString(*Bundle));
+		}
+		const std::filesystem::path Root(FVellmarkBundleUtils::GetCacheDirRootPath().ToStdString());
+		std::printf("Cache root: %s\n", Root.c_str());
+		std::vector<std::filesystem::path> Folders;
+		std::error_code Error;
+		if (!Instance.empty())
+		{
+			Folders.push_back(Root / Instance);
+		}
+		else if (std::filesystem::is_directory(Root, Error))
+		{
+			for (const auto& Entry : std::filesystem::directory_iterator(Root, Error))
+			{
+				if (Entry.is_directory(Error))
+				{
+					Folders.push_back(Entry.path());
+				}
+			}
+			std::sort(Folders.begin(), Folders.end());
+		}
+		bool bReadAll = true;
+		for (const std::filesystem::path& Folder : Folders)
+		{
+			if (!std::filesystem::is_directory(Folder, Error))
+			{
+				std::printf("%s\n  folder: %s (none)\n", Folder.filename().c_str(), Folder.c_str());
+				continue;
+			}
+			bReadAll = PrintInstance(Folder) && bReadAll;
+		}
+		if (Folders.empty())
+		{
+			std::printf("No analytics caches.\n");
+		}
+		return bReadAll ? 0 : 3;
+	}
+}

@@ -1,0 +1,191 @@
+#include "VellmarkAnalyticsFormat.h"
+
+#include "Misc/FileManager.h"
+#include "Misc/Paths.h"
+#include "Serialization/JsonWriter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace VellmarkAnalytics
+{
+	TArray<FString> SplitLines(const FString& Text)
+	{
+		TArray<FString> Lines;
+		const std::string& Bytes = Text.ToStdString();
+		size_t Start = 0;
+		while (true)
+		{
+			const size_t End = Bytes.find('\n', Start);
+			std::string Line = Bytes.substr(Start, End == std::string::npos ? std::string::npos : End - Start);
+			if (!Line.empty() && Line.back() == '\r')
+			{
+				Line.pop_back();
+			}
+			Lines.emplace_back(std::move(Line));
+			if (End == std::string::npos)
+			{
+				break;
+			}
+			Start = End + 1;
+		}
+		return Lines;
+	}
+
+	TArray<FString> ParseEventsFile(const FString& Text)
+	{
+		TArray<FString> Events;
+		for (FString& Line : SplitLines(Text))
+		{
+			if (!Line.IsEmpty())
+			{
+				Events.push_back(std::move(Line));
+			}
+		}
+		return Events;
+	}
+
+	bool ParsePayloadFile(const FString& Text, FCachedPayloadFile& Out)
+	{
+		TArray<FString> Lines = SplitLines(Text);
+		if (Lines.size() < 2)
+		{
+			return false;
+		}
+		Out.UserId = Lines[0];
+		Out.Body = Lines[1];
+		Out.bHasCreated = Lines.size() > 2 && FDateTime::Parse(Lines[2], Out.Created);
+		if (!Out.bHasCreated)
+		{
+			Out.Created = FDateTime();
+		}
+		return true;
+	}
+
+	FString FormatPayloadFile(const FString& UserId, const FString& Body, const FDateTime& Created)
+	{
+		return UserId + "\n" + Body + "\n" + Created.ToString();
+	}
+
+	TArray<FString> FindPayloadFiles(const FString& Folder)
+	{
+		TArray<FString> Found;
+		IFileManager::Get().FindFiles(Found, Folder, "payload");
+		// Numbered names by their number, then any other name by its text.
+		auto Number = [](const FString& Name) -> uint64 {
+			const std::string Stem = FPaths::GetBaseFilename(Name).ToStdString();
+			const bool bDigits = !Stem.empty() && Stem.size() <= 9 &&
+			                     std::all_of(Stem.begin(), Stem.end(), [](char C) { return C >= '0' && C <= '9'; });
+			return bDigits ? std::stoull(Stem) : UINT64_MAX;
+		};
+		TArray<std::pair<uint64, FString>> Named;
+		for (const FString& Name : Found)
+		{
+			Named.emplace_back(Number(FPaths::GetCleanFilename(Name)), FPaths::GetCleanFilename(Name));
+		}
+		std::sort(Named.begin(), Named.end(), [](const auto& X, const auto& Y) {
+			return X.first != Y.first ? X.first < Y.first : X.second.ToStdString() < Y.second.ToStdString();
+		});
+		TArray<FString> Names;
+		for (auto& Entry : Named)
+		{
+			Names.push_back(std::move(Entry.second));
+		}
+		return Names;
+	}
+
+	int32 ReadDecimalInt32(const FString& Text)
+	{
+		return static_cast<int32>(std::clamp<long long>(std::strtoll(*Text, nullptr, 10), INT32_MIN, INT32_MAX));
+	}
+
+	namespace
+	{
+		bool IsSignOrBlank(char C)
+		{
+			return C == '+' || C == '-' || std::isspace(static_cast<unsigned char>(C));
+		}
+
+		bool EndsNumber(const char* End)
+		{
+			return *End != '.' && *End != 'e' && *End != 'E';
+		}
+	} // namespace
+
+	void WriteJsonFragment(FJsonCompactWriter& Writer, const FString& Value)
+	{
+		if (Value.Equals("true", ESearchCase::IgnoreCase) || Value.Equals("false", ESearchCase::IgnoreCase))
+		{
+			Writer.Bool(Value.Equals("true", ESearchCase::IgnoreCase));
+			return;
+		}
+		const char* Text = *Value;
+		char* IntEnd = nullptr;
+		errno = 0;
+		const long long Integer = std::strtoll(Text, &IntEnd, 10);
+		if (!Value.IsEmpty() && Integer != 0 && EndsNumber(IntEnd))
+		{
+			Writer.Int(Integer);
+			return;
+		}
+		const char* Stripped = Text;
+		while (*Stripped && IsSignOrBlank(*Stripped))
+		{
+			++Stripped;
+		}
+		if (Integer == 0 && *Stripped == '0')
+		{
+			const char* Digits = Stripped;
+			while (*Digits >= '0' && *Digits <= '9')
+			{
+				++Digits;
+			}
+			if (EndsNumber(Digits))
+			{
+				Writer.Int(0);
+				return;
+			}
+		}
+		char* RealEnd = nullptr;
+		const double Real = std::strtod(Text, &RealEnd);
+		// "inf" and "nan" read as numbers but have no JSON form: they stay texts.
+		if (Real != 0.0 && std::isfinite(Real))
+		{
+			if (std::trunc(Real) == Real && std::fabs(Real) < 9.2e18)
+			{
+				Writer.Int(static_cast<int64>(Real));
+			}
+			else
+			{
+				Writer.Double(Real);
+			}
+			return;
+		}
+		if (Real == 0.0)
+		{
+			// Zero spelt with a fraction: "0.0", ".0", "-.00".
+			const char* Dot = Stripped;
+			while (*Dot == '0')
+			{
+				++Dot;
+			}
+			if (*Dot == '.')
+			{
+				while (*Dot == '.')
+				{
+					++Dot;
+				}
+				if (*Dot == '0')
+				{
+					Writer.Int(0);
+					return;
+				}
+			}
+		}
+		Writer.String(Value);
+	}
+} // namespace VellmarkAnalytics

@@ -19,7 +19,9 @@ static void LinkModule()
 
 namespace
 {
-	const std::filesystem::path ReferenceDir = std::filesystem::path(__FILE__).parent_path() / "Reference";
+	// From the checkout, not __FILE__: the compiler cache makes source paths relative to the build folder.
+	const std::filesystem::path ReferenceDir = std::filesystem::path(TREKWOOD_SOURCE_DIR) /
+	    "Plugins/VellmarkTechLibrary/VellmarkTechLibrary/Source/VellmarkUIModule/Tests/Reference";
 	const std::filesystem::path SampleDir = std::filesystem::path(TREKWOOD_SOURCE_DIR) / "Content" / "UI";
 
 	// Each channel within 2/255 on at least 99.5 % of the pixels.

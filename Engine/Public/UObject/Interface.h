@@ -13,7 +13,8 @@
 //       static FString Execute_Greet(const UObject* Object);  // checks that Object implements IGreeter
 //   };
 //
-// TScriptInterface keeps the object and its interface view together, as script interface references do.
+// TScriptInterface keeps the object and its interface view together, as script interface references do. With no
+// garbage collector to keep the object alive, it reads as null once the object is destroyed.
 
 #include "UObject/Object.h"
 
@@ -41,13 +42,16 @@ public:
 	{
 	}
 
-	UObject* GetObject() const { return Object; }
-	InterfaceType* GetInterface() const { return Interface; }
-	InterfaceType* operator->() const { return Interface; }
-	explicit operator bool() const { return Object != nullptr && Interface != nullptr; }
-	friend bool operator==(const TScriptInterface& A, const TScriptInterface& B) { return A.Object == B.Object; }
+	UObject* GetObject() const { return Object.Get(); }
+	InterfaceType* GetInterface() const { return Object.Get() ? Interface : nullptr; }
+	InterfaceType* operator->() const { return GetInterface(); }
+	explicit operator bool() const { return GetInterface() != nullptr; }
+	friend bool operator==(const TScriptInterface& A, const TScriptInterface& B)
+	{
+		return A.GetObject() == B.GetObject();
+	}
 
 private:
-	UObject* Object = nullptr;
+	TWeakObjectPtr<UObject> Object;
 	InterfaceType* Interface = nullptr;
 };

@@ -11,13 +11,12 @@ void ITween::Execute_SetProgress(UObject* Object, float Value)
 void UEasedTweenBase::SetEasing(const TScriptInterface<IEasing>& InEasing)
 {
 	Easing = InEasing;
-	EasingAlive = InEasing.GetObject();
 }
 
 float UEasedTweenBase::GetEasedAlpha(float Value) const
 {
-	const UObject* Object = EasingAlive.Get();
-	if (Object && IsValid(Object) && Easing.GetInterface())
+	const UObject* Object = Easing.GetObject();
+	if (IsValid(Object) && Easing.GetInterface())
 	{
 		return IEasing::Execute_GetEasedValue(Object, Value);
 	}

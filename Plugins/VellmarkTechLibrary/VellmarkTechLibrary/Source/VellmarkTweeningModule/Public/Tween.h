@@ -34,9 +34,6 @@ public:
 	void SetProgress_Implementation(float Value) override { (void)Value; }
 	// Value through the easing when it is alive, else Value itself.
 	float GetEasedAlpha(float Value) const;
-
-private:
-	TWeakObjectPtr<UObject> EasingAlive;
 };
 
 // Name, target class, target property, value type, start and end properties, how the current value is read from

@@ -38,8 +38,10 @@ void UTweener::Stop(bool ForceCompletion)
 		return;
 	}
 	ApplyProgress();
+	// A handler may free this tweener; nothing of it is touched afterwards then.
+	const TWeakObjectPtr<UTweener> Self(this);
 	OnCompleted.Broadcast(this);
-	if (AutoDestruct)
+	if (Self.IsValid() && AutoDestruct)
 	{
 		Destroy();
 	}
@@ -71,7 +73,12 @@ void UTweener::Destroy()
 {
 	Clock.bActive = false;
 	TArray<TScriptInterface<ITween>>().swap(Tweens);
+	const TWeakObjectPtr<UTweener> Self(this);
 	OnDestroyed.Broadcast(this);
+	if (!Self.IsValid())
+	{
+		return;
+	}
 	OnCompleted.RemoveAll(this);
 	OnDestroyed.RemoveAll(this);
 }

@@ -294,6 +294,19 @@ namespace
 		EXPECT_EQ(S.Listed(), "U");
 	}
 
+	TEST(Tweener, FreedByItsOwnCompletionHandlerDuringATick)
+	{
+		FScene S;
+		UTweener* T = S.Spawn("T", {S.Tween("a")}, 0.25f, true, true);
+		S.Controller->RegisterTweener(T);
+		S.Listener->AfterCompleted = [](UTweener* Tweener) { DestroyObject(Tweener); };
+		S.Tick(0.25f);
+		EXPECT_EQ(S.Log, (std::vector<std::string>{"tick", "a=1", "completed T", "destroyed T"}))
+		    << "freeing runs the destroy steps once; the auto-destruct after the handler is skipped";
+		EXPECT_EQ(S.Listed(), "");
+		S.Tick(0.25f);
+	}
+
 	TEST(Tweener, FreedWhileListedLeavesTheControllerConsistent)
 	{
 		FScene S;

@@ -22,43 +22,55 @@ namespace
 		return Text;
 	}
 
+	float Eased(UObject* Easing, float T)
+	{
+		return IEasing::Execute_GetEasedValue(Easing, T);
+	}
+
+	// Through the easing objects, so that each class's properties reach its curve.
 	TEST(Easing, EveryCurveMatchesTheFloat32Model)
 	{
 		FTempDir Temp;
 		const std::string Table = (Temp / "easings.txt").ToStdString();
 		std::ofstream Out(Table);
-		// Types 0..2 and one unknown type; parameters include the defaults and some that change the curve's shape.
+		UObject* Outer = NewObject<UObject>();
 		for (int Step = 0; Step <= 400; ++Step)
 		{
 			const float T = -0.5f + static_cast<float>(Step) * 0.005f;
-			for (uint8 Type = 0; Type <= 3; ++Type)
+			// Types 0..2 and a raw byte beyond them; parameters include the defaults and some that change the shape.
+			for (uint8 Raw = 0; Raw <= 3; ++Raw)
 			{
+				const auto Type = static_cast<EEasingType>(Raw);
+				const std::string Kind = " " + std::to_string(Raw) + " ";
 				for (float Exponent : {2.0f, 3.5f, 0.5f})
 				{
-					Out << "exponential " << int(Type) << ' ' << Bits(Exponent) << ' ' << Bits(T) << ' '
-					    << Bits(VellmarkEasing::Exponential(Type, T, Exponent)) << '\n';
+					Out << "exponential" << Kind << Bits(Exponent) << ' ' << Bits(T) << ' '
+					    << Bits(Eased(UEasingUtils::CreateExponentialEasing(Outer, Type, Exponent), T)) << '\n';
 				}
-				Out << "sinusoidal " << int(Type) << ' ' << Bits(T) << ' ' << Bits(VellmarkEasing::Sinusoidal(Type, T)) << '\n';
-				Out << "circular " << int(Type) << ' ' << Bits(T) << ' ' << Bits(VellmarkEasing::Circular(Type, T)) << '\n';
-				Out << "bounce " << int(Type) << ' ' << Bits(T) << ' ' << Bits(VellmarkEasing::Bounce(Type, T)) << '\n';
+				Out << "sinusoidal" << Kind << Bits(T) << ' ' << Bits(Eased(UEasingUtils::CreateSinusoidalEasing(Outer, Type), T)) << '\n';
+				Out << "circular" << Kind << Bits(T) << ' ' << Bits(Eased(UEasingUtils::CreateCircularEasing(Outer, Type), T)) << '\n';
+				Out << "bounce" << Kind << Bits(T) << ' ' << Bits(Eased(UEasingUtils::CreateBounceEasing(Outer, Type), T)) << '\n';
 				for (float Amplitude : {1.70158f, 0.5f, 3.0f})
 				{
-					Out << "back " << int(Type) << ' ' << Bits(Amplitude) << ' ' << Bits(T) << ' '
-					    << Bits(VellmarkEasing::Back(Type, T, Amplitude)) << '\n';
+					Out << "back" << Kind << Bits(Amplitude) << ' ' << Bits(T) << ' '
+					    << Bits(Eased(UEasingUtils::CreateBackEasing(Outer, Type, Amplitude), T)) << '\n';
 				}
 				for (auto [Amplitude, Frequency] : {std::pair{1.0f, 0.3f}, {0.5f, 0.3f}, {2.0f, 0.45f}, {-3.0f, 0.2f}})
 				{
-					const float Shift = VellmarkEasing::ElasticPhaseShift(Amplitude, Frequency);
-					Out << "elastic " << int(Type) << ' ' << Bits(Amplitude) << ' ' << Bits(Frequency) << ' ' << Bits(T)
-					    << ' ' << Bits(VellmarkEasing::Elastic(Type, T, Amplitude, Frequency, Shift)) << '\n';
+					Out << "elastic" << Kind << Bits(Amplitude) << ' ' << Bits(Frequency) << ' ' << Bits(T) << ' '
+					    << Bits(Eased(UEasingUtils::CreateElasticEasing(Outer, Type, Amplitude, Frequency), T)) << '\n';
 				}
 			}
 			for (int32 Steps : {10, 4, 1, 0, -3})
 			{
 				Out << "step 0 " << Bits(static_cast<float>(Steps)) << ' ' << Bits(T) << ' '
-				    << Bits(VellmarkEasing::Step(Steps, T)) << '\n';
+				    << Bits(Eased(UEasingUtils::CreateStepEasing(Outer, Steps), T)) << '\n';
 			}
+			// A fresh batch of objects for each t keeps the outer small.
+			DestroyObject(Outer);
+			Outer = NewObject<UObject>();
 		}
+		DestroyObject(Outer);
 		Out << "circular 0 " << Bits(NAN) << ' ' << Bits(VellmarkEasing::Circular(0, NAN)) << '\n';
 		Out << "back 2 " << Bits(1.70158f) << ' ' << Bits(NAN) << ' ' << Bits(VellmarkEasing::Back(2, NAN, 1.70158f)) << '\n';
 		Out << "step 0 " << Bits(10.0f) << ' ' << Bits(NAN) << ' ' << Bits(VellmarkEasing::Step(10, NAN)) << '\n';

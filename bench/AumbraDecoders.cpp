@@ -6,6 +6,7 @@
 #include "FileSystem.h"
 #include "Globals.h"
 #include "LogSink.h"
+#include "MediaProbe.h"
 #include "Names.h"
 #include "SoundFile.h"
 #include "Stream.h"
@@ -116,22 +117,12 @@ namespace
 
 	PropertyValue Settings(const Media& Item)
 	{
-		PropertyValue Format;
-		for (const auto& [Key, Value] : {std::pair<uint32_t, float>{MediaKey::Channels, float(Channels)},
-		                                 {MediaKey::SampleRate, float(Rate)},
-		                                 {MediaKey::Length, float(Item.Frames)},
-		                                 {MediaKey::SampleFormat, 16.0f}})
-		{
-			PropertyValue Number;
-			Number.MakeFloat(Value);
-			Format.SetChild(Key, Number);
-		}
-		PropertyValue Made;
-		PropertyValue Codec;
-		Codec.MakeNameId(Item.Codec);
-		Made.SetChild(MediaKey::Codec, Codec);
-		Made.SetChild(MediaKey::StreamFormat, Format);
-		return Made;
+		MediaFacts Facts;
+		Facts.Codec = Item.Codec;
+		Facts.Channels = Channels;
+		Facts.SampleRate = Rate;
+		Facts.Frames = Item.Frames;
+		return MakeMediaSettings(Facts);
 	}
 
 	// The engine's way, as a sample source sets it up: a decoder over a file stream, tasks of one update's block

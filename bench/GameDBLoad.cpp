@@ -7,39 +7,36 @@
 // stack and copying it again into the pool; that parse is timed alone too, to show what the reading after it costs. The
 // last lines give the times, the load's ratio to each parse and the memory that each adds at its peak, measured as the
 // growth of the maximum resident set size of a child process that does only that.
+//
+// Key shapes that once made the name index quadratic are timed at several sizes: the sample database with "Legs"
+// made of one key repeated, or of keys "SharedPrefixLeg_%06d" beside "A" and "B" (all alike in length and in their
+// first eight bytes). Their load time per row must stay flat as the rows grow.
 
 #include "GameDB/GameDBLoader.h"
 #include "GameDB/GameDBParse.h"
 #include "GameDB/Generated/TestGameDB.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
 {
-	// The calling thread's CPU time.
-	struct FClock
-	{
-		using time_point = double;
-		static double now()
-		{
-			timespec Now{};
-			::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
-			return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
-		}
-	};
+	using TrekwoodBench::FClock;
+	using TrekwoodBench::Median;
+	using TrekwoodBench::PeakKiBOf;
 
 	// The load must stay within this many times the bare parse.
 	constexpr double TargetRatio = 1.5;
@@ -57,7 +54,8 @@ namespace
 		}
 
 		const char* Label;
-		const char* Path;
+		const char* Path; // none for a generated key shape, whose Text is made in place
+		size_t ShapeRows = 0; // the rows of "Legs" in a key shape
 		const FGameDBCatalogue* Catalogue;
 		// Loads Text into a fresh record, destroyed outside the timed span; returns the load's time in seconds, or a
 		// negative value when the load failed.
@@ -129,7 +127,69 @@ namespace
 		    {"TestTables", TREKWOOD_GAMEDB_LARGE_TEST_TABLES, GameDBTest::GetTestCatalogue(),
 		     &TimedLoadOf<GameDBTest::FTestGameDB, &LoadTestTables>},
 		};
+		if (All.size() == 3)
+		{
+			for (const char* Shape : {"RepeatedKeyLegs", "SharedPrefixLegs"})
+			{
+				for (const size_t Rows : {10000u, 50000u, 200000u})
+				{
+					FSubject& Subject =
+					    All.emplace_back(Shape, nullptr, GetGameDBCatalogue(), &TimedLoadOf<GameDB, &LoadGame>);
+					Subject.ShapeRows = Rows;
+				}
+			}
+		}
 		return All;
+	}
+
+	// The sample database with its "Legs" replaced by Rows rows: "B" and then every key "A", or
+	// "SharedPrefixLeg_%06d" in a scrambled order after "A" and "B" (the sample's references name those two).
+	std::string MakeLegsShape(bool bRepeated, size_t Rows)
+	{
+		std::ifstream In(TREKWOOD_SAMPLE_GAMEDB, std::ios::binary);
+		const std::string Sample((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+		rapidjson::Document Document;
+		Document.Parse(Sample.c_str());
+		if (Document.HasParseError() || !Document.IsObject() || !Document.HasMember("Legs"))
+		{
+			return {};
+		}
+		rapidjson::StringBuffer Buffer;
+		rapidjson::Writer<rapidjson::StringBuffer> Writer(Buffer);
+		Writer.StartObject();
+		for (auto It = Document.MemberBegin(); It != Document.MemberEnd(); ++It)
+		{
+			Writer.Key(It->name.GetString(), It->name.GetStringLength());
+			if (std::string_view(It->name.GetString()) != "Legs")
+			{
+				It->value.Accept(Writer);
+				continue;
+			}
+			Writer.StartObject();
+			for (size_t Row = 0; Row < Rows; ++Row)
+			{
+				char Key[48];
+				if (bRepeated || Row < 2)
+				{
+					std::snprintf(Key, sizeof(Key), "%s", (bRepeated ? Row != 0 : Row == 0) ? "A" : "B");
+				}
+				else
+				{
+					std::snprintf(Key, sizeof(Key), "SharedPrefixLeg_%06zu", (Row * 7919) % Rows);
+				}
+				Writer.Key(Key);
+				Writer.StartObject();
+				for (const char* Column : {"VisualLink", "Start", "End", "NextLeg"})
+				{
+					Writer.Key(Column);
+					Writer.String(Column[0] == 'V' ? "" : "A");
+				}
+				Writer.EndObject();
+			}
+			Writer.EndObject();
+		}
+		Writer.EndObject();
+		return std::string(Buffer.GetString(), Buffer.GetSize());
 	}
 
 	void BM_BareParse(benchmark::State& State, FSubject* Subject)
@@ -165,13 +225,6 @@ namespace
 		State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Subject->Text.size()));
 		State.counters["rows"] = static_cast<double>(Subject->Rows);
 		State.counters["tables"] = static_cast<double>(Subject->TablesRead);
-	}
-
-	double Median(std::vector<double> Values)
-	{
-		std::sort(Values.begin(), Values.end());
-		const size_t Middle = Values.size() / 2;
-		return Values.size() % 2 ? Values[Middle] : (Values[Middle - 1] + Values[Middle]) / 2.0;
 	}
 
 	// A bare parse, the loader's parse and a load in turn, each iteration: all meet the same machine, so that the
@@ -216,49 +269,19 @@ namespace
 		State.counters["ratio"] = Subject->Ratio;
 	}
 
-	long MaxRssKiB()
-	{
-		rusage Usage{};
-		::getrusage(RUSAGE_SELF, &Usage);
-		return Usage.ru_maxrss;
-	}
-
-	// How far one run of Work raises the peak resident memory of a child that starts as a copy of this process; -1
-	// when it fails or no child can be had.
-	template <typename WorkT>
-	long PeakKiBOf(WorkT Work)
-	{
-		int Pipe[2];
-		if (::pipe(Pipe) != 0)
-		{
-			return -1;
-		}
-		const pid_t Child = ::fork();
-		if (Child == 0)
-		{
-			::close(Pipe[0]);
-			const long Before = MaxRssKiB();
-			long Grown = Work() ? MaxRssKiB() - Before : -1;
-			const ssize_t Written = ::write(Pipe[1], &Grown, sizeof(Grown));
-			::_exit(Written == sizeof(Grown) ? 0 : 1);
-		}
-		::close(Pipe[1]);
-		long Grown = -1;
-		if (Child < 0 || ::read(Pipe[0], &Grown, sizeof(Grown)) != sizeof(Grown))
-		{
-			Grown = -1;
-		}
-		::close(Pipe[0]);
-		if (Child > 0)
-		{
-			::waitpid(Child, nullptr, 0);
-		}
-		return Grown;
-	}
-
 	// In one allocation of the file's size, so that reading leaves no freed memory behind for a parse to reuse.
 	bool ReadText(FSubject& Subject)
 	{
+		if (!Subject.Path)
+		{
+			Subject.Text = MakeLegsShape(std::string_view(Subject.Label) == "RepeatedKeyLegs", Subject.ShapeRows);
+			if (Subject.Text.empty())
+			{
+				std::fprintf(stderr, "%s: cannot read %s\n", Subject.Label, TREKWOOD_SAMPLE_GAMEDB);
+				return false;
+			}
+			return true;
+		}
 		std::ifstream In(Subject.Path, std::ios::binary | std::ios::ate);
 		const std::streamoff Size = In ? static_cast<std::streamoff>(In.tellg()) : -1;
 		if (Size >= 0)
@@ -313,9 +336,38 @@ namespace
 		return true;
 	}
 
+	// One line per key shape: the load's time per row at each size, and how far the largest strays from the smallest.
+	void SummariseShape(const char* Shape)
+	{
+		std::string Line = std::string(Shape) + ": load time per row";
+		double First = 0.0;
+		double Last = 0.0;
+		for (const FSubject& Subject : Subjects())
+		{
+			if (Subject.Path || std::string_view(Subject.Label) != Shape || Subject.LoadSeconds <= 0.0)
+			{
+				continue;
+			}
+			const double PerRow = Subject.LoadSeconds * 1e9 / static_cast<double>(Subject.ShapeRows);
+			First = First == 0.0 ? PerRow : First;
+			Last = PerRow;
+			char Part[96];
+			std::snprintf(Part, sizeof(Part), "%s %zu rows %.0f ns (ratio to the bare parse %.2f)",
+			              Line.back() == 'w' ? "" : ",", Subject.ShapeRows, PerRow, Subject.Ratio);
+			Line += Part;
+		}
+		if (First > 0.0)
+		{
+			char Part[64];
+			std::snprintf(Part, sizeof(Part), "; largest to smallest %.2f", Last / First);
+			Line += Part;
+		}
+		std::printf("%s\n", Line.c_str());
+	}
+
 	void Summarise(const FSubject& Subject)
 	{
-		if (Subject.ParseSeconds <= 0.0 || Subject.LoadSeconds <= 0.0)
+		if (Subject.ParseSeconds <= 0.0 || Subject.LoadSeconds <= 0.0 || !Subject.Path)
 		{
 			return;
 		}
@@ -353,7 +405,10 @@ int main(int Argc, char** Argv)
 	}
 	for (FSubject& Subject : Subjects())
 	{
-		MeasurePeaks(Subject);
+		if (Subject.Path)
+		{
+			MeasurePeaks(Subject);
+		}
 	}
 	for (FSubject& Subject : Subjects())
 	{
@@ -361,7 +416,16 @@ int main(int Argc, char** Argv)
 		{
 			return 1;
 		}
-		const std::string Label = Subject.Label;
+		const std::string Label =
+		    Subject.Path ? std::string(Subject.Label) : std::string(Subject.Label) + "/" + std::to_string(Subject.ShapeRows);
+		if (!Subject.Path)
+		{
+			benchmark::RegisterBenchmark((Label + "/LoadAgainstParse").c_str(), &BM_LoadAgainstParse, &Subject)
+			    ->Unit(benchmark::kMillisecond)
+			    ->UseManualTime()
+			    ->MinTime(1.0);
+			continue;
+		}
 		benchmark::RegisterBenchmark((Label + "/BareParse").c_str(), &BM_BareParse, &Subject)
 		    ->Unit(benchmark::kMillisecond)
 		    ->UseManualTime();
@@ -379,5 +443,7 @@ int main(int Argc, char** Argv)
 	{
 		Summarise(Subject);
 	}
+	SummariseShape("RepeatedKeyLegs");
+	SummariseShape("SharedPrefixLegs");
 	return 0;
 }

@@ -196,7 +196,7 @@ TEST(DeveloperSettings, LoadFromTheirSectionAndSaveBack)
 
 TEST(CommandLine, ParsesSwitchesAndValuesLikeTheEngine)
 {
-	const char* Line = "Game -noaumbra /nogc -Scenario=Oregon AnalyticsServerAddress=https://a.example/x?y=1 "
+	const char* Line = "Game -noaumbra /nogc -Scenario=Larkspur AnalyticsServerAddress=https://a.example/x?y=1 "
 	                   "-LocalSessionId=\"id with blanks\" -KeepAliveInterval=30 -Ratio=0.25 -Bad=12x "
 	                   "-Chroma=On -Aurora=0 -list=a,b) \"-quoted=no\" -nostorereviewX";
 	const struct
@@ -214,9 +214,9 @@ TEST(CommandLine, ParsesSwitchesAndValuesLikeTheEngine)
 	{
 		const char* Match;
 		const char* Expected; // null: no match
-	} Values[] = {{"-Scenario=", "Oregon"},
-	              {"Scenario=", "Oregon"},
-	              {"scenario=", "Oregon"},
+	} Values[] = {{"-Scenario=", "Larkspur"},
+	              {"Scenario=", "Larkspur"},
+	              {"scenario=", "Larkspur"},
 	              {"AnalyticsServerAddress=", "https://a.example/x?y=1"},
 	              {"ServerAddress=", nullptr},
 	              {"LocalSessionId=", "id with blanks"},

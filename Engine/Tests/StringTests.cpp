@@ -61,10 +61,10 @@ TEST(String, CaseRulesFollowTheEngine)
 	EXPECT_TRUE(FString("Trail").Equals("TRAIL", ESearchCase::IgnoreCase));
 	EXPECT_NE(FString("a").Compare("B"), FString("a").Compare("B", ESearchCase::IgnoreCase));
 	// Find, Contains, StartsWith, EndsWith and Replace ignore case by default.
-	EXPECT_EQ(FString("Oregon Trail").Find("TRAIL"), 7);
-	EXPECT_EQ(FString("Oregon Trail").Find("TRAIL", ESearchCase::CaseSensitive), INDEX_NONE);
-	EXPECT_TRUE(FString("Oregon").StartsWith("ore"));
-	EXPECT_TRUE(FString("Oregon").EndsWith("GON"));
+	EXPECT_EQ(FString("Larkspur Trail").Find("TRAIL"), 9);
+	EXPECT_EQ(FString("Larkspur Trail").Find("TRAIL", ESearchCase::CaseSensitive), INDEX_NONE);
+	EXPECT_TRUE(FString("Larkspur").StartsWith("lar"));
+	EXPECT_TRUE(FString("Larkspur").EndsWith("SPUR"));
 	EXPECT_EQ(FString("aAa").Replace("a", "b"), FString("bbb"));
 	EXPECT_EQ(FString("aAa").Replace("a", "b", ESearchCase::CaseSensitive).ToStdString(), std::string("bAb"));
 	EXPECT_EQ(FString("a-b-c").Find("-", ESearchCase::IgnoreCase, ESearchDir::FromEnd), 3);

@@ -1,6 +1,18 @@
-# Runs PROGRAM check on DB; passes only when it exits with 1 and its output matches EXPECT.
-execute_process(COMMAND "${PROGRAM}" check --content "${CONTENT}" --db "${DB}"
-	RESULT_VARIABLE Result OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
+# Runs PROGRAM check on CONTENT (with --db DB when given); passes only when it exits with 1 and its output matches
+# EXPECT. With KEY and SCRIPT, it checks a copy of CONTENT, made under WORK, whose event script KEY is the file SCRIPT.
+set(Args check --content "${CONTENT}")
+if(DEFINED SCRIPT)
+	set(Copy "${WORK}/content")
+	file(REMOVE_RECURSE "${Copy}")
+	file(COPY "${CONTENT}/" DESTINATION "${Copy}")
+	configure_file("${SCRIPT}" "${Copy}/Events/${KEY}.json" COPYONLY)
+	set(Args check --content "${Copy}")
+endif()
+if(DEFINED DB)
+	list(APPEND Args --db "${DB}")
+endif()
+execute_process(COMMAND "${PROGRAM}" ${Args}
+	RESULT_VARIABLE Result OUTPUT_VARIABLE Out ERROR_VARIABLE Err TIMEOUT 20)
 message("${Out}${Err}")
 if(NOT Result EQUAL 1)
 	message(FATAL_ERROR "expected exit code 1, got ${Result}")

@@ -83,7 +83,9 @@ code, out, _ = run("StatChangeVisuals", "B#Medical#1")
 check(code == 0 and properties(out)[0] == "FStatChangeVisual StatChangeVisuals[1]", f"composite key: {out}")
 
 # Bad usage is exit 2, content that does not load exit 3.
-for args, want in [(["Nope"], 2), (["Items", "C"], 2), (["Items", "#2"], 2), (["Items", "#x"], 2),
+# "#<n>" one past the last row, however many rows of its own the sample holds.
+past_items = f"#{len(db['Items'])}"
+for args, want in [(["Nope"], 2), (["Items", "C"], 2), (["Items", past_items], 2), (["Items", "#x"], 2),
                    (["Globals", "A"], 2), ([], 2), (["Items", "A", "B"], 2),
                    (["Items", "--db", os.path.join(CONTENT, "no-such-file.json")], 3)]:
     code, _, err = run(*args)

@@ -171,35 +171,36 @@ namespace
 	}
 
 	// Leading blanks, sign and digits, saturating at the limits of int64.
-	int64 ParseLeadingInteger(const char* Text)
+	int64 ParseLeadingInteger(std::string_view Text)
 	{
-		if (!Text)
+		size_t At = 0;
+		while (At < Text.size() && IsBlank(Text[At]))
 		{
-			return 0;
-		}
-		while (IsBlank(*Text))
-		{
-			++Text;
+			++At;
 		}
 		bool bNegative = false;
-		if (*Text == '+' || *Text == '-')
+		if (At < Text.size() && (Text[At] == '+' || Text[At] == '-'))
 		{
-			bNegative = *Text == '-';
-			++Text;
+			bNegative = Text[At] == '-';
+			++At;
 		}
 		uint64 Magnitude = 0;
 		const uint64 Limit = bNegative ? uint64(INT64_MAX) + 1 : uint64(INT64_MAX);
-		while (*Text >= '0' && *Text <= '9')
+		for (; At < Text.size() && Text[At] >= '0' && Text[At] <= '9'; ++At)
 		{
-			const uint64 Digit = static_cast<uint64>(*Text - '0');
+			const uint64 Digit = static_cast<uint64>(Text[At] - '0');
 			Magnitude = (Magnitude > (Limit - Digit) / 10) ? Limit : Magnitude * 10 + Digit;
-			++Text;
 		}
 		if (bNegative)
 		{
 			return Magnitude == uint64(INT64_MAX) + 1 ? INT64_MIN : -static_cast<int64>(Magnitude);
 		}
 		return static_cast<int64>(Magnitude);
+	}
+
+	int64 ParseLeadingInteger(const char* Text)
+	{
+		return Text ? ParseLeadingInteger(std::string_view(Text)) : 0;
 	}
 } // namespace
 
@@ -782,6 +783,11 @@ uint32 GetTypeHash(const FString& Text)
 }
 
 int32 FCString::Atoi(const char* Text)
+{
+	return Text ? Atoi(std::string_view(Text)) : 0;
+}
+
+int32 FCString::Atoi(std::string_view Text)
 {
 	const int64 Value = ParseLeadingInteger(Text);
 	return Value > INT32_MAX ? INT32_MAX : (Value < INT32_MIN ? INT32_MIN : static_cast<int32>(Value));

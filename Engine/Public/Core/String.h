@@ -207,6 +207,8 @@ struct FCString
 	// Leading blanks, optional sign, digits; stops at the first other character; 0 when there are no digits.
 	// Values out of range saturate.
 	static int32 Atoi(const char* Text);
+	// The same over Text's bytes alone, which need not end in a NUL.
+	static int32 Atoi(std::string_view Text);
 	static int64 Atoi64(const char* Text);
 	static float Atof(const char* Text);
 	static double Atod(const char* Text);

@@ -43,6 +43,9 @@ namespace Trekwood
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
 
+	// Loads the event scripts that the game database names, as start-up does (CheckEventScripts.cpp).
+	bool CheckEventScripts(FCheckContext& Context, std::string& Error);
+
 	// Builds the attenuation presets, modifier lists and modulators of the loaded banks as the engine would, and
 	// lists refused items and curve points of unknown shape (CheckSoundShaping.cpp).
 	bool CheckSoundShaping(std::string& Error);

@@ -16,7 +16,18 @@ namespace Trekwood
 	{
 		std::ifstream In(Path, std::ios::binary);
 		std::ostringstream Text;
-		if (!In || !(Text << In.rdbuf()))
+		if (!In)
+		{
+			Error = "Failure to load game database: cannot read " + Path;
+			return false;
+		}
+		// An empty file leaves the stream's failure bit set by the copy: tell it apart from a read that failed.
+		if (In.peek() == std::ifstream::traits_type::eof())
+		{
+			Error = "Failure to load game database: " + Path + (In.bad() ? " cannot be read" : " is empty");
+			return false;
+		}
+		if (!(Text << In.rdbuf()))
 		{
 			Error = "Failure to load game database: cannot read " + Path;
 			return false;

@@ -5,6 +5,7 @@
 #include "LogSink.h"
 #include "Names.h"
 #include "ObjectDatabase.h"
+#include "Results.h"
 #include "SoundBank.h"
 
 #include <algorithm>
@@ -57,11 +58,13 @@ namespace Trekwood
 			}
 		};
 
-		std::string Hex(uint32_t Code)
+		// "UnsupportedVersion (0x800d0003)", or the code alone when it has no name.
+		std::string Describe(aumbra::Result Code)
 		{
 			char Text[16];
 			std::snprintf(Text, sizeof(Text), "0x%08x", Code);
-			return Text;
+			const char* Name = aumbra::GetResultName(Code);
+			return Name ? std::string(Name) + " (" + Text + ")" : std::string(Text);
 		}
 	} // namespace
 
@@ -104,7 +107,7 @@ namespace Trekwood
 				const aumbra::JsonParseError& Parse = Bank->GetParseError();
 				Error = "sound bank " + Name + ": ";
 				Error += Parse.Message ? std::string(Parse.Message) + " at line " + std::to_string(Parse.Line)
-				                       : "cannot be loaded (" + Hex(Loaded) + ")";
+				                       : "cannot be loaded: " + Describe(Loaded);
 				return false;
 			}
 			bool bBusesChanged = false;
@@ -112,7 +115,7 @@ namespace Trekwood
 			Bank->ReleaseDocument();
 			if (Added != 0)
 			{
-				Error = "sound bank " + Name + ": cannot be added (" + Hex(Added) + ")";
+				Error = "sound bank " + Name + ": cannot be added: " + Describe(Added);
 				return false;
 			}
 		}

@@ -6,11 +6,15 @@
 #include "GameDB/DatabaseTexts.h"
 #include "GameDB/GameDBTexts.h"
 #include "Internationalization/StringTable.h"
+#include "Logging/LogMacros.h"
 #include "StringTables/StringTableLists.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace Trekwood
 {
@@ -37,18 +41,48 @@ namespace Trekwood
 
 	bool CheckStringTables(FCheckContext& Context, std::string& Error)
 	{
-		(void)Error;
-		const FStringTableListReport Report = RegisterStringTableLists(FString(Context.ContentDir));
+		// Content without string tables at all, as without sound banks, is checked for the rest; a folder that
+		// holds no list is a fault.
+		std::error_code Ec;
+		if (!std::filesystem::is_directory(Context.ContentDir + "StringTables", Ec))
+		{
+			std::printf("String tables: none (no StringTables folder)\n");
+			return true;
+		}
+		FStringTableListReport Report;
+		{
+			// The report holds every line the registration logs: said once, in the failure below.
+			const ELogVerbosity::Type Verbosity = LogStringTable.GetVerbosity();
+			LogStringTable.SetVerbosity(ELogVerbosity::Error);
+			Report = RegisterStringTableLists(FString(Context.ContentDir));
+			LogStringTable.SetVerbosity(Verbosity);
+		}
 		std::printf("String tables: %zu registered from %zu list files (%s, %s)\n", Report.Registered.size(),
 		            Report.ListFiles.size(), EntryCount(DatabaseStringTableId).c_str(),
 		            EntryCount(StepTrackerStringTableId).c_str());
+		// A list file that cannot be read, a line it cannot use and a table that did not import are faults of the
+		// content, as is having no list at all.
+		std::vector<std::string> Faults;
+		if (Report.ListFiles.empty())
+		{
+			Faults.push_back("no list file (*.tbl) in " + Context.ContentDir + "StringTables/");
+		}
 		for (const FString& File : Report.UnreadableFiles)
 		{
-			Context.Warnings.push_back("cannot read the list file " + File.ToStdString());
+			Faults.push_back("cannot read the list file " + File.ToStdString());
 		}
 		for (const FString& Problem : Report.Problems)
 		{
-			Context.Warnings.push_back(Problem.ToStdString());
+			Faults.push_back(Problem.ToStdString());
+		}
+		if (!Faults.empty())
+		{
+			Error = "string tables: ";
+			for (size_t Index = 0; Index < Faults.size(); ++Index)
+			{
+				Error += (Index ? "; " : "") + Faults[Index];
+			}
+			return false;
 		}
 		if (!Context.LoadedGameDB)
 		{

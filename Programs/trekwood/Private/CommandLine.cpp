@@ -53,6 +53,11 @@ namespace Trekwood
 				}
 				InlineValue = Args[++Index];
 			}
+			// An empty value would quietly stand for a default (the build's own folder, say).
+			if (InlineValue->empty())
+			{
+				throw FUsageError("option '--" + Name + "' needs a value that is not empty");
+			}
 			Options[Name] = *InlineValue;
 		}
 	}
@@ -79,6 +84,8 @@ namespace Trekwood
 
 	int Fail(const std::string& Message)
 	{
+		// What was printed before the failure comes first, whether the streams go to one place or two.
+		std::fflush(stdout);
 		std::fprintf(stderr, "trekwood: %s\n", Message.c_str());
 		return 1;
 	}

@@ -46,6 +46,8 @@ namespace Trekwood
 		std::vector<FOptionSpec> Options;
 		// Returns the exit code: 0 on success, 1 when the job failed (after one line on stderr).
 		int (*Run)(const FParsedArgs& Args);
+		// The positional arguments as the help shows them ("FILE"); none when it takes none.
+		const char* Arguments = nullptr;
 	};
 
 	// The content folder, ending with "/": --content, else TREKWOOD_CONTENT_DIR, else the repository's Content/

@@ -2,8 +2,11 @@
 
 #include "CommandLine.h"
 #include "Check.h"
+#include "Media.h"
+#include "Event.h"
 #include "Platform.h"
 #include "Row.h"
+#include "Sim.h"
 #include "UiFixtures.h"
 
 namespace Trekwood
@@ -16,6 +19,20 @@ namespace Trekwood
 			 {{"content", true, "content folder (default: the repository's Content/)"},
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"}},
 			 &RunCheck},
+			{"media",
+			 "Say what the sound engine makes of a sound file: container, codec, rate, channels, frames, loop and "
+			 "a CRC-32 of the decoded 16-bit samples",
+			 {{"loop-start", true, "first frame of a loop to play (with --loop-end)"},
+			  {"loop-end", true, "frame at which the loop goes back to its start"},
+			  {"loops", true, "passes of the loop (default 2 with a loop)"}},
+			 &RunMedia,
+			 "FILE"},
+			{"event",
+			 "Load the event scripts as start-up does and show one: its fields, nodes and compiled code",
+			 {{"content", true, "content folder (default: the repository's Content/)"},
+			  {"file", true, "show this script file instead, compiled alone into an empty event database"},
+			  {"help", false, "show how to use this command"}},
+			 &RunEvent},
 			{"platform",
 			 "Show the build facts and the device profile the game would pick",
 			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},
@@ -39,6 +56,15 @@ namespace Trekwood
 			  {"elements", false, "also print the painted elements"},
 			  {"help", false, "say how to use it"}},
 			 &RunUi},
+			{"sim",
+			 "Run the journey simulation: 'random' prints the generator's first words, 'info' a started run's journey",
+			 {{"seed", true, "random: the seed (default 0)"},
+			  {"count", true, "random: how many words (default 8)"},
+			  {"scenario", true, "info: the scenario's name (default Globals.TrekwoodScenario)"},
+			  {"content", true, "info: content folder (default: the repository's Content/)"},
+			  {"db", true, "info: game database file (default: <content>/DB/GameDB.json)"},
+			  {"help", false, "show how to use this command"}},
+			 &RunSim},
 		};
 		return Commands;
 	}

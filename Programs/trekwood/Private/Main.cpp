@@ -10,25 +10,88 @@
 
 namespace
 {
+	void PrintOptions(const Trekwood::FCommand& Command)
+	{
+		for (const Trekwood::FOptionSpec& Option : Command.Options)
+		{
+			const std::string Flag = std::string("--") + Option.Name + (Option.bTakesValue ? " <value>" : "");
+			std::printf("      %-22s %s\n", Flag.c_str(), Option.Help);
+		}
+	}
+
+	void PrintExitCodes()
+	{
+		std::printf("\nExit codes: 0 done, 1 the job failed (for check: the content has faults), 2 bad usage, 3 a run "
+		            "could not load its content or save, 4 stuck or over a limit.\n");
+	}
+
 	void PrintHelp()
 	{
-		std::printf("Usage: trekwood [--help] [--version] <command> [options]\n\nCommands:\n");
+		std::printf("Usage: trekwood [--help] [--version] <command> [options]\n       trekwood help <command>\n\n"
+		            "Commands:\n");
 		for (const Trekwood::FCommand& Command : Trekwood::AllCommands())
 		{
 			std::printf("  %-10s %s\n", Command.Name, Command.Summary);
-			for (const Trekwood::FOptionSpec& Option : Command.Options)
+			PrintOptions(Command);
+		}
+		PrintExitCodes();
+	}
+
+	void PrintCommandHelp(const Trekwood::FCommand& Command)
+	{
+		std::printf("Usage: trekwood %s%s [options]\n\n%s\n\nOptions:\n", Command.Name,
+		            Command.Arguments ? (std::string(" ") + Command.Arguments).c_str() : "", Command.Summary);
+		PrintOptions(Command);
+		std::printf("      %-22s %s\n", "--help", "print this help");
+		PrintExitCodes();
+	}
+
+	const Trekwood::FCommand* FindCommand(const std::string& Name)
+	{
+		for (const Trekwood::FCommand& Command : Trekwood::AllCommands())
+		{
+			if (Name == Command.Name)
 			{
-				const std::string Flag = std::string("--") + Option.Name + (Option.bTakesValue ? " <value>" : "");
-				std::printf("      %-22s %s\n", Flag.c_str(), Option.Help);
+				return &Command;
 			}
 		}
-		std::printf("\nExit codes: 0 success, 1 the job failed, 2 bad usage, 3 the content could not be loaded.\n");
+		return nullptr;
 	}
 
 	int UsageError(const std::string& Message)
 	{
 		std::fprintf(stderr, "trekwood: %s\nTry 'trekwood --help'.\n", Message.c_str());
 		return 2;
+	}
+
+	// A command that lists "help" among its options says more than its entry, and answers --help itself.
+	bool HasOwnHelp(const Trekwood::FCommand& Command)
+	{
+		for (const Trekwood::FOptionSpec& Option : Command.Options)
+		{
+			if (std::string(Option.Name) == "help")
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	int RunCommand(const Trekwood::FCommand& Command, const std::vector<std::string>& CommandArgs)
+	{
+		try
+		{
+			const Trekwood::FParsedArgs Parsed(CommandArgs, Command.Options);
+			return Command.Run(Parsed);
+		}
+		catch (const Trekwood::FUsageError& Error)
+		{
+			return UsageError(std::string(Command.Name) + ": " + Error.what());
+		}
+		catch (const std::exception& Error)
+		{
+			return Trekwood::Fail(std::string(Command.Name) + ": " + Error.what());
+		}
 	}
 }
 
@@ -41,6 +104,20 @@ int main(int Argc, char** Argv)
 	{
 		return UsageError("no command given");
 	}
+	if (Args[0] == "help" && Args.size() > 1)
+	{
+		const Trekwood::FCommand* Command = FindCommand(Args[1]);
+		if (!Command || Args.size() > 2)
+		{
+			return UsageError(Command ? "help takes one command name" : "unknown command '" + Args[1] + "'");
+		}
+		if (HasOwnHelp(*Command))
+		{
+			return RunCommand(*Command, {"--help"});
+		}
+		PrintCommandHelp(*Command);
+		return 0;
+	}
 	if (Args[0] == "--help" || Args[0] == "-h" || Args[0] == "help")
 	{
 		PrintHelp();
@@ -51,25 +128,19 @@ int main(int Argc, char** Argv)
 		std::printf("trekwood %s\n", TREKWOOD_VERSION);
 		return 0;
 	}
-	for (const Trekwood::FCommand& Command : Trekwood::AllCommands())
+	const Trekwood::FCommand* Command = FindCommand(Args[0]);
+	if (!Command)
 	{
-		if (Args[0] != Command.Name)
+		return UsageError("unknown command '" + Args[0] + "'");
+	}
+	const std::vector<std::string> CommandArgs(Args.begin() + 1, Args.end());
+	for (const std::string& Arg : CommandArgs)
+	{
+		if ((Arg == "--help" || Arg == "-h") && !HasOwnHelp(*Command))
 		{
-			continue;
-		}
-		try
-		{
-			const Trekwood::FParsedArgs Parsed(std::vector<std::string>(Args.begin() + 1, Args.end()), Command.Options);
-			return Command.Run(Parsed);
-		}
-		catch (const Trekwood::FUsageError& Error)
-		{
-			return UsageError(std::string(Command.Name) + ": " + Error.what());
-		}
-		catch (const std::exception& Error)
-		{
-			return Trekwood::Fail(std::string(Command.Name) + ": " + Error.what());
+			PrintCommandHelp(*Command);
+			return 0;
 		}
 	}
-	return UsageError("unknown command '" + Args[0] + "'");
+	return RunCommand(*Command, CommandArgs);
 }

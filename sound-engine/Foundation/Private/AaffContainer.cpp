@@ -2,6 +2,8 @@
 
 #include "Decoder.h"
 
+#include <functional>
+
 namespace aumbra
 {
 	namespace
@@ -94,6 +96,22 @@ namespace aumbra
 		return Sought;
 	}
 
+	Result AaffSoundFile::CheckChunkFits(const ChunkHeader& Header)
+	{
+		uint32_t Position = 0;
+		uint32_t Size = 0;
+		if (const Result Told = SourceStream->Tell(Position); Told != 0)
+		{
+			return Told;
+		}
+		if (const Result Sized = SourceStream->GetSize(Size); Sized != 0)
+		{
+			return Sized;
+		}
+		// A chunk that claims more than the file holds after its header is damaged, whatever it is.
+		return Position <= Size && Header.Size <= Size - Position ? 0 : ChunkError;
+	}
+
 	Result AaffSoundFile::FindChunk(uint32_t Tag)
 	{
 		if (!SourceStream)
@@ -141,6 +159,10 @@ namespace aumbra
 		{
 			return Failed(ChunkError);
 		}
+		if (const Result Fits = CheckChunkFits(Header); Fits != 0)
+		{
+			return Failed(Fits);
+		}
 		CurrentChunk = Header;
 		bContainerChunk = true;
 		ChunkBytesLeft = Header.Size;
@@ -165,6 +187,10 @@ namespace aumbra
 		if (!IsKnownTag(Header.Tag))
 		{
 			return Failed(ChunkError);
+		}
+		if (const Result Fits = CheckChunkFits(Header); Fits != 0)
+		{
+			return Failed(Fits);
 		}
 		if (Header.Tag == AaffTag::Data)
 		{
@@ -253,7 +279,7 @@ namespace aumbra
 		}
 	} // namespace
 
-	Result OpenContainer(StreamFormat& Format, SoundFile& File)
+	Result WalkContainer(SoundFile& File, const std::function<Result(uint32_t Tag, uint32_t Value)>& OnHeaderValue)
 	{
 		if (const Result Found = File.FindChunk(AaffTag::Root); Found != 0)
 		{
@@ -275,20 +301,17 @@ namespace aumbra
 			{
 				break;
 			}
-			uint32_t Expected = 0;
+			uint32_t Value = 0;
 			switch (Header->Tag)
 			{
 				case AaffTag::Code:
-					Expected = Format.CodecCode;
-					break;
 				case AaffTag::Rate:
-					Expected = Format.SampleRate.load();
-					break;
 				case AaffTag::Frames:
-					Expected = Format.Length.load();
-					break;
 				case AaffTag::Channels:
-					Expected = Format.ChannelCount.load();
+					if (const Result Read = File.ReadChunkU32(Value); Read != 0)
+					{
+						return Read;
+					}
 					break;
 				case AaffTag::Version:
 				{
@@ -297,21 +320,15 @@ namespace aumbra
 					{
 						return Read;
 					}
-					Format.ContainerMajor = static_cast<uint16_t>(Major);
-					Format.ContainerMinor = static_cast<uint16_t>(Minor);
-					continue;
+					Value = (Major << 16) | Minor;
+					break;
 				}
 				default:
 					continue;
 			}
-			uint32_t Value = 0;
-			if (const Result Read = File.ReadChunkU32(Value); Read != 0)
+			if (const Result Taken = OnHeaderValue(Header->Tag, Value); Taken != 0)
 			{
-				return Read;
-			}
-			if (Value != Expected)
-			{
-				return DecoderResults::FormatMismatch;
+				return Taken;
 			}
 		}
 		const ChunkHeader* Header = nullptr;
@@ -337,5 +354,34 @@ namespace aumbra
 			return AaffResults::NoDataChunk;
 		}
 		return 0;
+	}
+
+	Result OpenContainer(StreamFormat& Format, SoundFile& File)
+	{
+		return WalkContainer(File,
+		                     [&](uint32_t Tag, uint32_t Value) -> Result
+		                     {
+			                     uint32_t Expected = 0;
+			                     switch (Tag)
+			                     {
+				                     case AaffTag::Code:
+					                     Expected = Format.CodecCode;
+					                     break;
+				                     case AaffTag::Rate:
+					                     Expected = Format.SampleRate.load();
+					                     break;
+				                     case AaffTag::Frames:
+					                     Expected = Format.Length.load();
+					                     break;
+				                     case AaffTag::Channels:
+					                     Expected = Format.ChannelCount.load();
+					                     break;
+				                     default:
+					                     Format.ContainerMajor = static_cast<uint16_t>(Value >> 16);
+					                     Format.ContainerMinor = static_cast<uint16_t>(Value & 0xFFFF);
+					                     return 0;
+			                     }
+			                     return Value == Expected ? 0 : DecoderResults::FormatMismatch;
+		                     });
 	}
 } // namespace aumbra

@@ -45,6 +45,8 @@ namespace aumbra
 			return File && File->GetSize(Size) == 0 ? static_cast<mpc_int32_t>(Size) : 0;
 		}
 
+		constexpr uint32_t MaxEmptyFrames = 4096;
+
 		mpc_bool_t CanSeekCallback(mpc_reader*)
 		{
 			return 1;
@@ -119,6 +121,8 @@ namespace aumbra
 				const uint32_t Served = std::min(ChannelCount, Stride);
 				uint32_t Copied = 0;
 				OutFrames = 0;
+				// Frames that decode to no samples one after another: a damaged stream that never ends is ended here.
+				uint32_t EmptyFrames = 0;
 				while (Copied < Frames)
 				{
 					if (F.ReadPosition >= F.FramesHeld)
@@ -142,8 +146,15 @@ namespace aumbra
 						}
 						if (F.FramesHeld <= 0)
 						{
+							if (++EmptyFrames > MaxEmptyFrames)
+							{
+								F.FramesHeld = 0;
+								OutFrames = Copied;
+								return CodecDecodeFailed;
+							}
 							continue;
 						}
+						EmptyFrames = 0;
 					}
 					const uint32_t Count = std::min<uint32_t>(Frames - Copied, F.FramesHeld - F.ReadPosition);
 					const float* Source = F.Samples.get() + size_t(F.ReadPosition) * Stride;

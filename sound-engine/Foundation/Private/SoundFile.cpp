@@ -109,7 +109,17 @@ namespace aumbra
 		{
 			return Access;
 		}
-		return SourceStream->Seek(Origin == 2 ? Offset : Offset + DataOffset, Origin);
+		if (Origin == 2)
+		{
+			return SourceStream->Seek(Offset, Origin);
+		}
+		// Past the data's start; a target that would wrap past 4 GiB fails rather than landing before it.
+		const uint64_t Target = uint64_t(Offset) + (Origin == 0 ? DataOffset : 0);
+		if (Target > UINT32_MAX)
+		{
+			return Results::FileFailed;
+		}
+		return SourceStream->Seek(static_cast<uint32_t>(Target), Origin);
 	}
 
 	Result SoundFile::GetSize(uint32_t& OutSize)

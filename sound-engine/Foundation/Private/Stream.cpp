@@ -228,6 +228,22 @@ namespace aumbra
 		}
 		if (!Buffer)
 		{
+			if (Origin == 1)
+			{
+				// As an absolute seek, so that a step whose target falls before the start or past 4 GiB fails
+				// instead of wrapping.
+				const int32_t Position = File->Tell();
+				const int64_t Wanted = int64_t(Position) + int64_t(static_cast<int32_t>(Offset));
+				if (Position < 0 || Wanted < 0 || Wanted > int64_t(INT32_MAX))
+				{
+					return Results::FileFailed;
+				}
+				return File->Seek(static_cast<int32_t>(Wanted), 0) == 0 ? 0 : Results::FileFailed;
+			}
+			if (Offset > uint32_t(INT32_MAX))
+			{
+				return Results::FileFailed;
+			}
 			const int32_t HostOffset = Origin == 2 ? -static_cast<int32_t>(Offset) : static_cast<int32_t>(Offset);
 			return File->Seek(HostOffset, Origin) == 0 ? 0 : Results::FileFailed;
 		}
@@ -238,8 +254,18 @@ namespace aumbra
 				Target = Offset;
 				break;
 			case 1:
-				Target = BufferFilePosition + ReadOffset + Offset;
+			{
+				// Offset is a signed step. A target before the start or past 4 GiB fails: wrapped, a skip forward
+				// would land behind the current position and a walk over chunks would never end.
+				const int64_t Wanted =
+				    int64_t(BufferFilePosition) + ReadOffset + int64_t(static_cast<int32_t>(Offset));
+				if (Wanted < 0 || Wanted > int64_t(UINT32_MAX))
+				{
+					return Results::FileFailed;
+				}
+				Target = static_cast<uint32_t>(Wanted);
 				break;
+			}
 			case 2:
 			{
 				uint32_t Size = 0;
@@ -262,10 +288,15 @@ namespace aumbra
 			ReadOffset = Target - BufferFilePosition;
 			return 0;
 		}
+		// The host counts in int32; a failed seek leaves the stream where it stood.
+		if (Target > uint32_t(INT32_MAX) || File->Seek(static_cast<int32_t>(Target), 0) != 0)
+		{
+			return Results::FileFailed;
+		}
 		BufferedBytes = 0;
 		ReadOffset = 0;
 		BufferFilePosition = Target;
-		return File->Seek(static_cast<int32_t>(Target), 0) == 0 ? 0 : Results::FileFailed;
+		return 0;
 	}
 
 	Result FileStream::GetSize(uint32_t& OutSize)
@@ -362,8 +393,8 @@ namespace aumbra
 		{
 			return Results::MemoryNotOpen;
 		}
-		const uint64_t Size = Data->Size;
-		uint64_t Target = Position;
+		const int64_t Size = Data->Size;
+		int64_t Target = Position;
 		bool bOutside = false;
 		switch (Origin)
 		{
@@ -371,7 +402,8 @@ namespace aumbra
 				Target = Offset;
 				break;
 			case 1:
-				Target = uint64_t(Position) + Offset;
+				// A signed step, as for a file.
+				Target = int64_t(Position) + int64_t(static_cast<int32_t>(Offset));
 				break;
 			case 2:
 				bOutside = Offset > Size;
@@ -380,7 +412,7 @@ namespace aumbra
 			default:
 				break;
 		}
-		if (bOutside || Target > Size)
+		if (bOutside || Target < 0 || Target > Size)
 		{
 			bOpen = false;
 			Data.reset();

@@ -11,6 +11,9 @@
 #include "VorbisDecoder.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace aumbra::vorbis_io
 {
@@ -99,6 +102,61 @@ namespace aumbra::vorbis_io
 #define stb_vorbis_stream_length_in_samples aumbra_stb_vorbis_stream_length_in_samples
 #define stb_vorbis_stream_length_in_seconds aumbra_stb_vorbis_stream_length_in_seconds
 
+namespace aumbra::vorbis_io
+{
+	// Every allocation of the reader comes here. One larger than any stream needs is refused (a damaged header can
+	// ask for gigabytes), and while a stream opens its blocks are noted: the reader's error paths leave some of
+	// them behind, which a failed open then frees.
+	constexpr size_t MaxAllocation = 64u << 20;
+	thread_local std::vector<void*>* OpeningBlocks = nullptr;
+
+	void Forget(void* Block)
+	{
+		if (Block && OpeningBlocks)
+		{
+			const auto Found = std::find(OpeningBlocks->begin(), OpeningBlocks->end(), Block);
+			if (Found != OpeningBlocks->end())
+			{
+				*Found = OpeningBlocks->back();
+				OpeningBlocks->pop_back();
+			}
+		}
+	}
+
+	void* Allocate(size_t Size)
+	{
+		void* Block = Size <= MaxAllocation ? std::malloc(Size) : nullptr;
+		if (Block && OpeningBlocks)
+		{
+			OpeningBlocks->push_back(Block);
+		}
+		return Block;
+	}
+
+	void* Reallocate(void* Block, size_t Size)
+	{
+		void* Moved = Size <= MaxAllocation ? std::realloc(Block, Size) : nullptr;
+		if (Moved)
+		{
+			Forget(Block);
+			if (OpeningBlocks)
+			{
+				OpeningBlocks->push_back(Moved);
+			}
+		}
+		return Moved;
+	}
+
+	void Release(void* Block)
+	{
+		Forget(Block);
+		std::free(Block);
+	}
+} // namespace aumbra::vorbis_io
+
+#define malloc(Size) ::aumbra::vorbis_io::Allocate(Size)
+#define realloc(Block, Size) ::aumbra::vorbis_io::Reallocate(Block, Size)
+#define free(Block) ::aumbra::vorbis_io::Release(Block)
 #define fgetc(Handle) ::aumbra::vorbis_io::ReadByte(Handle)
 #define fread(Destination, Size, Items, Handle) ::aumbra::vorbis_io::ReadItems(Destination, Size, Items, Handle)
 #define ftell(Handle) ::aumbra::vorbis_io::Tell(Handle)
@@ -110,6 +168,9 @@ namespace aumbra::vorbis_io
 #include <stb/stb_vorbis.h>
 } // namespace aumbra::vorbis_io
 
+#undef malloc
+#undef realloc
+#undef free
 #undef fgetc
 #undef fread
 #undef ftell
@@ -122,6 +183,86 @@ namespace aumbra
 
 	namespace
 	{
+		// Whether the comment header (the stream's second packet) holds the lengths it claims. The reader would
+		// otherwise take a damaged vendor or comment length as the size of an allocation, and on its failure free
+		// comment slots it never filled. The pages are read from the file's start; the position is put back.
+		bool CommentHeaderFits(SoundFile& File)
+		{
+			uint32_t Start = 0;
+			if (File.Tell(Start) != 0)
+			{
+				return false;
+			}
+			std::vector<uint8_t> Packets[2];
+			size_t Packet = 0;
+			uint32_t At = Start;
+			// Headers of any real stream are far smaller; more is damage.
+			constexpr size_t MaxHeaderBytes = 1 << 20;
+			while (Packet < 2)
+			{
+				uint8_t Page[27 + 255];
+				uint32_t Count = 0;
+				if (File.Seek(At, static_cast<int32_t>(SeekOrigin::Start)) != 0 || File.Read(Page, 27, Count) != 0 ||
+				    Count != 27 || std::memcmp(Page, "OggS", 4) != 0 || File.Read(Page + 27, Page[26], Count) != 0 ||
+				    Count != Page[26])
+				{
+					break;
+				}
+				At += 27 + Page[26];
+				for (uint32_t Segment = 0; Segment < Page[26] && Packet < 2; ++Segment)
+				{
+					const uint8_t Length = Page[27 + Segment];
+					std::vector<uint8_t>& Into = Packets[Packet];
+					const size_t Old = Into.size();
+					Into.resize(Old + Length);
+					if (Into.size() > MaxHeaderBytes || File.Read(Into.data() + Old, Length, Count) != 0 ||
+					    Count != Length)
+					{
+						File.Seek(Start, static_cast<int32_t>(SeekOrigin::Start));
+						return false;
+					}
+					At += Length;
+					Packet += Length < 255 ? 1 : 0;
+				}
+			}
+			File.Seek(Start, static_cast<int32_t>(SeekOrigin::Start));
+			const std::vector<uint8_t>& Comments = Packets[1];
+			if (Packet < 2 || Comments.size() < 7 + 8 || Comments[0] != 3)
+			{
+				// Not a header the reader takes at all: it refuses it on its own.
+				return true;
+			}
+			auto Le32 = [&](size_t Offset)
+			{
+				return uint32_t(Comments[Offset]) | (uint32_t(Comments[Offset + 1]) << 8) |
+				       (uint32_t(Comments[Offset + 2]) << 16) | (uint32_t(Comments[Offset + 3]) << 24);
+			};
+			size_t Offset = 7;
+			const uint32_t Vendor = Le32(Offset);
+			if (Vendor > Comments.size() - Offset - 8)
+			{
+				return false;
+			}
+			Offset += 4 + Vendor;
+			const uint32_t CommentCount = Le32(Offset);
+			Offset += 4;
+			if (CommentCount > (Comments.size() - Offset) / 4)
+			{
+				return false;
+			}
+			for (uint32_t Index = 0; Index < CommentCount; ++Index)
+			{
+				const uint32_t Length = Le32(Offset);
+				Offset += 4;
+				if (Length > Comments.size() - Offset || (Index + 1 < CommentCount && Comments.size() - Offset - Length < 4))
+				{
+					return false;
+				}
+				Offset += Length;
+			}
+			return true;
+		}
+
 		class VorbisTask : public DecodeTask
 		{
 		public:
@@ -134,10 +275,21 @@ namespace aumbra
 			{
 				VorbisFormat& F = Ogg();
 				F.CloseVorbis();
+				if (!CommentHeaderFits(File))
+				{
+					return FileFailed;
+				}
 				int Error = 0;
+				std::vector<void*> Blocks;
+				vorbis_io::OpeningBlocks = &Blocks;
 				F.Vorbis = vorbis_io::stb_vorbis_open_file(reinterpret_cast<FILE*>(&File), 0, &Error, nullptr);
+				vorbis_io::OpeningBlocks = nullptr;
 				if (!F.Vorbis)
 				{
+					for (void* Block : Blocks)
+					{
+						std::free(Block);
+					}
 					return FileFailed;
 				}
 				const vorbis_io::stb_vorbis_info Info = vorbis_io::stb_vorbis_get_info(F.Vorbis);

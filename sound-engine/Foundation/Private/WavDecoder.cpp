@@ -395,7 +395,10 @@ namespace aumbra
 					const int32_t Signed = Nibble >= 8 ? Nibble - 16 : Nibble;
 					const int32_t Sample = static_cast<int32_t>(
 					    std::clamp<int64_t>(Predictor + int64_t(Signed) * State.Delta, -32768, 32767));
-					State.Delta = std::max(16, (AdaptationTable[Nibble] * State.Delta) >> 8);
+					// Held below the point where the next adaptation (at most ×768) would overflow: a damaged
+					// block can grow the step without bound, long past where every sample is already clamped.
+					State.Delta = static_cast<int32_t>(std::clamp<int64_t>(
+					    (int64_t(AdaptationTable[Nibble]) * State.Delta) >> 8, 16, INT32_MAX / 768));
 					State.Sample2 = State.Sample1;
 					State.Sample1 = Sample;
 					Out[size_t(2 + Index / Channels) * Channels + Channel] = static_cast<int16_t>(Sample);
@@ -409,7 +412,12 @@ namespace aumbra
 				AdpcmWavFormat& F = Adpcm();
 				const int64_t Length = F.Length.load();
 				int64_t Target = std::max<int64_t>(TargetFrame, 0);
-				if (Target >= Length)
+				if (Length == 0)
+				{
+					// Nothing to stand on but the start: no frame to wrap a target around.
+					Target = 0;
+				}
+				else if (Target >= Length)
 				{
 					Target %= Length;
 				}

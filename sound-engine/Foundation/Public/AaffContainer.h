@@ -8,6 +8,7 @@
 #include "SoundFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace aumbra
@@ -59,8 +60,15 @@ namespace aumbra
 	private:
 		Result ReadHeader(ChunkHeader& Out);
 		Result SkipRestOfChunk();
+		// Whether the chunk just read fits in what remains of the stream.
+		Result CheckChunkFits(const ChunkHeader& Header);
 		Result Failed(Result Code);
 	};
+
+	// Walks an aaff header to the wrapped media's first byte, handing each header value on as it is read: the codec
+	// code, rate, frame count and channel count as stored, the version as major << 16 | minor. A failure that
+	// OnHeaderValue returns ends the walk. 0x80180001 for a plain file.
+	Result WalkContainer(SoundFile& File, const std::function<Result(uint32_t Tag, uint32_t Value)>& OnHeaderValue);
 
 	// Checks an aaff header against the decoder's format record and leaves the file at the wrapped media's first
 	// byte. 0 for an aaff file; 0x80180001 for a plain file, which is read whole; otherwise the failure.

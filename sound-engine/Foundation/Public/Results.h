@@ -31,6 +31,10 @@ namespace aumbra
 		return Value & 0xFFFFu;
 	}
 
+	// The name of a code of the foundation ("UnsupportedVersion"), for people reading a failure; null for a code it
+	// does not know.
+	const char* GetResultName(Result Code);
+
 	// Domains: each part of the engine raises its failures in its own domain.
 	namespace Domain
 	{

@@ -56,7 +56,7 @@ namespace aumbra
 		struct ChannelState
 		{
 			int32_t CoefficientIndex = 0;
-			int32_t Delta = 0; // wide enough that adaptation never wraps it
+			int32_t Delta = 0; // the step, from 16 up to INT32_MAX / 768 so that adapting it never overflows
 			int32_t Sample1 = 0;
 			int32_t Sample2 = 0;
 		};

@@ -6,6 +6,7 @@
 #include "AudioBuffer.h"
 #include "DataTestSupport.h"
 #include "Decoder.h"
+#include "MediaProbe.h"
 #include "PropertyValue.h"
 #include "SoundFile.h"
 #include "Stream.h"
@@ -146,22 +147,7 @@ namespace aumbra::test
 
 	inline PropertyValue MediaSettings(uint32_t Codec, uint32_t Channels, uint32_t Rate, uint32_t Length, int32_t Bits)
 	{
-		PropertyValue Format;
-		for (const auto& [Key, Value] : {std::pair<uint32_t, float>{MediaKey::Channels, float(Channels)},
-		                                 {MediaKey::SampleRate, float(Rate)},
-		                                 {MediaKey::Length, float(Length)},
-		                                 {MediaKey::SampleFormat, float(Bits)}})
-		{
-			PropertyValue Number;
-			Number.MakeFloat(Value);
-			Format.SetChild(Key, Number);
-		}
-		PropertyValue Settings;
-		PropertyValue CodecValue;
-		CodecValue.MakeNameId(Codec);
-		Settings.SetChild(MediaKey::Codec, CodecValue);
-		Settings.SetChild(MediaKey::StreamFormat, Format);
-		return Settings;
+		return MakeMediaSettings(MediaFacts{false, Codec, Channels, Rate, Length, Bits});
 	}
 
 	inline std::shared_ptr<SoundFile> OpenSoundFile(const std::string& Name)

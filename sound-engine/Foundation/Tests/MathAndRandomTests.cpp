@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
 
 using namespace aumbra;
 
@@ -180,11 +188,39 @@ namespace
 		}
 	}
 
+	// How long this process has run, from the kernel's own account (its start and the uptime, in clock ticks).
+	int64_t ProcessAgeMilliseconds()
+	{
+		std::ifstream Stat("/proc/self/stat");
+		std::string Text((std::istreambuf_iterator<char>(Stat)), std::istreambuf_iterator<char>());
+		// Fields after the command name (which may hold blanks) start after its closing parenthesis; the start
+		// time is field 22, the 20th after it.
+		std::istringstream Fields(Text.substr(Text.rfind(')') + 2));
+		std::string Field;
+		for (int Index = 3; Index <= 22 && Fields >> Field; ++Index)
+		{
+		}
+		double Uptime = 0.0;
+		std::ifstream("/proc/uptime") >> Uptime;
+		const double Ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
+		return static_cast<int64_t>((Uptime - std::stod(Field) / Ticks) * 1000.0);
+	}
+
 	TEST(Clock, MonotonicFromTheFirstReading)
 	{
 		const int64_t First = GetTimeNanoseconds();
 		EXPECT_GE(First, 0);
-		EXPECT_LT(GetTimeMilliseconds(), 1000) << "counted from the first reading";
+		// The first reading came after the process started, whichever test made it; a tick of the kernel's account
+		// (10 ms) and its rounding are allowed.
+		EXPECT_LE(GetTimeMilliseconds(), ProcessAgeMilliseconds() + 20) << "counted from the first reading";
+		const auto Start = std::chrono::steady_clock::now();
+		const int64_t Before = GetTimeMicroseconds();
+		std::this_thread::sleep_for(std::chrono::milliseconds(30));
+		const int64_t Elapsed = GetTimeMicroseconds() - Before;
+		const int64_t Steady =
+		    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Start).count();
+		EXPECT_GE(Elapsed, 30000);
+		EXPECT_LE(Elapsed, Steady + 1) << "it runs at the rate of the steady clock";
 		int64_t Last = GetTimeMicroseconds();
 		for (int Reading = 0; Reading < 100; ++Reading)
 		{

@@ -140,6 +140,32 @@ namespace aumbra
 		}
 	}
 
+	// A block whose every nibble asks for the largest step growth, from the largest starting step, once grew the
+	// step past what 32 bits hold: the samples stay clamped and the decode goes on.
+	TEST(AdpcmWav, AStepThatKeepsGrowingStaysInRange)
+	{
+		std::string Bytes = MediaLibrary::Get().Read(SoxMedia("adpcm-steps.wav", 22050, 1, "-e ms-adpcm"));
+		const size_t Fmt = PayloadOf(Bytes, "fmt ");
+		const size_t Data = PayloadOf(Bytes, "data");
+		const uint32_t Length = Get32(Bytes, PayloadOf(Bytes, "fact"));
+		const uint16_t BlockAlign = static_cast<uint16_t>(Bytes[Fmt + 12] | (Bytes[Fmt + 13] << 8));
+		Put16(Bytes, Data + 1, 0x7FFF); // the mono block header: predictor, delta, sample 1, sample 2
+		for (size_t At = Data + 7; At < Data + BlockAlign; ++At)
+		{
+			Bytes[At] = static_cast<char>(0x88);
+		}
+		const std::string Name = MediaLibrary::Get().Write("adpcm-growing-step.wav", Bytes);
+		DecoderScope Scope;
+		const Decoded Got = DecodeFile(Scope, CodecName::AdpcmWav, 1, 22050, Length, 16, Name);
+		EXPECT_EQ(Got.LastResult, 0u);
+		ASSERT_EQ(Got.Audio.Frames(), Length);
+		for (const float Sample : Got.Audio.Interleaved)
+		{
+			ASSERT_GE(Sample, -1.0f);
+			ASSERT_LE(Sample, 1.0f);
+		}
+	}
+
 	// A file cut inside its last block still gives every frame its bytes carry; nothing at the tail is dropped.
 	TEST(AdpcmWav, DecodesAShortFinalBlock)
 	{
@@ -202,6 +228,32 @@ namespace aumbra
 			EXPECT_EQ(Got.FinalState, StreamDecoder::StateDelivered);
 			EXPECT_TRUE(SameSamples(Got.Audio, Expected, Each.ExpectedFrames));
 			EXPECT_EQ(Decoder->GetSampleRate(), 22050u);
+		}
+	}
+
+	// Lengths in a Vorbis comment header that claim far more than the stream holds: the stream fails to open,
+	// without asking the heap for gigabytes or leaving anything behind.
+	TEST(CompressedMedia, RefusesAVorbisHeaderOfImpossibleLengths)
+	{
+		MediaLibrary& Library = MediaLibrary::Get();
+		const std::string Source = SoxMedia("source-22k.wav", 22050, 1, "-b 16");
+		const std::string Original =
+		    Library.Read(Library.Make("comments.ogg", "oggenc -Q -c title=Evening -o {out} '" + Library.PathOf(Source) + "'"));
+		const size_t Comments = Original.find("\x03vorbis");
+		ASSERT_NE(Comments, std::string::npos);
+		const size_t Vendor = Comments + 7;
+		const uint32_t VendorLength = Get32(Original, Vendor);
+		for (const auto& [Name, At] : {std::pair<const char*, size_t>{"vendor", Vendor},
+		                               {"first comment", Vendor + 4 + VendorLength + 4}})
+		{
+			SCOPED_TRACE(Name);
+			std::string Bytes = Original;
+			Put32(Bytes, At, 0xFEFEFF67u);
+			const std::string File = Library.Write(std::string("huge-") + Name + ".ogg", Bytes);
+			DecoderScope Scope;
+			const Decoded Got = DecodeFile(Scope, CodecName::Vorbis, 1, 22050, 1000, 16, File);
+			EXPECT_EQ(Got.LastResult, 0x80040000u);
+			EXPECT_EQ(Got.FinalState, StreamDecoder::StateFailed);
 		}
 	}
 
@@ -305,6 +357,11 @@ namespace aumbra
 		    {"DATA holds no data chunk", Chunk("AAFC", "") + Chunk("CSIS", "") + Chunk("DATA", "") + Chunk("CSIS", ""),
 		     0x80180004, true},
 		    {"no CSIS", Chunk("AAFC", "") + Chunk("DATA", "") + Chunk("data", Payload), 0x80180003, false},
+		    // A skip of 0xFFFFFFF8 bytes once wrapped to a step back onto the same header, for ever.
+		    {"data claims 0xFFFFFFF8 bytes", Chunk("AAFC", "") + "data" + U32(0xFFFFFFF8u) + Chunk("vers", U32(1)),
+		     0x80180003, false},
+		    {"chunk longer than the file", Chunk("AAFC", "") + "CSIS" + U32(100) + std::string(99, 'c'), 0x80180003,
+		     false},
 		};
 		for (const Case& Each : Cases)
 		{

@@ -106,10 +106,13 @@ namespace
 
 	TEST(EngineObject, SharedPointersUseTheObjectsOwnDeleter)
 	{
+		// Counted from here: the count outlives a run, and --gtest_repeat runs this again.
+		const int Before = Counted::Deleted;
 		{
 			std::shared_ptr<EngineObject> Base = MakeEngineObject<Counted>();
+			EXPECT_EQ(Counted::Deleted, Before);
 		}
-		EXPECT_EQ(Counted::Deleted, 1);
+		EXPECT_EQ(Counted::Deleted, Before + 1);
 		const uint64_t First = NewInstanceId();
 		EXPECT_EQ(NewInstanceId(), First + 1);
 	}

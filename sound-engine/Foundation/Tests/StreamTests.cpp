@@ -132,6 +132,48 @@ namespace
 		EXPECT_EQ(Counting->Closes, 1);
 	}
 
+	// A relative step is signed; one whose target falls before the start or past what 32 bits hold fails and leaves
+	// the position where it was, buffered or not. Past the end of the file is allowed: the next read gives 0 bytes.
+	TEST_F(FileStreamTest, RelativeSeeksThatWouldWrapFail)
+	{
+		struct Case
+		{
+			uint32_t From;
+			int64_t Step;
+			bool bSeeks;
+			uint32_t Then; // the position afterwards
+		};
+		const Case Cases[] = {
+		    {30, -30, true, 0},
+		    {30, -31, false, 30},
+		    {30, -8, true, 22},
+		    {30, 99970, true, 100000},
+		    {30, 200000, true, 200030},
+		    {99990, 0x7FFFFFFF, false, 99990},
+		    {0, int64_t(INT32_MIN), false, 0},
+		};
+		for (const int32_t Mode : {0, 1})
+		{
+			for (const Case& Each : Cases)
+			{
+				SCOPED_TRACE("mode " + std::to_string(Mode) + ", from " + std::to_string(Each.From) + " by " +
+				             std::to_string(Each.Step));
+				auto File = MakeEngineObject<FileStream>("media/long.bin", Mode);
+				ASSERT_EQ(File->Open(), 0u);
+				ASSERT_EQ(File->Seek(Each.From, 0), 0u);
+				const Result Sought = File->Seek(static_cast<uint32_t>(Each.Step), 1);
+				EXPECT_EQ(Sought == 0, Each.bSeeks) << Sought;
+				uint32_t Position = 0;
+				ASSERT_EQ(File->Tell(Position), 0u);
+				EXPECT_EQ(Position, Each.Then);
+				char Byte = 0;
+				uint32_t Count = 0;
+				ASSERT_EQ(File->Read(&Byte, 1, Count), 0u);
+				EXPECT_EQ(Count, Position < Content.size() ? 1u : 0u);
+			}
+		}
+	}
+
 	TEST_F(FileStreamTest, UnbufferedModeAndReleaseClosesTheFile)
 	{
 		{

@@ -1,31 +1,11 @@
 #include "GameDB/GameDBEnumNames.h"
+#include "GameDB/GameDBLookup.h"
 
 #include <cstring>
 
 bool GameDBEnumFromString(const FGameDBEnumNames& Names, const char* Name, int32& OutValue)
 {
-	const char* const* First = Names.SortedNames;
-	int32 Count = Names.NameCount;
-	while (Count != 0)
-	{
-		const int32 Half = Count / 2;
-		if (std::strcmp(First[Half], Name) < 0)
-		{
-			First += Half + 1;
-			Count -= Half + 1;
-		}
-		else
-		{
-			Count = Half;
-		}
-	}
-	if (First == Names.SortedNames + Names.NameCount || std::strcmp(*First, Name) != 0)
-	{
-		OutValue = 0;
-		return false;
-	}
-	OutValue = Names.SortedValues[First - Names.SortedNames];
-	return true;
+	return GameDBEnumFromView(Names, std::string_view(Name), OutValue);
 }
 
 namespace
@@ -54,27 +34,16 @@ bool GameDBEnumFromView(const FGameDBEnumNames& Names, std::string_view Name, in
 	{
 		Name = Name.substr(0, Nul);
 	}
-	const char* const* First = Names.SortedNames;
-	int32 Count = Names.NameCount;
-	while (Count != 0)
-	{
-		const int32 Half = Count / 2;
-		if (CompareName(First[Half], Name) < 0)
-		{
-			First += Half + 1;
-			Count -= Half + 1;
-		}
-		else
-		{
-			Count = Half;
-		}
-	}
-	if (First == Names.SortedNames + Names.NameCount || CompareName(*First, Name) != 0)
+	const char* const* Sorted = Names.SortedNames;
+	const size_t Count = static_cast<size_t>(Names.NameCount);
+	const size_t First =
+	    GameDBLowerBound(Count, [&](size_t Position) { return CompareName(Sorted[Position], Name) < 0; });
+	if (First == Count || CompareName(Sorted[First], Name) != 0)
 	{
 		OutValue = 0;
 		return false;
 	}
-	OutValue = Names.SortedValues[First - Names.SortedNames];
+	OutValue = Names.SortedValues[First];
 	return true;
 }
 

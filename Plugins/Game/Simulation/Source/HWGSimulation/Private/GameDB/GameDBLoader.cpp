@@ -1,7 +1,10 @@
 #include "GameDB/GameDBLoader.h"
 
+#include "GameDB/GameDBLookup.h"
 #include "GameDB/GameDBParse.h"
 #include "GameDB/InventoryGrid.h"
+
+#include "Core/String.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -78,39 +81,6 @@ namespace
 	{
 		const char* Text = String.GetString();
 		return std::string_view(Text, ::strnlen(Text, String.GetStringLength()));
-	}
-
-	bool IsBlank(char C)
-	{
-		return C == ' ' || C == '\t' || C == '\n' || C == '\v' || C == '\f' || C == '\r';
-	}
-
-	// The grammar of atoi (leading blanks, an optional sign, digits up to the first other character), saturating at
-	// the int32 range instead of overflowing.
-	int32 ParseDecimal(std::string_view Text)
-	{
-		size_t At = 0;
-		while (At < Text.size() && IsBlank(Text[At]))
-		{
-			++At;
-		}
-		bool bNegative = false;
-		if (At < Text.size() && (Text[At] == '+' || Text[At] == '-'))
-		{
-			bNegative = Text[At] == '-';
-			++At;
-		}
-		constexpr int64 Limit = int64(std::numeric_limits<int32>::max()) + 1;
-		int64 Value = 0;
-		for (; At < Text.size() && Text[At] >= '0' && Text[At] <= '9'; ++At)
-		{
-			Value = std::min<int64>(Value * 10 + (Text[At] - '0'), Limit);
-		}
-		if (bNegative)
-		{
-			return static_cast<int32>(-Value);
-		}
-		return static_cast<int32>(std::min<int64>(Value, Limit - 1));
 	}
 
 	int32 ApplyRule(const FGameDBField& Field, int32 Value)
@@ -276,10 +246,77 @@ namespace
 		return true;
 	}
 
+	// Runs this short are sorted by comparing; longer ones by the next chunk of their texts.
+	constexpr size_t MinRefinedRun = 32;
+
+	template <typename LessT>
+	void RefineByTexts(FSortKey* Keys, size_t Count, size_t Offset, const FKeyTexts& Texts, LessT& Less);
+
+	// Orders, stably, a run of keys that agree in every byte before Next and are in order otherwise. Keys no longer
+	// than Next equal each other (no key holds a NUL) and come first, as prefixes of the rest; the rest go by the
+	// bytes from Next on.
+	template <typename LessT>
+	void RefineRun(FSortKey* Run, size_t Count, size_t Next, const FKeyTexts& Texts, LessT& Less)
+	{
+		FSortKey* Longer =
+		    std::stable_partition(Run, Run + Count, [&](const FSortKey& Key) { return Key.Length <= Next; });
+		const size_t Rest = static_cast<size_t>(Run + Count - Longer);
+		if (Rest < 2)
+		{
+			return;
+		}
+		if (Rest < MinRefinedRun)
+		{
+			std::stable_sort(Longer, Run + Count, Less);
+			return;
+		}
+		RefineByTexts(Longer, Rest, Next, Texts, Less);
+	}
+
+	// Sorts, stably, keys that agree in every byte before Offset: by their chunks at Offset, then each run of equal
+	// chunks by what follows. Keys that share long prefixes cost a radix pass per eight bytes instead of a
+	// comparison sort that reads them again at every step.
+	template <typename LessT>
+	void RefineByTexts(FSortKey* Keys, size_t Count, size_t Offset, const FKeyTexts& Texts, LessT& Less)
+	{
+		std::unique_ptr<FSortKey[]> Group(new (std::nothrow) FSortKey[Count]);
+		for (size_t Index = 0; Group && Index < Count; ++Index)
+		{
+			Group[Index] = FSortKey{ChunkAt(Texts(Keys[Index].Index), Keys[Index].Length, Offset), Keys[Index].Length,
+			                        Keys[Index].Index};
+		}
+		if (!Group || !SortByChunks(Group, Count))
+		{
+			std::stable_sort(Keys, Keys + Count, Less);
+			return;
+		}
+		for (size_t Start = 0; Start < Count;)
+		{
+			size_t End = Start + 1;
+			while (End < Count && Group[End].Chunk == Group[Start].Chunk)
+			{
+				++End;
+			}
+			if (End - Start > 1)
+			{
+				RefineRun(Group.get() + Start, End - Start, Offset + 8, Texts, Less);
+			}
+			Start = End;
+		}
+		// Every key here had the chunk of the first after the common prefix; the index is made from those.
+		const uint64 Shared = Keys[0].Chunk;
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			Keys[Index] = FSortKey{Shared, Group[Index].Length, Group[Index].Index};
+		}
+	}
+
 	// Sorts the keys stably by Compare, which orders by the chunks first; false when they were in order already.
-	// bChunksDecide: keys of equal chunks are equal.
+	// bChunksDecide: keys of equal chunks are equal. Texts: string keys alone decide the order, the chunks taken
+	// after the Common bytes that all share.
 	template <typename CompareT>
-	bool SortKeys(std::unique_ptr<FSortKey[]>& Keys, size_t Count, CompareT&& Compare, bool bChunksDecide)
+	bool SortKeys(std::unique_ptr<FSortKey[]>& Keys, size_t Count, CompareT&& Compare, bool bChunksDecide,
+	              const FKeyTexts* Texts = nullptr, size_t Common = 0)
 	{
 		bool bSorted = true;
 		for (size_t Row = 1; Row < Count && bSorted; ++Row)
@@ -296,7 +333,7 @@ namespace
 			std::stable_sort(Keys.get(), Keys.get() + Count, Less);
 			return true;
 		}
-		// Keys of equal chunks are still in member order: only they need the whole comparison.
+		// Keys of equal chunks are still in member order: only they need more than their chunks.
 		for (size_t Start = 0; Start < Count;)
 		{
 			size_t End = Start + 1;
@@ -306,7 +343,15 @@ namespace
 			}
 			if (End - Start > 1 && !bChunksDecide)
 			{
-				std::stable_sort(Keys.get() + Start, Keys.get() + End, Less);
+				FSortKey* Run = Keys.get() + Start;
+				if (Texts)
+				{
+					RefineRun(Run, End - Start, Common + 8, *Texts, Less);
+				}
+				else
+				{
+					std::stable_sort(Run, Run + (End - Start), Less);
+				}
 			}
 			Start = End;
 		}
@@ -336,14 +381,43 @@ namespace
 		return Common;
 	}
 
+	uint64 MixHash(uint64 Hash)
+	{
+		Hash ^= Hash >> 33;
+		Hash *= 0xFF51AFD7ED558CCDull;
+		Hash ^= Hash >> 33;
+		return Hash;
+	}
+
+	// The key's bytes after the prefix: the chunk covers the first eight, whole words the rest, the last word ending
+	// where the key ends (it may overlap the one before; Length is past eight there, so it stays inside the key).
+	uint64 HashOfKey(const char* Data, size_t Length, size_t Common, uint64 Chunk)
+	{
+		uint64 Hash = MixHash(Chunk ^ (uint64(Length) * 0x9E3779B97F4A7C15ull));
+		for (size_t At = Common + 8; At < Length; At += 8)
+		{
+			uint64 Word;
+			std::memcpy(&Word, Data + std::min(At, Length - 8), 8);
+			Hash = MixHash(Hash ^ Word) + 0x9E3779B97F4A7C15ull;
+		}
+		return MixHash(Hash);
+	}
+
 	// Gives keys that hold their lengths, in member order, the chunks after the prefix they all share; returns the
 	// prefix's length.
-	size_t ReduceStringKeys(FSortKey* Keys, size_t Count, const FKeyTexts& Texts)
+	size_t ReduceStringKeys(FSortKey* Keys, size_t Count, const FKeyTexts& Texts, uint32* OutHashes = nullptr)
 	{
 		const size_t Common = CommonPrefix(Keys, Count, Texts);
 		for (size_t Index = 0; Index < Count; ++Index)
 		{
-			Keys[Index].Chunk = ChunkAt(Texts(Keys[Index].Index), Keys[Index].Length, Common);
+			const char* Text = Texts(Keys[Index].Index);
+			Keys[Index].Chunk = ChunkAt(Text, Keys[Index].Length, Common);
+			if (OutHashes)
+			{
+				// Here, reading the texts in their own order, rather than in sorted order for the index.
+				OutHashes[Keys[Index].Index] =
+				    static_cast<uint32>(HashOfKey(Text, Keys[Index].Length, Common, Keys[Index].Chunk));
+			}
 		}
 		return Common;
 	}
@@ -359,9 +433,10 @@ namespace
 		return Key.Compare == EGameDBCompare::I32 ? Value ^ 0x80000000u : Value;
 	}
 
-	// The keys of a string-keyed table in a hash table, for the lookups of the tables read after it. Every key is
-	// reduced to its length and the chunk of eight bytes after the prefix that all keys share: a key no longer than
-	// the prefix and its chunk is told by those two alone, a longer one has its remaining bytes compared as well.
+	// The keys of a string-keyed table in a hash table, for the lookups of the tables read after it. A slot holds a
+	// key's length and the chunk of eight bytes after the prefix that all keys share, which tell most keys apart
+	// without reading them; its place comes from a hash of the whole key after that prefix, so that keys alike in
+	// length and chunk still spread. A repeated key is entered once, at its first row.
 	struct FNameSlot
 	{
 		uint64 Chunk;
@@ -381,17 +456,7 @@ namespace
 		uint32 Mask = 0;
 	};
 
-	uint64 HashOfKey(uint64 Chunk, uint32 Length)
-	{
-		uint64 Hash = Chunk ^ (uint64(Length) * 0x9E3779B97F4A7C15ull);
-		Hash ^= Hash >> 33;
-		Hash *= 0xFF51AFD7ED558CCDull;
-		Hash ^= Hash >> 33;
-		return Hash;
-	}
-
-	// Room for Count keys at most half full. The rows go in in their sorted order and a later key never takes a slot
-	// before an earlier one on its probe path, so the first row of a repeated key is the one found.
+	// Room for Count keys at most half full.
 	bool MakeSlots(FNameIndex& Index, size_t Count)
 	{
 		if (Count >= EmptySlot / 2)
@@ -417,9 +482,11 @@ namespace
 		return true;
 	}
 
-	void AddKey(FNameIndex& Index, uint64 Chunk, uint32 Length, uint32 Row)
+	// Keys go in in their sorted order, and the caller skips a key equal to the one before it: every slot holds a
+	// distinct key, and a repeated key's slot names its first row.
+	void AddKey(FNameIndex& Index, uint32 Hash, uint64 Chunk, uint32 Length, uint32 Row)
 	{
-		uint32 Slot = static_cast<uint32>(HashOfKey(Chunk, Length)) & Index.Mask;
+		uint32 Slot = Hash & Index.Mask;
 		while (Index.Slots[Slot].Row != EmptySlot)
 		{
 			Slot = (Slot + 1) & Index.Mask;
@@ -451,6 +518,8 @@ namespace
 		std::unique_ptr<FSortKey[]> Keys; // in their sorted order, for the table's name index
 		size_t Common = 0;
 		std::unique_ptr<uint32[]> Places; // the row of each member; none when the members are in order
+		std::unique_ptr<const char*[]> Names; // each member's name, for the index
+		std::unique_ptr<uint32[]> Hashes;     // and its hash there, when the table has one
 	};
 
 	class FReader
@@ -492,7 +561,9 @@ namespace
 		int32 FindByName(int16 TableIndex, std::string_view Name);
 		const FNameIndex* NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size);
 		bool IsIndexed(const FGameDBTableDesc& Table, size_t Size) const;
-		void KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common);
+		// Hashes: each key's hash by its row or member index, when the sort could keep them.
+		void KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common,
+		                   const FKeyTexts& Texts, const uint32* Hashes);
 		int32 FindByNumber(int16 TableIndex, int32 Value) const;
 		int32 FindByPair(int16 TableIndex, int32 First, int32 Second) const;
 		EGameDBCompare CompareOf(const FGameDBTableDesc& Table, const FGameDBField& Field) const;
@@ -573,8 +644,12 @@ namespace
 		for (size_t Row = 0; Row < Size; ++Row)
 		{
 			const std::string& Key = KeyAt(Row);
-			AddKey(Index, ChunkAt(Key.data(), Key.size(), Common), static_cast<uint32>(Key.size()),
-			       static_cast<uint32>(Row));
+			if (Row == 0 || Key != KeyAt(Row - 1))
+			{
+				const uint64 Chunk = ChunkAt(Key.data(), Key.size(), Common);
+				AddKey(Index, static_cast<uint32>(HashOfKey(Key.data(), Key.size(), Common, Chunk)), Chunk,
+				       static_cast<uint32>(Key.size()), static_cast<uint32>(Row));
+			}
 		}
 		Index.Common = Common;
 		Index.Prefix = FirstKey.data();
@@ -592,7 +667,8 @@ namespace
 
 	// The sort already reduced the table's names to chunks, in their final order: the lookups into the table take
 	// them as they are instead of reading every name again.
-	void FReader::KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common)
+	void FReader::KeepNameIndex(const FGameDBTableDesc& Table, const FSortKey* Keys, size_t Count, size_t Common,
+	                            const FKeyTexts& Texts, const uint32* Hashes)
 	{
 		if (!IsIndexed(Table, Count))
 		{
@@ -605,7 +681,16 @@ namespace
 		}
 		for (size_t Position = 0; Position < Count; ++Position)
 		{
-			AddKey(Index, Keys[Position].Chunk, Keys[Position].Length, static_cast<uint32>(Position));
+			const FSortKey& Key = Keys[Position];
+			const uint32 Hash = Hashes ? Hashes[Key.Index]
+			                           : static_cast<uint32>(HashOfKey(Texts(Key.Index), Key.Length, Common, Key.Chunk));
+			// A key unlike the one before it in chunk, length or hash is told apart without reading its text.
+			const FSortKey* Before = Position ? &Keys[Position - 1] : nullptr;
+			if (!Before || Before->Chunk != Key.Chunk || Before->Length != Key.Length ||
+			    (Hashes && Hashes[Before->Index] != Hash) || CompareStringKeys(*Before, Key, Common, Texts) != 0)
+			{
+				AddKey(Index, Hash, Key.Chunk, Key.Length, static_cast<uint32>(Position));
+			}
 		}
 		Index.Common = Common;
 		Index.Count = Count;
@@ -645,7 +730,7 @@ namespace
 			const size_t Skip = Common + 8;
 			const FNameSlot* Slots = Index->Slots.get();
 			const uint32 KeyOffset = Table.KeyParts[0].Offset;
-			for (uint32 Slot = static_cast<uint32>(HashOfKey(Probe, Length)) & Index->Mask;;
+			for (uint32 Slot = static_cast<uint32>(HashOfKey(Name.data(), Length, Common, Probe)) & Index->Mask;;
 			     Slot = (Slot + 1) & Index->Mask)
 			{
 				const FNameSlot& Entry = Slots[Slot];
@@ -667,21 +752,7 @@ namespace
 		const uint32 Offset = Table.KeyParts[0].Offset;
 		auto KeyAt = [&](size_t Index) -> std::string_view
 		{ return *reinterpret_cast<const std::string*>(Base + Index * Table.RowSize + Offset); };
-		size_t First = 0;
-		size_t Count = Size;
-		while (Count != 0)
-		{
-			const size_t Half = Count / 2;
-			if (KeyAt(First + Half) < Name)
-			{
-				First += Half + 1;
-				Count -= Half + 1;
-			}
-			else
-			{
-				Count = Half;
-			}
-		}
+		const size_t First = GameDBLowerBound(Size, [&](size_t Position) { return KeyAt(Position) < Name; });
 		return First < Size && KeyAt(First) == Name ? static_cast<int32>(First) : -1;
 	}
 
@@ -694,21 +765,8 @@ namespace
 		const EGameDBCompare Compare = CompareOf(Table, Key);
 		auto KeyAt = [&](size_t Index)
 		{ return *reinterpret_cast<const int32*>(Base + Index * Table.RowSize + Key.Offset); };
-		size_t First = 0;
-		size_t Count = Size;
-		while (Count != 0)
-		{
-			const size_t Half = Count / 2;
-			if (CompareInt(KeyAt(First + Half), Value, Compare) < 0)
-			{
-				First += Half + 1;
-				Count -= Half + 1;
-			}
-			else
-			{
-				Count = Half;
-			}
-		}
+		const size_t First =
+		    GameDBLowerBound(Size, [&](size_t Position) { return CompareInt(KeyAt(Position), Value, Compare) < 0; });
 		return First < Size && KeyAt(First) == Value ? static_cast<int32>(First) : -1;
 	}
 
@@ -728,21 +786,7 @@ namespace
 			return C < 0 || (C == 0 &&
 			                 CompareInt(*reinterpret_cast<const int32*>(Row + KeyB.Offset), SecondValue, CompareB) < 0);
 		};
-		size_t First = 0;
-		size_t Count = Size;
-		while (Count != 0)
-		{
-			const size_t Half = Count / 2;
-			if (Less(First + Half))
-			{
-				First += Half + 1;
-				Count -= Half + 1;
-			}
-			else
-			{
-				Count = Half;
-			}
-		}
+		const size_t First = GameDBLowerBound(Size, Less);
 		if (First >= Size)
 		{
 			return -1;
@@ -762,10 +806,10 @@ namespace
 				At<std::string>(Row, Part).assign(Text.data(), Text.size());
 				return true;
 			case EGameDBKind::Int32:
-				At<int32>(Row, Part) = ApplyRule(Part, ParseDecimal(Text));
+				At<int32>(Row, Part) = ApplyRule(Part, FCString::Atoi(Text));
 				return true;
 			case EGameDBKind::Bool:
-				At<bool>(Row, Part) = ParseDecimal(Text) >= 1;
+				At<bool>(Row, Part) = FCString::Atoi(Text) >= 1;
 				return true;
 			case EGameDBKind::Enum:
 			{
@@ -1197,6 +1241,7 @@ namespace
 		const bool bString = First.Kind == EGameDBKind::String;
 		const FKeyTexts Texts{Rows, Table.RowSize, First.Offset};
 		size_t Common = 0;
+		std::unique_ptr<uint32[]> Hashes;
 		// Whether the reduced keys decide every comparison, or ties go to the rows.
 		bool bDecides = false;
 		if (bString)
@@ -1207,7 +1252,11 @@ namespace
 				    *reinterpret_cast<const std::string*>(Rows + Row * Table.RowSize + First.Offset);
 				Keys[Row] = FSortKey{0, static_cast<uint32>(Key.size()), static_cast<uint32>(Row)};
 			}
-			Common = ReduceStringKeys(Keys.get(), Count, Texts);
+			if (IsIndexed(Table, Count))
+			{
+				Hashes.reset(new (std::nothrow) uint32[Count]);
+			}
+			Common = ReduceStringKeys(Keys.get(), Count, Texts, Hashes.get());
 			bDecides = Table.SortCount == 1;
 		}
 		else
@@ -1234,7 +1283,7 @@ namespace
 			return CompareGameDBRows(Rows + size_t(A.Index) * Table.RowSize, Rows + size_t(B.Index) * Table.RowSize,
 			                         Table);
 		};
-		bSorted = !SortKeys(Keys, Count, Compare, !bString && bDecides);
+		bSorted = !SortKeys(Keys, Count, Compare, !bString && bDecides, bString && bDecides ? &Texts : nullptr, Common);
 		if (!bSorted)
 		{
 			for (size_t Position = 0; Position < Count; ++Position)
@@ -1244,7 +1293,7 @@ namespace
 		}
 		if (bString)
 		{
-			KeepNameIndex(Table, Keys.get(), Count, Common);
+			KeepNameIndex(Table, Keys.get(), Count, Common, Texts, Hashes.get());
 		}
 		return true;
 	}
@@ -1260,7 +1309,8 @@ namespace
 			return false;
 		}
 		Placement.Keys.reset(new (std::nothrow) FSortKey[Count]);
-		std::unique_ptr<const char*[]> Names(new (std::nothrow) const char*[Count]);
+		Placement.Names.reset(new (std::nothrow) const char*[Count]);
+		const std::unique_ptr<const char*[]>& Names = Placement.Names;
 		if (!Placement.Keys || !Names)
 		{
 			return false;
@@ -1273,9 +1323,13 @@ namespace
 			Placement.Keys[Member] = FSortKey{0, static_cast<uint32>(CutAtNul(It->name).size()), Member};
 		}
 		const FKeyTexts Texts{nullptr, 0, 0, Names.get()};
-		const size_t Common = ReduceStringKeys(Placement.Keys.get(), Count, Texts);
+		if (IsIndexed(Table, Count))
+		{
+			Placement.Hashes.reset(new (std::nothrow) uint32[Count]);
+		}
+		const size_t Common = ReduceStringKeys(Placement.Keys.get(), Count, Texts, Placement.Hashes.get());
 		auto Compare = [&](const FSortKey& A, const FSortKey& B) { return CompareStringKeys(A, B, Common, Texts); };
-		if (SortKeys(Placement.Keys, Count, Compare, false))
+		if (SortKeys(Placement.Keys, Count, Compare, false, &Texts, Common))
 		{
 			Placement.Places.reset(new (std::nothrow) uint32[Count]);
 			if (!Placement.Places)
@@ -1342,7 +1396,8 @@ namespace
 		CurrentRow = nullptr;
 		if (bPlaced)
 		{
-			KeepNameIndex(Table, Placement.Keys.get(), Count, Placement.Common);
+			KeepNameIndex(Table, Placement.Keys.get(), Count, Placement.Common,
+			              FKeyTexts{nullptr, 0, 0, Placement.Names.get()}, Placement.Hashes.get());
 			if (Table.DeferredCount != 0)
 			{
 				const bool bMapped = Places != nullptr;
@@ -1411,9 +1466,22 @@ namespace
 		ParseGameDBText(Document, Text, Buffer);
 		if (Document.HasParseError())
 		{
+			// Line and column (in bytes, both from 1) for a person's editor; the offset for tools.
+			const size_t Offset = Document.GetErrorOffset();
+			size_t Line = 1;
+			size_t LineStart = 0;
+			for (size_t At = 0; At < Offset && Text[At] != '\0'; ++At)
+			{
+				if (Text[At] == '\n')
+				{
+					++Line;
+					LineStart = At + 1;
+				}
+			}
 			return Fail(nullptr, nullptr,
-			            std::string("JSON parse error at offset ") + std::to_string(Document.GetErrorOffset()) + ": " +
-			                rapidjson::GetParseError_En(Document.GetParseError()));
+			            "JSON parse error at line " + std::to_string(Line) + ", column " +
+			                std::to_string(Offset - LineStart + 1) + " (offset " + std::to_string(Offset) +
+			                "): " + rapidjson::GetParseError_En(Document.GetParseError()));
 		}
 		if (!Document.IsObject())
 		{

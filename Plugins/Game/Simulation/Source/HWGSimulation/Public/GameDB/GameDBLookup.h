@@ -99,21 +99,19 @@ struct TGameDBKey
 };
 
 /**
- * The index of the first row of Rows whose key equals Keys: writes it to OutRowIndex and returns true. When no row
- * has the key (an empty table included), writes 0 and returns false. Rows must be sorted by KeyT's order.
+ * The first of Count positions, sorted so that IsBefore holds of a leading run of them, at which IsBefore(Position)
+ * is false; Count when it holds of all. Every search of sorted rows or names in the game database goes through it.
  */
-template <typename KeyT, typename RowT, typename... ArgTs>
-bool FindGameDBRowIndex(const std::vector<RowT>& Rows, uint32& OutRowIndex, const ArgTs&... Keys)
+template <typename IsBeforeT>
+size_t GameDBLowerBound(size_t Count, IsBeforeT&& IsBefore)
 {
-	const RowT* First = Rows.data();
-	size_t Count = Rows.size();
+	size_t First = 0;
 	while (Count != 0)
 	{
 		const size_t Half = Count / 2;
-		const RowT* Middle = First + Half;
-		if (KeyT::Compare(*Middle, Keys...) < 0)
+		if (IsBefore(First + Half))
 		{
-			First = Middle + 1;
+			First += Half + 1;
 			Count -= Half + 1;
 		}
 		else
@@ -121,12 +119,24 @@ bool FindGameDBRowIndex(const std::vector<RowT>& Rows, uint32& OutRowIndex, cons
 			Count = Half;
 		}
 	}
-	const RowT* End = Rows.data() + Rows.size();
-	if (First == End || KeyT::Compare(*First, Keys...) != 0)
+	return First;
+}
+
+/**
+ * The index of the first row of Rows whose key equals Keys: writes it to OutRowIndex and returns true. When no row
+ * has the key (an empty table included), writes 0 and returns false. Rows must be sorted by KeyT's order.
+ */
+template <typename KeyT, typename RowT, typename... ArgTs>
+bool FindGameDBRowIndex(const std::vector<RowT>& Rows, uint32& OutRowIndex, const ArgTs&... Keys)
+{
+	const RowT* Data = Rows.data();
+	const size_t First =
+	    GameDBLowerBound(Rows.size(), [&](size_t Position) { return KeyT::Compare(Data[Position], Keys...) < 0; });
+	if (First == Rows.size() || KeyT::Compare(Data[First], Keys...) != 0)
 	{
 		OutRowIndex = 0;
 		return false;
 	}
-	OutRowIndex = static_cast<uint32>(First - Rows.data());
+	OutRowIndex = static_cast<uint32>(First);
 	return true;
 }

@@ -2,7 +2,7 @@
 
 Every table comes after the tables its keys and columns refer to; inside a group the names ascend in byte order.
 The same order serves the presence check and the reading of the tables. The key text is the catalogue's own
-summary of each table's key; check.py compares it with the key that the table's family file declares.
+summary of each table's key; schema.validate() compares it with the key that the table's family file declares.
 """
 
 CATALOGUE = [

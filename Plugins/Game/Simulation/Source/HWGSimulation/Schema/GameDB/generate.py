@@ -32,6 +32,7 @@ import schema as schema_module  # noqa: E402
 from enums import ENUMS  # noqa: E402
 import generate_blueprint  # noqa: E402
 import generate_queries  # noqa: E402
+import sample_rows  # noqa: E402
 
 BANNER = "// Generated from the game database schema by Schema/GameDB/generate.py; do not edit."
 REGENERATE = "python3 Plugins/Game/Simulation/Source/HWGSimulation/Schema/GameDB/generate.py"
@@ -478,19 +479,30 @@ def sample_row(model, t) -> dict:
     return row
 
 
-def gen_sample(model: Model) -> str:
+def sample_columns(t) -> list:
+    return [c for f in t.column_fields + [f for f in t.fields if f.deferred]
+            for c in (f.columns if f.kind == "visualvariant" else (f.column,))]
+
+
+def gen_sample(model: Model, overrides=False) -> str:
+    """The sample database; with `overrides`, the rows of sample_rows.py beside rows "A" and "B"."""
+    apply = sample_rows.apply if overrides else (lambda name, single, columns, rows: rows)
+    if overrides:
+        sample_rows.check_tables(model.declared)
     lines = ["{"]
     tables = []
     for name, _, single, _ in model.catalogue:
         t = model.declared.get(name)
         if single:
-            body = json.dumps(sample_row(model, t) if t else {})
+            row = apply(name, True, sample_columns(t), sample_row(model, t)) if t else {}
+            body = json.dumps(row)
             tables.append(f"{json.dumps(name)}: {body}")
             continue
         if t is None:
             rows = [("A", {})]
         else:
             rows = [(sample_key(t, r), sample_row(model, t)) for r in range(2)]
+            rows = apply(name, False, sample_columns(t), rows)
         inner = ",\n".join(f"  {json.dumps(k)}: {json.dumps(v)}" for k, v in rows)
         tables.append(f"{json.dumps(name)}: {{\n{inner}\n }}")
     lines.append(",\n".join(" " + x for x in tables))
@@ -531,8 +543,9 @@ def outputs() -> dict:
          "#include <vector>", ""] + record_doc + gen_record(real, "")) + "\n"
     files["Private/GameDB/GameDBCatalogue.cpp"] = gen_catalogue(real, "GameDB/GameDBLoader.h", "GetGameDBCatalogue",
                                                                 "")
-    files[os.path.relpath(os.path.join(REPO, "Content", "DB", "GameDB.json"), MODULE)] = gen_sample(real)
-    files.update(generate_queries.outputs(real.schema, gen_sample(real), ENUMS,
+    sample = gen_sample(real, overrides=True)
+    files[os.path.relpath(os.path.join(REPO, "Content", "DB", "GameDB.json"), MODULE)] = sample
+    files.update(generate_queries.outputs(real.schema, sample, ENUMS,
                                           os.path.relpath(os.path.join(REPO, "Content"), MODULE)))
     files.update(generate_blueprint.outputs(real.schema))
 

@@ -378,7 +378,10 @@ TEST_F(DatabaseAccessSample, AHandleOutsideItsTableGivesTheDefaultsAndAWarning)
 		int32 Index;
 		const char* Named;
 	};
-	for (const FCase Case : {FCase{2, "index 2"}, FCase{-1, "index 4294967295"}})
+	// One past the sample's last item, however many rows of its own it holds, and the largest index.
+	const int32 Past = int32(Db().Items.size());
+	const std::string PastName = "index " + std::to_string(Past);
+	for (const FCase Case : {FCase{Past, PastName.c_str()}, FCase{-1, "index 4294967295"}})
 	{
 		const FItem Item = UDatabaseAccess::GetItem(FItem_ID(Case.Index), Thing);
 		EXPECT_EQ(Item.BaseCost, 1);

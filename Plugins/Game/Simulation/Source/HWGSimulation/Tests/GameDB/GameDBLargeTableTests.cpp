@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -255,6 +256,53 @@ TEST_F(GameDBLargeTable, ReferencesFindTheRowTheyName)
 			const auto Loaded = Load(bWithoutBuffer);
 			ASSERT_TRUE(Loaded) << Key << ": " << Diagnostics.Describe();
 			EXPECT_EQ(Loaded->Names[Loaded->GlobalSingle.Name].Name, Key);
+		}
+	}
+}
+
+// Keys that agree in length and in the eight bytes after their (empty) common prefix, and one key repeated many
+// times: each reference still finds its own row, a repeated key its first.
+TEST_F(GameDBLargeTable, CollidingKeysEachFindTheirRow)
+{
+	std::vector<std::string> Keys;
+	for (int Index = 0; Index < 600; ++Index)
+	{
+		char Key[32];
+		std::snprintf(Key, sizeof(Key), "SharedPrefixLeg_%06d", (Index * 7919) % 600);
+		Keys.push_back(Key);
+		Keys.push_back("A");
+	}
+	Keys.push_back("B");
+	UseNames(Keys);
+	std::string Links = "{";
+	const std::vector<std::string> Wanted = {"A", "B", "SharedPrefixLeg_000000", "SharedPrefixLeg_000317",
+	                                         "SharedPrefixLeg_000599"};
+	for (size_t Index = 0; Index < Wanted.size(); ++Index)
+	{
+		Links += (Index ? ", " : "") + Quoted(Wanted[Index]) + R"(: {"Pace": "Steady", "Quality": 0})";
+	}
+	Doc.SetTable("Links", (Links + "}").c_str());
+	for (const bool bWithoutBuffer : {false, true})
+	{
+		for (const char* Unknown : {"SharedPrefixLeg_000600", "SharedPrefixLeg_00000", "AA"})
+		{
+			Doc.SetColumn("GlobalSingle", nullptr, "Name", Quoted(Unknown).c_str());
+			EXPECT_FALSE(Load(bWithoutBuffer)) << Unknown;
+		}
+		Doc.SetColumn("GlobalSingle", nullptr, "Name", "\"A\"");
+		const auto Db = Load(bWithoutBuffer);
+		ASSERT_TRUE(Db) << Diagnostics.Describe();
+		ASSERT_EQ(Db->Names.size(), Keys.size());
+		// The 600 repeats of "A" sort first and keep document order: the first one read was Keys[1].
+		EXPECT_EQ(Db->GlobalSingle.Name, 0);
+		EXPECT_EQ(Db->Names[0].Count, 1);
+		ASSERT_EQ(Db->Links.size(), Wanted.size());
+		for (const LinksRow& Row : Db->Links)
+		{
+			ASSERT_LT(static_cast<size_t>(Row.Name), Db->Names.size());
+			const std::string& Named = Db->Names[Row.Name].Name;
+			EXPECT_NE(std::find(Wanted.begin(), Wanted.end(), Named), Wanted.end()) << Named;
+			EXPECT_TRUE(Row.Name == 0 || Db->Names[Row.Name - 1].Name != Named) << Named;
 		}
 	}
 }

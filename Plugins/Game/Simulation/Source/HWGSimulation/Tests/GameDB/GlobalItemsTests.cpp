@@ -13,6 +13,7 @@ namespace
 	        {
 		        D.SetColumn("GlobalItems", nullptr, "Toolbox", R"("B")");
 		        D.SetColumn("GlobalItems", nullptr, "Money", R"("B")");
+		        D.SetColumn("GlobalItems", nullptr, "WagonWheel", R"("A")");
 		        D.SetColumn("GlobalItems", nullptr, "Unread", "[1, {}]");
 	        },
 	        [](const GameDB& Db)

@@ -3,6 +3,7 @@
 #include "GameDB/GameDBEnums.h"
 #include "GameDBTableCases.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -82,7 +83,11 @@ namespace
 		        {
 			        ASSERT_EQ(Db.LegLocations.size(), 3u);
 			        EXPECT_EQ(Db.LegLocations[1].Name, 0);
-			        EXPECT_EQ(Db.LegLocations[1].Location, 2);
+			        // The sample's own locations sort around "Fort"; the reference is its row wherever that lands.
+			        const auto Fort = std::find_if(Db.Locations.begin(), Db.Locations.end(),
+			                                       [](const LocationsRow& Row) { return Row.Name == "Fort"; });
+			        ASSERT_NE(Fort, Db.Locations.end());
+			        EXPECT_EQ(Db.LegLocations[1].Location, int32(Fort - Db.Locations.begin()));
 			        EXPECT_EQ(Db.LegLocations[1].VisualLink, "fort");
 		        }),
 		    Fails(

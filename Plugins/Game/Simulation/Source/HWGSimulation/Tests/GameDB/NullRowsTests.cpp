@@ -21,7 +21,9 @@ namespace
 		        },
 		        [](const GameDB& Db)
 		        {
-			        ASSERT_EQ(Db.Quests.size(), 3u);
+			        // The sample may hold rows of its own after "A" and "B" (sample_rows.py).
+			        ASSERT_GE(Db.Quests.size(), 3u);
+			        EXPECT_EQ(Db.Quests[0].Name, "0");
 			        EXPECT_EQ(Db.Quests[1].Name, "A");
 			        EXPECT_EQ(Db.GlobalNulls.Quest, 1);
 			        EXPECT_EQ(Db.GlobalNulls.Region, 1);

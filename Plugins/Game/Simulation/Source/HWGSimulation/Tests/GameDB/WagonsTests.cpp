@@ -48,6 +48,7 @@ namespace
 		                                      "2": {"WagonWearScale": 0.0}})");
 		        D.SetColumn("Wagons", "A", "Quality", "5");
 		        D.SetColumn("Wagons", "B", "Quality", "1");
+		        D.SetColumn("Wagons", "Prairie", "Quality", "1"); // the sample journey's wagon
 	        },
 	        [](const GameDB& Db)
 	        {
@@ -138,7 +139,10 @@ namespace
 	        },
 	        [](const GameDB& Db)
 	        {
-		        ASSERT_EQ(Db.Wagons.size(), 3u);
+		        // The two "A" members first; the sample's other wagons after them.
+		        ASSERT_GE(Db.Wagons.size(), 3u);
+		        EXPECT_EQ(Db.Wagons[0].Name, "A");
+		        EXPECT_EQ(Db.Wagons[1].Name, "A");
 		        EXPECT_EQ(Db.Wagons[0].Oxen, 3);
 		        EXPECT_EQ(Db.Wagons[0].UnlockScenarioType, 0);
 		        EXPECT_EQ(Db.Wagons[1].Oxen, 4);

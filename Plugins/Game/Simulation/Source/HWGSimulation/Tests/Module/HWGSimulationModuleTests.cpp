@@ -56,8 +56,17 @@ TEST(HWGSimulationModule, StartsFromTheContentFolderAndReleasesAnalyticsAtShutdo
 
 TEST(HWGSimulationModule, ShutsDownWithoutAnalytics)
 {
+	SetSimulationAnalytics(nullptr);
 	FHWGSimulationModule Module;
 	Module.ShutdownModule();
+	EXPECT_EQ(GetSimulationAnalytics(), nullptr);
+	// The provider set afterwards is released by the next shutdown alone: nothing was owed from the first.
+	FCountingAnalytics Analytics;
+	SetSimulationAnalytics(&Analytics);
+	Module.ShutdownModule();
+	EXPECT_EQ(Analytics.Releases, 1);
+	EXPECT_EQ(Analytics.Errors, 0);
+	SetSimulationAnalytics(nullptr);
 }
 
 TEST(HWGSimulationModule, EpochIsTheStartOf2020)

@@ -1,0 +1,73 @@
+#include "Events/EventFunctionCodes.h"
+
+#include "Events/EventNodeTypes.h"
+
+#include <type_traits>
+
+namespace
+{
+	using enum EEventOperand;
+
+	constexpr uint8 CountOperands(std::initializer_list<EEventOperand> Operands)
+	{
+		return static_cast<uint8>(Operands.size());
+	}
+
+	constexpr FEventFunctionSignature Signatures[] = {
+#define TREKWOOD_EVENT_FUNCTION(Value, Name, DataOnly, ...)                                                            \
+	{EEventFunctionCode::Name, #Name, DataOnly, {__VA_ARGS__}, CountOperands({__VA_ARGS__})},
+#include "Events/EventFunctionCodes.inc"
+#undef TREKWOOD_EVENT_FUNCTION
+	};
+	static_assert(sizeof(Signatures) / sizeof(Signatures[0]) == EventFunctionCodeCount);
+
+	constexpr bool InValueOrder()
+	{
+		for (uint32 Index = 0; Index < EventFunctionCodeCount; ++Index)
+		{
+			const FEventFunctionSignature& S = Signatures[Index];
+			if (static_cast<uint32>(S.Code) != Index || S.OperandCount > 3 || (S.bDataOnly && S.OperandCount != 1))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+	static_assert(InValueOrder(), "function codes must be listed in value order, data-only ones with one operand");
+
+	constexpr const char* OperandKindNames[] = {
+#define TREKWOOD_EVENT_OPERAND(Value, Name, Lookup, NotString, NotStringSuffix, Unknown) #Name,
+#include "Events/EventOperandKinds.inc"
+#undef TREKWOOD_EVENT_OPERAND
+	};
+	static_assert(sizeof(OperandKindNames) / sizeof(OperandKindNames[0]) == EventOperandKindCount);
+
+	constexpr const char* NodeTypeNames[] = {
+#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader) #Name,
+#include "Events/EventNodeTypes.inc"
+#undef TREKWOOD_EVENT_NODE_TYPE
+	};
+	static_assert(sizeof(NodeTypeNames) / sizeof(NodeTypeNames[0]) == EventNodeTypeCount);
+
+	// Every payload record fits its node.
+#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader)                                                          \
+	static_assert(sizeof(Record) <= 60 && std::is_trivially_copyable_v<Record>, #Record " does not fit a node");      \
+	static_assert(static_cast<uint32>(EEventNodeType::Name) == Value);
+#include "Events/EventNodeTypes.inc"
+#undef TREKWOOD_EVENT_NODE_TYPE
+} // namespace
+
+const FEventFunctionSignature* FindEventFunctionSignature(uint32 Code)
+{
+	return Code < EventFunctionCodeCount ? &Signatures[Code] : nullptr;
+}
+
+const char* EventOperandKindName(uint32 Kind)
+{
+	return Kind < EventOperandKindCount ? OperandKindNames[Kind] : "";
+}
+
+const char* EventNodeTypeName(uint32 Type)
+{
+	return Type < EventNodeTypeCount ? NodeTypeNames[Type] : "";
+}

@@ -1,0 +1,759 @@
+// One event script: its members, its node graph, and the include scripts spliced into it.
+
+#include "Events/EventLoader.h"
+
+#include "EventNodeReaders.h"
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBLookups.h"
+#include "GameDB/GameDBParse.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+void FEventKeyTable::Reset(size_t Count)
+{
+	size_t Capacity = 16;
+	while (Capacity < Count + Count / 2)
+	{
+		Capacity *= 2;
+	}
+	Slots.assign(Capacity, FSlot());
+	Mask = Capacity - 1;
+	Used = 0;
+}
+
+uint32 FEventKeyTable::Hash(std::string_view Key)
+{
+	// Keys of one graph mostly share their type name and differ in the tag at their end: mix the length with the
+	// first and the last eight bytes.
+	const size_t Size = Key.size();
+	uint64 Head = 0;
+	uint64 Tail = 0;
+	if (Size >= 8)
+	{
+		std::memcpy(&Head, Key.data(), 8);
+		std::memcpy(&Tail, Key.data() + Size - 8, 8);
+	}
+	else
+	{
+		for (size_t At = 0; At < Size; ++At)
+		{
+			Head |= uint64(static_cast<uint8>(Key[At])) << (8 * At);
+		}
+	}
+	uint64 Value = (Head * 0x9E3779B97F4A7C15ull) ^ Tail ^ Size;
+	Value ^= Value >> 31;
+	// The high half of a product depends on every bit of the value; the slots are indexed by the low bits.
+	return static_cast<uint32>((Value * 0xC2B2AE3D27D4EB4Full) >> 32);
+}
+
+namespace
+{
+	// Equal bytes, compared eight at a time inline: names and keys are short, and a library call per comparison
+	// costs more than the comparison.
+	bool SameBytes(const char* A, const char* B, size_t Size)
+	{
+		if (Size < 8)
+		{
+			for (size_t At = 0; At < Size; ++At)
+			{
+				if (A[At] != B[At])
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+		uint64 WordA = 0;
+		uint64 WordB = 0;
+		for (size_t At = 0; At + 8 < Size; At += 8)
+		{
+			std::memcpy(&WordA, A + At, 8);
+			std::memcpy(&WordB, B + At, 8);
+			if (WordA != WordB)
+			{
+				return false;
+			}
+		}
+		std::memcpy(&WordA, A + Size - 8, 8);
+		std::memcpy(&WordB, B + Size - 8, 8);
+		return WordA == WordB;
+	}
+} // namespace
+
+FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, uint32 KeyHash)
+{
+	for (size_t At = KeyHash & Mask;; At = (At + 1) & Mask)
+	{
+		FSlot& Slot = Slots[At];
+		if (Slot.Data == nullptr ||
+		    (Slot.Size == Key.size() && SameBytes(Slot.Data, Key.data(), Key.size())))
+		{
+			return Slot;
+		}
+	}
+}
+
+void FEventKeyTable::Set(std::string_view Key, uint32 Value)
+{
+	if (Slots.empty() || (Used + 1) * 4 > Slots.size() * 3)
+	{
+		std::vector<FSlot> Old = std::move(Slots);
+		Reset(std::max<size_t>(Old.size(), 8));
+		for (const FSlot& Slot : Old)
+		{
+			if (Slot.Data != nullptr)
+			{
+				Set({Slot.Data, Slot.Size}, Slot.Value);
+			}
+		}
+	}
+	FSlot& Slot = SlotOf(Key, Hash(Key));
+	if (Slot.Data == nullptr)
+	{
+		Slot = {Key.data() != nullptr ? Key.data() : "", static_cast<uint32>(Key.size()), Value};
+		++Used;
+	}
+	Slot.Value = Value;
+}
+
+const uint32* FEventKeyTable::Find(std::string_view Key) const
+{
+	if (Slots.empty())
+	{
+		return nullptr;
+	}
+	const FSlot& Slot = const_cast<FEventKeyTable*>(this)->SlotOf(Key, Hash(Key));
+	return Slot.Data != nullptr ? &Slot.Value : nullptr;
+}
+
+FEventKeyTable MakeEventNameTable(uint32 Count, const char* (*Name)(uint32))
+{
+	FEventKeyTable Table;
+	Table.Reset(Count);
+	for (uint32 Value = 0; Value < Count; ++Value)
+	{
+		Table.Set(Name(Value), Value);
+	}
+	return Table;
+}
+
+void FEventLoadContext::Fail(std::string_view Message)
+{
+	if (!ErrorText->empty())
+	{
+		ErrorText->push_back('\n');
+	}
+	ErrorText->append(Message);
+}
+
+void FEventLoadContext::Warn(std::string_view What)
+{
+	if (Options == nullptr || Options->Warnings == nullptr)
+	{
+		return;
+	}
+	std::string Line;
+	for (const std::string_view Part : Member)
+	{
+		Line.append(Line.empty() ? "" : ".").append(Part);
+	}
+	Options->Warnings->push_back((Line.empty() ? std::string("(script)") : Line) + ": " + std::string(What));
+}
+
+FEventMemberScope::FEventMemberScope(FEventLoadContext& InContext, std::string_view Member)
+    : Context(InContext)
+{
+	Context.Member.push_back(Member);
+}
+
+FEventMemberScope::~FEventMemberScope()
+{
+	Context.Member.pop_back();
+}
+
+const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Name)
+{
+	if (!Object.IsObject())
+	{
+		return nullptr;
+	}
+	// Length and bytes; the first of repeated names.
+	for (const auto& Member : Object.GetObject())
+	{
+		if (Member.name.GetStringLength() == Name.size() && SameBytes(Member.name.GetString(), Name.data(), Name.size()))
+		{
+			return &Member.value;
+		}
+	}
+	return nullptr;
+}
+
+bool ReadEventBool(const FEventJson& Object, std::string_view Name, bool bDefault)
+{
+	const FEventJson* Value = FindEventMember(Object, Name);
+	return Value != nullptr && Value->IsBool() ? Value->GetBool() : bDefault;
+}
+
+uint32 InternEventString(FEventLoadContext& Context, const char* Text)
+{
+	return InternEventString(*Context.Database, Text);
+}
+
+namespace
+{
+	std::string_view Text(const FEventJson& Value)
+	{
+		return {Value.GetString(), Value.GetStringLength()};
+	}
+
+	// A key given as a JSON string with a NUL names no row; the lookups take NUL-terminated keys.
+	bool FindKey(bool (*Find)(const GameDB&, const char*, uint32&), const GameDB& Db, const FEventJson& Value,
+	             uint32& Out)
+	{
+		Out = 0;
+		return Value.IsString() && std::strlen(Value.GetString()) == Value.GetStringLength() &&
+		       Find(Db, Value.GetString(), Out);
+	}
+
+	std::string ScriptKey(const GameDB& Db, uint32 Row)
+	{
+		return Row < Db.GeneratedEventScripts.size() ? Db.GeneratedEventScripts[Row].Name : std::to_string(Row);
+	}
+} // namespace
+
+bool ReadEventNodeLink(FEventLoadContext& Context, const FEventJson& Object, std::string_view Name, uint32& OutIndex)
+{
+	return ReadEventNodeLinkValue(Context, FindEventMember(Object, Name), Name, OutIndex);
+}
+
+bool ReadEventNodeLinkValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name, uint32& OutIndex)
+{
+	OutIndex = 0;
+	if (Value == nullptr)
+	{
+		Context.Fail("Failed to read node link for:" + std::string(Name));
+		return false;
+	}
+	if (!Value->IsString())
+	{
+		Context.Fail("Failed node link is not a string:" + std::string(Name));
+		return false;
+	}
+	const std::string_view Key = Text(*Value);
+	const uint32* Index = Context.NodeKeys.Find(Key);
+	if (Index == nullptr)
+	{
+		Context.Fail("Cannot find matching node for:" + std::string(Key));
+		return false;
+	}
+	OutIndex = *Index;
+	return true;
+}
+
+bool ReadEventControlFlags(FEventLoadContext& Context, const FEventJson& Value, uint32& OutMask)
+{
+	OutMask = 0;
+	if (Value.IsNull())
+	{
+		return true;
+	}
+	if (!Value.IsArray())
+	{
+		Context.Fail("Expected array while reading FEventControlFlags structure");
+		return false;
+	}
+	for (const FEventJson& Element : Value.GetArray())
+	{
+		uint32 Row = 0;
+		if (!FindKey(&FindEventControlFlagsRowIndex, *Context.Db, Element, Row))
+		{
+			Context.Fail("Couldn't find specified value in the DB");
+			return false;
+		}
+		if (Row >= 32)
+		{
+			Context.Fail("Too many flag types exist in DB. Either update code to allow more (reasonably trivial), or "
+			             "reduce/condense tags in DB.");
+			return false;
+		}
+		OutMask |= 1u << Row;
+	}
+	return true;
+}
+
+bool ReadScenarioTypeSet(FEventLoadContext& Context, const FEventJson& Value, std::unordered_set<uint32>& OutSet)
+{
+	if (!Value.IsArray())
+	{
+		Context.Fail("Expected a json array");
+		return false;
+	}
+	for (const FEventJson& Element : Value.GetArray())
+	{
+		uint32 Row = 0;
+		if (!FindKey(&FindScenarioTypesRowIndex, *Context.Db, Element, Row))
+		{
+			Context.Fail("Couldn't find specified value in the DB");
+			return false;
+		}
+		if (!OutSet.insert(Row).second)
+		{
+			Context.Fail("Duplicate value found when loading a set");
+			return false;
+		}
+	}
+	return true;
+}
+
+struct FEventLoadCaches
+{
+	struct FEntry
+	{
+		std::string Source; // the text parsed, to tell when IncludeTexts has changed since
+		std::unique_ptr<char[]> Strings;
+		rapidjson::Document Document;
+	};
+	std::unordered_map<uint32, std::unique_ptr<FEntry>> ByRow;
+	// The node key table's slots, handed from script to script so that each finds them in the cache.
+	FEventKeyTable NodeKeys;
+};
+
+namespace
+{
+	// The parsed text of an include, parsed on first use and again only when its text has changed.
+	const rapidjson::Document& ParsedInclude(FEventDatabase& Database, uint32 Row, const std::string& Text)
+	{
+		if (!Database.LoadCaches)
+		{
+			Database.LoadCaches = std::make_shared<FEventLoadCaches>();
+		}
+		std::unique_ptr<FEventLoadCaches::FEntry>& Entry = Database.LoadCaches->ByRow[Row];
+		if (!Entry || Entry->Source != Text)
+		{
+			Entry = std::make_unique<FEventLoadCaches::FEntry>();
+			Entry->Source = Text;
+			ParseGameDBText(Entry->Document, Entry->Source.c_str(), Entry->Strings);
+		}
+		return Entry->Document;
+	}
+
+	// One IncludeEvent node waiting to be spliced, and the entry whose copy holds it (-1: the event's own graph),
+	// so that the chain of includes leading to it can be walked.
+	struct FIncludeEntry
+	{
+		uint32 Node = 0;
+		int32 Parent = -1;
+	};
+
+	struct FIncludeList
+	{
+		std::vector<FIncludeEntry> Entries;
+		int32 Current = -1;
+	};
+
+	void ApplyNodeRules(FEventDefinition& Definition, FEventNode& Node, uint32 Index, uint32 ReturnLink,
+	                    FIncludeList& Includes)
+	{
+		// The flags read from the records of their node types join here as those types are read.
+		switch (Node.GetType())
+		{
+		case EEventNodeType::StartQuest:
+			Definition.StartsQuest = true;
+			break;
+		case EEventNodeType::IncludeEvent:
+			Includes.Entries.push_back({Index, Includes.Current});
+			break;
+		case EEventNodeType::Return:
+			Node.Next = ReturnLink;
+			break;
+		default:
+			break;
+		}
+	}
+
+	bool ReadEventNodes(FEventLoadContext& Context, const FEventJson& Object, FEventDefinition& Definition,
+	                    uint32 ReturnLink, FIncludeList& Includes, uint32& OutStart)
+	{
+		Context.NodeKeys.Reset(0);
+		std::vector<FEventNode>& Pool = Context.Database->Nodes;
+		const FEventJson* Nodes = FindEventMember(Object, "Nodes");
+		if (Nodes != nullptr && !(Nodes->IsObject() && Nodes->MemberCount() == 0))
+		{
+			if (!Nodes->IsObject())
+			{
+				Context.Fail("Nodes is not an object");
+				return false;
+			}
+			const uint32 Base = static_cast<uint32>(Pool.size());
+			uint32 Position = 0;
+			Context.NodeKeys.Reset(Nodes->MemberCount());
+			for (const auto& Member : Nodes->GetObject())
+			{
+				if (!Member.name.IsString())
+				{
+					Context.Fail("Nodes key is not a string");
+					return false;
+				}
+				Context.NodeKeys.Set(Text(Member.name), Base + Position++);
+			}
+			FEventMemberScope NodesScope(Context, "Nodes");
+			for (const auto& Member : Nodes->GetObject())
+			{
+				// Read where it will stand: a node's readers append side records, never nodes.
+				const uint32 Index = static_cast<uint32>(Pool.size());
+				FEventNode& Node = Pool.emplace_back();
+				if (!ReadEventNode(Context, Member.name, Member.value, Node))
+				{
+					Pool.pop_back();
+					Context.Fail("Nodes read failure:" + std::string(Text(Member.name)));
+					return false;
+				}
+				ApplyNodeRules(Definition, Node, Index, ReturnLink, Includes);
+				if (Context.Options != nullptr && Context.Options->NodeKeys != nullptr)
+				{
+					Context.Options->NodeKeys->emplace_back(Text(Member.name));
+				}
+			}
+		}
+		if (FindEventMember(Object, "StartNode") != nullptr &&
+		    !ReadEventNodeLink(Context, Object, "StartNode", OutStart))
+		{
+			Context.Fail("Start node read failure");
+			return false;
+		}
+		return true;
+	}
+
+	// The chain of scripts that leads to the include of entry Index, outermost first, ending with the one it names.
+	std::vector<uint32> IncludeChain(const FEventLoadContext& Context, const FIncludeList& Includes, int32 Index)
+	{
+		std::vector<uint32> Chain;
+		for (int32 At = Index; At >= 0; At = Includes.Entries[At].Parent)
+		{
+			Chain.push_back(Context.Database->Nodes[Includes.Entries[At].Node].Get<FIncludeEventNode>().Event);
+		}
+		Chain.push_back(Context.EventId);
+		std::reverse(Chain.begin(), Chain.end());
+		return Chain;
+	}
+
+	bool ResolveIncludes(FEventLoadContext& Context, FEventDefinition& Definition, FIncludeList& Includes)
+	{
+		const GameDB& Db = *Context.Db;
+		for (size_t Index = 0; Index < Includes.Entries.size(); ++Index)
+		{
+			const uint32 NodeIndex = Includes.Entries[Index].Node;
+			const uint32 Row = Context.Database->Nodes[NodeIndex].Get<FIncludeEventNode>().Event;
+			const std::string Key = ScriptKey(Db, Row);
+
+			const auto Found = Context.Database->IncludeTexts.find(Row);
+			if (Found == Context.Database->IncludeTexts.end())
+			{
+				Context.Fail("Include Event not supplied: " + Key);
+				return false;
+			}
+
+			// A script spliced into itself, directly or through others, would be copied without end.
+			const std::vector<uint32> Chain = IncludeChain(Context, Includes, static_cast<int32>(Index));
+			if (std::find(Chain.begin(), Chain.end() - 1, Row) != Chain.end() - 1)
+			{
+				std::string Path;
+				for (uint32 Link : Chain)
+				{
+					Path += (Path.empty() ? "" : " > ") + ScriptKey(Db, Link);
+				}
+				Context.Fail("Include Event includes itself: " + Key + " (" + Path + ")");
+				return false;
+			}
+
+			const rapidjson::Document& Document = ParsedInclude(*Context.Database, Row, Found->second);
+			if (Document.HasParseError())
+			{
+				Context.Fail("Json parse error in event include at " + std::to_string(Document.GetErrorOffset()));
+				return false;
+			}
+			if (!Document.IsObject())
+			{
+				Context.Fail("Json root is not an object");
+				return false;
+			}
+			const uint32 After = Context.Database->Nodes[NodeIndex].Next;
+			uint32 Start = After;
+			Includes.Current = static_cast<int32>(Index);
+			FEventMemberScope Scope(Context, Key);
+			if (!ReadEventNodes(Context, Document, Definition, After, Includes, Start))
+			{
+				Context.Fail("Include Event has node read error: " + Key);
+				return false;
+			}
+			Context.Database->Nodes[NodeIndex].Next = Start;
+		}
+		return true;
+	}
+
+	bool ReadStatusEntry(FEventLoadContext& Context, const FEventJson& Info, const char* Member, uint32& OutEntry)
+	{
+		if (!Info.IsObject())
+		{
+			// Walking a value of another type would read what is not there.
+			Context.Fail(std::string(Member) + " is not an object");
+			return false;
+		}
+		if (FindEventMember(Info, "UpdateStatusEntry") != nullptr &&
+		    !ReadEventNodeLink(Context, Info, "UpdateStatusEntry", OutEntry))
+		{
+			Context.Fail("Start node read failure");
+			return false;
+		}
+		return true;
+	}
+
+	bool ReadExpressionMember(FEventLoadContext& Context, const FEventJson& Root, const char* Member, uint32& Out,
+	                          const char* FailMessage)
+	{
+		const FEventJson* Value = FindEventMember(Root, Member);
+		if (Value == nullptr)
+		{
+			return true;
+		}
+		FEventMemberScope Scope(Context, Member);
+		if (!ResolveEventVariable(Context, *Value, Out))
+		{
+			Context.Fail(FailMessage);
+			return false;
+		}
+		return true;
+	}
+
+	bool ReadStringMember(FEventLoadContext& Context, const FEventJson& Root, const char* Member, uint32& Out)
+	{
+		const FEventJson* Value = FindEventMember(Root, Member);
+		if (Value == nullptr)
+		{
+			return true;
+		}
+		if (!Value->IsString())
+		{
+			Context.Fail(std::string(Member) + " is not a string");
+			return false;
+		}
+		Out = InternEventString(Context, Value->GetString());
+		return true;
+	}
+} // namespace
+
+bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEventDefinition& Definition)
+{
+	const GameDB& Db = *Context.Db;
+
+	Definition.Quest = Context.Quest = static_cast<uint32>(Db.GlobalNulls.Quest);
+	if (const FEventJson* Quest = FindEventMember(Root, "Quest"))
+	{
+		if (!Quest->IsString())
+		{
+			Context.Fail("Quest is not a string");
+			return false;
+		}
+		if (!FindKey(&FindQuestsRowIndex, Db, *Quest, Definition.Quest))
+		{
+			Context.Fail("Couldn't find the Quest: " + std::string(Text(*Quest)));
+			return false;
+		}
+		Context.Quest = Definition.Quest;
+	}
+
+	if (!ReadStringMember(Context, Root, "Title", Definition.Title))
+	{
+		return false;
+	}
+
+	Definition.Style = static_cast<uint32>(Db.GlobalDefaults.EventStyle);
+	if (const FEventJson* Style = FindEventMember(Root, "Style"))
+	{
+		if (!Style->IsString())
+		{
+			Context.Fail("Style is not a string");
+			return false;
+		}
+		if (!FindKey(&FindEventStylesRowIndex, Db, *Style, Definition.Style))
+		{
+			Context.Fail("Couldn't find the Style: " + std::string(Text(*Style)));
+			return false;
+		}
+	}
+
+	if (!ReadStringMember(Context, Root, "VisualScriptName", Definition.VisualScriptName))
+	{
+		return false;
+	}
+
+	// Before the locals: these two cannot name them.
+	if (!ReadExpressionMember(Context, Root, "TriggerCondition", Definition.TriggerCondition,
+	                          "Failure to function for TriggerCondition") ||
+	    !ReadExpressionMember(Context, Root, "IsImportantTalk", Definition.IsImportantTalk,
+	                          "Failure to function for IsImportantTalk"))
+	{
+		return false;
+	}
+
+	if (const FEventJson* Tags = FindEventMember(Root, "Tags"))
+	{
+		if (!Tags->IsArray())
+		{
+			Context.Fail("Invalid \"Tags\" entry in Event definition: Expected array");
+			return false;
+		}
+		for (const FEventJson& Tag : Tags->GetArray())
+		{
+			if (!Tag.IsString())
+			{
+				Context.Fail("Invalid \"Tags\" entry item in Event definition: Expected string");
+				return false;
+			}
+			uint32 Row = 0;
+			if (!FindKey(&FindEventTagsRowIndex, Db, Tag, Row))
+			{
+				Context.Fail("Unknown value for 'Tags' entry");
+				return false;
+			}
+			Definition.Tags.push_back(Row);
+		}
+		std::sort(Definition.Tags.begin(), Definition.Tags.end());
+	}
+
+	Definition.AllowItemUsage = ReadEventBool(Root, "AllowItemUsage", true);
+	if (Definition.AllowItemUsage)
+	{
+		if (const FEventJson* Items = FindEventMember(Root, "NoUseItems"))
+		{
+			if (!Items->IsArray())
+			{
+				Context.Fail("Invalid \"NoUseItems\" entry in Event definition: Expected array");
+				return false;
+			}
+			for (const FEventJson& Item : Items->GetArray())
+			{
+				uint32 Row = 0;
+				if (!FindKey(&FindItemsRowIndex, Db, Item, Row))
+				{
+					Context.Fail("Invalid \"NoUseItems\" entry item in Event definition: Expected valid item string");
+					return false;
+				}
+				Definition.NoUseItems.push_back(Row);
+			}
+		}
+	}
+
+	if (const FEventJson* Whitelist = FindEventMember(Root, "ScenarioTypeWhitelist"))
+	{
+		if (!ReadScenarioTypeSet(Context, *Whitelist, Definition.ScenarioTypeWhitelist))
+		{
+			Context.Fail("Failed to load \"ScenarioTypeWhitelist\"");
+			return false;
+		}
+	}
+
+	if (const FEventJson* Locals = FindEventMember(Root, "Locals"))
+	{
+		if (!Locals->IsObject())
+		{
+			Context.Fail("Locals is not an object");
+			return false;
+		}
+		FEventMemberScope LocalsScope(Context, "Locals");
+		for (const auto& Local : Locals->GetObject())
+		{
+			if (!Local.name.IsString())
+			{
+				Context.Fail("Local key is not a string");
+				return false;
+			}
+			const std::string_view Name = Text(Local.name);
+			uint32 Initial = 0;
+			FEventMemberScope Scope(Context, Name);
+			if (!ResolveEventVariable(Context, Local.value, Initial))
+			{
+				Context.Fail("Failure to create local data for " + std::string(Name));
+				return false;
+			}
+			Context.LocalNames.Set(Name, static_cast<uint32>(Definition.Locals.size()));
+			Definition.Locals.push_back({InternEventString(Context, Local.name.GetString()), Initial});
+		}
+	}
+
+	FIncludeList Includes;
+	if (!ReadEventNodes(Context, Root, Definition, 0, Includes, Definition.StartNode))
+	{
+		return false;
+	}
+
+	if (const FEventJson* Challenge = FindEventMember(Root, "ChallengeInfo"))
+	{
+		Definition.Specialization = 1;
+		if (!ReadStatusEntry(Context, *Challenge, "ChallengeInfo", Definition.ChallengeUpdateStatusEntry))
+		{
+			return false;
+		}
+	}
+	if (const FEventJson* Scenario = FindEventMember(Root, "ScenarioInfo"))
+	{
+		if (Definition.Specialization != 0)
+		{
+			Context.Fail("Multiple event specialization types defined");
+			return false;
+		}
+		Definition.Specialization = 2;
+		if (!ReadStatusEntry(Context, *Scenario, "ScenarioInfo", Definition.ScenarioUpdateStatusEntry))
+		{
+			return false;
+		}
+	}
+
+	return ResolveIncludes(Context, Definition, Includes);
+}
+
+bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const char* Text, const GameDB& Db,
+                                 std::string& ErrorText, const FEventLoadOptions& Options)
+{
+	// A script's document mostly fits this first block, so that loading one touches no fresh memory for it.
+	alignas(8) char FirstBlock[32 * 1024];
+	rapidjson::MemoryPoolAllocator<> Pool(FirstBlock, sizeof(FirstBlock));
+	rapidjson::Document Document(&Pool);
+	std::unique_ptr<char[]> Strings;
+	// Iterative: no nesting can exhaust the stack.
+	ParseGameDBText(Document, Text, Strings);
+	if (Document.HasParseError())
+	{
+		ErrorText += "Json parse error in event database at " + std::to_string(Document.GetErrorOffset());
+		return false;
+	}
+	if (!Document.IsObject())
+	{
+		ErrorText += "Json root is not an object";
+		return false;
+	}
+	FEventLoadContext Context;
+	Context.ErrorText = &ErrorText;
+	Context.Database = &Database;
+	Context.Db = &Db;
+	Context.EventId = EventId;
+	Context.Options = &Options;
+	if (!Database.LoadCaches)
+	{
+		Database.LoadCaches = std::make_shared<FEventLoadCaches>();
+	}
+	FEventLoadCaches& Caches = *Database.LoadCaches;
+	std::swap(Context.NodeKeys, Caches.NodeKeys);
+	FEventDefinition Definition;
+	const bool bRead = ReadEventDefinition(Context, Document, Definition);
+	std::swap(Context.NodeKeys, Caches.NodeKeys);
+	if (!bRead)
+	{
+		return false;
+	}
+	Definition.Id = EventId;
+	Database.Events.push_back(std::move(Definition));
+	return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// The simulation's calendar: in-game dates as {year, seconds of the year}, and real time as seconds since
+// 2020-01-01 00:00 UTC. Gregorian throughout; months 0-11, weekdays 0-6 from Monday.
+
+#include "Core/CoreTypes.h"
+
+struct GameDB;
+struct FActiveContractConfig;
+
+constexpr uint32 SecondsPerDay = 86400;
+
+struct FSimDate
+{
+	uint32 Year = 1800;
+	uint32 Seconds = 0; // since the start of Year
+
+	uint32 GetDayOfYear() const { return Seconds / SecondsPerDay; }
+	uint32 GetTimeOfDay() const { return Seconds % SecondsPerDay; }
+
+	bool operator==(const FSimDate&) const = default;
+};
+
+bool IsGregorianLeapYear(uint32 Year);
+
+/** 0-based day of Year for Month (0-11) and Day (1-31; 0 reads as 1). */
+uint32 GetYearDay(uint32 Year, uint32 Month, uint32 Day);
+inline uint32 GetYearDay(const FSimDate& Date, uint32 Month, uint32 Day) { return GetYearDay(Date.Year, Month, Day); }
+
+/**
+ * Seconds from 2020-01-01 00:00 UTC to the start of the date; 0 before 2020. Unsigned 32-bit arithmetic, so dates
+ * from early 2156 on wrap.
+ */
+uint32 DateToSimSeconds(uint32 Year, uint32 Month, uint32 Day);
+
+/** 0 = Monday .. 6 = Sunday. */
+uint32 GetWeekDay(const FSimDate& Date);
+
+/**
+ * Days from Date to the winter day of its year, never below 0. A contract that overrides the winter start with a
+ * day 1-31 and a month name moves it; an override it cannot read gives 360 and *bIsDefaultDate false.
+ */
+uint32 DaysUntilWinter(const GameDB& Db, const FSimDate& Date, const FActiveContractConfig& Contract,
+                       bool* bIsDefaultDate);
+uint32 CalculateDaysUntilWinter(const GameDB& Db, const FSimDate& Date, const FActiveContractConfig& Contract);

@@ -1,0 +1,143 @@
+#pragma once
+
+// The journey simulation: one engine-free object holding one run, fed with commands, stepped once per fixed step,
+// reporting everything through a synchronous event sink. Game logic lives in the flow states and the rule code.
+
+#include "Core/CoreTypes.h"
+#include "Events/EventDatabase.h"
+#include "GameDB/InventoryGrid.h"
+#include "Simulation/GameState.h"
+#include "Simulation/SimCommand.h"
+#include "Simulation/SimEvent.h"
+#include "Simulation/SimEventRecords.h"
+#include "Simulation/SimRunState.h"
+
+#include <functional>
+#include <memory>
+
+struct GameDB;
+class FSimulation;
+
+constexpr uint32 GameStateCount = 12;
+
+/**
+ * Text format N: the event database's own, then the texts a run made (numbered after them), else the database's
+ * first. For the save code, which has no simulation.
+ */
+const FFormatTextDef& GetFormatTextDef(uint32 N, const FEventDatabase& Events,
+                                       const std::vector<FFormatTextDef>& RuntimeTexts);
+
+/** One state of the journey's state machine. The base does nothing: Init, and every state not built yet. */
+class FSimFlowState
+{
+public:
+	virtual ~FSimFlowState() = default;
+	/** Called right after the state became current; writing Next redirects the machine. */
+	virtual void Enter(EGameState& Next) { (void)Next; }
+	/** Called before another state becomes current, with the state that was asked for. */
+	virtual void Exit(EGameState Requested) { (void)Requested; }
+	/** One step; writing Next asks for a change after it. */
+	virtual void Update(EGameState& Next) { (void)Next; }
+	/** True when the state handled the command; Next is then applied. */
+	virtual bool HandleCommand(const FSimCommand& Command, EGameState& Next)
+	{
+		(void)Command;
+		(void)Next;
+		return false;
+	}
+};
+
+/** The operations the rule code and the game mode reach the simulation through. */
+class ISimulation
+{
+public:
+	virtual ~ISimulation() = default;
+	virtual const FSimRunState& GetRunState() const = 0;
+	virtual const GameDB* GetGameDB() = 0;
+	virtual bool IsAchievementIgnored(uint32 Achievement) = 0;
+	virtual void PostEvent(const FSimEvent& Event) = 0;
+	virtual FSimRunState& GetRunState() = 0;
+	virtual TMap<uint32, uint32>& GetAchievementProgressMap(uint32 Achievement) = 0;
+	virtual bool ExecuteCommand(const FSimCommand& Command) = 0;
+	virtual bool ExecuteDebugCommand(const FSimDebugCommand& Command) = 0;
+	virtual bool Update(uint32 LiveClock) = 0;
+};
+
+class FSimulation : public ISimulation
+{
+public:
+	using FEventSink = std::function<void(const FSimEvent&)>;
+	using FNodeObserver = std::function<void(uint32)>;
+
+	/** Builds the run state and every location's distance to the final location; no run is started. */
+	FSimulation(const GameDB* Db, const FEventDatabase* Events);
+	~FSimulation() override;
+	FSimulation(const FSimulation&) = delete;
+	FSimulation& operator=(const FSimulation&) = delete;
+
+	const FSimRunState& GetRunState() const override { return RunState; }
+	const GameDB* GetGameDB() override { return Db; }
+	bool IsAchievementIgnored(uint32 Achievement) override;
+	void PostEvent(const FSimEvent& Event) override;
+	FSimRunState& GetRunState() override { return RunState; }
+	TMap<uint32, uint32>& GetAchievementProgressMap(uint32 Achievement) override;
+	bool ExecuteCommand(const FSimCommand& Command) override;
+	bool ExecuteDebugCommand(const FSimDebugCommand& Command) override;
+	/** One step. False when busy or in Complete. */
+	bool Update(uint32 LiveClock) override;
+
+	/**
+	 * Prepares the run held in the run state and enters its current state. False, with no state entered, when the run
+	 * names no scenario: such a run could never leave Init.
+	 */
+	bool StartRun();
+	/** The only way the current state changes. */
+	void ChangeState(EGameState Requested);
+	/** Re-runs the current route's challenge scripts when an event ran since the last time (or when forced). */
+	void RunRouteChallengeScripts(bool bForce);
+	/** Text format N: the event database's, then the run's own, else the database's first. */
+	const FFormatTextDef& GetFormatTextDef(uint32 N) const;
+	bool CanUseItemsInEvent(uint32 Item) const;
+
+	/** An empty function leaves the sink as it was: the sink is never empty. */
+	void SetEventSink(FEventSink Sink);
+	void SetNodeObserver(FNodeObserver Observer) { NodeObserver = std::move(Observer); }
+	const FNodeObserver& GetNodeObserver() const { return NodeObserver; }
+
+	EGameState GetCurrentState() const { return EGameState(RunState.GameState); }
+	const FEventDatabase* GetEventDatabase() const { return Events; }
+	FEventInstance& GetEventInstance() { return EventInstance; }
+	FEventInstance& GetTravelDialogInstance() { return TravelDialogInstance; }
+	FInventoryGrid& GetScratchGrid() { return ScratchGrid; }
+	std::vector<int32>& GetDiscardCounters() { return DiscardCounters; }
+	/** The ItemUses rows of the trait-related item uses. */
+	const uint32* GetTraitItemUses() const { return TraitItemUses; }
+
+protected:
+	/** Puts the object of State into the table; the simulation owns it. */
+	void SetFlowState(EGameState State, std::unique_ptr<FSimFlowState> Object);
+	FSimFlowState& GetFlowState(EGameState State) { return *FlowStates[uint32(State)]; }
+	/** The generic command cases, after the current state declined; none so far. */
+	virtual bool ExecuteGenericCommand(const FSimCommand& Command);
+	/** Dispatches the queued events from the states that take them. */
+	void DispatchPendingEvents();
+
+private:
+	void ComputeLocationDistances();
+	void ComputeScheduleDays();
+
+	bool bBusy = false;
+	FEventSink Sink;
+	FNodeObserver NodeObserver;
+	const GameDB* Db;
+	const FEventDatabase* Events;
+	FSimRunState RunState;
+	FEventInstance EventInstance;
+	FEventInstance TravelDialogInstance;
+	FSimFlowState* FlowStates[GameStateCount] = {};
+	FInventoryGrid ScratchGrid;
+	std::vector<int32> DiscardCounters;
+	FSimFlowState InitState;
+	std::unique_ptr<FSimFlowState> OwnedStates[GameStateCount - 1];
+	uint32 TraitItemUses[3] = {2, 7, 9};
+};

@@ -1,0 +1,147 @@
+"""Rows the sample database holds beside the generated rows "A" and "B".
+
+Some sample content needs rows of its own: an event script in Content/Events for each row of
+"GeneratedEventScripts", a row a simulation test steers by its name. Declare each here, once:
+
+    sample_row("GeneratedEventScripts", "MillpondCrossing")
+    sample_row("ScriptConstants", "FerryToll", {"Value": 12})
+    sample_row("Wagons", "A", {"BaseCost": 40})         # changes a column of a generated row
+    sample_row("Globals", None, {"TimeScale": 2})       # a single-row table: key None
+
+Columns not named keep the values the generated rows have (see the README); a row with a new key is added after
+"A" and "B", in the order declared here. The generator checks that the table is declared, that each column is one of
+its columns and that a key is neither repeated nor missing, then writes the rows into Content/DB/GameDB.json.
+"""
+
+from __future__ import annotations
+
+SAMPLE_ROWS: list = []
+
+
+def sample_row(table: str, key, columns: dict | None = None) -> None:
+    SAMPLE_ROWS.append((table, key, dict(columns or {})))
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The sample event scripts (Content/Events/<key>.json).
+
+sample_row("GeneratedEventScripts", "LanternFork")
+sample_row("GeneratedEventScripts", "Include/WaysideRest")
+sample_row("GeneratedEventScripts", "Include/CampfireSong")
+# What their expressions name.
+sample_row("Quests", "LostMare")
+sample_row("QuestVariables", "LostMare#MareFound")
+sample_row("ScriptConstants", "FerryToll", {"Value": 12})
+
+# ---------------------------------------------------------------------------------------------------------------
+# The sample journey: the scenario "WillowRun" from Emberfield over the river town Copperford to Thistlemere, with
+# an alternative last leg through Larkspur; its paces, rations, stats, difficulty, items and wagon.
+
+sample_row("Locations", "Emberfield", {"RouteScheduleDays": 0, "UniqueID": 1})
+sample_row("Locations", "Copperford", {"RouteScheduleDays": 12, "UniqueID": 2})
+sample_row("Locations", "Larkspur", {"RouteScheduleDays": 4, "UniqueID": 3})
+sample_row("Locations", "Thistlemere", {"RouteScheduleDays": 9, "UniqueID": 4})
+sample_row("LocationRiverCrossings", "Copperford#0")
+sample_row("Routes", "EmberfieldToCopperford",
+           {"Start": "Emberfield", "End": "Copperford", "Distance": 120.5, "StartYear": 1800, "EndYear": 1900,
+            "MaxWaypoints": 2})
+sample_row("Routes", "CopperfordToThistlemere",
+           {"Start": "Copperford", "End": "Thistlemere", "Distance": 95.0, "StartYear": 1800, "EndYear": 1900,
+            "MaxWaypoints": 2})
+sample_row("Routes", "CopperfordToLarkspur",
+           {"Start": "Copperford", "End": "Larkspur", "Distance": 40.25, "StartYear": 1800, "EndYear": 1900,
+            "MaxWaypoints": 1})
+sample_row("Routes", "LarkspurToThistlemere",
+           {"Start": "Larkspur", "End": "Thistlemere", "Distance": 70.0, "StartYear": 1800, "EndYear": 1900,
+            "MaxWaypoints": 1})
+sample_row("Paces", "Steady", {"StartHour": 7, "EndHour": 19, "MinSpeedMPH": 1.5, "MaxSpeedMPH": 2.5,
+                               "WagonWearValue": 1.0, "StaminaGainPercent": 5.0})
+sample_row("Paces", "Strenuous", {"StartHour": 6, "EndHour": 21, "MinSpeedMPH": 2.0, "MaxSpeedMPH": 3.5,
+                                  "WagonWearValue": 2.0, "StaminaGainPercent": -5.0})
+sample_row("Rations", "Filling", {"FoodPerDay": 3, "MoraleLossMin": 0.0, "MoraleLossMax": 0.0})
+sample_row("Rations", "Meager", {"FoodPerDay": 2, "MoraleLossMin": 0.5, "MoraleLossMax": 1.0})
+sample_row("StatSettings", "Carpentry", {"DefaultValue": 2.0, "MaxLowest": 3.0, "DefaultReveal": 1})
+sample_row("StatSettings", "Medical", {"DefaultValue": 1.0, "MaxLowest": 3.0, "DefaultReveal": 0})
+sample_row("DifficultySettings", "Default", {"CategoryInfluencerValue": 1, "TravelEventFrequency": 1.0,
+                                             "WagonWearScale": 1.0, "TravelHygieneDays": 3.0})
+sample_row("Items", "SaltPork", {"Type": "Food", "StackCount": 20, "BaseCost": 2, "GUID": 101})
+sample_row("Items", "PurseCoins", {"Type": "Money", "StackCount": 100, "BaseCost": 1, "GUID": 102})
+sample_row("Items", "RifleCartridges", {"Type": "Ammo", "StackCount": 20, "BaseCost": 3, "GUID": 103})
+sample_row("Items", "WormBait", {"Type": "Bait", "StackCount": 10, "BaseCost": 1, "GUID": 104})
+sample_row("Items", "Toolkit", {"Type": "Part", "StackCount": 1, "BaseCost": 15, "GUID": 105})
+sample_row("Items", "SpareWheel", {"Type": "Part", "StackCount": 1, "BaseCost": 10, "GUID": 106})
+sample_row("Items", "SpareTongue", {"Type": "Part", "StackCount": 1, "BaseCost": 8, "GUID": 107})
+sample_row("Items", "SpareAxle", {"Type": "Part", "StackCount": 1, "BaseCost": 12, "GUID": 108})
+sample_row("GlobalItems", None, {"Money": "PurseCoins", "Ammo": "RifleCartridges", "Bait": "WormBait", "Toolbox": "Toolkit",
+                                 "WagonWheel": "SpareWheel", "WagonTongue": "SpareTongue",
+                                 "WagonAxle": "SpareAxle"})
+sample_row("WagonGridNames", "CrackedBoards")
+sample_row("WagonGridNames", "LooseBoards")
+sample_row("WagonGridNames", "OpenSide")
+sample_row("WagonGrids", "CrackedBoards#0#0")
+sample_row("WagonGrids", "LooseBoards#3#2")
+sample_row("WagonGrids", "OpenSide#1#1")
+sample_row("Wagons", "Prairie", {"Oxen": 4, "Width": 4, "Height": 3, "BaseCost": 40, "DisabledSlots": "CrackedBoards",
+                                 "WeakenedSlots": "LooseBoards", "ExposedSlots": "OpenSide"})
+sample_row("Scenarios", "WillowRun",
+           {"StartLocation": "Emberfield", "FinalLocation": "Thistlemere", "Wagon": "Prairie", "OxenCount": 4,
+            "StartYear": 1848, "StartMonth": "April", "StartDay": 12, "StartHour": 8, "Pace": "Steady",
+            "Ration": "Filling", "Difficulty": "Default", "IsUnlocked": 1})
+sample_row("Globals", None, {"TrekwoodScenario": "WillowRun", "StartLocation": "Emberfield",
+                             "FinalLocation": "Thistlemere", "ArrivalMonth": "September", "ArrivalDay": 20,
+                             "WinterMonth": "November", "WinterDay": 15, "TimeScale": 60})
+
+
+# ---------------------------------------------------------------------------------------------------------------
+
+
+class SampleRowError(Exception):
+    pass
+
+
+def apply(name: str, single: bool, columns: list, rows):
+    """The rows of table `name` with the overrides applied.
+
+    `rows` is the generated row dict of a single-row table, or the [(key, row)] list of a vector table; `columns`
+    lists the JSON columns the table has, and `default_row` of the generator fills the columns a new row leaves out.
+    """
+    mine = [(key, cols) for table, key, cols in SAMPLE_ROWS if table == name]
+    if not mine:
+        return rows
+    known = set(columns)
+    for key, cols in mine:
+        unknown = sorted(set(cols) - known)
+        if unknown:
+            raise SampleRowError(f'sample row "{key}" of "{name}": no column {", ".join(unknown)}')
+    if single:
+        out = dict(rows)
+        for key, cols in mine:
+            if key is not None:
+                raise SampleRowError(f'"{name}" is a single-row table: its sample row has the key None')
+            out.update(cols)
+        return out
+    out = [(k, dict(v)) for k, v in rows]
+    template = dict(rows[0][1]) if rows else {}
+    seen = set()
+    for key, cols in mine:
+        if not isinstance(key, str) or not key:
+            raise SampleRowError(f'sample row of "{name}" needs a key')
+        if key in seen:
+            raise SampleRowError(f'sample row "{key}" of "{name}" is declared twice')
+        seen.add(key)
+        for k, v in out:
+            if k == key:
+                v.update(cols)
+                break
+        else:
+            row = dict(template)
+            row.update(cols)
+            out.append((key, row))
+    return out
+
+
+def check_tables(declared) -> None:
+    """Fails on an override of a table that is not declared (a typo would otherwise vanish silently)."""
+    for table, key, _ in SAMPLE_ROWS:
+        if table not in declared:
+            raise SampleRowError(f'sample row "{key}": no declared table "{table}"')

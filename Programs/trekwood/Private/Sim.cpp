@@ -1,0 +1,172 @@
+// `trekwood sim <what>`: the simulation's random generator and a started run's journey facts.
+
+#include "Sim.h"
+
+#include "Events/EventDatabase.h"
+#include "Events/EventScriptFiles.h"
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBEnums.h"
+#include "GameDB/GameDBFiles.h"
+#include "GameDB/GameDBLoader.h"
+#include "GameDB/GameDBLookups.h"
+#include "Simulation/SimRandom.h"
+#include "Simulation/Simulation.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace Trekwood
+{
+	namespace
+	{
+		constexpr const char* Usage =
+			"Usage: trekwood sim random [--seed S] [--count N]\n"
+			"       trekwood sim info [--scenario NAME] [--content DIR] [--db FILE]\n"
+			"\n"
+			"random: the first N words (default 8) of the simulation's random generator seeded with S (default 0,\n"
+			"which stands for 12345), on one line.\n"
+			"info: loads the content as start-up does, sets a run's scenario and date from the scenario's row (default\n"
+			"Globals.TrekwoodScenario), starts it and prints each location's distance to the final location and its\n"
+			"schedule day.\n"
+			"\n"
+			"Exit codes: 0 done, 1 the run did not start, 2 bad usage (an unknown scenario or option), 3 the content\n"
+			"did not load.\n";
+
+		// The content could not be loaded: the run has nothing to run on.
+		constexpr int ExitContent = 3;
+
+		int FailContent(const std::string& Message)
+		{
+			Fail(Message);
+			return ExitContent;
+		}
+
+		template <typename T>
+		T ParseNumber(const FParsedArgs& Args, const char* Name, T Default)
+		{
+			const std::optional<std::string> Text = Args.Get(Name);
+			if (!Text)
+			{
+				return Default;
+			}
+			T Value{};
+			const char* End = Text->data() + Text->size();
+			const auto Result = std::from_chars(Text->data(), End, Value);
+			if (Text->empty() || Result.ec != std::errc() || Result.ptr != End)
+			{
+				throw FUsageError("--" + std::string(Name) + " wants a whole number in range, not '" + *Text + "'");
+			}
+			return Value;
+		}
+
+		int RunRandom(const FParsedArgs& Args)
+		{
+			const uint32 Seed = ParseNumber<uint32>(Args, "seed", 0);
+			const uint32 Count = ParseNumber<uint32>(Args, "count", 8);
+			FSimRandom Random(Seed);
+			for (uint32 I = 0; I < Count; ++I)
+			{
+				std::printf("%s%u", I == 0 ? "" : " ", Random.Next());
+			}
+			std::printf("\n");
+			return 0;
+		}
+
+		int RunInfo(const FParsedArgs& Args)
+		{
+			for (const char* Foreign : {"seed", "count"})
+			{
+				if (Args.Has(Foreign))
+				{
+					throw FUsageError(std::string("info takes no --") + Foreign);
+				}
+			}
+			const std::string ContentDir = ResolveContentDir(Args);
+			const std::string Path = Args.Get("db").value_or(GameDBFilePath(ContentDir));
+			std::string Text;
+			if (!ReadEventScriptFile(Path, Text))
+			{
+				return FailContent("Failure to load game database: cannot read " + Path);
+			}
+			// Both databases hold every table or script; keep them off the stack.
+			auto Db = std::make_unique<GameDB>();
+			FGameDBLoadDiagnostics Why;
+			if (!LoadGameDBFromJson(Text.c_str(), *Db, &Why))
+			{
+				return FailContent("Failure to load game database: " + Why.Describe());
+			}
+			auto Events = std::make_unique<FEventDatabase>();
+			FEventScriptLoadReport Report;
+			if (!LoadEventScripts(*Events, *Db, ContentDir, Report))
+			{
+				return FailContent(Report.Failure);
+			}
+
+			uint32 Scenario = uint32(Db->Globals.TrekwoodScenario);
+			if (const std::optional<std::string> Name = Args.Get("scenario"))
+			{
+				if (!FindScenariosRowIndex(*Db, Name->c_str(), Scenario))
+				{
+					throw FUsageError("no scenario '" + *Name + "' in the game database");
+				}
+			}
+			if (Scenario >= Db->Scenarios.size())
+			{
+				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
+			}
+			const ScenariosRow& Row = Db->Scenarios[Scenario];
+			auto Sim = std::make_unique<FSimulation>(Db.get(), Events.get());
+			FSimRunState& Run = Sim->GetRunState();
+			Run.Scenario = Scenario;
+			const uint32 Year = uint32(Row.StartYear);
+			Run.DateTime = {Year, GetYearDay(Year, uint32(Row.StartMonth), uint32(Row.StartDay)) * SecondsPerDay +
+			                          uint32(Row.StartHour) * 3600};
+			Run.StartTime = Run.DateTime;
+			if (!Sim->StartRun())
+			{
+				return Fail("Failed to init simulation: scenario '" + Row.Name + "' is the null scenario");
+			}
+			std::printf("Scenario %s: %04u-%02d-%02d %02d:00, final location %s\n", Row.Name.c_str(), Year,
+			            Row.StartMonth + 1, Row.StartDay, Row.StartHour,
+			            Db->Locations[size_t(Db->Globals.FinalLocation)].Name.c_str());
+			for (size_t Location = 0; Location < Db->Locations.size(); ++Location)
+			{
+				std::printf("%s: %.3f miles, schedule day %u\n", Db->Locations[Location].Name.c_str(),
+				            double(Run.LocationDistances[Location]), Run.ScheduleDays[Location]);
+			}
+			return 0;
+		}
+	}
+
+	int RunSim(const FParsedArgs& Args)
+	{
+		if (Args.Has("help"))
+		{
+			std::printf("%s", Usage);
+			return 0;
+		}
+		const std::vector<std::string>& What = Args.Positional();
+		if (What.size() != 1)
+		{
+			throw FUsageError("say what to run: 'random' or 'info'");
+		}
+		if (What[0] == "random")
+		{
+			for (const char* Foreign : {"scenario", "content", "db"})
+			{
+				if (Args.Has(Foreign))
+				{
+					throw FUsageError(std::string("random takes no --") + Foreign);
+				}
+			}
+			return RunRandom(Args);
+		}
+		if (What[0] == "info")
+		{
+			return RunInfo(Args);
+		}
+		throw FUsageError("unknown sim command '" + What[0] + "'");
+	}
+}

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Runs `trekwood check` on copies of the sample content, each damaged in one way, and checks the exit code, the
+failure message, that the message is said once, and that it comes after everything on standard output.
+
+    damaged_content.py --program PATH --content PATH
+"""
+
+from __future__ import annotations
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+def write(path: str, text: str) -> None:
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+def replace_in(path: str, old: str, new: str) -> None:
+    with open(path, encoding="utf-8") as src:
+        text = src.read()
+    assert old in text, f"{old!r} not in {path}"
+    write(path, text.replace(old, new, 1))
+
+
+def many_legs(root: str, shared_prefix: bool) -> None:
+    """Replaces "Legs" with 200,000 rows: "B" and then "A" repeated, or "SharedPrefixLeg_%06d" after "A" and "B"
+    (keys alike in length and first bytes); the sample's references name "A" and "B"."""
+    path = os.path.join(root, "DB", "GameDB.json")
+    with open(path, encoding="utf-8") as src:
+        db = json.load(src)
+    row = '{"VisualLink": "", "Start": "A", "End": "A", "NextLeg": "A"}'
+    keys = ["A", "B"] + [f"SharedPrefixLeg_{i * 7919 % 199998:06d}" for i in range(199998)] if shared_prefix \
+        else ["B"] + ["A"] * 199999
+    legs = "{" + ", ".join(f'"{key}": {row}' for key in keys) + "}"
+    write(path, "{" + ", ".join(f"{json.dumps(name)}: {legs if name == 'Legs' else json.dumps(value)}"
+                                for name, value in db.items()) + "}")
+
+
+def tbl(root: str) -> str:
+    return os.path.join(root, "StringTables", "Game.tbl")
+
+
+LIST_LINE = '"DBStringTable" "DBStringTable" "StringTables/DBStringTable.csv"'
+
+# (name, damage(root), extra arguments, exit code, message on the last line; None: the run passes)
+CASES = [
+    ("sample", lambda root: None, [], 0, None),
+    # Key shapes that once made the load quadratic (minutes for these): they load like any other.
+    ("200,000 legs of one key", lambda root: many_legs(root, False), [], 0, None),
+    ("200,000 legs of shared-prefix keys", lambda root: many_legs(root, True), [], 0, None),
+    ("empty database", lambda root: write(os.path.join(root, "DB", "GameDB.json"), ""), [], 1,
+     r"Failure to load game database: .*GameDB\.json is empty"),
+    ("database JSON error", lambda root: write(os.path.join(root, "DB", "GameDB.json"), '{\n  "Legs": [1,\n'), [], 1,
+     r"JSON parse error at line 3, column 1 \(offset 16\): "),
+    ("database missing a table", lambda root: write(os.path.join(root, "DB", "GameDB.json"), '{"Cryptids": {}}'), [],
+     1, r'Failure to load game database: table "AchievementNotificationGroups": missing table'),
+    ("string table does not import",
+     lambda root: write(os.path.join(root, "StringTables", "DBStringTable.csv"), "Key,Comment\nA,b\n"), [], 1,
+     r"string tables: Game\.tbl line 3: table 'DBStringTable' registered empty: "),
+    ("list names a missing file",
+     lambda root: replace_in(tbl(root), "StringTables/DBStringTable.csv", "StringTables/Absent.csv"), [], 1,
+     r"string tables: Game\.tbl line 3: table 'DBStringTable' registered empty: cannot open '.*Absent\.csv'"),
+    ("list names a file outside the content",
+     lambda root: replace_in(tbl(root), "StringTables/DBStringTable.csv", "../DBStringTable.csv"), [], 1,
+     r"string tables: Game\.tbl line 3: the source path '\.\./DBStringTable\.csv' of table 'DBStringTable' .*"
+     r"leaves the content folder; not registered"),
+    ("no list file", lambda root: os.remove(tbl(root)), [], 1, r"string tables: no list file \(\*\.tbl\) in "),
+    ("sound bank of an unknown format",
+     lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"1.25"', '"9.0"'), [], 1,
+     r"sound bank setup\.aumbrabnk: cannot be loaded: UnsupportedVersion \(0x800d0003\)"),
+    ("no setup bank", lambda root: os.remove(os.path.join(root, "aumbra", "setup.aumbrabnk")), [], 1,
+     r"sound banks: setup\.aumbrabnk not found in "),
+    ("empty content option", lambda root: None, ["--content="], 2,
+     r"check: option '--content' needs a value that is not empty"),
+]
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--content", required=True)
+    args = parser.parse_args()
+    assert LIST_LINE in open(os.path.join(args.content, "StringTables", "Game.tbl"), encoding="utf-8").read()
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="trekwood-damaged-") as scratch:
+        for index, (name, damage, extra, code, message) in enumerate(CASES):
+            root = os.path.join(scratch, str(index))
+            shutil.copytree(args.content, root)
+            damage(root)
+            command = [args.program, "check"] + (extra or ["--content", root])
+            # One pipe for both streams: the order in which a person sees them.
+            run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+            output = run.stdout.decode("utf-8", "replace")
+            lines = output.rstrip("\n").split("\n")
+            problems = []
+            if run.returncode != code:
+                problems.append(f"exit code {run.returncode}, expected {code}")
+            if message is None:
+                if lines[-1] != "Content check passed":
+                    problems.append("the last line is not 'Content check passed'")
+            else:
+                # A failed job ends with its message; bad usage adds a hint after it.
+                last = lines[-1] if code != 2 else lines[-2] if len(lines) > 1 else ""
+                if not re.search(message, last):
+                    problems.append(f"the closing message does not match {message!r}")
+                said = [line for line in lines if re.search(message, line)]
+                if len(said) != 1:
+                    problems.append(f"the message is said {len(said)} times")
+                # Nothing of the message is logged beside it, and no run that failed says it passed.
+                if any("Warning:" in line for line in lines) or "Content check passed" in output:
+                    problems.append("a log line or a pass beside the failure")
+            if problems:
+                failures.append(f"{name}: {'; '.join(problems)}\n  $ {' '.join(command)}\n" +
+                                "\n".join("  | " + line for line in lines))
+            else:
+                print(f"ok: {name}")
+    for failure in failures:
+        print("FAIL: " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

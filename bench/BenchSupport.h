@@ -1,0 +1,74 @@
+#pragma once
+
+// What the load benchmarks share: the thread's CPU clock, medians, and the peak memory one piece of work adds.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+namespace TrekwoodBench
+{
+	// The calling thread's CPU time, so that other work on the machine does not skew a ratio.
+	struct FClock
+	{
+		using time_point = double;
+		static double now()
+		{
+			timespec Now{};
+			::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+			return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
+		}
+	};
+
+	inline double Median(std::vector<double> Values)
+	{
+		std::sort(Values.begin(), Values.end());
+		const size_t Middle = Values.size() / 2;
+		return Values.size() % 2 ? Values[Middle] : (Values[Middle - 1] + Values[Middle]) / 2.0;
+	}
+
+	inline long MaxRssKiB()
+	{
+		rusage Usage{};
+		::getrusage(RUSAGE_SELF, &Usage);
+		return Usage.ru_maxrss;
+	}
+
+	// How far one run of Work raises the peak resident memory of a child that starts as a copy of this process; -1
+	// when it fails or no child can be had. Measure before this process has done the work itself: a child that
+	// reuses memory freed here would not grow to its peak.
+	template <typename WorkT>
+	long PeakKiBOf(WorkT Work)
+	{
+		int Pipe[2];
+		if (::pipe(Pipe) != 0)
+		{
+			return -1;
+		}
+		const pid_t Child = ::fork();
+		if (Child == 0)
+		{
+			::close(Pipe[0]);
+			const long Before = MaxRssKiB();
+			long Grown = Work() ? MaxRssKiB() - Before : -1;
+			const ssize_t Written = ::write(Pipe[1], &Grown, sizeof(Grown));
+			::_exit(Written == sizeof(Grown) ? 0 : 1);
+		}
+		::close(Pipe[1]);
+		long Grown = -1;
+		if (Child < 0 || ::read(Pipe[0], &Grown, sizeof(Grown)) != sizeof(Grown))
+		{
+			Grown = -1;
+		}
+		::close(Pipe[0]);
+		if (Child > 0)
+		{
+			::waitpid(Child, nullptr, 0);
+		}
+		return Grown;
+	}
+} // namespace TrekwoodBench

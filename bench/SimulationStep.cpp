@@ -1,0 +1,187 @@
+// The simulation step and the run state, each beside a bare baseline timed in the same run, so later rule code can
+// be held against the cost of the step's own machinery.
+//
+// BM_UpdateIdleRun: Update of a started run that changes nothing; it must not allocate (checked per run).
+// BM_BareVirtualStep: one virtual call into a function that does nothing, what any step costs at least.
+// BM_BuildRunState / BM_CopyRunState: a fresh run state over the sample database, and a copy of a started one.
+// BM_BareCopyBytes: copying as many bytes as the run state's own record holds, without its containers.
+
+#include "GameDB/GameDBLoader.h"
+#include "Simulation/Simulation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+
+namespace
+{
+	std::atomic<uint64> GAllocations{0};
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TREKWOOD_COUNTS_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TREKWOOD_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef TREKWOOD_COUNTS_ALLOCATIONS
+#define TREKWOOD_COUNTS_ALLOCATIONS 1
+#endif
+
+// Counting replaces the global allocation functions, which the address sanitizer keeps for itself; a sanitized build
+// times the step without the count. The compiler cannot see that new and delete are replaced as a pair.
+#if TREKWOOD_COUNTS_ALLOCATIONS
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t Size)
+{
+	GAllocations.fetch_add(1, std::memory_order_relaxed);
+	if (void* Memory = std::malloc(Size == 0 ? 1 : Size))
+	{
+		return Memory;
+	}
+	throw std::bad_alloc();
+}
+
+void operator delete(void* Memory) noexcept
+{
+	std::free(Memory);
+}
+
+void operator delete(void* Memory, std::size_t) noexcept
+{
+	std::free(Memory);
+}
+
+// The array forms too, so that every allocation and release of the program goes through the same pair.
+void* operator new[](std::size_t Size)
+{
+	return operator new(Size);
+}
+
+void operator delete[](void* Memory) noexcept
+{
+	std::free(Memory);
+}
+
+void operator delete[](void* Memory, std::size_t) noexcept
+{
+	std::free(Memory);
+}
+#endif
+
+namespace
+{
+	const GameDB& SampleDb()
+	{
+		static const std::unique_ptr<GameDB> Db = [] {
+			std::ifstream In(TREKWOOD_SOURCE_DIR "/Content/DB/GameDB.json", std::ios::binary);
+			std::ostringstream Text;
+			Text << In.rdbuf();
+			auto Result = std::make_unique<GameDB>();
+			FGameDBLoadDiagnostics Why;
+			if (!LoadGameDBFromJson(Text.str().c_str(), *Result, &Why))
+			{
+				throw std::runtime_error("the sample game database does not load: " + Why.Describe());
+			}
+			return Result;
+		}();
+		return *Db;
+	}
+
+	std::unique_ptr<FSimulation> StartedRun(const FEventDatabase& Events)
+	{
+		const GameDB& Db = SampleDb();
+		auto Sim = std::make_unique<FSimulation>(&Db, &Events);
+		Sim->GetRunState().Scenario = uint32(Db.Globals.TrekwoodScenario);
+		Sim->GetRunState().DateTime = {1848, 100 * SecondsPerDay};
+		Sim->StartRun();
+		Sim->ChangeState(EGameState::Location);
+		return Sim;
+	}
+
+	void BM_UpdateIdleRun(benchmark::State& State)
+	{
+		const FEventDatabase Events;
+		const std::unique_ptr<FSimulation> Sim = StartedRun(Events);
+		uint32 Clock = 1;
+		const uint64 Before = GAllocations.load();
+		for (auto _ : State)
+		{
+			benchmark::DoNotOptimize(Sim->Update(Clock++));
+		}
+		const uint64 Allocations = GAllocations.load() - Before;
+		State.counters["allocations"] = double(Allocations);
+		if (TREKWOOD_COUNTS_ALLOCATIONS && Allocations != 0)
+		{
+			State.SkipWithError("Update of an idle run allocated");
+		}
+	}
+
+	struct FNothing
+	{
+		virtual ~FNothing() = default;
+		virtual bool Step(uint32 Clock) { return Clock != 0; }
+	};
+
+	void BM_BareVirtualStep(benchmark::State& State)
+	{
+		const std::unique_ptr<FNothing> Object = std::make_unique<FNothing>();
+		FNothing* Volatile = Object.get();
+		benchmark::DoNotOptimize(Volatile);
+		uint32 Clock = 1;
+		for (auto _ : State)
+		{
+			benchmark::DoNotOptimize(Volatile->Step(Clock++));
+		}
+	}
+
+	void BM_BuildRunState(benchmark::State& State)
+	{
+		const GameDB& Db = SampleDb();
+		for (auto _ : State)
+		{
+			FSimRunState Run(Db);
+			benchmark::DoNotOptimize(&Run);
+		}
+	}
+
+	void BM_CopyRunState(benchmark::State& State)
+	{
+		const FEventDatabase Events;
+		const std::unique_ptr<FSimulation> Sim = StartedRun(Events);
+		const FSimRunState& Source = Sim->GetRunState();
+		for (auto _ : State)
+		{
+			FSimRunState Copy = Source;
+			benchmark::DoNotOptimize(&Copy);
+		}
+	}
+
+	void BM_BareCopyBytes(benchmark::State& State)
+	{
+		std::vector<unsigned char> From(sizeof(FSimRunState), 1);
+		std::vector<unsigned char> To(sizeof(FSimRunState));
+		for (auto _ : State)
+		{
+			std::memcpy(To.data(), From.data(), From.size());
+			benchmark::DoNotOptimize(To.data());
+			benchmark::ClobberMemory();
+		}
+	}
+}
+
+BENCHMARK(BM_BareVirtualStep);
+BENCHMARK(BM_UpdateIdleRun);
+BENCHMARK(BM_BareCopyBytes);
+BENCHMARK(BM_BuildRunState);
+BENCHMARK(BM_CopyRunState);
+
+BENCHMARK_MAIN();

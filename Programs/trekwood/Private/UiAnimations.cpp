@@ -343,11 +343,12 @@ namespace Trekwood
 
 		void CheckMembers(const FFixtureValue& Entry, std::initializer_list<const char*> Allowed, const char* What)
 		{
-			for (const auto& [Key, Member] : Entry.Members())
+			for (const auto& Member : Entry.Members())
 			{
-				if (std::none_of(Allowed.begin(), Allowed.end(), [&](const char* Name) { return Key == Name; }))
+				const std::string& Key = Member.first;
+				if (std::none_of(Allowed.begin(), Allowed.end(), [&Key](const char* Name) { return Key == Name; }))
 				{
-					Member.Fail("unknown " + std::string(What) + " member \"" + Key + "\"");
+					Member.second.Fail("unknown " + std::string(What) + " member \"" + Key + "\"");
 				}
 			}
 		}

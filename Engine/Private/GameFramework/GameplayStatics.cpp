@@ -21,3 +21,18 @@ void UKismetSystemLibrary::QuitGame(const UObject* WorldContextObject)
 	(void)WorldContextObject;
 	RequestEngineExit("QuitGame");
 }
+
+void UKismetSystemLibrary::Delay(const UObject* WorldContextObject, float Duration, FLatentActionInfo LatentInfo)
+{
+	UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+	if (!World)
+	{
+		return;
+	}
+	FLatentActionManager& Manager = World->GetLatentActionManager();
+	if (!Manager.FindExistingAction<FDelayAction>(LatentInfo.CallbackTarget, LatentInfo.UUID))
+	{
+		Manager.AddNewAction(LatentInfo.CallbackTarget, LatentInfo.UUID,
+		                     std::make_unique<FDelayAction>(Duration, LatentInfo));
+	}
+}

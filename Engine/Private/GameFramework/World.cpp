@@ -1,5 +1,7 @@
 #include "GameFramework/World.h"
 
+#include "GameFramework/GameInstance.h"
+
 #include <algorithm>
 
 UWorld::~UWorld()
@@ -13,6 +15,8 @@ UWorld::~UWorld()
 	{
 		std::unique_ptr<AActor> Last = std::move(Actors.back());
 		Actors.pop_back();
+		Last->MarkPendingKill();
+		Last->ConditionalBeginDestroy();
 		Last.reset();
 	}
 }
@@ -71,6 +75,11 @@ void UWorld::PurgeDestroyed()
 		}
 	}
 	// Destroyed after the list is consistent again: a destructor may look at the world.
+	for (const std::unique_ptr<AActor>& Actor : Doomed)
+	{
+		Actor->MarkPendingKill();
+		Actor->ConditionalBeginDestroy();
+	}
 	Doomed.clear();
 }
 
@@ -102,6 +111,7 @@ void UWorld::Tick(float InDeltaSeconds)
 	{
 		Actor->DispatchTick(DeltaSeconds);
 	}
+	GetLatentActionManager().ProcessLatentActions(nullptr, DeltaSeconds);
 	--TickDepth;
 	PurgeDestroyed();
 }
@@ -130,4 +140,9 @@ TArray<AActor*> UWorld::GetActors() const
 		}
 	}
 	return Result;
+}
+
+FLatentActionManager& UWorld::GetLatentActionManager()
+{
+	return GameInstance ? GameInstance->GetLatentActionManager() : LatentActionManager;
 }

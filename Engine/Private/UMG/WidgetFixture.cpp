@@ -168,12 +168,30 @@ namespace
 		return Path + "." + Member;
 	}
 
+	std::vector<FWidgetFixtureSection>& Sections()
+	{
+		static std::vector<FWidgetFixtureSection> Registered;
+		return Registered;
+	}
+
+	const FWidgetFixtureSection* FindSection(const std::string& Name)
+	{
+		for (const FWidgetFixtureSection& Section : Sections())
+		{
+			if (Name == Section.Name)
+			{
+				return &Section;
+			}
+		}
+		return nullptr;
+	}
+
 	void LoadFromDocument(const rapidjson::Value& Root, const FWidgetFixtureContext& Context, FWidgetFixture& Fixture)
 	{
 		const FFixtureValue Document(&Root, "$", Context);
 		for (const auto& [Key, Value] : Document.Members())
 		{
-			if (Key != "Window" && Key != "Root")
+			if (Key != "Window" && Key != "Root" && !FindSection(Key))
 			{
 				Value.Fail("unknown member \"" + Key + "\"");
 			}
@@ -228,6 +246,14 @@ namespace
 			else
 			{
 				Entry.Widget->PostLoad();
+			}
+		}
+		Fixture.Tree->RootWidget = Fixture.Root;
+		for (const auto& [Key, Value] : Document.Members())
+		{
+			if (const FWidgetFixtureSection* Section = FindSection(Key))
+			{
+				Section->Read(Value, Fixture);
 			}
 		}
 	}
@@ -694,4 +720,47 @@ FSlateWindowElementList PaintWidgetFixture(const FWidgetFixture& Fixture, FIntPo
 	App.RequestDestroyWindow(Window);
 	App.RegisterGameViewport(PreviousViewport);
 	return Elements;
+}
+
+FWidgetFixtureSectionRegistrar::FWidgetFixtureSectionRegistrar(FWidgetFixtureSection Section)
+{
+	for (FWidgetFixtureSection& Existing : Sections())
+	{
+		if (std::string(Existing.Name) == Section.Name)
+		{
+			Existing = std::move(Section);
+			return;
+		}
+	}
+	Sections().push_back(std::move(Section));
+}
+
+UWidget* FindFixtureWidget(const FWidgetFixture& Fixture, FName Name)
+{
+	std::vector<UWidget*> Pending;
+	if (Fixture.Root)
+	{
+		Pending.push_back(Fixture.Root);
+	}
+	while (!Pending.empty())
+	{
+		UWidget* Widget = Pending.back();
+		Pending.pop_back();
+		if (Widget->GetFName() == Name)
+		{
+			return Widget;
+		}
+		if (const auto* Panel = dynamic_cast<const UPanelWidget*>(Widget))
+		{
+			// Children in reverse, so the walk visits them first to last.
+			for (auto It = Panel->GetSlots().rbegin(); It != Panel->GetSlots().rend(); ++It)
+			{
+				if ((*It)->Content)
+				{
+					Pending.push_back((*It)->Content);
+				}
+			}
+		}
+	}
+	return nullptr;
 }

@@ -17,6 +17,8 @@ UObject::~UObject()
 	{
 		std::unique_ptr<UObject> Last = std::move(OwnedObjects.back());
 		OwnedObjects.pop_back();
+		Last->MarkPendingKill();
+		Last->ConditionalBeginDestroy();
 		Last.reset();
 	}
 	FClassRegistry::NoteObjectDestroyed(this);
@@ -54,8 +56,42 @@ bool UObject::DestroyOwnedObject(UObject* Object)
 	// Take it out first: its destructor may touch this object's list.
 	std::unique_ptr<UObject> Doomed = std::move(*Found);
 	OwnedObjects.erase(Found);
+	Doomed->MarkPendingKill();
+	Doomed->ConditionalBeginDestroy();
 	Doomed.reset();
 	return true;
+}
+
+void UObject::ConditionalBeginDestroy()
+{
+	if (bBeginDestroyDone || bBeginDestroyStarted)
+	{
+		return;
+	}
+	bBeginDestroyStarted = true;
+	// The objects this one owns first, newest first, while every object involved is still whole: a BeginDestroy may
+	// call into its outer. By index, since a BeginDestroy may make objects.
+	for (size_t Index = OwnedObjects.size(); Index-- > 0;)
+	{
+		if (Index < OwnedObjects.size())
+		{
+			UObject* Owned = OwnedObjects[Index].get();
+			Owned->MarkPendingKill();
+			Owned->ConditionalBeginDestroy();
+		}
+	}
+	BeginDestroy();
+	// An override that forgot the base call still counts as run, so it never runs twice.
+	bBeginDestroyDone = true;
+}
+
+bool DestroyObject(UObject* Object)
+{
+	if (!Object || !Object->GetOuter())
+	{
+		return false;
+	}
+	return Object->GetOuter()->DestroyOwnedObject(Object);
 }
 
 UObject* GetTransientPackage()

@@ -18,6 +18,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -134,6 +136,8 @@ public:
 	void Unbind() { Reset({}, nullptr); }
 	bool IsBound() const { return static_cast<bool>(Function) && (!bWeak || !Alive.expired()); }
 	bool IsBoundToObject(const void* Object) const { return Object && BoundObject == Object && IsBound(); }
+	// Bound to an object that can die, and it has.
+	bool IsBoundToDeadObject() const { return static_cast<bool>(Function) && bWeak && Alive.expired(); }
 	// Calling an unbound delegate is a programming error and raises the fatal error.
 	RetType Execute(ParamTypes... Params) const
 	{
@@ -238,13 +242,57 @@ public:
 		}
 		return false;
 	}
-	// Removes every binding to Object; returns how many.
+	// Script-style bindings, made through the AddDynamic, AddUniqueDynamic and RemoveDynamic macros: a method of a
+	// UObject known by its function name, called while the object lives. The name and the object identify the
+	// binding, as script delegates do.
+	template <typename UserClass, typename MethodType>
+	FDelegateHandle Internal_AddDynamic(UserClass* Object, MethodType Method, std::string_view FunctionName)
+	{
+		const FDelegateHandle Handle = AddUObject(Object, Method);
+		Entries.back()->FunctionName = FunctionName;
+		return Handle;
+	}
+	// Adds the binding only when the same object and function name are not bound yet.
+	template <typename UserClass, typename MethodType>
+	void Internal_AddUniqueDynamic(UserClass* Object, MethodType Method, std::string_view FunctionName)
+	{
+		if (!Internal_IsAlreadyBound(Object, FunctionName))
+		{
+			Internal_AddDynamic(Object, Method, FunctionName);
+		}
+	}
+	bool Internal_IsAlreadyBound(const void* Object, std::string_view FunctionName) const
+	{
+		for (const auto& Entry : Entries)
+		{
+			if (Entry->FunctionName == FunctionName && Entry->Delegate.IsBoundToObject(Object))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+	void Internal_RemoveDynamic(const void* Object, std::string_view FunctionName)
+	{
+		for (auto It = Entries.begin(); It != Entries.end(); ++It)
+		{
+			if ((*It)->FunctionName == FunctionName && (*It)->Delegate.IsBoundToObject(Object))
+			{
+				(*It)->bRemoved = true;
+				Entries.erase(It);
+				return;
+			}
+		}
+	}
+	int32 Num() const { return static_cast<int32>(Entries.size()); }
+
+	// Removes every binding to Object, and every binding whose object has died; returns how many.
 	int32 RemoveAll(const void* Object)
 	{
 		int32 Count = 0;
 		for (auto It = Entries.begin(); It != Entries.end();)
 		{
-			if ((*It)->Delegate.IsBoundToObject(Object))
+			if ((*It)->Delegate.IsBoundToObject(Object) || (*It)->Delegate.IsBoundToDeadObject())
 			{
 				(*It)->bRemoved = true;
 				It = Entries.erase(It);
@@ -306,6 +354,8 @@ private:
 	{
 		FDelegateHandle Handle;
 		FDelegate Delegate;
+		// Set for script-style bindings.
+		std::string FunctionName;
 		bool bRemoved = false;
 	};
 	std::vector<std::shared_ptr<FEntry>> Entries;
@@ -358,3 +408,25 @@ private:
 	using DelegateName = TMulticastDelegate<void(T1, T2, T3)>
 #define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(DelegateName, T1, N1, T2, N2, T3, N3, T4, N4)                    \
 	using DelegateName = TMulticastDelegate<void(T1, T2, T3, T4)>
+
+// The function name of "&UClass::Function" (or of a plain "Function").
+constexpr std::string_view DelegateFunctionName(std::string_view Text)
+{
+	const size_t Colons = Text.rfind("::");
+	if (Colons != std::string_view::npos)
+	{
+		return Text.substr(Colons + 2);
+	}
+	while (!Text.empty() && (Text.front() == '&' || Text.front() == ' '))
+	{
+		Text.remove_prefix(1);
+	}
+	return Text;
+}
+
+// Script-style binding of a multicast delegate to a UObject's method, known by its function name.
+#define AddDynamic(UserObject, FuncName) Internal_AddDynamic(UserObject, FuncName, DelegateFunctionName(#FuncName))
+#define AddUniqueDynamic(UserObject, FuncName)                                                                        \
+	Internal_AddUniqueDynamic(UserObject, FuncName, DelegateFunctionName(#FuncName))
+#define RemoveDynamic(UserObject, FuncName) Internal_RemoveDynamic(UserObject, DelegateFunctionName(#FuncName))
+#define IsAlreadyBound(UserObject, FuncName) Internal_IsAlreadyBound(UserObject, DelegateFunctionName(#FuncName))

@@ -4,6 +4,7 @@
 // subsystems; Shutdown raises the Blueprint Shutdown event and then deinitialises them.
 
 #include "GameFramework/GameInstanceSubsystem.h"
+#include "GameFramework/LatentActionManager.h"
 
 class UWorld;
 
@@ -39,10 +40,12 @@ public:
 		ExtraSubsystemClasses.push_back(MakeSubsystemClass<T>());
 	}
 	bool IsInitialized() const { return bInitialized; }
+	FLatentActionManager& GetLatentActionManager() { return LatentActionManager; }
 
 private:
 	UWorld* World = nullptr;
 	FSubsystemCollectionBase Subsystems;
 	TArray<FSubsystemClass> ExtraSubsystemClasses;
 	bool bInitialized = false;
+	FLatentActionManager LatentActionManager;
 };

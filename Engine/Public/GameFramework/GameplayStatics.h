@@ -2,6 +2,7 @@
 
 // The engine's static helpers that find the game's objects from any object of the world.
 
+#include "GameFramework/LatentActionManager.h"
 #include "UObject/Object.h"
 
 class UGameInstance;
@@ -20,4 +21,6 @@ class UKismetSystemLibrary : public UBlueprintFunctionLibrary
 public:
 	// Asks the engine loop to end after the current frame.
 	static void QuitGame(const UObject* WorldContextObject);
+	// Fires the node's output link after Duration seconds; while one runs for the node, another call does nothing.
+	static void Delay(const UObject* WorldContextObject, float Duration, FLatentActionInfo LatentInfo);
 };

@@ -4,6 +4,7 @@
 // spawned, and ends play for all of them when it is torn down.
 
 #include "GameFramework/Actor.h"
+#include "GameFramework/LatentActionManager.h"
 
 class UGameInstance;
 
@@ -41,6 +42,9 @@ public:
 	UGameInstance* GetGameInstance() const { return GameInstance; }
 	void SetGameInstance(UGameInstance* InGameInstance) { GameInstance = InGameInstance; }
 	AGameModeBase* GetAuthGameMode() const { return AuthGameMode; }
+	// The game instance's latent actions when the world has one, else the world's own; processed after the actors
+	// of every tick.
+	FLatentActionManager& GetLatentActionManager();
 	template <typename T>
 	T* GetAuthGameMode() const
 	{
@@ -70,6 +74,7 @@ private:
 	TArray<std::unique_ptr<AActor>> Actors;
 	UGameInstance* GameInstance = nullptr;
 	AGameModeBase* AuthGameMode = nullptr;
+	FLatentActionManager LatentActionManager;
 	double TimeSeconds = 0.0;
 	float DeltaSeconds = 0.0f;
 	bool bBegunPlay = false;

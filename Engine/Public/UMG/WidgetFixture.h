@@ -163,7 +163,27 @@ struct FWidgetFixture
 	// Owns every object of the fixture.
 	std::unique_ptr<UWidgetTree> Tree;
 	UWidget* Root = nullptr;
+	// What the readers of extra top-level members made (owned by Tree), in file order.
+	std::vector<UObject*> SectionObjects;
 };
+
+// An extra top-level member of fixtures, read by the module that understands it (animations): Read runs once the
+// widget tree is built, makes its objects under Fixture.Tree and adds them to Fixture.SectionObjects. It throws
+// FWidgetFixtureProblem (FFixtureValue::Fail) for a bad value, and the whole fixture is refused.
+struct FWidgetFixtureSection
+{
+	const char* Name;
+	std::function<void(const FFixtureValue& Value, FWidgetFixture& Fixture)> Read;
+};
+
+struct FWidgetFixtureSectionRegistrar
+{
+	// Replaces a section of the same name.
+	explicit FWidgetFixtureSectionRegistrar(FWidgetFixtureSection Section);
+};
+
+// The widget of the fixture's tree with this name, or null.
+UWidget* FindFixtureWidget(const FWidgetFixture& Fixture, FName Name);
 
 // Reads and builds a fixture; false with "<file>: <JSON path>: <problem>" in Error, Out untouched.
 bool LoadWidgetFixture(const FString& File, FWidgetFixture& Out, FString& Error);

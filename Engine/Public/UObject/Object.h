@@ -31,6 +31,23 @@ public:
 	virtual UWorld* GetWorld() const;
 	// Runs once after NewObject has set the outer and name (and for a class default object).
 	virtual void PostInitProperties() {}
+	// Runs once before the object is freed, while it is still whole; overrides call the base version last.
+	virtual void BeginDestroy() { bBeginDestroyDone = true; }
+	// BeginDestroy of the objects it owns and then its own, unless they already ran; every destruction path calls
+	// this before freeing.
+	void ConditionalBeginDestroy();
+	bool HasBegunDestroy() const { return bBeginDestroyDone; }
+	// Marks the object as going away: IsValid turns false while the memory stays usable until it is freed.
+	void MarkPendingKill() { bPendingKill = true; }
+	bool IsPendingKill() const { return bPendingKill; }
+	// Calls a function of the object by name, as script calls reach native code; Params points at its parameters
+	// (a latent action's output link gets its int32 linkage). False when the object has no such function.
+	virtual bool ProcessEvent(FName FunctionName, void* Params)
+	{
+		(void)FunctionName;
+		(void)Params;
+		return false;
+	}
 
 	template <typename T>
 	T* GetTypedOuter() const
@@ -66,6 +83,9 @@ private:
 	FName Name;
 	std::shared_ptr<int> AliveToken;
 	std::vector<std::unique_ptr<UObject>> OwnedObjects;
+	bool bPendingKill = false;
+	bool bBeginDestroyDone = false;
+	bool bBeginDestroyStarted = false;
 };
 
 // The outer of objects that have no other.
@@ -96,10 +116,15 @@ const T* Cast(const UObject* Object)
 	return dynamic_cast<const T*>(Object);
 }
 
+// Not null and not pending kill.
 inline bool IsValid(const UObject* Object)
 {
-	return Object != nullptr;
+	return Object != nullptr && !Object->IsPendingKill();
 }
+
+// Marks Object pending kill, runs its BeginDestroy and frees it (with the objects it owns); false when its outer
+// does not own it.
+bool DestroyObject(UObject* Object);
 
 // The class default object of T: made on first use, then PostInitProperties (developer settings load their
 // configuration there). Game thread only.

@@ -55,8 +55,12 @@ namespace Trekwood
 			 &RunSavegame,
 			 "decode FILE | encode JSON FILE"},
 			{"ui",
-			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it",
+			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it; "
+			 "'ui animate FIXTURE --fps N' prints its animations frame by frame",
 			 {{"out", true, "the PNG to write"},
+			  {"time", true, "render: run the animations for S seconds first"},
+			  {"fps", true, "animate: frames a second"},
+			  {"seconds", true, "animate: stop after S seconds (default: when every animation has ended)"},
 			  {"size", true, "WxH: draw on a screen of that many pixels, scaled by the DPI rule"},
 			  {"elements", false, "also print the painted elements"},
 			  {"help", false, "say how to use it"}},

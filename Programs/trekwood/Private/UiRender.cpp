@@ -1,10 +1,13 @@
-// `trekwood ui render FIXTURE --out FILE.png [--size WxH] [--elements]`: builds a widget fixture, lays it out, ticks
-// and paints it, and draws what it painted into a PNG.
+// `trekwood ui render FIXTURE --out FILE.png [--size WxH] [--elements] [--time S]`: builds a widget fixture, lays it
+// out, ticks and paints it, and draws what it painted into a PNG.
 //
 // Without --size the fixture is drawn in its own window at layout scale 1, as it was authored. With --size it is
-// drawn on a screen of that many pixels, at the layout scale the project's DPI rule gives that screen.
+// drawn on a screen of that many pixels, at the layout scale the project's DPI rule gives that screen. With --time
+// the fixture's animations run for S seconds first, in frames of at most 1/60 s.
 
 #include "UiFixtures.h"
+
+#include "UiAnimations.h"
 
 #include "DPIScalingRule.h"
 #include "Modules/ModuleManager.h"
@@ -12,6 +15,7 @@
 #include "UMG/UserInterfaceSettings.h"
 #include "UMG/WidgetFixture.h"
 
+#include <cmath>
 #include <cstdio>
 #include <regex>
 
@@ -19,19 +23,37 @@
 static void LinkWidgetModules()
 {
 	LINK_STATIC_MODULE(VellmarkUIModule);
+	LINK_STATIC_MODULE(VellmarkTweeningModule);
+	LINK_STATIC_MODULE(VellmarkLatentActionModule);
 }
 
 namespace Trekwood
 {
 	namespace
 	{
+		std::string FormatSeconds(double Value)
+		{
+			char Text[32];
+			std::snprintf(Text, sizeof(Text), "%g", Value);
+			return Text;
+		}
+
 		constexpr const char* RenderUsage =
-		    "Usage: trekwood ui render FIXTURE --out FILE.png [--size WxH] [--elements]\n"
+		    "Usage: trekwood ui render FIXTURE --out FILE.png [--size WxH] [--elements] [--time S]\n"
 		    "  Lays the widget fixture out, ticks and paints it, and draws the painted boxes into FILE.png.\n"
 		    "  --size WxH   draw on a screen of W x H pixels, scaled by the project's DPI rule\n"
 		    "               (default: the fixture's window, at scale 1)\n"
 		    "  --elements   also print the painted elements, one a line\n"
-		    "Exit codes: 0 written, 2 bad usage, 3 the fixture could not be read or the image not written.\n";
+		    "  --time S     run the fixture's animations for S seconds first (0 to 3600)\n"
+		    "Exit codes: 0 written, 2 bad usage, 3 the fixture could not be read or the image not written.\n"
+		    "\n"
+		    "Usage: trekwood ui animate FIXTURE --fps N [--seconds S]\n"
+		    "  Runs the fixture's animations frame by frame and prints one line a frame: the time, every animated\n"
+		    "  value, and the events of the frame in brackets (a tween that completes or is destroyed, a lerp that\n"
+		    "  fires Then, Update or Complete, with its value).\n"
+		    "  --fps N      frames a second (1 to 1000)\n"
+		    "  --seconds S  stop after S seconds (default: when every animation has ended)\n"
+		    "Exit codes: 0 done, 2 bad usage, 3 the fixture could not be read, 4 still running after 60 seconds.\n";
 
 		FIntPoint ParseSize(const std::string& Text)
 		{
@@ -55,6 +77,73 @@ namespace Trekwood
 			std::fprintf(stderr, "trekwood: %s\n", Message.c_str());
 			return 3;
 		}
+
+		double ParseNumber(const FParsedArgs& Args, const char* Option, double Min, double Max)
+		{
+			const std::string Text = Args.Get(Option).value_or("");
+			static const std::regex Pattern("[0-9]{1,7}([.][0-9]{1,6})?");
+			if (!std::regex_match(Text, Pattern) || std::stod(Text) < Min || std::stod(Text) > Max)
+			{
+				throw FUsageError("--" + std::string(Option) + " wants a number from " + FormatSeconds(Min) + " to " +
+				                  FormatSeconds(Max) + ", not '" + Text + "'");
+			}
+			return std::stod(Text);
+		}
+
+		int RunAnimate(const FParsedArgs& Args)
+		{
+			const std::vector<std::string>& Positional = Args.Positional();
+			if (Positional.size() != 2)
+			{
+				throw FUsageError(Positional.size() < 2 ? "ui animate needs a FIXTURE"
+				                                        : "unexpected argument '" + Positional[2] + "'");
+			}
+			if (!Args.Has("fps"))
+			{
+				throw FUsageError("ui animate needs --fps N");
+			}
+			for (const char* RenderOnly : {"out", "size", "elements", "time"})
+			{
+				if (Args.Has(RenderOnly))
+				{
+					throw FUsageError("--" + std::string(RenderOnly) + " belongs to ui render");
+				}
+			}
+			const int Fps = static_cast<int>(ParseNumber(Args, "fps", 1, 1000));
+			if (Args.Get("fps").value_or("").find('.') != std::string::npos)
+			{
+				throw FUsageError("--fps wants a whole number of frames");
+			}
+			const std::optional<double> Seconds =
+			    Args.Has("seconds") ? std::optional<double>(ParseNumber(Args, "seconds", 0, 3600)) : std::nullopt;
+
+			LinkWidgetKinds();
+			FWidgetFixture Fixture;
+			FString Error;
+			if (!LoadWidgetFixture(FString(Positional[1]), Fixture, Error))
+			{
+				return FailToLoad(Error.ToStdString());
+			}
+			constexpr double Limit = 60.0;
+			FFixtureAnimationRun Run(Fixture);
+			std::printf("%s\n", Run.DescribeFrame().c_str());
+			// Frames are counted, not summed, so the printed time stays exact.
+			for (int64 Frame = 1;; ++Frame)
+			{
+				const double Time = static_cast<double>(Frame) / Fps;
+				if (Seconds ? Time > *Seconds + 1e-9 : Run.IsFinished())
+				{
+					return 0;
+				}
+				if (!Seconds && Time > Limit + 1e-9)
+				{
+					std::fprintf(stderr, "trekwood: the animations still run after %g seconds\n", Limit);
+					return 4;
+				}
+				Run.Step(1.0f / static_cast<float>(Fps));
+				std::printf("%s\n", Run.DescribeFrame().c_str());
+			}
+		}
 	} // namespace
 
 	void LinkWidgetKinds()
@@ -70,10 +159,21 @@ namespace Trekwood
 			std::printf("%s", RenderUsage);
 			return 0;
 		}
+		if (!Positional.empty() && Positional[0] == "animate")
+		{
+			return RunAnimate(Args);
+		}
 		if (Positional.empty() || Positional[0] != "render")
 		{
 			throw FUsageError(Positional.empty() ? "which ui job? (ui render FIXTURE --out FILE.png)"
 			                                     : "unknown ui job '" + Positional[0] + "'");
+		}
+		for (const char* AnimateOnly : {"fps", "seconds"})
+		{
+			if (Args.Has(AnimateOnly))
+			{
+				throw FUsageError("--" + std::string(AnimateOnly) + " belongs to ui animate");
+			}
 		}
 		if (Positional.size() != 2)
 		{
@@ -86,6 +186,7 @@ namespace Trekwood
 		}
 		const std::optional<FIntPoint> Size =
 		    Args.Has("size") ? std::optional<FIntPoint>(ParseSize(Args.Get("size").value_or(""))) : std::nullopt;
+		const double AnimationTime = Args.Has("time") ? ParseNumber(Args, "time", 0, 3600) : 0.0;
 
 		LinkWidgetKinds();
 		FWidgetFixture Fixture;
@@ -93,6 +194,15 @@ namespace Trekwood
 		if (!LoadWidgetFixture(FString(Positional[1]), Fixture, Error))
 		{
 			return FailToLoad(Error.ToStdString());
+		}
+		if (AnimationTime > 0.0)
+		{
+			FFixtureAnimationRun Run(Fixture);
+			const int64 Frames = static_cast<int64>(std::ceil(AnimationTime * 60.0 - 1e-9));
+			for (int64 Frame = 0; Frame < Frames; ++Frame)
+			{
+				Run.Step(static_cast<float>(AnimationTime / static_cast<double>(Frames)));
+			}
 		}
 		UUserInterfaceSettings* Settings = GetMutableDefault<UUserInterfaceSettings>();
 		Settings->SetCustomScalingRuleClass<UDPIScalingRule>();

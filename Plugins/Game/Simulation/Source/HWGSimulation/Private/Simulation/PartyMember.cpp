@@ -41,6 +41,20 @@ namespace
 		return FindRow(Db.StatSettings, Row);
 	}
 
+	template <typename Row>
+	bool CopyFirstRowOfTrait(const std::vector<Row>& Rows, uint32 Trait, Row& Out)
+	{
+		for (const Row& Candidate : Rows)
+		{
+			if (uint32(Candidate.Trait) == Trait)
+			{
+				Out = Candidate;
+				return true;
+			}
+		}
+		return false;
+	}
+
 	FGameDBRowSet ToRowSet(const TSet<uint32>& Set) { return FGameDBRowSet(Set.begin(), Set.end()); }
 
 	bool IsClassEligible(const FCharacterChoiceRules& Rules, const GameDB& Db, uint32 Class,
@@ -410,26 +424,10 @@ bool IsPersistentStatusEffect(const GameDB& Db, uint32 Effect)
 
 bool FindAnimalRelatedTraitConfig(const GameDB& Db, uint32 Trait, AnimalRelatedTraitConfigsRow& Out)
 {
-	for (const AnimalRelatedTraitConfigsRow& Row : Db.AnimalRelatedTraitConfigs)
-	{
-		if (uint32(Row.Trait) == Trait)
-		{
-			Out = Row;
-			return true;
-		}
-	}
-	return false;
+	return CopyFirstRowOfTrait(Db.AnimalRelatedTraitConfigs, Trait, Out);
 }
 
 bool FindAdditionalTraitApplyingConfig(const GameDB& Db, uint32 Trait, AdditionalTraitApplyingConfigsRow& Out)
 {
-	for (const AdditionalTraitApplyingConfigsRow& Row : Db.AdditionalTraitApplyingConfigs)
-	{
-		if (uint32(Row.Trait) == Trait)
-		{
-			Out = Row;
-			return true;
-		}
-	}
-	return false;
+	return CopyFirstRowOfTrait(Db.AdditionalTraitApplyingConfigs, Trait, Out);
 }

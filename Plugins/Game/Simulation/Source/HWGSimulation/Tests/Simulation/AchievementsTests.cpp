@@ -212,13 +212,9 @@ TEST(Achievements, SimulationFamilies)
 	AddFishCaughtAchievements(View, 1);
 	AddFishCaughtAchievements(View, 99);
 	const TMap<uint32, uint32>& P = Run.AchievementProgress;
-	EXPECT_EQ(P.at(9), 2u);
-	EXPECT_EQ(P.at(1), 2u);
-	EXPECT_EQ(P.at(2), 2u);
-	EXPECT_EQ(P.at(3), 2u);
-	EXPECT_EQ(P.at(4), 1u);
-	EXPECT_EQ(P.at(10), 2u);
-	EXPECT_EQ(P.at(11), 2u);
+	// Fish, both totals, lake, trophy species, group and route.
+	TMap<uint32, uint32> Expected = {{9, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 1}, {10, 2}, {11, 2}};
+	EXPECT_EQ(P, Expected);
 
 	AddAnimalCollectedAchievements(View, 0);
 	AddEpitaphUseAchievement(View, 2);
@@ -229,15 +225,9 @@ TEST(Achievements, SimulationFamilies)
 	AddAchievementProgressList(View);
 	CheckAchievementThresholdsInt(View, 499);
 	CheckAchievementThresholdsByRow(View, 1);
-	EXPECT_EQ(P.at(12), 1u);
-	EXPECT_EQ(P.at(5), 1u);
-	EXPECT_EQ(P.at(13), 1u);
-	EXPECT_EQ(P.at(14), 120u);
-	EXPECT_EQ(P.at(6), 120u);
-	EXPECT_EQ(P.at(7), 35u);
-	EXPECT_EQ(P.at(8), 1u);
-	EXPECT_EQ(P.at(15), 1u);
-	EXPECT_EQ(P.at(16), 1u);
+	// Animal and animal total, epitaph, wagon and total distance, money, custom epitaph, the contract list.
+	Expected.insert({{12, 1}, {5, 1}, {13, 1}, {14, 120}, {6, 120}, {7, 35}, {8, 1}, {15, 1}, {16, 1}});
+	EXPECT_EQ(P, Expected);
 	EXPECT_EQ(Run.Achievements.count(17), 0u);
 	EXPECT_EQ(Run.Achievements.count(18), 1u);
 	EXPECT_EQ(Run.Achievements.count(19), 0u);

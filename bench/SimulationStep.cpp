@@ -7,6 +7,7 @@
 // BM_BareCopyBytes: copying as many bytes as the run state's own record holds, without its containers.
 
 #include "GameDB/GameDBLoader.h"
+#include "Simulation/SimParty.h"
 #include "Simulation/Simulation.h"
 
 #include <benchmark/benchmark.h>
@@ -165,6 +166,39 @@ namespace
 		}
 	}
 
+	// The party's daily status-effect step for a party of four drawn from the sample cast.
+	void BM_AdvanceStatusEffectsOneDay(benchmark::State& State)
+	{
+		const FEventDatabase Events;
+		const std::unique_ptr<FSimulation> Sim = StartedRun(Events);
+		const GameDB& Db = SampleDb();
+		FSimRandom Random(7);
+		FCharacterChoiceRules Rules;
+		const uint32 Scenario = uint32(Db.Globals.TrekwoodScenario);
+		for (int Member = 0; Member < 4; ++Member)
+		{
+			Sim->GetRunState().Characters.push_back(GenerateRandomCharacter(Rules, Db, Random, Scenario, {}, {}, true));
+		}
+		for (auto _ : State)
+		{
+			Sim->AdvanceStatusEffectsOneDay(0b0101, 0.5f);
+			benchmark::DoNotOptimize(Sim->GetRunState().Characters.data());
+		}
+	}
+
+	void BM_GenerateRandomCharacter(benchmark::State& State)
+	{
+		const GameDB& Db = SampleDb();
+		FSimRandom Random(7);
+		FCharacterChoiceRules Rules;
+		const uint32 Scenario = uint32(Db.Globals.TrekwoodScenario);
+		for (auto _ : State)
+		{
+			FPartyMember Member = GenerateRandomCharacter(Rules, Db, Random, Scenario, {}, {}, true);
+			benchmark::DoNotOptimize(&Member);
+		}
+	}
+
 	void BM_BareCopyBytes(benchmark::State& State)
 	{
 		std::vector<unsigned char> From(sizeof(FSimRunState), 1);
@@ -183,5 +217,7 @@ BENCHMARK(BM_UpdateIdleRun);
 BENCHMARK(BM_BareCopyBytes);
 BENCHMARK(BM_BuildRunState);
 BENCHMARK(BM_CopyRunState);
+BENCHMARK(BM_AdvanceStatusEffectsOneDay);
+BENCHMARK(BM_GenerateRandomCharacter);
 
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include "GameDB/GameDBFiles.h"
 #include "GameDB/GameDBLoader.h"
 #include "GameDB/GameDBLookups.h"
+#include "Simulation/SimParty.h"
 #include "Simulation/SimRandom.h"
 #include "Simulation/Simulation.h"
 
@@ -24,12 +25,16 @@ namespace Trekwood
 		constexpr const char* Usage =
 			"Usage: trekwood sim random [--seed S] [--count N]\n"
 			"       trekwood sim info [--scenario NAME] [--content DIR] [--db FILE]\n"
+			"       trekwood sim characters [--seed S] [--count N] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"\n"
 			"random: the first N words (default 8) of the simulation's random generator seeded with S (default 0,\n"
 			"which stands for 12345), on one line.\n"
 			"info: loads the content as start-up does, sets a run's scenario and date from the scenario's row (default\n"
 			"Globals.TrekwoodScenario), starts it and prints each location's distance to the final location and its\n"
 			"schedule day.\n"
+			"characters: N random characters (default 8) for a new party of the scenario, drawn from a generator\n"
+			"seeded with S, one line each: class, look, two traits and the eight skills. Only the classes free from\n"
+			"the start appear; each character joins the party, and so weighs on the next one's class and traits.\n"
 			"\n"
 			"Exit codes: 0 done, 1 the run did not start, 2 bad usage (an unknown scenario or option), 3 the content\n"
 			"did not load.\n";
@@ -74,6 +79,73 @@ namespace Trekwood
 			return 0;
 		}
 
+		// 0 with the database loaded, else the exit code after saying why.
+		int LoadDatabase(const FParsedArgs& Args, const std::string& ContentDir, GameDB& Db)
+		{
+			const std::string Path = Args.Get("db").value_or(GameDBFilePath(ContentDir));
+			std::string Text;
+			if (!ReadEventScriptFile(Path, Text))
+			{
+				return FailContent("Failure to load game database: cannot read " + Path);
+			}
+			FGameDBLoadDiagnostics Why;
+			if (!LoadGameDBFromJson(Text.c_str(), Db, &Why))
+			{
+				return FailContent("Failure to load game database: " + Why.Describe());
+			}
+			return 0;
+		}
+
+		uint32 ParseScenario(const FParsedArgs& Args, const GameDB& Db)
+		{
+			uint32 Scenario = uint32(Db.Globals.TrekwoodScenario);
+			if (const std::optional<std::string> Name = Args.Get("scenario"))
+			{
+				if (!FindScenariosRowIndex(Db, Name->c_str(), Scenario))
+				{
+					throw FUsageError("no scenario '" + *Name + "' in the game database");
+				}
+			}
+			return Scenario;
+		}
+
+		int RunCharacters(const FParsedArgs& Args)
+		{
+			const uint32 Seed = ParseNumber<uint32>(Args, "seed", 0);
+			const uint32 Count = ParseNumber<uint32>(Args, "count", 8);
+			auto Db = std::make_unique<GameDB>();
+			if (const int Code = LoadDatabase(Args, ResolveContentDir(Args), *Db))
+			{
+				return Code;
+			}
+			const uint32 Scenario = ParseScenario(Args, *Db);
+			if (Scenario >= Db->Scenarios.size())
+			{
+				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
+			}
+			FSimRandom Random(Seed);
+			std::vector<FPartyMember> Party;
+			FCharacterChoiceRules Rules;
+			for (uint32 I = 0; I < Count; ++I)
+			{
+				BuildCharacterClassChoices(Rules, *Db, Party, FActiveContractConfig());
+				const FPartyMember Member = GenerateRandomCharacter(Rules, *Db, Random, Scenario, {}, {}, false);
+				uint32 Class = 0;
+				GetVisualVariantClass(*Db, Member.VisualVariant, Class);
+				const ClassVisualVariantsRow& Look = Db->ClassVisualVariants[Member.VisualVariant];
+				std::printf("%s %s %s %s", Db->CharacterClasses[Class].Name.c_str(),
+				            Db->CharacterVisualDetails[size_t(Look.Visual)].Name.c_str(),
+				            ETraitsToString(int32(Member.Traits[0])), ETraitsToString(int32(Member.Traits[1])));
+				for (uint32 Skill = 0; Skill < SimSkillCount; ++Skill)
+				{
+					std::printf(" %s=%g", EStatsToString(int32(Skill)), double(Member.GetStatValue(*Db, Skill).Value));
+				}
+				std::printf("\n");
+				Party.push_back(Member);
+			}
+			return 0;
+		}
+
 		int RunInfo(const FParsedArgs& Args)
 		{
 			for (const char* Foreign : {"seed", "count"})
@@ -84,18 +156,11 @@ namespace Trekwood
 				}
 			}
 			const std::string ContentDir = ResolveContentDir(Args);
-			const std::string Path = Args.Get("db").value_or(GameDBFilePath(ContentDir));
-			std::string Text;
-			if (!ReadEventScriptFile(Path, Text))
-			{
-				return FailContent("Failure to load game database: cannot read " + Path);
-			}
 			// Both databases hold every table or script; keep them off the stack.
 			auto Db = std::make_unique<GameDB>();
-			FGameDBLoadDiagnostics Why;
-			if (!LoadGameDBFromJson(Text.c_str(), *Db, &Why))
+			if (const int Code = LoadDatabase(Args, ContentDir, *Db))
 			{
-				return FailContent("Failure to load game database: " + Why.Describe());
+				return Code;
 			}
 			auto Events = std::make_unique<FEventDatabase>();
 			FEventScriptLoadReport Report;
@@ -104,14 +169,7 @@ namespace Trekwood
 				return FailContent(Report.Failure);
 			}
 
-			uint32 Scenario = uint32(Db->Globals.TrekwoodScenario);
-			if (const std::optional<std::string> Name = Args.Get("scenario"))
-			{
-				if (!FindScenariosRowIndex(*Db, Name->c_str(), Scenario))
-				{
-					throw FUsageError("no scenario '" + *Name + "' in the game database");
-				}
-			}
+			const uint32 Scenario = ParseScenario(Args, *Db);
 			if (Scenario >= Db->Scenarios.size())
 			{
 				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
@@ -150,7 +208,7 @@ namespace Trekwood
 		const std::vector<std::string>& What = Args.Positional();
 		if (What.size() != 1)
 		{
-			throw FUsageError("say what to run: 'random' or 'info'");
+			throw FUsageError("say what to run: 'random', 'info' or 'characters'");
 		}
 		if (What[0] == "random")
 		{
@@ -166,6 +224,10 @@ namespace Trekwood
 		if (What[0] == "info")
 		{
 			return RunInfo(Args);
+		}
+		if (What[0] == "characters")
+		{
+			return RunCharacters(Args);
 		}
 		throw FUsageError("unknown sim command '" + What[0] + "'");
 	}

@@ -272,8 +272,7 @@ bool FSimulation::ExecuteCommand(const FSimCommand& Command)
 
 bool FSimulation::ExecuteGenericCommand(const FSimCommand& Command)
 {
-	(void)Command;
-	return false;
+	return ExecutePartyCommand(Command);
 }
 
 bool FSimulation::ExecuteDebugCommand(const FSimDebugCommand& Command)

@@ -7,8 +7,35 @@
 
 #include <vector>
 
+struct GameDB;
+
 constexpr uint32 SimStatCount = 12;  // EStats
+constexpr uint32 SimSkillCount = 8;  // Carpentry .. Composure, the stats a character sheet lists
 constexpr uint32 SimStatHealth = 8;  // EStats::Health
+constexpr uint32 SimStatMorale = 9;
+constexpr uint32 SimStatHygiene = 10;
+constexpr uint32 SimStatStamina = 11;
+constexpr float SimStatCeiling = 6.0f; // no stat limit goes above this
+
+/** A stat under the member's active status effects. */
+struct FStatValue
+{
+	float Value = 0.0f;
+	float Min = 0.0f;
+	float Max = 0.0f;
+};
+
+struct FStatMax
+{
+	float Max = 0.0f;
+	float Min = 0.0f;
+};
+
+struct FClampedStat
+{
+	float Clamped = 0.0f; // Raised, cut to the effective maximum
+	float Raised = 0.0f;  // the value, raised to the effective minimum
+};
 
 struct FStatusEffectSlot
 {
@@ -43,6 +70,17 @@ struct FPartyMember
 
 	bool IsAlive() const { return Stats[SimStatHealth] > 0.0f; }
 	bool IsActive() const { return IsAlive() && AbandonState == 0; }
+
+	/** False for a slot past the member's slots: scripts can name any row. */
+	bool HasStatusEffect(uint32 Slot) const;
+	bool HoldsTrait(uint32 Trait) const;
+	// The queries below take Stat < SimStatCount; a larger one reads as all zeros.
+	/** The stored value and limits, with the rules of every active status effect applied in slot order. */
+	FStatValue GetStatValue(const GameDB& Db, uint32 Stat) const;
+	float GetStatMin(const GameDB& Db, uint32 Stat) const;
+	/** The effective maximum (never below the minimum) and the minimum. */
+	FStatMax GetStatMax(const GameDB& Db, uint32 Stat) const;
+	FClampedStat ClampStat(const GameDB& Db, uint32 Stat, float Value) const;
 
 	bool operator==(const FPartyMember&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "Events/EventDatabase.h"
 #include "GameDB/InventoryGrid.h"
 #include "Simulation/GameState.h"
+#include "Simulation/SimAchievements.h"
 #include "Simulation/SimCommand.h"
 #include "Simulation/SimEvent.h"
 #include "Simulation/SimEventRecords.h"
@@ -14,8 +15,10 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 struct GameDB;
+struct TraitStatCapsRow;
 class FSimulation;
 
 constexpr uint32 GameStateCount = 12;
@@ -48,16 +51,9 @@ public:
 };
 
 /** The operations the rule code and the game mode reach the simulation through. */
-class ISimulation
+class ISimulation : public IAchievementHost
 {
 public:
-	virtual ~ISimulation() = default;
-	virtual const FSimRunState& GetRunState() const = 0;
-	virtual const GameDB* GetGameDB() = 0;
-	virtual bool IsAchievementIgnored(uint32 Achievement) = 0;
-	virtual void PostEvent(const FSimEvent& Event) = 0;
-	virtual FSimRunState& GetRunState() = 0;
-	virtual TMap<uint32, uint32>& GetAchievementProgressMap(uint32 Achievement) = 0;
 	virtual bool ExecuteCommand(const FSimCommand& Command) = 0;
 	virtual bool ExecuteDebugCommand(const FSimDebugCommand& Command) = 0;
 	virtual bool Update(uint32 LiveClock) = 0;
@@ -113,6 +109,36 @@ public:
 	/** The ItemUses rows of the trait-related item uses. */
 	const uint32* GetTraitItemUses() const { return TraitItemUses; }
 
+	// Party rules (PartyRules.cpp). A member index past the party, or a stat, trait slot or status effect past its
+	// table, changes nothing; most rules also skip members that are dead or away. Values that events report are
+	// effective values rounded up, so a change that leaves the rounded value alone reports nothing.
+	/** The one writer of a stat's stored value. */
+	void SetStatValue(uint32 Member, uint32 Stat, uint32 ChangeType, float Value);
+	/** Scales Delta by the member's traits, then sets the stored value plus it. */
+	void ApplyStatChange(uint32 Member, uint32 Stat, uint32 ChangeType, float Delta);
+	void SetStatMax(uint32 Member, uint32 Stat, uint32 ChangeType, float Value);
+	void RevealStat(uint32 Member, uint32 Stat);
+	void AbandonMember(uint32 Member, int32 Reason);
+	void RejoinMember(uint32 Member);
+	void SetTrait(uint32 Member, uint32 Trait, uint32 ChangeType);
+	void ChangeTrait(uint32 Member, uint32 NewTrait, uint32 OldTrait, uint32 ChangeType);
+	void RecordObtainedTrait(uint32 Trait);
+	void CheckTraitSwapAchievements(uint32 OldTrait, uint32 NewTrait);
+	/** FromMember passed the effect on, or -1. */
+	void AddStatusEffect(uint32 Member, uint32 Effect, int32 FromMember);
+	void RemoveStatusEffect(uint32 Member, uint32 Effect);
+	void SetStatusEffectDuration(uint32 Member, uint32 Effect, float Days);
+	void UpdateExhaustionAndForlorn(uint32 Member);
+	/** The day's countdown and rolls, illness scheduling, contagion and despair; bit i of RestMask: member i rests. */
+	void AdvanceStatusEffectsOneDay(uint32 RestMask, float RestFraction);
+	/** Times each status effect started in this run, by StatusEffects row. */
+	const TMap<uint32, int32>& GetStatusEffectStartsThisRun() const { return StatusEffectStartsThisRun; }
+
+	void AddAchievementProgress(uint32 Achievement, uint32 Amount) { ::AddAchievementProgress(*this, Achievement, Amount); }
+
+	/** The status effect whose slot is redrawn every day. */
+	static constexpr uint32 RefreshedStatusEffect = 9;
+
 protected:
 	/** Puts the object of State into the table; the simulation owns it. */
 	void SetFlowState(EGameState State, std::unique_ptr<FSimFlowState> Object);
@@ -125,6 +151,17 @@ protected:
 private:
 	void ComputeLocationDistances();
 	void ComputeScheduleDays();
+	bool ExecutePartyCommand(const FSimCommand& Command);
+	FPartyMember* FindActiveMember(uint32 Member);
+	void ApplyTraitCaps(FPartyMember& Member, const TraitStatCapsRow& Cap);
+	float ScaleMaxAdjust(const FPartyMember& Member, uint32 Stat, float Amount) const;
+	void PostChangedStats(uint32 Member, const int32 (&OldValues)[SimStatCount],
+	                      const int32 (&OldMaxima)[SimStatCount], uint32 ChangeType);
+	void NoteRoundedStats(const FPartyMember& Member, int32 (&Values)[SimStatCount],
+	                      int32 (&Maxima)[SimStatCount]) const;
+	void ScheduleIllnessFromHygiene();
+	void SpreadContagion();
+	void CheckDespair();
 
 	bool bBusy = false;
 	FEventSink Sink;
@@ -140,4 +177,8 @@ private:
 	FSimFlowState InitState;
 	std::unique_ptr<FSimFlowState> OwnedStates[GameStateCount - 1];
 	uint32 TraitItemUses[3] = {2, 7, 9};
+	TMap<uint32, int32> StatusEffectStartsThisRun;
+	// Status effects being started, as (member, effect): the stat changes of a start can ask for the same effect
+	// again (Exhaustion at zero Stamina) before its slot is set.
+	TSet<std::pair<uint32, uint32>> StartingEffects;
 };

@@ -87,6 +87,26 @@ sample_row("Scenarios", "WillowRun",
            {"StartLocation": "Emberfield", "FinalLocation": "Thistlemere", "Wagon": "Prairie", "OxenCount": 4,
             "StartYear": 1848, "StartMonth": "April", "StartDay": 12, "StartHour": 8, "Pace": "Steady",
             "Ration": "Filling", "Difficulty": "Default", "IsUnlocked": 1})
+# The cast that `trekwood sim characters` draws from: two classes with a look of each gender, five starting traits
+# balanced around zero (Messy and Neat exclude each other).
+for _look, _gender in (("CooperMan", "Male"), ("CooperWoman", "Female"), ("HerbalistMan", "Male"),
+                       ("HerbalistWoman", "Female")):
+    sample_row("CharacterVisualDetails", _look, {"Gender": _gender})
+# The generated classes are locked behind a scenario type, so that a new party is drawn from this cast alone.
+sample_row("CharacterClasses", "A", {"UnlockScenarioType": "B"})
+sample_row("CharacterClasses", "B", {"UnlockScenarioType": "B"})
+sample_row("CharacterClasses", "Cooper")
+sample_row("CharacterClasses", "Herbalist")
+for _variant in ("Cooper#CooperMan", "Cooper#CooperWoman", "Herbalist#HerbalistMan", "Herbalist#HerbalistWoman"):
+    sample_row("ClassVisualVariants", _variant, {"Draftable": 1})
+sample_row("ClassStatModifiers", "Cooper#Carpentry", {"Amount": 2.0})
+sample_row("ClassStatModifiers", "Herbalist#Medical", {"Amount": 2.0})
+for _trait, _weight, _positive in (("Athletic", 1, 1), ("Brilliant", 2, 1), ("Frail", -1, 0), ("Messy", -2, 0),
+                                   ("Neat", 1, 1)):
+    sample_row("TraitSettings", _trait, {"TraitBalanceWeighting": _weight, "IsStartup": 1, "IsPositive": _positive})
+sample_row("TraitStatModifiers", "Brilliant#Wit", {"Amount": 2.0})
+sample_row("TraitExclusions", "Messy#Neat")
+sample_row("GlobalTraitSettings", None, {"WeightLimit": 2, "WeightIncrease": 0.5})
 sample_row("Globals", None, {"TrekwoodScenario": "WillowRun", "StartLocation": "Emberfield",
                              "FinalLocation": "Thistlemere", "ArrivalMonth": "September", "ArrivalDay": 20,
                              "WinterMonth": "November", "WinterDay": 15, "TimeScale": 60})

@@ -81,7 +81,7 @@ namespace
 		        [](const GameDB& Db)
 		        {
 			        const auto& Rows = Db.ClassStatModifiers;
-			        ASSERT_EQ(Rows.size(), 3u);
+			        ASSERT_EQ(Rows.size(), 5u); // with the sample cast's two
 			        EXPECT_EQ(Rows[1].Name, 0);
 			        EXPECT_EQ(Rows[1].Stat, static_cast<int32>(EStats::Wit));
 			        EXPECT_EQ(Rows[1].Amount, -0.5f);
@@ -122,7 +122,7 @@ namespace
 		        [](const GameDB& Db)
 		        {
 			        const auto& Rows = Db.ClassVisualVariants;
-			        ASSERT_EQ(Rows.size(), 3u);
+			        ASSERT_EQ(Rows.size(), 7u); // with the sample cast's four
 			        EXPECT_EQ(Rows[1].Visual, 1);
 			        EXPECT_TRUE(Rows[1].Draftable);
 		        }),

@@ -107,12 +107,12 @@ namespace
 		        [](const GameDB& Db)
 		        {
 			        const auto& Rows = Db.TraitSettings;
-			        ASSERT_EQ(Rows.size(), 3u);
-			        EXPECT_EQ(Rows[2].Name, Trait(ETraits::Lucky));
-			        EXPECT_TRUE(Rows[2].IsPositive);
-			        EXPECT_FALSE(Rows[2].IsStartup);
-			        EXPECT_EQ(Rows[2].TraitCost, -2);
-			        EXPECT_EQ(Rows[2].NameFemale, "TRAIT_LUCKY_F");
+			        ASSERT_EQ(Rows.size(), 7u); // after the sample cast's five starting traits
+			        EXPECT_EQ(Rows[6].Name, Trait(ETraits::Lucky));
+			        EXPECT_TRUE(Rows[6].IsPositive);
+			        EXPECT_FALSE(Rows[6].IsStartup);
+			        EXPECT_EQ(Rows[6].TraitCost, -2);
+			        EXPECT_EQ(Rows[6].NameFemale, "TRAIT_LUCKY_F");
 		        }),
 		    Fails(
 		        "TraitNameInLowerCaseFails", [](D& Doc) { AppendRowCopy(Doc, "TraitSettings", "None", "lucky"); },
@@ -122,7 +122,7 @@ namespace
 		        [](const GameDB& Db)
 		        {
 			        const auto& Rows = Db.TraitExclusions;
-			        ASSERT_EQ(Rows.size(), 3u);
+			        ASSERT_EQ(Rows.size(), 4u); // with the sample cast's Messy#Neat, which sorts after it
 			        EXPECT_EQ(Rows[2].Name, Trait(ETraits::Kind));
 			        EXPECT_EQ(Rows[2].Excludes, Trait(ETraits::Kind));
 		        }),

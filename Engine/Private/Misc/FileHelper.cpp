@@ -143,6 +143,34 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename,
 	return SaveBytesToFile(Text.View().data(), Text.View().size(), Filename, OutError);
 }
 
+bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename, EEncodingOptions Encoding,
+                                   FString* OutError)
+{
+	if (Encoding == EEncodingOptions::ForceUTF8WithoutBOM || Text.IsAscii())
+	{
+		return SaveStringToFile(Text, Filename, OutError);
+	}
+	TArray<uint8> Bytes{0xFF, 0xFE};
+	const auto PutUnit = [&Bytes](uint32 Unit)
+	{
+		Bytes.push_back(static_cast<uint8>(Unit & 0xFF));
+		Bytes.push_back(static_cast<uint8>(Unit >> 8));
+	};
+	for (const uint32 CodePoint : Text.ToCodePoints())
+	{
+		if (CodePoint >= 0x10000)
+		{
+			PutUnit(0xD800 + ((CodePoint - 0x10000) >> 10));
+			PutUnit(0xDC00 + ((CodePoint - 0x10000) & 0x3FF));
+		}
+		else
+		{
+			PutUnit(CodePoint);
+		}
+	}
+	return SaveArrayToFile(Bytes, Filename, OutError);
+}
+
 bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError)
 {
 	namespace fs = std::filesystem;

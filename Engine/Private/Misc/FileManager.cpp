@@ -173,3 +173,60 @@ bool IFileManager::Move(const FString& Destination, const FString& Source) const
 	fs::rename(Source.ToStdString(), Destination.ToStdString(), Error);
 	return !Error;
 }
+
+bool IFileManager::Copy(const FString& Destination, const FString& Source, bool bReplace) const
+{
+	std::error_code Error;
+	if (!fs::is_regular_file(Source.ToStdString(), Error))
+	{
+		return false;
+	}
+	const auto Options = bReplace ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+	return fs::copy_file(Source.ToStdString(), Destination.ToStdString(), Options, Error) && !Error;
+}
+
+namespace
+{
+	bool WalkFolder(const fs::path& Folder, const TFunction<bool(const FString&, bool)>& Visitor)
+	{
+		std::error_code Error;
+		std::vector<fs::directory_entry> Entries;
+		for (fs::directory_iterator It(Folder, Error), End; !Error && It != End; It.increment(Error))
+		{
+			Entries.push_back(*It);
+		}
+		std::sort(Entries.begin(), Entries.end(),
+		          [](const fs::directory_entry& A, const fs::directory_entry& B) { return A.path() < B.path(); });
+		for (const fs::directory_entry& Entry : Entries)
+		{
+			std::error_code TypeError;
+			// A link to a folder is visited as an entry, not followed: the walk stays inside the tree.
+			const bool bIsDirectory = Entry.is_directory(TypeError) && !Entry.is_symlink(TypeError);
+			if (!Visitor(FString(Entry.path().generic_string()), bIsDirectory))
+			{
+				return false;
+			}
+			if (bIsDirectory && !WalkFolder(Entry.path(), Visitor))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+}
+
+bool IFileManager::IterateDirectoryRecursively(const FString& Directory,
+                                               const TFunction<bool(const FString&, bool)>& Visitor) const
+{
+	std::error_code Error;
+	if (!fs::is_directory(Directory.ToStdString(), Error))
+	{
+		return false;
+	}
+	FString Root = Directory;
+	while (Root.EndsWith("/") && Root.Len() > 1)
+	{
+		Root = Root.LeftChop(1);
+	}
+	return WalkFolder(fs::path(Root.ToStdString()), Visitor);
+}

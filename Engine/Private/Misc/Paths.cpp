@@ -222,3 +222,41 @@ bool FPaths::IsContainedRelativePath(const FString& Path)
 	}
 	return true;
 }
+
+FString FPaths::ConvertRelativePathToFull(const FString& Path)
+{
+	FString Text = Path;
+	NormalizeFilename(Text);
+	const bool bTrailing = Text.EndsWith("/");
+	std::error_code Error;
+	std::filesystem::path Full = std::filesystem::absolute(std::filesystem::path(Text.ToStdString()), Error);
+	if (Error)
+	{
+		Full = std::filesystem::path(Text.ToStdString());
+	}
+	std::string Out = Full.lexically_normal().generic_string();
+	while (Out.size() > 1 && Out.back() == '/')
+	{
+		Out.pop_back();
+	}
+	if (bTrailing && (Out.empty() || Out.back() != '/'))
+	{
+		Out += '/';
+	}
+	return FString(std::move(Out));
+}
+
+bool FPaths::IsUnderDirectory(const FString& Path, const FString& Folder)
+{
+	const std::string Full = ConvertRelativePathToFull(Path).ToStdString();
+	std::string Base = ConvertRelativePathToFull(Folder).ToStdString();
+	while (Base.size() > 1 && Base.back() == '/')
+	{
+		Base.pop_back();
+	}
+	if (Full.compare(0, Base.size(), Base) != 0)
+	{
+		return false;
+	}
+	return Full.size() == Base.size() || Full[Base.size()] == '/' || Base == "/";
+}

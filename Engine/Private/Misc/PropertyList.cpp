@@ -506,6 +506,21 @@ FString FMainBundle::GetInfoPlistPath()
 	return GetBundleDir() + "Info.plist";
 }
 
+FString FMainBundle::PathForResource(const FString& Name, const FString& Extension, const FString& Folder)
+{
+	if (Name.IsEmpty())
+	{
+		return FString();
+	}
+	const FString Relative = FPaths::Combine(Folder, Extension.IsEmpty() ? Name : Name + "." + Extension);
+	if (!FPaths::IsContainedRelativePath(Relative))
+	{
+		return FString();
+	}
+	const FString Path = GetBundleDir() + Relative;
+	return FPaths::FileExists(Path) ? FPaths::ConvertRelativePathToFull(Path) : FString();
+}
+
 FPlistValue FMainBundle::LoadInfoDictionary()
 {
 	FPlistValue Root;

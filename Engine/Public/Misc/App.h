@@ -8,7 +8,7 @@ struct FApp
 	static bool GetEnableCheats();
 	static void SetEnableCheats(bool bEnable);
 	// The project's name, as the packaged content's folder names it.
-	static const char* GetProjectName() { return "Trekwood"; }
+	static const char* GetProjectName() { return "TheTrekwood"; }
 
 	// Whether the engine has finished starting up and not yet begun to shut down (the engine's GIsRunning). The
 	// engine loop sets it around its game instance's life; a program without one sets it itself.

@@ -6,6 +6,14 @@
 
 #include "Core/String.h"
 
+// How SaveStringToFile stores text: AutoDetect writes 7-bit text as single bytes and any other text as UTF-16
+// little-endian with a byte-order mark; ForceUTF8WithoutBOM writes the UTF-8 bytes as they are.
+enum class EEncodingOptions : uint8
+{
+	AutoDetect,
+	ForceUTF8WithoutBOM,
+};
+
 struct FFileHelper
 {
 	static bool LoadFileToArray(TArray<uint8>& Result, const FString& Filename, FString* OutError = nullptr);
@@ -17,6 +25,8 @@ struct FFileHelper
 	static bool SaveArrayToFile(const TArray<uint8>& Data, const FString& Filename, FString* OutError = nullptr);
 	// Writes the text's UTF-8 bytes as they are.
 	static bool SaveStringToFile(const FString& Text, const FString& Filename, FString* OutError = nullptr);
+	static bool SaveStringToFile(const FString& Text, const FString& Filename, EEncodingOptions Encoding,
+	                             FString* OutError = nullptr);
 	static bool SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError = nullptr);
 
 	// The UTF-8 text of raw file bytes, by the rules of LoadFileToString.

@@ -25,7 +25,15 @@ public:
 	// True when the file is gone afterwards (also when it never existed).
 	bool Delete(const FString& Filename) const;
 	bool DeleteDirectory(const FString& Path, bool bTree = false) const;
+	// Renames Source to Destination, replacing a file there.
 	bool Move(const FString& Destination, const FString& Source) const;
+	// Copies the file Source to Destination; an existing Destination is replaced only with bReplace.
+	bool Copy(const FString& Destination, const FString& Source, bool bReplace) const;
+	// Visits every entry below Directory, each folder before its contents, siblings by name; Visitor gets the full
+	// path and whether it is a folder, and returns false to stop. False when the walk was stopped or Directory is
+	// missing.
+	bool IterateDirectoryRecursively(const FString& Directory,
+	                                 const TFunction<bool(const FString& Path, bool bIsDirectory)>& Visitor) const;
 
 	// "*" and "?" matching, ignoring ASCII case.
 	static bool MatchesWildcard(const FString& Name, const FString& Wildcard);

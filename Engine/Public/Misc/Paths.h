@@ -53,6 +53,11 @@ struct FPaths
 	static void NormalizeFilename(FString& Path);
 	// Appends "/" unless the text is empty or already ends with one.
 	static FString WithTrailingSlash(const FString& Dir);
+	// Path made absolute (relative to the working folder) and normalised: backslashes become "/", "." and ".."
+	// parts collapse, a trailing "/" stays.
+	static FString ConvertRelativePathToFull(const FString& Path);
+	// True when Path, made full, is Folder or lies below it (both made full first; links are not resolved).
+	static bool IsUnderDirectory(const FString& Path, const FString& Folder);
 	// True when Path is relative and no ".." part climbs above its start, so joining it to a folder stays inside.
 	static bool IsContainedRelativePath(const FString& Path);
 };

@@ -73,6 +73,9 @@ struct FMainBundle
 	// An empty text removes the override.
 	static void SetBundleDir(const FString& Dir);
 	static FString GetInfoPlistPath();
+	// The full path of the bundle's resource <Folder>/<Name>.<Extension> (no "." without an extension); empty when
+	// there is no such file or the parts would lead out of the bundle.
+	static FString PathForResource(const FString& Name, const FString& Extension, const FString& Folder);
 	// The Info.plist dictionary: empty when the bundle has none; empty, with a warning, when it does not parse.
 	static FPlistValue LoadInfoDictionary();
 	// "CFBundleIdentifier" of the Info.plist; empty when it has none.

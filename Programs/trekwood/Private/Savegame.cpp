@@ -2,6 +2,7 @@
 
 #include "Savegame.h"
 
+#include "GameCenterLocalStore.h"
 #include "Misc/FileHelper.h"
 #include "SavegameContainer.h"
 
@@ -14,10 +15,14 @@ namespace Trekwood
 		void PrintHelp()
 		{
 			std::printf("Usage: trekwood savegame decode FILE [--key-text TEXT]\n"
-			            "       trekwood savegame encode JSON FILE [--key-text TEXT]\n\n"
+			            "       trekwood savegame encode JSON FILE [--key-text TEXT]\n"
+			            "       trekwood savegame list [--user ID] [--key-text TEXT]\n\n"
 			            "decode prints the record of the savegame container FILE as JSON; encode reads the record from\n"
 			            "the JSON file (members missing from it keep their defaults) and writes it to FILE as a\n"
-			            "container, replacing the file whole. The key comes from the key text: --key-text, else\n"
+			            "container, replacing the file whole. list prints the saves the game would load for the iCloud\n"
+			            "user ID (default \"Unknown\", the id before sign-in) from the user folder, in both folder layouts:\n"
+			            "one line each with UUID, unclaimed, deleted, modified (UTC), version and game save version. It\n"
+			            "only reads: nothing is migrated or cleaned up. The key comes from the key text: --key-text, else\n"
 			            "\"EncryptionKey\" of [Vellmark] in the game configuration, else the bundle identifier.\n"
 			            "Exit codes: 0 done, 1 the container or record could not be read or made, 2 bad usage, 3 a file\n"
 			            "could not be read or written.\n");
@@ -87,6 +92,19 @@ namespace Trekwood
 			}
 			return 0;
 		}
+
+		int List(const FString& UserKey)
+		{
+			const FLoadSavegamesReturn Result = LoadAllSaves(UserKey);
+			std::printf("uuid\tunclaimed\tdeleted\tmodified\tversion\tgameSaveVersion\n");
+			for (const FGameCenterSavegame& Save : Result.Savegames)
+			{
+				std::printf("%s\t%s\t%s\t%s\t%d\t%d\n", *Save.UUID, Save.IsUnclaimed ? "yes" : "no",
+				            Save.Deleted ? "yes" : "no", *Save.LastModifiedTime.ToString(), Save.Version,
+				            Save.GameSaveVersion);
+			}
+			return 0;
+		}
 	} // namespace
 
 	int RunSavegame(const FParsedArgs& Args)
@@ -99,13 +117,22 @@ namespace Trekwood
 		const std::vector<std::string>& Words = Args.Positional();
 		const bool bDecode = Words.size() == 2 && Words[0] == "decode";
 		const bool bEncode = Words.size() == 3 && Words[0] == "encode";
-		if (!bDecode && !bEncode)
+		const bool bList = Words.size() == 1 && Words[0] == "list";
+		if (!bDecode && !bEncode && !bList)
 		{
-			throw FUsageError("savegame needs 'decode FILE' or 'encode JSON FILE'");
+			throw FUsageError("savegame needs 'decode FILE', 'encode JSON FILE' or 'list'");
+		}
+		if (!bList && Args.Get("user"))
+		{
+			throw FUsageError("--user belongs to 'savegame list'");
 		}
 		if (!UseKey(Args))
 		{
 			return Fail("savegame: no key text: set EncryptionKey in [Vellmark], a bundle identifier or --key-text");
+		}
+		if (bList)
+		{
+			return List(FString(Args.Get("user").value_or("Unknown")));
 		}
 		return bDecode ? Decode(Words[1]) : Encode(Words[1], Words[2]);
 	}

@@ -1,6 +1,8 @@
 """trekwood savegame against containers written by the Python fixture script, and its own containers read back by
 openssl and zlib through that script."""
 
+import base64
+import hashlib
 import json
 import os
 import subprocess
@@ -17,6 +19,17 @@ def run(*args, project=None):
         env["TREKWOOD_PROJECT_DIR"] = project
         env["TREKWOOD_BUNDLE_DIR"] = os.path.join(project, "NoBundle")
     return subprocess.run([PROGRAM, "savegame", *args], env=env, capture_output=True, text=True)
+
+
+def tree_state(top):
+    """Every file and folder below top with a digest of each file, to see that nothing changed."""
+    state = {}
+    for folder, dirs, files in os.walk(top):
+        state[os.path.relpath(folder, top) + "/"] = None
+        for name in files:
+            with open(os.path.join(folder, name), "rb") as f:
+                state[os.path.relpath(os.path.join(folder, name), top)] = hashlib.sha256(f.read()).hexdigest()
+    return state
 
 
 def expect(name, got, want):
@@ -73,6 +86,41 @@ with tempfile.TemporaryDirectory() as root:
     expect("missing file", run("decode", os.path.join(root, "absent.save"), "--key-text", "k").returncode, 3)
     expect("bad usage", run("frobnicate", "x").returncode, 2)
     expect("help", run("--help").returncode, 0)
+
+    # list: the saves of one user in both layouts, read only. The user folder holds an unclaimed save in both
+    # layouts (listed twice), a save in both (listed once, current copy), an old-layout save that a migration would
+    # move (listed, not moved) and a damaged file (skipped).
+    user_dir = os.path.join(root, "User")
+    current = os.path.join(user_dir, "Application Support", "Savegames")
+    old = os.path.join(user_dir, "Documents", "Savegames")
+    folder = base64.b64encode("hiker-3".encode()).decode()
+    def put(path, uuid, **fields):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        rec = dict(manifest["good"][0]["record"], uUId=uuid, **fields)
+        src = os.path.join(root, "rec.json")
+        with open(src, "w", encoding="utf-8") as f:
+            json.dump(rec, f)
+        expect("list fixture " + uuid, run("encode", src, path, "--key-text", "k").returncode, 0)
+    put(os.path.join(current, folder, "Both.save"), "Both", version=1, deleted=True)
+    put(os.path.join(old, folder, "Both.save"), "Both", version=9)
+    put(os.path.join(old, folder, "Old.save"), "Old", version=1, gameSaveVersion=4)
+    put(os.path.join(current, "VW5jbGFpbWVk", "U.save"), "U", version=1)
+    put(os.path.join(old, "VW5jbGFpbWVk", "U.save"), "U", version=1)
+    with open(os.path.join(current, folder, "Damaged.save"), "wb") as f:
+        f.write(b"not a container")
+    before = tree_state(user_dir)
+    env_user = dict(os.environ, TREKWOOD_USER_DIR=user_dir)
+    done = subprocess.run([PROGRAM, "savegame", "list", "--user", "hiker-3", "--key-text", "k"], env=env_user,
+                          capture_output=True, text=True)
+    expect("list exit", done.returncode, 0)
+    rows = [line.split("\t") for line in done.stdout.splitlines()]
+    expect("list header", rows[0] if rows else None,
+           ["uuid", "unclaimed", "deleted", "modified", "version", "gameSaveVersion"])
+    expect("list rows", sorted((r[0], r[1], r[2], r[4], r[5]) for r in rows[1:]),
+           [("Both", "no", "yes", "1", "7"), ("Old", "no", "no", "1", "4"), ("U", "yes", "no", "1", "7"),
+            ("U", "yes", "no", "1", "7")])
+    expect("list changes no file", tree_state(user_dir) == before, True)
+    expect("list --user elsewhere", run("decode", "x.save", "--user", "a", "--key-text", "k").returncode, 2)
 
 if failures:
     print("\n".join(failures))

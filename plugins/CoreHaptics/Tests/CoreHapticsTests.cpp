@@ -159,7 +159,7 @@ TEST_F(HapticsTest, ContentFolderComesFromTheConfiguration)
 {
 	WriteTextFile(Folders.ProjectDir() + "Config/DefaultGame.ini", "[CoreHaptics]\nHapticsContentDirectory=Rumble/\n");
 	FConfigCacheIni::Get().UnloadAll();
-	WritePattern(Folders.ProjectDir() + "Bundle/cookeddata/trekwood/content/rumble/quake.ahap", "quake");
+	WritePattern(Folders.ProjectDir() + "Bundle/cookeddata/thetrekwood/content/rumble/quake.ahap", "quake");
 	WritePattern(ContentDir() + "explosion.ahap", "explosion");
 	Start();
 	Pump();

@@ -35,7 +35,7 @@ protected:
 		SetMainQueueMode(EDispatchQueueMode::Pumped);
 	}
 
-	FString ContentDir() const { return Folders.ProjectDir() + "Bundle/cookeddata/trekwood/content/haptics/"; }
+	FString ContentDir() const { return Folders.ProjectDir() + "Bundle/cookeddata/thetrekwood/content/haptics/"; }
 
 	// An AHAP pattern naming itself in its metadata, padded with Count events.
 	void WritePattern(const FString& Path, const std::string& Project, int32 Count = 1)

@@ -2,7 +2,9 @@
 
 #include "GameInstanceTestSupport.h"
 
+#include "Core/Async.h"
 #include "GameFramework/EngineLoop.h"
+#include "GameInstance/WGGameViewportClient.h"
 #include "GameMode/WGGameMode.h"
 #include "Misc/CoreDelegates.h"
 #include "Misc/PlatformMisc.h"
@@ -125,4 +127,38 @@ TEST(GameInstanceEdition, ThePlaytestAnswerIsReadOnceForTheProcess)
 	Facts.bPlaytest = false;
 	EXPECT_TRUE(UWGGameInstance::IsPlaytestBuild());
 	SetGameInstanceBundleFacts(nullptr);
+}
+
+TEST(GameInstanceHandlers, TheViewportClientPostsFocusChangesToTheGameThread)
+{
+	FGameInstanceTestContent Content;
+	FEngineLoop Game;
+	auto* Instance = static_cast<UWGGameInstance*>(Game.Init(std::make_unique<UWGGameInstance>()));
+	Instance->LevelToLoadOnAppEnterForeground = {FName("Map"), FName("TitleScreen")};
+	UWGGameViewportClient Viewport;
+	Viewport.Init(Instance);
+	Viewport.Activated();
+	Viewport.Deactivated();
+	EXPECT_FALSE(Viewport.IsActive());
+	// Nothing runs until the game thread's next frame.
+	EXPECT_FALSE(IsEngineExitRequested());
+	EXPECT_EQ(FGameThreadTaskQueue::Get().ProcessPending(), 2);
+	EXPECT_TRUE(IsEngineExitRequested());
+	Game.Exit();
+}
+
+TEST(GameInstanceHandlers, AFocusChangeThatOutlivesTheGameInstanceIsDropped)
+{
+	FGameInstanceTestContent Content;
+	UWGGameViewportClient Viewport;
+	{
+		FEngineLoop Game;
+		auto* Instance = static_cast<UWGGameInstance*>(Game.Init(std::make_unique<UWGGameInstance>()));
+		Instance->LevelToLoadOnAppEnterForeground = {FName("Map"), FName("TitleScreen")};
+		Viewport.Init(Instance);
+		Viewport.Deactivated();
+		Game.Exit();
+	}
+	FGameThreadTaskQueue::Get().ProcessPending();
+	EXPECT_FALSE(IsEngineExitRequested());
 }

@@ -30,6 +30,23 @@ public:
 	virtual void EndAnalyticsSession(AWGGameMode* GameMode) = 0;
 	virtual void ResumeAnalyticsSession(AWGGameMode* GameMode) = 0;
 	virtual bool IsPerformanceCollectorEnabled() = 0;
+
+	// The game-statistics provider and the analytics mode; each default is the answer with no provider.
+	virtual FString GetGameStatsSessionId() { return "NONE"; }
+	virtual FString GetAnalyticsEnvironmentName() { return "NONE"; }
+	virtual void SetAnalyticsModeDevelopment() {}
+	virtual void SetAnalyticsModeQA() {}
+	virtual void SetAnalyticsModeProduction() {}
+	virtual bool IsFullAnalyticsDataEnabled() { return false; }
+	virtual void SetFullAnalyticsData(bool bEnabled) { (void)bEnabled; }
+	virtual bool EnsureGameStatsProvider() { return false; }
+	virtual void SetGameStatsUserID(const FString& UserId) { (void)UserId; }
+	virtual void SetGameStatsClientId(const FString& ClientId) { (void)ClientId; }
+	virtual void SetGameStatsUserConsent(bool bCollection, bool bPosting)
+	{
+		(void)bCollection;
+		(void)bPosting;
+	}
 };
 
 /** Install an implementation (not owned; null removes it). Game thread. */

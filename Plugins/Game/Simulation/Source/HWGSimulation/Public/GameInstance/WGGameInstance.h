@@ -91,6 +91,29 @@ public:
 	static FString GetLocalDeviceSetting(ESettingsSections Section, ESettingsKeys Key, const FString& KeySuffix,
 	                                     const UObject* WorldObject);
 
+	// Leaderboards: the content answers these events through the Game Center subsystem.
+	virtual void ShowGameCenterLeaderboard(const FString& LeaderboardID) { (void)LeaderboardID; }
+	virtual void GetGameCenterLeaderboardScores(const FString& LeaderboardID) { (void)LeaderboardID; }
+	static FString GetLeaderboardIdentifier(ELeaderboards LeaderboardID);
+	static void ShowLeaderboard(ELeaderboards LeaderboardID, const UObject* WorldObject);
+	static void GetLeaderboardScores(ELeaderboards LeaderboardID, const UObject* WorldObject);
+
+	// Analytics, passed on to the installed analytics.
+	static FString GetAnalyticsSessionId();
+	static FString GetAnalyticsProviderName() { return "GameGlobalStats"; }
+	static FString GetCurrentAnalyticsMode();
+	/** "Development", "QA" or "Production", letter case ignored; any other text changes nothing. */
+	static void OverrideAnalyticsMode(const FString& ModeOverride);
+	static bool IsConfiguredForFullAnalyticsData();
+	static void ToggleFullAnalyticsData();
+	static bool IsGameStatsActivated();
+	static void SetGameStatsUserID(const FString& InUserID);
+	static void SetGameStatsClientId(const FString& InClientId);
+	/** Collection is off for an underage player; posting is passed on as given. */
+	static void SetGameStatsUserConsent(bool IsCollectionEnabled, bool IsPostingAllowed, bool IsUnderaged);
+	/** Stores "true" for the unsuffixed GameAnalyticsEnabled and GameAnalyticsPosting device settings. */
+	static void ForceEnableAnalyticsConsent();
+
 	// Reflected properties.
 	FGetStepTrackerDelegate GetStepTracker;
 	FPrimaryAssetId LevelToLoadOnAppEnterForeground;

@@ -395,3 +395,31 @@ TEST(ConfigFile, RefusesNamesThatCouldNotBeWrittenBack)
 	Again.Combine(File.ToText());
 	EXPECT_EQ(Again.ToText(), File.ToText());
 }
+
+TEST(StoredValues, KeysKeepTheirLetterCaseAndSeveralLandInOneWrite)
+{
+	FScopedEngineFolders Folders;
+	// Keys that differ only in case are two values, as on the device; section names still ignore case.
+	ASSERT_TRUE(FPlatformMisc::SetStoredValue("Vellmark", "generic", "LanguageQUJD", "fr"));
+	ASSERT_TRUE(FPlatformMisc::SetStoredValue("Vellmark", "GENERIC", "Languagequjd", "de"));
+	FString Value;
+	ASSERT_TRUE(FPlatformMisc::GetStoredValue("Vellmark", "generic", "LanguageQUJD", Value));
+	EXPECT_EQ(Value, "fr");
+	ASSERT_TRUE(FPlatformMisc::GetStoredValue("Vellmark", "generic", "Languagequjd", Value));
+	EXPECT_EQ(Value, "de");
+	EXPECT_FALSE(FPlatformMisc::GetStoredValue("Vellmark", "generic", "LANGUAGEQUJD", Value));
+	ASSERT_TRUE(FPlatformMisc::DeleteStoredValue("Vellmark", "generic", "Languagequjd"));
+	EXPECT_TRUE(FPlatformMisc::GetStoredValue("Vellmark", "generic", "LanguageQUJD", Value));
+
+	const FString File = FPlatformMisc::GetStoredValuesFolder() + "Vellmark.ini";
+	const std::string Before = ReadTextFile(File);
+	// One bad key refuses the whole write, so no half of a group lands.
+	EXPECT_FALSE(FPlatformMisc::SetStoredValues("Vellmark", "generic", {{"MasterVolume", "1"}, {"Bad=Key", "2"}}));
+	EXPECT_EQ(ReadTextFile(File), Before);
+	ASSERT_TRUE(FPlatformMisc::SetStoredValues("Vellmark", "generic",
+	                                           {{"MasterVolume", "0.5"}, {"MusicVolume", "0.25"}, {"musicvolume", "x"}}));
+	const std::string Lines = RunPython("for line in open('" + File.ToStdString() + "', encoding='utf-8'):\n"
+	                                    "    print(line.rstrip('\\n'))\n");
+	EXPECT_EQ(Lines, "[generic]\nLanguageQUJD=fr\nMasterVolume=0.5\nMusicVolume=0.25\nmusicvolume=x\n");
+	EXPECT_TRUE(FPlatformMisc::SetStoredValues("Vellmark", "generic", {}));
+}

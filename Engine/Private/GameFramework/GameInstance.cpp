@@ -128,3 +128,10 @@ void UGameInstance::Shutdown()
 	Subsystems.Deinitialize();
 	bInitialized = false;
 }
+
+#include "GameFramework/GameViewportClient.h"
+
+UWorld* UGameViewportClient::GetWorld() const
+{
+	return GameInstance ? GameInstance->GetWorld() : nullptr;
+}

@@ -16,6 +16,17 @@ AGameModeBase* UGameplayStatics::GetGameMode(const UObject* WorldContextObject)
 	return World ? World->GetAuthGameMode() : nullptr;
 }
 
+void UGameplayStatics::OpenLevel(const UObject* WorldContextObject, FName LevelName, bool bAbsolute,
+                                 const FString& Options)
+{
+	(void)bAbsolute;
+	if (UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr)
+	{
+		World->PendingTravelLevel = LevelName;
+		World->PendingTravelOptions = Options;
+	}
+}
+
 void UKismetSystemLibrary::QuitGame(const UObject* WorldContextObject)
 {
 	(void)WorldContextObject;

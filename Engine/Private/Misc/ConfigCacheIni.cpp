@@ -99,7 +99,7 @@ void FConfigFile::Combine(const FString& Text, const FString& SourceName, TArray
 				Current = nullptr;
 				continue;
 			}
-			Current = &Sections[CurrentName];
+			Current = &SectionFor(CurrentName);
 			continue;
 		}
 		if (!Current)
@@ -264,22 +264,29 @@ int32 FConfigFile::GetArray(const FString& Section, const FString& Key, TArray<F
 void FConfigFile::SetString(const FString& Section, const FString& Key, const FString& Value)
 {
 	NoteKey(Section, Key);
-	Sections[Section][Key] = TArray<FString>{Value};
+	SectionFor(Section)[Key] = TArray<FString>{Value};
 }
 
 void FConfigFile::SetArray(const FString& Section, const FString& Key, const TArray<FString>& Values)
 {
 	NoteKey(Section, Key);
-	Sections[Section][Key] = Values;
+	SectionFor(Section)[Key] = Values;
 }
 
 void FConfigFile::NoteKey(const FString& Section, const FString& Key)
 {
 	TArray<FString>& Keys = KeyOrder[Section];
-	if (std::find(Keys.begin(), Keys.end(), Key) == Keys.end())
+	const FConfigKeyLess Less{bCaseSensitiveKeys};
+	if (std::none_of(Keys.begin(), Keys.end(),
+	                 [&](const FString& Known) { return !Less(Known, Key) && !Less(Key, Known); }))
 	{
 		Keys.push_back(Key);
 	}
+}
+
+FConfigFile::FSection& FConfigFile::SectionFor(const FString& Name)
+{
+	return Sections.try_emplace(Name, FConfigKeyLess{bCaseSensitiveKeys}).first->second;
 }
 
 TArray<FString> FConfigFile::GetKeysInFileOrder(const FString& Section) const
@@ -305,7 +312,8 @@ bool FConfigFile::RemoveKey(const FString& Section, const FString& Key)
 {
 	if (const auto Order = KeyOrder.find(Section); Order != KeyOrder.end())
 	{
-		std::erase(Order->second, Key);
+		const FConfigKeyLess Less{bCaseSensitiveKeys};
+		std::erase_if(Order->second, [&](const FString& Known) { return !Less(Known, Key) && !Less(Key, Known); });
 	}
 	const auto Found = Sections.find(Section);
 	return Found != Sections.end() && Found->second.erase(Key) != 0;
@@ -321,7 +329,7 @@ void FConfigFile::Merge(const FConfigFile& Other)
 {
 	for (const auto& [SectionName, Section] : Other.Sections)
 	{
-		FSection& Target = Sections[SectionName];
+		FSection& Target = SectionFor(SectionName);
 		for (const FString& Key : Other.GetKeysInFileOrder(SectionName))
 		{
 			NoteKey(SectionName, Key);

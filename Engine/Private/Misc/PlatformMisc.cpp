@@ -82,14 +82,30 @@ FString FStoredValues::FileOf(const FString& StoreId) const
 
 bool FStoredValues::Set(const FString& StoreId, const FString& Section, const FString& Key, const FString& Value)
 {
-	if (!IsValidStoreId(StoreId) || !IsValidSection(Section) || !IsValidKey(Key))
+	FStoredValueMap One;
+	One.emplace(Key, Value);
+	return SetMany(StoreId, Section, One);
+}
+
+bool FStoredValues::SetMany(const FString& StoreId, const FString& Section, const FStoredValueMap& KeyValues)
+{
+	bool bNamesValid = IsValidStoreId(StoreId) && IsValidSection(Section);
+	for (auto Pair = KeyValues.begin(); bNamesValid && Pair != KeyValues.end(); ++Pair)
 	{
-		UE_LOG(LogCore, Warning, "Stored value not written: invalid name (store '%s', section '%s', key '%s')",
-		       *StoreId, *Section, *Key);
+		bNamesValid = IsValidKey(Pair->first);
+	}
+	if (!bNamesValid)
+	{
+		UE_LOG(LogCore, Warning, "Stored values not written: invalid name (store '%s', section '%s')", *StoreId,
+		       *Section);
 		return false;
 	}
+	if (KeyValues.empty())
+	{
+		return true;
+	}
 	std::lock_guard Lock(StoreFileMutex());
-	FConfigFile Store;
+	FConfigFile Store(true);
 	const FString Filename = FileOf(StoreId);
 	FString Error;
 	if (FPaths::FileExists(Filename) && !Store.CombineFromFile(Filename, &Error))
@@ -98,7 +114,10 @@ bool FStoredValues::Set(const FString& StoreId, const FString& Section, const FS
 		UE_LOG(LogCore, Error, "Stored value not written: %s", *Error);
 		return false;
 	}
-	Store.SetString(Section, Key, Value);
+	for (const auto& [Key, Value] : KeyValues)
+	{
+		Store.SetString(Section, Key, Value);
+	}
 	if (!Store.Write(Filename, &Error))
 	{
 		UE_LOG(LogCore, Error, "Stored value not written: %s", *Error);
@@ -114,7 +133,7 @@ bool FStoredValues::Get(const FString& StoreId, const FString& Section, const FS
 		return false;
 	}
 	std::lock_guard Lock(StoreFileMutex());
-	FConfigFile Store;
+	FConfigFile Store(true);
 	const FString Filename = FileOf(StoreId);
 	if (!FPaths::FileExists(Filename) || !Store.CombineFromFile(Filename))
 	{
@@ -130,7 +149,7 @@ bool FStoredValues::Delete(const FString& StoreId, const FString& Section, const
 		return false;
 	}
 	std::lock_guard Lock(StoreFileMutex());
-	FConfigFile Store;
+	FConfigFile Store(true);
 	const FString Filename = FileOf(StoreId);
 	if (!FPaths::FileExists(Filename))
 	{
@@ -173,6 +192,12 @@ bool FPlatformMisc::GetStoredValue(const FString& StoreId, const FString& Sectio
                                    FString& OutValue)
 {
 	return FStoredValues(GetStoredValuesFolder()).Get(StoreId, SectionName, KeyName, OutValue);
+}
+
+bool FPlatformMisc::SetStoredValues(const FString& StoreId, const FString& SectionName,
+                                    const FStoredValueMap& KeyValues)
+{
+	return FStoredValues(GetStoredValuesFolder()).SetMany(StoreId, SectionName, KeyValues);
 }
 
 bool FPlatformMisc::DeleteStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName)

@@ -14,6 +14,9 @@ public:
 	// Null when the object is null or not in a world with a game instance.
 	static UGameInstance* GetGameInstance(const UObject* WorldContextObject);
 	static AGameModeBase* GetGameMode(const UObject* WorldContextObject);
+	// Asks the world to travel to LevelName; nothing without a world.
+	static void OpenLevel(const UObject* WorldContextObject, FName LevelName, bool bAbsolute = true,
+	                      const FString& Options = FString());
 };
 
 class UKismetSystemLibrary : public UBlueprintFunctionLibrary

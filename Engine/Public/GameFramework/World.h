@@ -51,6 +51,10 @@ public:
 		return dynamic_cast<T*>(AuthGameMode);
 	}
 
+	// The level an OpenLevel call asked for (the engine would travel there on its next frame); None until then.
+	FName PendingTravelLevel;
+	FString PendingTravelOptions;
+
 	// Live actors in spawn order.
 	TArray<AActor*> GetActors() const;
 	template <typename T>

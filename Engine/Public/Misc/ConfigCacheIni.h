@@ -23,10 +23,27 @@
 #include <atomic>
 #include <mutex>
 
+// Orders keys ignoring letter case (ini rules), or exactly when a file keeps key case apart.
+struct FConfigKeyLess
+{
+	bool bCaseSensitive = false;
+	bool operator()(const FString& A, const FString& B) const
+	{
+		return bCaseSensitive ? A.Compare(B) < 0 : A < B;
+	}
+};
+
 class FConfigFile
 {
 public:
-	using FSection = TMap<FString, TArray<FString>>;
+	using FSection = TMap<FString, TArray<FString>, FConfigKeyLess>;
+
+	FConfigFile() = default;
+	// With bInCaseSensitiveKeys, "Key" and "KEY" are two keys (section names still ignore case).
+	explicit FConfigFile(bool bInCaseSensitiveKeys)
+	    : bCaseSensitiveKeys(bInCaseSensitiveKeys)
+	{
+	}
 
 	// Applies Text as a layer over what the file holds. Lines that cannot be read are skipped and described in
 	// OutWarnings (with SourceName and the line number); the rest still applies.
@@ -65,7 +82,9 @@ public:
 
 private:
 	void NoteKey(const FString& Section, const FString& Key);
+	FSection& SectionFor(const FString& Name);
 
+	bool bCaseSensitiveKeys = false;
 	TMap<FString, FSection> Sections;
 	TMap<FString, TArray<FString>> KeyOrder;
 };

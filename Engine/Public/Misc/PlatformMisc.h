@@ -2,14 +2,23 @@
 
 // Platform stored values: small texts kept per device, addressed by store name, section and key, that survive a
 // restart of the process. Each store is one ini file, <user>/StoredValues/<Store>.ini, written atomically on every
-// change, so a value is on disk when SetStoredValue returns true. Section and key names ignore letter case, as in every
-// ini file.
+// change, so a value is on disk when SetStoredValue returns true. Section names ignore letter case, as in every ini
+// file; keys keep it apart, as the device's store does ("Ab" and "AB" are two values).
 //
 // Store names are letters, digits, "_", "-" and "." (not first). Sections must not hold "[", "]" or control characters,
 // keys must not hold "=" or control characters nor begin with one of "+.-!;#"; neither may be empty or have blanks
 // at its ends. Values may be any text. A name that breaks these rules makes the call fail (false) with a warning.
 
+#include "Core/Containers.h"
+#include "Core/Containers.h"
 #include "Core/String.h"
+
+// Stored keys to values, keys compared exactly.
+struct FExactStringLess
+{
+	bool operator()(const FString& A, const FString& B) const { return A.Compare(B) < 0; }
+};
+using FStoredValueMap = TMap<FString, FString, FExactStringLess>;
 
 class FStoredValues
 {
@@ -17,6 +26,8 @@ public:
 	explicit FStoredValues(FString InFolder);
 
 	bool Set(const FString& StoreId, const FString& Section, const FString& Key, const FString& Value);
+	// Every pair into one section in one atomic write: all land or none does (a bad name writes none).
+	bool SetMany(const FString& StoreId, const FString& Section, const FStoredValueMap& KeyValues);
 	bool Get(const FString& StoreId, const FString& Section, const FString& Key, FString& OutValue) const;
 	// True when the value is gone afterwards (also when there was none).
 	bool Delete(const FString& StoreId, const FString& Section, const FString& Key);
@@ -39,6 +50,9 @@ struct FPlatformMisc
 	                           const FString& Value);
 	static bool GetStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName,
 	                           FString& OutValue);
+	// Several values of one section in one atomic write.
+	static bool SetStoredValues(const FString& StoreId, const FString& SectionName,
+	                            const FStoredValueMap& KeyValues);
 	static bool DeleteStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName);
 	static FString GetStoredValuesFolder();
 

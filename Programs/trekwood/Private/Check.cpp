@@ -26,6 +26,7 @@ namespace Trekwood
 		static const std::vector<FCheckStep> Steps = {
 			{"content folder", &CheckContentFolder},
 			{"game database", &CheckGameDB},
+			{"game instance", &CheckGameInstance},
 			{"event scripts", &CheckEventScripts},
 			{"sound banks", &CheckSoundBanks},
 			{"string tables", &CheckStringTables},

@@ -43,6 +43,9 @@ namespace Trekwood
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
 
+	// Starts the game instance over the content folder; its fatal error fails the check (CheckGameInstance.cpp).
+	bool CheckGameInstance(FCheckContext& Context, std::string& Error);
+
 	// Loads the event scripts that the game database names, as start-up does (CheckEventScripts.cpp).
 	bool CheckEventScripts(FCheckContext& Context, std::string& Error);
 

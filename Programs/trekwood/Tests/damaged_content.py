@@ -77,6 +77,10 @@ CASES = [
      r"sound bank setup\.aumbrabnk: cannot be loaded: UnsupportedVersion \(0x800d0003\)"),
     ("no setup bank", lambda root: os.remove(os.path.join(root, "aumbra", "setup.aumbrabnk")), [], 1,
      r"sound banks: setup\.aumbrabnk not found in "),
+    ("event script not JSON", lambda root: write(os.path.join(root, "Events", "B.json"), '{"Title": '), [], 1,
+     r"^Json parse error in event database at "),
+    ("missing include script", lambda root: os.remove(os.path.join(root, "Events", "Include", "CampfireSong.json")),
+     [], 1, r"game instance: Failure to load include:Include/CampfireSong$"),
     ("empty content option", lambda root: None, ["--content="], 2,
      r"check: option '--content' needs a value that is not empty"),
 ]

@@ -1,6 +1,7 @@
 #include "VellmarkBundleUtils.h"
 
 #include "DeviceProfiles/DeviceProfileManager.h"
+#include "GameInstance/GameInstanceServices.h"
 #include "Misc/App.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
@@ -444,11 +445,39 @@ const UVellmarkBundleUtilsSettings* UVellmarkBundleUtilsSettings::GetVellmarkBun
 
 namespace
 {
+	// The game instance's edition facts are these answers, first-call caches and all.
+	class FGameInstanceBundleFacts : public IGameInstanceBundleFacts
+	{
+	public:
+		FString GetBundleIdentifier() override { return FMainBundle::GetBundleIdentifier(); }
+		bool IsGold(bool DefaultValue) override { return FVellmarkBundleUtils::IsGold(DefaultValue); }
+		bool IsRetailDemo(bool DefaultValue) override { return FVellmarkBundleUtils::IsRetailDemo(DefaultValue); }
+		bool RequiresAppleArcade() override { return FVellmarkBundleUtils::RequiresAppleArcade(); }
+		bool GetPropertyAsBool(const FString& Key, bool DefaultValue) override
+		{
+			return FVellmarkBundleUtils::GetPropertyAsBool(Key, DefaultValue);
+		}
+	};
+
 	class FVellmarkBundleUtilsModule : public IModuleInterface
 	{
 	public:
-		// Known to the class registry from start-up, so a configuration patch can reload the settings.
-		void StartupModule() override { UVellmarkBundleUtilsSettings::StaticClass(); }
+		void StartupModule() override
+		{
+			// Known to the class registry from start-up, so a configuration patch can reload the settings.
+			UVellmarkBundleUtilsSettings::StaticClass();
+			SetGameInstanceBundleFacts(&Facts);
+		}
+		void ShutdownModule() override
+		{
+			if (GetGameInstanceBundleFacts() == &Facts)
+			{
+				SetGameInstanceBundleFacts(nullptr);
+			}
+		}
+
+	private:
+		FGameInstanceBundleFacts Facts;
 	};
 } // namespace
 

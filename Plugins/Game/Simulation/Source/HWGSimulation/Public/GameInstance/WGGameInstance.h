@@ -1,27 +1,122 @@
 #pragma once
 
-// The game's game instance: it lives as long as the app and holds the databases that every run reads.
+// The game's game instance: it lives as long as the app, holds the databases that every run reads, fixes the edition
+// facts at start-up and keeps the device's own settings.
 
+#include "Core/DateTime.h"
+#include "Core/Delegates.h"
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
+#include "GameDB/GameDBEnums.h"
 #include "GameFramework/GameInstance.h"
 #include "Logging/LogMacros.h"
+#include "Misc/CoreDelegates.h"
+#include "UObject/PrimaryAssetId.h"
 
 #include <string>
 
 DECLARE_LOG_CATEGORY_EXTERN(LogWGGameInstance, Log, All);
 
+class AWGGameMode;
+class UObject;
+
+// The values equal the engine's temperature severities, so a notification is stored unchanged.
+enum class ETSTemperatureSeverityType : uint8
+{
+	TS_Unknown = 0,
+	TS_Good = 1,
+	TS_Bad = 2,
+	TS_Serious = 3,
+	TS_Critical = 4,
+	TS_NumSeverities = 5,
+};
+
+enum class EHWGRHIFeatureLevel : uint8
+{
+	HWG_ES3_1 = 0,
+	HWG_SM5 = 1,
+	HWG_Unknown = 2,
+};
+
+DECLARE_DELEGATE_RetVal(UObject*, FGetStepTrackerDelegate);
+
 class UWGGameInstance : public UGameInstance
 {
 public:
-	/** The engine's start-up, then both databases from the project's content folder. */
-	void Init() override;
+	~UWGGameInstance() override;
 
-	/**
-	 * The game database of ContentDir's "DB" folder, then the event scripts it names from "Events". A failure of
-	 * either is fatal ("Failure to load game database", or the event loader's message).
-	 */
-	void LoadDatabases(const std::string& ContentDir);
+	/** The engine's start-up, the edition facts, both databases and the app's handlers; a load failure is fatal. */
+	void Init() override;
+	/** Unbinds every handler Init bound, then the engine's shutdown. */
+	void Shutdown() override;
+
+	// Blueprint events, raised here; the content overrides them.
+	virtual void PostInit() {}
+	virtual void OnControllerConnect(int32 Index) { (void)Index; }
+	virtual void OnControllerDisconnect(int32 Index) { (void)Index; }
+
+	// The app's lifecycle, controllers, thermal state and window.
+	void OnAppWillTerminate();
+	void OnAppWillEnterBackground();
+	void OnAppHasEnteredForeground();
+	void OnControllerConnectionChanged(bool bConnected, int32 UserId, int32 ControllerId);
+	void OnTemperatureChanged(ETemperatureSeverity Severity);
+	void HandleViewportActivated();
+	void HandleViewportDeactivated();
+
+	bool IsDatabaseLoaded() const { return bDatabaseLoaded; }
+
+	// Edition facts and build facts.
+	static bool IsGold();
+	static bool IsBneBundle();
+	static bool IsAppleArcade();
+	static bool IsPlaytestBuild();
+	static bool IsSplashMoviePlaying();
+	static void StopSplashMovies();
+	/** The retail-demo flag that Init fixes; false before. */
+	static bool IsRetailDemoBuild() { return bRetailDemoBuild; }
+	ETSTemperatureSeverityType GetCurrentTemperatureStateEnum() const { return TemperatureState; }
+	FString GetCurrentTemperatureStateString() const;
+	EHWGRHIFeatureLevel GetRHIFeatureLevel() const;
+
+	// Settings of this device, kept apart from any savegame; a setting never stored reads as its database default.
+	static void SetLocalDeviceSettings(ESettingsSections Section, const TMap<ESettingsKeys, FString>& KeyValues,
+	                                   const FString& KeySuffix);
+	static void SetLocalDeviceSetting(ESettingsSections Section, ESettingsKeys Key, const FString& Value,
+	                                  const FString& KeySuffix);
+	static void SetLocalDeviceDateTimeSetting(ESettingsSections Section, ESettingsKeys Key, const FDateTime& Value,
+	                                          const FString& KeySuffix);
+	static FDateTime GetLocalDeviceDateTimeSetting(ESettingsSections Section, ESettingsKeys Key,
+	                                               const FString& KeySuffix);
+	static FString GetLocalDeviceSetting(ESettingsSections Section, ESettingsKeys Key, const FString& KeySuffix,
+	                                     const UObject* WorldObject);
+
+	// Leaderboards: the content answers these events through the Game Center subsystem.
+	virtual void ShowGameCenterLeaderboard(const FString& LeaderboardID) { (void)LeaderboardID; }
+	virtual void GetGameCenterLeaderboardScores(const FString& LeaderboardID) { (void)LeaderboardID; }
+	static FString GetLeaderboardIdentifier(ELeaderboards LeaderboardID);
+	static void ShowLeaderboard(ELeaderboards LeaderboardID, const UObject* WorldObject);
+	static void GetLeaderboardScores(ELeaderboards LeaderboardID, const UObject* WorldObject);
+
+	// Analytics, passed on to the installed analytics.
+	static FString GetAnalyticsSessionId();
+	static FString GetAnalyticsProviderName() { return "GameGlobalStats"; }
+	static FString GetCurrentAnalyticsMode();
+	/** "Development", "QA" or "Production", letter case ignored; any other text changes nothing. */
+	static void OverrideAnalyticsMode(const FString& ModeOverride);
+	static bool IsConfiguredForFullAnalyticsData();
+	static void ToggleFullAnalyticsData();
+	static bool IsGameStatsActivated();
+	static void SetGameStatsUserID(const FString& InUserID);
+	static void SetGameStatsClientId(const FString& InClientId);
+	/** Collection is off for an underage player; posting is passed on as given. */
+	static void SetGameStatsUserConsent(bool IsCollectionEnabled, bool IsPostingAllowed, bool IsUnderaged);
+	/** Stores "true" for the unsuffixed GameAnalyticsEnabled and GameAnalyticsPosting device settings. */
+	static void ForceEnableAnalyticsConsent();
+
+	// Reflected properties.
+	FGetStepTrackerDelegate GetStepTracker;
+	FPrimaryAssetId LevelToLoadOnAppEnterForeground;
 
 	/** The outcome of the start-up loading. */
 	bool bDatabaseLoaded = false;
@@ -29,7 +124,51 @@ public:
 	::GameDB GameDB;
 	/** The event scripts; until start-up loads them, only the fixed entries. */
 	FEventDatabase EventDatabase;
+	// Launch settings of the next run.
+	uint32 LaunchScenario = 0;
+	bool bLaunchZenMode = false;
+	int32 StartingWeeklyChallengeBonusMoney = 0;
+	// Live-content clocks.
+	FDateTime WeeklyChallengeTime;
+	FDateTime FishingTimeOverride;
+	bool bAllCharacterClassesUnlocked = false;
+	ETSTemperatureSeverityType TemperatureState = ETSTemperatureSeverityType::TS_Unknown;
+	FDelegateHandle TemperatureChangeHandle;
+	// Debug saves of this session.
+	int32 DebugSaveCounter = 0;
+	TArray<FString> DebugSaves;
+
+private:
+	AWGGameMode* GetWGGameMode() const;
+	/** The database name Init loads: the DebugDatabase setting, else "GameDB". */
+	static FString StartupDatabaseName();
+
+	static inline bool bRetailDemoBuild = false;
 };
+
+/** The product identifier: [Vellmark] PId of the game configuration, else "generic"; read once and cached. */
+const FString& GetVellmarkPId();
+/** Forgets the cached product identifier, so the next call reads the configuration again. */
+void ResetVellmarkPIdCache();
+
+/** ProjectContentDir + "/DB/" + Name + ".json" into Buffer, then the loader. False on a bad name or file. */
+bool LoadGameDBFile(const FString& Name, GameDB& Db, TArray<uint8>& Buffer);
+/** Reads every include script's text; a failure appends "Failure to load include:" + key + "\n" and stops. */
+bool LoadEventScriptFiles(const GameDB& Db, FEventDatabase& Events, TArray<uint8>& Buffer, FString& Errors);
+/** Parses the script of "GeneratedEventScripts" row Index; failure and warning texts go to Errors. */
+bool LoadEventDatabaseFile(const GameDB& Db, uint32 Index, FEventDatabase& Events, TArray<uint8>& Buffer,
+                           FString& Errors, int32 Mode);
+/** The file of a script: the content's "Events" folder, the name and ".json"; "" for a name that would leave it. */
+FString MakeEventScriptFilePath(const std::string& Name);
+/** The class path of an event's visual script. */
+FString MakeEventScriptAssetPath(const char* ScriptPath);
+/** The engine's fatal error with Message; does not return. */
+[[noreturn]] void RaiseFatalError(const char* Message);
+
+/** The section a local device setting of Section lives in: the product id, then the section's name unless General. */
+FString GetLocalDeviceSettingsSection(ESettingsSections Section);
+/** The key's name, then Suffix, with every "=" made "_". */
+FString MakeLocalDeviceSettingKey(ESettingsKeys Key, const FString& Suffix);
 
 /**
  * The game database of the game instance that WorldObject's world belongs to, when that is a UWGGameInstance (or a

@@ -8,6 +8,8 @@
 #include "GameInstance/WGGameInstance.h"
 #include "Misc/FatalError.h"
 
+#include "Misc/Paths.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -161,7 +163,9 @@ TEST(EventScriptFiles, TheSampleContentLoadsAndUsesEveryOperandKind)
 TEST(WGGameInstance, LoadsBothDatabasesAndFailsFatallyOnABadScript)
 {
 	auto Instance = std::make_unique<UWGGameInstance>();
-	Instance->LoadDatabases(std::string(TREKWOOD_SOURCE_DIR) + "/Content/");
+	FPaths::SetProjectContentDir(FString(std::string(TREKWOOD_SOURCE_DIR) + "/Content/"));
+	Instance->Init();
+	Instance->Shutdown();
 	EXPECT_TRUE(Instance->bDatabaseLoaded);
 	EXPECT_EQ(Instance->EventDatabase.Events.size(), Instance->GameDB.GeneratedEventScripts.size());
 	EXPECT_TRUE(Instance->EventDatabase.StringLookup.empty());
@@ -175,7 +179,8 @@ TEST(WGGameInstance, LoadsBothDatabasesAndFailsFatallyOnABadScript)
 	auto Failing = std::make_unique<UWGGameInstance>();
 	try
 	{
-		Failing->LoadDatabases(Content.Folder());
+		FPaths::SetProjectContentDir(FString(Content.Folder()));
+		Failing->Init();
 		ADD_FAILURE() << "no fatal error";
 	}
 	catch (const std::runtime_error& Error)
@@ -187,11 +192,13 @@ TEST(WGGameInstance, LoadsBothDatabasesAndFailsFatallyOnABadScript)
 	auto NoDatabase = std::make_unique<UWGGameInstance>();
 	try
 	{
-		NoDatabase->LoadDatabases(Content.Folder() + "Nowhere/");
+		FPaths::SetProjectContentDir(FString(Content.Folder() + "Nowhere/"));
+		NoDatabase->Init();
 		ADD_FAILURE() << "no fatal error";
 	}
 	catch (const std::runtime_error& Error)
 	{
 		EXPECT_STREQ(Error.what(), "Failure to load game database");
 	}
+	FPaths::SetProjectContentDir(FString());
 }

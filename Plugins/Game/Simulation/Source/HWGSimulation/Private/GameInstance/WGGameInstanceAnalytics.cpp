@@ -1,0 +1,120 @@
+#include "GameDB/DatabaseTexts.h"
+#include "GameFramework/World.h"
+#include "GameInstance/GameInstanceServices.h"
+#include "GameInstance/WGGameInstance.h"
+#include "Misc/PlatformMisc.h"
+
+namespace
+{
+	UWGGameInstance* GameInstanceOf(const UObject* WorldObject)
+	{
+		const UWorld* World = WorldObject ? WorldObject->GetWorld() : nullptr;
+		return World ? Cast<UWGGameInstance>(World->GetGameInstance()) : nullptr;
+	}
+} // namespace
+
+FString UWGGameInstance::GetLeaderboardIdentifier(ELeaderboards LeaderboardID)
+{
+	return FString(GetLeaderboardId(LeaderboardID));
+}
+
+void UWGGameInstance::ShowLeaderboard(ELeaderboards LeaderboardID, const UObject* WorldObject)
+{
+	if (UWGGameInstance* Game = GameInstanceOf(WorldObject))
+	{
+		Game->ShowGameCenterLeaderboard(GetLeaderboardIdentifier(LeaderboardID));
+	}
+}
+
+void UWGGameInstance::GetLeaderboardScores(ELeaderboards LeaderboardID, const UObject* WorldObject)
+{
+	if (UWGGameInstance* Game = GameInstanceOf(WorldObject))
+	{
+		Game->GetGameCenterLeaderboardScores(GetLeaderboardIdentifier(LeaderboardID));
+	}
+}
+
+FString UWGGameInstance::GetAnalyticsSessionId()
+{
+	IGameInstanceAnalytics* Analytics = GetGameInstanceAnalytics();
+	return Analytics ? Analytics->GetGameStatsSessionId() : FString("NONE");
+}
+
+FString UWGGameInstance::GetCurrentAnalyticsMode()
+{
+	IGameInstanceAnalytics* Analytics = GetGameInstanceAnalytics();
+	return Analytics ? Analytics->GetAnalyticsEnvironmentName() : FString("NONE");
+}
+
+void UWGGameInstance::OverrideAnalyticsMode(const FString& ModeOverride)
+{
+	IGameInstanceAnalytics* Analytics = GetGameInstanceAnalytics();
+	if (Analytics == nullptr)
+	{
+		return;
+	}
+	if (ModeOverride.Equals("Development", ESearchCase::IgnoreCase))
+	{
+		Analytics->SetAnalyticsModeDevelopment();
+	}
+	else if (ModeOverride.Equals("QA", ESearchCase::IgnoreCase))
+	{
+		Analytics->SetAnalyticsModeQA();
+	}
+	else if (ModeOverride.Equals("Production", ESearchCase::IgnoreCase))
+	{
+		Analytics->SetAnalyticsModeProduction();
+	}
+}
+
+bool UWGGameInstance::IsConfiguredForFullAnalyticsData()
+{
+	IGameInstanceAnalytics* Analytics = GetGameInstanceAnalytics();
+	return Analytics != nullptr && Analytics->IsFullAnalyticsDataEnabled();
+}
+
+void UWGGameInstance::ToggleFullAnalyticsData()
+{
+	if (IGameInstanceAnalytics* Analytics = GetGameInstanceAnalytics())
+	{
+		Analytics->SetFullAnalyticsData(!Analytics->IsFullAnalyticsDataEnabled());
+	}
+}
+
+bool UWGGameInstance::IsGameStatsActivated()
+{
+	IGameInstanceAnalytics* Analytics = GetGameInstanceAnalytics();
+	return Analytics != nullptr && Analytics->EnsureGameStatsProvider();
+}
+
+void UWGGameInstance::SetGameStatsUserID(const FString& InUserID)
+{
+	if (IGameInstanceAnalytics* Analytics = GetGameInstanceAnalytics())
+	{
+		Analytics->SetGameStatsUserID(InUserID);
+	}
+}
+
+void UWGGameInstance::SetGameStatsClientId(const FString& InClientId)
+{
+	if (IGameInstanceAnalytics* Analytics = GetGameInstanceAnalytics())
+	{
+		Analytics->SetGameStatsClientId(InClientId);
+	}
+}
+
+void UWGGameInstance::SetGameStatsUserConsent(bool IsCollectionEnabled, bool IsPostingAllowed, bool IsUnderaged)
+{
+	if (IGameInstanceAnalytics* Analytics = GetGameInstanceAnalytics())
+	{
+		Analytics->SetGameStatsUserConsent(IsCollectionEnabled && !IsUnderaged, IsPostingAllowed);
+	}
+}
+
+void UWGGameInstance::ForceEnableAnalyticsConsent()
+{
+	FStoredValueMap Consent;
+	Consent["GameAnalyticsEnabled"] = "true";
+	Consent["GameAnalyticsPosting"] = "true";
+	FPlatformMisc::SetStoredValues("Vellmark", GetLocalDeviceSettingsSection(ESettingsSections::General), Consent);
+}

@@ -2,7 +2,7 @@
 
 // The member readers of the node types (EventNodeTypes.inc names each); one family of types per source file.
 
-#include "EventLoadContext.h"
+#include "EventNodeMembers.h"
 
 using FEventNodeReader = bool (*)(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node);
 

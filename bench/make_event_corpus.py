@@ -46,7 +46,7 @@ def member_templates():
 
 TEMPLATES = member_templates()
 # The sample's locals that its nodes name, declared by every corpus script.
-TEMPLATE_LOCALS = {"Mare": 0, "Alive": 1}
+TEMPLATE_LOCALS = {"Toll": 1, "Mare": 0, "Alive": 1}
 
 
 def relinked(node, link):
@@ -121,7 +121,7 @@ def main() -> int:
         texts[key] = json.dumps({"Quest": "LostMare", "Locals": {"Rest": 2, **TEMPLATE_LOCALS}, "Nodes": nodes,
                                  "StartNode": start})
     for key in event_keys:
-        locals_ = {"Toll": ":FerryToll", **TEMPLATE_LOCALS}
+        locals_ = {**TEMPLATE_LOCALS, "Toll": ":FerryToll"}
         for n in range(4):
             locals_[f"L{n}"] = ["Add", "$Toll", expression(rng)]
         nodes, start = graph(rng, args.nodes, rng.sample(include_keys, 2), "n")

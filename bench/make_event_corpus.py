@@ -5,8 +5,9 @@
 
 The game database is the sample one with "GeneratedEventScripts" holding the corpus's rows: --scripts event scripts
 ("Trail/0000", ...) and one include script for every 40 of them ("Include/Camp/00", ...), which include each other
-in a chain two deep. Each event script has --nodes nodes of the types whose members are read (the member-less types
-and IncludeEvent, two includes a script), linked in a chain, and compiles a trigger condition and five locals that
+in a chain two deep. Each event script has --nodes nodes of the types whose members are read (the member-less types,
+IncludeEvent, two includes a script, and every type the sample script Content/Events/LanternFork.json holds, with its
+members as the sample gives them), linked in a chain, and compiles a trigger condition and five locals that
 use locals, quest, global and date names. The corpus file holds every script's text in row order, each followed by a
 NUL byte. The same seed gives the same corpus every time.
 """
@@ -21,12 +22,45 @@ import random
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 SAMPLE = os.path.join(REPO, "Content", "DB", "GameDB.json")
+SAMPLE_SCRIPT = os.path.join(REPO, "Content", "Events", "LanternFork.json")
 
 MEMBERLESS = ["DisplayBlankPage", "SelectRoute", "SelectWaypoint", "RiverFerry", "RiverNextSection",
               "ShowRiverCrossFailureScreen", "DecorateNone", "DisplaySkillCheck", "ConsumeGravestone",
               "DevRerouteNode", "LocationReturn", "InventoryUnpackDiscard", "RevealWaypoints",
               "WaitForSpeechBubbles", "HideTimeTillRescue", "DebugQuestEventSelectMenu", "StartQuest",
               "DamageExposedSlots"]
+
+
+def member_templates():
+    """The sample script's node of each type that reads members (IncludeEvent aside), by type, without its "Next"."""
+    with open(SAMPLE_SCRIPT, encoding="utf-8") as f:
+        nodes = json.load(f)["Nodes"]
+    templates = {}
+    for key, node in nodes.items():
+        kind = key.split("#", 1)[0]
+        if kind in MEMBERLESS or kind in ("IncludeEvent", "Return") or kind in templates:
+            continue
+        templates[kind] = {k: v for k, v in node.items() if k != "Next"}
+    return templates
+
+
+TEMPLATES = member_templates()
+# The sample's locals that its nodes name, declared by every corpus script.
+TEMPLATE_LOCALS = {"Toll": 1, "Mare": 0, "Alive": 1}
+
+
+def relinked(node, link):
+    """A copy of a template node whose links all lead to link, a key of the graph it joins."""
+    node = json.loads(json.dumps(node))
+    if "SuccessNext" in node:
+        node["SuccessNext"] = link
+    for option in node.get("MenuOptions", []):
+        if "NextNode" in option:
+            option["NextNode"] = link
+    for case in node.get("Cases", []):
+        if "Link" in case:
+            case["Link"] = link
+    return node
 
 
 def expression(rng, depth=0):
@@ -52,10 +86,13 @@ def graph(rng, count, includes, prefix):
         elif i in at:
             keys.append(f"IncludeEvent#{prefix}{i}")
         else:
-            keys.append(f"{rng.choice(MEMBERLESS)}#{prefix}{i}")
+            keys.append(f"{rng.choice(MEMBERLESS + sorted(TEMPLATES))}#{prefix}{i}")
     nodes = {}
     for i, key in enumerate(keys):
         node = {"Next": keys[i + 1]} if i + 1 < count else {}
+        kind = key.split("#", 1)[0]
+        if kind in TEMPLATES:
+            node = {**relinked(TEMPLATES[kind], keys[i + 1]), **node}
         if key.startswith("IncludeEvent#"):
             node["Event"] = pending.pop()
         nodes[key] = node
@@ -81,9 +118,10 @@ def main() -> int:
         # Each include names the next one, the last none: chains two deep at most.
         inner = [include_keys[i + 1]] if i + 1 < include_count and i % 2 == 0 else []
         nodes, start = graph(rng, 10, inner, "i")
-        texts[key] = json.dumps({"Quest": "LostMare", "Locals": {"Rest": 2}, "Nodes": nodes, "StartNode": start})
+        texts[key] = json.dumps({"Quest": "LostMare", "Locals": {"Rest": 2, **TEMPLATE_LOCALS}, "Nodes": nodes,
+                                 "StartNode": start})
     for key in event_keys:
-        locals_ = {"Toll": ":FerryToll"}
+        locals_ = {**TEMPLATE_LOCALS, "Toll": ":FerryToll"}
         for n in range(4):
             locals_[f"L{n}"] = ["Add", "$Toll", expression(rng)]
         nodes, start = graph(rng, args.nodes, rng.sample(include_keys, 2), "n")

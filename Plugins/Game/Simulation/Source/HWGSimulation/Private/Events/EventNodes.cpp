@@ -21,12 +21,30 @@ namespace
 	};
 	static_assert(sizeof(Readers) / sizeof(Readers[0]) == EventNodeTypeCount);
 
+	struct FRecordFieldList
+	{
+		const FEventRecordField* Fields;
+		uint32 Count;
+	};
+	constexpr FRecordFieldList FieldLists[] = {
+#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader)                                                          \
+	{TEventRecordFields<Record>::Fields, TEventRecordFields<Record>::Count},
+#include "Events/EventNodeTypes.inc"
+#undef TREKWOOD_EVENT_NODE_TYPE
+	};
+
 	const FEventKeyTable& TypesByName()
 	{
 		static const FEventKeyTable Types = MakeEventNameTable(EventNodeTypeCount, &EventNodeTypeName);
 		return Types;
 	}
 } // namespace
+
+const FEventRecordField* EventNodeFields(uint32 Type, uint32& OutCount)
+{
+	OutCount = Type < EventNodeTypeCount ? FieldLists[Type].Count : 0;
+	return OutCount != 0 ? FieldLists[Type].Fields : nullptr;
+}
 
 bool ParseEventNodeType(FEventLoadContext& Context, std::string_view Key, EEventNodeType& Out)
 {

@@ -15,16 +15,55 @@ enum class EEventNodeType : uint32
 
 inline constexpr uint32 EventNodeTypeCount = 129;
 
+/** One field of a payload record: its name, where it stands and its width (4: a 32-bit word, 1: an 8-bit flag). */
+struct FEventRecordField
+{
+	const char* Name;
+	uint16 Offset;
+	uint8 Size;
+};
+
+/** The fields of a payload record, in order; TREKWOOD_EVENT_RECORD gives every record its list. */
+template <typename TRecord>
+struct TEventRecordFields;
+
+// A payload record is declared once, as a list of F(Type, Field, Default): the struct and its field list (which
+// `trekwood event` prints by) both come from it, so they cannot disagree.
+#define TREKWOOD_EVENT_RECORD_MEMBER(Type, Field, Default) Type Field = Default;
+#define TREKWOOD_EVENT_RECORD_INFO(Type, Field, Default)                                                             \
+	FEventRecordField{#Field, static_cast<uint16>(offsetof(FRecord, Field)), static_cast<uint8>(sizeof(Type))},
+#define TREKWOOD_EVENT_RECORD(Name, FIELDS)                                                                          \
+	struct Name                                                                                                      \
+	{                                                                                                                \
+		FIELDS(TREKWOOD_EVENT_RECORD_MEMBER)                                                                         \
+	};                                                                                                               \
+	template <>                                                                                                      \
+	struct TEventRecordFields<Name>                                                                                  \
+	{                                                                                                                \
+		using FRecord = Name;                                                                                        \
+		static constexpr FEventRecordField Fields[] = {FIELDS(TREKWOOD_EVENT_RECORD_INFO)};                          \
+		static constexpr uint32 Count = sizeof(Fields) / sizeof(Fields[0]);                                          \
+	};
+
 /** The payload of a type that stores nothing of its own. */
 struct FEventNodeNoFields
 {
 };
+template <>
+struct TEventRecordFields<FEventNodeNoFields>
+{
+	static constexpr const FEventRecordField* Fields = nullptr;
+	static constexpr uint32 Count = 0;
+};
 
 /** IncludeEvent: the included script, spliced in at load time. */
-struct FIncludeEventNode
-{
-	uint32 Event = 0; // row of GeneratedEventScripts
-};
+#define TREKWOOD_INCLUDE_EVENT_FIELDS(F) F(uint32, Event, 0) // row of GeneratedEventScripts
+TREKWOOD_EVENT_RECORD(FIncludeEventNode, TREKWOOD_INCLUDE_EVENT_FIELDS)
+
+#include "Events/EventNodeRecords.h"
 
 /** The name of a node type, or "" for a value outside the 129. */
 const char* EventNodeTypeName(uint32 Type);
+
+/** The fields of a node type's payload record, in order (none for a value outside the 129). */
+const FEventRecordField* EventNodeFields(uint32 Type, uint32& OutCount);

@@ -1,0 +1,166 @@
+// The one reader of node members: every node type's list of members goes through it.
+
+#include "EventNodeMembers.h"
+
+#include "GameDB/GameDB.h"
+
+#include <cstring>
+
+namespace
+{
+	enum class EReadResult
+	{
+		Read,
+		Failed,    // the Bad message follows the kind reader's own
+		NotString, // a kind that takes a string was given another value: NotString (or Bad) alone
+	};
+
+	// A key with a NUL in it names nothing: the lookups take NUL-terminated text.
+	bool IsCleanString(const FEventJson& Value)
+	{
+		return Value.IsString() && std::strlen(Value.GetString()) == Value.GetStringLength();
+	}
+
+	EReadResult ReadValue(FEventLoadContext& Context, const FEventJson& Object, const FEventJson* Value,
+	                      const FEventMemberSpec& Spec, uint32& Out)
+	{
+		static const FEventJson Null;
+		const FEventJson& Json = Value != nullptr ? *Value : Null;
+		switch (Spec.Kind)
+		{
+		case EEventMemberKind::Expression:
+		{
+			FEventMemberScope Scope(Context, Spec.Name);
+			return ResolveEventVariable(Context, Json, Out) ? EReadResult::Read : EReadResult::Failed;
+		}
+		case EEventMemberKind::Link:
+			return ReadEventNodeLinkValue(Context, Value, Spec.Name, Out) ? EReadResult::Read : EReadResult::Failed;
+		case EEventMemberKind::Row:
+			if (!Json.IsString())
+			{
+				return EReadResult::NotString;
+			}
+			return IsCleanString(Json) && Spec.Row(*Context.Db, Json.GetString(), Out) ? EReadResult::Read
+			                                                                            : EReadResult::Failed;
+		case EEventMemberKind::Enum:
+		{
+			int32 Enum = 0;
+			if (!ReadEnumValue(Context, Json, *Spec.Enum, Enum))
+			{
+				return EReadResult::Failed;
+			}
+			Out = static_cast<uint32>(Enum);
+			return EReadResult::Read;
+		}
+		case EEventMemberKind::EnumName:
+		{
+			if (!Json.IsString())
+			{
+				return EReadResult::NotString;
+			}
+			int32 Enum = 0;
+			if (!IsCleanString(Json) || !GameDBEnumFromString(*Spec.Enum, Json.GetString(), Enum))
+			{
+				return EReadResult::Failed;
+			}
+			Out = static_cast<uint32>(Enum);
+			return EReadResult::Read;
+		}
+		case EEventMemberKind::ValueSet:
+			if (!Json.IsString())
+			{
+				return EReadResult::NotString;
+			}
+			return Spec.Parse(Context, Json.GetString(), Out) ? EReadResult::Read : EReadResult::Failed;
+		case EEventMemberKind::String:
+			if (!Json.IsString())
+			{
+				return EReadResult::NotString;
+			}
+			Out = InternEventString(Context, Json.GetString());
+			return EReadResult::Read;
+		case EEventMemberKind::FormatText:
+			return ReadFormatTextDef(Context, Object, Spec.Name, Out) ? EReadResult::Read : EReadResult::Failed;
+		case EEventMemberKind::LocalVariable:
+			return ReadEventLocalVariableId(Context, Object, Spec.Name, Out) ? EReadResult::Read : EReadResult::Failed;
+		case EEventMemberKind::Flag:
+		case EEventMemberKind::Presence:
+		case EEventMemberKind::Absence:
+			break;
+		}
+		return EReadResult::Failed;
+	}
+
+	bool ReadMember(FEventLoadContext& Context, const FEventJson& Object, const FEventMemberSpec& Spec, uint8* Record)
+	{
+		const FEventJson* Value = FindEventMember(Object, Spec.Name);
+		uint8* Field = Record + Spec.Offset;
+		switch (Spec.Kind)
+		{
+		case EEventMemberKind::Flag:
+			*Field = ReadEventBool(Object, Spec.Name, *Field != 0) ? 1 : 0;
+			return true;
+		case EEventMemberKind::Presence:
+			*Field = Value != nullptr ? 1 : 0;
+			return true;
+		case EEventMemberKind::Absence:
+			*Field = Value == nullptr ? 1 : 0;
+			return true;
+		default:
+			break;
+		}
+		if (Value == nullptr)
+		{
+			if (Spec.Presence == EEventMemberPresence::Optional)
+			{
+				return true;
+			}
+			if (Spec.Presence == EEventMemberPresence::Required && Spec.Absent != nullptr)
+			{
+				Context.Fail(Spec.Absent);
+				return false;
+			}
+		}
+		uint32 Out = 0;
+		std::memcpy(&Out, Field, sizeof(Out));
+		switch (ReadValue(Context, Object, Value, Spec, Out))
+		{
+		case EReadResult::Read:
+			std::memcpy(Field, &Out, sizeof(Out));
+			return true;
+		case EReadResult::NotString:
+			if (Spec.NotString != nullptr)
+			{
+				Context.Fail(Spec.NotString);
+				return false;
+			}
+			break;
+		case EReadResult::Failed:
+			break;
+		}
+		if (Spec.Bad != nullptr)
+		{
+			std::string Message = Spec.Bad;
+			if (Spec.bBadNamesKey && Value != nullptr && Value->IsString())
+			{
+				Message.append(Value->GetString(), Value->GetStringLength());
+			}
+			Context.Fail(Message);
+		}
+		return false;
+	}
+} // namespace
+
+bool ReadEventMembers(FEventLoadContext& Context, const FEventJson& Object, std::span<const FEventMemberSpec> Members,
+                      void* Record)
+{
+	uint8* Bytes = static_cast<uint8*>(Record);
+	for (const FEventMemberSpec& Spec : Members)
+	{
+		if (!ReadMember(Context, Object, Spec, Bytes))
+		{
+			return false;
+		}
+	}
+	return true;
+}

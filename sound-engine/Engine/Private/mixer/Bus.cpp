@@ -334,7 +334,8 @@ namespace aumbra
 					State = BusStopped;
 					return BusResult::StoppedNow;
 				}
-				BusFade.SetSteady(BusFade.GetValue());
+				// A finished ramp holds its target, not the residue of the phase sum.
+				BusFade.SetSteady(BusFade.GetTargetValue());
 				BusFade.Length = 0;
 				BusFade.WindowBegin = BusFade.WindowEnd = -1;
 			}

@@ -204,7 +204,8 @@ namespace aumbra
 			}
 			else
 			{
-				SetSteadyWindow(GainFade.GetValue(), Frames);
+				// A finished ramp holds its target, not the residue of the phase sum.
+				SetSteadyWindow(GainFade.GetTargetValue(), Frames);
 			}
 		}
 		GainBuffer->ApplyFade(GainFade);

@@ -103,7 +103,9 @@ namespace aumbra
 				}
 				else
 				{
-					SetSteadyWindow(SendFade.GetValue());
+					// The ramp is over, so the level is its target: the phase sum leaves a residue above 0 that
+					// would keep a faded-out send alive for good.
+					SetSteadyWindow(SendFade.GetTargetValue());
 				}
 			}
 		}
@@ -124,6 +126,8 @@ namespace aumbra
 		{
 			return false;
 		}
-		return SendFade.State != FadeFalling || SendFade.GetValue() != 0.0f;
+		// A send that has faded out to silence is no longer needed, whether its ramp is still falling or has
+		// settled at 0; otherwise every old send of a cross-fade would stay for good.
+		return SendFade.State == FadeRising || SendFade.GetValue() != 0.0f;
 	}
 } // namespace aumbra

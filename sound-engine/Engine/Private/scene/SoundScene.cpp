@@ -209,6 +209,7 @@ namespace aumbra
 			return Code;
 		}
 		OrderFaults.clear();
+		FailedBusId = 0;
 		BusOrder.clear();
 		for (const auto& [ListedId, Description] : Copy)
 		{
@@ -228,6 +229,7 @@ namespace aumbra
 			BusPtr Kept = Made ? Made : Old;
 			if (!Kept)
 			{
+				FailedBusId = Id;
 				RemoveAllBuses();
 				return BusResult::BadBusList;
 			}
@@ -250,6 +252,7 @@ namespace aumbra
 			{
 				if (Index + 1 != BusOrder.size())
 				{
+					Each->GetDescriptionId(FailedBusId);
 					RemoveAllBuses();
 					return BusResult::BadBusList;
 				}

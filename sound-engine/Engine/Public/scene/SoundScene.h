@@ -90,6 +90,8 @@ namespace aumbra
 		const std::vector<BusPtr>& GetBusOrder() const { return BusOrder; }
 		// The buses of the last rebuild listed before their output bus.
 		const std::vector<BusOrderFault>& GetBusOrderFaults() const { return OrderFaults; }
+		// The bus whose description failed the last rebuild; 0 when it succeeded or the bus had no id.
+		uint32_t GetFailedBusId() const { return FailedBusId; }
 
 		void SetPresetTable(const std::shared_ptr<AttenuationPresetTable>& Table) { AttenuationPresets = Table; }
 		std::shared_ptr<AttenuationPreset> FindAttenuationPreset(uint32_t Id) const;
@@ -120,6 +122,7 @@ namespace aumbra
 		uint8_t Rendered = 0;
 		std::shared_ptr<const OutputFormat> Format;
 		std::vector<BusOrderFault> OrderFaults;
+		uint32_t FailedBusId = 0;
 	};
 
 	using SoundScenePtr = std::shared_ptr<SoundScene>;

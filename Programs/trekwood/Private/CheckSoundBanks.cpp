@@ -18,7 +18,6 @@
 namespace Trekwood
 {
 	void PrintSoundOutputReports();
-	bool CheckSoundScene(std::string& Error);
 
 	namespace
 	{

@@ -1,6 +1,8 @@
 // Builds a sound scene from the loaded banks, as the engine does at start-up: the bus graph, its order and every
 // compressor.
 
+#include "Check.h"
+
 #include "Globals.h"
 #include "Names.h"
 #include "ObjectDatabase.h"
@@ -15,22 +17,6 @@
 
 namespace Trekwood
 {
-	namespace
-	{
-		std::string Hex(uint32_t Value)
-		{
-			char Text[16];
-			std::snprintf(Text, sizeof(Text), "0x%08x", Value);
-			return Text;
-		}
-
-		std::string BusLabel(uint32_t Id)
-		{
-			const aumbra::NameTable* Names = aumbra::GNameTable.Get();
-			const char* Text = Names ? Names->GetName(Id) : nullptr;
-			return Text ? std::string(Text) : Hex(Id);
-		}
-	} // namespace
 
 	bool CheckSoundScene(std::string& Error)
 	{
@@ -52,9 +38,9 @@ namespace Trekwood
 		const aumbra::Result Built = Scene->RebuildBuses();
 		if (Built != 0)
 		{
-			std::printf("Sound buses: failed %s (bus %s)\n", Hex(Built).c_str(),
-			            Scene->GetFailedBusId() ? BusLabel(Scene->GetFailedBusId()).c_str() : "without id");
-			Faults.push_back("the bus graph cannot be built: " + Hex(Built));
+			std::printf("Sound buses: failed %s (bus %s)\n", SoundHex(Built).c_str(),
+			            Scene->GetFailedBusId() ? SoundNameOf(Scene->GetFailedBusId()).c_str() : "without id");
+			Faults.push_back("the bus graph cannot be built: " + SoundHex(Built));
 		}
 		else
 		{
@@ -78,7 +64,7 @@ namespace Trekwood
 			++Compressors;
 			if (!aumbra::BusCompressor::Create(Id))
 			{
-				Faults.push_back("compressor " + BusLabel(Id) + " cannot be built");
+				Faults.push_back("compressor " + SoundNameOf(Id) + " cannot be built");
 			}
 		}
 		std::printf("Sound compressors: %zu built, %zu faults\n", Compressors, Faults.size());

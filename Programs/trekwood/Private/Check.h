@@ -52,6 +52,11 @@ namespace Trekwood
 	// Builds the attenuation presets, modifier lists and modulators of the loaded banks as the engine would, and
 	// lists refused items and curve points of unknown shape (CheckSoundShaping.cpp).
 	bool CheckSoundShaping(std::string& Error);
+	// Builds a scene's bus graph from the loaded banks and every compressor (CheckSoundScene.cpp).
+	bool CheckSoundScene(std::string& Error);
+	// An id as 0x%08x, and the readable name the banks gave an id, else that hex.
+	std::string SoundHex(uint32_t Value);
+	std::string SoundNameOf(uint32_t Id);
 
 	// Registers the string tables of the list files and counts database texts without an entry (CheckStringTables.cpp).
 	bool CheckStringTables(FCheckContext& Context, std::string& Error);

@@ -139,11 +139,17 @@ namespace Trekwood
 		            Kinds.empty() ? "none" : Kinds.c_str());
 		PrintSoundOutputReports();
 		const bool bShaped = CheckSoundShaping(Error);
+		std::string SceneError;
+		const bool bScene = CheckSoundScene(SceneError);
+		if (!bScene && bShaped)
+		{
+			Error = SceneError;
+		}
 		std::lock_guard<std::mutex> Lock(Log->Mutex);
 		for (const std::string& Message : Log->Messages)
 		{
 			Context.Warnings.push_back("sound engine: " + Message);
 		}
-		return bShaped;
+		return bShaped && bScene;
 	}
 } // namespace Trekwood

@@ -14,28 +14,28 @@
 
 namespace Trekwood
 {
+	std::string SoundHex(uint32_t Value)
+	{
+		char Text[16];
+		std::snprintf(Text, sizeof(Text), "0x%08x", Value);
+		return Text;
+	}
+
+	std::string SoundNameOf(uint32_t Id)
+	{
+		const char* Text = aumbra::GNameTable ? aumbra::GNameTable.Get()->GetName(Id) : nullptr;
+		return Text ? std::string(Text) : SoundHex(Id);
+	}
+
 	namespace
 	{
-		std::string Hex(uint32_t Value)
-		{
-			char Text[16];
-			std::snprintf(Text, sizeof(Text), "0x%08x", Value);
-			return Text;
-		}
-
-		// The readable name the banks gave an id, else its hash.
-		std::string NameOf(uint32_t Id)
-		{
-			const char* Text = aumbra::GNameTable ? aumbra::GNameTable.Get()->GetName(Id) : nullptr;
-			return Text ? std::string(Text) : Hex(Id);
-		}
 
 		void ReportUnknownShapes(const aumbra::Curve& Checked, const std::string& Where, std::vector<std::string>& Faults)
 		{
 			for (const uint32_t Index : Checked.FindUnknownShapes())
 			{
 				Faults.push_back(Where + ": point " + std::to_string(Index) + " has the unknown shape " +
-				                 NameOf(Checked.GetPoint(Index).Shape) + " (" + Hex(aumbra::CurveResult::UnknownShape) +
+				                 SoundNameOf(Checked.GetPoint(Index).Shape) + " (" + SoundHex(aumbra::CurveResult::UnknownShape) +
 				                 " when evaluated)");
 			}
 		}
@@ -46,8 +46,8 @@ namespace Trekwood
 			for (const aumbra::RefusedListItem& Item : Refused)
 			{
 				Faults.push_back(Where + ": " + Kind + " item " + std::to_string(Item.Index) +
-				                 (Item.Id ? " (" + NameOf(Item.Id) + ")" : std::string()) + " refused (" +
-				                 Hex(Item.Reason) + ")");
+				                 (Item.Id ? " (" + SoundNameOf(Item.Id) + ")" : std::string()) + " refused (" +
+				                 SoundHex(Item.Reason) + ")");
 			}
 		}
 
@@ -56,7 +56,7 @@ namespace Trekwood
 			const auto Presets = Database.CopyDescriptions(aumbra::DescriptionStoreId::AttenuationPresets);
 			for (const auto& [Id, Description] : Presets)
 			{
-				const std::string Where = "attenuation preset " + NameOf(Id);
+				const std::string Where = "attenuation preset " + SoundNameOf(Id);
 				const aumbra::AttenuationPresetPtr Preset = aumbra::AttenuationPreset::Create(Description);
 				if (!Preset)
 				{
@@ -70,11 +70,11 @@ namespace Trekwood
 				}
 				for (const uint32_t Property : Preset->GetPropertiesWithRefusedPoints())
 				{
-					Faults.push_back(Where + ": curve " + NameOf(Property) + " has points refused for a repeated x");
+					Faults.push_back(Where + ": curve " + SoundNameOf(Property) + " has points refused for a repeated x");
 				}
 				for (const uint32_t Property : Preset->GetCurveProperties())
 				{
-					ReportUnknownShapes(*Preset->FindCurve(Property), Where + ": curve " + NameOf(Property), Faults);
+					ReportUnknownShapes(*Preset->FindCurve(Property), Where + ": curve " + SoundNameOf(Property), Faults);
 				}
 			}
 			return Presets.size();
@@ -93,7 +93,7 @@ namespace Trekwood
 					{
 						continue;
 					}
-					const std::string Where = std::string(aumbra::GetDescriptionStoreName(Store)) + " " + NameOf(Id);
+					const std::string Where = std::string(aumbra::GetDescriptionStoreName(Store)) + " " + SoundNameOf(Id);
 					const aumbra::PropertyValue* Modifiers = Settings->FindChild(aumbra::Key::Modifiers);
 					if (Modifiers && aumbra::ModifierSet::UsesParameters({Modifiers}))
 					{
@@ -106,7 +106,7 @@ namespace Trekwood
 						{
 							if (Modifier->GetCurve())
 							{
-								ReportUnknownShapes(*Modifier->GetCurve(), Where + ": modifier " + NameOf(ModifierId),
+								ReportUnknownShapes(*Modifier->GetCurve(), Where + ": modifier " + SoundNameOf(ModifierId),
 								                    Faults);
 							}
 						}
@@ -135,14 +135,14 @@ namespace Trekwood
 			const auto Modulators = Database.CopyDescriptions(aumbra::DescriptionStoreId::Modulators);
 			for (const auto& [Id, Description] : Modulators)
 			{
-				const std::string Where = "modulator " + NameOf(Id);
+				const std::string Where = "modulator " + SoundNameOf(Id);
 				const aumbra::PropertyValue* Settings = Description->FindKey(aumbra::Key::Settings);
 				const aumbra::ModulatorPtr Envelope = aumbra::CreateModulator(aumbra::Key::PropertyGain);
 				const aumbra::Result Loaded =
 				    Settings ? Envelope->Load(Unit, *Settings) : aumbra::ModulatorResult::NoSettings;
 				if (Loaded != 0)
 				{
-					Faults.push_back(Where + ": no envelope (" + Hex(Loaded) + ")");
+					Faults.push_back(Where + ": no envelope (" + SoundHex(Loaded) + ")");
 					continue;
 				}
 				if (Envelope->GetPoints().GetPointCount() < 4)

@@ -52,11 +52,14 @@ def setup_bank(broken_curve):
         header("Setup", "setup", 1, K.BankKindStream),
         {
             K.BusList: [
-                {K.Id: "bus_master", K.Label: "Master", K.Type: K.Bus, K.Settings: {K.PropertyGain: 0}},
-                {K.Id: "bus_music", K.Label: "Music", K.Type: K.Bus, K.Parent: "bus_master",
+                # Every bus comes after the bus it mixes into; the master names the device, which is no bus.
+                {K.Id: "bus_master", K.Label: "Master Bus", K.Type: K.Bus, K.Parent: "bus_device",
+                 K.Settings: {K.PropertyGain: 0}},
+                {K.Id: "bus_music", K.Label: "Music", K.Type: K.RoutingBusType, K.Parent: "bus_master",
                  K.Settings: {K.PropertyGain: per_platform(-3, -4.5)}},
                 {K.Id: "bus_sfx", K.Label: "Effects", K.Type: K.Bus, K.Parent: "bus_master",
-                 K.Settings: {K.PropertyGain: 0, K.Modifiers: [
+                 K.Settings: {K.PropertyGain: 0, K.BusCompressor: "compressor_effects", K.InstanceLimit: 24,
+                              K.Modifiers: [
                      # Footsteps on snow sound softer.
                      {K.Id: "sfx_gain_by_ground", K.Settings: {
                          K.Property: K.PropertyGain, K.Switch: "switch_ground",
@@ -85,6 +88,10 @@ def setup_bank(broken_curve):
             ],
             K.CompressorList: [
                 {K.Id: "compressor_master", K.Label: "Master limiter", K.Settings: {K.PropertyGain: -1}},
+                # Effects duck under the music: the side chain measures the music lane.
+                {K.Id: "compressor_effects", K.Label: "Effects under music", K.Settings: {
+                    K.CompressorThreshold: -18, K.CompressorRatio: 3, K.CompressorAttack: 0.01,
+                    K.CompressorRelease: 0.25, K.SideChain: [{K.Bus: "bus_music", K.Send: 0}]}},
             ],
             K.AttenuationPresetList: [
                 {K.Id: "attenuation_footsteps", K.Label: "Footsteps", K.Settings: {

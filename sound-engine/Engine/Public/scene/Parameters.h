@@ -9,6 +9,7 @@
 #include "Results.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,10 +32,20 @@ namespace aumbra
 		virtual Result GetParameterValue(uint32_t Key, PropertyValue& Out) const = 0;
 	};
 
-	// The scene's current-emitter cell: the emitter whose pass is running.
+	class Emitter;
+
+	// The scene's current-emitter cell: the emitter whose pass is running, and the pass-local values that
+	// containers set for the objects below them (emptied after every emitter's pass).
 	struct EmitterRef
 	{
 		std::shared_ptr<ParameterSource> Emitter;
+		std::map<uint32_t, PropertyValue> LocalValues;
+
+		// The running emitter, none outside a pass.
+		std::shared_ptr<aumbra::Emitter> Get() const;
+		void SetLocalValue(uint32_t Key, float Value);
+		// 0 with a copy, 0x80100006 when the key has no value.
+		Result GetLocalValue(uint32_t Key, PropertyValue& Out) const;
 	};
 
 	// What a scene offers parameter readers.

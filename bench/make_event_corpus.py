@@ -5,8 +5,8 @@
 
 The game database is the sample one with "GeneratedEventScripts" holding the corpus's rows: --scripts event scripts
 ("Trail/0000", ...) and one include script for every 40 of them ("Include/Camp/00", ...), which include each other
-in a chain two deep. Each event script has --nodes nodes of the types whose members are read (the member-less types
-and IncludeEvent, two includes a script), linked in a chain, and compiles a trigger condition and five locals that
+in a chain two deep. Each event script has --nodes nodes of the types whose members are read (the member-less types,
+those of MEMBERS and IncludeEvent, two includes a script), linked in a chain, and compiles a trigger condition and five locals that
 use locals, quest, global and date names. The corpus file holds every script's text in row order, each followed by a
 NUL byte. The same seed gives the same corpus every time.
 """
@@ -27,6 +27,90 @@ MEMBERLESS = ["DisplayBlankPage", "SelectRoute", "SelectWaypoint", "RiverFerry",
               "DevRerouteNode", "LocationReturn", "InventoryUnpackDiscard", "RevealWaypoints",
               "WaitForSpeechBubbles", "HideTimeTillRescue", "DebugQuestEventSelectMenu", "StartQuest",
               "DamageExposedSlots"]
+
+# The members of the types that read some, for a node of each; "@END" stands for the graph's last node, "@LOCAL" for
+# a local variable every corpus script has.
+MEMBERS = {
+    "RiverFord": {"SuccessNext": "@END", "TipOverNext": "@END", "StuckNext": "@END", "WashAwayNext": "@END",
+                  "OverrideValue": "Stuck"},
+    "RiverCaulk": {"SuccessNext": "@END", "OverturnNext": "@END", "SweepAwayNext": "@END", "SinkNext": "@END"},
+    "RiverSelectTravelType": {"TravelType": "Caulk"},
+    "RiverSetPelts": {"Value": ["Mul", ":FerryToll", 2]},
+    "DecorateRiverCross": {"RiverCrossingDB": "A"},
+    "DisplaySpeechBubble": {"Text": ["EVT_Bubble", ["Num0", 3]], "Style": "NormalLow", "Duration": 2},
+    "SkillCheck": {"StatToCheck": "Wayfinding", "PartyMember": ["SelectCharacterRandom"], "Difficulty": "B"},
+    "PartyAbandon": {"Reason": "Away", "Character": ["SelectCharacterRandom"]},
+    "PartyRejoin": {"Character": ["SelectCharacterRandom"]},
+    "AudioActionMusic": {"Action": "WG_MUSIC_GALLERY_Around_The_Campfire"},
+    "AudioActionUI": {"Action": "Play_WG_UI_IG_Event_Fishing_Succeed"},
+    "AudioActionSFX": {"Action": "Play_WG_SFX_Vellmark_Splash_Screen"},
+    "AudioActionFoley": {"Action": "WG_FOL_SET_Surface_Mud"},
+    "AudioActionAmbient": {"Action": "WG_AMB_WEATHER_SET_Rain_Light"},
+    "GuidebookAchievementProgress": {"Achievement": "A", "SetType": "Add", "Value": 1},
+    "UpdateRouteChallengeText": {"Description": "EVT_Goal", "ProgressText": "EVT_Progress"},
+    "UpdateRouteChallengeStatus": {"Status": "Finished"},
+    "UpdateScenarioStatus": {"Status": "Finished"},
+    "DevDisplayDebugText": {"Text": "DBG_Note", "DisplayOnScreenTime": 4},
+    "RaftBegin": {"VariableName": "@LOCAL", "ScoreVariableName": "@LOCAL", "Raft": "B"},
+    "HuntingMinigame": {"PrimaryAnimalType": "A", "PrimaryAnimalSpawnRate": "A", "SecondaryAnimalSpawnRate": "B",
+                        "PartyMember": ["SelectCharacterRandom"], "Weather": "A", "TimeOfDay": 8,
+                        "MeatAquiredReturnVariable": "@LOCAL", "PeltsAquiredReturnVariable": "@LOCAL"},
+    "ReportHuntingMinigameStats": {"MeatAddedToWagon": "$@LOCAL", "PeltsAddedToWagon": 2},
+    "FishingMinigame": {"FishGroup": "B", "PartyMember": ["SelectCharacterRandom"], "MaxFish": 5,
+                        "MeatAquiredReturnVariable": "@LOCAL", "ScoreReturnVariable": "@LOCAL"},
+    "ReportFishingMinigameStats": {"MeatAddedToWagon": 3},
+    "SetWeatherConfig": {"Profile": "B"},
+    "SetSkyConfig": {"Profile": "A", "TransitionDuration": 2},
+    "SetBrokenDown": {"State": "WagonWheel"},
+    "DamageWagon": {"Type": "Exposed", "SlotCount": 1},
+    "RepairWagon": {"Type": "Exposed", "SlotCount": 1},
+    "RepairWagonUser": {"RepairByItem": "A"},
+    "DamageInventory": {"Type": "Slot", "ScalePercent": 10, "ReturnItemCount": "@LOCAL"},
+    "InventoryUnpack": {"Count": 2},
+    "InventoryAutoPack": {"Item": "B"},
+    "InventoryManualPack": {"AskUser": False},
+    "UnlockScenario": {"Scenario": "A"},
+    "SetScenarioScore": {"ScoreFunc": ["Add", "$@LOCAL", 1]},
+    "QueueEvent": {"Event": "A"},
+    "SetWagonGrease": {"Type": "Add", "Value": 5},
+    "TutorialTask": {"Task": "TUT_Corpus"},
+    "SpawnCollectableAnimal": {"AnimalType": "A"},
+    "SetPartyHUDVisibility": {"Enabled": True},
+    "AddSurvivors": {"Count": 1},
+    "SetTradeDone": {"ItemSpent": 1, "CountSpent": 2},
+    "UnlockCharacterClass": {"ToUnlock": "A"},
+    "UnlockItem": {"ToUnlock": "A"},
+    "UnlockWagon": {"ToUnlock": "A"},
+    "UnlockEpitaphGroup": {"ToUnlock": "FrailMonument"},
+    "AddQuestLog": {"Text": "QL_Corpus", "Type": "Normal"},
+    "ModifyPreviousQuestLog": {"Text": "QL_Corpus", "Type": "TaskComplete"},
+    "SetPace": {"Value": "Strenuous"},
+    "SetRations": {"Value": "Filling"},
+    "ConsumeFood": {"Amount": 2, "RationType": "Meager"},
+    "SetOnChallengeButtonPressed": {"OnPressed": "@END"},
+    "SetChallengeSuccessDisplay": {"SurvivorsCommited": 1, "SuccessChance": 50},
+    "SetTimeTillRescue": {"Value": 24, "UpdateType": "Set"},
+    "SetWaterLevel": {"Level": 2, "Duration": 6},
+    "CompleteQuest": {},
+    "SpawnDroppedItemVisual": {"Item": "A", "Position": "Bank"},
+    "ModifyGoldFeverProgress": {"Value": 2},
+    "SetGoldFeverChecksEnabled": {"Enabled": 1},
+    "EventVisualSpawnOnlyBranch": {"EventVisualsOnlyPath": "@END"},
+    "AddCommunityGoalProgress": {"CommunityProgress": 3, "PersonalProgress": 1},
+    "FoundCryptid": {"Cryptid": "B"},
+    "SetWagonVisibility": {"IsVisible": True},
+    "ChangeTrait": {"Character": ["SelectCharacterRandom"], "OldTrait": "Athletic", "NewTrait": "Charming"},
+    "SetTrait": {"Character": ["SelectCharacterRandom"], "Trait": "Brilliant"},
+    "DeleteTrait": {"Character": ["SelectCharacterRandom"], "Trait": "Brilliant"},
+    "FinishedResting": {"Character": ["SelectCharacterRandom"]},
+    "ApplyTraitEffect": {"Character": ["SelectCharacterRandom"], "Trait": "Athletic"},
+}
+TYPES = MEMBERLESS + sorted(MEMBERS)
+
+
+def members(kind, end):
+    text = json.dumps(MEMBERS.get(kind, {})).replace("@END", end).replace("@LOCAL", "Catch")
+    return json.loads(text)
 
 
 def expression(rng, depth=0):
@@ -52,10 +136,12 @@ def graph(rng, count, includes, prefix):
         elif i in at:
             keys.append(f"IncludeEvent#{prefix}{i}")
         else:
-            keys.append(f"{rng.choice(MEMBERLESS)}#{prefix}{i}")
+            keys.append(f"{rng.choice(TYPES)}#{prefix}{i}")
     nodes = {}
     for i, key in enumerate(keys):
-        node = {"Next": keys[i + 1]} if i + 1 < count else {}
+        node = members(key.split("#")[0], keys[-1])
+        if i + 1 < count:
+            node["Next"] = keys[i + 1]
         if key.startswith("IncludeEvent#"):
             node["Event"] = pending.pop()
         nodes[key] = node
@@ -81,9 +167,9 @@ def main() -> int:
         # Each include names the next one, the last none: chains two deep at most.
         inner = [include_keys[i + 1]] if i + 1 < include_count and i % 2 == 0 else []
         nodes, start = graph(rng, 10, inner, "i")
-        texts[key] = json.dumps({"Quest": "LostMare", "Locals": {"Rest": 2}, "Nodes": nodes, "StartNode": start})
+        texts[key] = json.dumps({"Quest": "LostMare", "Locals": {"Rest": 2, "Catch": 0}, "Nodes": nodes, "StartNode": start})
     for key in event_keys:
-        locals_ = {"Toll": ":FerryToll"}
+        locals_ = {"Toll": ":FerryToll", "Catch": 0}
         for n in range(4):
             locals_[f"L{n}"] = ["Add", "$Toll", expression(rng)]
         nodes, start = graph(rng, args.nodes, rng.sample(include_keys, 2), "n")

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -26,7 +27,8 @@ namespace Trekwood
 		    "\n"
 		    "Loads the event scripts of the content folder as start-up does and shows the one named <key> (a row of\n"
 		    "GeneratedEventScripts): each definition field as \"<Field> = <value>\", its nodes (pool index, key, type,\n"
-		    "Next) and its compiled code, one expression a line as \"<index>: <CodeName> <operands>\".\n"
+		    "Next, then each payload field as \"  <Field> = <value>\") and its compiled code, one expression a line\n"
+		    "as \"<index>: <CodeName> <operands>\".\n"
 		    "With --file, FILE is compiled alone into an empty event database over the content folder's game\n"
 		    "database, with the include scripts of Events/Include/; its id is its row when its name is a key of\n"
 		    "GeneratedEventScripts (Include/<name> for a file in an Include folder), else the number of rows.\n";
@@ -90,6 +92,15 @@ namespace Trekwood
 				const size_t At = Index - Script.FirstNode;
 				const std::string Key = At < Script.NodeKeys.size() ? Script.NodeKeys[At] : "";
 				std::printf("%u: %s %s Next %u\n", Index, Key.c_str(), EventNodeTypeName(Node.Type), Node.Next);
+				// The payload, one field a line as the node's type declares them.
+				uint32 FieldCount = 0;
+				const FEventRecordField* Fields = EventNodeFields(Node.Type, FieldCount);
+				for (uint32 Field = 0; Field < FieldCount; ++Field)
+				{
+					uint32 Value = 0;
+					std::memcpy(&Value, Node.Payload + Fields[Field].Offset, Fields[Field].Size == 1 ? 1 : 4);
+					std::printf("  %s = %u\n", Fields[Field].Name, Value);
+				}
 			}
 		}
 

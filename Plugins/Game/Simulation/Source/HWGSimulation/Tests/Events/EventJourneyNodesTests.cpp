@@ -231,11 +231,20 @@ TEST(EventJourneyNodes, MinigameFlagsComeFromIncludedNodesToo)
 		EXPECT_EQ(Event.HasFishingMinigame, Case.bFishing) << Case.Nodes;
 		EXPECT_EQ(Event.RunsStandaloneMinigame, Case.bStandalone) << Case.Nodes;
 	}
-	const std::unique_ptr<FLoaded> Hunting =
-	    LoadNodes(std::string(R"("HuntingMinigame": {)") + Hunt + R"(, "RunAsStandalone": true})");
-	ASSERT_TRUE(Hunting->Load.bLoaded) << Hunting->Load.Error;
-	EXPECT_TRUE(Hunting->Database.Events.back().RunsStandaloneMinigame);
-	EXPECT_FALSE(Hunting->Database.Events.back().HasFishingMinigame);
+	// From an included script: the nodes spliced in count as the event's own, and name the event's locals.
+	FEventDatabase Database;
+	Database.IncludeTexts[ScriptRow("Include/CampfireSong")] =
+	    std::string(R"({"Nodes": {"HuntingMinigame": {)") + Hunt +
+	    R"(, "RunAsStandalone": true, "Next": "ReportHuntingMinigameStats#Report"},
+	    "ReportHuntingMinigameStats#Report": {"MeatAddedToWagon": 1, "PeltsAddedToWagon": 2}},
+	    "StartNode": "HuntingMinigame"})";
+	const FScriptLoad Included = LoadScript(Database, R"({"Locals": {"Meat": 0, "Pelts": 0},
+	    "Nodes": {"IncludeEvent": {"Event": "Include/CampfireSong"}}})");
+	ASSERT_TRUE(Included.bLoaded) << Included.Error;
+	const FEventDefinition& Event = Database.Events.back();
+	EXPECT_TRUE(Event.RunsStandaloneMinigame);
+	EXPECT_TRUE(Event.CountsHuntingStats);
+	EXPECT_FALSE(Event.HasFishingMinigame);
 }
 
 TEST(EventJourneyNodes, LikelyMisspellingsLoadWithAWarning)

@@ -92,14 +92,13 @@ namespace Trekwood
 				const size_t At = Index - Script.FirstNode;
 				const std::string Key = At < Script.NodeKeys.size() ? Script.NodeKeys[At] : "";
 				std::printf("%u: %s %s Next %u\n", Index, Key.c_str(), EventNodeTypeName(Node.Type), Node.Next);
-				// The payload, one field a line as the node's type declares them.
-				uint32 FieldCount = 0;
-				const FEventRecordField* Fields = EventNodeFields(Node.Type, FieldCount);
-				for (uint32 Field = 0; Field < FieldCount; ++Field)
+				uint32 Count = 0;
+				const FEventRecordField* Fields = EventNodeFields(Node.Type, Count);
+				for (uint32 At = 0; At < Count; ++At)
 				{
 					uint32 Value = 0;
-					std::memcpy(&Value, Node.Payload + Fields[Field].Offset, Fields[Field].Size == 1 ? 1 : 4);
-					std::printf("  %s = %u\n", Fields[Field].Name, Value);
+					std::memcpy(&Value, Node.Payload + Fields[At].Offset, Fields[At].Size);
+					std::printf("  %s = %u\n", Fields[At].Name, Value);
 				}
 			}
 		}

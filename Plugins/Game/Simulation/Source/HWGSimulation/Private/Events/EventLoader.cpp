@@ -359,6 +359,15 @@ namespace
 		// The flags read from the records of their node types join here as those types are read.
 		switch (Node.GetType())
 		{
+		case EEventNodeType::AddEventNPC:
+			Definition.SpawnsVisuals |= Node.Get<FAddEventNPCNode>().SpawnModel != 0;
+			break;
+		case EEventNodeType::AddProp:
+			Definition.SpawnsVisuals = true;
+			break;
+		case EEventNodeType::SetVisualState:
+			Definition.MovesWagon |= Node.Get<FSetVisualStateNode>().Type == uint32(EVisualStateValue::Moving);
+			break;
 		case EEventNodeType::StartQuest:
 			Definition.StartsQuest = true;
 			break;

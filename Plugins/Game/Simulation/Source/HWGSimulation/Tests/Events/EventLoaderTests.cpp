@@ -156,7 +156,7 @@ TEST(EventLoader, FailuresGiveTheirFullMessageText)
 	     "Failed node link is not a string:Next\nNode - Error reading Next node\nNodes read failure:Return"},
 	    {R"({"Nodes": {"Return": {"Next": "Other"}}})",
 	     "Cannot find matching node for:Other\nNode - Error reading Next node\nNodes read failure:Return"},
-	    {R"({"Nodes": {"SetStat#1": {}}})", "Unhandled node type:SetStat#1\nNodes read failure:SetStat#1"},
+	    {R"({"Nodes": {"SkillCheck#1": {}}})", "Unhandled node type:SkillCheck#1\nNodes read failure:SkillCheck#1"},
 	    {R"({"Nodes": {"IncludeEvent": {}}})", "IncludeEvent has no Event field\nNodes read failure:IncludeEvent"},
 	    {R"({"Nodes": {"IncludeEvent": {"Event": 4}}})",
 	     "Node IncludeEvent failure to read Event name\nNodes read failure:IncludeEvent"},

@@ -6,7 +6,8 @@
 The game database is the sample one with "GeneratedEventScripts" holding the corpus's rows: --scripts event scripts
 ("Trail/0000", ...) and one include script for every 40 of them ("Include/Camp/00", ...), which include each other
 in a chain two deep. Each event script has --nodes nodes of the types whose members are read (the member-less types,
-those of MEMBERS and IncludeEvent, two includes a script), linked in a chain, and compiles a trigger condition and five locals that
+IncludeEvent, two includes a script, and every type the sample scripts Content/Events/LanternFork.json and
+TamarackBend.json hold, with its members as the samples give them), linked in a chain, and compiles a trigger condition and five locals that
 use locals, quest, global and date names. The corpus file holds every script's text in row order, each followed by a
 NUL byte. The same seed gives the same corpus every time.
 """
@@ -21,6 +22,7 @@ import random
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 SAMPLE = os.path.join(REPO, "Content", "DB", "GameDB.json")
+SAMPLE_SCRIPTS = [os.path.join(REPO, "Content", "Events", name) for name in ("LanternFork.json", "TamarackBend.json")]
 
 MEMBERLESS = ["DisplayBlankPage", "SelectRoute", "SelectWaypoint", "RiverFerry", "RiverNextSection",
               "ShowRiverCrossFailureScreen", "DecorateNone", "DisplaySkillCheck", "ConsumeGravestone",
@@ -28,89 +30,44 @@ MEMBERLESS = ["DisplayBlankPage", "SelectRoute", "SelectWaypoint", "RiverFerry",
               "WaitForSpeechBubbles", "HideTimeTillRescue", "DebugQuestEventSelectMenu", "StartQuest",
               "DamageExposedSlots"]
 
-# The members of the types that read some, for a node of each; "@END" stands for the graph's last node, "@LOCAL" for
-# a local variable every corpus script has.
-MEMBERS = {
-    "RiverFord": {"SuccessNext": "@END", "TipOverNext": "@END", "StuckNext": "@END", "WashAwayNext": "@END",
-                  "OverrideValue": "Stuck"},
-    "RiverCaulk": {"SuccessNext": "@END", "OverturnNext": "@END", "SweepAwayNext": "@END", "SinkNext": "@END"},
-    "RiverSelectTravelType": {"TravelType": "Caulk"},
-    "RiverSetPelts": {"Value": ["Mul", ":FerryToll", 2]},
-    "DecorateRiverCross": {"RiverCrossingDB": "A"},
-    "DisplaySpeechBubble": {"Text": ["EVT_Bubble", ["Num0", 3]], "Style": "NormalLow", "Duration": 2},
-    "SkillCheck": {"StatToCheck": "Wayfinding", "PartyMember": ["SelectCharacterRandom"], "Difficulty": "B"},
-    "PartyAbandon": {"Reason": "Away", "Character": ["SelectCharacterRandom"]},
-    "PartyRejoin": {"Character": ["SelectCharacterRandom"]},
-    "AudioActionMusic": {"Action": "WG_MUSIC_GALLERY_Around_The_Campfire"},
-    "AudioActionUI": {"Action": "Play_WG_UI_IG_Event_Fishing_Succeed"},
-    "AudioActionSFX": {"Action": "Play_WG_SFX_Vellmark_Splash_Screen"},
-    "AudioActionFoley": {"Action": "WG_FOL_SET_Surface_Mud"},
-    "AudioActionAmbient": {"Action": "WG_AMB_WEATHER_SET_Rain_Light"},
-    "GuidebookAchievementProgress": {"Achievement": "A", "SetType": "Add", "Value": 1},
-    "UpdateRouteChallengeText": {"Description": "EVT_Goal", "ProgressText": "EVT_Progress"},
-    "UpdateRouteChallengeStatus": {"Status": "Finished"},
-    "UpdateScenarioStatus": {"Status": "Finished"},
-    "DevDisplayDebugText": {"Text": "DBG_Note", "DisplayOnScreenTime": 4},
-    "RaftBegin": {"VariableName": "@LOCAL", "ScoreVariableName": "@LOCAL", "Raft": "B"},
-    "HuntingMinigame": {"PrimaryAnimalType": "A", "PrimaryAnimalSpawnRate": "A", "SecondaryAnimalSpawnRate": "B",
-                        "PartyMember": ["SelectCharacterRandom"], "Weather": "A", "TimeOfDay": 8,
-                        "MeatAquiredReturnVariable": "@LOCAL", "PeltsAquiredReturnVariable": "@LOCAL"},
-    "ReportHuntingMinigameStats": {"MeatAddedToWagon": "$@LOCAL", "PeltsAddedToWagon": 2},
-    "FishingMinigame": {"FishGroup": "B", "PartyMember": ["SelectCharacterRandom"], "MaxFish": 5,
-                        "MeatAquiredReturnVariable": "@LOCAL", "ScoreReturnVariable": "@LOCAL"},
-    "ReportFishingMinigameStats": {"MeatAddedToWagon": 3},
-    "SetWeatherConfig": {"Profile": "B"},
-    "SetSkyConfig": {"Profile": "A", "TransitionDuration": 2},
-    "SetBrokenDown": {"State": "WagonWheel"},
-    "DamageWagon": {"Type": "Exposed", "SlotCount": 1},
-    "RepairWagon": {"Type": "Exposed", "SlotCount": 1},
-    "RepairWagonUser": {"RepairByItem": "A"},
-    "DamageInventory": {"Type": "Slot", "ScalePercent": 10, "ReturnItemCount": "@LOCAL"},
-    "InventoryUnpack": {"Count": 2},
-    "InventoryAutoPack": {"Item": "B"},
-    "InventoryManualPack": {"AskUser": False},
-    "UnlockScenario": {"Scenario": "A"},
-    "SetScenarioScore": {"ScoreFunc": ["Add", "$@LOCAL", 1]},
-    "QueueEvent": {"Event": "A"},
-    "SetWagonGrease": {"Type": "Add", "Value": 5},
-    "TutorialTask": {"Task": "TUT_Corpus"},
-    "SpawnCollectableAnimal": {"AnimalType": "A"},
-    "SetPartyHUDVisibility": {"Enabled": True},
-    "AddSurvivors": {"Count": 1},
-    "SetTradeDone": {"ItemSpent": 1, "CountSpent": 2},
-    "UnlockCharacterClass": {"ToUnlock": "A"},
-    "UnlockItem": {"ToUnlock": "A"},
-    "UnlockWagon": {"ToUnlock": "A"},
-    "UnlockEpitaphGroup": {"ToUnlock": "FrailMonument"},
-    "AddQuestLog": {"Text": "QL_Corpus", "Type": "Normal"},
-    "ModifyPreviousQuestLog": {"Text": "QL_Corpus", "Type": "TaskComplete"},
-    "SetPace": {"Value": "Strenuous"},
-    "SetRations": {"Value": "Filling"},
-    "ConsumeFood": {"Amount": 2, "RationType": "Meager"},
-    "SetOnChallengeButtonPressed": {"OnPressed": "@END"},
-    "SetChallengeSuccessDisplay": {"SurvivorsCommited": 1, "SuccessChance": 50},
-    "SetTimeTillRescue": {"Value": 24, "UpdateType": "Set"},
-    "SetWaterLevel": {"Level": 2, "Duration": 6},
-    "CompleteQuest": {},
-    "SpawnDroppedItemVisual": {"Item": "A", "Position": "Bank"},
-    "ModifyGoldFeverProgress": {"Value": 2},
-    "SetGoldFeverChecksEnabled": {"Enabled": 1},
-    "EventVisualSpawnOnlyBranch": {"EventVisualsOnlyPath": "@END"},
-    "AddCommunityGoalProgress": {"CommunityProgress": 3, "PersonalProgress": 1},
-    "FoundCryptid": {"Cryptid": "B"},
-    "SetWagonVisibility": {"IsVisible": True},
-    "ChangeTrait": {"Character": ["SelectCharacterRandom"], "OldTrait": "Athletic", "NewTrait": "Charming"},
-    "SetTrait": {"Character": ["SelectCharacterRandom"], "Trait": "Brilliant"},
-    "DeleteTrait": {"Character": ["SelectCharacterRandom"], "Trait": "Brilliant"},
-    "FinishedResting": {"Character": ["SelectCharacterRandom"]},
-    "ApplyTraitEffect": {"Character": ["SelectCharacterRandom"], "Trait": "Athletic"},
-}
-TYPES = MEMBERLESS + sorted(MEMBERS)
+
+def member_templates():
+    """The sample script's node of each type that reads members (IncludeEvent aside), by type, without its "Next"."""
+    templates = {}
+    for path in SAMPLE_SCRIPTS:
+        with open(path, encoding="utf-8") as f:
+            nodes = json.load(f)["Nodes"]
+        for key, node in nodes.items():
+            kind = key.split("#", 1)[0]
+            if kind in MEMBERLESS or kind in ("IncludeEvent", "Return") or kind in templates:
+                continue
+            templates[kind] = {k: v for k, v in node.items() if k != "Next"}
+    return templates
 
 
-def members(kind, end):
-    text = json.dumps(MEMBERS.get(kind, {})).replace("@END", end).replace("@LOCAL", "Catch")
-    return json.loads(text)
+TEMPLATES = member_templates()
+# The sample's locals that its nodes name, declared by every corpus script.
+TEMPLATE_LOCALS = {"Mare": 0, "Alive": 1, "Meat": 0, "Pelts": 0, "Score": 0, "Catch": 0, "RaftScore": 0, "Lost": 0}
+# The links of the types that read some besides "SuccessNext", "NextNode" and "Link".
+LINKS = ["TipOverNext", "StuckNext", "WashAwayNext", "OverturnNext", "SweepAwayNext", "SinkNext", "OnFailed",
+         "EventVisualsOnlyPath", "OnPressed"]
+
+
+def relinked(node, link):
+    """A copy of a template node whose links all lead to link, a key of the graph it joins."""
+    node = json.loads(json.dumps(node))
+    for member in ["SuccessNext"] + LINKS:
+        if member in node:
+            node[member] = link
+    if "Event" in node:
+        node["Event"] = "A"  # QueueEvent: a row every corpus database keeps
+    for option in node.get("MenuOptions", []):
+        if "NextNode" in option:
+            option["NextNode"] = link
+    for case in node.get("Cases", []):
+        if "Link" in case:
+            case["Link"] = link
+    return node
 
 
 def expression(rng, depth=0):
@@ -136,12 +93,13 @@ def graph(rng, count, includes, prefix):
         elif i in at:
             keys.append(f"IncludeEvent#{prefix}{i}")
         else:
-            keys.append(f"{rng.choice(TYPES)}#{prefix}{i}")
+            keys.append(f"{rng.choice(MEMBERLESS + sorted(TEMPLATES))}#{prefix}{i}")
     nodes = {}
     for i, key in enumerate(keys):
-        node = members(key.split("#")[0], keys[-1])
-        if i + 1 < count:
-            node["Next"] = keys[i + 1]
+        node = {"Next": keys[i + 1]} if i + 1 < count else {}
+        kind = key.split("#", 1)[0]
+        if kind in TEMPLATES:
+            node = {**relinked(TEMPLATES[kind], keys[i + 1]), **node}
         if key.startswith("IncludeEvent#"):
             node["Event"] = pending.pop()
         nodes[key] = node
@@ -167,9 +125,10 @@ def main() -> int:
         # Each include names the next one, the last none: chains two deep at most.
         inner = [include_keys[i + 1]] if i + 1 < include_count and i % 2 == 0 else []
         nodes, start = graph(rng, 10, inner, "i")
-        texts[key] = json.dumps({"Quest": "LostMare", "Locals": {"Rest": 2, "Catch": 0}, "Nodes": nodes, "StartNode": start})
+        texts[key] = json.dumps({"Quest": "LostMare", "Locals": {"Rest": 2, **TEMPLATE_LOCALS}, "Nodes": nodes,
+                                 "StartNode": start})
     for key in event_keys:
-        locals_ = {"Toll": ":FerryToll", "Catch": 0}
+        locals_ = {"Toll": ":FerryToll", **TEMPLATE_LOCALS}
         for n in range(4):
             locals_[f"L{n}"] = ["Add", "$Toll", expression(rng)]
         nodes, start = graph(rng, args.nodes, rng.sample(include_keys, 2), "n")

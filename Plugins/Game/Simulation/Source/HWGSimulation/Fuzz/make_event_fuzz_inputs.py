@@ -4,8 +4,10 @@
     python3 make_event_fuzz_inputs.py --dict OUT.dict --seeds OUT_DIR
 
 The dictionary holds, as JSON strings, the names of the three event tables (function codes, node types, and what the
-operand kinds look up: enum value names and the sample database's keys of their tables), the script members and the
-JSON syntax the loader cares about. The seeds are the sample event scripts, each alone and each with the sample
+operand kinds look up: enum value names and the sample database's keys of their tables), the script members, the
+members the node types read with the names their values take (from the member lists of Private/Events/EventNodes*.cpp
+and EventTexts.cpp, the event value sets and the enums and tables they name) and the JSON syntax the loader cares
+about. The seeds are the sample event scripts, each alone and each with the sample
 include scripts after it (a fuzz input is the main script, then, after a NUL byte each, the texts of the include
 scripts "Include/CampfireSong" and "Include/WaysideRest").
 """
@@ -40,6 +42,35 @@ def inc_entries(name, macro):
     return [m.group(1) for m in re.finditer(macro + r"\(([^\n]*)\)\n", text)]
 
 
+def node_member_words(sample) -> set:
+    """What the node readers look for: member names, and the names of the enums, value sets and tables they read."""
+    out = set()
+    private = os.path.join(MODULE, "Private", "Events")
+    sources = [os.path.join(private, n) for n in sorted(os.listdir(private))
+               if n.startswith("EventNodes") or n == "EventTexts.cpp"]
+    for path in sources:
+        text = open(path, encoding="utf-8").read()
+        out.update(re.findall(r'TREKWOOD_EVENT_MEMBER\(\w+, "(\w+)"', text))
+        # Members built by a family's own helpers: MakeEventMember(Kind, "Name", ...) and Member("Name", ...).
+        out.update(re.findall(r'MakeEventMember\([^,]+, "(\w+)"', text))
+        out.update(re.findall(r'Member\("(\w+)"', text))
+        out.update(re.findall(r'FindEventMember\([^,]+, "(\w+)"\)', text))
+        out.update(re.findall(r'ReadEventBool\([^,]+, "(\w+)"', text))
+        for enum in re.findall(r"G(E\w+)Names", text):
+            out.update(n for n, _ in ENUMS[enum])
+        for table in re.findall(r"Find(\w+)RowIndex", text):
+            out.update(sample.get(table, {}).keys())
+        out.update(re.findall(r'\{"(\w+)", ESpeechBubbleStyles::', text))
+    sets = open(os.path.join(MODULE, "Public", "Events", "EventValueSets.h"), encoding="utf-8").read()
+    for names in re.findall(r"TREKWOOD_EVENT_VALUE_SET\(\w+, ([^)]*)\)", sets):
+        out.update(n.strip() for n in names.split(","))
+    for enum in ("ETextParams", "ESpeechBubbleStyles"):
+        out.update(n for n, _ in ENUMS[enum])
+    out.update(row.split("#")[1] for row in sample.get("QuestVariables", {}) if "#" in row)
+    out.update(row.split("#")[0] for row in sample.get("LocationNPCs", {}))
+    return out
+
+
 def words() -> set:
     out = set(MEMBERS)
     for entry in inc_entries("EventFunctionCodes.inc", "TREKWOOD_EVENT_FUNCTION"):
@@ -56,6 +87,7 @@ def words() -> set:
             out.update(n for n, _ in ENUMS[m.group(2)])
         else:
             out.update(sample.get(m.group(2), {}).keys())
+    out.update(node_member_words(sample))
     for table in ("GeneratedEventScripts", "Quests", "EventStyles", "EventTags", "ScriptConstants"):
         out.update(sample[table].keys())
     out.update(["Locked", "Unlocked", "Completed", "Init", "Travelling", "MAX", "Monday", "March"])

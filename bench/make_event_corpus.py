@@ -47,7 +47,8 @@ def member_templates():
 
 TEMPLATES = member_templates()
 # The sample's locals that its nodes name, declared by every corpus script.
-TEMPLATE_LOCALS = {"Mare": 0, "Alive": 1, "Meat": 0, "Pelts": 0, "Score": 0, "Catch": 0, "RaftScore": 0, "Lost": 0}
+TEMPLATE_LOCALS = {"Toll": ":FerryToll", "Mare": 0, "Alive": 1, "Meat": 0, "Pelts": 0, "Score": 0, "Catch": 0,
+                   "RaftScore": 0, "Lost": 0}
 # The links of the types that read some besides "SuccessNext", "NextNode" and "Link".
 LINKS = ["TipOverNext", "StuckNext", "WashAwayNext", "OverturnNext", "SweepAwayNext", "SinkNext", "OnFailed",
          "EventVisualsOnlyPath", "OnPressed"]

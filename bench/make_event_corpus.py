@@ -8,8 +8,8 @@ The game database is the sample one with "GeneratedEventScripts" holding the cor
 in a chain two deep. Each event script has --nodes nodes of the types whose members are read (the member-less types,
 IncludeEvent, two includes a script, and every type the sample scripts Content/Events/LanternFork.json and
 TamarackBend.json hold, with its members as the samples give them), linked in a chain, and compiles a trigger
-condition and five locals that use locals, quest, global and date names. The corpus file holds every script's text in row order, each followed by a
-NUL byte. The same seed gives the same corpus every time.
+condition and five locals that use locals, quest, global and date names. The corpus file holds every script's text
+in row order, each followed by a NUL byte. The same seed gives the same corpus every time.
 """
 
 from __future__ import annotations

@@ -129,7 +129,7 @@ def main() -> int:
         texts[key] = json.dumps({"Quest": "LostMare", "Locals": {"Rest": 2, **TEMPLATE_LOCALS}, "Nodes": nodes,
                                  "StartNode": start})
     for key in event_keys:
-        locals_ = {"Toll": ":FerryToll", **TEMPLATE_LOCALS}
+        locals_ = {**TEMPLATE_LOCALS, "Toll": ":FerryToll"}
         for n in range(4):
             locals_[f"L{n}"] = ["Add", "$Toll", expression(rng)]
         nodes, start = graph(rng, args.nodes, rng.sample(include_keys, 2), "n")

@@ -35,12 +35,16 @@ uint32 InternEventString(FEventDatabase& Database, const char* Text)
 	{
 		return 0;
 	}
-	const auto [It, bAdded] = Database.StringLookup.try_emplace(Text, static_cast<uint32>(Database.Strings.size()));
-	if (bAdded)
+	// Most texts are met again (positions, keys of texts): those are found without making a string.
+	const std::string_view View(Text);
+	if (const auto Found = Database.StringLookup.find(View); Found != Database.StringLookup.end())
 	{
-		Database.Strings.emplace_back(Text);
+		return Found->second;
 	}
-	return It->second;
+	const uint32 Index = static_cast<uint32>(Database.Strings.size());
+	Database.StringLookup.emplace(std::string(View), Index);
+	Database.Strings.emplace_back(View);
+	return Index;
 }
 
 void ClearEventScriptCaches(FEventDatabase& Database)

@@ -176,3 +176,33 @@ bool ReadSpeechBubbleStyle(FEventLoadContext& Context, const FEventJson& Value, 
 	{                                                                                                                  \
 		return ReadEventNodeRecord<Record>(Context, Object, Node, Members);                                            \
 	}
+
+/** The elements of the optional array member Name, each read by ReadOne into a record appended to List: OutFirst is
+ *  where the node's records start, OutCount how many it has. A failure keeps the records already appended. */
+template <typename TSideRecord, typename TReadOne>
+bool ReadEventSideRecords(FEventLoadContext& Context, const FEventJson& Object, std::string_view Name,
+                          const char* NotArray, std::vector<TSideRecord>& List, TReadOne ReadOne, uint32& OutFirst,
+                          uint32& OutCount)
+{
+	OutFirst = static_cast<uint32>(List.size());
+	OutCount = 0;
+	if (const FEventJson* Array = FindEventMember(Object, Name))
+	{
+		if (!Array->IsArray())
+		{
+			Context.Fail(NotArray);
+			return false;
+		}
+		for (const FEventJson& Element : Array->GetArray())
+		{
+			TSideRecord Record;
+			if (!ReadOne(Context, Element, Record))
+			{
+				return false;
+			}
+			List.push_back(Record);
+		}
+	}
+	OutCount = static_cast<uint32>(List.size()) - OutFirst;
+	return true;
+}

@@ -89,31 +89,13 @@ TREKWOOD_EVENT_MEMBERS_READER(ReadIfElseNode, FIfElseNode, IfElseMembers)
 
 bool ReadSwitchNode(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)
 {
-	std::vector<FEventSwitchCase>& Cases = Context.Database->SwitchCases;
 	FSwitchNode Record;
-	Record.FirstCase = static_cast<uint32>(Cases.size());
-	if (!ReadEventMembers(Context, Object, SwitchMembers, &Record))
+	if (!ReadEventMembers(Context, Object, SwitchMembers, &Record) ||
+	    !ReadEventSideRecords(Context, Object, "Cases", "Node Switch Cases is not an array", Context.Database->SwitchCases,
+	                          &ReadSwitchCase, Record.FirstCase, Record.CaseCount))
 	{
 		return false;
 	}
-	if (const FEventJson* List = FindEventMember(Object, "Cases"))
-	{
-		if (!List->IsArray())
-		{
-			Context.Fail("Node Switch Cases is not an array");
-			return false;
-		}
-		for (const FEventJson& Element : List->GetArray())
-		{
-			FEventSwitchCase Case;
-			if (!ReadSwitchCase(Context, Element, Case))
-			{
-				return false;
-			}
-			Cases.push_back(Case);
-		}
-	}
-	Record.CaseCount = static_cast<uint32>(Cases.size()) - Record.FirstCase;
 	Node.Set(Record);
 	return true;
 }

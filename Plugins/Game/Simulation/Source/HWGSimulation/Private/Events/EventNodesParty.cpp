@@ -153,27 +153,13 @@ namespace
 
 bool ReadSetInventoryNode(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)
 {
-	std::vector<FEventInventoryChange>& Changes = Context.Database->InventoryChanges;
 	FSetInventoryNode Record;
-	Record.FirstChange = static_cast<uint32>(Changes.size());
-	if (const FEventJson* Items = FindEventMember(Object, "Items"))
+	if (!ReadEventSideRecords(Context, Object, "Items", "Node SetInventory Items is not an array",
+	                          Context.Database->InventoryChanges, &ReadInventoryChange, Record.FirstChange,
+	                          Record.ChangeCount))
 	{
-		if (!Items->IsArray())
-		{
-			Context.Fail("Node SetInventory Items is not an array");
-			return false;
-		}
-		for (const FEventJson& Element : Items->GetArray())
-		{
-			FEventInventoryChange Change;
-			if (!ReadInventoryChange(Context, Element, Change))
-			{
-				return false;
-			}
-			Changes.push_back(Change);
-		}
+		return false;
 	}
-	Record.ChangeCount = static_cast<uint32>(Changes.size()) - Record.FirstChange;
 	Node.Set(Record);
 	return true;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -126,6 +127,13 @@ struct FFormatTextDef
 	std::vector<FFormatTextParam> Params;
 };
 
+/** Hashes a text however it is held, so that a lookup by view allocates nothing. */
+struct FEventStringHash
+{
+	using is_transparent = void;
+	size_t operator()(std::string_view Text) const { return std::hash<std::string_view>{}(Text); }
+};
+
 struct FEventDatabase
 {
 	std::vector<FEventDefinition> Events; // in load order
@@ -138,7 +146,7 @@ struct FEventDatabase
 	std::vector<std::string> Strings;
 	// Loading only; emptied by ClearEventScriptCaches.
 	std::unordered_map<uint32, std::string> IncludeTexts; // row of GeneratedEventScripts to its JSON text
-	std::unordered_map<std::string, uint32> StringLookup;
+	std::unordered_map<std::string, uint32, FEventStringHash, std::equal_to<>> StringLookup;
 	// Loading only: each include text parsed once however often it is spliced in, and the loader's scratch tables
 	// (EventLoader.cpp).
 	std::shared_ptr<struct FEventLoadCaches> LoadCaches;

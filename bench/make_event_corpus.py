@@ -6,10 +6,10 @@
 The game database is the sample one with "GeneratedEventScripts" holding the corpus's rows: --scripts event scripts
 ("Trail/0000", ...) and one include script for every 40 of them ("Include/Camp/00", ...), which include each other
 in a chain two deep. Each event script has --nodes nodes of the types whose members are read (the member-less types,
-IncludeEvent, two includes a script, and every type the sample script Content/Events/LanternFork.json holds, with its
-members as the sample gives them), linked in a chain, and compiles a trigger condition and five locals that
-use locals, quest, global and date names. The corpus file holds every script's text in row order, each followed by a
-NUL byte. The same seed gives the same corpus every time.
+IncludeEvent, two includes a script, and every type the sample scripts Content/Events/LanternFork.json and
+TamarackBend.json hold, with its members as the samples give them), linked in a chain, and compiles a trigger
+condition and five locals that use locals, quest, global and date names. The corpus file holds every script's text
+in row order, each followed by a NUL byte. The same seed gives the same corpus every time.
 """
 
 from __future__ import annotations
@@ -22,7 +22,7 @@ import random
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 SAMPLE = os.path.join(REPO, "Content", "DB", "GameDB.json")
-SAMPLE_SCRIPT = os.path.join(REPO, "Content", "Events", "LanternFork.json")
+SAMPLE_SCRIPTS = [os.path.join(REPO, "Content", "Events", name) for name in ("LanternFork.json", "TamarackBend.json")]
 
 MEMBERLESS = ["DisplayBlankPage", "SelectRoute", "SelectWaypoint", "RiverFerry", "RiverNextSection",
               "ShowRiverCrossFailureScreen", "DecorateNone", "DisplaySkillCheck", "ConsumeGravestone",
@@ -33,27 +33,35 @@ MEMBERLESS = ["DisplayBlankPage", "SelectRoute", "SelectWaypoint", "RiverFerry",
 
 def member_templates():
     """The sample script's node of each type that reads members (IncludeEvent aside), by type, without its "Next"."""
-    with open(SAMPLE_SCRIPT, encoding="utf-8") as f:
-        nodes = json.load(f)["Nodes"]
     templates = {}
-    for key, node in nodes.items():
-        kind = key.split("#", 1)[0]
-        if kind in MEMBERLESS or kind in ("IncludeEvent", "Return") or kind in templates:
-            continue
-        templates[kind] = {k: v for k, v in node.items() if k != "Next"}
+    for path in SAMPLE_SCRIPTS:
+        with open(path, encoding="utf-8") as f:
+            nodes = json.load(f)["Nodes"]
+        for key, node in nodes.items():
+            kind = key.split("#", 1)[0]
+            if kind in MEMBERLESS or kind in ("IncludeEvent", "Return") or kind in templates:
+                continue
+            templates[kind] = {k: v for k, v in node.items() if k != "Next"}
     return templates
 
 
 TEMPLATES = member_templates()
 # The sample's locals that its nodes name, declared by every corpus script.
-TEMPLATE_LOCALS = {"Toll": 1, "Mare": 0, "Alive": 1}
+TEMPLATE_LOCALS = {"Toll": ":FerryToll", "Mare": 0, "Alive": 1, "Meat": 0, "Pelts": 0, "Score": 0, "Catch": 0,
+                   "RaftScore": 0, "Lost": 0}
+# The links of the types that read some besides "SuccessNext", "NextNode" and "Link".
+LINKS = ["TipOverNext", "StuckNext", "WashAwayNext", "OverturnNext", "SweepAwayNext", "SinkNext", "OnFailed",
+         "EventVisualsOnlyPath", "OnPressed"]
 
 
 def relinked(node, link):
     """A copy of a template node whose links all lead to link, a key of the graph it joins."""
     node = json.loads(json.dumps(node))
-    if "SuccessNext" in node:
-        node["SuccessNext"] = link
+    for member in ["SuccessNext"] + LINKS:
+        if member in node:
+            node[member] = link
+    if "Event" in node:
+        node["Event"] = "A"  # QueueEvent: a row every corpus database keeps
     for option in node.get("MenuOptions", []):
         if "NextNode" in option:
             option["NextNode"] = link

@@ -51,6 +51,9 @@ def node_member_words(sample) -> set:
     for path in sources:
         text = open(path, encoding="utf-8").read()
         out.update(re.findall(r'TREKWOOD_EVENT_MEMBER\(\w+, "(\w+)"', text))
+        # Members built by a family's own helpers: MakeEventMember(Kind, "Name", ...) and Member("Name", ...).
+        out.update(re.findall(r'MakeEventMember\([^,]+, "(\w+)"', text))
+        out.update(re.findall(r'Member\("(\w+)"', text))
         out.update(re.findall(r'FindEventMember\([^,]+, "(\w+)"\)', text))
         out.update(re.findall(r'ReadEventBool\([^,]+, "(\w+)"', text))
         for enum in re.findall(r"G(E\w+)Names", text):

@@ -371,6 +371,19 @@ namespace
 		case EEventNodeType::StartQuest:
 			Definition.StartsQuest = true;
 			break;
+		case EEventNodeType::ReportHuntingMinigameStats:
+			Definition.CountsHuntingStats |= Node.Get<FReportHuntingMinigameStatsNode>().CountsTowardsStats != 0;
+			break;
+		case EEventNodeType::FishingMinigame:
+			Definition.HasFishingMinigame = true;
+			Definition.RunsStandaloneMinigame |= Node.Get<FFishingMinigameNode>().RunAsStandalone != 0;
+			break;
+		case EEventNodeType::HuntingMinigame:
+			Definition.RunsStandaloneMinigame |= Node.Get<FHuntingMinigameNode>().RunAsStandalone != 0;
+			break;
+		case EEventNodeType::RaftBegin:
+			Definition.RunsStandaloneMinigame |= Node.Get<FRaftBeginNode>().RunAsStandalone != 0;
+			break;
 		case EEventNodeType::IncludeEvent:
 			Includes.Entries.push_back({Index, Includes.Current});
 			break;

@@ -11,8 +11,8 @@ namespace
 		return true;
 	}
 
-	// A type whose members are not read yet: refused rather than loaded without them.
-	constexpr FEventNodeReader Pending = nullptr;
+	// A type whose members are not read yet: refused rather than loaded without them. No type is pending now.
+	[[maybe_unused]] constexpr FEventNodeReader Pending = nullptr;
 
 	constexpr FEventNodeReader Readers[] = {
 #define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader) Reader,

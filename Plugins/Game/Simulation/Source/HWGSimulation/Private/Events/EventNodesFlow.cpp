@@ -1,7 +1,8 @@
-// Event flow nodes: the included scripts.
+// Event flow and quest nodes: included and queued scripts, tutorial tasks, the quest log and quest completion.
 
 #include "EventNodeReaders.h"
 
+#include "GameDB/GameDBEnums.h"
 #include "GameDB/GameDBLookups.h"
 
 #include <cstring>
@@ -24,3 +25,43 @@ bool ReadIncludeEventNode(FEventLoadContext& Context, const FEventJson& Object, 
 	Node.Set(Record);
 	return true;
 }
+
+// Without "Succeeded" the quest succeeds: the record starts at function index 2, the constant 1.
+TREKWOOD_EVENT_MEMBER_NODE(CompleteQuest, FCompleteQuestNode,
+                           TREKWOOD_EVENT_MEMBER(Expression, "Succeeded", FCompleteQuestNode, Succeeded)
+                               .Fails("Node CompleteQuest failure to read Succeeded"))
+
+TREKWOOD_EVENT_MEMBER_NODE(QueueEvent, FQueueEventNode,
+                           TREKWOOD_EVENT_MEMBER(Row, "Event", FQueueEventNode, Event)
+                               .In(&FindGeneratedEventScriptsRowIndex)
+                               .Required("QueueEvent has no Event field")
+                               .Fails("Node QueueEvent failure to read Event name"))
+
+TREKWOOD_EVENT_MEMBER_NODE(TutorialTask, FTutorialTaskNode,
+                           TREKWOOD_EVENT_MEMBER(String, "Task", FTutorialTaskNode, Task)
+                               .Required("TutorialTask has no Task")
+                               .NotStringFails("TutorialTask Task is not a string"),
+                           TREKWOOD_EVENT_MEMBER(Flag, "Enabled", FTutorialTaskNode, Enabled),
+                           TREKWOOD_EVENT_MEMBER(Expression, "Value", FTutorialTaskNode, Value)
+                               .Fails("Node TutorialTask failure to read Value"))
+
+TREKWOOD_EVENT_MEMBER_NODE(AddQuestLog, FAddQuestLogNode,
+                           TREKWOOD_EVENT_MEMBER(FormatText, "Text", FAddQuestLogNode, Text)
+                               .Required()
+                               .Fails("Node AddQuestLog format text is bad"),
+                           TREKWOOD_EVENT_MEMBER(EnumName, "Type", FAddQuestLogNode, Type)
+                               .Of(GEQuestLogTypeNames)
+                               .Required("AddQuestLog: missing 'Type' parameter")
+                               .Fails("AddQuestLog: 'Type' is not valid"),
+                           TREKWOOD_EVENT_MEMBER(Flag, "ShowNotification", FAddQuestLogNode, ShowNotification))
+
+// ModifyPreviousQuestLog reports with AddQuestLog's messages, as it always has.
+TREKWOOD_EVENT_MEMBER_NODE(ModifyPreviousQuestLog, FModifyPreviousQuestLogNode,
+                           TREKWOOD_EVENT_MEMBER(FormatText, "Text", FModifyPreviousQuestLogNode, Text)
+                               .Required()
+                               .Fails("Node AddQuestLog format text is bad"),
+                           TREKWOOD_EVENT_MEMBER(Presence, "Type", FModifyPreviousQuestLogNode, bHasType),
+                           TREKWOOD_EVENT_MEMBER(EnumName, "Type", FModifyPreviousQuestLogNode, Type)
+                               .Of(GEQuestLogTypeNames)
+                               .Fails("AddQuestLog: 'Type' is not valid"),
+                           TREKWOOD_EVENT_MEMBER(Flag, "UpdateText", FModifyPreviousQuestLogNode, UpdateText))

@@ -61,6 +61,7 @@ struct TEventRecordFields<FEventNodeNoFields>
 TREKWOOD_EVENT_RECORD(FIncludeEventNode, TREKWOOD_INCLUDE_EVENT_FIELDS)
 
 #include "Events/EventNodeRecords.h"
+#include "Events/EventJourneyNodeRecords.h"
 
 /** The name of a node type, or "" for a value outside the 129. */
 const char* EventNodeTypeName(uint32 Type);

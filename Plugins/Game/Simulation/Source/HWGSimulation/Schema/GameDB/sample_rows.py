@@ -28,6 +28,8 @@ def sample_row(table: str, key, columns: dict | None = None) -> None:
 sample_row("GeneratedEventScripts", "LanternFork")
 sample_row("GeneratedEventScripts", "Include/WaysideRest")
 sample_row("GeneratedEventScripts", "Include/CampfireSong")
+# Every node type from RiverFord on, in one chain.
+sample_row("GeneratedEventScripts", "TamarackBend")
 # What their expressions name.
 sample_row("Quests", "LostMare")
 sample_row("QuestVariables", "LostMare#MareFound")

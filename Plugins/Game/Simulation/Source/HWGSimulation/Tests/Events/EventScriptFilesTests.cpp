@@ -30,6 +30,7 @@ namespace
 			Write("Include/WaysideRest",
 			      R"({"Nodes": {"IncludeEvent": {"Event": "Include/CampfireSong"}}, "StartNode": "IncludeEvent"})");
 			Write("LanternFork", R"({"Nodes": {"IncludeEvent": {"Event": "Include/WaysideRest"}}})");
+			Write("TamarackBend", "{}");
 		}
 
 		void Write(const std::string& Key, const std::string& Text)

@@ -28,6 +28,13 @@ public:
 
 	// Room for Bytes of text, so a large document grows without copies.
 	void Reserve(size_t Bytes) { Out().reserve(Bytes); }
+	// Writes into Storage's memory (its text is dropped), so a caller can reuse one large buffer.
+	void UseStorage(std::string&& Storage)
+	{
+		Storage.clear();
+		Storage.append(Out());
+		Out().swap(Storage);
+	}
 	const FString& GetText() const { return Text; }
 	FString&& TakeText() { return std::move(Text); }
 

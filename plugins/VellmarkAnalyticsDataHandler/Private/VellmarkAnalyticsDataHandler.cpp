@@ -121,8 +121,8 @@ void FVellmarkAnalyticsDataHandlerImpl::Initialize(const FString& InInstanceName
 	DropRequests();
 
 	CachedEvents.clear();
-	OtherPayloads.clear();
-	PendingPayloads.clear();
+	ReleasePayloads(OtherPayloads);
+	ReleasePayloads(PendingPayloads);
 	EventsOnDisk = -1;
 	UserId.Empty();
 	ResetServerAddress(!CurrentServer.IsEmpty());
@@ -308,10 +308,10 @@ void FVellmarkAnalyticsDataHandlerImpl::DeactivateAnalytics()
 {
 	std::lock_guard Lock(Mutex);
 	Config.bPosting = false;
-	PendingPayloads.clear();
+	ReleasePayloads(PendingPayloads);
 	if (!Config.bActive)
 	{
-		OtherPayloads.clear();
+		ReleasePayloads(OtherPayloads);
 	}
 	CachedEvents.clear();
 	SaveAnalyticsCache(true, true);

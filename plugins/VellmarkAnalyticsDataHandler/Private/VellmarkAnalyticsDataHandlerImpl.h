@@ -89,6 +89,12 @@ public:
 	TArray<FString> CachedEvents;
 	TArray<FVellmarkAnalyticsPayload> OtherPayloads;
 	TArray<FVellmarkAnalyticsPayload> PendingPayloads;
+	// The text storage of the last dropped or delivered payload: the next payload is written into it, so building
+	// one touches memory already mapped instead of faulting in fresh pages for every large body.
+	std::string SpareBody;
+	// Keeps the largest body storage of Payloads as the spare, then empties the list.
+	void ReleasePayloads(TArray<FVellmarkAnalyticsPayload>& Payloads);
+	void ReleasePayload(FVellmarkAnalyticsPayload& Payload);
 	mutable std::recursive_mutex Mutex;
 	// Every request made and not answered yet, so Initialize and destruction can cancel them all.
 	TArray<FHttpRequestPtr> Requests;

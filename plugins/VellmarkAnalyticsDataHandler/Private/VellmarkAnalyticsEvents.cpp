@@ -276,6 +276,24 @@ void FVellmarkAnalyticsDataHandlerImpl::WriteSessionMembers(FJsonCompactWriter& 
 	W.String(InstallDate.ToString("%Y-%m-%d"));
 }
 
+void FVellmarkAnalyticsDataHandlerImpl::ReleasePayload(FVellmarkAnalyticsPayload& Payload)
+{
+	std::string& Storage = Payload.Body.GetStdString();
+	if (Storage.capacity() > SpareBody.capacity())
+	{
+		SpareBody.swap(Storage);
+	}
+}
+
+void FVellmarkAnalyticsDataHandlerImpl::ReleasePayloads(TArray<FVellmarkAnalyticsPayload>& Payloads)
+{
+	for (FVellmarkAnalyticsPayload& Payload : Payloads)
+	{
+		ReleasePayload(Payload);
+	}
+	Payloads.clear();
+}
+
 void FVellmarkAnalyticsDataHandlerImpl::FlushEvents()
 {
 	BuildAnalyticsPayload();
@@ -286,6 +304,7 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 {
 	// The events leave the cache now; one recorded meanwhile on another thread starts the next payload.
 	TArray<FString> Events;
+	std::string Storage;
 	{
 		std::lock_guard Lock(Mutex);
 		if (CachedEvents.empty())
@@ -293,6 +312,7 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 			return;
 		}
 		Events.swap(CachedEvents);
+		Storage.swap(SpareBody);
 	}
 	size_t EventBytes = 0;
 	for (const FString& Event : Events)
@@ -302,6 +322,7 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 	const FGuid Id = FGuid::NewGuid();
 	const FDateTime Created = FDateTime::UtcNow();
 	FJsonCompactWriter W;
+	W.UseStorage(std::move(Storage));
 	W.Reserve(EventBytes + 1024);
 	W.BeginObject();
 	WriteSessionMembers(W, Created);
@@ -417,8 +438,8 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 	}
 	std::lock_guard Lock(Mutex);
 	CachedEvents.clear();
-	OtherPayloads.clear();
-	PendingPayloads.clear();
+	ReleasePayloads(OtherPayloads);
+	ReleasePayloads(PendingPayloads);
 	EventsOnDisk = -1;
 	if (bResetCache || !Config.bFileCache)
 	{

@@ -309,6 +309,7 @@ void FVellmarkAnalyticsDataHandlerImpl::OnAnalyticsHttpResponse(EAnalyticsReques
 			{
 				if (It->Id == PayloadId)
 				{
+					ReleasePayload(*It);
 					PendingPayloads.erase(std::next(It).base());
 					break;
 				}

@@ -273,11 +273,8 @@ namespace aumbra
 		return 0;
 	}
 
-	Result SoundScene::Update()
+	std::vector<EmitterPtr> SoundScene::NonRootEmitters() const
 	{
-		Rendered = 0;
-		const EmitterPtr Root = GetRootEmitter();
-		// Copies of the emitter list: a pass may add or drop emitters.
 		std::vector<EmitterPtr> Others;
 		for (const auto& [Id, Each] : Emitters)
 		{
@@ -286,6 +283,14 @@ namespace aumbra
 				Others.push_back(Each);
 			}
 		}
+		return Others;
+	}
+
+	Result SoundScene::Update()
+	{
+		Rendered = 0;
+		const EmitterPtr Root = GetRootEmitter();
+		const std::vector<EmitterPtr> Others = NonRootEmitters();
 		for (const EmitterPtr& Each : Others)
 		{
 			RunEmitterPass(Each, [this](Emitter& Running) { Running.PreparePass(*this); });
@@ -321,14 +326,7 @@ namespace aumbra
 	Result SoundScene::Render(OutputDriver& Driver)
 	{
 		const EmitterPtr Root = GetRootEmitter();
-		std::vector<EmitterPtr> Others;
-		for (const auto& [Id, Each] : Emitters)
-		{
-			if (Id != RootEmitterId)
-			{
-				Others.push_back(Each);
-			}
-		}
+		const std::vector<EmitterPtr> Others = NonRootEmitters();
 		for (const EmitterPtr& Each : Others)
 		{
 			RunEmitterPass(Each, [this](Emitter& Running) { Running.RenderPass(*this); });

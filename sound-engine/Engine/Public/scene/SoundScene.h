@@ -110,6 +110,8 @@ namespace aumbra
 		template <typename Pass>
 		void RunEmitterPass(const EmitterPtr& Running, Pass&& Run);
 		void RemoveAllBuses();
+		// Every emitter but the root, in id order: a copy, since a pass may add or drop emitters.
+		std::vector<EmitterPtr> NonRootEmitters() const;
 
 		std::map<uint32_t, BusPtr> BusesById;
 		std::vector<BusPtr> BusOrder;

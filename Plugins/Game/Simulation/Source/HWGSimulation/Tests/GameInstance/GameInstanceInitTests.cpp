@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 	class UCountingGameInstance : public UWGGameInstance
@@ -33,9 +35,16 @@ TEST(GameInstanceInit, LoadsEveryScriptAndFixesTheStartupFacts)
 	ASSERT_EQ(InitFatalMessage(Instance), std::nullopt);
 
 	EXPECT_TRUE(Instance.IsDatabaseLoaded());
-	// Every row of GeneratedEventScripts, the two includes among them, is an event of its own.
-	EXPECT_EQ(Instance.GameDB.GeneratedEventScripts.size(), 5u);
-	EXPECT_EQ(Instance.EventDatabase.Events.size(), 5u);
+	// Every row of GeneratedEventScripts, the includes among them, is an event of its own, one script file each.
+	uint32 ScriptFiles = 0;
+	for (const auto& Entry : std::filesystem::recursive_directory_iterator(
+	         std::filesystem::path(Content.ContentDir().ToStdString()) / "Events"))
+	{
+		ScriptFiles += Entry.is_regular_file() && Entry.path().extension() == ".json" ? 1 : 0;
+	}
+	ASSERT_GE(ScriptFiles, 2u);
+	EXPECT_EQ(Instance.GameDB.GeneratedEventScripts.size(), ScriptFiles);
+	EXPECT_EQ(Instance.EventDatabase.Events.size(), ScriptFiles);
 	EXPECT_TRUE(Instance.EventDatabase.IncludeTexts.empty());
 	EXPECT_EQ(Instance.LaunchScenario, static_cast<uint32>(Instance.GameDB.Globals.TrekwoodScenario));
 	EXPECT_EQ(Instance.WeeklyChallengeTime, FDateTime(2026, 5, 4, 3, 2, 1));
@@ -46,7 +55,7 @@ TEST(GameInstanceInit, LoadsEveryScriptAndFixesTheStartupFacts)
 	EXPECT_FALSE(UWGGameInstance::IsRetailDemoBuild());
 	EXPECT_EQ(GetVellmarkPId(), "generic");
 	EXPECT_EQ(Instance.PostInits, 1);
-	EXPECT_EQ(Instance.EventsAtPostInit, 5u);
+	EXPECT_EQ(Instance.EventsAtPostInit, ScriptFiles);
 	EXPECT_EQ(Content.Analytics.Calls, (std::vector<std::string>{"init"}));
 	Instance.Shutdown();
 }

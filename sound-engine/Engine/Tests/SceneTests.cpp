@@ -103,6 +103,24 @@ namespace aumbra::test
 		EXPECT_EQ(Scene->GetRenderFlags(), 0u);
 	}
 
+	TEST(SoundSceneTest, ABusNamedAsItsOwnOutputKeepsItsInputsToItself)
+	{
+		SceneRig Rig;
+		LoadBuses({BusItem("crowd_lane", KeyText::Bus, "crowd", "crowd_lane")});
+		SoundScenePtr Scene = Rig.MakeScene();
+		auto* Sub = static_cast<MixBus*>(Scene->FindBusRaw(SubId));
+		ASSERT_NE(Sub, nullptr);
+		// Enough inputs that handing them on to the same list would move it while it is read.
+		std::vector<std::shared_ptr<ToneObject>> Tones;
+		for (int Index = 0; Index < 5; ++Index)
+		{
+			Tones.push_back(MakeEngineObject<ToneObject>(uint64_t(10 + Index), HashName("tone"), SubId, 0.1f));
+			Sub->AddInput(Tones.back());
+		}
+		ASSERT_EQ(Sub->PreparePass(*Scene), 0u);
+		EXPECT_EQ(Sub->GetInputs().size(), 5u);
+	}
+
 	TEST(SoundSceneTest, InputLimitDeniesInInstanceOrderAndPassesTheRestOn)
 	{
 		struct Case

@@ -707,7 +707,9 @@ namespace aumbra
 				}
 			}
 		}
-		if (Bus* Next = Scene.FindBusRaw(OutputBusId))
+		// A bank may name the bus itself as its output: its inputs would grow while they are handed on.
+		Bus* Next = Scene.FindBusRaw(OutputBusId);
+		if (Next && Next != this)
 		{
 			for (const SoundObjectPtr& Item : Inputs)
 			{

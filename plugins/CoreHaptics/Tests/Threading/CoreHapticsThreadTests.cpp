@@ -15,13 +15,16 @@ protected:
 	    : HapticsTest(EDispatchQueueMode::Threaded)
 	{
 	}
+	// Judges one reading: the engine's thread may clear the cache again right after it was seen whole.
 	void WaitForCache(const TArray<FString>& Names)
 	{
-		for (int32 Try = 0; Try < 5000 && Handler().GetCachedNames() != Names; ++Try)
+		TArray<FString> Seen = Handler().GetCachedNames();
+		for (int32 Try = 0; Try < 5000 && Seen != Names; ++Try)
 		{
 			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+			Seen = Handler().GetCachedNames();
 		}
-		ASSERT_EQ(Handler().GetCachedNames(), Names);
+		ASSERT_EQ(Seen, Names);
 	}
 };
 } // namespace

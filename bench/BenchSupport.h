@@ -31,6 +31,41 @@ namespace TrekwoodBench
 		return Values.size() % 2 ? Values[Middle] : (Values[Middle - 1] + Values[Middle]) / 2.0;
 	}
 
+	// The medians of a bare baseline and a subject timed in turn each iteration, so that both meet the same machine,
+	// and of their ratio.
+	struct FPairedMedians
+	{
+		double Bare = 0.0;
+		double Subject = 0.0;
+		double Ratio = 0.0;
+	};
+
+	// Bare and Subject each return the seconds their work took, or a negative number when it failed; a failure
+	// stops the benchmark with FailureText and answers false.
+	template <typename StateT, typename BareT, typename SubjectT>
+	bool TimeInTurn(StateT& State, BareT Bare, SubjectT Subject, const char* FailureText, FPairedMedians& Out)
+	{
+		std::vector<double> Bares;
+		std::vector<double> Subjects;
+		std::vector<double> Ratios;
+		for (auto _ : State)
+		{
+			const double BareSeconds = Bare();
+			const double SubjectSeconds = Subject();
+			if (BareSeconds < 0.0 || SubjectSeconds < 0.0)
+			{
+				State.SkipWithError(FailureText);
+				return false;
+			}
+			State.SetIterationTime(BareSeconds + SubjectSeconds);
+			Bares.push_back(BareSeconds);
+			Subjects.push_back(SubjectSeconds);
+			Ratios.push_back(SubjectSeconds / BareSeconds);
+		}
+		Out = {Median(Bares), Median(Subjects), Median(Ratios)};
+		return true;
+	}
+
 	inline long MaxRssKiB()
 	{
 		rusage Usage{};

@@ -121,28 +121,20 @@ namespace
 	void BM_LoadAgainstParse(benchmark::State& State)
 	{
 		FCorpus& C = Corpus();
-		std::vector<double> Parses;
-		std::vector<double> Loads;
-		std::vector<double> Ratios;
-		for (auto _ : State)
-		{
+		const auto Parse = [&C] {
 			const double Start = FClock::now();
 			const bool bParsed = BareParse(C);
-			const double Parse = FClock::now() - Start;
-			const double LoadTime = TimedLoad(C, &C.Nodes);
-			if (!bParsed || LoadTime < 0.0)
-			{
-				State.SkipWithError("the corpus does not parse or load");
-				return;
-			}
-			State.SetIterationTime(Parse + LoadTime);
-			Parses.push_back(Parse);
-			Loads.push_back(LoadTime);
-			Ratios.push_back(LoadTime / Parse);
+			return bParsed ? FClock::now() - Start : -1.0;
+		};
+		TrekwoodBench::FPairedMedians Times;
+		if (!TrekwoodBench::TimeInTurn(State, Parse, [&C] { return TimedLoad(C, &C.Nodes); },
+		                               "the corpus does not parse or load", Times))
+		{
+			return;
 		}
-		C.ParseSeconds = TrekwoodBench::Median(Parses);
-		C.LoadSeconds = TrekwoodBench::Median(Loads);
-		C.Ratio = TrekwoodBench::Median(Ratios);
+		C.ParseSeconds = Times.Bare;
+		C.LoadSeconds = Times.Subject;
+		C.Ratio = Times.Ratio;
 		State.counters["parse_ms"] = C.ParseSeconds * 1e3;
 		State.counters["load_ms"] = C.LoadSeconds * 1e3;
 		State.counters["ratio"] = C.Ratio;

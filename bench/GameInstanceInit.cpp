@@ -117,30 +117,24 @@ namespace
 	void BM_InitAgainstBareLoad(benchmark::State& State)
 	{
 		FContent& C = Content();
-		std::vector<double> Bares;
-		std::vector<double> Inits;
-		std::vector<double> Ratios;
-		for (auto _ : State)
-		{
-			double Start = FClock::now();
+		const auto Bare = [&C] {
+			const double Start = FClock::now();
 			const bool bBare = BareLoad(C);
-			const double Bare = FClock::now() - Start;
-			Start = FClock::now();
+			return bBare ? FClock::now() - Start : -1.0;
+		};
+		const auto Init = [] {
+			const double Start = FClock::now();
 			const bool bInit = TimedInit();
-			const double Init = FClock::now() - Start;
-			if (!bBare || !bInit)
-			{
-				State.SkipWithError("the content does not load");
-				return;
-			}
-			State.SetIterationTime(Bare + Init);
-			Bares.push_back(Bare);
-			Inits.push_back(Init);
-			Ratios.push_back(Init / Bare);
+			return bInit ? FClock::now() - Start : -1.0;
+		};
+		TrekwoodBench::FPairedMedians Times;
+		if (!TrekwoodBench::TimeInTurn(State, Bare, Init, "the content does not load", Times))
+		{
+			return;
 		}
-		C.BareSeconds = TrekwoodBench::Median(Bares);
-		C.InitSeconds = TrekwoodBench::Median(Inits);
-		C.Ratio = TrekwoodBench::Median(Ratios);
+		C.BareSeconds = Times.Bare;
+		C.InitSeconds = Times.Subject;
+		C.Ratio = Times.Ratio;
 		State.counters["bare_ms"] = C.BareSeconds * 1e3;
 		State.counters["init_ms"] = C.InitSeconds * 1e3;
 		State.counters["ratio"] = C.Ratio;

@@ -257,7 +257,7 @@ TEST_F(FLibraryTest, RefusesBadFilesNamingFilePathAndProblem)
 	const FCase Cases[] = {
 	    {"{\"Sise\": 3}", "$.Sise: unknown field \"Sise\""},
 	    {"[]", "$: expected an object, found an array"},
-	    {"{\"SamplingTimes\": 2.5}", "$.SamplingTimes: expected a whole number"},
+	    {"{\"SamplingTimes\": 2.5}", "$.SamplingTimes: expected a whole number, found a fraction or a large number"},
 	    {"{\"EmitSeconds\": \"long\"}", "$.EmitSeconds: expected a number, found a string"},
 	    {"{\"EmitSeconds\": 1e300}", "$.EmitSeconds: the number is out of range"},
 	    {"{\"EmitterType\": \"Spiral\"}", "$.EmitterType: unknown value \"Spiral\" (one of Gravity, Radial, Curve)"},
@@ -284,7 +284,7 @@ TEST_F(FLibraryTest, RefusesBadFilesNamingFilePathAndProblem)
 	     "$.LevelOfDetail[0]: \"Glow.material.json\" names a material, not an emitter asset"},
 	    {"{\"ResourceObject\": \"Other.json\"}",
 	     "$.ResourceObject: \"Other.json\" names an emitter asset, not a texture or a material"},
-	    {"{\"AutoPlay\": true,", "offset 17: Missing a name for object member."},
+	    {"{\"AutoPlay\": true,", "offset 18: Missing a name for object member."},
 	    {"{\"AutoPlay\": true, \"AutoPlay\": false}", "$: the member \"AutoPlay\" appears twice"},
 	};
 	const FString File = Content / "Test.json";

@@ -8,14 +8,19 @@
 
 #include <gtest/gtest.h>
 
+void LoadUIParticleModule()
+{
+	LINK_STATIC_MODULE(UIParticle);
+	ASSERT_NE(FModuleManager::Get().LoadModule("UIParticle"), nullptr);
+}
+
 namespace
 {
 	struct FModuleTest : testing::Test
 	{
 		void SetUp() override
 		{
-			LINK_STATIC_MODULE(UIParticle);
-			ASSERT_NE(FModuleManager::Get().LoadModule("UIParticle"), nullptr);
+			LoadUIParticleModule();
 			GUIParticleLOD = -1;
 			GUIParticleMultiThread = false;
 		}

@@ -133,6 +133,11 @@ namespace Trekwood
 		const std::filesystem::path Folder = std::filesystem::path(Context.ContentDir) / "UIParticles";
 		std::vector<std::filesystem::path> Files;
 		std::error_code Ec;
+		if (!std::filesystem::exists(Folder, Ec) && !Ec)
+		{
+			std::printf("UI particles: none (no UIParticles folder)\n");
+			return true;
+		}
 		if (std::filesystem::is_directory(Folder, Ec))
 		{
 			for (const auto& Entry : std::filesystem::recursive_directory_iterator(Folder, Ec))

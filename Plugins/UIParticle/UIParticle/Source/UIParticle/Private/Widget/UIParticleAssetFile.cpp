@@ -25,9 +25,6 @@ namespace
 		using std::runtime_error::runtime_error;
 	};
 
-	template <typename T>
-	concept HasFields = requires(T& Value) { Value.VisitFields([](const char*, auto&) {}); };
-
 	bool EndsWith(const std::string& Text, const char* Suffix)
 	{
 		const size_t Length = std::char_traits<char>::length(Suffix);
@@ -401,7 +398,7 @@ struct FUIParticleAssetLibrary::FLoadState
 	}
 
 	template <typename T>
-	    requires HasFields<T>
+	    requires UIParticleHasFields<T>
 	void Read(const FFixtureValue& Value, T& Out)
 	{
 		ReadStruct(Value, Out);

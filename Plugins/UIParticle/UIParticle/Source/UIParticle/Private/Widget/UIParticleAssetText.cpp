@@ -12,9 +12,6 @@
 
 namespace
 {
-	template <typename T>
-	concept HasFields = requires(T& Value) { Value.VisitFields([](const char*, auto&) {}); };
-
 	std::string FloatText(float Value)
 	{
 		char Buffer[32];
@@ -191,7 +188,7 @@ namespace
 			Json.EndObject();
 		}
 		template <typename T>
-		    requires HasFields<T>
+		    requires UIParticleHasFields<T>
 		void Write(const T& Value)
 		{
 			Json.StartObject();
@@ -271,7 +268,7 @@ namespace
 	template <typename T>
 	bool Same(const TArray<T>& A, const TArray<T>& B);
 	template <typename T>
-	    requires HasFields<T>
+	    requires UIParticleHasFields<T>
 	bool Same(const T& A, const T& B);
 
 	template <typename T>
@@ -293,7 +290,7 @@ namespace
 
 	// The fields of B in A's order, as a list to walk beside A's.
 	template <typename T>
-	    requires HasFields<T>
+	    requires UIParticleHasFields<T>
 	bool Same(const T& A, const T& B)
 	{
 		TArray<const void*> Fields;
@@ -391,7 +388,7 @@ namespace
 			return Out;
 		}
 		template <typename T>
-		    requires HasFields<T>
+		    requires UIParticleHasFields<T>
 		std::string Text(const T& Value)
 		{
 			std::string Out = "{";

@@ -5,10 +5,8 @@
 #include "Widget/UIParticlePool.h"
 #include "Widget/UIParticleUtility.h"
 
-FUIParticleNode::FUIParticleNode()
-{
-	Root = nullptr;
-}
+// Every number zero, scale 1, curve motion, the first tick to come: the member defaults.
+FUIParticleNode::FUIParticleNode() = default;
 
 UUIParticleEmitterAsset* FUIParticleNode::ResolveLevelOfDetail(UUIParticleEmitterAsset* Asset)
 {

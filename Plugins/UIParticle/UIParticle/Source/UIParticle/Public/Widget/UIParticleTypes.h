@@ -42,6 +42,10 @@ enum class ECurveType : uint8
 	UIPARTICLE_ENUM_ECurveType(UIPARTICLE_DECLARE_ENUMERATOR)
 };
 
+// The structs and asset classes whose fields the schema lists.
+template <typename T>
+concept UIParticleHasFields = requires(T& Value) { Value.VisitFields([](const char*, auto&) {}); };
+
 // Red, green, blue and alpha.
 using FUIParticleColorCurves = std::array<FRichCurve, 4>;
 

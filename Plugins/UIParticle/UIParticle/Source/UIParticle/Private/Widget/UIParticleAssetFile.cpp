@@ -407,8 +407,11 @@ struct FUIParticleAssetLibrary::FLoadState
 	template <typename T>
 	void ReadStruct(const FFixtureValue& Value, T& Out)
 	{
-		for (const auto& [Name, Member] : Value.Members())
+		for (const auto& Entry : Value.Members())
 		{
+			// Named apart, since a lambda may not capture a structured binding in every compiler.
+			const std::string& Name = Entry.first;
+			const FFixtureValue& Member = Entry.second;
 			bool bFound = false;
 			Out.VisitFields(
 			    [&](const char* FieldName, auto& Field)

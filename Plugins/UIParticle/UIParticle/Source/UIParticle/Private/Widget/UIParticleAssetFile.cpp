@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <type_traits>
@@ -381,20 +382,28 @@ struct FUIParticleAssetLibrary::FLoadState
 
 	void Read(const FFixtureValue& Value, FUIParticleProperty& Out)
 	{
+		// The type first, wherever it stands, since it says which value member the property may have.
 		if (const std::optional<FFixtureValue> Type = Value.Find("Type"))
 		{
 			Read(*Type, Out.Type);
 		}
-		const std::string Used = std::string(GetUIParticleEnumName(Out.Type)) + "Value";
-		for (const auto& [Name, Member] : Value.Members())
+		static const std::set<std::string> ValueMembers = []
 		{
-			if (Name != "Type" && Name != Used && IsPropertyMember(Out, Name))
-			{
-				Member.Fail("a " + std::string(GetUIParticleEnumName(Out.Type)) + " property takes " + Used +
-				            ", not " + Name);
-			}
-		}
-		ReadStruct(Value, Out);
+			std::set<std::string> Names;
+			FUIParticleProperty().VisitFields([&](const char* Name, auto&) { Names.insert(Name); });
+			Names.erase("Type");
+			return Names;
+		}();
+		const std::string TypeName = GetUIParticleEnumName(Out.Type);
+		const std::string Used = TypeName + "Value";
+		ReadStruct(Value, Out,
+		           [&](const std::string& Name, const FFixtureValue& Member)
+		           {
+			           if (Name != Used && ValueMembers.count(Name))
+			           {
+				           Member.Fail("a " + TypeName + " property takes " + Used + ", not " + Name);
+			           }
+		           });
 	}
 
 	template <typename T>
@@ -404,14 +413,16 @@ struct FUIParticleAssetLibrary::FLoadState
 		ReadStruct(Value, Out);
 	}
 
-	template <typename T>
-	void ReadStruct(const FFixtureValue& Value, T& Out)
+	// Check sees each member before it is read.
+	template <typename T, typename CheckT = void (*)(const std::string&, const FFixtureValue&)>
+	void ReadStruct(const FFixtureValue& Value, T& Out, CheckT Check = [](const std::string&, const FFixtureValue&) {})
 	{
 		for (const auto& Entry : Value.Members())
 		{
 			// Named apart, since a lambda may not capture a structured binding in every compiler.
 			const std::string& Name = Entry.first;
 			const FFixtureValue& Member = Entry.second;
+			Check(Name, Member);
 			bool bFound = false;
 			Out.VisitFields(
 			    [&](const char* FieldName, auto& Field)
@@ -427,13 +438,6 @@ struct FUIParticleAssetLibrary::FLoadState
 				Member.Fail("unknown field \"" + Name + "\"");
 			}
 		}
-	}
-
-	static bool IsPropertyMember(FUIParticleProperty& Property, const std::string& Name)
-	{
-		bool bFound = false;
-		Property.VisitFields([&](const char* FieldName, auto&) { bFound = bFound || Name == FieldName; });
-		return bFound;
 	}
 
 	static bool IsNull(const FFixtureValue& Value) { return Value.IsNull(); }

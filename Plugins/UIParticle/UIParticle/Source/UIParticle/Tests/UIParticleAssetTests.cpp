@@ -369,7 +369,8 @@ TEST_F(FLibraryTest, TexturesAreReadFromPngFiles)
 	EXPECT_EQ(Texture->GetSizeY(), 2);
 	FString Error;
 	EXPECT_EQ(Load(R"({"ResourceObject": "Broken.png"})", &Error), nullptr);
-	EXPECT_TRUE(Error.StartsWith(Content / "Broken.png: ")) << *Error;
+	EXPECT_EQ(Error, Content / "Test.json: $.ResourceObject: " + Content / "Broken.png is not a PNG file");
+	EXPECT_EQ(Library.GetLoadedCount(), 1) << "the good texture stays, nothing of the failed load";
 }
 
 TEST_F(FLibraryTest, WrittenAssetsReadBackEqual)

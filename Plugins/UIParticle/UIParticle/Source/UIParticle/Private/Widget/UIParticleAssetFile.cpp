@@ -118,18 +118,21 @@ struct FUIParticleAssetLibrary::FLoadState
 		{
 			Value.Fail("references nest deeper than " + std::to_string(MaxReferenceDepth) + " files");
 		}
-		const std::filesystem::path File = std::filesystem::path(Library.ContentDir.ToStdString()) / Reference;
+		// Keyed as top-level files are, so that a file reached both ways is one object.
 		std::error_code Ec;
-		if (!std::filesystem::is_regular_file(File, Ec))
+		const std::filesystem::path File =
+		    std::filesystem::absolute(std::filesystem::path(Library.ContentDir.ToStdString()) / Reference, Ec);
+		if (Ec || !std::filesystem::is_regular_file(File, Ec))
 		{
 			Value.Fail("\"" + Reference + "\" is not a file in the content folder");
 		}
-		return Load(File.lexically_normal().string(), Reference, Kind, nullptr);
+		return Load(File.lexically_normal().string(), Reference, Kind, nullptr, &Value);
 	}
 
-	// The object of a file, made and read the first time.
+	// The object of a file, made and read the first time. From is the reference that names it, which a texture's
+	// fault is told at.
 	UObject* Load(const std::string& File, const std::string& ReferencePath, EUIParticleAssetKind Kind,
-	              const std::string* Text)
+	              const std::string* Text, const FFixtureValue* From = nullptr)
 	{
 		if (auto It = Library.Files.find(File); !Text && It != Library.Files.end())
 		{
@@ -167,7 +170,11 @@ struct FUIParticleAssetLibrary::FLoadState
 			FString Problem;
 			if (!static_cast<UTexture2D*>(Object)->LoadFromFile(FString(File), Problem))
 			{
-				throw FLoadFailure(File + ": " + Problem.ToStdString());
+				if (From)
+				{
+					From->Fail(Problem.ToStdString());
+				}
+				throw FLoadFailure(Problem.ToStdString());
 			}
 			return Object;
 		}

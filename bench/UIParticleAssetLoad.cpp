@@ -23,7 +23,7 @@ namespace
 
 	// The load must stay within this many times the bare parse. The reader carries each value's JSON path for its
 	// messages and builds curves key by key; together that costs about three parses.
-	constexpr double TargetRatio = 5.0;
+	constexpr double TargetRatio = 4.0;
 
 	struct FCorpus
 	{

@@ -207,6 +207,20 @@ TArray<FCloudModifyOperation> FFakeCloudDatabase::GetModifyOperations() const
 
 // ---- Database operations ------------------------------------------------------------------------------------------
 
+FCloudErrorRef FFakeCloudDatabase::IdErrorLocked(const FString& Id) const
+{
+	const auto Scripted = ItemErrors.find(Id);
+	if (Scripted != ItemErrors.end())
+	{
+		return MakeCloudError(Scripted->second);
+	}
+	if (!Records.contains(Id))
+	{
+		return MakeCloudError(CloudErrorCode::UnknownItem, "Record not found");
+	}
+	return nullptr;
+}
+
 TArray<FCloudRecordRef> FFakeCloudDatabase::SortedMatches(const FCloudQuery& Query) const
 {
 	TArray<FCloudRecordRef> Matches;
@@ -385,16 +399,10 @@ FCloudOperationRef FFakeCloudDatabase::AddModifyOperation(FCloudModifyOperation 
 				             }
 				             for (const FString& Id : Operation.RecordIdsToDelete)
 				             {
-					             const auto Scripted = ItemErrors.find(Id);
 					             const auto Existing = Records.find(Id);
-					             if (Scripted != ItemErrors.end())
+					             if (FCloudErrorRef IdError = IdErrorLocked(Id))
 					             {
-						             Partial->PartialErrorsByItemId[Id] = MakeCloudError(Scripted->second);
-					             }
-					             else if (Existing == Records.end())
-					             {
-						             Partial->PartialErrorsByItemId[Id] =
-						                 MakeCloudError(CloudErrorCode::UnknownItem, "Record not found");
+						             Partial->PartialErrorsByItemId[Id] = IdError;
 					             }
 					             else if (bDeleteByCreatorOnly && !Existing->second->CreatorUserRecordName.Equals(User))
 					             {
@@ -457,20 +465,13 @@ FCloudOperationRef FFakeCloudDatabase::AddFetchOperation(FCloudFetchOperation Op
 				             auto Partial = std::make_shared<FCloudError>();
 				             for (const FString& Id : Operation.RecordIds)
 				             {
-					             const auto Scripted = ItemErrors.find(Id);
-					             const auto Existing = Records.find(Id);
-					             if (Scripted != ItemErrors.end())
+					             if (FCloudErrorRef IdError = IdErrorLocked(Id))
 					             {
-						             Partial->PartialErrorsByItemId[Id] = MakeCloudError(Scripted->second);
-					             }
-					             else if (Existing == Records.end())
-					             {
-						             Partial->PartialErrorsByItemId[Id] =
-						                 MakeCloudError(CloudErrorCode::UnknownItem, "Record not found");
+						             Partial->PartialErrorsByItemId[Id] = IdError;
 					             }
 					             else
 					             {
-						             Found[Id] = Existing->second;
+						             Found[Id] = Records.at(Id);
 					             }
 				             }
 				             if (!Partial->PartialErrorsByItemId.empty())
@@ -541,55 +542,6 @@ void FFakeCloudContainer::SetUser(std::optional<FString> RecordName, int64 Error
 	std::lock_guard Lock(Mutex);
 	UserRecordName = std::move(RecordName);
 	UserError = ErrorCode;
-}
-
-void FFakeCloudContainer::SetDelay(EFakeCloudCall Call, FTimespan Delay)
-{
-	std::lock_guard Lock(Mutex);
-	Delays[Call] = Delay;
-}
-
-void FFakeCloudContainer::Withhold(EFakeCloudCall Call, bool bWithhold)
-{
-	std::lock_guard Lock(Mutex);
-	if (bWithhold)
-	{
-		Withheld.insert(Call);
-	}
-	else
-	{
-		Withheld.erase(Call);
-	}
-}
-
-void FFakeCloudContainer::ReleaseWithheld()
-{
-	TArray<std::function<void()>> Answers;
-	{
-		std::lock_guard Lock(Mutex);
-		Withheld.clear();
-		Answers.swap(WithheldAnswers);
-	}
-	for (auto& Work : Answers)
-	{
-		ContainerQueue.Async(std::move(Work));
-	}
-}
-
-void FFakeCloudContainer::Answer(EFakeCloudCall Call, std::function<void()> Work)
-{
-	FTimespan Delay;
-	{
-		std::lock_guard Lock(Mutex);
-		if (Withheld.contains(Call))
-		{
-			WithheldAnswers.push_back(std::move(Work));
-			return;
-		}
-		const auto Found = Delays.find(Call);
-		Delay = Found == Delays.end() ? FTimespan() : Found->second;
-	}
-	ContainerQueue.AsyncAfter(Delay, std::move(Work));
 }
 
 void FFakeCloudContainer::PostAccountChanged()

@@ -12,9 +12,7 @@ FFakeGameKitPlatform::FFakeGameKitPlatform(EDispatchQueueMode Mode)
 
 void FFakeGameKitPlatform::Answer(EFakeGameKitCall Call, std::function<void(const FGameKitErrorRef& Error)> Work)
 {
-	FTimespan Delay;
 	FGameKitErrorRef Error;
-	std::function<void()> Task;
 	{
 		std::lock_guard Lock(Mutex);
 		++Calls[Call];
@@ -23,55 +21,14 @@ void FFakeGameKitPlatform::Answer(EFakeGameKitCall Call, std::function<void(cons
 		{
 			Error = MakeGameKitError(Code->second);
 		}
-		Task = [Work = std::move(Work), Error] { Work(Error); };
-		if (Withheld.contains(Call))
-		{
-			WithheldAnswers.push_back(std::move(Task));
-			return;
-		}
-		const auto Found = Delays.find(Call);
-		Delay = Found == Delays.end() ? FTimespan() : Found->second;
 	}
-	KitQueue.AsyncAfter(Delay, std::move(Task));
+	Answers.Post(Call, [Work = std::move(Work), Error] { Work(Error); });
 }
 
 void FFakeGameKitPlatform::SetError(EFakeGameKitCall Call, int64 Code)
 {
 	std::lock_guard Lock(Mutex);
 	Errors[Call] = Code;
-}
-
-void FFakeGameKitPlatform::SetDelay(EFakeGameKitCall Call, FTimespan Delay)
-{
-	std::lock_guard Lock(Mutex);
-	Delays[Call] = Delay;
-}
-
-void FFakeGameKitPlatform::Withhold(EFakeGameKitCall Call, bool bWithhold)
-{
-	std::lock_guard Lock(Mutex);
-	if (bWithhold)
-	{
-		Withheld.insert(Call);
-	}
-	else
-	{
-		Withheld.erase(Call);
-	}
-}
-
-void FFakeGameKitPlatform::ReleaseWithheld()
-{
-	TArray<std::function<void()>> Answers;
-	{
-		std::lock_guard Lock(Mutex);
-		Withheld.clear();
-		Answers.swap(WithheldAnswers);
-	}
-	for (auto& Task : Answers)
-	{
-		KitQueue.Async(std::move(Task));
-	}
 }
 
 int32 FFakeGameKitPlatform::NumCalls(EFakeGameKitCall Call) const
@@ -142,7 +99,7 @@ void FFakeGameKitPlatform::RunHandlerLocked(EFakeSignIn Answer)
 		break;
 	}
 	++Calls[EFakeGameKitCall::Authenticate];
-	KitQueue.Async([Run = Handler, Dialog, Error] { Run(Dialog, Error); });
+	Answers.Post(EFakeGameKitCall::Authenticate, [Run = Handler, Dialog, Error] { Run(Dialog, Error); });
 }
 
 void FFakeGameKitPlatform::CompleteSignInDialog()

@@ -16,6 +16,7 @@
 
 #include "CloudKitContainer.h"
 #include "Core/DispatchQueue.h"
+#include "FakeAnswerScript.h"
 
 #include <mutex>
 
@@ -84,6 +85,8 @@ private:
 	struct FOperation;
 	TArray<FCloudRecordRef> SortedMatches(const FCloudQuery& Query) const;
 	FCloudRecordRef StoreLocked(FCloudRecord Record, const FString& Creator);
+	// The error of an id a delete or fetch names: the scripted one, or unknown item when the server has no such record.
+	FCloudErrorRef IdErrorLocked(const FString& Id) const;
 
 	FFakeCloudContainer& Owner;
 	std::map<FString, FCloudRecordRef, FStringCaseSensitiveLess> Records;
@@ -118,11 +121,11 @@ public:
 	// The user's record name, or none with the error code of the failed fetch.
 	void SetUser(std::optional<FString> RecordName, int64 ErrorCode = 0);
 	// Every answer of the kind comes this long after the request.
-	void SetDelay(EFakeCloudCall Call, FTimespan Delay);
+	void SetDelay(EFakeCloudCall Call, FTimespan Delay) { Answers.SetDelay(Call, Delay); }
 	// Answers of the kind are kept back until ReleaseWithheld (a cancelled operation still completes at once).
-	void Withhold(EFakeCloudCall Call, bool bWithhold = true);
+	void Withhold(EFakeCloudCall Call, bool bWithhold = true) { Answers.Withhold(Call, bWithhold); }
 	// Sends every answer kept back, now.
-	void ReleaseWithheld();
+	void ReleaseWithheld() { Answers.ReleaseWithheld(); }
 	// Posts the account-changed notification to its observers.
 	void PostAccountChanged();
 	int32 NumAccountObservers() const;
@@ -138,14 +141,14 @@ public:
 
 private:
 	friend class FFakeCloudDatabase;
-	// Posts Answer on the queue after the call's delay, or keeps it back.
-	void Answer(EFakeCloudCall Call, std::function<void()> Work);
+	void Answer(EFakeCloudCall Call, std::function<void()> Work) { Answers.Post(Call, std::move(Work)); }
 	FString NextChangeTag();
 	FDateTime NextModificationDate();
 	FString CurrentUserLocked() const;
 
 	const FString Identifier;
 	FDispatchQueue ContainerQueue;
+	TFakeAnswerScript<EFakeCloudCall> Answers{ContainerQueue};
 	mutable std::mutex Mutex;
 	FFakeCloudDatabase PrivateDb{*this};
 	FFakeCloudDatabase PublicDb{*this};
@@ -153,9 +156,6 @@ private:
 	int64 StatusError = 0;
 	std::optional<FString> UserRecordName = FString("_a1b2c3d4e5f60718293a4b5c6d7e8f90");
 	int64 UserError = 0;
-	std::map<EFakeCloudCall, FTimespan> Delays;
-	TSet<EFakeCloudCall> Withheld;
-	TArray<std::function<void()>> WithheldAnswers;
 	uint64 NextTag = 0;
 	FDateTime LastModification;
 	struct FObserver;

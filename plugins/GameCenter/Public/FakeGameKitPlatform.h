@@ -9,6 +9,7 @@
 // the scores, highest first.
 
 #include "Core/DispatchQueue.h"
+#include "FakeAnswerScript.h"
 #include "GameKitPlatform.h"
 
 #include <map>
@@ -57,9 +58,9 @@ public:
 	// Script: answers. Each call of the kind fails with the code (0: it does not), comes after the delay, or is kept
 	// back until ReleaseWithheld.
 	void SetError(EFakeGameKitCall Call, int64 Code);
-	void SetDelay(EFakeGameKitCall Call, FTimespan Delay);
-	void Withhold(EFakeGameKitCall Call, bool bWithhold = true);
-	void ReleaseWithheld();
+	void SetDelay(EFakeGameKitCall Call, FTimespan Delay) { Answers.SetDelay(Call, Delay); }
+	void Withhold(EFakeGameKitCall Call, bool bWithhold = true) { Answers.Withhold(Call, bWithhold); }
+	void ReleaseWithheld() { Answers.ReleaseWithheld(); }
 
 	// Script: the game's server side.
 	void SetAchievement(const FString& Identifier, double Percent);
@@ -143,7 +144,7 @@ private:
 		std::map<FString, FGKEntry, FStringCaseSensitiveLess> Best;
 	};
 
-	// Posts Work after the call's delay, or keeps it back; the call's scripted error, if any, goes with it.
+	// Posts Work as the answer script says, with the call's scripted error, if any.
 	void Answer(EFakeGameKitCall Call, std::function<void(const FGameKitErrorRef& Error)> Work);
 	void RunHandlerLocked(EFakeSignIn Answer);
 	void RecordScoreLocked(const FString& Key, const FGKPlayer& Player, int64 Score, uint64 Context);
@@ -152,15 +153,13 @@ private:
 	                std::optional<FGKEntry>& OutLocal) const;
 
 	FDispatchQueue KitQueue;
+	TFakeAnswerScript<EFakeGameKitCall> Answers{KitQueue};
 	mutable std::mutex Mutex;
 	FGKLocalPlayer Local{true, "G:1029384756", "Moss Lantern", false};
 	EFakeSignIn FirstSignIn = EFakeSignIn::Success;
 	FAuthenticateHandler Handler;
 	FViewControllerRef SignInDialog;
 	std::map<EFakeGameKitCall, int64> Errors;
-	std::map<EFakeGameKitCall, FTimespan> Delays;
-	TSet<EFakeGameKitCall> Withheld;
-	TArray<std::function<void()>> WithheldAnswers;
 	std::map<EFakeGameKitCall, int32> Calls;
 	std::map<FString, double, FStringCaseSensitiveLess> Achievements;
 	TArray<TArray<FGKAchievement>> AchievementReports;

@@ -1,6 +1,4 @@
-#include "CloudHelper.h"
-#include "FakeCloudKitContainer.h"
-#include "HelperTestSupport.h"
+#include "CloudTestSupport.h"
 #include "Misc/FatalError.h"
 #include "Misc/PlatformVersion.h"
 
@@ -8,27 +6,9 @@
 
 namespace
 {
-	class CloudHelperTest : public FHelperTestBase
+	class CloudHelperTest : public FCloudTestBase
 	{
 	public:
-		void SetUp() override
-		{
-			FHelperTestBase::SetUp();
-			Fake = std::make_shared<FFakeCloudContainer>();
-			FCloudContainerProvider::Set([this] { return Fake; });
-			CloudHelper::ResetForTesting();
-			Helper().RegisterAsyncCallback(&FSentResults::Receive);
-		}
-		void TearDown() override
-		{
-			CloudHelper::ResetForTesting();
-			FCloudContainerProvider::Set(nullptr);
-			FHelperTestBase::TearDown();
-		}
-		FDispatchQueue& FrameworkQueue() override { return Fake->Queue(); }
-
-		static CloudHelper& Helper() { return CloudHelper::SharedCloudHelper(); }
-
 		// Signed in to iCloud, with no record sent yet.
 		void SignIn()
 		{
@@ -62,23 +42,13 @@ namespace
 			FSentResults::Clear();
 		}
 
-		std::shared_ptr<FFakeCloudContainer> Fake;
 	};
 } // namespace
 
 TEST_F(CloudHelperTest, ASecondInstanceIsAFatalErrorNamingTheSingleton)
 {
 	Helper();
-	FScopedFatalErrorHandler Throw([](const FString& Message) { throw FFatalErrorException(*Message); });
-	try
-	{
-		CloudHelper Second;
-		FAIL() << "a second instance was made";
-	}
-	catch (const FFatalErrorException& Error)
-	{
-		EXPECT_STREQ(Error.what(), "Attempted to allocate a second instance of the singleton: CloudHelper");
-	}
+	ExpectSecondInstanceIsFatal<CloudHelper>("Attempted to allocate a second instance of the singleton: CloudHelper");
 	// The first one still stands and answers.
 	Helper().LoadSaves();
 	EXPECT_EQ(FSentResults::One<FLoadSavegamesReturn>(3).Message, "No iCloud");
@@ -107,12 +77,10 @@ TEST_F(CloudHelperTest, SignInAnswersEachAccountAndUserOutcome)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		CloudHelper::ResetForTesting();
-		Fake = std::make_shared<FFakeCloudContainer>();
+		Fresh();
 		FCloudContainerProvider::Set([this] { return Fake; });
 		FSentResults::Clear();
 		Case.Script(*this);
-		Helper().RegisterAsyncCallback(&FSentResults::Receive);
 		Helper().InitCloud();
 		Helper().AuthenticateLocalPlayer();
 		Advance(FTimespan::FromSeconds(20));
@@ -339,9 +307,7 @@ TEST_F(CloudHelperTest, SaveOutcomesGiveTheirResultAndCache)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		Fake = std::make_shared<FFakeCloudContainer>();
-		CloudHelper::ResetForTesting();
-		Helper().RegisterAsyncCallback(&FSentResults::Receive);
+		Fresh();
 		SignIn();
 		const FString Tag = Case.Script(*this);
 		Helper().SaveData("save-x", Tag, ImageOf("Mine"));

@@ -1,29 +1,15 @@
-#include "CloudHelper.h"
-#include "FakeCloudKitContainer.h"
-#include "HelperTestSupport.h"
+#include "CloudTestSupport.h"
 
 namespace
 {
-	class CloudPublicData : public FHelperTestBase
+	class CloudPublicData : public FCloudTestBase
 	{
 	protected:
 		void SetUp() override
 		{
-			FHelperTestBase::SetUp();
-			Fake = std::make_shared<FFakeCloudContainer>();
-			FCloudContainerProvider::Set([this] { return Fake; });
-			CloudHelper::ResetForTesting();
-			Helper().RegisterAsyncCallback(&FSentResults::Receive);
+			FCloudTestBase::SetUp();
 			Helper().InitCloud();
 		}
-		void TearDown() override
-		{
-			CloudHelper::ResetForTesting();
-			FCloudContainerProvider::Set(nullptr);
-			FHelperTestBase::TearDown();
-		}
-		FDispatchQueue& FrameworkQueue() override { return Fake->Queue(); }
-		static CloudHelper& Helper() { return CloudHelper::SharedCloudHelper(); }
 
 		static TArray<uint8> Bytes(const FString& Text) { return TArray<uint8>(Text.View().begin(), Text.View().end()); }
 
@@ -36,8 +22,6 @@ namespace
 				                          FDateTime(2026, 3, 1) + FTimespan::FromMinutes(Index), Creator});
 			}
 		}
-
-		std::shared_ptr<FFakeCloudContainer> Fake;
 	};
 } // namespace
 
@@ -110,9 +94,7 @@ TEST_F(CloudPublicData, DeletingTheOldestStopsWhenNothingIsLeft)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Documents);
-		Fake = std::make_shared<FFakeCloudContainer>();
-		CloudHelper::ResetForTesting();
-		Helper().RegisterAsyncCallback(&FSentResults::Receive);
+		Fresh();
 		Helper().InitCloud();
 		FSentResults::Clear();
 		AddDocuments(Case.Documents);
@@ -192,8 +174,7 @@ TEST_F(CloudPublicData, LoadingReportsMissingIdsAsAbsentAndFailuresAsFailures)
 TEST_F(CloudPublicData, WithoutAContainerEveryRequestSaysSo)
 {
 	FCloudContainerProvider::Set(nullptr);
-	CloudHelper::ResetForTesting();
-	Helper().RegisterAsyncCallback(&FSentResults::Receive);
+	Fresh();
 	Helper().InitCloud();
 	Helper().LoadPublicData({"card-a"});
 	Helper().SavePublicData("card-a", "{}");

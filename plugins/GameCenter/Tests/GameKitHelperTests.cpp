@@ -14,16 +14,8 @@ namespace
 
 TEST_F(GameKitHelperTest, ASecondInstanceIsAFatalErrorNamingTheSingleton)
 {
-	FScopedFatalErrorHandler Throw([](const FString& Message) { throw FFatalErrorException(*Message); });
-	try
-	{
-		GameKitHelper Second;
-		FAIL() << "a second instance was made";
-	}
-	catch (const FFatalErrorException& Error)
-	{
-		EXPECT_STREQ(Error.what(), "Attempted to allocate a second instance of the singleton: GameKitHelper");
-	}
+	ExpectSecondInstanceIsFatal<GameKitHelper>(
+	    "Attempted to allocate a second instance of the singleton: GameKitHelper");
 	EXPECT_EQ(Helper().GetGameCenterPrefix(), "com.example.lanternway.");
 }
 

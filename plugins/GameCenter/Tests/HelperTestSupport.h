@@ -7,6 +7,7 @@
 #include "Core/DispatchQueue.h"
 #include "GameKitResults.h"
 #include "Misc/App.h"
+#include "Misc/FatalError.h"
 #include "SavegameContainer.h"
 #include "Serialization/JsonStruct.h"
 
@@ -87,6 +88,22 @@ private:
 		return Instance;
 	}
 };
+
+// Making another T while the shared one lives goes to the fatal-error hook with Message.
+template <typename T>
+void ExpectSecondInstanceIsFatal(const char* Message)
+{
+	FScopedFatalErrorHandler Throw([](const FString& Text) { throw FFatalErrorException(*Text); });
+	try
+	{
+		T Second;
+		ADD_FAILURE() << "a second instance was made";
+	}
+	catch (const FFatalErrorException& Error)
+	{
+		EXPECT_STREQ(Error.what(), Message);
+	}
+}
 
 // Fresh pumped main and background queues, a running engine and a savegame key for the test's lifetime.
 class FHelperTestBase : public ::testing::Test

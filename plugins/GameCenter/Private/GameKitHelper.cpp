@@ -366,7 +366,9 @@ void GameKitHelper::PresentViewController(const FViewControllerRef& Controller, 
 				    return;
 			    }
 			    Log(0, "Finished Presenting");
+			    // Only while it is still the open view: one replaced by a newer view must not close that one.
 			    Owner->ReleaseOpenedViewController(
+			        Controller,
 			        [Weak]
 			        {
 				        if (auto Finished = Weak.lock())
@@ -381,6 +383,11 @@ void GameKitHelper::PresentViewController(const FViewControllerRef& Controller, 
 
 void GameKitHelper::ReleaseOpenedViewController(std::function<void()> Completion)
 {
+	ReleaseOpenedViewController(nullptr, std::move(Completion));
+}
+
+void GameKitHelper::ReleaseOpenedViewController(const FViewControllerRef& Only, std::function<void()> Completion)
+{
 	bool bOpen = false;
 	{
 		std::lock_guard Guard(Lock);
@@ -388,19 +395,27 @@ void GameKitHelper::ReleaseOpenedViewController(std::function<void()> Completion
 	}
 	if (!bOpen)
 	{
-		if (Completion)
+		if (Completion && !Only)
 		{
 			Completion();
 		}
 		return;
 	}
 	GetMainQueue().Async(
-	    [Weak = weak_from_this(), Completion = std::move(Completion)]
+	    [Weak = weak_from_this(), Only, Completion = std::move(Completion)]
 	    {
 		    auto Helper = Weak.lock();
 		    if (!Helper)
 		    {
 			    return;
+		    }
+		    if (Only)
+		    {
+			    std::lock_guard Guard(Helper->Lock);
+			    if (Helper->m_openedViewController != Only)
+			    {
+				    return;
+			    }
 		    }
 		    if (const FViewControllerRef Root = Helper->RootViewController())
 		    {

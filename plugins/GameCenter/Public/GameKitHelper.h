@@ -97,6 +97,8 @@ public:
 
 private:
 	void Send(int32 Kind, const FString& Json) const;
+	// Only set: releases the open view only while it is that one, else does nothing (the completion included).
+	void ReleaseOpenedViewController(const FViewControllerRef& Only, std::function<void()> Completion);
 	void OnAuthenticate(const FViewControllerRef& SignIn, const FGameKitErrorRef& Error);
 	FString CurrentPlayerID() const;
 	FViewControllerRef RootViewController() const;

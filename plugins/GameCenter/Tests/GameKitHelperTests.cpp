@@ -263,3 +263,52 @@ TEST_F(GameKitHelperTest, TheDeviceModelComesFromTheDevice)
 	Kit->SetDeviceModel("iPad");
 	EXPECT_EQ(Helper().GetDeviceModel(), "iPad");
 }
+
+TEST_F(GameKitHelperTest, LeaderboardViewsAreBuiltForEachSystem)
+{
+	struct FCase
+	{
+		int32 Major;
+		FString Id;
+		FString LeaderboardID;
+		int32 ViewState;
+		int32 PlayerScope;
+	};
+	const FCase Cases[] = {
+	    {15, "lb.01", Full("lb.01"), GKViewState::Default, GKPlayerScope::FriendsOnly},
+	    {13, "lb.01", Full("lb.01"), GKViewState::Leaderboards, GKPlayerScope::Global},
+	    {15, "", "", GKViewState::Default, GKPlayerScope::FriendsOnly},
+	};
+	Helper().SetLeaderboardSupportEnabled(true);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Major);
+		FScopedPlatformOSVersion Version(Case.Major);
+		Helper().ShowLeaderboard(Case.Id);
+		Settle();
+		const FViewControllerRef Board = Kit->GetRootViewController()->GetPresented();
+		ASSERT_NE(Board, nullptr);
+		EXPECT_EQ(Board->LeaderboardID, Case.LeaderboardID);
+		EXPECT_EQ(Board->ViewState, Case.ViewState);
+		EXPECT_EQ(Board->PlayerScope, Case.PlayerScope);
+		EXPECT_EQ(Board->TimeScope, GKTimeScope::AllTime);
+	}
+	// Each view is watched: closing the last one from its own side is noticed by the poll.
+	Kit->GetRootViewController()->GetPresented()->LeaveWindow();
+	Advance(FTimespan::FromMilliseconds(500));
+	EXPECT_EQ(FSentResults::Read<FIsPresentingGameCenterReturn>(13).back().Message, "Presenting finished");
+}
+
+TEST_F(GameKitHelperTest, AViewReplacedByANewerOneDoesNotCloseIt)
+{
+	Helper().SetLeaderboardSupportEnabled(true);
+	Helper().ShowLeaderboard("lb.01");
+	Settle();
+	Helper().ShowAchievements();
+	Advance(FTimespan::FromSeconds(2));
+	const FViewControllerRef Open = Kit->GetRootViewController()->GetPresented();
+	ASSERT_NE(Open, nullptr);
+	EXPECT_EQ(Open->ViewState, GKViewState::Achievements);
+	EXPECT_TRUE(Open->IsInWindow());
+	EXPECT_EQ(Messages(13), "Presenting started | Presenting started");
+}

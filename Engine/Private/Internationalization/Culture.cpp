@@ -24,6 +24,12 @@ namespace
 		static std::shared_ptr<const FCulture> Culture = Cultures().at("en");
 		return Culture;
 	}
+
+	std::shared_ptr<const FCulture>& CurrentLocale()
+	{
+		static std::shared_ptr<const FCulture> Locale = Cultures().at("en");
+		return Locale;
+	}
 } // namespace
 
 const char* ToString(ETextPluralForm Form)
@@ -122,6 +128,28 @@ void FInternationalization::RegisterCulture(const FCulture& Culture)
 	{
 		Current() = Shared;
 	}
+	if (CurrentLocale()->Name == Culture.Name)
+	{
+		CurrentLocale() = Shared;
+	}
+}
+
+std::shared_ptr<const FCulture> FInternationalization::GetCurrentLocale()
+{
+	std::lock_guard Lock(CultureMutex);
+	return CurrentLocale();
+}
+
+bool FInternationalization::SetCurrentLocale(const FString& Name)
+{
+	std::lock_guard Lock(CultureMutex);
+	const auto Found = Cultures().find(Name);
+	if (Found == Cultures().end())
+	{
+		return false;
+	}
+	CurrentLocale() = Found->second;
+	return true;
 }
 
 bool FInternationalization::SetCurrentCulture(const FString& Name)

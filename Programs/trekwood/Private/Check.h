@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ namespace Trekwood
 		std::vector<std::string> Warnings;
 		// The game database once the game-database step has loaded it, for the steps after it.
 		std::shared_ptr<const GameDB> LoadedGameDB;
+		// The hashed ids of the actions of the loaded sound banks, ascending, for the steps after the banks'.
+		std::vector<uint32_t> SoundBankActionIds;
 	};
 
 	struct FCheckStep
@@ -42,6 +45,10 @@ namespace Trekwood
 
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
+
+	// The game's sound actions: all there, GUID texts well formed and distinct, each in the banks once they name
+	// actions by GUID (CheckSoundActions.cpp).
+	bool CheckSoundActions(FCheckContext& Context, std::string& Error);
 
 	// Starts the game instance over the content folder; its fatal error fails the check (CheckGameInstance.cpp).
 	bool CheckGameInstance(FCheckContext& Context, std::string& Error);

@@ -135,6 +135,12 @@ namespace Trekwood
 				    (Kinds.empty() ? "" : ", ") + std::to_string(Count) + " " + aumbra::GetDescriptionStoreName(Store);
 			}
 		}
+		Context.SoundBankActionIds.clear();
+		for (const aumbra::DescriptionListEntry& Action : Database.CopyDescriptions(aumbra::DescriptionStoreId::Actions))
+		{
+			Context.SoundBankActionIds.push_back(Action.first);
+		}
+		std::sort(Context.SoundBankActionIds.begin(), Context.SoundBankActionIds.end());
 		std::printf("Sound banks: %zu loaded, %zu objects (%s)\n", Banks.size(), Total,
 		            Kinds.empty() ? "none" : Kinds.c_str());
 		PrintSoundOutputReports();

@@ -77,6 +77,12 @@ CASES = [
      r"sound bank setup\.aumbrabnk: cannot be loaded: UnsupportedVersion \(0x800d0003\)"),
     ("no setup bank", lambda root: os.remove(os.path.join(root, "aumbra", "setup.aumbrabnk")), [], 1,
      r"sound banks: setup\.aumbrabnk not found in "),
+    # Once a bank names an action by its GUID text, every action of the game must be in the banks.
+    ("a bank naming one action by GUID",
+     lambda root: replace_in(os.path.join(root, "aumbra", "footsteps.aumbrabnk"), '"id": "play_footstep",',
+                             '"id": "{c169bdcc-84c6-492d-82f3-582723484cc4}",'), [], 1,
+     r"sound actions: 444 of 445 are in no sound bank, the first Ambient 0 WG_AMB_PAD_Env_Set_Amber_Springs "
+     r"\{60e8bf20-cec6-4e3a-8a42-95fdeee555ea\}$"),
     ("event script not JSON", lambda root: write(os.path.join(root, "Events", "B.json"), '{"Title": '), [], 1,
      r"^Json parse error in event database at "),
     ("missing include script", lambda root: os.remove(os.path.join(root, "Events", "Include", "CampfireSong.json")),

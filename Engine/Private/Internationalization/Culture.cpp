@@ -30,6 +30,19 @@ namespace
 		static std::shared_ptr<const FCulture> Locale = Cultures().at("en");
 		return Locale;
 	}
+
+	// Points Slot (the current culture or locale) at the culture registered as Name; false for an unknown name.
+	bool SetCurrent(std::shared_ptr<const FCulture>& Slot, const FString& Name)
+	{
+		std::lock_guard Lock(CultureMutex);
+		const auto Found = Cultures().find(Name);
+		if (Found == Cultures().end())
+		{
+			return false;
+		}
+		Slot = Found->second;
+		return true;
+	}
 } // namespace
 
 const char* ToString(ETextPluralForm Form)
@@ -142,24 +155,10 @@ std::shared_ptr<const FCulture> FInternationalization::GetCurrentLocale()
 
 bool FInternationalization::SetCurrentLocale(const FString& Name)
 {
-	std::lock_guard Lock(CultureMutex);
-	const auto Found = Cultures().find(Name);
-	if (Found == Cultures().end())
-	{
-		return false;
-	}
-	CurrentLocale() = Found->second;
-	return true;
+	return SetCurrent(CurrentLocale(), Name);
 }
 
 bool FInternationalization::SetCurrentCulture(const FString& Name)
 {
-	std::lock_guard Lock(CultureMutex);
-	const auto Found = Cultures().find(Name);
-	if (Found == Cultures().end())
-	{
-		return false;
-	}
-	Current() = Found->second;
-	return true;
+	return SetCurrent(Current(), Name);
 }

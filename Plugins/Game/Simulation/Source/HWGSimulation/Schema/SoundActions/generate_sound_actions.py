@@ -28,6 +28,7 @@ REPO = os.path.normpath(os.path.join(MODULE, "..", "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "GameDB"))
 
 from enums import ENUMS  # noqa: E402
+from generate import write_outputs  # noqa: E402
 
 DATA = os.path.join(HERE, "SoundActions.csv")
 OUTPUT = "Private/GameInstance/SoundActionTables.cpp"
@@ -130,28 +131,9 @@ def main(argv) -> int:
         for line in found:
             print(f"  {line}", file=sys.stderr)
         return 1
-    outputs = {DATA: write_rows(rows), os.path.join(MODULE, OUTPUT): generate(rows)}
-    stale = []
-    for path, text in outputs.items():
-        old = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                old = f.read()
-        if old == text:
-            continue
-        if check:
-            stale.append(os.path.relpath(path, REPO))
-            continue
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        print(f"wrote {os.path.relpath(path, REPO)}")
-    if stale:
-        print("Files differ from what SoundActions.csv gives now:", file=sys.stderr)
-        for path in stale:
-            print(f"  {path}", file=sys.stderr)
-        print("Regenerate them with: python3 "
-              "Plugins/Game/Simulation/Source/HWGSimulation/Schema/SoundActions/generate_sound_actions.py",
-              file=sys.stderr)
+    outputs = {os.path.relpath(DATA, MODULE): write_rows(rows), OUTPUT: generate(rows)}
+    if write_outputs(outputs, check, "SoundActions.csv", "python3 "
+                     "Plugins/Game/Simulation/Source/HWGSimulation/Schema/SoundActions/generate_sound_actions.py"):
         return 1
     if "--quiet" not in argv:
         print(f"{len(rows)} sound actions")

@@ -4,7 +4,7 @@
 
 namespace SoundActionTables
 {
-	const FSoundActionRow Ambient[51] = {
+	constinit const FSoundActionRow Ambient[51] = {
 		{"WG_AMB_PAD_Env_Set_Amber_Springs", "{60e8bf20-cec6-4e3a-8a42-95fdeee555ea}"},
 		{"WG_AMB_PAD_Env_Set_Blue_Mountain", "{cea850a2-0dd7-4ba5-8d6f-f96dfb603289}"},
 		{"WG_AMB_PAD_Env_Set_Blue_River", "{1d648e8d-69e6-4a9c-b82d-651b4c56186b}"},
@@ -58,7 +58,7 @@ namespace SoundActionTables
 		{"Stop_WG_AMB_WEATHER_Dust", "{e9be4508-0dba-4bae-9690-4d19a8f91710}"},
 	};
 	static_assert(sizeof(Ambient) / sizeof(Ambient[0]) == SoundActionCount<EAumbraActions_Ambient>);
-	const FSoundActionRow Foley[93] = {
+	constinit const FSoundActionRow Foley[93] = {
 		{"WG_FOL_SET_Surface_Dirt", "{7f6a327e-0059-4db7-8f5a-7636f0ca1448}"},
 		{"WG_FOL_SET_Surface_Mud", "{20c41c92-b7a2-4430-ab1d-dbc8ad4a4c07}"},
 		{"WG_FOL_SET_Surface_Sand", "{10321dfd-2219-49d2-ae0c-3e949191479e}"},
@@ -154,7 +154,7 @@ namespace SoundActionTables
 		{"Stop_WG_FOL_Wagon_NPC_Lp", "{f712401f-81e8-4a97-b023-e0b3f419389e}"},
 	};
 	static_assert(sizeof(Foley) / sizeof(Foley[0]) == SoundActionCount<EAumbraActions_Foley>);
-	const FSoundActionRow Music[81] = {
+	constinit const FSoundActionRow Music[81] = {
 		{"WG_MUSIC_GALLERY_A_Whisper_Of_Winter", "{d7d22dc5-9ab2-424e-9aad-78a03a026fcc}"},
 		{"WG_MUSIC_GALLERY_Around_The_Campfire", "{219b0ec9-3986-45e3-9c3e-07c699ded445}"},
 		{"WG_MUSIC_GALLERY_Aurum_Waves", "{42ce8e30-1944-48e4-8985-023a5e7410dc}"},
@@ -238,14 +238,14 @@ namespace SoundActionTables
 		{"WG_MUSIC_Stop_Global_Music", "{2bd03ced-0075-4f7b-8f00-424f4ac1d6cf}"},
 	};
 	static_assert(sizeof(Music) / sizeof(Music[0]) == SoundActionCount<EAumbraActions_Music>);
-	const FSoundActionRow Sfx[4] = {
+	constinit const FSoundActionRow Sfx[4] = {
 		{"Play_WG_SFX_Vellmark_Splash_Screen", "{3a916623-f853-45ad-9d78-3b83993cbd38}"},
 		{"Play_WG_SFX_Vellmark_Splash_Screen_Part1", "{d46e9776-9ac4-41a0-a46c-4813af9abfc2}"},
 		{"Play_WG_SFX_Vellmark_Splash_Screen_Part2", "{439c3830-26e2-4c74-b5c7-5149f9b36cb0}"},
 		{"Stop_WG_SFX_Vellmark_Splash_Screen", "{c169bdcc-84c6-492d-82f3-582723484cc4}"},
 	};
 	static_assert(sizeof(Sfx) / sizeof(Sfx[0]) == SoundActionCount<EAumbraActions_Sfx>);
-	const FSoundActionRow UI[216] = {
+	constinit const FSoundActionRow UI[216] = {
 		{"WG_UI_SET_Critter_Journal_Belled_Buzzard", "{c0e85da8-4ebb-4ae6-8507-9904c16acb4d}"},
 		{"WG_UI_SET_Critter_Journal_Cactus_Cat", "{8f98f607-ca72-47f4-8cbc-8cffe666b914}"},
 		{"WG_UI_SET_Critter_Journal_Dungavenhooter", "{b2e926a8-5569-4ad0-9890-b1ab80eb315a}"},

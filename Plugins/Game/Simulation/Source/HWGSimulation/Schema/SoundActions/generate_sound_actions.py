@@ -107,7 +107,8 @@ def generate(rows: list[dict]) -> str:
     lines = [BANNER, "", '#include "GameInstance/SoundActions.h"', "", "namespace SoundActionTables", "{"]
     for kind, enum in KINDS:
         kind_rows = [r for r in rows if r["kind"] == kind]
-        lines.append(f"\tconst FSoundActionRow {kind}[{len(kind_rows)}] = {{")
+        # constinit: the compiler refuses any table that would need code to run at start-up.
+        lines.append(f"\tconstinit const FSoundActionRow {kind}[{len(kind_rows)}] = {{")
         for row in kind_rows:
             lines.append(f'\t\t{{"{row["name"]}", "{row["guid"]}"}},')
         lines.append("\t};")

@@ -21,7 +21,8 @@ namespace Trekwood
 		std::vector<std::string> Warnings;
 		// The game database once the game-database step has loaded it, for the steps after it.
 		std::shared_ptr<const GameDB> LoadedGameDB;
-		// The hashed ids of the actions of the loaded sound banks, ascending, for the steps after the banks'.
+		// The hashed ids of the actions of the loaded sound banks, ascending, once per bank that has the action, for
+		// the steps after the banks'.
 		std::vector<uint32_t> SoundBankActionIds;
 	};
 
@@ -46,8 +47,8 @@ namespace Trekwood
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
 
-	// The game's sound actions: all there, GUID texts well formed and distinct, each in the banks once they name
-	// actions by GUID (CheckSoundActions.cpp).
+	// The game's sound actions: all there, GUID texts well formed and distinct, and, once the banks name actions by
+	// GUID, each in exactly one bank (CheckSoundActions.cpp).
 	bool CheckSoundActions(FCheckContext& Context, std::string& Error);
 
 	// Starts the game instance over the content folder; its fatal error fails the check (CheckGameInstance.cpp).

@@ -74,8 +74,15 @@ namespace Trekwood
 					Error = "sound action " + Where + ": " + Row.Guid + " is the GUID of another action too";
 					return false;
 				}
-				if (std::binary_search(Context.SoundBankActionIds.begin(), Context.SoundBankActionIds.end(),
-				                       aumbra::HashName(Row.Guid)))
+				const auto [First, Last] = std::equal_range(Context.SoundBankActionIds.begin(),
+				                                            Context.SoundBankActionIds.end(), aumbra::HashName(Row.Guid));
+				if (Last - First > 1)
+				{
+					Error = "sound action " + Where + " " + Row.Guid + ": in " + std::to_string(Last - First) +
+					        " sound banks, where one must have it";
+					return false;
+				}
+				if (First != Last)
 				{
 					++InBanks;
 				}

@@ -138,7 +138,11 @@ namespace Trekwood
 		Context.SoundBankActionIds.clear();
 		for (const aumbra::DescriptionListEntry& Action : Database.CopyDescriptions(aumbra::DescriptionStoreId::Actions))
 		{
-			Context.SoundBankActionIds.push_back(Action.first);
+			// Once per bank that supplies it: the head and the other banks' descriptions it overrides.
+			for (const aumbra::ObjectDescription* Each = Action.second.get(); Each; Each = Each->GetNextOverride().get())
+			{
+				Context.SoundBankActionIds.push_back(Action.first);
+			}
 		}
 		std::sort(Context.SoundBankActionIds.begin(), Context.SoundBankActionIds.end());
 		std::printf("Sound banks: %zu loaded, %zu objects (%s)\n", Banks.size(), Total,

@@ -1,4 +1,5 @@
 #include "Check.h"
+#include "Particles.h"
 #include "UiFixtures.h"
 
 #include <cstdio>
@@ -32,6 +33,7 @@ namespace Trekwood
 			{"sound actions", &CheckSoundActions},
 			{"string tables", &CheckStringTables},
 			{"widget fixtures", &CheckWidgetFixtures},
+			{"UI particles", &CheckUIParticles},
 		};
 		return Steps;
 	}

@@ -128,3 +128,26 @@ void AActor::DispatchEndPlay(EEndPlayReason::Type Reason)
 	bHasEndedPlay = true;
 	EndPlay(Reason);
 }
+
+bool AActor::SetActorLocation(const FVector& NewLocation, ETeleportType Teleport)
+{
+	(void)Teleport; // no physics state to carry along or reset
+	if (!RootComponent)
+	{
+		return false;
+	}
+	RootComponent->SetWorldLocationAndRotation(NewLocation, RootComponent->GetComponentRotation());
+	return true;
+}
+
+bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
+                                         ETeleportType Teleport)
+{
+	(void)Teleport;
+	if (!RootComponent)
+	{
+		return false;
+	}
+	RootComponent->SetWorldLocationAndRotation(NewLocation, NewRotation);
+	return true;
+}

@@ -2,6 +2,7 @@
 
 #include "Core/Async.h"
 #include "Core/Ticker.h"
+#include "GameFramework/OnScreenDebug.h"
 #include "Logging/OutputDevice.h"
 #include "Misc/App.h"
 
@@ -19,6 +20,10 @@ UGameInstance* FEngineLoop::Init(std::unique_ptr<UGameInstance> InGameInstance)
 	World = NewObject<UWorld>(GameInstance.get(), FName("World"));
 	World->SetGameInstance(GameInstance.get());
 	GameInstance->SetWorld(World);
+	if (GEngine)
+	{
+		GEngine->SetGameWorld(World);
+	}
 	GameInstance->Init();
 	FApp::SetRunning(true);
 	return GameInstance.get();
@@ -49,6 +54,10 @@ void FEngineLoop::Exit()
 	GameInstance->Shutdown();
 	if (World)
 	{
+		if (GEngine && GEngine->GetGameWorld() == World)
+		{
+			GEngine->SetGameWorld(nullptr);
+		}
 		GameInstance->SetWorld(nullptr);
 		GameInstance->DestroyOwnedObject(World);
 		World = nullptr;

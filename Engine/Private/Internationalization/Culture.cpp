@@ -24,6 +24,25 @@ namespace
 		static std::shared_ptr<const FCulture> Culture = Cultures().at("en");
 		return Culture;
 	}
+
+	std::shared_ptr<const FCulture>& CurrentLocale()
+	{
+		static std::shared_ptr<const FCulture> Locale = Cultures().at("en");
+		return Locale;
+	}
+
+	// Points Slot (the current culture or locale) at the culture registered as Name; false for an unknown name.
+	bool SetCurrent(std::shared_ptr<const FCulture>& Slot, const FString& Name)
+	{
+		std::lock_guard Lock(CultureMutex);
+		const auto Found = Cultures().find(Name);
+		if (Found == Cultures().end())
+		{
+			return false;
+		}
+		Slot = Found->second;
+		return true;
+	}
 } // namespace
 
 const char* ToString(ETextPluralForm Form)
@@ -122,16 +141,24 @@ void FInternationalization::RegisterCulture(const FCulture& Culture)
 	{
 		Current() = Shared;
 	}
+	if (CurrentLocale()->Name == Culture.Name)
+	{
+		CurrentLocale() = Shared;
+	}
+}
+
+std::shared_ptr<const FCulture> FInternationalization::GetCurrentLocale()
+{
+	std::lock_guard Lock(CultureMutex);
+	return CurrentLocale();
+}
+
+bool FInternationalization::SetCurrentLocale(const FString& Name)
+{
+	return SetCurrent(CurrentLocale(), Name);
 }
 
 bool FInternationalization::SetCurrentCulture(const FString& Name)
 {
-	std::lock_guard Lock(CultureMutex);
-	const auto Found = Cultures().find(Name);
-	if (Found == Cultures().end())
-	{
-		return false;
-	}
-	Current() = Found->second;
-	return true;
+	return SetCurrent(Current(), Name);
 }

@@ -72,6 +72,12 @@ bool FCulture::MakeFromLocale(const FString& LocaleName, FCulture& OutCulture, F
 
 	FCulture Culture;
 	Culture.Name = LocaleName;
+	Culture.Region = FString(Locale.getCountry());
+	if (!Culture.Region.IsEmpty())
+	{
+		icu::UnicodeString Native;
+		Culture.NativeRegion = FromUnicode(Locale.getDisplayCountry(Locale, Native));
+	}
 	Culture.DecimalSeparator = FromUnicode(Symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
 	Culture.GroupingSeparator = FromUnicode(Symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
 	Culture.MinusSign = FromUnicode(Symbols.getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol));

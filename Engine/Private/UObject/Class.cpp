@@ -42,6 +42,11 @@ namespace
 	}
 } // namespace
 
+bool IsValidLowLevel(const UObject* Object)
+{
+	return Object != nullptr && IsLive(Object);
+}
+
 bool UClass::IsChildOf(const UClass* Base) const
 {
 	for (const UClass* Current = this; Current; Current = Current->Super)

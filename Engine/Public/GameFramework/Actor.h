@@ -3,6 +3,9 @@
 // Actors live in a world, which spawns, ticks and destroys them. Components are objects an actor owns that share its
 // begin-play, tick and end-play. The Receive* methods are the Blueprint events: empty here, overridden by content.
 
+#include "GameFramework/Collision.h"
+#include "Math/Rotator.h"
+#include "Math/Vector.h"
 #include "UObject/Object.h"
 
 namespace EEndPlayReason
@@ -53,6 +56,24 @@ private:
 	bool bTickEnabled = false;
 };
 
+// A component with a place in the world. Components are not attached to one another here, so a component's
+// relative transform is its world transform.
+class USceneComponent : public UActorComponent
+{
+public:
+	FVector GetComponentLocation() const { return Location; }
+	FRotator GetComponentRotation() const { return Rotation; }
+	void SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
+	{
+		Location = NewLocation;
+		Rotation = NewRotation;
+	}
+
+private:
+	FVector Location;
+	FRotator Rotation;
+};
+
 class AActor : public UObject
 {
 public:
@@ -76,6 +97,15 @@ public:
 		return Component;
 	}
 	const TArray<UActorComponent*>& GetComponents() const { return Components; }
+	// The component that places the actor; null for an actor without a place, which stands at the origin.
+	USceneComponent* GetRootComponent() const { return RootComponent; }
+	void SetRootComponent(USceneComponent* Component) { RootComponent = Component; }
+	FVector GetActorLocation() const { return RootComponent ? RootComponent->GetComponentLocation() : FVector(); }
+	FRotator GetActorRotation() const { return RootComponent ? RootComponent->GetComponentRotation() : FRotator(); }
+	// Moves the root component straight there (no sweep: nothing on the way stops it); false without one.
+	bool SetActorLocation(const FVector& NewLocation, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
+	                                 ETeleportType Teleport = ETeleportType::None);
 	template <typename T>
 	T* FindComponentByClass() const
 	{
@@ -109,6 +139,7 @@ private:
 
 	UWorld* World = nullptr;
 	TArray<UActorComponent*> Components;
+	USceneComponent* RootComponent = nullptr;
 	bool bHasBegunPlay = false;
 	bool bHasEndedPlay = false;
 	bool bBeingDestroyed = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The engine's on-screen debug messages. There is no screen here: each message becomes a log line of LogOnScreen
+// The engine object (GEngine): its game world and its on-screen debug messages. There is no screen here: each message becomes a log line of LogOnScreen
 // ("Display" verbosity) holding the text, so tools and tests can see what a player would have seen.
 
 #include "Core/String.h"
@@ -23,12 +23,22 @@ struct FColor
 	friend bool operator==(const FColor&, const FColor&) = default;
 };
 
+class UWorld;
+
 class UEngine
 {
 public:
+	// The world of the game being played (the engine's first world context of the game kind); null without one.
+	// The engine loop sets it for the world it runs.
+	UWorld* GetGameWorld() const { return GameWorld; }
+	void SetGameWorld(UWorld* World) { GameWorld = World; }
+
 	// Key -1 adds a new message; another key replaces the message shown under it. Game thread.
 	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
 	                             bool bNewerOnTop = true);
+
+private:
+	UWorld* GameWorld = nullptr;
 };
 
 extern UEngine* GEngine;

@@ -4,6 +4,7 @@
 // spawned, and ends play for all of them when it is torn down.
 
 #include "GameFramework/Actor.h"
+#include "GameFramework/Collision.h"
 #include "GameFramework/LatentActionManager.h"
 
 class UGameInstance;
@@ -51,6 +52,17 @@ public:
 		return dynamic_cast<T*>(AuthGameMode);
 	}
 
+	// The world's collision bodies, and the single line trace over them (Collision.h).
+	FCollisionScene& GetCollisionScene() { return CollisionScene; }
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End,
+	                              ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,
+	                              const FCollisionResponseParams& ResponseParam =
+	                                  FCollisionResponseParams::DefaultResponseParam) const
+	{
+		(void)ResponseParam;
+		return CollisionScene.LineTraceSingle(OutHit, Start, End, TraceChannel, Params);
+	}
+
 	// The level an OpenLevel call asked for (the engine would travel there on its next frame); None until then.
 	FName PendingTravelLevel;
 	FString PendingTravelOptions;
@@ -79,6 +91,7 @@ private:
 	UGameInstance* GameInstance = nullptr;
 	AGameModeBase* AuthGameMode = nullptr;
 	FLatentActionManager LatentActionManager;
+	FCollisionScene CollisionScene;
 	double TimeSeconds = 0.0;
 	float DeltaSeconds = 0.0f;
 	bool bBegunPlay = false;

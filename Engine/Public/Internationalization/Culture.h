@@ -31,6 +31,10 @@ const char* ToString(ETextPluralForm Form);
 struct FCulture
 {
 	FString Name;
+	// The region's code ("US", "FR"; empty for a culture of a language alone) and its name in the culture's own
+	// language ("United States", "France").
+	FString Region;
+	FString NativeRegion;
 	FString DecimalSeparator = ".";
 	FString GroupingSeparator = ",";
 	FString MinusSign = "-";
@@ -41,6 +45,8 @@ struct FCulture
 	std::function<ETextPluralForm(double Value, bool bIsInteger, ETextPluralType Type)> PluralRule;
 	std::function<TArray<ETextPluralForm>(ETextPluralType Type)> ValidPluralForms;
 
+	const FString& GetRegion() const { return Region; }
+	const FString& GetNativeRegion() const { return NativeRegion; }
 	ETextPluralForm GetPluralForm(int64 Value, ETextPluralType Type) const;
 	ETextPluralForm GetPluralForm(double Value, ETextPluralType Type) const;
 	TArray<ETextPluralForm> GetValidPluralForms(ETextPluralType Type) const;
@@ -62,4 +68,8 @@ struct FInternationalization
 	static bool RegisterCultureFromLocale(const FString& LocaleName, FString* OutError = nullptr);
 	// False (nothing changes) for a name that was never registered.
 	static bool SetCurrentCulture(const FString& Name);
+	// The device's locale, which formats and regional choices follow; "en" until one is set.
+	static std::shared_ptr<const FCulture> GetCurrentLocale();
+	// False (nothing changes) for a name that was never registered.
+	static bool SetCurrentLocale(const FString& Name);
 };

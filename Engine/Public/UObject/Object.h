@@ -116,6 +116,10 @@ const T* Cast(const UObject* Object)
 	return dynamic_cast<const T*>(Object);
 }
 
+// The low-level check: Object is a live object of the engine's object table (made and not yet freed). It reads only
+// the pointer's value, so a pointer to a freed object may be passed.
+bool IsValidLowLevel(const UObject* Object);
+
 // Not null and not pending kill.
 inline bool IsValid(const UObject* Object)
 {

@@ -30,6 +30,7 @@ namespace Trekwood
 			{"game instance", &CheckGameInstance},
 			{"event scripts", &CheckEventScripts},
 			{"sound banks", &CheckSoundBanks},
+			{"sound actions", &CheckSoundActions},
 			{"string tables", &CheckStringTables},
 			{"widget fixtures", &CheckWidgetFixtures},
 			{"UI particles", &CheckUIParticles},
@@ -43,7 +44,7 @@ namespace Trekwood
 		{
 			throw FUsageError("unexpected argument '" + Args.Positional().front() + "'");
 		}
-		FCheckContext Context{Args, ResolveContentDir(Args), {}, {}};
+		FCheckContext Context{Args, ResolveContentDir(Args), {}, {}, {}};
 		for (const FCheckStep& Step : AllCheckSteps())
 		{
 			std::string Error;

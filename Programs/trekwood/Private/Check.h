@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ namespace Trekwood
 		std::vector<std::string> Warnings;
 		// The game database once the game-database step has loaded it, for the steps after it.
 		std::shared_ptr<const GameDB> LoadedGameDB;
+		// The hashed ids of the actions of the loaded sound banks, ascending, once per bank that has the action, for
+		// the steps after the banks'.
+		std::vector<uint32_t> SoundBankActionIds;
 	};
 
 	struct FCheckStep
@@ -42,6 +46,10 @@ namespace Trekwood
 
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
+
+	// The game's sound actions: all there, GUID texts well formed and distinct, and, once the banks name actions by
+	// GUID, each in exactly one bank (CheckSoundActions.cpp).
+	bool CheckSoundActions(FCheckContext& Context, std::string& Error);
 
 	// Starts the game instance over the content folder; its fatal error fails the check (CheckGameInstance.cpp).
 	bool CheckGameInstance(FCheckContext& Context, std::string& Error);

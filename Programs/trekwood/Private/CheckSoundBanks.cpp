@@ -135,6 +135,16 @@ namespace Trekwood
 				    (Kinds.empty() ? "" : ", ") + std::to_string(Count) + " " + aumbra::GetDescriptionStoreName(Store);
 			}
 		}
+		Context.SoundBankActionIds.clear();
+		for (const aumbra::DescriptionListEntry& Action : Database.CopyDescriptions(aumbra::DescriptionStoreId::Actions))
+		{
+			// Once per bank that supplies it: the head and the other banks' descriptions it overrides.
+			for (const aumbra::ObjectDescription* Each = Action.second.get(); Each; Each = Each->GetNextOverride().get())
+			{
+				Context.SoundBankActionIds.push_back(Action.first);
+			}
+		}
+		std::sort(Context.SoundBankActionIds.begin(), Context.SoundBankActionIds.end());
 		std::printf("Sound banks: %zu loaded, %zu objects (%s)\n", Banks.size(), Total,
 		            Kinds.empty() ? "none" : Kinds.c_str());
 		PrintSoundOutputReports();

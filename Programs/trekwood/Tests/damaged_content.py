@@ -43,6 +43,15 @@ def many_legs(root: str, shared_prefix: bool) -> None:
                                 for name, value in db.items()) + "}")
 
 
+def two_banks_with_one_guid_action(root: str) -> None:
+    """The footsteps bank names its play action by a GUID text, and a copy of it under another bank id does too."""
+    bank = os.path.join(root, "aumbra", "footsteps.aumbrabnk")
+    replace_in(bank, '"id": "play_footstep",', '"id": "{c169bdcc-84c6-492d-82f3-582723484cc4}",')
+    copy = os.path.join(root, "aumbra", "footsteps_again.aumbrabnk")
+    shutil.copy(bank, copy)
+    replace_in(copy, '"bank_id": "footsteps"', '"bank_id": "footsteps_again"')
+
+
 def tbl(root: str) -> str:
     return os.path.join(root, "StringTables", "Game.tbl")
 
@@ -77,6 +86,15 @@ CASES = [
      r"sound bank setup\.aumbrabnk: cannot be loaded: UnsupportedVersion \(0x800d0003\)"),
     ("no setup bank", lambda root: os.remove(os.path.join(root, "aumbra", "setup.aumbrabnk")), [], 1,
      r"sound banks: setup\.aumbrabnk not found in "),
+    # Once a bank names an action by its GUID text, every action of the game must be in the banks.
+    ("a bank naming one action by GUID",
+     lambda root: replace_in(os.path.join(root, "aumbra", "footsteps.aumbrabnk"), '"id": "play_footstep",',
+                             '"id": "{c169bdcc-84c6-492d-82f3-582723484cc4}",'), [], 1,
+     r"sound actions: 444 of 445 are in no sound bank, the first Ambient 0 WG_AMB_PAD_Env_Set_Amber_Springs "
+     r"\{60e8bf20-cec6-4e3a-8a42-95fdeee555ea\}$"),
+    ("two banks with the same action GUID", two_banks_with_one_guid_action, [], 1,
+     r"sound action Sfx 3 Stop_WG_SFX_Vellmark_Splash_Screen \{c169bdcc-84c6-492d-82f3-582723484cc4\}: "
+     r"in 2 sound banks, where one must have it$"),
     ("event script not JSON", lambda root: write(os.path.join(root, "Events", "B.json"), '{"Title": '), [], 1,
      r"^Json parse error in event database at "),
     ("missing include script", lambda root: os.remove(os.path.join(root, "Events", "Include", "CampfireSong.json")),

@@ -1,17 +1,9 @@
 #include "GameDB/DatabaseTexts.h"
+#include "GameInstanceContentSupport.h"
 #include "GameFramework/World.h"
 #include "GameInstance/GameInstanceServices.h"
 #include "GameInstance/WGGameInstance.h"
 #include "Misc/PlatformMisc.h"
-
-namespace
-{
-	UWGGameInstance* GameInstanceOf(const UObject* WorldObject)
-	{
-		const UWorld* World = WorldObject ? WorldObject->GetWorld() : nullptr;
-		return World ? Cast<UWGGameInstance>(World->GetGameInstance()) : nullptr;
-	}
-} // namespace
 
 FString UWGGameInstance::GetLeaderboardIdentifier(ELeaderboards LeaderboardID)
 {
@@ -20,7 +12,7 @@ FString UWGGameInstance::GetLeaderboardIdentifier(ELeaderboards LeaderboardID)
 
 void UWGGameInstance::ShowLeaderboard(ELeaderboards LeaderboardID, const UObject* WorldObject)
 {
-	if (UWGGameInstance* Game = GameInstanceOf(WorldObject))
+	if (UWGGameInstance* Game = GameInstanceOfWorld(WorldObject))
 	{
 		Game->ShowGameCenterLeaderboard(GetLeaderboardIdentifier(LeaderboardID));
 	}
@@ -28,7 +20,7 @@ void UWGGameInstance::ShowLeaderboard(ELeaderboards LeaderboardID, const UObject
 
 void UWGGameInstance::GetLeaderboardScores(ELeaderboards LeaderboardID, const UObject* WorldObject)
 {
-	if (UWGGameInstance* Game = GameInstanceOf(WorldObject))
+	if (UWGGameInstance* Game = GameInstanceOfWorld(WorldObject))
 	{
 		Game->GetGameCenterLeaderboardScores(GetLeaderboardIdentifier(LeaderboardID));
 	}

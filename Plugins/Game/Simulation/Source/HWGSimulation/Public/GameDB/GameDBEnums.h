@@ -257,7 +257,7 @@ enum class EAumbraActions_Music : uint8
 	WG_MUSIC_GALLERY_Of_The_Land = 6,
 	WG_MUSIC_GALLERY_On_Windswept_Plains = 7,
 	WG_MUSIC_GALLERY_Sunny_Days = 8,
-	WG_MUSIC_GALLERY_The_Ballad_Of_Corwin_Ashdale = 9,
+	WG_MUSIC_GALLERY_The_Ballad_Of_Tobias_Marwick = 9,
 	WG_MUSIC_GALLERY_The_Hope_Of_Tomorrow = 10,
 	WG_MUSIC_GALLERY_The_Lands_Pulse = 11,
 	WG_MUSIC_GALLERY_The_Long_Road = 12,

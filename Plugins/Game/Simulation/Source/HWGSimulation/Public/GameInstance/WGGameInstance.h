@@ -6,17 +6,27 @@
 #include "Core/DateTime.h"
 #include "Core/Delegates.h"
 #include "Events/EventDatabase.h"
+#include "GameDB/DatabaseAccessStructs.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
+#include "GameFramework/Collision.h"
 #include "GameFramework/GameInstance.h"
+#include "GameInstance/SoundActions.h"
+#include "GameMode/CharacterData.h"
 #include "Logging/LogMacros.h"
+#include "Math/Vector.h"
+#include "Math/Vector2D.h"
 #include "Misc/CoreDelegates.h"
+#include "SaveData/DisplayPreferences.h"
 #include "UObject/PrimaryAssetId.h"
+#include "UObject/SoftObjectPath.h"
 
 #include <string>
 
 DECLARE_LOG_CATEGORY_EXTERN(LogWGGameInstance, Log, All);
 
+class AActor;
+class APlayerController;
 class AWGGameMode;
 class UObject;
 
@@ -113,6 +123,117 @@ public:
 	static void SetGameStatsUserConsent(bool IsCollectionEnabled, bool IsPostingAllowed, bool IsUnderaged);
 	/** Stores "true" for the unsuffixed GameAnalyticsEnabled and GameAnalyticsPosting device settings. */
 	static void ForceEnableAnalyticsConsent();
+
+	// Sound shortcuts: each raises one of the Blueprint events below on WorldObject's game instance, which the content
+	// forwards to the sound bridge's operation of the same arguments. A value outside its table raises the event with
+	// an empty text; a WorldObject that reaches no UWGGameInstance raises nothing and logs a warning.
+	static void StartAumbraMusicAction(EAumbraActions_Music Action, const UObject* WorldObject);
+	static void StartAumbraUIAction(EAumbraActions_UI Action, const UObject* WorldObject);
+	static void StartAumbraSfxAction(EAumbraActions_Sfx Action, const UObject* WorldObject);
+	static void StartAumbraFoleyAction(EAumbraActions_Foley Action, const UObject* WorldObject);
+	static void StartAumbraAmbientAction(EAumbraActions_Ambient Action, const UObject* WorldObject);
+	/** VolumeValue clamped to 0..100 (not a number gives 100), passed on unscaled. */
+	static void SetAumbraVolume(EVolumeTypes VolumeType, float VolumeValue, const UObject* WorldObject);
+	/** Hour24 clamped to 0..24 (not a number gives 24). */
+	static void SetAumbraTimeOfDay(float Hour24, const UObject* WorldObject);
+	static void AddAumbraTag(EAumbraTags Tag, const UObject* WorldObject);
+	static void RemoveAumbraTag(EAumbraTags Tag, const UObject* WorldObject);
+	static void RemoveAllAumbraTags(const UObject* WorldObject);
+	static void RegisterAumbraNotificationSet(EAumbraNotificationSets NotificationSet, const UObject* WorldObject);
+	static void UnregisterAumbraNotificationSet(EAumbraNotificationSets NotificationSet, const UObject* WorldObject);
+
+	// Blueprint events of the sound hand-off; SuspendAumbra and ResumeAumbra are for the content alone.
+	virtual void StartAumbraAction(const FString& ActiondGUID) { (void)ActiondGUID; }
+	virtual void SetAumbraVariable(const FString& VariableLabel, float Value)
+	{
+		(void)VariableLabel;
+		(void)Value;
+	}
+	virtual void AddAumbraTagImpl(const FString& Tag) { (void)Tag; }
+	virtual void RemoveAumbraTagImpl(const FString& Tag) { (void)Tag; }
+	virtual void RemoveAllAumbraTagsImpl() {}
+	virtual void RegisterAumbraNotificationSetImpl(const FString& NotificationSet) { (void)NotificationSet; }
+	virtual void UnregisterAumbraNotificationSetImpl(const FString& NotificationSet) { (void)NotificationSet; }
+	virtual void SuspendAumbra() {}
+	virtual void ResumeAumbra() {}
+
+	// Database queries for the menus. Members read this instance's database; the static ones reach it through
+	// GetGameDBFromWorldObject, so without a game instance of the game their lists come back empty. A row handle
+	// outside its table gives row 0's copy (or the defaults, for an empty table) and a warning.
+	void GetGuidebookChapters(TArray<FGuidebookChapter_ID>& Chapters) const;
+	void GetGuidebookPagesOfChapter(FGuidebookChapter_ID Chapter, TArray<FGuidebookPage_ID>& Pages) const;
+	void GetGuidebookAchievementsOfPage(FGuidebookPage_ID Page, TArray<FGuidebookAchievement_ID>& Achievements) const;
+	static int32 GetIndexFromChapterID(FGuidebookChapter_ID ID) { return ID.GetIndex(); }
+	static int32 GetIndexFromPageID(FGuidebookPage_ID ID) { return ID.GetIndex(); }
+	static int32 GetIndexFromAchievementID(FGuidebookAchievement_ID ID) { return ID.GetIndex(); }
+	// Row lists append every row of their table to what the array holds.
+	void GetDBItems(TArray<FItem_ID>& Items) const;
+	void GetDBLocations(TArray<FLocation_ID>& Locations) const;
+	void GetDBCharacterClasses(TArray<FCharacterClass_ID>& Items) const;
+	void GetDBWagons(TArray<FWagon_ID>& Items) const;
+	void GetDBScenarios(TArray<FScenario_ID>& Items) const;
+	static void GetDBFishingFish(TArray<FFishingFish_ID>& Fish, const UObject* WorldObject);
+	/** The animals that are not hidden. */
+	static void GetDBCollectableAnimals(TArray<FCollectableAnimal_ID>& Animals, const UObject* WorldObject);
+	static void GetDBCryptids(TArray<FCryptid_ID>& Cryptids, const UObject* WorldObject);
+	static void GetDBGalleryItemTypes(TArray<FGalleryItemType_ID>& ItemTypes, const UObject* WorldObject);
+	/** Replaces the array's contents; leaves it untouched without a game instance of the game. */
+	static void GetAllPlayerRatingIDs(TArray<FPlayerRating_ID>& Chapters, const UObject* WorldObject);
+	/** (width, height) in cells. */
+	static FVector2D GetItemShapeSize(FItemShape_ID ShapeID, const UObject* WorldObject);
+	/** The occupied cells (x, y), row by row. */
+	static TArray<FVector2D> GetItemShapeData(FItemShape_ID ShapeID, const UObject* WorldObject);
+	/** The trait's row, or row 0's when it has none. */
+	static FTraitSetting GetTraitSettings(ETraits Trait, const UObject* WorldObject);
+	/** The traits that exclude Trait or that it excludes, in table order, duplicates kept. */
+	static TArray<ETraits> GetTraitExclusions(ETraits Trait, const UObject* WorldObject);
+	static FLocationVisual_ID GetLocationVisualID(FLocation_ID Location, int32 Year, const UObject* WorldObject);
+	// The enumerator's name; None out of range.
+	static FName GetStatName(EStats Stat);
+	static FName GetBreakDownName(EBreakDown BreakDown);
+	static FName GetAbandonReasonName(EAbandonReasons AbandonReason);
+	/** What a scenario shows before it starts: its difficulty, whether it has a shop, the visuals of its party. */
+	static void GetScenarioDisplayDetails(FScenario_ID ScenarioID, EDifficulty& Difficulty, bool& bHasShop,
+	                                      TArray<FName>& StartingCharacters, const UObject* WorldObject);
+	/** The item of that key, or row 0's when none has it. */
+	FItem GetItemFromName(const FString& Name) const;
+	/** "/Game/" + PathString + "." + its last path component: "UI/Icons/Axe" gives "/Game/UI/Icons/Axe.Axe". */
+	static FSoftObjectPath MakeGameDBSoftObjectPath(const FString& PathString);
+	static TSoftObjectPtr<UObject> MakeGameDBSoftObjectPtr(const FString& PathString);
+	/** A game instance of the game whose database has loaded (it has event scripts). */
+	static bool CanAccessSimDB(const UObject* WorldObject);
+
+	// Presentation functions of the content.
+	/** Metric or Imperial: the player's choice, else the device locale's region (US or GB give Imperial). */
+	static EDistanceUnits GetDistanceDisplayUnits();
+	/** The same answer, for the distance texts of native code. */
+	static EDistanceUnits GetDistanceUnitsSetting() { return GetDistanceDisplayUnits(); }
+	/** The player's choice; Steps without a game world. */
+	static EStepTrackerProgressDisplay GetStepTrackerProgressDisplay();
+	// Blueprint events that answer with the player's stored choices.
+	virtual EDistanceUnits GetUserDistanceUnits() { return EDistanceUnits::Locale; }
+	virtual EStepTrackerProgressDisplay GetUserStepTrackerProgressDisplay() { return EStepTrackerProgressDisplay::Steps; }
+	/** A name holds at least one ASCII letter; nothing else is asked of it. WorldObject is not used. */
+	static bool IsValidCharacterName(const FString& Name, const UObject* WorldObject);
+	/** Class and look from a class visual variant, with the key and gender of its visual. */
+	static void ChangeCharacterAppearance(FCharacterData& CharacterData, FCharacterClass_ID CharacterClassID,
+	                                      FClassVisualVariant_ID ClassVisualVariantID, const UObject* WorldObject);
+	static void ChangeCharacterName(FCharacterData& CharacterData, const FText& NewName, FCharacterName_ID NewSafeName);
+	static void ChangeCharacterTraits(FCharacterData& CharacterData, const TArray<ETraits>& TraitsToSetup);
+	/**
+	 * Where the element OffsetFromCenterElement steps from the centre of a carousel stands, and its scale, walking
+	 * outwards column by column; a column without a distance, scale or Y offset has 0, 1 and 0.
+	 */
+	static void GetCaroucelButtonPosAndScale(int32 OffsetFromCenterElement, FVector2D CenterElementSize,
+	                                         const TArray<float>& ColumnDistances, const TArray<float>& ColumnScales,
+	                                         const TArray<float>& ColumnOffsetsY, FVector2D& PositionOfDesiredElement,
+	                                         float& ScaleOfDesiredElement);
+	/** Whether the box reaches into the local player's view frustum (its near plane left out). */
+	static bool IsBoxVisible(APlayerController* Player, const FVector& BoxOrigin, const FVector& BoxExtent);
+	/** Puts the character on the ground under it and, when both its edges find ground, tilts it with the slope. */
+	static FHitResult UpdatePositionAndTilt(AActor* Character, float CharacterWidth, ETraceTypeQuery GroundChannel);
+	/** Drops the null entries and those of objects no longer alive, keeping the others' order. */
+	static void RemoveInvalidEntries(TArray<UObject*>& InOut);
 
 	// Reflected properties.
 	FGetStepTrackerDelegate GetStepTracker;

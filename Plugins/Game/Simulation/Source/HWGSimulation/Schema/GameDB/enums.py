@@ -106,7 +106,7 @@ ENUMS = {
         ("WG_MUSIC_GALLERY_Aurum_Waves", 2), ("WG_MUSIC_GALLERY_Californian_Dreams", 3),
         ("WG_MUSIC_GALLERY_Horizon_Calling", 4), ("WG_MUSIC_GALLERY_Maroon_Skies", 5),
         ("WG_MUSIC_GALLERY_Of_The_Land", 6), ("WG_MUSIC_GALLERY_On_Windswept_Plains", 7),
-        ("WG_MUSIC_GALLERY_Sunny_Days", 8), ("WG_MUSIC_GALLERY_The_Ballad_Of_Corwin_Ashdale", 9),
+        ("WG_MUSIC_GALLERY_Sunny_Days", 8), ("WG_MUSIC_GALLERY_The_Ballad_Of_Tobias_Marwick", 9),
         ("WG_MUSIC_GALLERY_The_Hope_Of_Tomorrow", 10), ("WG_MUSIC_GALLERY_The_Lands_Pulse", 11),
         ("WG_MUSIC_GALLERY_The_Long_Road", 12), ("WG_MUSIC_GALLERY_The_Trekwood", 13),
         ("WG_MUSIC_GALLERY_Trail_Of_The_Beyond", 14), ("WG_MUSIC_GALLERY_Trails_End", 15),

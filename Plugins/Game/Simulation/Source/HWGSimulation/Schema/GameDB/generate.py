@@ -563,9 +563,9 @@ def outputs() -> dict:
     return files, real
 
 
-def main(argv) -> int:
-    check = "--check" in argv
-    files, real = outputs()
+def write_outputs(files: dict, check: bool, source: str, regenerate: str) -> int:
+    """Writes each file (paths relative to the module) whose text changed; with check, writes nothing and lists
+    the stale ones instead. 1 when check found any, else 0."""
     stale = []
     for rel, text in files.items():
         path = os.path.normpath(os.path.join(MODULE, rel))
@@ -583,10 +583,17 @@ def main(argv) -> int:
             f.write(text)
         print(f"wrote {os.path.relpath(path, REPO)}")
     if check and stale:
-        print("Generated files differ from what the game database schema gives now:", file=sys.stderr)
+        print(f"Generated files differ from what {source} gives now:", file=sys.stderr)
         for s in stale:
             print(f"  {s}", file=sys.stderr)
-        print(f"Regenerate them with: {REGENERATE}", file=sys.stderr)
+        print(f"Regenerate them with: {regenerate}", file=sys.stderr)
+        return 1
+    return 0
+
+
+def main(argv) -> int:
+    files, real = outputs()
+    if write_outputs(files, "--check" in argv, "the game database schema", REGENERATE):
         return 1
     if "--quiet" not in argv:
         active = len(real.active)

@@ -1,0 +1,51 @@
+#pragma once
+
+// The player on this device: the controller that plays, its local player, whose camera gives the view that is drawn
+// into the viewport, and the projection of that view.
+
+#include "GameFramework/Actor.h"
+#include "GameFramework/GameViewportClient.h"
+#include "Math/Matrix.h"
+
+/** What turns world positions into the viewport's clip space: P * Translation(-ViewOrigin) * Rotation * Projection. */
+struct FSceneViewProjectionData
+{
+	FVector ViewOrigin;
+	FMatrix ViewRotationMatrix;
+	FMatrix ProjectionMatrix;
+	FIntPoint ViewRectSize;
+
+	FMatrix ComputeViewProjectionMatrix() const
+	{
+		return FMatrix::Translation(FVector() - ViewOrigin) * ViewRotationMatrix * ProjectionMatrix;
+	}
+};
+
+/** A camera's point of view: where it is, where it looks and its horizontal field of view in degrees. */
+struct FMinimalViewInfo
+{
+	FVector Location;
+	FRotator Rotation;
+	float FOV = 90.0f;
+};
+
+class ULocalPlayer : public UObject
+{
+public:
+	UGameViewportClient* ViewportClient = nullptr;
+	// The player's camera, as its controller's camera manager last set it.
+	FMinimalViewInfo ViewInfo;
+	// The nearest depth the projection keeps.
+	float NearClippingPlane = 10.0f;
+
+	/** The projection of the camera into Viewport; false when the viewport draws nothing (a size of 0). */
+	bool GetProjectionData(const FViewport* Viewport, FSceneViewProjectionData& OutData) const;
+};
+
+class APlayerController : public AActor
+{
+public:
+	// The local player that this controller plays for; null for a controller of no player on this device.
+	ULocalPlayer* Player = nullptr;
+	ULocalPlayer* GetLocalPlayer() const { return Player; }
+};

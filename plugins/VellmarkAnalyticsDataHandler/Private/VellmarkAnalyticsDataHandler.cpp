@@ -124,6 +124,7 @@ void FVellmarkAnalyticsDataHandlerImpl::Initialize(const FString& InInstanceName
 	ReleasePayloads(OtherPayloads);
 	ReleasePayloads(PendingPayloads);
 	EventsOnDisk = -1;
+	PayloadFilesOnDisk = -1;
 	UserId.Empty();
 	ResetServerAddress(!CurrentServer.IsEmpty());
 	ProbeAttemptsLeft = 0;

@@ -113,6 +113,9 @@ public:
 	FString DeviceInfoJson;
 	// How many leading events of CachedEvents are in "events.cache" as they stand; -1 when unknown.
 	int64 EventsOnDisk = -1;
+	// How many payload files the last save left, numbered from 0 and nothing else; -1 when unknown (the folder is
+	// then read).
+	int64 PayloadFilesOnDisk = -1;
 };
 
 void SortPayloadsNewestFirst(TArray<FVellmarkAnalyticsPayload>& Payloads);

@@ -8,8 +8,15 @@
 #include "VellmarkAnalyticsFormat.h"
 #include "VellmarkBundleUtils.h"
 
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -32,19 +39,47 @@ namespace
 
 	// Cache files are rewritten often and lose nothing when a crash cuts a write (the data is still in memory and
 	// the next save writes it again), so they are written plainly, without the engine's flush to disk.
+	// The pieces go to the file in one gathered write (more only when the system takes part of them), so a large
+	// payload costs one system call, as writing it whole would.
 	bool WriteCacheFile(const FString& Path, std::initializer_list<std::string_view> Pieces)
 	{
-		FILE* File = std::fopen(*Path, "wb");
-		if (!File)
+		const int File = ::open(*Path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+		if (File < 0)
 		{
 			return false;
 		}
-		bool bOk = true;
+		std::vector<iovec> Parts;
 		for (const std::string_view Piece : Pieces)
 		{
-			bOk = bOk && std::fwrite(Piece.data(), 1, Piece.size(), File) == Piece.size();
+			if (!Piece.empty())
+			{
+				Parts.push_back({const_cast<char*>(Piece.data()), Piece.size()});
+			}
 		}
-		bOk = std::fclose(File) == 0 && bOk;
+		bool bOk = true;
+		for (size_t First = 0; bOk && First < Parts.size();)
+		{
+			const int Count = static_cast<int>(std::min<size_t>(Parts.size() - First, IOV_MAX));
+			const ssize_t Done = ::writev(File, Parts.data() + First, Count);
+			if (Done <= 0)
+			{
+				bOk = Done < 0 && errno == EINTR;
+				continue;
+			}
+			// Step past what was written, a piece possibly cut part-way.
+			size_t Left = static_cast<size_t>(Done);
+			while (First < Parts.size() && Left >= Parts[First].iov_len)
+			{
+				Left -= Parts[First].iov_len;
+				++First;
+			}
+			if (Left > 0)
+			{
+				Parts[First].iov_base = static_cast<char*>(Parts[First].iov_base) + Left;
+				Parts[First].iov_len -= Left;
+			}
+		}
+		bOk = ::close(File) == 0 && bOk;
 		return bOk;
 	}
 
@@ -468,6 +503,7 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 	ReleasePayloads(OtherPayloads);
 	ReleasePayloads(PendingPayloads);
 	EventsOnDisk = -1;
+	PayloadFilesOnDisk = -1;
 	if (bResetCache || !Config.bFileCache)
 	{
 		bResetCache = false;
@@ -552,7 +588,21 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveAnalyticsCache(bool bEvents, bool bP
 	{
 		return;
 	}
-	TArray<FString> Stale = VellmarkAnalytics::FindPayloadFiles(Dir);
+	TArray<FString> Stale;
+	if (PayloadFilesOnDisk >= 0)
+	{
+		for (int64 Number = 0; Number < PayloadFilesOnDisk; ++Number)
+		{
+			Stale.push_back(FString::Printf("%lld.payload", static_cast<long long>(Number)));
+		}
+	}
+	else
+	{
+		Stale = VellmarkAnalytics::FindPayloadFiles(Dir);
+	}
+	// The folder ends with files 0 to Written - 1 and no other, unless a write or a removal fails.
+	bool bExact = true;
+	int32 Written = 0;
 	if (Config.bFileCache)
 	{
 		// Pointers, so a save never copies the bodies: pending ones newest first, then the others as they stand.
@@ -596,19 +646,25 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveAnalyticsCache(bool bEvents, bool bP
 			{
 				Stale.erase(std::remove(Stale.begin(), Stale.end(), Name), Stale.end());
 			}
-			else if (std::find(Stale.begin(), Stale.end(), Name) == Stale.end())
+			else
 			{
-				Stale.push_back(Name);
+				bExact = false;
+				if (std::find(Stale.begin(), Stale.end(), Name) == Stale.end())
+				{
+					Stale.push_back(Name);
+				}
 			}
 		}
+		Written = Index;
 		Logf(RoutineLevel(), "Saved %i most recent payloads to disk", Index);
 	}
 	for (const FString& Name : Stale)
 	{
 		const FString Path = FPaths::Combine(Dir, Name);
-		if (Files.FileExists(Path))
+		if (Files.FileExists(Path) && !Files.Delete(Path))
 		{
-			Files.Delete(Path);
+			bExact = false;
 		}
 	}
+	PayloadFilesOnDisk = bExact ? Written : -1;
 }

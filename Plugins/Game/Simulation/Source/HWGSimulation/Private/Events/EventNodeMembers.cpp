@@ -86,9 +86,8 @@ namespace
 		return EReadResult::Failed;
 	}
 
-	bool ReadMember(FEventLoadContext& Context, const FEventJson& Object, const FEventMemberSpec& Spec, uint8* Record)
+	bool ReadMember(FEventLoadContext& Context, const FEventJson* Value, const FEventMemberSpec& Spec, uint8* Record)
 	{
-		const FEventJson* Value = FindEventMember(Object, Spec.Name);
 		uint8* Field = Record + Spec.Offset;
 		switch (Spec.Kind)
 		{
@@ -151,9 +150,32 @@ bool ReadEventMembers(FEventLoadContext& Context, const FEventJson& Object, std:
                       void* Record)
 {
 	uint8* Bytes = static_cast<uint8*>(Record);
+	// Scripts mostly write a node's members in the list's order: while every member before Next was found in turn,
+	// the member at Next, when it has the name, is the first of that name (the others before it have the names of
+	// earlier entries of the list), so no search is needed. Any other case searches from the start.
+	const bool bObject = Object.IsObject();
+	const uint32 Count = bObject ? Object.MemberCount() : 0;
+	uint32 Next = 0;
+	bool bInTurn = true;
 	for (const FEventMemberSpec& Spec : Members)
 	{
-		if (!ReadMember(Context, Object, Spec, Bytes))
+		const FEventJson* Value = nullptr;
+		if (bInTurn && Next < Count)
+		{
+			const FEventJson& Name = (Object.MemberBegin() + Next)->name;
+			if (Name.GetStringLength() == Spec.Name.size() &&
+			    std::memcmp(Name.GetString(), Spec.Name.data(), Spec.Name.size()) == 0)
+			{
+				Value = &(Object.MemberBegin() + Next)->value;
+				++Next;
+			}
+		}
+		if (Value == nullptr)
+		{
+			Value = FindEventMember(Object, Spec.Name);
+			bInTurn = bInTurn && Value == nullptr;
+		}
+		if (!ReadMember(Context, Value, Spec, Bytes))
 		{
 			return false;
 		}

@@ -301,6 +301,8 @@ struct FSimRunState : FSimRunSaveData
 	TMap<uint32, uint32> ItemGuidLookup; // GUID -> Items row, the first row of a GUID
 	bool TriggerGroupSwitches[4] = {};
 	uint32 HuntingOverride = 0; // EHuntingType
+	uint32 GravestoneShown = 0; // the gravestone being visited: its index in Gravestone, or in OnlineGravestone
+	bool bGravestoneShownOnline = false;
 	uint32 NitroDrops = 0;
 	uint32 CommunityGoalProgressThisRun = 0;
 	TMap<uint32, int32> CatchesPerFish;

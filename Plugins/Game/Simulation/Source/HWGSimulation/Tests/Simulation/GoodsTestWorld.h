@@ -24,6 +24,9 @@ namespace GoodsTestWorld
 	constexpr uint32 WagonRow = 1;
 	constexpr uint32 MidasTouch = 1; // GuidebookAchievements rows; 0 is the null one
 	constexpr uint32 FoodEaten = 2;
+	constexpr uint32 Starving = 5; // StatusEffects row
+	constexpr uint32 Meagre = 1;   // Rations row
+	constexpr uint32 Trail = 1;    // Regions row
 
 	inline ItemsRow Item(const char* Name, EItemTypes Type, int32 StackCount, EShape Shape)
 	{
@@ -70,6 +73,27 @@ namespace GoodsTestWorld
 		Db->GlobalAchievementsSettings.MidasTouchItem = int32(Nuggets);
 		Db->GlobalAchievements.MidasTouch = int32(MidasTouch);
 		Db->GlobalAchievements.FoodConsumedAchievement = int32(FoodEaten);
+
+		Db->StatusEffects.push_back(Effect("Starving", EStatusEffectTypes::Starvation));
+		Db->GlobalStatusEffects.Starvation = int32(Starving);
+		Db->Rations.resize(2);
+		Db->Rations[Meagre].FoodPerDay = 2;
+		Db->Paces.resize(1);
+		Db->Paces[0].StartHour = 7;
+		Db->Paces[0].StartMinute = 30;
+		Db->Paces[0].StaminaGainPercent = -10.0f;
+		Db->Paces[0].StaminaStarvingAdjustPercent = -20.0f;
+		Db->Paces[0].OxenExhaustionPercent = 100.0f;
+		Db->Globals.StaminaGainRestingPercent = 40.0f;
+		Db->Globals.StaminaStarvingRestAdjustPercent = -10.0f;
+		Db->Globals.StarvingMoraleLoss = 1.0f;
+		Db->Globals.BrokenDownRecoverDays = 3;
+		Db->DifficultySettings.resize(1);
+		Db->DifficultySettings[0].TravelHygieneDays = 3.0f;
+		Db->CharacterClasses[Healer].TravelHygieneDayAdd = 2.0f;
+		Db->Regions.resize(2);
+		Db->Regions[Trail].TravelHygiene = 1.0f;
+		Db->Routes[1].Region = int32(Trail);
 
 		Db->Wagons.resize(2);
 		WagonsRow& Wagon = Db->Wagons[WagonRow];
@@ -129,6 +153,7 @@ namespace GoodsTestWorld
 			State.GameState = uint32(EGameState::Location);
 			SetRunWagon(*Db, State, WagonRow);
 			State.OxenCount = 4;
+			State.Ration = Meagre;
 			State.Characters = {MakePartyMember(*Db, 0, {Athletic, 0}), MakePartyMember(*Db, 2, {Brilliant, Frail}),
 			                    MakePartyMember(*Db, 1, {Messy, Neat})};
 			Posted.clear();

@@ -15,9 +15,12 @@
 #include "Simulation/SimChallengePeriods.h"
 #include "Simulation/SimEventRecords.h"
 #include "Simulation/SimMath.h"
+#include "Simulation/SimNeeds.h"
 #include "Simulation/SimParty.h"
 #include "Simulation/SimRandom.h"
+#include "Simulation/SimRiver.h"
 #include "Simulation/SimRunState.h"
+#include "Simulation/SimWagon.h"
 #include "SimRows.h"
 
 #include <algorithm>
@@ -484,11 +487,6 @@ namespace
 
 	// ---- Literals and variables.
 
-	uint32 Waiting(const FOperands&)
-	{
-		return 0;
-	}
-
 	uint32 Literal(const FOperands& Ops)
 	{
 		return Ops.Word(1);
@@ -875,6 +873,11 @@ namespace
 		return ::GetYearDay(Ops.State().DateTime.Year, Month, uint32(Day));
 	}
 
+	uint32 DaysStarving(const FOperands& Ops)
+	{
+		return GetDaysStarving(Ops.Db(), Ops.State());
+	}
+
 	uint32 TravelPercent(const FOperands& Ops)
 	{
 		const FSimRunState& State = Ops.State();
@@ -1018,6 +1021,82 @@ namespace
 		return LocationUniqueId(Ops, NextLocation(Ops));
 	}
 
+	// ---- River crossing: the calculator built for the run's location and section.
+
+	uint32 HasRiverCrossing(const FOperands& Ops)
+	{
+		return Bool(HasLocationRiverCrossing(Ops.Db(), Ops.State().Location));
+	}
+
+	/** Whole after adding a half, so 2.45 feet read as 25 tenths. */
+	uint32 RoundedHalfUp(float Value)
+	{
+		return uint32(SaturatingCast<int32>(Value + 0.5f));
+	}
+
+	uint32 GetRiverDepth(const FOperands& Ops)
+	{
+		return RoundedHalfUp(FRiverCrossingInfo(Ops.Db(), Ops.State()).Depth * 10.0f);
+	}
+
+	/** The RiverCrossings row of the run's location and section, or null when it has none there. */
+	const RiverCrossingsRow* CurrentCrossing(const FOperands& Ops)
+	{
+		uint32 Crossing = 0;
+		const FSimRunState& State = Ops.State();
+		return LookupRiverCrossingId(Ops.Db(), State.Location, State.RiverSection, Crossing)
+		           ? FindRow(Ops.Db().RiverCrossings, Crossing)
+		           : nullptr;
+	}
+
+	uint32 GetRiverLength(const FOperands& Ops)
+	{
+		const RiverCrossingsRow* Crossing = CurrentCrossing(Ops);
+		return Crossing == nullptr ? 0 : RoundedHalfUp(Crossing->RealLength);
+	}
+
+	uint32 GetRiverCurrent(const FOperands& Ops)
+	{
+		return uint32(FRiverCrossingInfo(Ops.Db(), Ops.State()).GetCurrentBand());
+	}
+
+	uint32 GetRiverPelts(const FOperands& Ops)
+	{
+		return Ops.State().RiverPelts;
+	}
+
+	uint32 GetRiverMaxPelts(const FOperands& Ops)
+	{
+		const RiverCrossingsRow* Crossing = CurrentCrossing(Ops);
+		return Crossing == nullptr ? 0 : uint32(Crossing->MaxPelts);
+	}
+
+	uint32 IsRiverRocky(const FOperands& Ops)
+	{
+		const RiverCrossingsRow* Crossing = CurrentCrossing(Ops);
+		return Bool(Crossing != nullptr && Crossing->Surface == int32(ERiverSurfaces::Rocky));
+	}
+
+	uint32 HasRiverNextSection(const FOperands& Ops)
+	{
+		uint32 Crossing = 0;
+		return Bool(LookupRiverCrossingId(Ops.Db(), Ops.State().Location, Ops.State().RiverSection + 1, Crossing));
+	}
+
+	uint32 GetRiverSuccess(const FOperands& Ops)
+	{
+		const uint32 Attempt = Ops.State().RiverAttemptType;
+		if (Attempt == uint32(ERiverTravelType::None))
+		{
+			return 0;
+		}
+		if (Attempt == uint32(ERiverTravelType::Ford) || Attempt == uint32(ERiverTravelType::Caulk))
+		{
+			return Bool(Ops.State().RiverAttemptOutcome == 0);
+		}
+		return 1;
+	}
+
 	// ---- Achievements, scenarios, quests and places.
 
 	uint32 IsAchievementStatus(const FOperands& Ops)
@@ -1116,6 +1195,16 @@ namespace
 		return State.DateTime.GetDayOfYear() - uint32(State.BrokenDown.StartDay);
 	}
 
+	uint32 SlotDamage(const FOperands& Ops)
+	{
+		return CountDamagedWagonSlots(Ops.State());
+	}
+
+	uint32 SlotDamageType(const FOperands& Ops)
+	{
+		return CountWagonSlotsWithDamage(Ops.State(), Ops.Word(1));
+	}
+
 	uint32 SlotDamageLimit(const FOperands& Ops)
 	{
 		const WagonsRow* Wagon = RunWagon(Ops);
@@ -1127,6 +1216,67 @@ namespace
 		const std::vector<FInventoryEntry>& Inventory = Ops.State().Inventory;
 		return Bool(std::any_of(Inventory.begin(), Inventory.end(),
 		                        [](const FInventoryEntry& Entry) { return !Entry.IsPlaced(); }));
+	}
+
+	// ---- Trades: the run rolls its offers first when it has none.
+
+	const FTradeOffer* Offer(const FOperands& Ops, uint32 Index)
+	{
+		FSimRunState& State = Ops.State();
+		State.RollTradeOffers(Ops.Db());
+		return Index < State.TradeOffers.size() ? &State.TradeOffers[Index] : nullptr;
+	}
+
+	/** Alternative Index of an offer; null past the ones it wants. */
+	const FTradeOffer::FWanted* Wanted(const FTradeOffer* Trade, uint32 Index)
+	{
+		return Trade != nullptr && Index < Trade->WantedCount && Index < 4 ? &Trade->Wanted[Index] : nullptr;
+	}
+
+	uint32 ItemGuid(const FOperands& Ops, uint32 Item)
+	{
+		const ItemsRow* Row = FindRow(Ops.Db().Items, Item);
+		return Row == nullptr ? 0 : uint32(Row->GUID);
+	}
+
+	uint32 TradeCount(const FOperands& Ops)
+	{
+		Ops.State().RollTradeOffers(Ops.Db());
+		return uint32(Ops.State().TradeOffers.size());
+	}
+
+	uint32 TradeItemID(const FOperands& Ops)
+	{
+		const FTradeOffer* Trade = Offer(Ops, Ops.Eval(1));
+		return Trade == nullptr ? 0 : ItemGuid(Ops, Trade->OfferedItem);
+	}
+
+	uint32 TradeItemCount(const FOperands& Ops)
+	{
+		const FTradeOffer* Trade = Offer(Ops, Ops.Eval(1));
+		return Trade == nullptr ? 0 : Trade->OfferedCount;
+	}
+
+	uint32 TradeForCount(const FOperands& Ops)
+	{
+		const FTradeOffer* Trade = Offer(Ops, Ops.Eval(1));
+		return Trade == nullptr ? 0 : std::min<uint32>(Trade->WantedCount, 4);
+	}
+
+	uint32 TradeForItemID(const FOperands& Ops)
+	{
+		const uint32 Index = Ops.Eval(1);
+		const uint32 Alternative = Ops.Eval(2);
+		const FTradeOffer::FWanted* Item = Wanted(Offer(Ops, Index), Alternative);
+		return Item == nullptr ? 0 : ItemGuid(Ops, Item->Item);
+	}
+
+	uint32 TradeForItemCount(const FOperands& Ops)
+	{
+		const uint32 Index = Ops.Eval(1);
+		const uint32 Alternative = Ops.Eval(2);
+		const FTradeOffer::FWanted* Item = Wanted(Offer(Ops, Index), Alternative);
+		return Item == nullptr ? 0 : Item->Amount;
 	}
 
 	uint32 IsWeatherActive(const FOperands& Ops)

@@ -11,6 +11,7 @@
 #include "Simulation/GameState.h"
 #include "Simulation/SimParty.h"
 #include "Simulation/SimRandom.h"
+#include "Simulation/SimRiver.h"
 #include "Simulation/SimRunState.h"
 
 #include "EngineTestSupport.h"
@@ -235,8 +236,31 @@ namespace
 		return *W.State;
 	}
 
-	// Without a generator. Every code has at least one case (checked below); the Waiting codes give 0 until the goods
-	// and wagon rules are merged.
+	void AtTheRiver(FWorld& W)
+	{
+		RiverCrossingsRow& Crossing = W.Db->RiverCrossings[0];
+		Crossing.DepthMax = Crossing.DepthMin = 3.06f;
+		Crossing.CurrentMax = Crossing.CurrentMin = 7.0f;
+		Crossing.DepthNoise = Crossing.CurrentNoise = 0.0f;
+		Crossing.RealLength = 41.5f;
+		Crossing.MaxPelts = 5;
+		Crossing.Surface = int32(ERiverSurfaces::Rocky);
+		W.Db->GlobalRiverCrossing.MaxCurrent = 10.0f;
+		W.Db->RiverCurrentRanges.resize(2);
+		W.Db->RiverCurrentRanges[0].Percent = 50;
+		W.Db->RiverCurrentRanges[0].Current = int32(ERiverCurrents::Still);
+		W.Db->RiverCurrentRanges[1].Percent = 100;
+		W.Db->RiverCurrentRanges[1].Current = int32(ERiverCurrents::Moderate);
+		S(W).Location = Copperford;
+		S(W).LocationArriveDay = Today;
+	}
+
+	void OneTrade(FWorld& W)
+	{
+		S(W).TradeOffers = {{SaltPork, 7, 2, {{PurseCoins, 30}, {RifleCartridges, 10}, {}, {}}}};
+	}
+
+	// Without a generator. Every code has at least one case (checked below).
 	const FCase Cases[] = {
 	    // Literals and variables.
 	    {"5", 5},
@@ -321,7 +345,8 @@ namespace
 	    {R"(["CalculateYearDay", 2, 1])", 60}, // 1848 is a leap year
 	    {R"(["CalculateYearDay", 0, 0])", 0},
 	    {R"(["CalculateYearDay", 12, 1])", 0},
-	    {R"(["DaysStarving"])", 0},
+	    {R"(["DaysStarving"])", 3, [](FWorld& W) { W.Db->Paces[1].StartHour = 6; S(W).LastRationConsumeDay = Today - 3; }},
+	    {R"(["DaysStarving"])", 0, [](FWorld& W) { W.Db->Paces[1].StartHour = 6; S(W).LastRationConsumeDay = Today; }},
 	    {R"(["TravelPercent"])", 8},
 	    {R"(["TravelPercent"])", 0, [](FWorld& W) { S(W).RouteProgress = 0.0f; }},
 	    {R"(["TravelPercent"])", 100, [](FWorld& W) { S(W).RouteProgress = 0.0f; S(W).Location = 5; }},
@@ -413,16 +438,25 @@ namespace
 	    {R"(["TraitIndex", "DimWitted"])", DimWitted},
 	    {R"(["LocationCurrentIndex"])", 33},
 	    {R"(["LocationNextIndex"])", 22},
-	    // River crossings: waiting for the goods and wagon rules.
+	    // River crossings: Copperford's section 0 is crossing A, 3.06 deep with a current of 70 % of the maximum.
+	    {R"(["HasRiverCrossing"])", 1, AtTheRiver},
 	    {R"(["HasRiverCrossing"])", 0},
-	    {R"(["GetRiverDepth"])", 0},
+	    {R"(["GetRiverDepth"])", 31, AtTheRiver},
+	    {R"(["GetRiverLength"])", 42, AtTheRiver},
 	    {R"(["GetRiverLength"])", 0},
-	    {R"(["GetRiverCurrent"])", 0},
-	    {R"(["GetRiverPelts"])", 0},
-	    {R"(["GetRiverMaxPelts"])", 0},
+	    {R"(["GetRiverCurrent"])", uint32(ERiverCurrents::Moderate), AtTheRiver},
+	    {R"(["GetRiverPelts"])", 3, [](FWorld& W) { S(W).RiverPelts = 3; }},
+	    {R"(["GetRiverMaxPelts"])", 5, AtTheRiver},
+	    {R"(["IsRiverRocky"])", 1, AtTheRiver},
 	    {R"(["IsRiverRocky"])", 0},
-	    {R"(["HasRiverNextSection"])", 0},
+	    {R"(["HasRiverNextSection"])", 0, AtTheRiver},
+	    {R"(["HasRiverNextSection"])", 1, [](FWorld& W) { S(W).Location = 1; }}, // B has a section 1
 	    {R"(["GetRiverSuccess"])", 0},
+	    {R"(["GetRiverSuccess"])", 1, [](FWorld& W) { S(W).RiverAttemptType = uint32(ERiverTravelType::Ford); }},
+	    {R"(["GetRiverSuccess"])", 0,
+	     [](FWorld& W) { S(W).RiverAttemptType = uint32(ERiverTravelType::Caulk); S(W).RiverAttemptOutcome = 2; }},
+	    {R"(["GetRiverSuccess"])", 1,
+	     [](FWorld& W) { S(W).RiverAttemptType = uint32(ERiverTravelType::Ferry); S(W).RiverAttemptOutcome = 2; }},
 	    // Achievements, scenarios, quests and places.
 	    {R"(["IsAchievementStatus", "B", "Completed"])", 1, [](FWorld& W) { S(W).Achievements[1] = false; }},
 	    {R"(["IsAchievementStatus", "A", "Unlocked"])", 1},
@@ -455,18 +489,21 @@ namespace
 	    {R"(["IsBrokenDownType", "WagonWheel"])", 1, [](FWorld& W) { S(W).BrokenDown = {uint32(EBreakDown::WagonWheel), 97, 0}; }},
 	    {R"(["DaysBrokenDown"])", 5, [](FWorld& W) { S(W).BrokenDown = {uint32(EBreakDown::WagonWheel), 97, 0}; }},
 	    {R"(["DaysBrokenDown"])", 0},
-	    {R"(["SlotDamage"])", 0},
+	    {R"(["SlotDamage"])", 3, [](FWorld& W) { S(W).WagonDamage = {0, 1, 2, 2, 3}; }},
 	    {R"(["SlotDamageLimit"])", 5},
-	    {R"(["SlotDamageType", "Exposed"])", 0},
+	    {R"(["SlotDamageType", "Exposed"])", 2, [](FWorld& W) { S(W).WagonDamage = {0, 1, 2, 2, 3}; }},
 	    {R"(["HasInventoryUnpacked"])", 1},
 	    {R"(["HasInventoryUnpacked"])", 0, [](FWorld& W) { S(W).Inventory.erase(S(W).Inventory.begin() + 2); }},
-	    // Trades: waiting for the goods and wagon rules.
-	    {R"(["TradeCount"])", 0},
-	    {R"(["TradeItemID", 0])", 0},
-	    {R"(["TradeItemCount", 0])", 0},
-	    {R"(["TradeForCount", 0])", 0},
-	    {R"(["TradeForItemID", 0, 0])", 0},
-	    {R"(["TradeForItemCount", 0, 0])", 0},
+	    // Trades: salt pork for coins or cartridges.
+	    {R"(["TradeCount"])", 1, OneTrade},
+	    {R"(["TradeItemID", 0])", 104, OneTrade},
+	    {R"(["TradeItemID", 1])", 0, OneTrade},
+	    {R"(["TradeItemCount", 0])", 7, OneTrade},
+	    {R"(["TradeForCount", 0])", 2, OneTrade},
+	    {R"(["TradeForItemID", 0, 1])", 103, OneTrade},
+	    {R"(["TradeForItemID", 0, 2])", 0, OneTrade},
+	    {R"(["TradeForItemCount", 0, 0])", 30, OneTrade},
+	    {R"(["TradeForItemCount", -1, 0])", 0, OneTrade},
 	    // Weather and the wagon's make.
 	    {R"(["IsWeatherActive"])", 0},
 	    {R"(["IsWeatherActive"])", 1, [](FWorld& W) { S(W).Weather = 1; }},
@@ -784,18 +821,13 @@ TEST(EventFunctions, TheWrappersDifferOnlyInTheGenerator)
 	          0u);
 }
 
-TEST(EventFunctions, WaitingCodesGiveZero)
+TEST(EventFunctions, TradeCodesRollTheOffersFirst)
 {
-	// The codes whose rules come with the goods and wagon rules: 0 until then, whatever the run holds.
-	const char* Waiting[] = {"DaysStarving", "HasRiverCrossing", "GetRiverDepth", "GetRiverLength", "GetRiverCurrent",
-	                         "GetRiverPelts", "GetRiverMaxPelts", "IsRiverRocky", "HasRiverNextSection",
-	                         "GetRiverSuccess", "SlotDamage", "SlotDamageType", "TradeCount", "TradeItemID",
-	                         "TradeItemCount", "TradeForCount", "TradeForItemID", "TradeForItemCount"};
-	for (const char* Name : Waiting)
-	{
-		FCodeWorld World({CodeOf(Name), 2, 2});
-		World.State->WagonDamage.assign(4, 1);
-		World.State->TradeOffers.push_back({});
-		EXPECT_EQ(World.Eval(4), 0u) << Name;
-	}
+	FWorld World;
+	const uint32 Count = World.Compile(R"(["TradeCount"])");
+	World.State->TradeOffers.clear();
+	FSimRunState Rolled = *World.State;
+	Rolled.RollTradeOffers(*World.Db);
+	EXPECT_EQ(World.Eval(Count), Rolled.TradeOffers.size());
+	EXPECT_EQ(World.State->TradeOffers, Rolled.TradeOffers);
 }

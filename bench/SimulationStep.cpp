@@ -5,8 +5,13 @@
 // BM_BareVirtualStep: one virtual call into a function that does nothing, what any step costs at least.
 // BM_BuildRunState / BM_CopyRunState: a fresh run state over the sample database, and a copy of a started one.
 // BM_BareCopyBytes: copying as many bytes as the run state's own record holds, without its containers.
+// BM_EvaluateTrigger / BM_EvaluateLoneInteger: a typical trigger condition of eleven nodes (an item count, a pace, a
+// chosen member's stat) evaluated on a started run with a party of four, and the evaluator's floor, one Integer
+// node; neither may allocate.
 
+#include "Events/EventLoader.h"
 #include "GameDB/GameDBLoader.h"
+#include "Simulation/EventFunctions.h"
 #include "Simulation/SimParty.h"
 #include "Simulation/Simulation.h"
 
@@ -199,6 +204,53 @@ namespace
 		}
 	}
 
+	// Evaluates the trigger of the script {"TriggerCondition": Expression} over a started run with four members.
+	void EvaluateTrigger(benchmark::State& State, const char* Expression)
+	{
+		const GameDB& Db = SampleDb();
+		FEventDatabase Events;
+		std::string Error;
+		const std::string Script = std::string("{\"TriggerCondition\": ") + Expression + "}";
+		if (!LoadEventDefinitionFromJson(Events, 0, Script.c_str(), Db, Error))
+		{
+			State.SkipWithError(Error.c_str());
+			return;
+		}
+		const std::unique_ptr<FSimulation> Sim = StartedRun(Events);
+		FSimRandom Random(7);
+		FCharacterChoiceRules Rules;
+		const uint32 Scenario = uint32(Db.Globals.TrekwoodScenario);
+		for (int Member = 0; Member < 4; ++Member)
+		{
+			Sim->GetRunState().Characters.push_back(GenerateRandomCharacter(Rules, Db, Random, Scenario, {}, {}, true));
+		}
+		const uint32 Root = Events.Events.back().TriggerCondition;
+		const uint64 Before = GAllocations.load();
+		for (auto _ : State)
+		{
+			benchmark::DoNotOptimize(EvaluateEventFunctionSelect(Events.FunctionCode, Root, &Sim->GetEventInstance(), Db,
+			                                                     Events, Sim->GetRunState(), &Random));
+		}
+		const uint64 Allocations = GAllocations.load() - Before;
+		State.counters["allocations"] = double(Allocations);
+		if (TREKWOOD_COUNTS_ALLOCATIONS && Allocations != 0)
+		{
+			State.SkipWithError("evaluating an event function allocated");
+		}
+	}
+
+	void BM_EvaluateTrigger(benchmark::State& State)
+	{
+		EvaluateTrigger(State, R"(["And", ["Greater", ["CountItem", "SaltPork"], 2],
+			["Or", ["IsPace", "Steady"],
+			       ["GreaterOrEqual", ["GetCharacterStat", "Wit", ["SelectCharacterFromGroup", ["GroupAlive"]]], 3]]])");
+	}
+
+	void BM_EvaluateLoneInteger(benchmark::State& State)
+	{
+		EvaluateTrigger(State, "7");
+	}
+
 	void BM_BareCopyBytes(benchmark::State& State)
 	{
 		std::vector<unsigned char> From(sizeof(FSimRunState), 1);
@@ -219,5 +271,7 @@ BENCHMARK(BM_BuildRunState);
 BENCHMARK(BM_CopyRunState);
 BENCHMARK(BM_AdvanceStatusEffectsOneDay);
 BENCHMARK(BM_GenerateRandomCharacter);
+BENCHMARK(BM_EvaluateLoneInteger);
+BENCHMARK(BM_EvaluateTrigger);
 
 BENCHMARK_MAIN();

@@ -20,12 +20,87 @@
 
 namespace Trekwood
 {
+	// The content could not be loaded: the run has nothing to run on.
+	constexpr int ExitContent = 3;
+
+	int FailContent(const std::string& Message)
+	{
+		Fail(Message);
+		return ExitContent;
+	}
+
+	int LoadSimDatabase(const FParsedArgs& Args, const std::string& ContentDir, GameDB& Db)
+	{
+		const std::string Path = Args.Get("db").value_or(GameDBFilePath(ContentDir));
+		std::string Text;
+		if (!ReadEventScriptFile(Path, Text))
+		{
+			return FailContent("Failure to load game database: cannot read " + Path);
+		}
+		FGameDBLoadDiagnostics Why;
+		if (!LoadGameDBFromJson(Text.c_str(), Db, &Why))
+		{
+			return FailContent("Failure to load game database: " + Why.Describe());
+		}
+		return 0;
+	}
+
+	uint32 ParseSimScenario(const FParsedArgs& Args, const GameDB& Db)
+	{
+		uint32 Scenario = uint32(Db.Globals.TrekwoodScenario);
+		if (const std::optional<std::string> Name = Args.Get("scenario"))
+		{
+			if (!FindScenariosRowIndex(Db, Name->c_str(), Scenario))
+			{
+				throw FUsageError("no scenario '" + *Name + "' in the game database");
+			}
+		}
+		return Scenario;
+	}
+
+	int LoadSimContent(const FParsedArgs& Args, GameDB& Db, FEventDatabase& Events, uint32& OutScenario)
+	{
+		const std::string ContentDir = ResolveContentDir(Args);
+		if (const int Code = LoadSimDatabase(Args, ContentDir, Db))
+		{
+			return Code;
+		}
+		FEventScriptLoadReport Report;
+		if (!LoadEventScripts(Events, Db, ContentDir, Report))
+		{
+			return FailContent(Report.Failure);
+		}
+		OutScenario = ParseSimScenario(Args, Db);
+		if (OutScenario >= Db.Scenarios.size())
+		{
+			return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
+		}
+		return 0;
+	}
+
+	int StartSimRun(FSimulation& Sim, const GameDB& Db, uint32 Scenario)
+	{
+		const ScenariosRow& Row = Db.Scenarios[Scenario];
+		FSimRunState& Run = Sim.GetRunState();
+		Run.Scenario = Scenario;
+		const uint32 Year = uint32(Row.StartYear);
+		Run.DateTime = {Year, GetYearDay(Year, uint32(Row.StartMonth), uint32(Row.StartDay)) * SecondsPerDay +
+		                          uint32(Row.StartHour) * 3600};
+		Run.StartTime = Run.DateTime;
+		if (!Sim.StartRun())
+		{
+			return Fail("Failed to init simulation: scenario '" + Row.Name + "' is the null scenario");
+		}
+		return 0;
+	}
+
 	namespace
 	{
 		constexpr const char* Usage =
 			"Usage: trekwood sim random [--seed S] [--count N]\n"
 			"       trekwood sim info [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim characters [--seed S] [--count N] [--scenario NAME] [--content DIR] [--db FILE]\n"
+			"       trekwood sim eval EXPR [--seed S] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"\n"
 			"random: the first N words (default 8) of the simulation's random generator seeded with S (default 0,\n"
 			"which stands for 12345), on one line.\n"
@@ -35,41 +110,18 @@ namespace Trekwood
 			"characters: N random characters (default 8) for a new party of the scenario, drawn from a generator\n"
 			"seeded with S, one line each: class, look, two traits and the eight skills. Only the classes free from\n"
 			"the start appear; each character joins the party, and so weighs on the next one's class and traits.\n"
+			"eval: compiles EXPR, an event function as a script writes it (e.g. '[\"Div\", 7, 2]'), and evaluates it on\n"
+			"a freshly started run of the scenario, as info starts it; prints the word as signed, then unsigned.\n"
+			"Without --seed the random codes give their fixed answers; with it they draw from a generator seeded with S.\n"
 			"\n"
-			"Exit codes: 0 done, 1 the run did not start, 2 bad usage (an unknown scenario or option), 3 the content\n"
+			"Exit codes: 0 done, 1 the run did not start or EXPR did not compile, 2 bad usage (an unknown scenario or\n"
+			"option), 3 the content\n"
 			"did not load.\n";
-
-		// The content could not be loaded: the run has nothing to run on.
-		constexpr int ExitContent = 3;
-
-		int FailContent(const std::string& Message)
-		{
-			Fail(Message);
-			return ExitContent;
-		}
-
-		template <typename T>
-		T ParseNumber(const FParsedArgs& Args, const char* Name, T Default)
-		{
-			const std::optional<std::string> Text = Args.Get(Name);
-			if (!Text)
-			{
-				return Default;
-			}
-			T Value{};
-			const char* End = Text->data() + Text->size();
-			const auto Result = std::from_chars(Text->data(), End, Value);
-			if (Text->empty() || Result.ec != std::errc() || Result.ptr != End)
-			{
-				throw FUsageError("--" + std::string(Name) + " wants a whole number in range, not '" + *Text + "'");
-			}
-			return Value;
-		}
 
 		int RunRandom(const FParsedArgs& Args)
 		{
-			const uint32 Seed = ParseNumber<uint32>(Args, "seed", 0);
-			const uint32 Count = ParseNumber<uint32>(Args, "count", 8);
+			const uint32 Seed = ParseSimNumber<uint32>(Args, "seed", 0);
+			const uint32 Count = ParseSimNumber<uint32>(Args, "count", 8);
 			FSimRandom Random(Seed);
 			for (uint32 I = 0; I < Count; ++I)
 			{
@@ -79,46 +131,16 @@ namespace Trekwood
 			return 0;
 		}
 
-		// 0 with the database loaded, else the exit code after saying why.
-		int LoadDatabase(const FParsedArgs& Args, const std::string& ContentDir, GameDB& Db)
-		{
-			const std::string Path = Args.Get("db").value_or(GameDBFilePath(ContentDir));
-			std::string Text;
-			if (!ReadEventScriptFile(Path, Text))
-			{
-				return FailContent("Failure to load game database: cannot read " + Path);
-			}
-			FGameDBLoadDiagnostics Why;
-			if (!LoadGameDBFromJson(Text.c_str(), Db, &Why))
-			{
-				return FailContent("Failure to load game database: " + Why.Describe());
-			}
-			return 0;
-		}
-
-		uint32 ParseScenario(const FParsedArgs& Args, const GameDB& Db)
-		{
-			uint32 Scenario = uint32(Db.Globals.TrekwoodScenario);
-			if (const std::optional<std::string> Name = Args.Get("scenario"))
-			{
-				if (!FindScenariosRowIndex(Db, Name->c_str(), Scenario))
-				{
-					throw FUsageError("no scenario '" + *Name + "' in the game database");
-				}
-			}
-			return Scenario;
-		}
-
 		int RunCharacters(const FParsedArgs& Args)
 		{
-			const uint32 Seed = ParseNumber<uint32>(Args, "seed", 0);
-			const uint32 Count = ParseNumber<uint32>(Args, "count", 8);
+			const uint32 Seed = ParseSimNumber<uint32>(Args, "seed", 0);
+			const uint32 Count = ParseSimNumber<uint32>(Args, "count", 8);
 			auto Db = std::make_unique<GameDB>();
-			if (const int Code = LoadDatabase(Args, ResolveContentDir(Args), *Db))
+			if (const int Code = LoadSimDatabase(Args, ResolveContentDir(Args), *Db))
 			{
 				return Code;
 			}
-			const uint32 Scenario = ParseScenario(Args, *Db);
+			const uint32 Scenario = ParseSimScenario(Args, *Db);
 			if (Scenario >= Db->Scenarios.size())
 			{
 				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
@@ -155,37 +177,22 @@ namespace Trekwood
 					throw FUsageError(std::string("info takes no --") + Foreign);
 				}
 			}
-			const std::string ContentDir = ResolveContentDir(Args);
 			// Both databases hold every table or script; keep them off the stack.
 			auto Db = std::make_unique<GameDB>();
-			if (const int Code = LoadDatabase(Args, ContentDir, *Db))
+			auto Events = std::make_unique<FEventDatabase>();
+			uint32 Scenario = 0;
+			if (const int Code = LoadSimContent(Args, *Db, *Events, Scenario))
 			{
 				return Code;
 			}
-			auto Events = std::make_unique<FEventDatabase>();
-			FEventScriptLoadReport Report;
-			if (!LoadEventScripts(*Events, *Db, ContentDir, Report))
-			{
-				return FailContent(Report.Failure);
-			}
-
-			const uint32 Scenario = ParseScenario(Args, *Db);
-			if (Scenario >= Db->Scenarios.size())
-			{
-				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
-			}
 			const ScenariosRow& Row = Db->Scenarios[Scenario];
 			auto Sim = std::make_unique<FSimulation>(Db.get(), Events.get());
-			FSimRunState& Run = Sim->GetRunState();
-			Run.Scenario = Scenario;
-			const uint32 Year = uint32(Row.StartYear);
-			Run.DateTime = {Year, GetYearDay(Year, uint32(Row.StartMonth), uint32(Row.StartDay)) * SecondsPerDay +
-			                          uint32(Row.StartHour) * 3600};
-			Run.StartTime = Run.DateTime;
-			if (!Sim->StartRun())
+			if (const int Code = StartSimRun(*Sim, *Db, Scenario))
 			{
-				return Fail("Failed to init simulation: scenario '" + Row.Name + "' is the null scenario");
+				return Code;
 			}
+			FSimRunState& Run = Sim->GetRunState();
+			const uint32 Year = uint32(Row.StartYear);
 			std::printf("Scenario %s: %04u-%02d-%02d %02d:00, final location %s\n", Row.Name.c_str(), Year,
 			            Row.StartMonth + 1, Row.StartDay, Row.StartHour,
 			            Db->Locations[size_t(Db->Globals.FinalLocation)].Name.c_str());
@@ -206,9 +213,13 @@ namespace Trekwood
 			return 0;
 		}
 		const std::vector<std::string>& What = Args.Positional();
+		if (!What.empty() && What[0] == "eval")
+		{
+			return RunSimEval(Args);
+		}
 		if (What.size() != 1)
 		{
-			throw FUsageError("say what to run: 'random', 'info' or 'characters'");
+			throw FUsageError("say what to run: 'random', 'info', 'characters' or 'eval'");
 		}
 		if (What[0] == "random")
 		{

@@ -1,10 +1,52 @@
 #pragma once
 
-// `trekwood sim`: runs pieces of the journey simulation headless.
+// `trekwood sim`: runs pieces of the journey simulation headless. The helpers below are shared by its sub-commands.
 
 #include "CommandLine.h"
+
+#include "Core/CoreTypes.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+struct GameDB;
+struct FEventDatabase;
+class FSimulation;
 
 namespace Trekwood
 {
 	int RunSim(const FParsedArgs& Args);
+	/** `trekwood sim eval EXPR` (SimEval.cpp). */
+	int RunSimEval(const FParsedArgs& Args);
+
+	/** The value of --Name as a whole number of T, or Default when it is absent; FUsageError when it is no such number. */
+	template <typename T>
+	T ParseSimNumber(const FParsedArgs& Args, const char* Name, T Default)
+	{
+		const std::optional<std::string> Text = Args.Get(Name);
+		if (!Text)
+		{
+			return Default;
+		}
+		T Value{};
+		const char* End = Text->data() + Text->size();
+		const auto Result = std::from_chars(Text->data(), End, Value);
+		if (Text->empty() || Result.ec != std::errc() || Result.ptr != End)
+		{
+			throw FUsageError("--" + std::string(Name) + " wants a whole number in range, not '" + *Text + "'");
+		}
+		return Value;
+	}
+
+	/** Says why and returns the exit code of content that could not be loaded (3). */
+	int FailContent(const std::string& Message);
+	/** 0 with the game database (--db, else the content's) loaded, else the exit code after saying why. */
+	int LoadSimDatabase(const FParsedArgs& Args, const std::string& ContentDir, GameDB& Db);
+	/** The --scenario row, else Globals.TrekwoodScenario; FUsageError for an unknown name. */
+	uint32 ParseSimScenario(const FParsedArgs& Args, const GameDB& Db);
+	/** Both databases as start-up loads them and the scenario row; 0, else the exit code after saying why. */
+	int LoadSimContent(const FParsedArgs& Args, GameDB& Db, FEventDatabase& Events, uint32& OutScenario);
+	/** Sets the run's scenario and start date from its row and starts it; 0, else 1 after saying why. */
+	int StartSimRun(FSimulation& Sim, const GameDB& Db, uint32 Scenario);
 }

@@ -14,7 +14,7 @@ namespace
 	}
 
 	constexpr FEventFunctionSignature Signatures[] = {
-#define TREKWOOD_EVENT_FUNCTION(Value, Name, DataOnly, ...)                                                            \
+#define TREKWOOD_EVENT_FUNCTION(Value, Name, DataOnly, Rule, ...)                                                      \
 	{EEventFunctionCode::Name, #Name, DataOnly, {__VA_ARGS__}, CountOperands({__VA_ARGS__})},
 #include "Events/EventFunctionCodes.inc"
 #undef TREKWOOD_EVENT_FUNCTION

@@ -18,7 +18,7 @@ inline constexpr uint32 EventOperandKindCount = 42;
 
 enum class EEventFunctionCode : uint32
 {
-#define TREKWOOD_EVENT_FUNCTION(Value, Name, DataOnly, ...) Name = Value,
+#define TREKWOOD_EVENT_FUNCTION(Value, Name, DataOnly, Rule, ...) Name = Value,
 #include "Events/EventFunctionCodes.inc"
 #undef TREKWOOD_EVENT_FUNCTION
 };

@@ -301,12 +301,30 @@ struct FSimRunState : FSimRunSaveData
 	TMap<uint32, uint32> ItemGuidLookup; // GUID -> Items row, the first row of a GUID
 	bool TriggerGroupSwitches[4] = {};
 	uint32 HuntingOverride = 0; // EHuntingType
+	uint32 GravestoneShown = 0; // the gravestone being visited: its index in Gravestone, or in OnlineGravestone
+	bool bGravestoneShownOnline = false;
 	uint32 NitroDrops = 0;
 	uint32 CommunityGoalProgressThisRun = 0;
 	TMap<uint32, int32> CatchesPerFish;
 	std::vector<FTradeOffer> TradeOffers;
+	// The river crossing at the current location (SimRiver.h).
+	uint32 RiverSection = 0;
+	uint32 RiverPelts = 0;
+	uint32 RiverAttemptType = 0;    // ERiverTravelType
+	uint32 RiverAttemptOutcome = 0; // ERiverFordOutcomes or ERiverCaulkOutcomes of the last attempt; 0 success
+	int32 GoldFeverTotal = 0;       // gold gained in this session
+	bool bGoldFeverHold = false;    // set by an event node, cleared when the event ends
+	uint32 BreakdownsThisSession = 0;
 
 	explicit FSimRunState(const GameDB& Db);
+
+	/** Any inventory entry not placed in the wagon grid. */
+	bool HasUnplacedItems() const;
+	/**
+	 * Fills an empty offer list for the current place: the location's trade group, or the route's while travelling.
+	 * Its own generator, seeded from the run's seed and the place, leaves the run's untouched.
+	 */
+	void RollTradeOffers(const GameDB& Db);
 
 	float GetLocationDistance(uint32 Location) const;
 	/** Miles left to the final location: along the route while on one, else from the current location. */

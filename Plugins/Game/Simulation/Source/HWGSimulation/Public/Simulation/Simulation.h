@@ -14,6 +14,7 @@
 #include "Simulation/SimRunState.h"
 
 #include <functional>
+#include <string>
 #include <memory>
 #include <utility>
 
@@ -136,6 +137,62 @@ public:
 
 	void AddAchievementProgress(uint32 Achievement, uint32 Amount) { ::AddAchievementProgress(*this, Achievement, Amount); }
 
+	// The event runtime's two operations, which the goods rules start events through. Until the runtime overrides
+	// them no event may start and there is no Event state to run one in.
+	/** May this event start now? */
+	virtual bool IsEventAvailable(const FPendingEvent& Request);
+	/** True when an Event flow state exists to run nested events. */
+	virtual bool HasEventFlowState() const;
+	/** Runs the event at once, to its end or its first wait; false when it did not run. */
+	virtual bool RunNestedEvent(const FPendingEvent& Request);
+
+	// Goods and wagon (SimInventory.cpp, SimWagon.cpp). Counts below 1 add or remove nothing.
+	/** Would the ItemShapes row fit at (X, Y) with the wagon filled but for the two skipped entries (-1: none)? */
+	bool DoesItemFit(int32 X, int32 Y, uint32 Rotation, uint32 Shape, int32 SkipInventoryIndex, int32 SkipCartIndex);
+	void AddItem(uint32 Item, int32 Count, bool bNotify);
+	void CheckGoldFever();
+	/** Takes from entry EntryIndex first for food (-1: none), then from unplaced stacks, then the smallest. */
+	void RemoveItems(uint32 Item, int32 Count, int32 EntryIndex);
+	void RemoveRandomItemsOfType(uint32 ItemType, int32 Count);
+	void DiscardUnplacedItems();
+	/** True when the number of cells of Type changed. */
+	bool DamageWagon(uint32 Type, uint32 Count, bool bClustered, int32 X, int32 Y);
+	void ChangeWagonSlotTypes(uint32 From, uint32 To);
+	/** Displaces what no longer fits after cells became Type, and starts the dropped-item events in the Event state. */
+	void DropDisplacedItems(uint32 Type);
+	int32 GetMoneyAmount() const;
+	int32 GetHuntingAmmoCount(uint32 ItemType) const;
+	/** Prices at the current shop: a wagon, and a full stack of an item. */
+	uint32 GetWagonPrice(uint32 Wagon) const;
+	uint32 GetItemPrice(uint32 Item) const;
+	/** Whether the dropped-item events of DropDisplacedItems may start. */
+	void SetDroppedItemEventsEnabled(bool bEnabled) { bDroppedItemEvents = bEnabled; }
+
+	// Daily needs (SimNeeds.cpp).
+	uint32 GetDailyFoodNeed(uint32 Ration) const;
+	/** The food the party eats next: the chosen entry, else the chosen item's first, else the highest priority. */
+	bool GetPriorityFood(int32& OutIndex, uint32& OutItem) const;
+	/** Eats up to Amount units; the outputs are the largest morale restore and gain among the foods eaten. */
+	uint32 ConsumeFood(uint32 Amount, float& OutMaxRestore, float& OutMaxGain);
+	void ConsumeDailyRations();
+	/** Bit i of RestMask: member i rests. */
+	void UpdateStaminaAndOxen(uint32 RestMask, bool bOxenRest, float RestFraction);
+	void SetOxenExhausted(uint32 Count);
+	/** A wagon that needs oxen breaks down when the last one is gone. */
+	void SetOxenCount(uint32 Count, bool bByDeath);
+	void UpdateTravelHygiene();
+
+	// Gravestones and profile settings (SimGravestones.cpp).
+	/**
+	 * Leaves a gravestone where the party stands, with a share of the goods when nobody survives. False when it made
+	 * none (it stands at a location no route ends at), so that records kept beside the list stay in step.
+	 */
+	bool AddLocalGravestone();
+	uint32 GetScenarioCharactersUserLimit() const { return RunState.CharactersUserLimit; }
+	void SetScenarioCharactersUserLimit(uint32 Limit) { RunState.CharactersUserLimit = Limit; }
+	/** Epitaph text key -> EEpitaphGroups, filled from the database on first use. */
+	TMap<std::string, uint32, std::less<>>& GetEpitaphGroups() { return EpitaphGroups; }
+
 	/** The status effect whose slot is redrawn every day. */
 	static constexpr uint32 RefreshedStatusEffect = 9;
 
@@ -159,6 +216,10 @@ private:
 	                      const int32 (&OldMaxima)[SimStatCount], uint32 ChangeType);
 	void NoteRoundedStats(const FPartyMember& Member, int32 (&Values)[SimStatCount],
 	                      int32 (&Maxima)[SimStatCount]) const;
+	/** Event 13, outside Init, Shop and Complete. */
+	void NoteUnpackedInventoryChanged();
+	void PostInventoryUpdate(uint32 Item, int32 Change);
+	float GetShopCostMultiply() const;
 	void ScheduleIllnessFromHygiene();
 	void SpreadContagion();
 	void CheckDespair();
@@ -178,6 +239,8 @@ private:
 	std::unique_ptr<FSimFlowState> OwnedStates[GameStateCount - 1];
 	uint32 TraitItemUses[3] = {2, 7, 9};
 	TMap<uint32, int32> StatusEffectStartsThisRun;
+	TMap<std::string, uint32, std::less<>> EpitaphGroups;
+	bool bDroppedItemEvents = true;
 	// Status effects being started, as (member, effect): the stat changes of a start can ask for the same effect
 	// again (Exhaustion at zero Stamina) before its slot is set.
 	TSet<std::pair<uint32, uint32>> StartingEffects;

@@ -1,0 +1,75 @@
+// `trekwood sim eval EXPR`: one event function, compiled by the event database's compiler and evaluated on a freshly
+// started run.
+
+#include "Sim.h"
+
+#include "Events/EventDatabase.h"
+#include "Events/EventLoader.h"
+#include "GameDB/GameDB.h"
+#include "Simulation/EventFunctions.h"
+#include "Simulation/SimRandom.h"
+#include "Simulation/Simulation.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Trekwood
+{
+	int RunSimEval(const FParsedArgs& Args)
+	{
+		const std::vector<std::string>& What = Args.Positional();
+		if (What.size() != 2)
+		{
+			throw FUsageError("eval takes one expression, e.g. '[\"Add\", 1, 2]'");
+		}
+		if (Args.Has("count"))
+		{
+			throw FUsageError("eval takes no --count");
+		}
+		const std::optional<uint32> Seed =
+			Args.Has("seed") ? std::optional<uint32>(ParseSimNumber<uint32>(Args, "seed", 0)) : std::nullopt;
+
+		auto Db = std::make_unique<GameDB>();
+		auto Events = std::make_unique<FEventDatabase>();
+		uint32 Scenario = 0;
+		if (const int Code = LoadSimContent(Args, *Db, *Events, Scenario))
+		{
+			return Code;
+		}
+		auto Sim = std::make_unique<FSimulation>(Db.get(), Events.get());
+		if (const int Code = StartSimRun(*Sim, *Db, Scenario))
+		{
+			return Code;
+		}
+
+		// The expression is compiled as the trigger of an event of its own, after the content's: the loader's name
+		// list is indexed again first, so that a scenario variable's name is the one the scenario's script uses.
+		for (uint32 Index = 0; Index < Events->Strings.size(); ++Index)
+		{
+			Events->StringLookup.emplace(Events->Strings[Index], Index);
+		}
+		const std::string Script = "{\"TriggerCondition\": " + What[1] + "}";
+		std::string Error;
+		if (!LoadEventDefinitionFromJson(*Events, uint32(Db->GeneratedEventScripts.size()), Script.c_str(), *Db,
+		                                 Error))
+		{
+			return Fail("The expression does not compile: " + Error);
+		}
+		ClearEventScriptCaches(*Events);
+
+		FEventInstance Instance;
+		Instance.EventIndex = uint32(Events->Events.size() - 1);
+		std::optional<FSimRandom> Random;
+		if (Seed)
+		{
+			Random.emplace(*Seed);
+		}
+		const uint32 Word =
+			EvaluateEventFunctionSelect(Events->FunctionCode, Events->Events.back().TriggerCondition, &Instance, *Db,
+			                            *Events, Sim->GetRunState(), Random ? &*Random : nullptr);
+		std::printf("%d %u\n", int32(Word), Word);
+		return 0;
+	}
+}

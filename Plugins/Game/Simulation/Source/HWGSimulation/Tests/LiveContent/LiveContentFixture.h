@@ -1,0 +1,11 @@
+#pragma once
+
+// The live-content fixture: the sample game database with its schedules replaced by a known weekly challenge
+// queue, reward group, fishing rotations, a weekly fishing event and a weekly contract schedule.
+
+#include "GameDB/GameDBTestDocument.h"
+
+FGameDBTestDocument MakeLiveContentFixture();
+
+/** The fixture loaded; the test fails when it does not load. */
+const GameDB& LiveContentFixtureDb();

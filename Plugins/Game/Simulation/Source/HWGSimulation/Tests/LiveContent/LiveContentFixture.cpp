@@ -10,14 +10,6 @@
 
 namespace
 {
-	// A copy of row "A" of Table under Key: new rows that satisfy every column without restating them.
-	void CopyRow(FGameDBTestDocument& Document, const char* Table, const char* Key)
-	{
-		rapidjson::Document& Json = Document.Json();
-		rapidjson::Value Copy(Json[Table]["A"], Json.GetAllocator());
-		Json[Table].AddMember(rapidjson::Value(Key, Json.GetAllocator()), Copy, Json.GetAllocator());
-	}
-
 	// A FishingConfigModifiers row, neutral but for the columns Overrides names ("Column": value, ...).
 	std::string Modifier(std::map<std::string, std::string> Overrides)
 	{
@@ -37,6 +29,13 @@ namespace
 		}
 		return Json + "}";
 	}
+}
+
+void CopyRow(FGameDBTestDocument& Document, const char* Table, const char* Key)
+{
+	rapidjson::Document& Json = Document.Json();
+	rapidjson::Value Copy(Json[Table]["A"], Json.GetAllocator());
+	Json[Table].AddMember(rapidjson::Value(Key, Json.GetAllocator()), Copy, Json.GetAllocator());
 }
 
 FGameDBTestDocument MakeLiveContentFixture()

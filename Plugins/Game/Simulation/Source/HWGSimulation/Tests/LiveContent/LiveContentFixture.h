@@ -7,5 +7,8 @@
 
 FGameDBTestDocument MakeLiveContentFixture();
 
+/** Adds a copy of row "A" of Table under Key: a new row that satisfies every column without restating them. */
+void CopyRow(FGameDBTestDocument& Document, const char* Table, const char* Key);
+
 /** The fixture loaded; the test fails when it does not load. */
 const GameDB& LiveContentFixtureDb();

@@ -4,7 +4,9 @@
 #include "CommandLine.h"
 #include "Check.h"
 #include "Media.h"
+#include "ClockOptions.h"
 #include "Event.h"
+#include "Live.h"
 #include "Platform.h"
 #include "Row.h"
 #include "Sim.h"
@@ -87,6 +89,13 @@ namespace Trekwood
 			  {"help", false, "the sub-commands and their options"}},
 			 &RunSound,
 			 "tone"},
+			{"live",
+			 "Show the live content at a moment: seconds since 2020, the weekly challenge, the daily fish, the "
+			 "weekly fishing region and the fishing event",
+			 WithClockOptions({{"content", true, "content folder (default: the repository's Content/)"},
+			                   {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			                   {"help", false, "show what the command prints"}}),
+			 &RunLive},
 			{"analytics",
 			 "Show what the analytics file cache holds (sub-command: cache [INSTANCE])",
 			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},

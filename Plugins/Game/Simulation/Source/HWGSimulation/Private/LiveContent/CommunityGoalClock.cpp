@@ -55,7 +55,7 @@ FDateTime ComputeCommunityGoalEffectiveTime(const GameDB& Db, const FDateTime& U
 {
 	if (!bAllowed)
 	{
-		return Seconds2020Epoch();
+		return GGameTimeEpoch;
 	}
 	if (DebugTime.GetTicks() != 0)
 	{

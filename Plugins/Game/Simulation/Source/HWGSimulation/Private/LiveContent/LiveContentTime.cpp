@@ -87,7 +87,7 @@ namespace
 
 uint32 DateTimeToSeconds2020(const FDateTime& Time)
 {
-	const double Seconds = static_cast<double>(Time.GetTicks() - Seconds2020EpochTicks) / ETimespan::TicksPerSecond;
+	const double Seconds = static_cast<double>(Time.GetTicks() - GGameTimeEpoch.GetTicks()) / ETimespan::TicksPerSecond;
 	// The conversion to float rounds to nearest, ties to even: the granularity every stored time shares.
 	const float Rounded = static_cast<float>(Seconds);
 	if (!(Rounded > 0.0f))
@@ -105,7 +105,7 @@ FDateTime Seconds2020ToDateTime(uint32 Seconds)
 {
 	// The epoch and every whole second are multiples of 128 ticks below 2^60, so the double sum the other devices
 	// round to the nearest tick is exact and equals this integer sum.
-	return FDateTime(Seconds2020EpochTicks + static_cast<int64>(Seconds) * ETimespan::TicksPerSecond);
+	return FDateTime(GGameTimeEpoch.GetTicks() + static_cast<int64>(Seconds) * ETimespan::TicksPerSecond);
 }
 
 FDateTime AdvanceDateByPeriod(const FDateTime& Date, EEventFrequency Frequency, int32 Count)

@@ -7,13 +7,11 @@
 #include "Core/CoreTypes.h"
 #include "Core/DateTime.h"
 #include "GameDB/GameDBEnums.h"
+#include "HWGSimulationLog.h"
 
-/** 2020-01-01 00:00:00 in engine ticks. */
-inline constexpr int64 Seconds2020EpochTicks = 637134336000000000;
-inline constexpr FDateTime Seconds2020Epoch() { return FDateTime(Seconds2020EpochTicks); }
 
 /**
- * Seconds since 2020-01-01 through a single-precision float (rounded to nearest, ties to even), so a result keeps
+ * Seconds since 2020-01-01 (GGameTimeEpoch) through a single-precision float (rounded to nearest, ties to even), so a result keeps
  * the float's spacing at its size (16 s in 2024-2028) exactly as stored times on every other device do. Times at or
  * before the epoch give 0, times beyond the 32-bit range 4294967295.
  */

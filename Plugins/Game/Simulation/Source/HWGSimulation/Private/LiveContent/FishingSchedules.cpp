@@ -34,6 +34,23 @@ namespace
 		return static_cast<int32>((Time - Start).GetTicks() / PeriodTicks);
 	}
 
+	// Compute at From + one period, and each period on, while not after To; nothing for an empty rotation.
+	template <typename TCompute>
+	auto CollectEachPeriod(bool bEmpty, const FDateTime& From, const FDateTime& To, int64 PeriodTicks,
+	                       TCompute Compute)
+	{
+		TArray<decltype(Compute(From))> Entries;
+		if (bEmpty)
+		{
+			return Entries;
+		}
+		for (FDateTime Time = From + FTimespan(PeriodTicks); Time <= To; Time += FTimespan(PeriodTicks))
+		{
+			Entries.push_back(Compute(Time));
+		}
+		return Entries;
+	}
+
 	// A negative count wraps to 2^64 + N before the modulo, so the day before the start is not the last row.
 	uint32 RotationRow(int32 Periods, size_t Rows)
 	{
@@ -253,31 +270,15 @@ FWGFishingConfigModifierInfo ComputeActiveWeeklyRegion(const GameDB& Db, const F
 
 TArray<FWGFishingDailyFishInfo> CollectUpcomingFish(const GameDB& Db, const FDateTime& From, const FDateTime& To)
 {
-	TArray<FWGFishingDailyFishInfo> Fish;
-	if (Db.FishingConfigDailyFishs.empty())
-	{
-		return Fish;
-	}
-	for (FDateTime Time = From + FTimespan(TicksPerDay); Time <= To; Time += FTimespan(TicksPerDay))
-	{
-		Fish.push_back(ComputeDailyFish(Db, Time));
-	}
-	return Fish;
+	return CollectEachPeriod(Db.FishingConfigDailyFishs.empty(), From, To, TicksPerDay,
+	                         [&Db](const FDateTime& Time) { return ComputeDailyFish(Db, Time); });
 }
 
 TArray<FWGFishingConfigModifierInfo> CollectUpcomingWeeklyRegions(const GameDB& Db, const FDateTime& From,
                                                                   const FDateTime& To)
 {
-	TArray<FWGFishingConfigModifierInfo> Regions;
-	if (Db.FishingConfigWeeklyRegions.empty())
-	{
-		return Regions;
-	}
-	for (FDateTime Time = From + FTimespan(TicksPerWeek); Time <= To; Time += FTimespan(TicksPerWeek))
-	{
-		Regions.push_back(ComputeActiveWeeklyRegion(Db, Time));
-	}
-	return Regions;
+	return CollectEachPeriod(Db.FishingConfigWeeklyRegions.empty(), From, To, TicksPerWeek,
+	                         [&Db](const FDateTime& Time) { return ComputeActiveWeeklyRegion(Db, Time); });
 }
 
 bool UWGFishingConfigEvent::GetEventAtTime(const FDateTime& ForTime, FWGFishingConfigEventInfo& EventInfo,

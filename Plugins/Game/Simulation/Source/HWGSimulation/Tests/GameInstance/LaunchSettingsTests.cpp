@@ -48,20 +48,6 @@ namespace
 		return Document;
 	}
 
-	template <typename TRows>
-	uint32 RowNamed(const TRows& Rows, const char* Name)
-	{
-		for (size_t Row = 0; Row < Rows.size(); ++Row)
-		{
-			if (Rows[Row].Name == Name)
-			{
-				return uint32(Row);
-			}
-		}
-		ADD_FAILURE() << "no row " << Name;
-		return 0;
-	}
-
 	// A game instance of the game's class over the contract document, in a world with one actor to ask through.
 	class LaunchSettings : public ::testing::Test
 	{

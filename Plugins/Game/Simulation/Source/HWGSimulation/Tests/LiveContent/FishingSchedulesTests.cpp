@@ -15,18 +15,7 @@ namespace
 		return FDateTime(Year, Month, Day, Hour, Minute, Second);
 	}
 
-	int32 FishRow(const GameDB& Db, const char* Name)
-	{
-		for (size_t Row = 0; Row < Db.FishingFishs.size(); ++Row)
-		{
-			if (Db.FishingFishs[Row].Name == Name)
-			{
-				return int32(Row);
-			}
-		}
-		ADD_FAILURE() << "no fish " << Name;
-		return -1;
-	}
+	int32 FishRow(const GameDB& Db, const char* Name) { return int32(RowNamed(Db.FishingFishs, Name)); }
 }
 
 TEST(FishingSchedules, TheWeeklyEventRunsOnMondaysFromSixToHalfPastEight)

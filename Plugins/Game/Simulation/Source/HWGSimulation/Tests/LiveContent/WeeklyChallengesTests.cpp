@@ -15,18 +15,7 @@ namespace
 	const FDateTime Start(2024, 1, 1);
 	const FTimespan Week = FTimespan::FromDays(7);
 
-	uint32 ItemRow(const GameDB& Db, const char* Name)
-	{
-		for (size_t Row = 0; Row < Db.Items.size(); ++Row)
-		{
-			if (Db.Items[Row].Name == Name)
-			{
-				return uint32(Row);
-			}
-		}
-		ADD_FAILURE() << "no item " << Name;
-		return 0;
-	}
+	uint32 ItemRow(const GameDB& Db, const char* Name) { return RowNamed(Db.Items, Name); }
 }
 
 TEST(WeeklyChallenges, FindsThePeriodItsQueueEntryAndTimes)

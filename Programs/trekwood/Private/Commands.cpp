@@ -5,6 +5,7 @@
 #include "Check.h"
 #include "Media.h"
 #include "ClockOptions.h"
+#include "Particles.h"
 #include "Event.h"
 #include "Live.h"
 #include "Platform.h"
@@ -96,6 +97,13 @@ namespace Trekwood
 			                   {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
 			                   {"help", false, "show what the command prints"}}),
 			 &RunLive},
+			{"particles",
+			 "UI particle assets: 'particles describe ASSET' lists every field with its value, marking defaults, and "
+			 "each property's value over a particle's life",
+			 {{"content", true, "content folder references resolve in (default: the repository's Content/)"},
+			  {"help", false, "say what the listing shows"}},
+			 &RunParticles,
+			 "describe ASSET"},
 			{"analytics",
 			 "Show what the analytics file cache holds (sub-command: cache [INSTANCE])",
 			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},

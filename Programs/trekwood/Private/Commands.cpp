@@ -4,8 +4,10 @@
 #include "CommandLine.h"
 #include "Check.h"
 #include "Media.h"
+#include "ClockOptions.h"
 #include "Particles.h"
 #include "Event.h"
+#include "Live.h"
 #include "Platform.h"
 #include "Row.h"
 #include "Sim.h"
@@ -88,6 +90,13 @@ namespace Trekwood
 			  {"help", false, "the sub-commands and their options"}},
 			 &RunSound,
 			 "tone"},
+			{"live",
+			 "Show the live content at a moment: seconds since 2020, the weekly challenge, the daily fish, the "
+			 "weekly fishing region and the fishing event",
+			 WithClockOptions({{"content", true, "content folder (default: the repository's Content/)"},
+			                   {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			                   {"help", false, "show what the command prints"}}),
+			 &RunLive},
 			{"particles",
 			 "UI particle assets: 'particles describe ASSET' lists every field with its value, marking defaults, and "
 			 "each property's value over a particle's life",

@@ -289,18 +289,18 @@ void BuildCharacterClassChoices(FCharacterChoiceRules& Rules, const GameDB& Db, 
 	}
 	Rules.MinTraitWeight = -100000;
 	Rules.MaxTraitWeight = 100000;
-	const FContractModifier* Min = Contract.FindModifier(uint32(EContractModifierType::MinTraitWeight));
+	const FActiveContractModifier* Min = Contract.FindModifier(uint32(EContractModifierType::MinTraitWeight));
 	if (Min != nullptr && !Min->NumericParams.empty())
 	{
 		Rules.MinTraitWeight = Min->NumericParams.front();
 	}
-	const FContractModifier* Max = Contract.FindModifier(uint32(EContractModifierType::MaxTraitWeight));
+	const FActiveContractModifier* Max = Contract.FindModifier(uint32(EContractModifierType::MaxTraitWeight));
 	if (Max != nullptr && !Max->NumericParams.empty())
 	{
 		Rules.MaxTraitWeight = Max->NumericParams.front();
 	}
 	Rules.AllowedClasses.clear();
-	for (const FContractModifier& Modifier : Contract.Modifiers)
+	for (const FActiveContractModifier& Modifier : Contract.Modifiers)
 	{
 		if (Modifier.Type != uint32(EContractModifierType::OnlyAllowClass))
 		{

@@ -53,7 +53,7 @@ uint32 DaysUntilWinter(const GameDB& Db, const FSimDate& Date, const FActiveCont
 {
 	bool bDefault = true;
 	uint32 WinterDay = GetYearDay(Date.Year, uint32(Db.Globals.WinterMonth), uint32(Db.Globals.WinterDay));
-	if (const FContractModifier* Override = Contract.FindModifier(uint32(EContractModifierType::OverrideWinterStartDate)))
+	if (const FActiveContractModifier* Override = Contract.FindModifier(uint32(EContractModifierType::OverrideWinterStartDate)))
 	{
 		int32 Month = 0;
 		const bool bDayValid = !Override->NumericParams.empty() && Override->NumericParams[0] >= 1 &&

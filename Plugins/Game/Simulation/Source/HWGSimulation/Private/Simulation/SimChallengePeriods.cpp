@@ -24,6 +24,21 @@ uint32 GetChallengePeriodNumber(const CommunityChallengePeriodSettingsRow& Row, 
 	return Length == 0 ? 0 : (Time - GetChallengePeriodStartSeconds(Row)) / Length;
 }
 
+uint32 GetChallengePeriodPosition(const CommunityChallengePeriodSettingsRow& Row, uint32 Time, uint8& OutPosition)
+{
+	const uint32 Length = PeriodLength(Row);
+	if (Length == 0)
+	{
+		OutPosition = 0;
+		return 0;
+	}
+	const uint32 Elapsed = Time - GetChallengePeriodStartSeconds(Row);
+	const uint32 Period = Elapsed / Length;
+	// 64 bits: seven times a position near the end of a period longer than 613,566,756 s does not fit in 32.
+	OutPosition = uint8((uint64(Elapsed - Period * Length) * 7) / Length);
+	return Period;
+}
+
 bool GetChallengePeriodIndex(const GameDB& Db, uint32 PeriodRow, const uint32& Time, uint32* OutChallenge)
 {
 	const CommunityChallengePeriodSettingsRow* Row = FindRow(Db.CommunityChallengePeriodSettings, PeriodRow);
@@ -49,17 +64,11 @@ uint32 GetCommunityGoalTeamThisPeriod(const GameDB& Db, const FSimRunState& Stat
 	{
 		return 0;
 	}
-	const uint32 Now = State.LiveClock;
-	const uint32 Length = PeriodLength(*Row);
-	const uint32 Period = GetChallengePeriodNumber(*Row, Now);
-	if (bExcludeLastSeventh && Length != 0)
+	uint8 Position = 0;
+	const uint32 Period = GetChallengePeriodPosition(*Row, State.LiveClock, Position);
+	if (bExcludeLastSeventh && Position == 6)
 	{
-		const uint32 Position = (Now - GetChallengePeriodStartSeconds(*Row)) - Period * Length;
-		// 64 bits: seven times a position near the end of a long period does not fit in 32.
-		if (uint8((uint64(Position) * 7) / Length) == 6)
-		{
-			return 0;
-		}
+		return 0;
 	}
 	return GetChallengePeriodNumber(*Row, State.CommunityGoalJoinDate) == Period ? State.CommunityGoalTeam : 0;
 }

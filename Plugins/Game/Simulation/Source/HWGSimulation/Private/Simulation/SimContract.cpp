@@ -7,9 +7,9 @@ bool FActiveContractConfig::HasModifier(uint32 Type) const
 	return FindModifier(Type) != nullptr;
 }
 
-const FContractModifier* FActiveContractConfig::FindModifier(uint32 Type) const
+const FActiveContractModifier* FActiveContractConfig::FindModifier(uint32 Type) const
 {
-	for (const FContractModifier& Modifier : Modifiers)
+	for (const FActiveContractModifier& Modifier : Modifiers)
 	{
 		if (Modifier.Type == Type)
 		{
@@ -19,9 +19,9 @@ const FContractModifier* FActiveContractConfig::FindModifier(uint32 Type) const
 	return nullptr;
 }
 
-bool FActiveContractConfig::FindModifier(uint32 Type, FContractModifier& Out) const
+bool FActiveContractConfig::FindModifier(uint32 Type, FActiveContractModifier& Out) const
 {
-	const FContractModifier* Found = FindModifier(Type);
+	const FActiveContractModifier* Found = FindModifier(Type);
 	if (Found == nullptr)
 	{
 		return false;
@@ -35,7 +35,7 @@ bool FActiveContractConfig::FindModifier(uint32 Type, FContractModifier& Out) co
 
 bool FActiveContractConfig::HasModifierWithText(uint32 Type, std::string_view Text) const
 {
-	return std::any_of(Modifiers.begin(), Modifiers.end(), [&](const FContractModifier& Modifier) {
+	return std::any_of(Modifiers.begin(), Modifiers.end(), [&](const FActiveContractModifier& Modifier) {
 		return Modifier.Type == Type &&
 		       std::find(Modifier.StringParams.begin(), Modifier.StringParams.end(), Text) != Modifier.StringParams.end();
 	});
@@ -44,12 +44,12 @@ bool FActiveContractConfig::HasModifierWithText(uint32 Type, std::string_view Te
 bool FActiveContractConfig::HasBountyConditionOfType(uint32 Type) const
 {
 	return std::any_of(BountyConditions.begin(), BountyConditions.end(),
-	                   [&](const FContractBountyCondition& Condition) { return Condition.ConditionType == Type; });
+	                   [&](const FActiveBountyCondition& Condition) { return Condition.ConditionType == Type; });
 }
 
-bool FActiveContractConfig::GetFirstBountyConditionOfType(uint32 Type, FContractBountyCondition& Out) const
+bool FActiveContractConfig::GetFirstBountyConditionOfType(uint32 Type, FActiveBountyCondition& Out) const
 {
-	for (const FContractBountyCondition& Condition : BountyConditions)
+	for (const FActiveBountyCondition& Condition : BountyConditions)
 	{
 		if (Condition.ConditionType == Type)
 		{
@@ -63,7 +63,7 @@ bool FActiveContractConfig::GetFirstBountyConditionOfType(uint32 Type, FContract
 	return false;
 }
 
-void FActiveContractConfig::GetBountyConditionsOfType(uint32 Type, std::vector<FContractBountyCondition>& Out) const
+void FActiveContractConfig::GetBountyConditionsOfType(uint32 Type, std::vector<FActiveBountyCondition>& Out) const
 {
 	// By index over the count at entry: Out may be this record's own list.
 	const size_t Count = BountyConditions.size();

@@ -7,6 +7,7 @@
 #include "Core/Delegates.h"
 #include "Events/EventDatabase.h"
 #include "GameDB/DatabaseAccessStructs.h"
+#include "GameInstance/ContractLaunchSettings.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
 #include "GameFramework/Collision.h"
@@ -234,6 +235,44 @@ public:
 	static FHitResult UpdatePositionAndTilt(AActor* Character, float CharacterWidth, ETraceTypeQuery GroundChannel);
 	/** Drops the null entries and those of objects no longer alive, keeping the others' order. */
 	static void RemoveInvalidEntries(TArray<UObject*>& InOut);
+	// Launch settings of the next run (WGGameInstanceLaunchSettings.cpp). The static ones act on WorldObject's game
+	// instance when it is of this class and do nothing (or answer the empty value) otherwise.
+	/** A scenario launch; clears the contract. */
+	static void SetLaunchScenario(FScenario_ID Scenario, bool bZenMode, int32 InStartingWeeklyChallengeBonusMoney,
+	                              const UObject* WorldObject);
+	static FScenario_ID GetLaunchScenario(const UObject* WorldObject, bool& bZenMode);
+	/** A contract launch, Settings copied unchecked; the scenario becomes the null scenario, no zen mode, no bonus. */
+	static void SetLaunchContract(const FContractLaunchSettings& Settings, const UObject* WorldObject);
+	static FContractLaunchSettings GetLaunchContractSettings(const UObject* WorldObject);
+	/** The unlockable contract from the contracts clock for 365 days. */
+	static FContractLaunchSettings GetUnlockableContractSettings(FUnlockableContract_ID UnlockableContractID,
+	                                                             const UObject* WorldObject);
+	static int32 GetStartingWeeklyChallengeBonusMoney(const UObject* WorldObject);
+	// Debug launch fields, on the debug settings' default object; nothing in a distribution build.
+	static void SetLaunchDebugProfile(const FString& DebugProfile);
+	/** Adds the event named by DebugEvent up to its first blank when the pair is a DebugEvents row. */
+	void SetLaunchDebugEvent(const FString& Type, const FString& DebugEvent);
+	/** False for an unknown location and in a distribution build. */
+	bool SetLaunchDebugLocation(const FString& LocationName);
+	void RestartLastContract(bool bValue) { LaunchContractSettings.bRestarted = bValue; }
+	bool IsLastContractRestarted() const { return LaunchContractSettings.bRestarted; }
+	void SetAllCharacterClassesUnlocked(bool bEnabled) { bAllCharacterClassesUnlocked = bEnabled; }
+	bool GetAllCharacterClassesUnlocked() const { return bAllCharacterClassesUnlocked; }
+	/** The scenario's intro event is a loaded event that runs a minigame on its own. */
+	static bool IsStandaloneMinigame(FScenario_ID Scenario, const UObject* WorldObject);
+
+	// Live-content clocks (WGGameInstanceClocks.cpp): 0 ticks outside a game instance of this class.
+	static void RefreshWeeklyChallengeTime(const UObject* WorldObject);
+	static void Debug_SetWeeklyChallengeTime(const FDateTime& DebugTime, const UObject* WorldObject);
+	static FDateTime GetWeeklyChallengeCurrentTime(const UObject* WorldObject);
+	/** Moves the fishing and the contracts clock alike; 0 ticks ends the override. Acts in every build. */
+	static void Debug_SetFishingTimeOverride(const FDateTime& DebugTime, const UObject* WorldObject);
+	/** The override, else the device's local time. */
+	static FDateTime GetFishingCurrentTime(const UObject* WorldObject);
+	/** The override, else UTC. */
+	static FDateTime GetContractsCurrentTime(const UObject* WorldObject);
+	static EWeekDays GetDayOfWeek(const FDateTime& Date);
+	FDateTime GetWeeklyChallengeTime() const { return WeeklyChallengeTime; }
 
 	// Reflected properties.
 	FGetStepTrackerDelegate GetStepTracker;
@@ -249,6 +288,7 @@ public:
 	uint32 LaunchScenario = 0;
 	bool bLaunchZenMode = false;
 	int32 StartingWeeklyChallengeBonusMoney = 0;
+	FContractLaunchSettings LaunchContractSettings;
 	// Live-content clocks.
 	FDateTime WeeklyChallengeTime;
 	FDateTime FishingTimeOverride;
@@ -297,3 +337,6 @@ FString MakeLocalDeviceSettingKey(ESettingsKeys Key, const FString& Suffix);
  * fallback of GameDBFallback.h. Never null, never an error.
  */
 const GameDB* GetGameDBFromWorldObject(const UObject* WorldObject);
+
+/** WorldObject's game instance when it is a UWGGameInstance (or a subclass), else null. */
+UWGGameInstance* FindWGGameInstance(const UObject* WorldObject);

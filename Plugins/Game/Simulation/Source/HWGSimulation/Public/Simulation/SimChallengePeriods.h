@@ -16,6 +16,12 @@ uint32 GetChallengePeriodStartSeconds(const CommunityChallengePeriodSettingsRow&
 uint32 GetChallengePeriodNumber(const CommunityChallengePeriodSettingsRow& Row, uint32 Time);
 
 /**
+ * Period number of Time and, in OutPosition, which seventh of the period it lies in (0-6; one day each for a week).
+ * Elapsed time wraps: a time before the start lands in a high period. A length of 0 gives period 0, position 0.
+ */
+uint32 GetChallengePeriodPosition(const CommunityChallengePeriodSettingsRow& Row, uint32 Time, uint8& OutPosition);
+
+/**
  * The CommunityGoalChallenges row of the period holding Time (period number modulo the row count, the number itself
  * for an empty table). False and *OutChallenge untouched before the first period or for a row out of range.
  */

@@ -9,16 +9,16 @@
 #include <string_view>
 #include <vector>
 
-struct FContractModifier
+struct FActiveContractModifier
 {
 	uint32 Type = 0; // EContractModifierType
 	std::vector<int32> NumericParams;
 	std::vector<std::string> StringParams;
 
-	bool operator==(const FContractModifier&) const = default;
+	bool operator==(const FActiveContractModifier&) const = default;
 };
 
-struct FContractBountyCondition
+struct FActiveBountyCondition
 {
 	uint32 ConditionType = 0;        // EContractBountyConditionType
 	uint32 ContractID = 0;           // UnlockableContracts row
@@ -27,7 +27,7 @@ struct FContractBountyCondition
 	std::vector<int32> ConditionNumericParams;
 	std::vector<std::string> ConditionStringParams;
 
-	bool operator==(const FContractBountyCondition&) const = default;
+	bool operator==(const FActiveBountyCondition&) const = default;
 };
 
 struct FActiveContractConfig
@@ -37,26 +37,26 @@ struct FActiveContractConfig
 	uint32 Start = 0;
 	uint32 EndLocation = 0; // Locations row
 	uint32 ID = 0;          // Contracts row
-	std::vector<FContractModifier> Modifiers;
+	std::vector<FActiveContractModifier> Modifiers;
 	uint32 UnlockableContractID = 0; // UnlockableContracts row
-	std::vector<FContractBountyCondition> BountyConditions;
+	std::vector<FActiveBountyCondition> BountyConditions;
 
 	bool IsActive() const { return End != 0; }
 
 	// The queries do not look at End: a record with modifiers answers them whether a schedule is set or not.
 	bool HasModifier(uint32 Type) const;
 	/** Copies the first entry of Type into Out; false and Out untouched when there is none. */
-	bool FindModifier(uint32 Type, FContractModifier& Out) const;
+	bool FindModifier(uint32 Type, FActiveContractModifier& Out) const;
 	/** The first entry of Type, or nullptr; for callers that only read it. */
-	const FContractModifier* FindModifier(uint32 Type) const;
+	const FActiveContractModifier* FindModifier(uint32 Type) const;
 	/** Some entry of Type has a text equal to Text (exact, case-sensitive). */
 	bool HasModifierWithText(uint32 Type, std::string_view Text) const;
 
 	bool HasBountyConditions() const { return !BountyConditions.empty(); }
 	bool HasBountyConditionOfType(uint32 Type) const;
-	bool GetFirstBountyConditionOfType(uint32 Type, FContractBountyCondition& Out) const;
+	bool GetFirstBountyConditionOfType(uint32 Type, FActiveBountyCondition& Out) const;
 	/** Appends every condition of Type to Out, in list order; Out is not cleared. */
-	void GetBountyConditionsOfType(uint32 Type, std::vector<FContractBountyCondition>& Out) const;
+	void GetBountyConditionsOfType(uint32 Type, std::vector<FActiveBountyCondition>& Out) const;
 
 	bool operator==(const FActiveContractConfig&) const = default;
 };

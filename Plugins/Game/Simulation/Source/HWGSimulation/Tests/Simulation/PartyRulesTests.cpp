@@ -86,7 +86,7 @@ namespace
 
 		void AddModifier(EContractModifierType Type, const char* Text = nullptr)
 		{
-			FContractModifier Modifier;
+			FActiveContractModifier Modifier;
 			Modifier.Type = uint32(Type);
 			if (Text != nullptr)
 			{

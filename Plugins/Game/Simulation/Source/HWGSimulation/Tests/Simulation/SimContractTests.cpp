@@ -19,12 +19,12 @@ TEST(SimContract, ModifierQueries)
 	EXPECT_FALSE(Config.IsActive());
 	EXPECT_TRUE(Config.HasModifier(33));
 	EXPECT_FALSE(Config.HasModifier(34));
-	FContractModifier Found{99, {1}, {"keep"}};
+	FActiveContractModifier Found{99, {1}, {"keep"}};
 	EXPECT_FALSE(Config.FindModifier(34, Found));
-	EXPECT_EQ(Found, (FContractModifier{99, {1}, {"keep"}})) << "left unchanged";
+	EXPECT_EQ(Found, (FActiveContractModifier{99, {1}, {"keep"}})) << "left unchanged";
 	EXPECT_TRUE(Config.FindModifier(13, Found));
 	EXPECT_EQ(Found, Config.Modifiers[0]) << "the first of its type";
-	FContractModifier Self = Config.Modifiers[1];
+	FActiveContractModifier Self = Config.Modifiers[1];
 	FActiveContractConfig Own;
 	Own.Modifiers = {Self};
 	EXPECT_TRUE(Own.FindModifier(33, Own.Modifiers[0])) << "copying an entry onto itself";
@@ -57,16 +57,16 @@ TEST(SimContract, BountyConditionQueries)
 	EXPECT_TRUE(Config.HasBountyConditions());
 	EXPECT_TRUE(Config.HasBountyConditionOfType(9));
 	EXPECT_FALSE(Config.HasBountyConditionOfType(1));
-	FContractBountyCondition First;
+	FActiveBountyCondition First;
 	EXPECT_TRUE(Config.GetFirstBountyConditionOfType(4, First));
 	EXPECT_EQ(First, Config.BountyConditions[0]);
-	FContractBountyCondition Untouched{1, 1, 1, 1, {}, {}};
+	FActiveBountyCondition Untouched{1, 1, 1, 1, {}, {}};
 	EXPECT_FALSE(Config.GetFirstBountyConditionOfType(8, Untouched));
-	EXPECT_EQ(Untouched, (FContractBountyCondition{1, 1, 1, 1, {}, {}}));
+	EXPECT_EQ(Untouched, (FActiveBountyCondition{1, 1, 1, 1, {}, {}}));
 
-	std::vector<FContractBountyCondition> Out = {Config.BountyConditions[1]};
+	std::vector<FActiveBountyCondition> Out = {Config.BountyConditions[1]};
 	Config.GetBountyConditionsOfType(4, Out);
-	EXPECT_EQ(Out, (std::vector<FContractBountyCondition>{Config.BountyConditions[1], Config.BountyConditions[0],
+	EXPECT_EQ(Out, (std::vector<FActiveBountyCondition>{Config.BountyConditions[1], Config.BountyConditions[0],
 	                                                        Config.BountyConditions[2]}))
 		<< "appended in list order, Out not cleared";
 	Config.GetBountyConditionsOfType(8, Out);

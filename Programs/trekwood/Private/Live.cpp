@@ -1,0 +1,192 @@
+// `trekwood live`: what rotates with real time at one moment, as the game computes it, one "key: value" line each.
+
+#include "Live.h"
+
+#include "Check.h"
+#include "ClockOptions.h"
+
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBFiles.h"
+#include "LiveContent/FishingSchedules.h"
+#include "LiveContent/LiveContentTime.h"
+#include "LiveContent/WeeklyChallenges.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace Trekwood
+{
+	namespace
+	{
+		constexpr const char* Usage =
+			"Usage: trekwood live [--now ISO8601 [--utc-offset +hh:mm]] [--content DIR] [--db FILE]\n"
+			"\n"
+			"Prints the live content at one moment (default: now by the system clock), one 'key: value' line each:\n"
+			"  now, local                 the moment in UTC and on the device (UTC plus --utc-offset)\n"
+			"  seconds2020                seconds since 2020-01-01 UTC as saves store them (through a float)\n"
+			"  weekly.*                   the weekly challenge at UTC: period, queue position, challenge, scenario,\n"
+			"                             start, end and rewards (item count score, or none)\n"
+			"  daily_fish.*               the fish of the local day: its row, fish and day\n"
+			"  weekly_region.*            the fishing region of the local week: row, modifier, start, end and the\n"
+			"                             values its modifier overrides\n"
+			"  fishing_event.*            the fishing event running at local time, or none\n"
+			"\n"
+			"Exit codes: 0 done, 2 bad usage (an unreadable --now or --utc-offset), 3 the database did not load.\n";
+
+		std::string Utc(const FDateTime& Time) { return Time.ToString("%Y-%m-%dT%H:%M:%SZ").c_str(); }
+		std::string Local(const FDateTime& Time) { return Time.ToString("%Y-%m-%dT%H:%M:%S").c_str(); }
+
+		std::string OffsetText(const FTimespan& Offset)
+		{
+			const int64 Minutes = Offset.GetTicks() / ETimespan::TicksPerMinute;
+			const int64 Whole = Minutes < 0 ? -Minutes : Minutes;
+			char Text[16];
+			std::snprintf(Text, sizeof Text, "%c%02d:%02d", Minutes < 0 ? '-' : '+', int(Whole / 60), int(Whole % 60));
+			return Text;
+		}
+
+		template <typename TRows>
+		std::string RowName(const TRows& Rows, int64 Row)
+		{
+			return Row >= 0 && size_t(Row) < Rows.size() ? Rows[size_t(Row)].Name : "?";
+		}
+
+		void Print(const char* Key, const std::string& Value) { std::printf("%s: %s\n", Key, Value.c_str()); }
+
+		std::string Overrides(const FWGFishingConfigActiveModifiers& Active)
+		{
+			const struct
+			{
+				bool FWGFishingConfigActiveModifiers::*Flag;
+				const char* Name;
+			} Flags[] = {
+				{&FWGFishingConfigActiveModifiers::FishGroup, "FishGroup"},
+				{&FWGFishingConfigActiveModifiers::CastLineStat, "CastLineStat"},
+				{&FWGFishingConfigActiveModifiers::BaitCount, "BaitCount"},
+				{&FWGFishingConfigActiveModifiers::FishingArena, "FishingArena"},
+				{&FWGFishingConfigActiveModifiers::TimeOfDay, "TimeOfDay"},
+				{&FWGFishingConfigActiveModifiers::FishingTime, "FishingTime"},
+				{&FWGFishingConfigActiveModifiers::WeatherProfile, "WeatherProfile"},
+				{&FWGFishingConfigActiveModifiers::FishSpawnMultiplier, "FishSpawnMultiplier"},
+				{&FWGFishingConfigActiveModifiers::TrophyChanceMultiplier, "TrophyChanceMultiplier"},
+				{&FWGFishingConfigActiveModifiers::FishBiteTimeMultiplier, "FishBiteTimeMultiplier"},
+				{&FWGFishingConfigActiveModifiers::MaxFishActiveMultiplier, "MaxFishActiveMultiplier"},
+			};
+			std::string Text;
+			for (const auto& Flag : Flags)
+			{
+				if (Active.*Flag.Flag)
+				{
+					Text += (Text.empty() ? "" : " ") + std::string(Flag.Name);
+				}
+			}
+			return Text.empty() ? "none" : Text;
+		}
+
+		void PrintWeekly(const GameDB& Db, const FDateTime& Now)
+		{
+			const FWeeklyChallengeDetails Details = ComputeWeeklyChallengeDetails(Now, 0, Db);
+			uint32 Position = 0;
+			if (Details.StartTime.GetTicks() == 0 || !GetWeeklyChallengeQueuePosition(Db, Details.PeriodNumber, Position))
+			{
+				Print("weekly", "none (no readable schedule or an empty queue)");
+				return;
+			}
+			Print("weekly.period", std::to_string(Details.PeriodNumber));
+			Print("weekly.position", std::to_string(Position));
+			Print("weekly.challenge", RowName(Db.WeeklyChallenges, Db.WeeklyChallengeQueueItems[Position].Challenge));
+			Print("weekly.scenario", RowName(Db.Scenarios, Details.Scenario.GetIndex()));
+			Print("weekly.start", Utc(Details.StartTime));
+			Print("weekly.end", Utc(Details.EndTime));
+			std::string Rewards;
+			for (const FWeeklyChallengeReward& Reward : Details.Rewards)
+			{
+				Rewards += (Rewards.empty() ? "" : ", ") + RowName(Db.Items, Reward.Item.GetIndex()) + " " +
+				           std::to_string(Reward.Count) + " " + std::to_string(Reward.TargetScore);
+			}
+			Print("weekly.rewards", Rewards.empty() ? "none" : Rewards);
+		}
+
+		void PrintFishing(const GameDB& Db, const FDateTime& LocalNow)
+		{
+			if (Db.FishingConfigDailyFishs.empty())
+			{
+				Print("daily_fish", "none");
+			}
+			else
+			{
+				const FWGFishingDailyFishInfo Fish = ComputeDailyFish(Db, LocalNow);
+				for (size_t Row = 0; Row < Db.FishingConfigDailyFishs.size(); ++Row)
+				{
+					if (Db.FishingConfigDailyFishs[Row].Fish == Fish.Fish.GetIndex())
+					{
+						Print("daily_fish.row", std::to_string(Row));
+						break;
+					}
+				}
+				Print("daily_fish.fish", RowName(Db.FishingFishs, Fish.Fish.GetIndex()));
+				Print("daily_fish.day", Fish.StartTime.ToString("%Y-%m-%d").c_str());
+			}
+			if (Db.FishingConfigWeeklyRegions.empty())
+			{
+				Print("weekly_region", "none");
+			}
+			else
+			{
+				const FWGFishingConfigModifierInfo Region = ComputeActiveWeeklyRegion(Db, LocalNow);
+				const int32 Row = Region.FishingConfigRegion.GetIndex();
+				Print("weekly_region.row", std::to_string(Row));
+				Print("weekly_region.modifier",
+				      RowName(Db.FishingConfigModifiers, Db.FishingConfigWeeklyRegions[size_t(Row)].Modifier));
+				Print("weekly_region.start", Local(Region.StartTime));
+				Print("weekly_region.end", Local(Region.EndTime));
+				Print("weekly_region.overrides", Overrides(Region.Modifier.ActiveValues));
+			}
+			FWGFishingConfigEventInfo Event;
+			if (!FindFishingEventAtTime(Db, LocalNow, Event))
+			{
+				Print("fishing_event", "none");
+				return;
+			}
+			Print("fishing_event.row", Db.FishingConfigEvents[size_t(Event.EventDB.GetIndex())].StartDate);
+			Print("fishing_event.start", Local(Event.StartTime));
+			Print("fishing_event.end", Local(Event.EndTime));
+			Print("fishing_event.overrides", Overrides(Event.Modifier.ActiveValues));
+		}
+	}
+
+	int RunLive(const FParsedArgs& Args)
+	{
+		if (Args.Has("help"))
+		{
+			std::printf("%s", Usage);
+			return 0;
+		}
+		if (!Args.Positional().empty())
+		{
+			throw FUsageError("unexpected argument '" + Args.Positional()[0] + "'");
+		}
+		const std::unique_ptr<FFixedDateTimeClock> Clock = MakeClockFromOptions(Args);
+		std::unique_ptr<FScopedDateTimeClock> Installed;
+		if (Clock)
+		{
+			Installed = std::make_unique<FScopedDateTimeClock>(*Clock);
+		}
+		const std::string Path = Args.Get("db").value_or(GameDBFilePath(ResolveContentDir(Args)));
+		auto Db = std::make_unique<GameDB>();
+		std::string Error;
+		if (!LoadGameDBFile(Path, *Db, Error))
+		{
+			Fail(Error);
+			return 3;
+		}
+		const FDeviceClockReading Now = ReadDeviceClock();
+		Print("now", Utc(Now.Utc));
+		Print("local", Local(Now.Local) + " (" + OffsetText(Now.GetUtcOffset()) + ")");
+		Print("seconds2020", std::to_string(DateTimeToSeconds2020(Now.Utc)));
+		PrintWeekly(*Db, Now.Utc);
+		PrintFishing(*Db, Now.Local);
+		return 0;
+	}
+}

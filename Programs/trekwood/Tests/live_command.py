@@ -1,0 +1,84 @@
+"""`trekwood live` over the live-content fixture, against the independent Python model of the live content.
+
+Usage: live_command.py TREKWOOD FIXTURE.json MODEL_DIR
+"""
+import datetime
+import subprocess
+import sys
+
+trekwood, fixture, model_dir = sys.argv[1:4]
+sys.path.insert(0, model_dir)
+import live_content_model as model  # noqa: E402
+
+failures = []
+
+
+def run(*args):
+    result = subprocess.run([trekwood, "live", *args], capture_output=True, text=True)
+    return result.returncode, result.stdout, result.stderr
+
+
+def values(*args):
+    code, out, err = run(*args)
+    if code != 0:
+        failures.append("%s: exit %d: %s" % (args, code, err))
+        return {}
+    return dict(line.split(": ", 1) for line in out.splitlines())
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        failures.append("%s: got %r, wanted %r" % (what, got, wanted))
+
+
+def iso(t):
+    return (datetime.datetime(1, 1, 1) + datetime.timedelta(microseconds=t // 10)).strftime("%Y-%m-%dT%H:%M:%SZ")
+
+
+# The float granularity of stored times, and whole seconds below 2^24.
+for now, seconds in (("2024-05-01T00:00:07Z", "136684800"), ("2024-05-01T00:00:09Z", "136684816"),
+                     ("2020-03-01T00:00:01Z", "5184001")):
+    expect(now, values("--now", now).get("seconds2020"), seconds)
+
+at = values("--now", "2024-05-01T12:00:00Z", "--utc-offset", "+00:00", "--db", fixture)
+period, position, start, end, rewards = model.weekly(model.ticks(datetime.datetime(2024, 5, 1, 12)), 0).split()
+expect("period", at.get("weekly.period"), "17")
+expect("model period", period, "17")
+expect("position", at.get("weekly.position"), position)
+expect("position 2", position, "2")
+expect("start", at.get("weekly.start"), "2024-04-29T00:00:00Z")
+expect("model start", iso(int(start)), "2024-04-29T00:00:00Z")
+expect("end", at.get("weekly.end"), iso(int(end)))
+expect("rewards", at.get("weekly.rewards"), ", ".join(r.replace(":", " ") for r in rewards.split(",")))
+expect("daily fish", (at.get("daily_fish.row"), at.get("daily_fish.fish")), ("2", "Trout"))
+expect("weekly region", (at.get("weekly_region.row"), at.get("weekly_region.start")), ("1", "2024-04-29T00:00:00"))
+expect("region overrides", at.get("weekly_region.overrides"), "FishingArena")
+expect("no event", at.get("fishing_event"), "none")
+
+# Fishing follows local time: 21:00 UTC is 18:30 at -02:30, inside the Monday event of 18:00 to 20:30.
+evening = values("--now", "2024-04-29T21:00:00Z", "--utc-offset", "-02:30", "--db", fixture)
+expect("local", evening.get("local"), "2024-04-29T18:30:00 (-02:30)")
+expect("event", (evening.get("fishing_event.row"), evening.get("fishing_event.start"), evening.get("fishing_event.end")),
+       ("2021.03.15-18.00.00", "2024-04-29T18:00:00", "2024-04-29T20:30:00"))
+expect("event overrides", evening.get("fishing_event.overrides"), "TrophyChanceMultiplier")
+# A zone in --now converts it to UTC.
+expect("zoned now", values("--now", "2024-04-29T23:30:00+02:00", "--db", fixture).get("now"), "2024-04-29T21:30:00Z")
+
+for moment in (datetime.datetime(2019, 6, 1), datetime.datetime(2026, 2, 28, 23, 59, 51),
+               datetime.datetime(2031, 7, 4, 4, 4, 4), datetime.datetime(2040, 12, 31, 23, 59, 59)):
+    expect(str(moment), values("--now", moment.isoformat() + "Z", "--db", fixture).get("seconds2020"),
+           str(model.seconds_2020(model.ticks(moment))))
+
+for args, code in ((["--now", "yesterday"], 2), (["--utc-offset", "+01:00"], 2),
+                   (["--now", "2024-05-01T00:00:00Z", "--utc-offset", "+1"], 2),
+                   (["--now", "2024-05-01T00:00:00Z", "--utc-offset", "+15:00"], 2),
+                   (["--now", "2024-05-01T00:00:00Z", "--db", fixture + ".missing"], 3)):
+    got, _, err = run(*args)
+    expect(" ".join(args), got, code)
+    if not err.startswith("trekwood: "):
+        failures.append("%s: no one-line failure: %r" % (args, err))
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("live: all checks passed")

@@ -177,6 +177,38 @@ bool FStoredValues::Delete(const FString& StoreId, const FString& Section, const
 	return true;
 }
 
+bool FStoredValues::DeleteSection(const FString& StoreId, const FString& Section)
+{
+	if (!IsValidStoreId(StoreId) || !IsValidSection(Section))
+	{
+		return false;
+	}
+	std::lock_guard Lock(StoreFileMutex());
+	FConfigFile Store(true);
+	const FString Filename = FileOf(StoreId);
+	if (!FPaths::FileExists(Filename))
+	{
+		return true;
+	}
+	FString Error;
+	if (!Store.CombineFromFile(Filename, &Error))
+	{
+		UE_LOG(LogCore, Error, "Stored values not deleted: %s", *Error);
+		return false;
+	}
+	if (!Store.FindSection(Section))
+	{
+		return true;
+	}
+	Store.RemoveSection(Section);
+	if (!Store.Write(Filename, &Error))
+	{
+		UE_LOG(LogCore, Error, "Stored values not deleted: %s", *Error);
+		return false;
+	}
+	return true;
+}
+
 FString FPlatformMisc::GetStoredValuesFolder()
 {
 	return FPaths::UserDir() + "StoredValues/";
@@ -203,6 +235,11 @@ bool FPlatformMisc::SetStoredValues(const FString& StoreId, const FString& Secti
 bool FPlatformMisc::DeleteStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName)
 {
 	return FStoredValues(GetStoredValuesFolder()).Delete(StoreId, SectionName, KeyName);
+}
+
+bool FPlatformMisc::DeleteStoredSection(const FString& StoreId, const FString& SectionName)
+{
+	return FStoredValues(GetStoredValuesFolder()).DeleteSection(StoreId, SectionName);
 }
 
 void FPlatformMisc::RequestExit(bool bForce)

@@ -10,6 +10,9 @@
 
 #include <array>
 
+// The device's stored values of the walk and its dilemmas.
+inline constexpr const char* StepTrackerStore = "Vellmark";
+
 struct FStepTrackerTotals
 {
 	int32 totalSteps = 0;

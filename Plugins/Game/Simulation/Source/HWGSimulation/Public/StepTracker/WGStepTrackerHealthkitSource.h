@@ -23,8 +23,7 @@ struct FStepTrackerSyncData
 	friend bool operator==(const FStepTrackerSyncData&, const FStepTrackerSyncData&) = default;
 };
 
-// Where the record and the samples live.
-inline constexpr const char* StepTrackerStore = "Vellmark";
+// Where the record and the samples live (the store is StepTrackerStore).
 inline constexpr const char* StepTrackerSyncSection = "StepTrackerSyncData";
 inline constexpr const char* SyncKeyStartDate = "Trekwood_Start_Date";
 inline constexpr const char* SyncKeyMaximumDistance = "Trekwood_Maximum_Distance";

@@ -30,6 +30,7 @@ namespace Trekwood
 			{"event scripts", &CheckEventScripts},
 			{"sound banks", &CheckSoundBanks},
 			{"string tables", &CheckStringTables},
+			{"step-tracker database", &CheckStepTracker},
 			{"widget fixtures", &CheckWidgetFixtures},
 		};
 		return Steps;

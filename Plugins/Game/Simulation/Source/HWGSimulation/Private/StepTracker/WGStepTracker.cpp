@@ -35,31 +35,6 @@ namespace
 		return Row.Distance.Value * MetresPerMile;
 	}
 
-	void RebuildDerivedTrail(int32 TrailRow)
-	{
-		const DBStepTracker& Db = GetStepTrackerDB();
-		FDerivedTrail& Trail = DerivedTrail();
-		Trail.Info.landmarkOrder.clear();
-		Trail.Landmarks.assign(Db.Landmarks.size(), FSTDerivedLandmarkInfo{});
-		FSTLandmarkID Current = Db.FindTrail(TrailRow).Start;
-		float Sum = 0.0f;
-		while (Trail.Info.landmarkOrder.size() < Db.Landmarks.size())
-		{
-			Trail.Info.landmarkOrder.push_back(Current);
-			if (Current.Index >= 0 && static_cast<size_t>(Current.Index) < Trail.Landmarks.size())
-			{
-				Trail.Landmarks[static_cast<size_t>(Current.Index)].Distance = Sum;
-			}
-			const FSTLandmark& Row = Db.FindLandmark(Current.Index);
-			if (Row.Next == Current)
-			{
-				break;
-			}
-			Sum += Row.Distance.Value;
-			Current = Row.Next;
-		}
-	}
-
 	// A distance to walk to: the given one, or the walked one when negative (or not a number).
 	float WalkDistance(FMeters AtDistance, const FStepTrackerData& Cached)
 	{
@@ -74,6 +49,36 @@ namespace
 const FSTDerivedTrailInfo& GetStepTrackerDerivedTrail()
 {
 	return DerivedTrail().Info;
+}
+
+void ComputeStepTrackerTrail(const DBStepTracker& Db, int32 TrailRow, FSTDerivedTrailInfo& OutTrail,
+                             TArray<FSTDerivedLandmarkInfo>& OutLandmarks)
+{
+	OutTrail.landmarkOrder.clear();
+	OutLandmarks.assign(Db.Landmarks.size(), FSTDerivedLandmarkInfo{});
+	FSTLandmarkID Current = Db.FindTrail(TrailRow).Start;
+	float Sum = 0.0f;
+	while (OutTrail.landmarkOrder.size() < Db.Landmarks.size())
+	{
+		OutTrail.landmarkOrder.push_back(Current);
+		if (Current.Index >= 0 && static_cast<size_t>(Current.Index) < OutLandmarks.size())
+		{
+			OutLandmarks[static_cast<size_t>(Current.Index)].Distance = Sum;
+		}
+		const FSTLandmark& Row = Db.FindLandmark(Current.Index);
+		if (Row.Next == Current)
+		{
+			break;
+		}
+		Sum += Row.Distance.Value;
+		Current = Row.Next;
+	}
+}
+
+void InstallStepTrackerDatabase(DBStepTracker&& Db)
+{
+	GetStepTrackerDB() = std::move(Db);
+	ComputeStepTrackerTrail(GetStepTrackerDB(), 0, DerivedTrail().Info, DerivedTrail().Landmarks);
 }
 
 UWGStepTracker::UWGStepTracker()
@@ -98,8 +103,7 @@ void UWGStepTracker::Init(const TScriptInterface<IWGStepTrackerDataSourceInterfa
 		DBStepTracker Loaded;
 		if (LoadStepTrackerDatabase(Loaded, *Text))
 		{
-			GetStepTrackerDB() = std::move(Loaded);
-			RebuildDerivedTrail(0);
+			InstallStepTrackerDatabase(std::move(Loaded));
 		}
 		else
 		{

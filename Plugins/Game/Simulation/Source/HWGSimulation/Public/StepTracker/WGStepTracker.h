@@ -64,6 +64,16 @@ void SaveDilemaState(const FStepTrackerDilemaState& State);
 /** The process-wide trail data, rebuilt by every successful Init. */
 const FSTDerivedTrailInfo& GetStepTrackerDerivedTrail();
 
+/**
+ * The trail of Db's Trails row TrailRow (an empty trail when there is none) in walking order, and each landmark's
+ * distance from its start in miles, by row index. The walk visits each row at most once, so a loop ends.
+ */
+void ComputeStepTrackerTrail(const DBStepTracker& Db, int32 TrailRow, FSTDerivedTrailInfo& OutTrail,
+                             TArray<FSTDerivedLandmarkInfo>& OutLandmarks);
+
+/** Replaces the process-wide database and rebuilds the trail data of its first trail, as a successful Init does. */
+void InstallStepTrackerDatabase(DBStepTracker&& Db);
+
 class UWGStepTracker : public UObject
 {
 public:

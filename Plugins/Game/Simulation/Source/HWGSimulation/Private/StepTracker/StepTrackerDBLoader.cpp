@@ -36,12 +36,12 @@ namespace
 	template <>                                                                                                        \
 	struct TStepTrackerTableOf<Id>                                                                                     \
 	{                                                                                                                  \
-		static constexpr EStepTrackerTable Value = EStepTrackerTable::Table;                                           \
+		[[maybe_unused]] static constexpr EStepTrackerTable Value = EStepTrackerTable::Table;                          \
 	};                                                                                                                 \
 	template <>                                                                                                        \
 	struct TStepTrackerTableOf<RowType>                                                                                \
 	{                                                                                                                  \
-		static constexpr EStepTrackerTable Value = EStepTrackerTable::Table;                                           \
+		[[maybe_unused]] static constexpr EStepTrackerTable Value = EStepTrackerTable::Table;                          \
 	};
 	TREKWOOD_ST_TABLES(TREKWOOD_ST_TABLE_OF)
 #undef TREKWOOD_ST_TABLE_OF

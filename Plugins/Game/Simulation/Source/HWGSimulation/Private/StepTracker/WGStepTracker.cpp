@@ -35,6 +35,33 @@ namespace
 		return Row.Distance.Value * MetresPerMile;
 	}
 
+	// Walks the trail from its start for Metres, calling Reached with every landmark reached, the first one
+	// included (the walk starts there); returns the last landmark reached.
+	template <typename FunctorType>
+	FSTLandmarkID WalkTrail(float Metres, FunctorType&& Reached)
+	{
+		const DBStepTracker& Db = GetStepTrackerDB();
+		FSTLandmarkID Current = TrailStart();
+		if (Db.Landmarks.empty())
+		{
+			return Current;
+		}
+		Reached(Db.FindLandmark(Current.Index));
+		for (size_t Step = 0; Step < WalkBound(); ++Step)
+		{
+			const FSTLandmark& Row = Db.FindLandmark(Current.Index);
+			const float Segment = SegmentMetres(Row);
+			if (Row.Next == Current || Metres < Segment)
+			{
+				break;
+			}
+			Metres -= Segment;
+			Current = Row.Next;
+			Reached(Db.FindLandmark(Current.Index));
+		}
+		return Current;
+	}
+
 	// A distance to walk to: the given one, or the walked one when negative (or not a number).
 	float WalkDistance(FMeters AtDistance, const FStepTrackerData& Cached)
 	{
@@ -209,21 +236,7 @@ FSTLandmarkID UWGStepTracker::GetFinalLocation() const
 
 FSTLandmarkID UWGStepTracker::GetMostRecentLocation(FMeters atDistance) const
 {
-	float Remaining = WalkDistance(atDistance, CachedData);
-	const DBStepTracker& Db = GetStepTrackerDB();
-	FSTLandmarkID Current = TrailStart();
-	for (size_t Step = 0; Step < WalkBound(); ++Step)
-	{
-		const FSTLandmark& Row = Db.FindLandmark(Current.Index);
-		const float Segment = SegmentMetres(Row);
-		if (Row.Next == Current || Remaining < Segment)
-		{
-			break;
-		}
-		Remaining -= Segment;
-		Current = Row.Next;
-	}
-	return Current;
+	return WalkTrail(WalkDistance(atDistance, CachedData), [](const FSTLandmark&) {});
 }
 
 const FSTDerivedTrailInfo& UWGStepTracker::GetDerivedTrailData(FSTTrailID Duzez) const
@@ -247,33 +260,14 @@ const FSTDerivedLandmarkInfo& UWGStepTracker::GetDerivedLandmarkData(FSTTrailID 
 TSet<FString> UWGStepTracker::GetUnlockedGuidebookAchievements(FMeters atDistance) const
 {
 	TSet<FString> Unlocked;
-	float Remaining = WalkDistance(atDistance, CachedData);
-	const DBStepTracker& Db = GetStepTrackerDB();
-	FSTLandmarkID Current = TrailStart();
-	auto Add = [&](const FSTLandmark& Row)
-	{
-		if (!Row.GuidebookAchievement.IsEmpty())
-		{
-			Unlocked.insert(Row.GuidebookAchievement);
-		}
-	};
-	// The walk starts at the first landmark, so its achievement is earned from the first step on.
-	if (!Db.Landmarks.empty())
-	{
-		Add(Db.FindLandmark(Current.Index));
-	}
-	for (size_t Step = 0; Step < WalkBound(); ++Step)
-	{
-		const FSTLandmark& Row = Db.FindLandmark(Current.Index);
-		const float Segment = SegmentMetres(Row);
-		if (Row.Next == Current || Remaining < Segment)
-		{
-			break;
-		}
-		Remaining -= Segment;
-		Current = Row.Next;
-		Add(Db.FindLandmark(Current.Index));
-	}
+	WalkTrail(WalkDistance(atDistance, CachedData),
+	          [&](const FSTLandmark& Row)
+	          {
+		          if (!Row.GuidebookAchievement.IsEmpty())
+		          {
+			          Unlocked.insert(Row.GuidebookAchievement);
+		          }
+	          });
 	return Unlocked;
 }
 

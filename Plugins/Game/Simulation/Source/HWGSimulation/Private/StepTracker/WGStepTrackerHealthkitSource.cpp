@@ -87,6 +87,14 @@ IHealthKitService* FindHealthKitService(const UObject* WorldContext)
 	{
 		return UGameInstance::GetSubsystem<IHealthKitService>(World->GetGameInstance());
 	}
+	// A game instance before its world exists owns its objects directly.
+	for (const UObject* Outer = WorldContext; Outer; Outer = Outer->GetOuter())
+	{
+		if (const UGameInstance* Instance = dynamic_cast<const UGameInstance*>(Outer))
+		{
+			return UGameInstance::GetSubsystem<IHealthKitService>(Instance);
+		}
+	}
 	return GInstalledHealthKitService;
 }
 

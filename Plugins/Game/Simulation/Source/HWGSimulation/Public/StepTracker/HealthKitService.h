@@ -117,7 +117,7 @@ public:
 	virtual HealthKitSampleCallback& OnSampleData() = 0;
 };
 
-/** The service of WorldContext's game instance, else the installed one; null when there is neither. */
+/** The service of the game instance of WorldContext's world (or of its outers), else the installed one. */
 IHealthKitService* FindHealthKitService(const UObject* WorldContext);
 
 /** Installs the service for objects without a world, for the guard's lifetime (not owned). */

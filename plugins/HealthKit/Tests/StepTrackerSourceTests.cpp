@@ -31,8 +31,13 @@ TEST_F(HealthKitTest, TheStepTrackerSourceRunsOverTheSubsystem)
 	OnData.BindWeakLambda(Observer, "OnData", [&](const FStepTrackerData& Data) { Delivered.push_back(Data); });
 	Source->StartDataObserving_Implementation(OnData);
 	Pump();
-	ASSERT_EQ(Delivered.size(), 1u);
-	EXPECT_EQ(Delivered[0].startDate, Clock.UtcNow());
+	// The store's observers report the start of observing and every sample written, each a fetch; all of them
+	// count the one walk that started now.
+	ASSERT_FALSE(Delivered.empty());
+	for (const FStepTrackerData& Data : Delivered)
+	{
+		EXPECT_EQ(Data.startDate, Clock.UtcNow());
+	}
 	bool bTagged = false;
 	for (const FHealthSample& Sample : Store->GetSamples())
 	{

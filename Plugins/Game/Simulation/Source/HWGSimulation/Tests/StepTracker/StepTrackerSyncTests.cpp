@@ -350,3 +350,45 @@ TEST(StepTrackerSync, AnswersOfAnOlderFetchAreDropped)
 	EXPECT_EQ(F.Delivered.size(), Before + 1);
 	EXPECT_EQ(NewestEnd, F.Clock.UtcNow());
 }
+
+TEST(StepTrackerSync, TheStoredRecordReadsAsFarAsItsDigitsGo)
+{
+	FStepTrackerFixture F;
+	struct FCase
+	{
+		const char* Key;
+		const char* Text;
+		std::function<bool(const FStepTrackerSyncData&)> Holds;
+	};
+	const FCase Cases[] = {
+	    {"StartDate", "0", [](const FStepTrackerSyncData& R) { return R.StartDate == FDateTime::MaxValue(); }},
+	    {"StartDate", "-5", [](const FStepTrackerSyncData& R) { return R.StartDate == FDateTime::MaxValue(); }},
+	    {"StartDate", "99999999999999999999", [](const FStepTrackerSyncData& R) { return R.StartDate == FDateTime::MaxValue(); }},
+	    {"StartDate", "638000000000000000x", [](const FStepTrackerSyncData& R) { return R.StartDate.GetTicks() == 638000000000000000; }},
+	    {"RecordedDate", "abc", [](const FStepTrackerSyncData& R) { return R.RecordedDate.GetTicks() == 0; }},
+	    {"CurrentDistance", "1234.9", [](const FStepTrackerSyncData& R) { return R.CurrentDistance == 1234.0f; }},
+	    {"MaximumDistance", "5000000000", [](const FStepTrackerSyncData& R) { return R.MaximumDistance == static_cast<float>(INT32_MAX); }},
+	    {"CurrentSteps", "77 steps", [](const FStepTrackerSyncData& R) { return R.CurrentSteps == 77; }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FPlatformMisc::DeleteStoredSection(StepTrackerStore, StepTrackerSyncSection);
+		FPlatformMisc::SetStoredValue(StepTrackerStore, StepTrackerSyncSection, Case.Key, Case.Text);
+		EXPECT_TRUE(Case.Holds(UWGStepTrackerHealthkitSource::LoadStepTrackerSyncData())) << Case.Key << " " << Case.Text;
+	}
+	// Written back, distances lose their fraction and dates keep their ticks.
+	FStepTrackerSyncData Record;
+	Record.RecordedDate = FDateTime(2026, 3, 1, 8, 30);
+	Record.StartDate = FDateTime(2026, 2, 1);
+	Record.MaximumDistance = 5000.9f;
+	Record.CurrentDistance = 321.5f;
+	Record.CurrentSteps = 4000;
+	Record.CurrentWheelchairPushes = 12;
+	UWGStepTrackerHealthkitSource::SaveStepTrackerSyncData(Record);
+	FString Text;
+	FPlatformMisc::GetStoredValue(StepTrackerStore, StepTrackerSyncSection, "MaximumDistance", Text);
+	EXPECT_EQ(Text, "5000");
+	Record.MaximumDistance = 5000.0f;
+	Record.CurrentDistance = 321.0f;
+	EXPECT_EQ(UWGStepTrackerHealthkitSource::LoadStepTrackerSyncData(), Record);
+}

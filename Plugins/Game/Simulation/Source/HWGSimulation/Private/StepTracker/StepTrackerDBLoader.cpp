@@ -14,7 +14,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -133,6 +132,10 @@ namespace
 	// Text keeps its UTF-8; a byte that starts no well-formed sequence becomes '?', so the string is valid UTF-8.
 	FString ToStoredString(std::string_view Text)
 	{
+		if (std::all_of(Text.begin(), Text.end(), [](char Byte) { return static_cast<unsigned char>(Byte) < 0x80; }))
+		{
+			return FString(Text);
+		}
 		std::string Out;
 		Out.reserve(Text.size());
 		const auto* Bytes = reinterpret_cast<const unsigned char*>(Text.data());
@@ -182,6 +185,7 @@ namespace
 	class DBStepTrackerRowKeys final : public DBStepTrackerKeyTable
 	{
 	public:
+		void Reserve(size_t Count) { Rows.reserve(Count); }
 		// A repeated key takes the later row.
 		void Add(std::string_view Key, int32 RowIndex) { Rows[Key] = RowIndex; }
 		void Resolve(std::string_view Key, int32* Field) override
@@ -202,26 +206,28 @@ namespace
 		std::unordered_map<std::string_view, int32, FKeyHash> Rows;
 	};
 
-	// The fields waiting for the keys of a table not read yet.
+	// The fields waiting for the keys of a table not read yet, in the order they asked; each is settled once.
 	class DBStepTrackerPendingKeys final : public DBStepTrackerKeyTable
 	{
 	public:
-		void Resolve(std::string_view Key, int32* Field) override { Waiting[std::string(Key)].push_back(Field); }
+		void Resolve(std::string_view Key, int32* Field) override { Waiting.emplace_back(std::string(Key), Field); }
 		void ResolveAll(std::string_view Key, const std::vector<int32*>& Fields) override
 		{
-			std::vector<int32*>& List = Waiting[std::string(Key)];
-			List.insert(List.end(), Fields.begin(), Fields.end());
+			for (int32* Field : Fields)
+			{
+				Resolve(Key, Field);
+			}
 		}
 		void HandOver(DBStepTrackerKeyTable& Other) override
 		{
-			for (const auto& [Key, Fields] : Waiting)
+			for (const auto& [Key, Field] : Waiting)
 			{
-				Other.ResolveAll(Key, Fields);
+				Other.Resolve(Key, Field);
 			}
 		}
 
 	private:
-		std::map<std::string, std::vector<int32*>> Waiting;
+		std::vector<std::pair<std::string, int32*>> Waiting;
 	};
 
 	class DBStepTrackerLoadContext
@@ -402,7 +408,9 @@ namespace
 		}
 		void FromKeyPart(const std::string& Part, FText& Field)
 		{
-			Field = FText::FromStringTable(StepTrackerStringTable, ToStoredString(Part));
+			// One name for every text: making it is a name-table lookup.
+			static const FName Table(StepTrackerStringTable);
+			Field = FText::FromStringTable(Table, ToStoredString(Part));
 		}
 
 		template <StepTrackerEnum EnumType>
@@ -513,6 +521,7 @@ namespace
 		// Fields waiting for a later row point into Rows: no row may move once reading starts.
 		Rows.reserve(Rows.size() + Table->MemberCount());
 		auto Keys = std::make_unique<DBStepTrackerRowKeys>();
+		Keys->Reserve(Table->MemberCount());
 		for (auto Member = Table->MemberBegin(); Member != Table->MemberEnd(); ++Member)
 		{
 			if (IsStopped())

@@ -423,3 +423,20 @@ TEST(StoredValues, KeysKeepTheirLetterCaseAndSeveralLandInOneWrite)
 	EXPECT_EQ(Lines, "[generic]\nLanguageQUJD=fr\nMasterVolume=0.5\nMusicVolume=0.25\nmusicvolume=x\n");
 	EXPECT_TRUE(FPlatformMisc::SetStoredValues("Vellmark", "generic", {}));
 }
+
+TEST(StoredValues, DeletingASectionLeavesTheOthersOfTheStore)
+{
+	FScopedEngineFolders Folders;
+	ASSERT_TRUE(FPlatformMisc::SetStoredValues("Vellmark", "Dilemmas", {{"A", "1"}, {"B", "2"}}));
+	ASSERT_TRUE(FPlatformMisc::SetStoredValue("Vellmark", "Other", "C", "3"));
+	ASSERT_TRUE(FPlatformMisc::DeleteStoredSection("Vellmark", "DILEMMAS"));
+	FString Value;
+	EXPECT_FALSE(FPlatformMisc::GetStoredValue("Vellmark", "Dilemmas", "A", Value));
+	EXPECT_FALSE(FPlatformMisc::GetStoredValue("Vellmark", "Dilemmas", "B", Value));
+	ASSERT_TRUE(FPlatformMisc::GetStoredValue("Vellmark", "Other", "C", Value));
+	EXPECT_EQ(Value, "3");
+	// A section or a store that is not there is already gone; a name that cannot be stored is refused.
+	EXPECT_TRUE(FPlatformMisc::DeleteStoredSection("Vellmark", "Dilemmas"));
+	EXPECT_TRUE(FPlatformMisc::DeleteStoredSection("NoSuchStore", "Dilemmas"));
+	EXPECT_FALSE(FPlatformMisc::DeleteStoredSection("Vellmark", "[bad]"));
+}

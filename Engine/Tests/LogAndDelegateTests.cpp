@@ -233,3 +233,27 @@ TEST(Delegates, MulticastAddsRemovesAndSurvivesChangesDuringBroadcast)
 	OnRecords.Broadcast(true, {1, 2});
 	EXPECT_TRUE(bGot);
 }
+
+TEST(Delegates, ScriptDelegatesAreKnownByObjectAndFunctionName)
+{
+	auto* First = NewObject<UCounter>();
+	auto* Second = NewObject<UCounter>();
+	TScriptDelegate<void(int32)> A;
+	A.BindWeakLambda(First, "Add", [First](int32 Value) { First->Total += Value; });
+	TScriptDelegate<void(int32)> SameBinding;
+	SameBinding.BindWeakLambda(First, "Add", [](int32) {});
+	TScriptDelegate<void(int32)> OtherFunction;
+	OtherFunction.BindWeakLambda(First, "Subtract", [](int32) {});
+	TScriptDelegate<void(int32)> OtherObject;
+	OtherObject.BindWeakLambda(Second, "Add", [](int32) {});
+	EXPECT_TRUE(A == SameBinding);
+	EXPECT_FALSE(A == OtherFunction);
+	EXPECT_FALSE(A == OtherObject);
+	EXPECT_EQ((TSet<TScriptDelegate<void(int32)>>{A, SameBinding, OtherFunction, OtherObject}).size(), 3u);
+	EXPECT_TRUE(A.ExecuteIfBound(2));
+	EXPECT_EQ(First->Total, 2);
+	GetTransientPackage()->DestroyOwnedObject(First);
+	EXPECT_FALSE(A.IsBound());
+	EXPECT_FALSE(A.ExecuteIfBound(2));
+	GetTransientPackage()->DestroyOwnedObject(Second);
+}

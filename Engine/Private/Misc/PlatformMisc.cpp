@@ -142,39 +142,67 @@ bool FStoredValues::Get(const FString& StoreId, const FString& Section, const FS
 	return Store.GetString(Section, Key, OutValue);
 }
 
+namespace
+{
+	// Reads the store file, lets Edit change it (false: nothing changed) and writes it back. A missing file has
+	// nothing to remove.
+	template <typename EditType>
+	bool RemoveFromStoreFile(const FString& Filename, EditType&& Edit)
+	{
+		std::lock_guard Lock(StoreFileMutex());
+		FConfigFile Store(true);
+		if (!FPaths::FileExists(Filename))
+		{
+			return true;
+		}
+		FString Error;
+		if (!Store.CombineFromFile(Filename, &Error))
+		{
+			UE_LOG(LogCore, Error, "Stored value not deleted: %s", *Error);
+			return false;
+		}
+		if (!Edit(Store))
+		{
+			return true;
+		}
+		if (!Store.Write(Filename, &Error))
+		{
+			UE_LOG(LogCore, Error, "Stored value not deleted: %s", *Error);
+			return false;
+		}
+		return true;
+	}
+} // namespace
+
 bool FStoredValues::Delete(const FString& StoreId, const FString& Section, const FString& Key)
 {
 	if (!IsValidStoreId(StoreId) || !IsValidSection(Section) || !IsValidKey(Key))
 	{
 		return false;
 	}
-	std::lock_guard Lock(StoreFileMutex());
-	FConfigFile Store(true);
-	const FString Filename = FileOf(StoreId);
-	if (!FPaths::FileExists(Filename))
+	return RemoveFromStoreFile(FileOf(StoreId),
+	                           [&](FConfigFile& Store)
+	                           {
+		                           if (!Store.RemoveKey(Section, Key))
+		                           {
+			                           return false;
+		                           }
+		                           if (const FConfigFile::FSection* Remaining = Store.FindSection(Section);
+		                               Remaining && Remaining->empty())
+		                           {
+			                           Store.RemoveSection(Section);
+		                           }
+		                           return true;
+	                           });
+}
+
+bool FStoredValues::DeleteSection(const FString& StoreId, const FString& Section)
+{
+	if (!IsValidStoreId(StoreId) || !IsValidSection(Section))
 	{
-		return true;
-	}
-	FString Error;
-	if (!Store.CombineFromFile(Filename, &Error))
-	{
-		UE_LOG(LogCore, Error, "Stored value not deleted: %s", *Error);
 		return false;
 	}
-	if (!Store.RemoveKey(Section, Key))
-	{
-		return true;
-	}
-	if (const FConfigFile::FSection* Remaining = Store.FindSection(Section); Remaining && Remaining->empty())
-	{
-		Store.RemoveSection(Section);
-	}
-	if (!Store.Write(Filename, &Error))
-	{
-		UE_LOG(LogCore, Error, "Stored value not deleted: %s", *Error);
-		return false;
-	}
-	return true;
+	return RemoveFromStoreFile(FileOf(StoreId), [&](FConfigFile& Store) { return Store.RemoveSection(Section); });
 }
 
 FString FPlatformMisc::GetStoredValuesFolder()
@@ -203,6 +231,11 @@ bool FPlatformMisc::SetStoredValues(const FString& StoreId, const FString& Secti
 bool FPlatformMisc::DeleteStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName)
 {
 	return FStoredValues(GetStoredValuesFolder()).Delete(StoreId, SectionName, KeyName);
+}
+
+bool FPlatformMisc::DeleteStoredSection(const FString& StoreId, const FString& SectionName)
+{
+	return FStoredValues(GetStoredValuesFolder()).DeleteSection(StoreId, SectionName);
 }
 
 void FPlatformMisc::RequestExit(bool bForce)

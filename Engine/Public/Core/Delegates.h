@@ -430,3 +430,62 @@ constexpr std::string_view DelegateFunctionName(std::string_view Text)
 	Internal_AddUniqueDynamic(UserObject, FuncName, DelegateFunctionName(#FuncName))
 #define RemoveDynamic(UserObject, FuncName) Internal_RemoveDynamic(UserObject, DelegateFunctionName(#FuncName))
 #define IsAlreadyBound(UserObject, FuncName) Internal_IsAlreadyBound(UserObject, DelegateFunctionName(#FuncName))
+
+// A single-cast script delegate: a UObject's method known by its function name. Object and name identify it, so a
+// set of them holds each binding once; it counts as bound while the object lives.
+template <typename Signature>
+class TScriptDelegate;
+
+template <typename... ParamTypes>
+class TScriptDelegate<void(ParamTypes...)>
+{
+public:
+	TScriptDelegate() = default;
+
+	template <typename UserClass, typename MethodType>
+	void Internal_BindDynamic(UserClass* Object, MethodType Method, std::string_view InFunctionName)
+	{
+		Delegate.BindUObject(Object, Method);
+		BoundObject = Object;
+		FunctionName = InFunctionName;
+	}
+	// Binds any callable under an object and a name (a content subclass standing in for a script function).
+	template <typename UserClass, typename FunctorType>
+	void BindWeakLambda(UserClass* Object, std::string_view InFunctionName, FunctorType&& Functor)
+	{
+		Delegate.BindWeakLambda(Object, std::forward<FunctorType>(Functor));
+		BoundObject = Object;
+		FunctionName = InFunctionName;
+	}
+	void Unbind()
+	{
+		Delegate.Unbind();
+		BoundObject = nullptr;
+		FunctionName.clear();
+	}
+	bool IsBound() const { return Delegate.IsBound(); }
+	const void* GetObjectPtr() const { return BoundObject; }
+	const std::string& GetFunctionName() const { return FunctionName; }
+	bool ExecuteIfBound(ParamTypes... Params) const { return Delegate.ExecuteIfBound(Params...); }
+
+	friend bool operator==(const TScriptDelegate& A, const TScriptDelegate& B)
+	{
+		return A.BoundObject == B.BoundObject && A.FunctionName == B.FunctionName;
+	}
+	// Orders by object, then function name, so that ordered sets of script delegates are unique by both.
+	friend bool operator<(const TScriptDelegate& A, const TScriptDelegate& B)
+	{
+		if (A.BoundObject != B.BoundObject)
+		{
+			return std::less<const void*>()(A.BoundObject, B.BoundObject);
+		}
+		return A.FunctionName < B.FunctionName;
+	}
+
+private:
+	TDelegate<void(ParamTypes...)> Delegate;
+	const void* BoundObject = nullptr;
+	std::string FunctionName;
+};
+
+#define BindDynamic(UserObject, FuncName) Internal_BindDynamic(UserObject, FuncName, DelegateFunctionName(#FuncName))

@@ -31,6 +31,8 @@ public:
 	bool Get(const FString& StoreId, const FString& Section, const FString& Key, FString& OutValue) const;
 	// True when the value is gone afterwards (also when there was none).
 	bool Delete(const FString& StoreId, const FString& Section, const FString& Key);
+	// Every key of the section; true when the section is gone afterwards (also when there was none).
+	bool DeleteSection(const FString& StoreId, const FString& Section);
 	const FString& GetFolder() const { return Folder; }
 
 	static bool IsValidStoreId(const FString& StoreId);
@@ -54,6 +56,7 @@ struct FPlatformMisc
 	static bool SetStoredValues(const FString& StoreId, const FString& SectionName,
 	                            const FStoredValueMap& KeyValues);
 	static bool DeleteStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName);
+	static bool DeleteStoredSection(const FString& StoreId, const FString& SectionName);
 	static FString GetStoredValuesFolder();
 
 	// Asks the engine loop to end after the current frame (the engine's RequestExit).

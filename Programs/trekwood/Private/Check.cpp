@@ -32,6 +32,7 @@ namespace Trekwood
 			{"sound banks", &CheckSoundBanks},
 			{"sound actions", &CheckSoundActions},
 			{"string tables", &CheckStringTables},
+			{"step-tracker database", &CheckStepTracker},
 			{"widget fixtures", &CheckWidgetFixtures},
 			{"UI particles", &CheckUIParticles},
 		};

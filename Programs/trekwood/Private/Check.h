@@ -10,6 +10,7 @@
 #include <vector>
 
 struct GameDB;
+struct DBStepTracker;
 
 namespace Trekwood
 {
@@ -65,6 +66,12 @@ namespace Trekwood
 	// An id as 0x%08x, and the readable name the banks gave an id, else that hex.
 	std::string SoundHex(uint32_t Value);
 	std::string SoundNameOf(uint32_t Id);
+
+	// The step-tracker database of a content folder, and loading one: false with the file's first fault in Error
+	// (CheckStepTracker.cpp).
+	std::string StepTrackerDBFilePath(const std::string& ContentDir);
+	bool LoadStepTrackerFile(const std::string& Path, ::DBStepTracker& Db, std::string& Error);
+	bool CheckStepTracker(FCheckContext& Context, std::string& Error);
 
 	// Registers the string tables of the list files and counts database texts without an entry (CheckStringTables.cpp).
 	bool CheckStringTables(FCheckContext& Context, std::string& Error);

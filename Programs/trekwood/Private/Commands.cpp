@@ -13,6 +13,7 @@
 #include "Sim.h"
 #include "Savegame.h"
 #include "Sound.h"
+#include "Steps.h"
 #include "UiFixtures.h"
 
 namespace Trekwood
@@ -104,6 +105,16 @@ namespace Trekwood
 			  {"help", false, "say what the listing shows"}},
 			 &RunParticles,
 			 "describe ASSET"},
+			{"steps",
+			 "Show where a walk of M metres stands on the step tracker's trail: the most recent landmark, gallery "
+			 "tokens since a claimed distance, unlocked guidebook achievements and the day's dilemma",
+			 {{"distance", true, "the walked distance in metres"},
+			  {"claimed", true, "the distance whose tokens were already granted (default 0)"},
+			  {"now", true, "the current time, UTC, ISO 8601 (default: now)"},
+			  {"db", true, "step-tracker database file (default: <content>/DBStepTracker/StepTrackerDB.json)"},
+			  {"content", true, "content folder (default: the repository's Content/)"},
+			  {"help", false, "show what the command prints"}},
+			 &RunSteps},
 			{"analytics",
 			 "Show what the analytics file cache holds (sub-command: cache [INSTANCE])",
 			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},

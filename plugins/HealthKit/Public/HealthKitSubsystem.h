@@ -6,84 +6,11 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/GameInstanceSubsystem.h"
+#include "StepTracker/HealthKitService.h"
 
 #include <memory>
 
 class FHealthKitBridge;
-
-enum class EHealthKitDataType : uint8
-{
-	Undefined = 0,
-	StepCount = 1,
-	WalkAndRunDistance = 2,
-	CyclingDistance = 3,
-	PushCount = 4,
-	WheelchairDistance = 5,
-};
-
-enum class EHealthKitMetadataType : uint8
-{
-	Undefined = 0,
-	String = 1,
-	Date = 2,
-	Float = 3,
-};
-
-enum class EHealthKitUpdateFrequency : uint8
-{
-	DoNotUpdate = 0,
-	Immediate = 1,
-	Hourly = 2,
-	Daily = 3,
-	Weekly = 4,
-};
-
-struct FHealthKitData
-{
-	FDateTime StartDate;
-	FDateTime EndDate;
-	float Value = 0.0f;
-	EHealthKitDataType Type = EHealthKitDataType::Undefined;
-	friend bool operator==(const FHealthKitData&, const FHealthKitData&) = default;
-};
-
-struct FHealthKitDataRecords
-{
-	FGuid Guid;
-	FDateTime FromDate;
-	FDateTime ToDate;
-	EHealthKitDataType Type = EHealthKitDataType::Undefined;
-	TArray<FHealthKitData> Records;
-};
-
-struct FHealthKitMetadataEntry
-{
-	FString Key;
-	EHealthKitMetadataType Type = EHealthKitMetadataType::Undefined;
-	FString StringValue;
-	FDateTime DateValue;
-	float FloatValue = 0.0f;
-};
-
-struct FHealthKitSampleData
-{
-	FGuid Guid;
-	FDateTime StartDate;
-	FDateTime EndDate;
-	float Value = 0.0f;
-	TArray<FHealthKitMetadataEntry> Metadata;
-	EHealthKitDataType Type = EHealthKitDataType::Undefined;
-};
-
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(HealthKitAuthorizationCallback, bool, Success);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(HealthKitDataCallback, bool, Success, const FHealthKitData&,
-                                             HealthKitData);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(HealthKitStartDataObservingCallback, bool, Success, EHealthKitDataType,
-                                             Type);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(HealthKitOnNewDataCallback, EHealthKitDataType, Type);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(HealthKitSampleCallback, bool, Success,
-                                             const TArray<FHealthKitSampleData>&, HealthKitData);
-DECLARE_DYNAMIC_DELEGATE_TwoParams(HealthKitDataRecordsCallback, bool, Success, const FHealthKitDataRecords&, Records);
 
 // The mappings between the game's values and the store's, one place for each.
 namespace HealthKitMapping
@@ -104,7 +31,8 @@ FDateTime FromStoreSeconds(int64 Seconds);
 FDateTime ToStoreDate(FDateTime DateTime);
 } // namespace HealthKitMapping
 
-class UAppleHealthKitSubsystem : public UGameInstanceSubsystem
+// The records, delegates and the service interface are the step tracker's (StepTracker/HealthKitService.h).
+class UAppleHealthKitSubsystem : public UGameInstanceSubsystem, public IHealthKitService
 {
 public:
 	UAppleHealthKitSubsystem();
@@ -113,17 +41,17 @@ public:
 	void Initialize(FSubsystemCollectionBase& Collection) override;
 	void Deinitialize() override;
 
-	bool IsAvailable() const;
-	void Authorize(const TSet<EHealthKitDataType>& ReadTypes, const TSet<EHealthKitDataType>& WriteTypes);
-	bool IsWriteAuthorised(EHealthKitDataType Type) const;
-	void StartDataObserving(EHealthKitDataType Type, EHealthKitUpdateFrequency BackgroundUpdateFrequency);
-	void StopDataObserving(EHealthKitDataType Type);
+	bool IsAvailable() const override;
+	void Authorize(const TSet<EHealthKitDataType>& ReadTypes, const TSet<EHealthKitDataType>& WriteTypes) override;
+	bool IsWriteAuthorised(EHealthKitDataType Type) const override;
+	void StartDataObserving(EHealthKitDataType Type, EHealthKitUpdateFrequency BackgroundUpdateFrequency) override;
+	void StopDataObserving(EHealthKitDataType Type) override;
 	void QueryData(FDateTime FromDate, FDateTime ToDate, EHealthKitDataType Type);
 	void QueryDataRecords(FGuid Guid, FDateTime FromDate, FDateTime ToDate, EHealthKitDataType Type,
-	                      HealthKitDataRecordsCallback Callback);
-	void QuerySamplesContainingKey(const FString& MetadataKey, EHealthKitDataType Type);
+	                      HealthKitDataRecordsCallback Callback) override;
+	void QuerySamplesContainingKey(const FString& MetadataKey, EHealthKitDataType Type) override;
 	void WriteSample(FDateTime FromDate, FDateTime ToDate, const TArray<FHealthKitMetadataEntry>& Metadata, float Value,
-	                 EHealthKitDataType Type);
+	                 EHealthKitDataType Type) override;
 	void DeleteSample(FGuid Guid, EHealthKitDataType Type);
 
 	HealthKitAuthorizationCallback ReceiveHealthKitAuthorization;
@@ -131,6 +59,11 @@ public:
 	HealthKitStartDataObservingCallback ReceiveHealthKitStartDataObserving;
 	HealthKitOnNewDataCallback ReceiveHealthKitOnNewData;
 	HealthKitSampleCallback ReceiveHealthKitSampleData;
+
+	HealthKitAuthorizationCallback& OnAuthorization() override { return ReceiveHealthKitAuthorization; }
+	HealthKitStartDataObservingCallback& OnStartDataObserving() override { return ReceiveHealthKitStartDataObserving; }
+	HealthKitOnNewDataCallback& OnNewData() override { return ReceiveHealthKitOnNewData; }
+	HealthKitSampleCallback& OnSampleData() override { return ReceiveHealthKitSampleData; }
 
 private:
 	friend class FHealthKitBridge;

@@ -203,6 +203,15 @@ def csv_text(entries) -> str:
     return out.getvalue()
 
 
+def step_tracker_texts():
+    """The texts of the sample step-tracker database (Content/DBStepTracker/StepTrackerTexts.csv), by key."""
+    import csv
+    import pathlib
+    path = pathlib.Path(__file__).resolve().parents[7] / "Content" / "DBStepTracker" / "StepTrackerTexts.csv"
+    with open(path, encoding="utf-8", newline="") as handle:
+        return [(row["Key"], row["SourceString"], row["Comment"]) for row in csv.DictReader(handle)]
+
+
 def gen_string_tables(columns, sample_text, enums):
     keys = sample_text_keys(columns, sample_text)
     step_tracker = {texts.sample_text_key(table, column) for table, column in texts.STEP_TRACKER_COLUMNS}
@@ -215,6 +224,10 @@ def gen_string_tables(columns, sample_text, enums):
         if name in keys:
             raise LookupError_(f'stat name "{name}" is also a text key of the sample database')
         db_entries.append((name, name, "stat name"))
+    for entry in sorted(step_tracker_texts(), key=lambda e: e[0].encode()):
+        if entry[0] in keys:
+            raise LookupError_(f'step-tracker text "{entry[0]}" is also a text key of the sample database')
+        st_entries.append(entry)
     return csv_text(db_entries), csv_text(st_entries)
 
 

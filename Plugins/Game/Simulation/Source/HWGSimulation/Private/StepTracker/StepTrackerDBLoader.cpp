@@ -1,0 +1,585 @@
+// The step-tracker database loader: one load context reads the six tables through the column lists of
+// StepTrackerTables.inc. A cell the row object lacks comes from the row's key, split at unescaped '#'. References
+// to a table not read yet wait in a pending key table until that table's keys are known; the row vectors reserve
+// room for all their rows first, so the waiting field addresses stay valid.
+
+#include "StepTracker/StepTrackerDB.h"
+
+#include "GameDB/GameDBParse.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/error.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+	enum class EStepTrackerTable : uint8
+	{
+#define TREKWOOD_ST_TABLE_ORDINAL(Table, RowType, Id, Suffix) Table,
+		TREKWOOD_ST_TABLES(TREKWOOD_ST_TABLE_ORDINAL)
+#undef TREKWOOD_ST_TABLE_ORDINAL
+		Count
+	};
+
+	template <typename T>
+	struct TStepTrackerTableOf;
+#define TREKWOOD_ST_TABLE_OF(Table, RowType, Id, Suffix)                                                               \
+	template <>                                                                                                        \
+	struct TStepTrackerTableOf<Id>                                                                                     \
+	{                                                                                                                  \
+		[[maybe_unused]] static constexpr EStepTrackerTable Value = EStepTrackerTable::Table;                          \
+	};                                                                                                                 \
+	template <>                                                                                                        \
+	struct TStepTrackerTableOf<RowType>                                                                                \
+	{                                                                                                                  \
+		[[maybe_unused]] static constexpr EStepTrackerTable Value = EStepTrackerTable::Table;                          \
+	};
+	TREKWOOD_ST_TABLES(TREKWOOD_ST_TABLE_OF)
+#undef TREKWOOD_ST_TABLE_OF
+
+	template <typename T>
+	concept StepTrackerId = requires(T Id) {
+		{ Id.Index } -> std::convertible_to<int32>;
+		TStepTrackerTableOf<T>::Value;
+	};
+	template <typename T>
+	concept StepTrackerEnum = requires(T Value, std::string_view Text) {
+		{ ParseEnumerator(Text, Value) } -> std::same_as<bool>;
+		{ EnumName(Value) } -> std::same_as<const char*>;
+	};
+
+	constexpr std::string_view KeyOrderMember = "##\\KeyOrder\\##";
+
+	// RapidJSON's parse error codes by name, in code order.
+	const char* ParseErrorName(rapidjson::ParseErrorCode Code)
+	{
+		static constexpr const char* Names[] = {"None",
+		                                        "DocumentEmpty",
+		                                        "DocumentRootNotSingular",
+		                                        "ValueInvalid",
+		                                        "ObjectMissName",
+		                                        "ObjectMissColon",
+		                                        "ObjectMissCommaOrCurlyBracket",
+		                                        "ArrayMissCommaOrSquareBracket",
+		                                        "StringUnicodeEscapeInvalidHex",
+		                                        "StringUnicodeSurrogateInvalid",
+		                                        "StringEscapeInvalid",
+		                                        "StringMissQuotationMark",
+		                                        "StringInvalidEncoding",
+		                                        "NumberTooBig",
+		                                        "NumberMissFraction",
+		                                        "NumberMissExponent",
+		                                        "Termination",
+		                                        "UnspecificSyntaxError"};
+		const size_t Index = static_cast<size_t>(Code);
+		return Index < std::size(Names) ? Names[Index] : "Unknown error code";
+	}
+
+	// Bytes of a well-formed UTF-8 sequence at Text[0], or 0.
+	size_t Utf8SequenceLength(const unsigned char* Text, size_t Remaining)
+	{
+		const unsigned char Lead = Text[0];
+		size_t Length = 0;
+		uint32 CodePoint = 0;
+		if (Lead < 0x80)
+		{
+			return 1;
+		}
+		if (Lead >= 0xC2 && Lead <= 0xDF)
+		{
+			Length = 2;
+			CodePoint = Lead & 0x1Fu;
+		}
+		else if (Lead >= 0xE0 && Lead <= 0xEF)
+		{
+			Length = 3;
+			CodePoint = Lead & 0x0Fu;
+		}
+		else if (Lead >= 0xF0 && Lead <= 0xF4)
+		{
+			Length = 4;
+			CodePoint = Lead & 0x07u;
+		}
+		else
+		{
+			return 0;
+		}
+		if (Remaining < Length)
+		{
+			return 0;
+		}
+		for (size_t Index = 1; Index < Length; ++Index)
+		{
+			if ((Text[Index] & 0xC0u) != 0x80u)
+			{
+				return 0;
+			}
+			CodePoint = (CodePoint << 6) | (Text[Index] & 0x3Fu);
+		}
+		const bool bOverlong = (Length == 3 && CodePoint < 0x800) || (Length == 4 && CodePoint < 0x10000);
+		const bool bSurrogate = CodePoint >= 0xD800 && CodePoint <= 0xDFFF;
+		return bOverlong || bSurrogate || CodePoint > 0x10FFFF ? 0 : Length;
+	}
+
+	// Text keeps its UTF-8; a byte that starts no well-formed sequence becomes '?', so the string is valid UTF-8.
+	FString ToStoredString(std::string_view Text)
+	{
+		if (std::all_of(Text.begin(), Text.end(), [](char Byte) { return static_cast<unsigned char>(Byte) < 0x80; }))
+		{
+			return FString(Text);
+		}
+		std::string Out;
+		Out.reserve(Text.size());
+		const auto* Bytes = reinterpret_cast<const unsigned char*>(Text.data());
+		for (size_t Index = 0; Index < Text.size();)
+		{
+			const size_t Length = Utf8SequenceLength(Bytes + Index, Text.size() - Index);
+			if (Length == 0)
+			{
+				Out.push_back('?');
+				++Index;
+				continue;
+			}
+			Out.append(Text.data() + Index, Length);
+			Index += Length;
+		}
+		return FString(std::move(Out));
+	}
+
+	std::string_view ViewOf(const rapidjson::Value& Value)
+	{
+		return std::string_view(Value.GetString(), Value.GetStringLength());
+	}
+
+	struct FKeyHash
+	{
+		size_t operator()(std::string_view Key) const
+		{
+			uint64 Hash = 5381;
+			for (const char Byte : Key)
+			{
+				Hash = (Hash * 33) ^ static_cast<unsigned char>(Byte);
+			}
+			return static_cast<size_t>(Hash);
+		}
+	};
+
+	class DBStepTrackerKeyTable
+	{
+	public:
+		virtual ~DBStepTrackerKeyTable() = default;
+		virtual void Resolve(std::string_view Key, int32* Field) = 0;
+		virtual void ResolveAll(std::string_view Key, const std::vector<int32*>& Fields) = 0;
+		virtual void HandOver(DBStepTrackerKeyTable& Other) = 0;
+	};
+
+	// The keys of a table that has been read; they point into the document.
+	class DBStepTrackerRowKeys final : public DBStepTrackerKeyTable
+	{
+	public:
+		void Reserve(size_t Count) { Rows.reserve(Count); }
+		// A repeated key takes the later row.
+		void Add(std::string_view Key, int32 RowIndex) { Rows[Key] = RowIndex; }
+		void Resolve(std::string_view Key, int32* Field) override
+		{
+			const auto Found = Rows.find(Key);
+			*Field = Found == Rows.end() ? 0 : Found->second;
+		}
+		void ResolveAll(std::string_view Key, const std::vector<int32*>& Fields) override
+		{
+			for (int32* Field : Fields)
+			{
+				Resolve(Key, Field);
+			}
+		}
+		void HandOver(DBStepTrackerKeyTable&) override {}
+
+	private:
+		std::unordered_map<std::string_view, int32, FKeyHash> Rows;
+	};
+
+	// The fields waiting for the keys of a table not read yet, in the order they asked; each is settled once.
+	class DBStepTrackerPendingKeys final : public DBStepTrackerKeyTable
+	{
+	public:
+		void Resolve(std::string_view Key, int32* Field) override { Waiting.emplace_back(std::string(Key), Field); }
+		void ResolveAll(std::string_view Key, const std::vector<int32*>& Fields) override
+		{
+			for (int32* Field : Fields)
+			{
+				Resolve(Key, Field);
+			}
+		}
+		void HandOver(DBStepTrackerKeyTable& Other) override
+		{
+			for (const auto& [Key, Field] : Waiting)
+			{
+				Other.Resolve(Key, Field);
+			}
+		}
+
+	private:
+		std::vector<std::pair<std::string, int32*>> Waiting;
+	};
+
+	class DBStepTrackerLoadContext
+	{
+	public:
+		explicit DBStepTrackerLoadContext(const rapidjson::Value& InRoot)
+		    : Root(&InRoot)
+		{
+		}
+
+		TArray<FString> Messages;
+
+		bool IsStopped() const { return bFailed || !Messages.empty(); }
+
+		template <typename RowType>
+		void LoadDataTable(std::string_view TableName, TArray<RowType>& Rows);
+
+		template <typename FieldType>
+		void Load(std::string_view Column, FieldType& Field)
+		{
+			if (IsStopped())
+			{
+				return;
+			}
+			if (!CurrentRow)
+			{
+				Record("Tried to call 'DBStepTrackerLoadContext::Load()' outside of loading a data table");
+				bFailed = true;
+				return;
+			}
+			for (auto Member = CurrentRow->value.MemberBegin(); Member != CurrentRow->value.MemberEnd(); ++Member)
+			{
+				if (ViewOf(Member->name) == Column)
+				{
+					FromCell(Member->value, Field);
+					return;
+				}
+			}
+			if (!KeyOrder)
+			{
+				Record("Couldn't find the data for variable named '" + FString(Column) + "'");
+				return;
+			}
+			size_t Part = std::max<size_t>(10000, KeyOrder->Size());
+			for (rapidjson::SizeType Index = 0; Index < KeyOrder->Size(); ++Index)
+			{
+				const rapidjson::Value& Name = (*KeyOrder)[Index];
+				if (Name.IsString() && ViewOf(Name) == Column)
+				{
+					Part = Index;
+					break;
+				}
+			}
+			bool bFound = false;
+			const std::string Value = GetKeyValue(Part, bFound);
+			if (bFound)
+			{
+				FromKeyPart(Value, Field);
+			}
+		}
+
+	private:
+		void Record(FString Message) { Messages.push_back(std::move(Message)); }
+
+		// The text of one part of the current row's key; bFound false (with a message) when there is none.
+		std::string GetKeyValue(size_t PartIndex, bool& bFound)
+		{
+			bFound = false;
+			const std::string_view Key = ViewOf(CurrentRow->name);
+			static const char* const EndMessage =
+			    "Unexpected end of string, there should be another character after a '\\'";
+			size_t Position = 0;
+			for (size_t Skipped = 0; Skipped < PartIndex; ++Position)
+			{
+				if (Position >= Key.size())
+				{
+					Record("Couldn't find value for key index " + FString::FromInt(static_cast<int64>(PartIndex)));
+					return {};
+				}
+				if (Key[Position] == '\\')
+				{
+					if (Position + 1 >= Key.size())
+					{
+						Record(EndMessage);
+						return {};
+					}
+					++Position;
+				}
+				else if (Key[Position] == '#')
+				{
+					++Skipped;
+				}
+			}
+			std::string Part;
+			for (; Position < Key.size() && Key[Position] != '#'; ++Position)
+			{
+				if (Key[Position] == '\\')
+				{
+					if (Position + 1 >= Key.size())
+					{
+						Record(EndMessage);
+						return {};
+					}
+					++Position;
+				}
+				Part.push_back(Key[Position]);
+			}
+			bFound = true;
+			return Part;
+		}
+
+		// Parses a key part as a JSON text of its own; null (with a message) when it is not one.
+		const rapidjson::Value* ParseKeyPart(const std::string& Part)
+		{
+			KeyPartDocument = std::make_unique<rapidjson::Document>();
+			KeyPartDocument->Parse<rapidjson::kParseIterativeFlag>(Part.c_str(), Part.size());
+			if (KeyPartDocument->HasParseError())
+			{
+				Record("Couldn't parse key value '" + ToStoredString(Part) +
+				       "' due to: " + ParseErrorName(KeyPartDocument->GetParseError()));
+				return nullptr;
+			}
+			return KeyPartDocument.get();
+		}
+
+		void FromCell(const rapidjson::Value& Cell, FString& Field)
+		{
+			if (!Cell.IsString())
+			{
+				Record("Expected string, recieved ");
+				Field = FString();
+				return;
+			}
+			Field = ToStoredString(ViewOf(Cell));
+		}
+		void FromKeyPart(const std::string& Part, FString& Field) { Field = ToStoredString(Part); }
+
+		void FromCell(const rapidjson::Value& Cell, int32& Field)
+		{
+			if (!Cell.IsInt())
+			{
+				Record("Expected an integer within 32 bits, written without a fraction or an exponent");
+				return;
+			}
+			Field = Cell.GetInt();
+		}
+		void FromCell(const rapidjson::Value& Cell, FMiles& Field)
+		{
+			if (!Cell.IsNumber())
+			{
+				Record("Expected float, recieved ");
+				return;
+			}
+			// Beyond float's range the distance is infinite rather than undefined.
+			const double Value = Cell.GetDouble();
+			Field.Value = std::fabs(Value) > std::numeric_limits<float>::max()
+			                  ? std::copysign(std::numeric_limits<float>::infinity(), Value)
+			                  : static_cast<float>(Value);
+		}
+		template <typename NumberType>
+		    requires(std::is_same_v<NumberType, int32> || std::is_same_v<NumberType, FMiles>)
+		void FromKeyPart(const std::string& Part, NumberType& Field)
+		{
+			if (const rapidjson::Value* Value = ParseKeyPart(Part))
+			{
+				FromCell(*Value, Field);
+			}
+		}
+
+		void FromCell(const rapidjson::Value& Cell, FText& Field)
+		{
+			if (!Cell.IsString())
+			{
+				Record("Expected string, recieved ");
+				return;
+			}
+			FromKeyPart(std::string(ViewOf(Cell)), Field);
+		}
+		void FromKeyPart(const std::string& Part, FText& Field)
+		{
+			// One name for every text: making it is a name-table lookup.
+			static const FName Table(StepTrackerStringTable);
+			Field = FText::FromStringTable(Table, ToStoredString(Part));
+		}
+
+		template <StepTrackerEnum EnumType>
+		void FromCell(const rapidjson::Value& Cell, EnumType& Field)
+		{
+			if (!Cell.IsString())
+			{
+				Record("Expected string, recieved ");
+				ParseEnum(std::string_view(), Field);
+				return;
+			}
+			ParseEnum(ViewOf(Cell), Field);
+		}
+		template <StepTrackerEnum EnumType>
+		void FromKeyPart(const std::string& Part, EnumType& Field)
+		{
+			ParseEnum(Part, Field);
+		}
+		template <StepTrackerEnum EnumType>
+		void ParseEnum(std::string_view Text, EnumType& Field)
+		{
+			if (!ParseEnumerator(Text, Field))
+			{
+				Record("'" + ToStoredString(Text) + "' is not a valid '" + EnumName(Field) + "' value");
+			}
+		}
+
+		template <StepTrackerId IdType>
+		void FromCell(const rapidjson::Value& Cell, IdType& Field)
+		{
+			if (!Cell.IsString())
+			{
+				Record("Expected string, recieved ");
+				ResolveReference(std::string_view(), Field);
+				return;
+			}
+			ResolveReference(ViewOf(Cell), Field);
+		}
+		template <StepTrackerId IdType>
+		void FromKeyPart(const std::string& Part, IdType& Field)
+		{
+			ResolveReference(Part, Field);
+		}
+		template <StepTrackerId IdType>
+		void ResolveReference(std::string_view Key, IdType& Field)
+		{
+			std::unique_ptr<DBStepTrackerKeyTable>& Table =
+			    KeyTables[static_cast<size_t>(TStepTrackerTableOf<IdType>::Value)];
+			if (!Table)
+			{
+				Table = std::make_unique<DBStepTrackerPendingKeys>();
+			}
+			Table->Resolve(Key, &Field.Index);
+		}
+
+		const rapidjson::Value* Root;
+		const rapidjson::Value* KeyOrder = nullptr;
+		const rapidjson::Value::Member* CurrentRow = nullptr;
+		bool bFailed = false;
+		std::array<std::unique_ptr<DBStepTrackerKeyTable>, static_cast<size_t>(EStepTrackerTable::Count)> KeyTables;
+		std::unique_ptr<rapidjson::Document> KeyPartDocument;
+	};
+
+#define TREKWOOD_ST_LOAD_COLUMN(Type, Column) Context.Load(#Column, Out.Column);
+#define TREKWOOD_ST_COLUMN_LOADER(Table, RowType, Id, Suffix)                                                          \
+	void LoadColumns(DBStepTrackerLoadContext& Context, RowType& Out)                                                  \
+	{                                                                                                                  \
+		TREKWOOD_ST_COLUMNS_##Table(TREKWOOD_ST_LOAD_COLUMN)                                                           \
+	}
+	TREKWOOD_ST_TABLES(TREKWOOD_ST_COLUMN_LOADER)
+#undef TREKWOOD_ST_COLUMN_LOADER
+#undef TREKWOOD_ST_LOAD_COLUMN
+
+	template <typename RowType>
+	void DBStepTrackerLoadContext::LoadDataTable(std::string_view TableName, TArray<RowType>& Rows)
+	{
+		if (IsStopped())
+		{
+			return;
+		}
+		const rapidjson::Value* Table = nullptr;
+		if (Root->IsObject())
+		{
+			for (auto Member = Root->MemberBegin(); Member != Root->MemberEnd(); ++Member)
+			{
+				if (ViewOf(Member->name) == TableName)
+				{
+					Table = &Member->value;
+					break;
+				}
+			}
+		}
+		if (!Table || !Table->IsObject())
+		{
+			Record("Couldn't find data table entry for '" + FString(TableName) + "'");
+			return;
+		}
+		const rapidjson::Value::Member* KeyOrderEntry = nullptr;
+		for (auto Member = Table->MemberBegin(); Member != Table->MemberEnd(); ++Member)
+		{
+			if (ViewOf(Member->name) == KeyOrderMember)
+			{
+				KeyOrderEntry = &*Member;
+				break;
+			}
+		}
+		KeyOrder = KeyOrderEntry && KeyOrderEntry->value.IsArray() ? &KeyOrderEntry->value : nullptr;
+		// Fields waiting for a later row point into Rows: no row may move once reading starts.
+		Rows.reserve(Rows.size() + Table->MemberCount());
+		auto Keys = std::make_unique<DBStepTrackerRowKeys>();
+		Keys->Reserve(Table->MemberCount());
+		for (auto Member = Table->MemberBegin(); Member != Table->MemberEnd(); ++Member)
+		{
+			if (IsStopped())
+			{
+				KeyOrder = nullptr;
+				return;
+			}
+			if (&*Member == KeyOrderEntry)
+			{
+				continue;
+			}
+			Keys->Add(ViewOf(Member->name), static_cast<int32>(Rows.size()));
+			Rows.emplace_back();
+			if (!Member->value.IsObject())
+			{
+				Record("Row '" + ToStoredString(ViewOf(Member->name)) + "' of '" + FString(TableName) +
+				       "' is not an object");
+				continue;
+			}
+			CurrentRow = &*Member;
+			LoadColumns(*this, Rows.back());
+			CurrentRow = nullptr;
+		}
+		KeyOrder = nullptr;
+		std::unique_ptr<DBStepTrackerKeyTable>& Registered =
+		    KeyTables[static_cast<size_t>(TStepTrackerTableOf<RowType>::Value)];
+		if (Registered)
+		{
+			Registered->HandOver(*Keys);
+		}
+		Registered = std::move(Keys);
+	}
+} // namespace
+
+bool LoadStepTrackerDatabase(DBStepTracker& Database, const char* Text, TArray<FString>* OutMessages)
+{
+	if (OutMessages)
+	{
+		OutMessages->clear();
+	}
+	if (!Text)
+	{
+		return false;
+	}
+	rapidjson::Document Document;
+	std::unique_ptr<char[]> Strings;
+	ParseGameDBText(Document, Text, Strings);
+	if (Document.HasParseError())
+	{
+		return false;
+	}
+	DBStepTrackerLoadContext Context(Document);
+#define TREKWOOD_ST_LOAD_TABLE(Table, RowType, Id, Suffix) Context.LoadDataTable(#Table, Database.Table);
+	TREKWOOD_ST_TABLES(TREKWOOD_ST_LOAD_TABLE)
+#undef TREKWOOD_ST_LOAD_TABLE
+	if (OutMessages)
+	{
+		*OutMessages = Context.Messages;
+	}
+	return Context.Messages.empty();
+}

@@ -1,0 +1,223 @@
+#include "StepTracker/StepTrackerDB.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+	// A whole database text: the six tables empty unless given.
+	std::string Database(const std::string& Landmarks = "{}", const std::string& Others = "")
+	{
+		std::string Text = "{";
+		if (!Others.empty())
+		{
+			Text += Others + ",";
+		}
+		for (const char* Table : {"Dilemas", "DilemaConditions", "Legs", "DilemaResults", "Trails"})
+		{
+			if (Others.find(std::string("\"") + Table + "\"") == std::string::npos)
+			{
+				Text += std::string("\"") + Table + "\": {},";
+			}
+		}
+		return Text + "\"Landmarks\": " + Landmarks + "}";
+	}
+
+	std::string Landmark(const std::string& Key, const std::string& Next, const std::string& Extra = "")
+	{
+		return "\"" + Key + "\": {\"Name\": \"" + Key + "\", \"Zoom\": 1, \"Type\": \"Settlement\", \"State\": \"s\", " +
+		       "\"LongTitle\": \"l\", \"ShortTitle\": \"t\", \"ThreeLetterTitle\": \"x\", \"Icon\": \"i\", " +
+		       "\"Trivia\": \"v\", \"Next\": \"" + Next + "\", \"Distance\": 2.5, \"Leg\": \"L\", " +
+		       "\"GuidebookAchievement\": \"\", \"GalleryTokens\": 0" + Extra + "}";
+	}
+
+	struct FLoaded
+	{
+		bool bOk = false;
+		DBStepTracker Db;
+		TArray<FString> Messages;
+	};
+
+	FLoaded Load(const std::string& Text)
+	{
+		FLoaded Out;
+		Out.bOk = LoadStepTrackerDatabase(Out.Db, Text.c_str(), &Out.Messages);
+		return Out;
+	}
+
+	TArray<int32> NextIndexes(const DBStepTracker& Db)
+	{
+		TArray<int32> Out;
+		for (const FSTLandmark& Row : Db.Landmarks)
+		{
+			Out.push_back(Row.Next.Index);
+		}
+		return Out;
+	}
+} // namespace
+
+TEST(StepTrackerDB, ReferencesSettleBackwardsAndForwards)
+{
+	struct FCase
+	{
+		const char* What;
+		std::string Rows;
+		TArray<int32> Next;
+	};
+	const FCase Cases[] = {
+	    {"forward", Landmark("A", "B") + "," + Landmark("B", "C") + "," + Landmark("C", "C"), {1, 2, 2}},
+	    {"backward", Landmark("C", "C") + "," + Landmark("B", "C") + "," + Landmark("A", "B"), {0, 0, 1}},
+	    {"unknown key gives row 0", Landmark("A", "B") + "," + Landmark("B", "Nowhere"), {1, 0}},
+	    // A repeated key stands for its later row.
+	    {"duplicate key", Landmark("A", "B") + "," + Landmark("B", "A") + "," + Landmark("B", "B"), {2, 0, 2}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FLoaded Loaded = Load(Database("{" + Case.Rows + "}", R"("Legs": {"L": {"Name": "L", "Title": "t", "LegType": "SummitPass"}})"));
+		ASSERT_TRUE(Loaded.bOk) << Case.What << ": " << (Loaded.Messages.empty() ? "" : *Loaded.Messages[0]);
+		EXPECT_EQ(NextIndexes(Loaded.Db), Case.Next) << Case.What;
+		EXPECT_EQ(Loaded.Db.Landmarks[0].Distance.Value, 2.5f);
+		EXPECT_EQ(Loaded.Db.Legs[0].LegType, EEnvironmentType::SummitPass);
+	}
+	// The trail names a landmark read before it, the result rows a dilemma and a condition.
+	const FLoaded Loaded = Load(Database("{" + Landmark("A", "A") + "," + Landmark("B", "B") + "}",
+	                                     R"("Trails": {"T": {"Index": 4, "Start": "B"}})"));
+	ASSERT_TRUE(Loaded.bOk);
+	EXPECT_EQ(Loaded.Db.Trails[0].Start.Index, 1);
+	EXPECT_EQ(Loaded.Db.Trails[0].Index, 4);
+}
+
+TEST(StepTrackerDB, CellsComeFromTheKeyWhenTheRowLacksThem)
+{
+	const std::string Text = Database("{}", R"(
+		"Dilemas": {"##\\KeyOrder\\##": ["Name"], "Fir\\#st": {"Priority": 5, "Title": "T1", "OptionA": "A", "OptionB": "B"},
+		            "Second": {"Priority": 3, "Title": "T2", "OptionA": "A", "OptionB": "B"}},
+		"DilemaConditions": {"##\\KeyOrder\\##": ["Name"], "Lame": {"Category": "Oxen", "Title": "c", "GoalType": "Distance",
+		                     "Goal": 3, "Type": "Negative"}},
+		"DilemaResults": {"##\\KeyOrder\\##": ["Dilema", "ForOption", "Condition", "ChanceWeight"],
+		                  "Second#OptionB#Lame# 7 ": {"Description": "d"}})");
+	const FLoaded Loaded = Load(Text);
+	ASSERT_TRUE(Loaded.bOk) << (Loaded.Messages.empty() ? "" : *Loaded.Messages[0]);
+	ASSERT_EQ(Loaded.Db.Dilemas.size(), 2u);
+	EXPECT_EQ(Loaded.Db.Dilemas[0].Name, "Fir#st");
+	EXPECT_EQ(Loaded.Db.Dilemas[1].Name, "Second");
+	const FSTDilemaResult& Result = Loaded.Db.DilemaResults.at(0);
+	EXPECT_EQ(Result.Dilema.Index, 1);
+	EXPECT_EQ(Result.ForOption, EDilemaOption::OptionB);
+	EXPECT_EQ(Result.Condition.Index, 0);
+	EXPECT_EQ(Result.ChanceWeight, 7);
+	EXPECT_EQ(Loaded.Db.DilemaConditions[0].Goal.Value, 3.0f);
+	EXPECT_EQ(Loaded.Db.DilemaConditions[0].Category, EDilemaResultCategory::Oxen);
+	FName Table;
+	FString Key;
+	ASSERT_TRUE(Loaded.Db.Dilemas[0].Title.GetTableIdAndKey(Table, Key));
+	EXPECT_EQ(Table.ToString(), "ST_StepTracker");
+	EXPECT_EQ(Key, "T1");
+}
+
+TEST(StepTrackerDB, EachProblemIsOneMessageAndStopsTheLoad)
+{
+	const std::string Order = R"("##\\KeyOrder\\##": ["Name", "Priority"])";
+	const std::string Full = R"("Title": "t", "OptionA": "a", "OptionB": "b")";
+	struct FCase
+	{
+		const char* What;
+		std::string Dilemas;
+		const char* Message;
+	};
+	const FCase Cases[] = {
+	    {"integer written as 3.0", R"({"D": {"Name": "D", "Priority": 3.0, )" + Full + "}}",
+	     "Expected an integer within 32 bits, written without a fraction or an exponent"},
+	    {"integer beyond 32 bits", R"({"D": {"Name": "D", "Priority": 2147483648, )" + Full + "}}",
+	     "Expected an integer within 32 bits, written without a fraction or an exponent"},
+	    {"string cell not a string", R"({"D": {"Name": 4, "Priority": 3, )" + Full + "}}", "Expected string, recieved "},
+	    {"column missing without key order", R"({"D": {"Name": "D", )" + Full + "}}",
+	     "Couldn't find the data for variable named 'Priority'"},
+	    {"column the key order lacks", R"({"##\\KeyOrder\\##": ["Name"], "D": {)" + Full + "}}",
+	     "Couldn't find value for key index 10000"},
+	    {"key part past the end", "{" + Order + R"(, "D": {)" + Full + "}}", "Couldn't find value for key index 1"},
+	    {"lone backslash at the end", "{" + Order + R"(, "D#\\": {)" + Full + "}}",
+	     "Unexpected end of string, there should be another character after a '\\'"},
+	    {"key part not JSON", "{" + Order + R"(, "D#12a": {)" + Full + "}}",
+	     "Couldn't parse key value '12a' due to: DocumentRootNotSingular"},
+	    {"empty key part", "{" + Order + R"(, "D#": {)" + Full + "}}", "Couldn't parse key value '' due to: DocumentEmpty"},
+	    {"key part with a fraction", "{" + Order + R"(, "D#1.5": {)" + Full + "}}",
+	     "Expected an integer within 32 bits, written without a fraction or an exponent"},
+	    {"two bad rows give one message", R"({"D": {"Name": 1, "Priority": 3, )" + Full + R"(}, "E": {"Name": 2}})",
+	     "Expected string, recieved "},
+	    {"table not an object", "[]", "Couldn't find data table entry for 'Dilemas'"},
+	    {"row not an object", R"({"D": 5})", "Row 'D' of 'Dilemas' is not an object"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FLoaded Loaded = Load(Database("{}", "\"Dilemas\": " + Case.Dilemas));
+		EXPECT_FALSE(Loaded.bOk) << Case.What;
+		ASSERT_EQ(Loaded.Messages.size(), 1u) << Case.What;
+		EXPECT_EQ(Loaded.Messages[0], Case.Message) << Case.What;
+		// Nothing after the first problem is read.
+		EXPECT_TRUE(Loaded.Db.Landmarks.empty()) << Case.What;
+	}
+
+	const FLoaded BadEnum = Load(Database("{}", R"("Legs": {"L": {"Name": "L", "Title": "t", "LegType": "summitpass"}})"));
+	ASSERT_EQ(BadEnum.Messages.size(), 1u);
+	EXPECT_EQ(BadEnum.Messages[0], "'summitpass' is not a valid 'EEnvironmentType' value");
+	const FLoaded ThreeParts = Load(Database(
+	    "{}", R"("DilemaResults": {"##\\KeyOrder\\##": ["Dilema", "ForOption", "Condition", "ChanceWeight"], "X#OptionA#Y": {"Description": "d"}})"));
+	ASSERT_EQ(ThreeParts.Messages.size(), 1u);
+	EXPECT_EQ(ThreeParts.Messages[0], "Couldn't find value for key index 3");
+	const FLoaded Missing = Load("{\"Dilemas\": {}}");
+	ASSERT_EQ(Missing.Messages.size(), 1u);
+	EXPECT_EQ(Missing.Messages[0], "Couldn't find data table entry for 'DilemaConditions'");
+	const FLoaded NotAnObject = Load("[1]");
+	ASSERT_EQ(NotAnObject.Messages.size(), 1u);
+	EXPECT_EQ(NotAnObject.Messages[0], "Couldn't find data table entry for 'Dilemas'");
+}
+
+TEST(StepTrackerDB, SyntaxErrorsFailSilentlyAndEmptyTablesLoad)
+{
+	for (const char* Text : {"{\"Dilemas\": {},}", "", "{\"a\": 1} x", "{\"Dilemas\": /* no */ {}}"})
+	{
+		const FLoaded Loaded = Load(Text);
+		EXPECT_FALSE(Loaded.bOk) << Text;
+		EXPECT_TRUE(Loaded.Messages.empty()) << Text;
+		EXPECT_TRUE(Loaded.Db.Dilemas.empty()) << Text;
+	}
+	// A key order that is no array is no row either; a root member that is no table is ignored.
+	const FLoaded Loaded = Load(Database(R"({"##\\KeyOrder\\##": 5})", R"("Extra": [1, 2], "Trails": {"##\\KeyOrder\\##": []})"));
+	EXPECT_TRUE(Loaded.bOk);
+	EXPECT_TRUE(Loaded.Db.Landmarks.empty());
+	EXPECT_TRUE(Loaded.Db.Trails.empty());
+}
+
+TEST(StepTrackerDB, TextKeepsItsUtf8)
+{
+	// Names keep every character; a byte that is no UTF-8 becomes one '?'.
+	const FLoaded Loaded = Load(Database("{" + Landmark("Åsby Förd", "Åsby Förd") + "}",
+	                                     "\"Legs\": {\"L\": {\"Name\": \"Fl\xff" "at\", \"Title\": \"t\", \"LegType\": \"GreatPlains\"}}"));
+	ASSERT_TRUE(Loaded.bOk);
+	EXPECT_EQ(Loaded.Db.Landmarks[0].Name, "Åsby Förd");
+	EXPECT_EQ(Loaded.Db.Landmarks[0].Next.Index, 0);
+	EXPECT_EQ(Loaded.Db.Legs[0].Name, "Fl?at");
+}
+
+TEST(StepTrackerDB, LookupsOutOfRangeGiveTheEmptyRow)
+{
+	DBStepTracker Db;
+	Db.Landmarks.push_back(FSTLandmark{.Name = "Only", .Zoom = 3});
+	Db.Trails.push_back(FSTTrail{.Index = 9, .Start = {0}});
+	for (const int32 Index : {-1, 1, 1000})
+	{
+		EXPECT_EQ(Db.FindLandmark(Index).Name, "") << Index;
+		EXPECT_EQ(Db.FindLandmark(Index).Zoom, 0) << Index;
+	}
+	EXPECT_EQ(Db.FindLandmark(0).Name, "Only");
+	const DBStepTracker Saved = GetStepTrackerDB();
+	GetStepTrackerDB() = Db;
+	EXPECT_EQ(UStepTrackerDBFunctionLibrary::BreakSTTrail({5}).Index, 0);
+	EXPECT_EQ(UStepTrackerDBFunctionLibrary::BreakSTTrail({0}).Index, 9);
+	EXPECT_EQ(GetStepTrackerLandmarkRow(0).Zoom, 3);
+	GetStepTrackerDB() = Saved;
+	EXPECT_TRUE(UStepTrackerDBFunctionLibrary::EqualEqual_FSTLandmark({2}, {2}));
+	EXPECT_FALSE(UStepTrackerDBFunctionLibrary::EqualEqual_FSTLandmark({2}, {3}));
+}

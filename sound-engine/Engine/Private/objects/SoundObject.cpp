@@ -996,6 +996,12 @@ namespace aumbra
 			ApplyFadeRequest(Hold);
 			return;
 		}
+		// A fade that starts inside this block begins at its own sample, not at the block's first one, so a fade
+		// out placed before the end ends exactly on the last sample.
+		if (FadeRecord.WindowBegin == -1 && FadeRecord.StartFrame > At)
+		{
+			FadeRecord.Lead = int32_t(FadeRecord.StartFrame - At);
+		}
 		FadeRecord.NextWindow(uint32_t(Block));
 	}
 

@@ -99,6 +99,7 @@ namespace aumbra::test
 			GTaskManager.Get()->SetInline(true);
 			GMediaCache.Create();
 			GReportQueue.Create();
+			SeedSoundObjectRandom(1);
 		}
 		~OfflineRig()
 		{

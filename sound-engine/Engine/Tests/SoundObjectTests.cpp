@@ -551,7 +551,7 @@ namespace aumbra::test
 		ASSERT_EQ(Region->GetLoopRegionLength(1000, At), 0u);
 		EXPECT_EQ(At, 1000);
 
-		GetSoundObjectRandom().Seed(12345);
+		SeedSoundObjectRandom(12345);
 		std::set<int32_t> Counts;
 		for (int Draw = 0; Draw < 200; ++Draw)
 		{
@@ -578,5 +578,54 @@ namespace aumbra::test
 		EXPECT_EQ(SoundObject::StartChildAt(*Parent, *Bare, 1000), SoundObjectResult::NoEntryCue);
 		Parent->SetGridStart(true, 2);
 		EXPECT_EQ(SoundObject::StartChildAt(*Parent, *Child, 1000), SoundObjectResult::NoGridSeek);
+	}
+} // namespace aumbra::test
+
+namespace aumbra::test
+{
+	// The emitter asks for positions by description; the sound reports them after each render and says which
+	// values it stopped reporting, every one when it is removed.
+	TEST(SoundObjectTest, PositionReportsFollowTheEmittersRequests)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList, {SoundItem("reported", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}})})
+		    .Load();
+		SetDriverTimeQuery([] { return 0.001; });
+		const uint32_t Id = HashName("reported");
+		auto Sound = MakeTestSound("reported", true);
+		Offline.Play(Sound);
+		ASSERT_EQ(Offline.Source->SetFlags(Id, 3), 0u);
+		Offline.Render(1);
+		const auto Reports = GReportQueue.Get()->TakeValueReports();
+		ASSERT_TRUE(Reports);
+		const auto Set = Reports->find(Offline.Source->GetId());
+		ASSERT_NE(Set, Reports->end());
+		float Seconds = 0.0f;
+		ASSERT_TRUE(Set->second->at(ReportKey{1, Id}).GetFloat(Seconds));
+		EXPECT_FLOAT_EQ(Seconds, float(SceneRig::Frames) / 44100.0f);
+		ASSERT_TRUE(Set->second->at(ReportKey{2, Id}).GetFloat(Seconds));
+		EXPECT_FLOAT_EQ(Seconds, float(double(SceneRig::Frames) / 44100.0 - 0.001));
+		EXPECT_FALSE(GReportQueue.Get()->TakeRemovals());
+
+		ASSERT_EQ(Offline.Source->ClearFlags(Id, 2), 0u);
+		Offline.Render(1);
+		auto Removals = GReportQueue.Get()->TakeRemovals();
+		ASSERT_TRUE(Removals);
+		ASSERT_EQ(Removals->size(), 1u);
+		EXPECT_EQ(Removals->front().EmitterId, Offline.Source->GetId());
+		EXPECT_EQ(Removals->front().DescriptionId, Id);
+		EXPECT_EQ(Removals->front().Mask, 2u);
+
+		Offline.Source->BroadcastStop(FadeRequest{});
+		Offline.Render(1);
+		EXPECT_TRUE(Sound->IsFinished());
+		Sound.reset();
+		Removals = GReportQueue.Get()->TakeRemovals();
+		ASSERT_TRUE(Removals);
+		ASSERT_EQ(Removals->size(), 1u);
+		EXPECT_EQ(Removals->front().Mask, ~uint64_t(0));
+		SetDriverTimeQuery(nullptr);
 	}
 } // namespace aumbra::test

@@ -98,6 +98,25 @@ namespace aumbra
 		return Generator;
 	}
 
+	namespace
+	{
+		bool bRandomSeeded = false;
+	} // namespace
+
+	void SeedSoundObjectRandom(uint32_t Seed)
+	{
+		GetSoundObjectRandom().Seed(Seed);
+		bRandomSeeded = true;
+	}
+
+	void EnsureSoundObjectRandomSeeded()
+	{
+		if (!bRandomSeeded)
+		{
+			SeedSoundObjectRandom(UniqueSeed());
+		}
+	}
+
 	void SetDriverTimeQuery(std::function<double()> Query)
 	{
 		std::lock_guard Lock(DriverTimeMutex);

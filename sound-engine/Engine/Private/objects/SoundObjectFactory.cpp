@@ -73,8 +73,6 @@ namespace aumbra
 			std::snprintf(Hex, sizeof(Hex), "0x%08x", Id);
 			return Hex;
 		}
-
-		bool bSeeded = false;
 	} // namespace
 
 	void RegisterSoundObjectClass(const std::string& ClassName, SoundObjectMaker Maker)
@@ -228,11 +226,7 @@ namespace aumbra
 
 	SoundObjectPtr CreateSoundObject(uint32_t SoundObjectId, const SoundObjectCreationContext& Context)
 	{
-		if (!bSeeded)
-		{
-			GetSoundObjectRandom().Seed(UniqueSeed());
-			bSeeded = true;
-		}
+		EnsureSoundObjectRandomSeeded();
 		ObjectDescriptionPtr Description =
 		    GObjectDatabase ? GObjectDatabase.Get()->GetSoundObjectDescription(SoundObjectId) : nullptr;
 		if (!Description)

@@ -385,8 +385,12 @@ namespace aumbra
 	// mix rules and still be sorted.
 	bool InstanceOrder(const SoundObject& A, const SoundObject& B);
 
-	// The shared generator of sound objects and containers; the first CreateSoundObject seeds it.
+	// The shared generator of sound objects and containers; the first CreateSoundObject seeds it from UniqueSeed
+	// unless a seed was given first (offline renders and tests give one, so they repeat exactly).
 	RandomGenerator& GetSoundObjectRandom();
+	void SeedSoundObjectRandom(uint32_t Seed);
+	// Seeds from UniqueSeed on the first call of the process, or after SeedSoundObjectRandom never.
+	void EnsureSoundObjectRandomSeeded();
 
 	// The output driver's time value in seconds, for position reports of kind 2; none answers 0.
 	void SetDriverTimeQuery(std::function<double()> Query);

@@ -629,3 +629,35 @@ namespace aumbra::test
 		SetDriverTimeQuery(nullptr);
 	}
 } // namespace aumbra::test
+
+namespace aumbra::test
+{
+	TEST(SoundObjectTest, AnInstanceLimitOfTwoCullsTheOldestOfThreeEqualInstances)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("crowd", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}, {KeyText::InstanceLimit, Num(2)}}),
+		           SoundItem("newest_out", KeyText::TypeSound,
+		                     {{KeyText::Bus, Str("master_lane")}, {KeyText::InstanceLimit, Num(2)},
+		                      {KeyText::LimitMode, Str(KeyText::LimitKillNewest)}})})
+		    .Load();
+		for (const auto& [Id, CulledIndex] : {std::pair<const char*, size_t>{"crowd", 0}, {"newest_out", 2}})
+		{
+			std::vector<std::shared_ptr<TestSound>> Sounds;
+			for (int Index = 0; Index < 3; ++Index)
+			{
+				Sounds.push_back(MakeTestSound(Id, true));
+				Offline.Play(Sounds.back());
+			}
+			Offline.Render(1);
+			for (size_t Index = 0; Index < Sounds.size(); ++Index)
+			{
+				EXPECT_EQ(Sounds[Index]->IsFinished(), Index == CulledIndex) << Id << " " << Index;
+			}
+			Offline.Source->BroadcastStop(FadeRequest{});
+			Offline.Render(1);
+		}
+	}
+} // namespace aumbra::test

@@ -276,6 +276,29 @@ namespace aumbra::test
 			EXPECT_EQ(Got.Interleaved, Expected.Interleaved) << Item.Name;
 		}
 
+		// Without end: the loop region over and over, never a block of no frames.
+		SampleSourcePtr Endless = CreateSampleSource(*Rig.Media("tone"), SourceParams{0, 44100, 256, 44100, 100, 900, -1});
+		ASSERT_TRUE(Endless);
+		ASSERT_EQ(Endless->Start(), 0u);
+		Samples Expected = Slice(File, 0, 900);
+		for (int Pass = 0; Pass < 4; ++Pass)
+		{
+			Append(Expected, Slice(File, 100, 900));
+		}
+		Samples Got;
+		Got.Channels = 1;
+		while (Got.Frames() < Expected.Frames())
+		{
+			AudioBufferPtr Block;
+			ASSERT_EQ(Endless->Read(Block), 0u);
+			ASSERT_GT(Block->GetFrameCount(), 0u);
+			Got.Interleaved.insert(Got.Interleaved.end(), Block->GetChannelData(0),
+			                       Block->GetChannelData(0) + Block->GetFrameCount());
+		}
+		Got.Interleaved.resize(Expected.Interleaved.size());
+		EXPECT_EQ(Got.Interleaved, Expected.Interleaved);
+		EXPECT_EQ(Endless->GetState(), SampleSource::StatePlaying);
+
 		// Refusals: an empty loop region, no loop count, a seek backwards.
 		PcmSampleSource Empty;
 		EXPECT_EQ(Empty.Init(*Rig.Media("tone"), {0, 44100, 256, 44100, 500, 500, 2}), MediaResult::MissingValue);

@@ -661,3 +661,65 @@ namespace aumbra::test
 		}
 	}
 } // namespace aumbra::test
+
+namespace aumbra::test
+{
+	// What a container hands its children: property links, the block offset, a previous instance's place, and
+	// the bookkeeping of lengths and randomised properties.
+	TEST(SoundObjectTest, ChildrenInheritLinksOffsetsAndPlaybackState)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("varied", KeyText::TypeSound,
+		                     {{KeyText::PropertyGain, Num(0)}, {KeyText::GainRandomMin, Num(-6)}, {KeyText::GainRandomMax, Num(-2)}}),
+		           SoundItem("fixed", KeyText::TypeSound, {{KeyText::GainRandomMin, Num(-3)}, {KeyText::GainRandomMax, Num(-3)}})})
+		    .Load();
+		auto Parent = MakeTestSound("varied");
+		Parent->AddPropertyLink(Key::PropertyGain, HashName("speed"));
+		Parent->AddPropertyLink(Key::PropertyGain, HashName("slope"));
+		auto Child = MakeEngineObject<TestSound>();
+		SoundObjectCreationContext Context;
+		Context.Parent = Parent;
+		Child->AttachToTree(Child, Context);
+		ASSERT_EQ(Child->Initialize(GObjectDatabase.Get()->GetSoundObjectDescription(HashName("fixed"))), 0u);
+		Child->AddPropertyLink(Key::PropertyGain, HashName("own"));
+		Parent->LinkChildProperties(*Child);
+		ASSERT_TRUE(Child->GetPropertyLinks());
+		EXPECT_EQ(Child->GetPropertyLinks()->at(Key::PropertyGain),
+		          (std::vector<uint32_t>{HashName("own"), HashName("speed"), HashName("slope")}));
+
+		Parent->SetBlockOffset(-5);
+		EXPECT_EQ(Parent->GetBlockOffset(), 0u);
+		Parent->SetBlockOffset(40);
+		const std::tuple<int64_t, int64_t, int64_t> Offsets[] = {{10, 0, 50}, {10, 32, 18}, {10, -1, 0}};
+		for (const auto& [Value, Modulus, Expected] : Offsets)
+		{
+			EXPECT_EQ(Child->OffsetInBlock(Value, Modulus), Expected) << Value << " mod " << Modulus;
+		}
+
+		SeedSoundObjectRandom(7);
+		for (int Draw = 0; Draw < 50; ++Draw)
+		{
+			const float Gain = Parent->GetRandomizedProperty(Key::PropertyGain, Key::GainRandomMin, Key::GainRandomMax);
+			ASSERT_GE(Gain, -6.0f);
+			ASSERT_LE(Gain, -2.0f);
+		}
+		// Without the property itself nothing is drawn; an empty range gives its low end.
+		EXPECT_EQ(Child->GetRandomizedProperty(Key::PropertyGain, Key::GainRandomMin, Key::GainRandomMax), 0.0f);
+		EXPECT_EQ(Child->GetRandomizedProperty(Key::GainRandomMin, Key::GainRandomMin, Key::GainRandomMax), -3.0f);
+
+		StartPlaying(*Parent, *Offline.Scene);
+		Parent->StepRender(*Offline.Scene);
+		Parent->SetLength(100);
+		EXPECT_EQ(Parent->GetRemainingLength(), 36);
+		EXPECT_FALSE(Parent->WillPlayNextBlock()) << "less than a block left";
+		Child->InheritPlaybackState(*Offline.Scene, *Parent);
+		EXPECT_EQ(Child->GetPosition(), int64_t(Block));
+		EXPECT_TRUE(Child->IsStarted());
+		EXPECT_TRUE(Child->IsRunning());
+		EXPECT_EQ(Child->GetRemainingLength(), -2) << "a length not known yet";
+		EXPECT_TRUE(Child->WillPlayNextBlock());
+	}
+} // namespace aumbra::test

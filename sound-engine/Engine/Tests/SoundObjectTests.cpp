@@ -519,6 +519,7 @@ namespace aumbra::test
 		    {"cued", Key::CueEntry, 0, 250},            {"cued", Key::CueExit, 0, 500},
 		    {"uncued", Key::CueEntry, 0, 0},            {"uncued", Key::CueExit, 0, 500},
 		    {"uncued", Key::Bus, MediaResult::NoCue, -1}, {"lost", Key::CueExit, MediaResult::NoCue, -1},
+		    {"lost", Key::CueEntry, 0, 0},
 		    {"bare", Key::CueEntry, SoundObjectResult::NoSettingsOrCue, -1}};
 		for (const CueCase& Item : Cues)
 		{

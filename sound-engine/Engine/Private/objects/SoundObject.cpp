@@ -1276,25 +1276,17 @@ namespace aumbra
 					}
 				}
 			}
-			const PropertyValue* Id = MediaReference->FindChild(Key::Id);
-			uint32_t MediaId = 0;
-			const ObjectDescription* Media = Id && Id->IsName() && Id->GetUInt(MediaId) && GObjectDatabase
-			                                     ? GObjectDatabase.Get()->FindMediaDescription(MediaId)
-			                                     : nullptr;
-			if (!Media)
-			{
-				return MediaResult::NoCue;
-			}
-			if (Kind == Key::CueExit)
-			{
-				return GetMediaLength(*Media, Rate, Out);
-			}
 			if (Kind == Key::CueEntry)
 			{
 				Out = 0;
 				return 0;
 			}
-			return MediaResult::NoCue;
+			const PropertyValue* Id = MediaReference->FindChild(Key::Id);
+			uint32_t MediaId = 0;
+			const ObjectDescription* Media = Id && Id->IsName() && Id->GetUInt(MediaId) && GObjectDatabase
+			                                     ? GObjectDatabase.Get()->FindMediaDescription(MediaId)
+			                                     : nullptr;
+			return Kind == Key::CueExit && Media ? GetMediaLength(*Media, Rate, Out) : MediaResult::NoCue;
 		}
 		const PropertyValue* Settings = SettingsOf(&Description);
 		if (!Settings)

@@ -142,21 +142,9 @@ namespace aumbra
 		{
 			return Read;
 		}
-		if (!Format.bHasChannels)
+		if (const Result Checked = Format.Check(false); Checked != 0)
 		{
-			return MediaResult::MissingValue;
-		}
-		if (Format.Channels == 0)
-		{
-			return MediaResult::ZeroChannels;
-		}
-		if (!Format.bHasLength)
-		{
-			return MediaResult::MissingValue;
-		}
-		if (Format.Length == 0)
-		{
-			return MediaResult::ZeroLength;
+			return Checked;
 		}
 		const PropertyValue* Path = Settings->FindChild(Key::Path);
 		uint32_t PathId = 0;

@@ -122,36 +122,31 @@ namespace aumbra
 		return State == StateFinished ? 0 : MediaResult::WrongState;
 	}
 
-	Result DecodingSampleSource::Read(AudioBufferPtr& Out)
+	template <typename Operation>
+	Result DecodingSampleSource::WithDecoder(Operation&& Run)
 	{
 		if (!Decoder)
 		{
 			return MediaResult::WrongState;
 		}
 		uint32_t Flags = 0;
-		const Result Read = Decoder->Read(Out, Flags, true);
+		const Result Done = Run(Flags);
 		if (Flags & StreamDecoder::FlagEndOfData)
 		{
 			Decoder->Close();
 			State = StateClosing;
 		}
-		return Read;
+		return Done;
+	}
+
+	Result DecodingSampleSource::Read(AudioBufferPtr& Out)
+	{
+		return WithDecoder([&](uint32_t& Flags) { return Decoder->Read(Out, Flags, true); });
 	}
 
 	Result DecodingSampleSource::Seek(uint64_t Position, uint32_t Rate)
 	{
-		if (!Decoder)
-		{
-			return MediaResult::WrongState;
-		}
-		uint32_t Flags = 0;
-		const Result Sought = Decoder->Seek(Position, Rate, Flags);
-		if (Flags & StreamDecoder::FlagEndOfData)
-		{
-			Decoder->Close();
-			State = StateClosing;
-		}
-		return Sought;
+		return WithDecoder([&](uint32_t& Flags) { return Decoder->Seek(Position, Rate, Flags); });
 	}
 
 	uint32_t DecodingSampleSource::GetChannelCount() const { return Decoder ? Decoder->GetChannelCount() : 0; }

@@ -85,6 +85,10 @@ namespace aumbra
 		bool IsFromMemory() const { return bFromMemory; }
 
 	private:
+		// Runs a decoder operation; the end of the data closes the decoder.
+		template <typename Operation>
+		Result WithDecoder(Operation&& Run);
+
 		StreamDecoderPtr Decoder;
 		std::shared_ptr<SoundFile> File;
 		bool bFromMemory;

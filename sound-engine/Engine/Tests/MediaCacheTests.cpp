@@ -346,3 +346,37 @@ namespace aumbra::test
 		}
 	}
 } // namespace aumbra::test
+
+namespace aumbra::test
+{
+	// A streaming source unrolls the same loop as the PCM source; its loop positions count at the engine's rate.
+	TEST(DecodingSampleSourceTest, LoopsCountAtTheEngineRateAndTheEndClosesTheDecoder)
+	{
+		Library().Make("thousand22.wav",
+		               "sox -r 22050 -c 1 -n -b 32 -e floating-point {out} synth 1000s sine 300 sine 1210");
+		Library().Make("thousand22.f32", "sox {dir}/thousand22.wav -t raw -e floating-point -b 32 {out}");
+		const Samples File = ReadFloatSamples(Library().Read("thousand22.f32"), 1);
+		ASSERT_EQ(File.Frames(), 1000u);
+		MediaRig Rig;
+		TestBank("media").List(KeyText::MediaList, {FileMedia("tone22", "thousand22.wav", 1, 22050, 1000, 32)}).Load();
+		SampleSourcePtr Source =
+		    CreateSampleSource(*Rig.Media("tone22"), SourceParams{0, 22050, 256, 44100, 200, 1800, 3});
+		ASSERT_TRUE(dynamic_cast<DecodingSampleSource*>(Source.get()));
+		EXPECT_EQ(Source->GetState(), SampleSource::StateReady);
+		EXPECT_EQ(Source->Seek(0, 22050), 0u) << "a seek before the start stays in the window";
+		ASSERT_EQ(Source->Start(), 0u);
+		EXPECT_EQ(Source->Start(), MediaResult::WrongState);
+		const Samples Got = ReadToEnd(*Source);
+		Samples Expected = Slice(File, 0, 900);
+		Append(Expected, Slice(File, 100, 900));
+		Append(Expected, Slice(File, 100, 1000));
+		ASSERT_EQ(Got.Frames(), Expected.Frames());
+		EXPECT_EQ(Got.Interleaved, Expected.Interleaved);
+		EXPECT_EQ(Source->GetState(), SampleSource::StateFinished);
+		EXPECT_EQ(Source->Stop(), 0u);
+		EXPECT_EQ(Source->Release(), 0u);
+		EXPECT_EQ(Source->ExitLoop(), MediaResult::WrongState);
+		AudioBufferPtr Block;
+		EXPECT_EQ(Source->Read(Block), MediaResult::WrongState);
+	}
+} // namespace aumbra::test

@@ -63,6 +63,9 @@ namespace Trekwood
 	bool CheckSoundShaping(std::string& Error);
 	// Builds a scene's bus graph from the loaded banks and every compressor (CheckSoundScene.cpp).
 	bool CheckSoundScene(std::string& Error);
+	// Creates every sound-object description and opens every media file against its description
+	// (CheckSoundObjects.cpp).
+	bool CheckSoundObjects(std::string& Error);
 	// An id as 0x%08x, and the readable name the banks gave an id, else that hex.
 	std::string SoundHex(uint32_t Value);
 	std::string SoundNameOf(uint32_t Id);

@@ -155,11 +155,17 @@ namespace Trekwood
 		{
 			Error = SceneError;
 		}
+		std::string ObjectsError;
+		const bool bObjects = CheckSoundObjects(ObjectsError);
+		if (!bObjects && bShaped && bScene)
+		{
+			Error = ObjectsError;
+		}
 		std::lock_guard<std::mutex> Lock(Log->Mutex);
 		for (const std::string& Message : Log->Messages)
 		{
 			Context.Warnings.push_back("sound engine: " + Message);
 		}
-		return bShaped && bScene;
+		return bShaped && bScene && bObjects;
 	}
 } // namespace Trekwood

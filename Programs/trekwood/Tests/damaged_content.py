@@ -52,6 +52,17 @@ def two_banks_with_one_guid_action(root: str) -> None:
     replace_in(copy, '"bank_id": "footsteps"', '"bank_id": "footsteps_again"')
 
 
+def base_cycle(root: str) -> None:
+    """Adds two sounds to the footsteps bank whose base descriptions name each other."""
+    path = os.path.join(root, "aumbra", "footsteps.aumbrabnk")
+    with open(path, encoding="utf-8") as src:
+        bank = json.load(src)
+    for name, base in (("loop_a", "loop_b"), ("loop_b", "loop_a")):
+        bank[1]["containers"].append({"id": name, "type": "sound", "parent": base,
+                                      "source": {"id": "media_step_grass"}, "properties": {}})
+    write(path, json.dumps(bank, indent=1))
+
+
 def tbl(root: str) -> str:
     return os.path.join(root, "StringTables", "Game.tbl")
 
@@ -95,6 +106,13 @@ CASES = [
     ("two banks with the same action GUID", two_banks_with_one_guid_action, [], 1,
      r"sound action Sfx 3 Stop_WG_SFX_Vellmark_Splash_Screen \{c169bdcc-84c6-492d-82f3-582723484cc4\}: "
      r"in 2 sound banks, where one must have it$"),
+    ("sound objects whose bases form a cycle", base_cycle, [], 1,
+     r"^trekwood: sound objects: the base descriptions of loop_b form a cycle: loop_b -> loop_a -> loop_b "
+     r"\(and 1 more\)$"),
+    ("media file unlike its description",
+     lambda root: replace_in(os.path.join(root, "aumbra", "footsteps.aumbrabnk"), '"total_sample": 2205', '"total_sample": 2206'),
+     [], 1, r"^trekwood: sound objects: media media_step_grass: media/step_grass\.wav has 1 channels at 22050 Hz, "
+     r"2205 frames; the description says 1, 22050, 2206$"),
     ("event script not JSON", lambda root: write(os.path.join(root, "Events", "B.json"), '{"Title": '), [], 1,
      r"^Json parse error in event database at "),
     ("missing include script", lambda root: os.remove(os.path.join(root, "Events", "Include", "CampfireSong.json")),

@@ -47,6 +47,7 @@ namespace
 		Result Stop(const FadeRequest&) override { return 0; }
 		bool IsFinished() const override { return false; }
 		Result ComputeStateRequest(SoundScene&) override { return 0; }
+		Result Render(SoundScene&, const PooledBufferPtr&, RenderRange&) override { return 0; }
 		Result StepRender(SoundScene& Scene) override
 		{
 			Bus* Target = Scene.FindBusRaw(BusId);

@@ -1,6 +1,7 @@
 // Feeds arbitrary bank text to the value shaping that reads bank descriptions: attenuation presets and their
 // curves, modifier sets driven by an emitter without values, modulator envelopes through play, release and end,
-// and gain buffers filled from them.
+// and gain buffers filled from them; and every sound-object description made into an object and asked its
+// timing, its cues and a fade over a few blocks.
 
 #include "AudioBuffer.h"
 #include "BankKeys.h"
@@ -12,6 +13,7 @@
 #include "control/Modifier.h"
 #include "control/Modulator.h"
 #include "mixer/AttenuationPreset.h"
+#include "objects/SoundObjectFactory.h"
 #include "scene/Parameters.h"
 
 #include <cstddef>
@@ -29,6 +31,71 @@ namespace
 			return ParameterResult::NotFound;
 		}
 	};
+
+	// Stands for every class of the factory's table: it renders nothing but its gain envelope.
+	class FuzzSound : public SoundObject
+	{
+	public:
+		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteSoundObject<FuzzSound>; }
+		Result Render(SoundScene&, const PooledBufferPtr& Gain, RenderRange& OutRange) override
+		{
+			bool bEnded = false;
+			OutRange = {0, GetFramesPerUpdate()};
+			const Result Prepared = PrepareGainEnvelope(Gain, bEnded);
+			Advance(OutRange.Count);
+			return Prepared;
+		}
+		Result GetEntryCue(uint32_t Rate, int64_t& Out) override
+		{
+			return GetCuePosition(*GetDescriptionRef().Description, Key::CueEntry, Rate, Out);
+		}
+		Result GetExitCue(uint32_t Rate, int64_t& Out) override
+		{
+			return GetCuePosition(*GetDescriptionRef().Description, Key::CueExit, Rate, Out);
+		}
+	};
+
+	void MakeObjects(const ObjectDatabase& Database)
+	{
+		for (const char* Name : {"LayerContainer", "BlendContainer", "SegmentContainer", "TimelineContainer",
+		                         "RandomContainer", "SequenceContainer", "SwitchContainer", "MusicSwitchContainer",
+		                         "PlaylistContainer", "PlaylistContainerVariant", "SwitchProxyContainer",
+		                         "TempoMediaSound", "SilenceMediaSound", "MediaSoundPlain"})
+		{
+			RegisterSoundObjectClass(Name, [] { return MakeEngineObject<FuzzSound>(); });
+		}
+		for (const auto& [Id, Description] : Database.CopyDescriptions(DescriptionStoreId::SoundObjects))
+		{
+			ChooseSoundObjectClass(*Description);
+			const SoundObjectPtr Made = CreateSoundObject(Id, {});
+			if (!Made)
+			{
+				continue;
+			}
+			Made->ReadTempoGrid();
+			int64_t At = 0;
+			int32_t Count = 0;
+			double Unit = 0.0;
+			for (const uint32_t Rate : {0u, 1000u, 48000u})
+			{
+				Made->GetGridUnitLength(Rate, Unit);
+				Made->GetNextGridLine(Rate, 100, At);
+				Made->GetNextSyncPoint(Rate, 100, At);
+				Made->GetNextExitCue(Rate, 100, At);
+				Made->GetGridPosition(3, Rate, At);
+				Made->GetLoopRegionLength(Rate, At);
+			}
+			Made->GetLoopCountWithExtra(Count);
+			Made->GetRandomizedProperty(Key::PropertyGain, Key::GainRandomMin, Key::GainRandomMax);
+			Made->ApplyFadeRequest(FadeRequest{44100, FadeRising, Key::FadeSine, 100, 1, 0, 0});
+			for (int Block = 0; Block < 4; ++Block)
+			{
+				bool bEnded = false;
+				Made->PrepareGainEnvelope(nullptr, bEnded);
+				Made->Advance(64);
+			}
+		}
+	}
 
 	void Shape(const ObjectDatabase& Database)
 	{
@@ -91,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	GNameTable.Create();
 	GAudioBufferPool.Create();
 	SetPlatformId(DefaultPlatformKey);
+	SetMixingRate(44100);
+	SetFramesPerUpdate(64);
 	GObjectDatabase.Create();
 
 	auto Bank = MakeEngineObject<SoundBank>();
@@ -100,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		if (GObjectDatabase.Get()->AddBank(Bank, bBusesChanged) == 0)
 		{
 			Shape(*GObjectDatabase.Get());
+			MakeObjects(*GObjectDatabase.Get());
 		}
 	}
 	GObjectDatabase.Destroy();

@@ -44,6 +44,7 @@ namespace aumbra::test
 		}
 		bool IsFinished() const override { return bFinished; }
 		Result ComputeStateRequest(SoundScene&) override { return 0; }
+		Result Render(SoundScene&, const PooledBufferPtr&, RenderRange&) override { return 0; }
 		Result StepRender(SoundScene& Scene) override
 		{
 			Bus* Target = Scene.FindBusRaw(BusId);

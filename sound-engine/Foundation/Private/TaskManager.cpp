@@ -219,6 +219,21 @@ namespace aumbra
 			return ResultNotSetUp;
 		}
 		std::shared_ptr<Queue> Target;
+		if (bInline.load())
+		{
+			{
+				std::lock_guard Lock(Mutex);
+				if (!FindQueue(QueueId))
+				{
+					return ResultUnknownQueue;
+				}
+			}
+			if (Task && Task->Begin() == 0)
+			{
+				Task->Execute();
+			}
+			return 0;
+		}
 		{
 			std::lock_guard Lock(Mutex);
 			Target = FindQueue(QueueId);

@@ -73,6 +73,10 @@ namespace aumbra
 		Result CreateQueue(int32_t Priority, uint64_t& OutId);
 		Result DestroyQueue(uint64_t Id);
 		Result Submit(uint64_t QueueId, const EngineTaskPtr& Task, bool bUrgent);
+		// Inline mode, for offline rendering: Submit runs each task to completion on the calling thread, so a
+		// reader never waits for data and a render repeats exactly.
+		void SetInline(bool bEnabled) { bInline.store(bEnabled); }
+		bool IsInline() const { return bInline.load(); }
 
 		// One scheduling step of the task thread. 0 when an entry was removed: OutTask holds its task, or nothing for
 		// a placeholder or a task whose owners let go. 0x80010002 when nothing could run after two pauses.
@@ -126,6 +130,7 @@ namespace aumbra
 		int32_t PendingForeground = 0;
 		int32_t PendingBackground = 0;
 		std::atomic<int32_t> ManagerState{0};
+		std::atomic<bool> bInline{false};
 		mutable std::mutex Mutex;
 		std::unique_ptr<EngineEvent> Event;
 		std::unique_ptr<EngineThread> Thread;

@@ -207,3 +207,32 @@ namespace aumbra
 		EXPECT_EQ(Task.GetState(), EngineTask::StateFailed);
 	}
 } // namespace aumbra
+
+namespace aumbra
+{
+	// Offline rendering runs each task as it is submitted, on the submitting thread, and queues nothing.
+	TEST(TaskManager, InlineModeRunsTasksWhenTheyAreSubmitted)
+	{
+		test::ManualClock Clock;
+		TaskManager Manager;
+		ASSERT_EQ(Manager.Setup(Clock.Settings()), 0u);
+		uint64_t Queue = 0;
+		ASSERT_EQ(Manager.CreateQueue(TaskManager::PriorityBackground, Queue), 0u);
+		Manager.SetInline(true);
+		std::vector<std::string> Ran;
+		auto First = std::make_shared<test::RecordingTask>("first", [&](const std::string& Name) { Ran.push_back(Name); });
+		auto Second = std::make_shared<test::RecordingTask>("second", [&](const std::string& Name) { Ran.push_back(Name); });
+		ASSERT_EQ(Manager.Submit(Queue, First, false), 0u);
+		EXPECT_EQ(First->GetState(), EngineTask::StateFinished);
+		ASSERT_EQ(Manager.Submit(Queue, Second, true), 0u);
+		EXPECT_EQ(Ran, (std::vector<std::string>{"first", "second"}));
+		EXPECT_EQ(Manager.GetPendingBackground(), 0);
+		EXPECT_EQ(Manager.GetUrgentCount(), 0u);
+		EXPECT_EQ(test::RunNext(Manager), "none");
+		EXPECT_EQ(Manager.Submit(Queue + 100, First, false), 0x80010009u);
+		Manager.SetInline(false);
+		auto Third = std::make_shared<test::RecordingTask>("third");
+		ASSERT_EQ(Manager.Submit(Queue, Third, false), 0u);
+		EXPECT_EQ(Third->GetState(), EngineTask::StateQueued);
+	}
+} // namespace aumbra

@@ -272,7 +272,7 @@ bool FSimulation::ExecuteCommand(const FSimCommand& Command)
 
 bool FSimulation::ExecuteGenericCommand(const FSimCommand& Command)
 {
-	return ExecutePartyCommand(Command);
+	return ExecutePartyCommand(Command) || ExecuteGoodsCommand(Command);
 }
 
 bool FSimulation::ExecuteDebugCommand(const FSimDebugCommand& Command)

@@ -301,3 +301,30 @@ TEST_F(FInventoryTest, FittingSkipsTheMovedEntry)
 	EXPECT_FALSE(Sim->DoesItemFit(0, 2, 0, Single, -1, -1));
 	EXPECT_TRUE(Sim->DoesItemFit(3, 2, 0, Single, -1, -1));
 }
+
+TEST_F(FInventoryTest, GoodsCommands)
+{
+	auto Command = [](uint32 Type, uint32 A = 0, uint32 B = 0) { return Cmd(Type, A, B); };
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(48, Jerky, 12)));
+	EXPECT_EQ(Inventory(), (std::vector<E>{{Jerky, 10, 0, 0, 0}, {Jerky, 2, 1, 0, 0}}));
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(48, Jerky, uint32(-3))));
+	EXPECT_EQ(CountInventoryItem(Inventory(), Jerky), 12);
+	// The priority food is chosen only where the entry holds it.
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(56, Beans, 1)));
+	EXPECT_EQ(Run().PriorityFood, (FPriorityFood{NoItem, -1, false}));
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(56, Jerky, 1)));
+	EXPECT_EQ(Run().PriorityFood, (FPriorityFood{Jerky, 1, true}));
+	Inventory().push_back({Coins, 5, U, U, 0});
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(16)));
+	EXPECT_FALSE(Run().HasUnplacedItems());
+	FSimCommand Option = Command(44, 3, 1);
+	Option.SetPayload(std::string("bold"));
+	EXPECT_TRUE(Sim->ExecuteCommand(Option));
+	EXPECT_EQ(Run().AccessibilitySettings, (TMap<uint32, std::string>{{3, "bold"}}));
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(44, 3, 0x100)));
+	EXPECT_TRUE(Run().AccessibilitySettings.empty());
+	Run().RouteProgress = 4.0f;
+	Db->GlobalGravestones.MaxLocalGravestones = 5;
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(37)));
+	EXPECT_EQ(Run().Gravestone.size(), 1u);
+}

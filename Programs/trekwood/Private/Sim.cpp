@@ -115,19 +115,30 @@ namespace Trekwood
 			return Scenario;
 		}
 
+		// 0 with the database of the content loaded and the scenario chosen, else the exit code after saying why.
+		int LoadScenario(const FParsedArgs& Args, GameDB& Db, uint32& OutScenario)
+		{
+			if (const int Code = LoadDatabase(Args, ResolveContentDir(Args), Db))
+			{
+				return Code;
+			}
+			OutScenario = ParseScenario(Args, Db);
+			if (OutScenario >= Db.Scenarios.size())
+			{
+				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
+			}
+			return 0;
+		}
+
 		int RunCharacters(const FParsedArgs& Args)
 		{
 			const uint32 Seed = ParseNumber<uint32>(Args, "seed", 0);
 			const uint32 Count = ParseNumber<uint32>(Args, "count", 8);
 			auto Db = std::make_unique<GameDB>();
-			if (const int Code = LoadDatabase(Args, ResolveContentDir(Args), *Db))
+			uint32 Scenario = 0;
+			if (const int Code = LoadScenario(Args, *Db, Scenario))
 			{
 				return Code;
-			}
-			const uint32 Scenario = ParseScenario(Args, *Db);
-			if (Scenario >= Db->Scenarios.size())
-			{
-				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
 			}
 			FSimRandom Random(Seed);
 			std::vector<FPartyMember> Party;
@@ -213,14 +224,10 @@ namespace Trekwood
 			}
 			const uint32 DaysWaited = ParseNumber<uint32>(Args, "day", 0);
 			auto Db = std::make_unique<GameDB>();
-			if (const int Code = LoadDatabase(Args, ResolveContentDir(Args), *Db))
+			uint32 Scenario = 0;
+			if (const int Code = LoadScenario(Args, *Db, Scenario))
 			{
 				return Code;
-			}
-			const uint32 Scenario = ParseScenario(Args, *Db);
-			if (Scenario >= Db->Scenarios.size())
-			{
-				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
 			}
 			uint32 Location = 0;
 			if (const std::optional<std::string> Name = Args.Get("location"))

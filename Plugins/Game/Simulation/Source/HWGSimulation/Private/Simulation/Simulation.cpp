@@ -277,13 +277,13 @@ bool FSimulation::ExecuteGenericCommand(const FSimCommand& Command)
 
 bool FSimulation::ExecuteDebugCommand(const FSimDebugCommand& Command)
 {
-	(void)Command;
 	if (bBusy)
 	{
 		return false;
 	}
-	// No debug command type is handled by the core yet; each one that is comes with its rule.
-	return false;
+	FBusyScope Busy(bBusy);
+	// Each debug command type is handled with its rule; the goods ones so far.
+	return ExecuteGoodsDebugCommand(Command);
 }
 
 void FSimulation::RunRouteChallengeScripts(bool bForce)

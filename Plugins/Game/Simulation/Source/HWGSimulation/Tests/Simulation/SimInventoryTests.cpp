@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
 
 using namespace GoodsTestWorld;
@@ -327,4 +328,74 @@ TEST_F(FInventoryTest, GoodsCommands)
 	Db->GlobalGravestones.MaxLocalGravestones = 5;
 	EXPECT_TRUE(Sim->ExecuteCommand(Command(37)));
 	EXPECT_EQ(Run().Gravestone.size(), 1u);
+}
+
+// Random runs of the goods rules keep three things true: placed stacks never share a cell nor stand on a closed
+// one, every unit added or removed is accounted for, and the priority-food position names a stack of that food.
+TEST_F(FInventoryTest, RandomRulesKeepTheWagonSound)
+{
+	const uint32 Items[] = {Jerky, Beans, Coins, Wheel, Crate, Plough, Lantern};
+	for (uint32 Seed = 1; Seed <= 60; ++Seed)
+	{
+		Rebuild();
+		FSimRandom Dice(Seed);
+		Run().Random = FSimRandom(Seed + 1000);
+		std::map<uint32, int32> Expected;
+		for (int32 Step = 0; Step < 40; ++Step)
+		{
+			const uint32 Item = Items[Dice.RandomRange(0, 6)];
+			const int32 Count = Dice.RandomRange(1, 12);
+			switch (Dice.RandomRange(0, 5))
+			{
+			case 0:
+			case 1:
+				Sim->AddItem(Item, Count, true);
+				Expected[Item] += Count;
+				break;
+			case 2:
+				Sim->RemoveItems(Item, Count, Dice.RandomRange(-1, int32(Inventory().size())));
+				Expected[Item] = std::max(0, Expected[Item] - Count);
+				break;
+			case 3:
+				Sim->DamageWagon(uint32(Dice.RandomRange(1, 3)), uint32(Dice.RandomRange(1, 3)), Dice.RandomRange(0, 1) == 1,
+				                 Dice.RandomRange(-1, 4), Dice.RandomRange(-1, 3));
+				break;
+			case 4:
+				for (const E& Entry : Inventory())
+				{
+					Expected[Entry.Item] -= Entry.IsPlaced() ? 0 : Entry.Count;
+				}
+				Sim->DiscardUnplacedItems();
+				break;
+			default:
+				if (!Inventory().empty())
+				{
+					const int32 Index = Dice.RandomRange(0, int32(Inventory().size()) - 1);
+					Run().PriorityFood = {Inventory()[size_t(Index)].Item, Index, true};
+				}
+				break;
+			}
+			FInventoryGrid Grid;
+			BuildWagonGrid(*Db, Run(), Grid);
+			for (const E& Entry : Inventory())
+			{
+				if (Entry.IsPlaced())
+				{
+					const FInventoryGrid& Shape = Db->ItemShapes[size_t(Db->Items[Entry.Item].Shape)].Shape;
+					ASSERT_TRUE(CanPlaceShape(Entry.X, Entry.Y, Entry.Rotation, Shape, Grid)) << Seed << " step " << Step;
+					MarkShape(Entry.X, Entry.Y, Entry.Rotation, Shape, Grid);
+				}
+			}
+			for (uint32 Counted : Items)
+			{
+				ASSERT_EQ(CountInventoryItem(Inventory(), Counted), Expected[Counted]) << Seed << " step " << Step;
+			}
+			const FPriorityFood& Priority = Run().PriorityFood;
+			if (Priority.Position >= 0)
+			{
+				ASSERT_LT(size_t(Priority.Position), Inventory().size()) << Seed << " step " << Step;
+				ASSERT_EQ(Inventory()[size_t(Priority.Position)].Item, Priority.Item) << Seed << " step " << Step;
+			}
+		}
+	}
 }

@@ -217,30 +217,65 @@ FTimespan FDispatchQueue::GetVirtualTime() const
 
 namespace
 {
-// Queues replaced by SetMainQueueMode stay alive until exit, so a thread still holding one never finds it freed.
-std::mutex GMainQueuesMutex;
-std::vector<std::unique_ptr<FDispatchQueue>> GMainQueues;
-std::atomic<FDispatchQueue*> GMainQueue{nullptr};
+// One process-wide queue that a test may swap for a fresh one. Replaced queues stay alive until exit, so a thread
+// still holding one never finds it freed.
+class FGlobalQueueSlot
+{
+public:
+	constexpr explicit FGlobalQueueSlot(const char* InName)
+	    : Name(InName)
+	{
+	}
+
+	FDispatchQueue& Get()
+	{
+		if (FDispatchQueue* Queue = Current.load())
+		{
+			return *Queue;
+		}
+		std::lock_guard Lock(Mutex);
+		if (!Current.load())
+		{
+			Queues.push_back(std::make_unique<FDispatchQueue>(Name));
+			Current.store(Queues.back().get());
+		}
+		return *Current.load();
+	}
+
+	void Replace(EDispatchQueueMode Mode)
+	{
+		std::lock_guard Lock(Mutex);
+		Queues.push_back(std::make_unique<FDispatchQueue>(Name, Mode));
+		Current.store(Queues.back().get());
+	}
+
+private:
+	const char* Name;
+	std::mutex Mutex;
+	std::vector<std::unique_ptr<FDispatchQueue>> Queues;
+	std::atomic<FDispatchQueue*> Current{nullptr};
+};
+
+FGlobalQueueSlot GMainQueue("main");
+FGlobalQueueSlot GBackgroundQueue("background");
 } // namespace
 
 FDispatchQueue& GetMainQueue()
 {
-	if (FDispatchQueue* Queue = GMainQueue.load())
-	{
-		return *Queue;
-	}
-	std::lock_guard Lock(GMainQueuesMutex);
-	if (!GMainQueue.load())
-	{
-		GMainQueues.push_back(std::make_unique<FDispatchQueue>("main"));
-		GMainQueue.store(GMainQueues.back().get());
-	}
-	return *GMainQueue.load();
+	return GMainQueue.Get();
 }
 
 void SetMainQueueMode(EDispatchQueueMode Mode)
 {
-	std::lock_guard Lock(GMainQueuesMutex);
-	GMainQueues.push_back(std::make_unique<FDispatchQueue>("main", Mode));
-	GMainQueue.store(GMainQueues.back().get());
+	GMainQueue.Replace(Mode);
+}
+
+FDispatchQueue& GetBackgroundQueue()
+{
+	return GBackgroundQueue.Get();
+}
+
+void SetBackgroundQueueMode(EDispatchQueueMode Mode)
+{
+	GBackgroundQueue.Replace(Mode);
 }

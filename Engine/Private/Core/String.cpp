@@ -793,6 +793,19 @@ int32 FCString::Atoi(std::string_view Text)
 	return Value > INT32_MAX ? INT32_MAX : (Value < INT32_MIN ? INT32_MIN : static_cast<int32>(Value));
 }
 
+int32 FCString::Strtoi(const char* Text, char** End, int32 Base)
+{
+	if (!Text)
+	{
+		if (End)
+		{
+			*End = nullptr;
+		}
+		return 0;
+	}
+	return static_cast<int32>(std::strtol(Text, End, Base));
+}
+
 int64 FCString::Atoi64(const char* Text)
 {
 	return ParseLeadingInteger(Text);

@@ -269,6 +269,11 @@ bool FFixtureValue::IsArray() const
 	return AsJson(Json).IsArray();
 }
 
+bool FFixtureValue::IsNull() const
+{
+	return AsJson(Json).IsNull();
+}
+
 float FFixtureValue::AsFloat() const
 {
 	const rapidjson::Value& Value = AsJson(Json);

@@ -82,3 +82,7 @@ FDispatchQueue& GetMainQueue();
 // Replaces the main queue with a fresh one in the given mode (tests). The old one is kept, idle, until exit: tasks
 // posted to it before the switch are never run in pumped mode.
 void SetMainQueueMode(EDispatchQueueMode Mode);
+// The global background queue (timers and waits of the platform helpers), pumped until SetBackgroundQueueMode says
+// otherwise; replaced the same way as the main queue.
+FDispatchQueue& GetBackgroundQueue();
+void SetBackgroundQueueMode(EDispatchQueueMode Mode);

@@ -210,6 +210,9 @@ struct FCString
 	// The same over Text's bytes alone, which need not end in a NUL.
 	static int32 Atoi(std::string_view Text);
 	static int64 Atoi64(const char* Text);
+	// The C library's strtol in Base (0, or 2 to 36) narrowed to int32 as the engine does; End (when not null)
+	// gets the first character not read, Text itself when there were no digits.
+	static int32 Strtoi(const char* Text, char** End, int32 Base);
 	static float Atof(const char* Text);
 	static double Atod(const char* Text);
 	static int32 Stricmp(const char* A, const char* B);

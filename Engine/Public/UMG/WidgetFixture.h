@@ -67,6 +67,7 @@ public:
 
 	bool IsObject() const;
 	bool IsArray() const;
+	bool IsNull() const;
 	float AsFloat() const;
 	int32 AsInt() const;
 	bool AsBool() const;

@@ -1,4 +1,5 @@
 #include "Check.h"
+#include "Particles.h"
 #include "UiFixtures.h"
 
 #include <cstdio>
@@ -31,6 +32,7 @@ namespace Trekwood
 			{"sound banks", &CheckSoundBanks},
 			{"string tables", &CheckStringTables},
 			{"widget fixtures", &CheckWidgetFixtures},
+			{"UI particles", &CheckUIParticles},
 		};
 		return Steps;
 	}

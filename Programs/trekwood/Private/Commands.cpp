@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "Check.h"
 #include "Media.h"
+#include "Particles.h"
 #include "Event.h"
 #include "Platform.h"
 #include "Row.h"
@@ -89,6 +90,13 @@ namespace Trekwood
 			  {"help", false, "the sub-commands and their options"}},
 			 &RunSound,
 			 "tone"},
+			{"particles",
+			 "UI particle assets: 'particles describe ASSET' lists every field with its value, marking defaults, and "
+			 "each property's value over a particle's life",
+			 {{"content", true, "content folder references resolve in (default: the repository's Content/)"},
+			  {"help", false, "say what the listing shows"}},
+			 &RunParticles,
+			 "describe ASSET"},
 			{"analytics",
 			 "Show what the analytics file cache holds (sub-command: cache [INSTANCE])",
 			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},

@@ -7,6 +7,8 @@
 #include "Misc/Paths.h"
 #include "VellmarkAnalyticsDataHandler.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,6 +18,8 @@
 
 namespace
 {
+	using TrekwoodBench::FClock;
+
 	constexpr int EventsPerRun = 1000;
 
 	// An event line of about 850 bytes once written.
@@ -101,47 +105,29 @@ namespace
 		}
 	}
 
-	void BM_BuildPayloadWithCacheSave(benchmark::State& State)
+	// Building a payload with its cache save, and the bare baseline, timed in turn on the thread's CPU clock (the
+	// file writes' system time included): the payload file of the same size written whole into a folder, and an
+	// events file of the same size removed. The set-up of each (recording the events, appending the lines, dropping
+	// the payload) stays outside the timed spans.
+	constexpr double PayloadTargetRatio = 1.5;
+	TrekwoodBench::FPairedMedians PayloadTimes;
+
+	void BM_PayloadBuildAgainstBareWrite(benchmark::State& State)
 	{
 		FBenchFolder Folder;
 		const TArray<FAnalyticsEventAttribute> Attributes = EventAttributes();
 		FVellmarkAnalyticsDataHandler Handler;
 		StartHandler(Handler);
 		Handler.SetUserID("bench-user");
-		for (auto _ : State)
-		{
-			State.PauseTiming();
-			for (int Index = 0; Index < EventsPerRun; ++Index)
-			{
-				Handler.RecordEvent("walk", Attributes);
-			}
-			State.ResumeTiming();
-			Handler.FlushEvents();
-			State.PauseTiming();
-			// Switching off and on drops the payload as a delivery would, so every run builds and writes one
-			// payload file of the same size into an empty folder.
-			FVellmarkAnalyticsConfig Config = Handler.GetConfig();
-			Config.bEnabled = false;
-			Handler.SetConfig(Config);
-			Config.bEnabled = true;
-			Handler.SetConfig(Config);
-			State.ResumeTiming();
-		}
-	}
 
-	// The baseline: the payload file of the same size written whole into the folder, and the events file of the
-	// same size removed.
-	void BM_BareWriteSameFiles(benchmark::State& State)
-	{
-		FBenchFolder Folder;
+		const std::string BareDir = Folder.Dir + "/Bare";
+		std::filesystem::create_directories(BareDir);
 		const std::string Text = "bench-user\n" + std::string(EventsPerRun * 850 + 400, 'p') + "\n2024.03.01-12.30.05";
-		const std::string Path = Folder.Dir + "/0.payload";
-		const std::string Events = Folder.Dir + "/events.cache";
+		const std::string Path = BareDir + "/0.payload";
+		const std::string Events = BareDir + "/events.cache";
 		const std::string EventLine = std::string(850, 'e') + "\n";
-		for (auto _ : State)
-		{
-			State.PauseTiming();
-			// The events file the build empties, appended line by line as the handler's recording left it.
+
+		const auto Bare = [&] {
 			for (int Index = 0; Index < EventsPerRun; ++Index)
 			{
 				std::FILE* Touch = std::fopen(Events.c_str(), "ab");
@@ -149,17 +135,60 @@ namespace
 				std::fclose(Touch);
 			}
 			std::remove(Path.c_str());
-			State.ResumeTiming();
+			const double Start = FClock::now();
 			FILE* File = std::fopen(Path.c_str(), "wb");
-			std::fwrite(Text.data(), 1, Text.size(), File);
-			std::fclose(File);
+			const bool bWritten = File != nullptr && std::fwrite(Text.data(), 1, Text.size(), File) == Text.size();
+			const bool bClosed = File != nullptr && std::fclose(File) == 0;
 			std::remove(Events.c_str());
+			const double End = FClock::now();
+			return bWritten && bClosed ? End - Start : -1.0;
+		};
+		const auto Build = [&] {
+			for (int Index = 0; Index < EventsPerRun; ++Index)
+			{
+				Handler.RecordEvent("walk", Attributes);
+			}
+			const double Start = FClock::now();
+			Handler.FlushEvents();
+			const double End = FClock::now();
+			// Switching off and on drops the payload as a delivery would, so every run builds and writes one
+			// payload file of the same size into an empty folder.
+			FVellmarkAnalyticsConfig Config = Handler.GetConfig();
+			Config.bEnabled = false;
+			Handler.SetConfig(Config);
+			Config.bEnabled = true;
+			Handler.SetConfig(Config);
+			return End - Start;
+		};
+		if (!TrekwoodBench::TimeInTurn(State, Bare, Build, "the bare payload file cannot be written", PayloadTimes))
+		{
+			return;
 		}
+		State.counters["bare_ms"] = PayloadTimes.Bare * 1e3;
+		State.counters["build_ms"] = PayloadTimes.Subject * 1e3;
+		State.counters["ratio"] = PayloadTimes.Ratio;
 	}
 } // namespace
 
 BENCHMARK(BM_RecordEventsWithFileCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareAppendSameLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildPayloadWithCacheSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareWriteSameFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_PayloadBuildAgainstBareWrite)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+int main(int Argc, char** Argv)
+{
+	benchmark::Initialize(&Argc, Argv);
+	if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	if (PayloadTimes.Bare > 0.0)
+	{
+		std::printf("Payload: build with cache save %.3f ms, bare write %.3f ms (medians, thread CPU time); median ratio "
+		            "%.2f (target %.1f: %s)\n",
+		            PayloadTimes.Subject * 1e3, PayloadTimes.Bare * 1e3, PayloadTimes.Ratio, PayloadTargetRatio,
+		            PayloadTimes.Ratio <= PayloadTargetRatio ? "met" : "OVER");
+	}
+	return 0;
+}

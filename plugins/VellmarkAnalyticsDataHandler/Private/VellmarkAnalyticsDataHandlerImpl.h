@@ -92,6 +92,13 @@ public:
 	// The text storage of the last dropped or delivered payload: the next payload is written into it, so building
 	// one touches memory already mapped instead of faulting in fresh pages for every large body.
 	std::string SpareBody;
+	// The text storage of the events of the last payload built: each new event is written into one, so recording
+	// and building a payload neither allocate nor free an event's text. At most MaxSpareEventTexts, none large.
+	std::vector<std::string> SpareEventTexts;
+	static constexpr size_t MaxSpareEventTexts = 1024;
+	static constexpr size_t MaxSpareEventTextBytes = 16 * 1024;
+	// Keeps the storage of Events as spares (the list is left empty).
+	void ReleaseEventTexts(TArray<FString>& Events);
 	// Keeps the largest body storage of Payloads as the spare, then empties the list.
 	void ReleasePayloads(TArray<FVellmarkAnalyticsPayload>& Payloads);
 	void ReleasePayload(FVellmarkAnalyticsPayload& Payload);

@@ -106,6 +106,14 @@ void FVellmarkAnalyticsDataHandlerImpl::RecordEvent(const FString& EventName,
 	FString Value;
 	bool bCategorySet = false;
 	FJsonCompactWriter W;
+	{
+		std::lock_guard Lock(Mutex);
+		if (!SpareEventTexts.empty())
+		{
+			W.UseStorage(std::move(SpareEventTexts.back()));
+			SpareEventTexts.pop_back();
+		}
+	}
 	W.BeginObject();
 	W.Key("event_uuid");
 	W.String(EventId.ToString());
@@ -294,6 +302,24 @@ void FVellmarkAnalyticsDataHandlerImpl::ReleasePayloads(TArray<FVellmarkAnalytic
 	Payloads.clear();
 }
 
+void FVellmarkAnalyticsDataHandlerImpl::ReleaseEventTexts(TArray<FString>& Events)
+{
+	std::lock_guard Lock(Mutex);
+	for (FString& Event : Events)
+	{
+		std::string& Storage = Event.GetStdString();
+		if (SpareEventTexts.size() >= MaxSpareEventTexts)
+		{
+			break;
+		}
+		if (Storage.capacity() <= MaxSpareEventTextBytes)
+		{
+			SpareEventTexts.push_back(std::move(Storage));
+		}
+	}
+	Events.clear();
+}
+
 void FVellmarkAnalyticsDataHandlerImpl::FlushEvents()
 {
 	BuildAnalyticsPayload();
@@ -346,6 +372,7 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 	}
 	W.EndArray();
 	W.EndObject();
+	ReleaseEventTexts(Events);
 	{
 		std::lock_guard Lock(Mutex);
 		PendingPayloads.push_back({Id, Created, UserId, W.TakeText()});

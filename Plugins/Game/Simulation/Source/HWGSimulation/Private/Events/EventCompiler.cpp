@@ -71,27 +71,28 @@ namespace
 	}
 
 	// A JSON string may hold a NUL; such a text names no key, and no lookup may see only its first part.
-	bool HasNul(const FEventJson& Value)
+	bool HasNul(const FEventLoadContext& Context, const FEventJson& Value)
 	{
-		return std::strlen(Value.GetString()) != Value.GetStringLength();
+		return !IsCleanEventString(Context, Value);
 	}
 
-	bool FindByName(const FOperandKindRule& Rule, const GameDB& Db, const FEventJson& Value, uint32& Out)
+	bool FindByName(const FEventLoadContext& Context, const FOperandKindRule& Rule, const FEventJson& Value,
+	                uint32& Out)
 	{
 		Out = 0;
-		if (HasNul(Value))
+		if (HasNul(Context, Value))
 		{
 			return false;
 		}
 		const char* Name = Value.GetString();
 		if (Rule.FindRow != nullptr)
 		{
-			return Rule.FindRow(Db, Name, Out);
+			return Rule.FindRow(*Context.Db, Name, Out);
 		}
 		if (Rule.Enum != nullptr)
 		{
 			int32 EnumValue = 0;
-			const bool bFound = GameDBEnumFromString(*Rule.Enum, Name, EnumValue);
+			const bool bFound = GameDBEnumFromView(*Rule.Enum, Text(Value), EnumValue);
 			Out = static_cast<uint32>(EnumValue);
 			return bFound;
 		}
@@ -140,7 +141,7 @@ namespace
 		{
 			const std::string_view Whole = Text(Value);
 			const std::string_view RestView = Whole.empty() ? Whole : Whole.substr(1);
-			const bool bClean = !HasNul(Value);
+			const bool bClean = !HasNul(Context, Value);
 			// NUL-terminated, for the key lookups; a clean text has no NUL before its end.
 			const char* Rest = Value.GetString() + (Whole.empty() ? 0 : 1);
 			uint32 Word = 0;
@@ -175,12 +176,12 @@ namespace
 			default:
 			{
 				int32 Tag = 0;
-				if (bClean && !Whole.empty() && GameDBEnumFromString(GEWeekDaysNames, Value.GetString(), Tag))
+				if (bClean && !Whole.empty() && GameDBEnumFromView(GEWeekDaysNames, Whole, Tag))
 				{
 					OutIndex = EmitEventFunction(Code, EEventFunctionCode::WeekDayTag, static_cast<uint32>(Tag));
 					return true;
 				}
-				if (bClean && !Whole.empty() && GameDBEnumFromString(GEMonthsNames, Value.GetString(), Tag))
+				if (bClean && !Whole.empty() && GameDBEnumFromView(GEMonthsNames, Whole, Tag))
 				{
 					OutIndex = EmitEventFunction(Code, EEventFunctionCode::MonthTag, static_cast<uint32>(Tag));
 					return true;
@@ -226,9 +227,9 @@ namespace
 		// Made into text only for a message.
 		const std::string_view Name = Text(Call[0]);
 		EEventFunctionCode Function = EEventFunctionCode::Integer;
-		if (HasNul(Call[0]) || !ParseEventFunctionCode(Context, Call[0].GetString(), Function))
+		if (HasNul(Context, Call[0]) || !ParseEventFunctionCode(Context, Call[0].GetString(), Function))
 		{
-			if (HasNul(Call[0]))
+			if (HasNul(Context, Call[0]))
 			{
 				Context.Fail("Invalid function code name:" + std::string(Name));
 			}
@@ -279,18 +280,18 @@ namespace
 			if (Kind == EEventOperand::Name)
 			{
 				// A name with a NUL is kept up to it, as every interned text is.
-				Words[Index] = InternEventString(Context, Element.GetString());
+				Words[Index] = InternEventString(Context, Element);
 				continue;
 			}
 			bool bFound = false;
 			if (Kind == EEventOperand::QuestVariableOfQuest)
 			{
-				bFound = !HasNul(Element) &&
+				bFound = !HasNul(Context, Element) &&
 				         FindQuestVariablesRowIndex(*Context.Db, Words[Index - 1], Element.GetString(), Words[Index]);
 			}
 			else
 			{
-				bFound = FindByName(Rule, *Context.Db, Element, Words[Index]);
+				bFound = FindByName(Context, Rule, Element, Words[Index]);
 			}
 			if (!bFound)
 			{

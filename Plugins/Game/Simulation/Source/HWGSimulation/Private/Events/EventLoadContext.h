@@ -24,8 +24,8 @@ class FEventKeyTable
 public:
 	/** Empties the table, with room for Count keys. */
 	void Reset(size_t Count);
-	/** A key given twice keeps the later value. */
-	void Set(std::string_view Key, uint32 Value);
+	/** A key given twice keeps the later value; false when the key was there already. */
+	bool Set(std::string_view Key, uint32 Value);
 	const uint32* Find(std::string_view Key) const;
 
 private:
@@ -55,6 +55,12 @@ struct FEventLoadContext
 	// Both view texts of the script's documents, which outlive every reader of the script.
 	FEventKeyTable LocalNames; // without the "$", to the local variable id
 	FEventKeyTable NodeKeys;   // of the graph being read, to node pool indexes
+	// While a graph's nodes are read: the graph, its first pool index and the position after the node being read.
+	// Most links name the node written next, which is checked before the table (only while no key is repeated, as
+	// a repeated key stands for its last node).
+	const rapidjson::Value* GraphNodes = nullptr;
+	uint32 GraphBase = 0;
+	uint32 NextPosition = 0;
 	uint32 Quest = 0;
 	uint32 EventId = 0;
 
@@ -63,6 +69,8 @@ struct FEventLoadContext
 	// names that outlive their scopes; joined only when a warning is told.
 	std::vector<std::string_view> Member;
 	uint32 ExpressionDepth = 0;
+	// False only while every document the script reads is known to hold no NUL in any string.
+	bool bStringsMayHoldNul = true;
 
 	/** Appends Message on a line of its own. */
 	void Fail(std::string_view Message);
@@ -104,6 +112,14 @@ bool ReadEventControlFlags(FEventLoadContext& Context, const FEventJson& Value, 
 bool ReadScenarioTypeSet(FEventLoadContext& Context, const FEventJson& Value, std::unordered_set<uint32>& OutSet);
 
 uint32 InternEventString(FEventLoadContext& Context, const char* Text);
+/** A JSON string interned as the NUL-terminated lookups see it: up to its first NUL. */
+uint32 InternEventString(FEventLoadContext& Context, const FEventJson& Value);
+
+/** A JSON string's text up to its first NUL. Value must be a string. */
+std::string_view EventStringText(const FEventLoadContext& Context, const FEventJson& Value);
+
+/** A JSON string holding no NUL: a text with one names no key, since the lookups take NUL-terminated text. */
+bool IsCleanEventString(const FEventLoadContext& Context, const FEventJson& Value);
 
 // Expressions (EventCompiler.cpp).
 

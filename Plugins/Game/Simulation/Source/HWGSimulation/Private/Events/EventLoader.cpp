@@ -95,7 +95,7 @@ FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, uint32 KeyHa
 	}
 }
 
-void FEventKeyTable::Set(std::string_view Key, uint32 Value)
+bool FEventKeyTable::Set(std::string_view Key, uint32 Value)
 {
 	if (Slots.empty() || (Used + 1) * 4 > Slots.size() * 3)
 	{
@@ -110,12 +110,14 @@ void FEventKeyTable::Set(std::string_view Key, uint32 Value)
 		}
 	}
 	FSlot& Slot = SlotOf(Key, Hash(Key));
-	if (Slot.Data == nullptr)
+	const bool bNew = Slot.Data == nullptr;
+	if (bNew)
 	{
 		Slot = {Key.data() != nullptr ? Key.data() : "", static_cast<uint32>(Key.size()), Value};
 		++Used;
 	}
 	Slot.Value = Value;
+	return bNew;
 }
 
 const uint32* FEventKeyTable::Find(std::string_view Key) const
@@ -201,6 +203,23 @@ uint32 InternEventString(FEventLoadContext& Context, const char* Text)
 	return InternEventString(*Context.Database, Text);
 }
 
+uint32 InternEventString(FEventLoadContext& Context, const FEventJson& Value)
+{
+	return InternEventString(*Context.Database, EventStringText(Context, Value));
+}
+
+std::string_view EventStringText(const FEventLoadContext& Context, const FEventJson& Value)
+{
+	const std::string_view Whole(Value.GetString(), Value.GetStringLength());
+	return Context.bStringsMayHoldNul ? Whole.substr(0, Whole.find('\0')) : Whole;
+}
+
+bool IsCleanEventString(const FEventLoadContext& Context, const FEventJson& Value)
+{
+	return Value.IsString() && (!Context.bStringsMayHoldNul ||
+	                            std::memchr(Value.GetString(), '\0', Value.GetStringLength()) == nullptr);
+}
+
 namespace
 {
 	std::string_view Text(const FEventJson& Value)
@@ -209,12 +228,11 @@ namespace
 	}
 
 	// A key given as a JSON string with a NUL names no row; the lookups take NUL-terminated keys.
-	bool FindKey(bool (*Find)(const GameDB&, const char*, uint32&), const GameDB& Db, const FEventJson& Value,
-	             uint32& Out)
+	bool FindKey(const FEventLoadContext& Context, bool (*Find)(const GameDB&, const char*, uint32&),
+	             const FEventJson& Value, uint32& Out)
 	{
 		Out = 0;
-		return Value.IsString() && std::strlen(Value.GetString()) == Value.GetStringLength() &&
-		       Find(Db, Value.GetString(), Out);
+		return IsCleanEventString(Context, Value) && Find(*Context.Db, Value.GetString(), Out);
 	}
 
 	std::string ScriptKey(const GameDB& Db, uint32 Row)
@@ -242,6 +260,15 @@ bool ReadEventNodeLinkValue(FEventLoadContext& Context, const FEventJson* Value,
 		return false;
 	}
 	const std::string_view Key = Text(*Value);
+	if (const FEventJson* Nodes = Context.GraphNodes; Nodes != nullptr && Context.NextPosition < Nodes->MemberCount())
+	{
+		const FEventJson& Next = (Nodes->MemberBegin() + Context.NextPosition)->name;
+		if (Next.GetStringLength() == Key.size() && std::memcmp(Next.GetString(), Key.data(), Key.size()) == 0)
+		{
+			OutIndex = Context.GraphBase + Context.NextPosition;
+			return true;
+		}
+	}
 	const uint32* Index = Context.NodeKeys.Find(Key);
 	if (Index == nullptr)
 	{
@@ -267,7 +294,7 @@ bool ReadEventControlFlags(FEventLoadContext& Context, const FEventJson& Value, 
 	for (const FEventJson& Element : Value.GetArray())
 	{
 		uint32 Row = 0;
-		if (!FindKey(&FindEventControlFlagsRowIndex, *Context.Db, Element, Row))
+		if (!FindKey(Context, &FindEventControlFlagsRowIndex, Element, Row))
 		{
 			Context.Fail("Couldn't find specified value in the DB");
 			return false;
@@ -293,7 +320,7 @@ bool ReadScenarioTypeSet(FEventLoadContext& Context, const FEventJson& Value, st
 	for (const FEventJson& Element : Value.GetArray())
 	{
 		uint32 Row = 0;
-		if (!FindKey(&FindScenarioTypesRowIndex, *Context.Db, Element, Row))
+		if (!FindKey(Context, &FindScenarioTypesRowIndex, Element, Row))
 		{
 			Context.Fail("Couldn't find specified value in the DB");
 			return false;
@@ -314,6 +341,7 @@ struct FEventLoadCaches
 		std::string Source; // the text parsed, to tell when IncludeTexts has changed since
 		std::unique_ptr<char[]> Strings;
 		rapidjson::Document Document;
+		bool bStringsHoldNul = true;
 	};
 	std::unordered_map<uint32, std::unique_ptr<FEntry>> ByRow;
 	// The node key table's slots, handed from script to script so that each finds them in the cache.
@@ -323,7 +351,7 @@ struct FEventLoadCaches
 namespace
 {
 	// The parsed text of an include, parsed on first use and again only when its text has changed.
-	const rapidjson::Document& ParsedInclude(FEventDatabase& Database, uint32 Row, const std::string& Text)
+	const FEventLoadCaches::FEntry& ParsedInclude(FEventDatabase& Database, uint32 Row, const std::string& Text)
 	{
 		if (!Database.LoadCaches)
 		{
@@ -334,9 +362,9 @@ namespace
 		{
 			Entry = std::make_unique<FEventLoadCaches::FEntry>();
 			Entry->Source = Text;
-			ParseGameDBText(Entry->Document, Entry->Source.c_str(), Entry->Strings);
+			ParseGameDBText(Entry->Document, Entry->Source.c_str(), Entry->Strings, &Entry->bStringsHoldNul);
 		}
-		return Entry->Document;
+		return *Entry;
 	}
 
 	// One IncludeEvent node waiting to be spliced, and the entry whose copy holds it (-1: the event's own graph),
@@ -410,6 +438,7 @@ namespace
 			}
 			const uint32 Base = static_cast<uint32>(Pool.size());
 			uint32 Position = 0;
+			bool bKeysRepeat = false;
 			Context.NodeKeys.Reset(Nodes->MemberCount());
 			for (const auto& Member : Nodes->GetObject())
 			{
@@ -418,16 +447,21 @@ namespace
 					Context.Fail("Nodes key is not a string");
 					return false;
 				}
-				Context.NodeKeys.Set(Text(Member.name), Base + Position++);
+				bKeysRepeat = !Context.NodeKeys.Set(Text(Member.name), Base + Position++) || bKeysRepeat;
 			}
 			FEventMemberScope NodesScope(Context, "Nodes");
+			Context.GraphNodes = bKeysRepeat ? nullptr : Nodes;
+			Context.GraphBase = Base;
+			Context.NextPosition = 0;
 			for (const auto& Member : Nodes->GetObject())
 			{
 				// Read where it will stand: a node's readers append side records, never nodes.
 				const uint32 Index = static_cast<uint32>(Pool.size());
+				++Context.NextPosition;
 				FEventNode& Node = Pool.emplace_back();
 				if (!ReadEventNode(Context, Member.name, Member.value, Node))
 				{
+					Context.GraphNodes = nullptr;
 					Pool.pop_back();
 					Context.Fail("Nodes read failure:" + std::string(Text(Member.name)));
 					return false;
@@ -438,6 +472,7 @@ namespace
 					Context.Options->NodeKeys->emplace_back(Text(Member.name));
 				}
 			}
+			Context.GraphNodes = nullptr;
 		}
 		if (FindEventMember(Object, "StartNode") != nullptr &&
 		    !ReadEventNodeLink(Context, Object, "StartNode", OutStart))
@@ -490,7 +525,10 @@ namespace
 				return false;
 			}
 
-			const rapidjson::Document& Document = ParsedInclude(*Context.Database, Row, Found->second);
+			const FEventLoadCaches::FEntry& Include = ParsedInclude(*Context.Database, Row, Found->second);
+			const rapidjson::Document& Document = Include.Document;
+			// From here on the script's strings may come from this include's document as well.
+			Context.bStringsMayHoldNul = Context.bStringsMayHoldNul || Include.bStringsHoldNul;
 			if (Document.HasParseError())
 			{
 				Context.Fail("Json parse error in event include at " + std::to_string(Document.GetErrorOffset()));
@@ -561,7 +599,7 @@ namespace
 			Context.Fail(std::string(Member) + " is not a string");
 			return false;
 		}
-		Out = InternEventString(Context, Value->GetString());
+		Out = InternEventString(Context, *Value);
 		return true;
 	}
 } // namespace
@@ -578,7 +616,7 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 			Context.Fail("Quest is not a string");
 			return false;
 		}
-		if (!FindKey(&FindQuestsRowIndex, Db, *Quest, Definition.Quest))
+		if (!FindKey(Context, &FindQuestsRowIndex, *Quest, Definition.Quest))
 		{
 			Context.Fail("Couldn't find the Quest: " + std::string(Text(*Quest)));
 			return false;
@@ -599,7 +637,7 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 			Context.Fail("Style is not a string");
 			return false;
 		}
-		if (!FindKey(&FindEventStylesRowIndex, Db, *Style, Definition.Style))
+		if (!FindKey(Context, &FindEventStylesRowIndex, *Style, Definition.Style))
 		{
 			Context.Fail("Couldn't find the Style: " + std::string(Text(*Style)));
 			return false;
@@ -635,7 +673,7 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 				return false;
 			}
 			uint32 Row = 0;
-			if (!FindKey(&FindEventTagsRowIndex, Db, Tag, Row))
+			if (!FindKey(Context, &FindEventTagsRowIndex, Tag, Row))
 			{
 				Context.Fail("Unknown value for 'Tags' entry");
 				return false;
@@ -658,7 +696,7 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 			for (const FEventJson& Item : Items->GetArray())
 			{
 				uint32 Row = 0;
-				if (!FindKey(&FindItemsRowIndex, Db, Item, Row))
+				if (!FindKey(Context, &FindItemsRowIndex, Item, Row))
 				{
 					Context.Fail("Invalid \"NoUseItems\" entry item in Event definition: Expected valid item string");
 					return false;
@@ -701,7 +739,7 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 				return false;
 			}
 			Context.LocalNames.Set(Name, static_cast<uint32>(Definition.Locals.size()));
-			Definition.Locals.push_back({InternEventString(Context, Local.name.GetString()), Initial});
+			Definition.Locals.push_back({InternEventString(Context, Local.name), Initial});
 		}
 	}
 
@@ -736,6 +774,37 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 	return ResolveIncludes(Context, Definition, Includes);
 }
 
+namespace
+{
+	template <typename TPool>
+	void ReserveAsPredicted(TPool& Pool, size_t Loaded, size_t Total)
+	{
+		const size_t Wanted = Pool.size() / Loaded * Total + Pool.size() / 8;
+		if (Wanted > Pool.capacity())
+		{
+			Pool.reserve(Wanted);
+		}
+	}
+
+	// Start-up loads every script of the table in turn. Once a small share of them is in, the pools are sized for
+	// the whole table as the scripts so far predict, so that they are not copied again at every doubling (a wrong
+	// guess only means growing as before; room never written takes no memory).
+	void ReservePoolsForTheRest(FEventDatabase& Database, const GameDB& Db)
+	{
+		const size_t Total = Db.GeneratedEventScripts.size();
+		const size_t Loaded = Database.Events.size();
+		if (Loaded != std::max<size_t>(16, Total / 32) || Loaded >= Total)
+		{
+			return;
+		}
+		ReserveAsPredicted(Database.Nodes, Loaded, Total);
+		ReserveAsPredicted(Database.FunctionCode, Loaded, Total);
+		ReserveAsPredicted(Database.FormatTexts, Loaded, Total);
+		ReserveAsPredicted(Database.MenuOptions, Loaded, Total);
+		Database.Events.reserve(Total);
+	}
+} // namespace
+
 bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const char* Text, const GameDB& Db,
                                  std::string& ErrorText, const FEventLoadOptions& Options)
 {
@@ -744,8 +813,9 @@ bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const
 	rapidjson::MemoryPoolAllocator<> Pool(FirstBlock, sizeof(FirstBlock));
 	rapidjson::Document Document(&Pool);
 	std::unique_ptr<char[]> Strings;
+	bool bStringsHoldNul = true;
 	// Iterative: no nesting can exhaust the stack.
-	ParseGameDBText(Document, Text, Strings);
+	ParseGameDBText(Document, Text, Strings, &bStringsHoldNul);
 	if (Document.HasParseError())
 	{
 		ErrorText += "Json parse error in event database at " + std::to_string(Document.GetErrorOffset());
@@ -762,6 +832,7 @@ bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const
 	Context.Db = &Db;
 	Context.EventId = EventId;
 	Context.Options = &Options;
+	Context.bStringsMayHoldNul = bStringsHoldNul;
 	if (!Database.LoadCaches)
 	{
 		Database.LoadCaches = std::make_shared<FEventLoadCaches>();
@@ -777,5 +848,6 @@ bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const
 	}
 	Definition.Id = EventId;
 	Database.Events.push_back(std::move(Definition));
+	ReservePoolsForTheRest(Database, Db);
 	return true;
 }

@@ -15,14 +15,8 @@ namespace
 		NotString, // a kind that takes a string was given another value: NotString (or Bad) alone
 	};
 
-	// A key with a NUL in it names nothing: the lookups take NUL-terminated text.
-	bool IsCleanString(const FEventJson& Value)
-	{
-		return Value.IsString() && std::strlen(Value.GetString()) == Value.GetStringLength();
-	}
-
-	EReadResult ReadValue(FEventLoadContext& Context, const FEventJson& Object, const FEventJson* Value,
-	                      const FEventMemberSpec& Spec, uint32& Out)
+	EReadResult ReadValue(FEventLoadContext& Context, const FEventJson* Value, const FEventMemberSpec& Spec,
+	                      uint32& Out)
 	{
 		static const FEventJson Null;
 		const FEventJson& Json = Value != nullptr ? *Value : Null;
@@ -40,7 +34,7 @@ namespace
 			{
 				return EReadResult::NotString;
 			}
-			return IsCleanString(Json) && Spec.Row(*Context.Db, Json.GetString(), Out) ? EReadResult::Read
+			return IsCleanEventString(Context, Json) && Spec.Row(*Context.Db, Json.GetString(), Out) ? EReadResult::Read
 			                                                                            : EReadResult::Failed;
 		case EEventMemberKind::Enum:
 		{
@@ -59,7 +53,8 @@ namespace
 				return EReadResult::NotString;
 			}
 			int32 Enum = 0;
-			if (!IsCleanString(Json) || !GameDBEnumFromString(*Spec.Enum, Json.GetString(), Enum))
+			if (!IsCleanEventString(Context, Json) ||
+			    !GameDBEnumFromView(*Spec.Enum, {Json.GetString(), Json.GetStringLength()}, Enum))
 			{
 				return EReadResult::Failed;
 			}
@@ -77,12 +72,12 @@ namespace
 			{
 				return EReadResult::NotString;
 			}
-			Out = InternEventString(Context, Json.GetString());
+			Out = InternEventString(Context, Json);
 			return EReadResult::Read;
 		case EEventMemberKind::FormatText:
-			return ReadFormatTextDef(Context, Object, Spec.Name, Out) ? EReadResult::Read : EReadResult::Failed;
+			return ReadFormatTextDefValue(Context, Value, Spec.Name, Out) ? EReadResult::Read : EReadResult::Failed;
 		case EEventMemberKind::LocalVariable:
-			return ReadEventLocalVariableId(Context, Object, Spec.Name, Out) ? EReadResult::Read : EReadResult::Failed;
+			return ReadEventLocalVariableIdValue(Context, Value, Spec.Name, Out) ? EReadResult::Read : EReadResult::Failed;
 		case EEventMemberKind::Flag:
 		case EEventMemberKind::Presence:
 		case EEventMemberKind::Absence:
@@ -98,7 +93,8 @@ namespace
 		switch (Spec.Kind)
 		{
 		case EEventMemberKind::Flag:
-			*Field = ReadEventBool(Object, Spec.Name, *Field != 0) ? 1 : 0;
+			// The record's initial value is the default for an absent member or one that is no boolean.
+			*Field = (Value != nullptr && Value->IsBool() ? Value->GetBool() : *Field != 0) ? 1 : 0;
 			return true;
 		case EEventMemberKind::Presence:
 			*Field = Value != nullptr ? 1 : 0;
@@ -123,7 +119,7 @@ namespace
 		}
 		uint32 Out = 0;
 		std::memcpy(&Out, Field, sizeof(Out));
-		switch (ReadValue(Context, Object, Value, Spec, Out))
+		switch (ReadValue(Context, Value, Spec, Out))
 		{
 		case EReadResult::Read:
 			std::memcpy(Field, &Out, sizeof(Out));

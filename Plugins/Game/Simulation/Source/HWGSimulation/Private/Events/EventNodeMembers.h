@@ -38,7 +38,7 @@ using FEventValueParser = bool (*)(FEventLoadContext& Context, const char* Name,
 
 struct FEventMemberSpec
 {
-	const char* Name = nullptr; // the JSON member
+	std::string_view Name; // the JSON member (a view, so that finding it measures nothing)
 	EEventMemberKind Kind = EEventMemberKind::Expression;
 	EEventMemberPresence Presence = EEventMemberPresence::Optional;
 	bool bBadNamesKey = false; // the Bad message is followed by the text read
@@ -102,7 +102,7 @@ struct FEventMemberSpec
 };
 
 /** A member spec whose field width fits its kind: flags are 8-bit, every other kind a 32-bit word. */
-consteval FEventMemberSpec MakeEventMember(EEventMemberKind Kind, const char* Name, size_t Offset, size_t Size)
+consteval FEventMemberSpec MakeEventMember(EEventMemberKind Kind, std::string_view Name, size_t Offset, size_t Size)
 {
 	const bool bFlag = Kind == EEventMemberKind::Flag || Kind == EEventMemberKind::Presence ||
 	                   Kind == EEventMemberKind::Absence;
@@ -156,6 +156,10 @@ bool ReadEventNodeRecord(FEventLoadContext& Context, const FEventJson& Object, F
  *  FormatTexts, OutIndex its index. */
 bool ReadFormatTextDef(FEventLoadContext& Context, const FEventJson& Object, std::string_view Name, uint32& OutIndex);
 
+/** The same for the member already found (null when absent). */
+bool ReadFormatTextDefValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name,
+                            uint32& OutIndex);
+
 /** The parameters of a formatted text: the elements of Array from First on, each [ETextParams name, value]. */
 bool ReadFormatTextParams(FEventLoadContext& Context, const FEventJson& Array, uint32 First,
                           std::vector<FFormatTextParam>& OutParams);
@@ -166,6 +170,10 @@ bool ReadEventMenuOptions(FEventLoadContext& Context, const FEventJson& Object, 
 /** Member Name of Object naming one of the event's local variables (without the "$"): its id. */
 bool ReadEventLocalVariableId(FEventLoadContext& Context, const FEventJson& Object, std::string_view Name,
                               uint32& OutId);
+
+/** The same for the member already found (null when absent). */
+bool ReadEventLocalVariableIdValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name,
+                                   uint32& OutId);
 
 /** A speech bubble style: an ESpeechBubbleStyles name, or one of the five short names. */
 bool ReadSpeechBubbleStyle(FEventLoadContext& Context, const FEventJson& Value, uint32& OutStyle);

@@ -16,7 +16,7 @@ bool ReadIncludeEventNode(FEventLoadContext& Context, const FEventJson& Object, 
 		return false;
 	}
 	FIncludeEventNode Record;
-	if (!Event->IsString() || std::strlen(Event->GetString()) != Event->GetStringLength() ||
+	if (!IsCleanEventString(Context, *Event) ||
 	    !FindGeneratedEventScriptsRowIndex(*Context.Db, Event->GetString(), Record.Event))
 	{
 		Context.Fail("Node IncludeEvent failure to read Event name");

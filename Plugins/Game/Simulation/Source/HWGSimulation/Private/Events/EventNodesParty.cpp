@@ -122,19 +122,19 @@ namespace
 			return false;
 		}
 		const FEventJson& Key = Element[0];
-		const std::string BadItem =
-		    "Node SetInventory bad item or parameter:" + std::string(Key.GetString(), Key.GetStringLength());
-		if (std::strlen(Key.GetString()) != Key.GetStringLength() ||
-		    !FindItemsRowIndex(*Context.Db, Key.GetString(), Change.Item))
+		const auto BadItem = [&Key] {
+			return "Node SetInventory bad item or parameter:" + std::string(Key.GetString(), Key.GetStringLength());
+		};
+		if (!IsCleanEventString(Context, Key) || !FindItemsRowIndex(*Context.Db, Key.GetString(), Change.Item))
 		{
-			Context.Fail(BadItem);
+			Context.Fail(BadItem());
 			return false;
 		}
 		{
 			FEventMemberScope Scope(Context, "Items");
 			if (!ResolveEventVariable(Context, Element[1], Change.Count))
 			{
-				Context.Fail(BadItem);
+				Context.Fail(BadItem());
 				return false;
 			}
 		}

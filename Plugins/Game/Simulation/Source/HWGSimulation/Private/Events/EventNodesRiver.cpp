@@ -30,7 +30,7 @@ namespace
 		if (const FEventJson* Override = FindEventMember(Object, "OverrideValue"))
 		{
 			int32 Value = 0;
-			if (Override->IsString() && std::strlen(Override->GetString()) == Override->GetStringLength() &&
+			if (IsCleanEventString(Context, *Override) &&
 			    FromString(Override->GetString(), Value))
 			{
 				Record.bHasOverride = 1;

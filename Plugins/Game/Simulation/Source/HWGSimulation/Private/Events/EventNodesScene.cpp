@@ -104,7 +104,7 @@ bool ReadAddLocationNPCNode(FEventLoadContext& Context, const FEventJson& Object
 				Context.Fail("AddLocationNPC Name is not a location name:" + std::string(Wanted));
 				return false;
 			}
-			Record.Name = InternEventString(Context, Name->GetString());
+			Record.Name = InternEventString(Context, *Name);
 		}
 	}
 	return ReadEventNodeRecord(Context, Object, Node, AddLocationNPCMembers, Record);

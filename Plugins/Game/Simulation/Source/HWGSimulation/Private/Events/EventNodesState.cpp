@@ -76,7 +76,7 @@ namespace
 			Context.Fail(Absent);
 			return false;
 		}
-		if (!Name->IsString() || std::strlen(Name->GetString()) != Name->GetStringLength() ||
+		if (!IsCleanEventString(Context, *Name) ||
 		    !FindQuestVariablesRowIndex(*Context.Db, Quest, Name->GetString(), Out))
 		{
 			Context.Fail(Bad);
@@ -152,7 +152,7 @@ bool ReadSetQuestValueNode(FEventLoadContext& Context, const FEventJson& Object,
 		return false;
 	}
 	uint32 QuestRow = 0;
-	if (!Quest->IsString() || std::strlen(Quest->GetString()) != Quest->GetStringLength() ||
+	if (!IsCleanEventString(Context, *Quest) ||
 	    !FindQuestsRowIndex(*Context.Db, Quest->GetString(), QuestRow))
 	{
 		Context.Fail("Node SetQuestValue failure to read Quest name");

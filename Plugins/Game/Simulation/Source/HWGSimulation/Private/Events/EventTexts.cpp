@@ -29,8 +29,7 @@ namespace
 		}
 		const FEventJson& Name = Element[0];
 		int32 Type = 0;
-		if (!Name.IsString() || std::strlen(Name.GetString()) != Name.GetStringLength() ||
-		    !GameDBEnumFromString(GETextParamsNames, Name.GetString(), Type))
+		if (!IsCleanEventString(Context, Name) || !GameDBEnumFromView(GETextParamsNames, Text(Name), Type))
 		{
 			Context.Fail("Text formatting string is invalid or unknown");
 			return false;
@@ -44,7 +43,7 @@ namespace
 				Context.Fail("Text formatting string is invalid or unknown");
 				return false;
 			}
-			Out.Value = InternEventString(Context, Value.GetString());
+			Out.Value = InternEventString(Context, Value);
 			return true;
 		}
 		FEventMemberScope Scope(Context, Text(Name));
@@ -69,7 +68,7 @@ namespace
 			Context.Fail("Expected a string name for text parameter");
 			return false;
 		}
-		Def.String = InternEventString(Context, String->GetString());
+		Def.String = InternEventString(Context, *String);
 		if (const FEventJson* Italics = FindEventMember(Value, "Italics"))
 		{
 			if (!Italics->IsBool())
@@ -135,7 +134,12 @@ bool ReadFormatTextParams(FEventLoadContext& Context, const FEventJson& Array, u
 
 bool ReadFormatTextDef(FEventLoadContext& Context, const FEventJson& Object, std::string_view Name, uint32& OutIndex)
 {
-	const FEventJson* Value = FindEventMember(Object, Name);
+	return ReadFormatTextDefValue(Context, FindEventMember(Object, Name), Name, OutIndex);
+}
+
+bool ReadFormatTextDefValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name,
+                            uint32& OutIndex)
+{
 	if (Value == nullptr)
 	{
 		Context.Fail("Failure to read format text (missing) :" + std::string(Name));
@@ -144,7 +148,7 @@ bool ReadFormatTextDef(FEventLoadContext& Context, const FEventJson& Object, std
 	FFormatTextDef Def;
 	if (Value->IsString())
 	{
-		Def.String = InternEventString(Context, Value->GetString());
+		Def.String = InternEventString(Context, *Value);
 	}
 	else if (Value->IsArray())
 	{
@@ -159,7 +163,7 @@ bool ReadFormatTextDef(FEventLoadContext& Context, const FEventJson& Object, std
 			Context.Fail("Expected a string name for text parameter");
 			return false;
 		}
-		Def.String = InternEventString(Context, Key.GetString());
+		Def.String = InternEventString(Context, Key);
 		if (!ReadFormatTextParams(Context, *Value, 1, Def.Params))
 		{
 			return false;
@@ -185,7 +189,12 @@ bool ReadFormatTextDef(FEventLoadContext& Context, const FEventJson& Object, std
 bool ReadEventLocalVariableId(FEventLoadContext& Context, const FEventJson& Object, std::string_view Name,
                               uint32& OutId)
 {
-	const FEventJson* Value = FindEventMember(Object, Name);
+	return ReadEventLocalVariableIdValue(Context, FindEventMember(Object, Name), Name, OutId);
+}
+
+bool ReadEventLocalVariableIdValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name,
+                                   uint32& OutId)
+{
 	if (Value == nullptr)
 	{
 		Context.Fail("Failed to read local var ID for:" + std::string(Name));
@@ -216,8 +225,7 @@ bool ReadSpeechBubbleStyle(FEventLoadContext& Context, const FEventJson& Value, 
 	}
 	const std::string_view Name = Text(Value);
 	int32 Style = 0;
-	if (std::strlen(Value.GetString()) == Name.size() &&
-	    GameDBEnumFromString(GESpeechBubbleStylesNames, Value.GetString(), Style))
+	if (IsCleanEventString(Context, Value) && GameDBEnumFromView(GESpeechBubbleStylesNames, Name, Style))
 	{
 		OutStyle = static_cast<uint32>(Style);
 		return true;

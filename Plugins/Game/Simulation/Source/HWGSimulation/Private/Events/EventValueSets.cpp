@@ -98,8 +98,8 @@ bool ReadEnumValue(FEventLoadContext& Context, const FEventJson& Value, const FG
 		return false;
 	}
 	// A text with a NUL in it names no value.
-	const bool bClean = std::strlen(Value.GetString()) == Value.GetStringLength();
-	if (!GameDBEnumFromString(Names, Value.GetString(), Out) || !bClean)
+	const bool bClean = IsCleanEventString(Context, Value);
+	if (!GameDBEnumFromView(Names, {Value.GetString(), Value.GetStringLength()}, Out) || !bClean)
 	{
 		Out = 0;
 		Context.Fail("Bad DB value:" + std::string(Value.GetString(), Value.GetStringLength()));

@@ -23,14 +23,25 @@ namespace
 		Ch Take() { return *Src++; }
 		size_t Tell() const { return static_cast<size_t>(Src - Head); }
 
-		Ch* PutBegin() { return Dst; }
-		void Put(Ch C) { *Dst++ = C; }
+		Ch* PutBegin()
+		{
+			++StringCount;
+			return Dst;
+		}
+		void Put(Ch C)
+		{
+			NulCount += C == '\0' ? 1 : 0;
+			*Dst++ = C;
+		}
 		size_t PutEnd(Ch* Begin) { return static_cast<size_t>(Dst - Begin); }
 		void Flush() {}
 
 		const char* Src;
 		const char* Head;
 		char* Dst;
+		// Every string ends with one NUL; any more came from "\u0000" escapes.
+		size_t StringCount = 0;
+		size_t NulCount = 0;
 	};
 } // namespace
 
@@ -47,8 +58,13 @@ namespace rapidjson
 	};
 } // namespace rapidjson
 
-void ParseGameDBText(rapidjson::Document& Document, const char* Text, std::unique_ptr<char[]>& Buffer)
+void ParseGameDBText(rapidjson::Document& Document, const char* Text, std::unique_ptr<char[]>& Buffer,
+                     bool* OutStringsHoldNul)
 {
+	if (OutStringsHoldNul != nullptr)
+	{
+		*OutStringsHoldNul = true;
+	}
 	Buffer.reset(new (std::nothrow) char[std::strlen(Text) + 1]);
 	if (!Buffer)
 	{
@@ -57,4 +73,8 @@ void ParseGameDBText(rapidjson::Document& Document, const char* Text, std::uniqu
 	}
 	FStringsApartStream Stream(Text, Buffer.get());
 	Document.ParseStream<rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag, rapidjson::UTF8<>>(Stream);
+	if (OutStringsHoldNul != nullptr)
+	{
+		*OutStringsHoldNul = Document.HasParseError() || Stream.NulCount != Stream.StringCount;
+	}
 }

@@ -11,6 +11,8 @@
  * keeps its own pool allocator. The grammar is RapidJSON's default one. The strings are decoded into Buffer, one
  * after another, instead of being gathered on the parser's stack and copied again into the pool: Document's strings
  * point into Buffer, which must outlive it. When no buffer can be had the text is parsed the ordinary way. The
- * result is in Document.HasParseError().
+ * result is in Document.HasParseError(). OutStringsHoldNul, when given, is false only when no string of the document
+ * holds a NUL (a "\u0000" escape), so that readers may skip looking for one.
  */
-void ParseGameDBText(rapidjson::Document& Document, const char* Text, std::unique_ptr<char[]>& Buffer);
+void ParseGameDBText(rapidjson::Document& Document, const char* Text, std::unique_ptr<char[]>& Buffer,
+                     bool* OutStringsHoldNul = nullptr);

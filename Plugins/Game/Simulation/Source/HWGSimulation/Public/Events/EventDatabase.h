@@ -127,11 +127,31 @@ struct FFormatTextDef
 	std::vector<FFormatTextParam> Params;
 };
 
-/** Hashes a text however it is held, so that a lookup by view allocates nothing. */
-struct FEventStringHash
+/**
+ * The texts of Strings by content, while loading: open addressing over indexes into Strings, each slot keeping the
+ * text's hash so that a probe compares texts only when the hashes agree. Indexes, not views: a short string's bytes
+ * move with it when Strings grows.
+ */
+class FEventStringIndex
 {
-	using is_transparent = void;
-	size_t operator()(std::string_view Text) const { return std::hash<std::string_view>{}(Text); }
+public:
+	/** The index of Text in Strings, or 0 when it is not there (index 0 is "", never entered). */
+	uint32 Find(std::string_view Text, uint64 TextHash, const std::vector<std::string>& Strings) const;
+	/** Enters Strings[Index], which must not be there yet. */
+	void Add(uint32 Index, uint64 TextHash, const std::vector<std::string>& Strings);
+	bool empty() const { return Used == 0; }
+	void clear();
+
+	static uint64 Hash(std::string_view Text);
+
+private:
+	struct FSlot
+	{
+		uint32 Tag = 0;   // the high half of the hash
+		uint32 Index = 0; // 0: empty
+	};
+	std::vector<FSlot> Slots;
+	size_t Used = 0;
 };
 
 struct FEventDatabase
@@ -146,7 +166,7 @@ struct FEventDatabase
 	std::vector<std::string> Strings;
 	// Loading only; emptied by ClearEventScriptCaches.
 	std::unordered_map<uint32, std::string> IncludeTexts; // row of GeneratedEventScripts to its JSON text
-	std::unordered_map<std::string, uint32, FEventStringHash, std::equal_to<>> StringLookup;
+	FEventStringIndex StringLookup;
 	// Loading only: each include text parsed once however often it is spliced in, and the loader's scratch tables
 	// (EventLoader.cpp).
 	std::shared_ptr<struct FEventLoadCaches> LoadCaches;
@@ -162,6 +182,7 @@ struct FEventDatabase
 
 /** The index of Text in Strings, added when new; null and "" are 0. Only while loading (it uses StringLookup). */
 uint32 InternEventString(FEventDatabase& Database, const char* Text);
+uint32 InternEventString(FEventDatabase& Database, std::string_view Text);
 
 /** Empties the loading caches once every script is loaded. */
 void ClearEventScriptCaches(FEventDatabase& Database);

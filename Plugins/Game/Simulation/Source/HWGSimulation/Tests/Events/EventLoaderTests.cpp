@@ -92,6 +92,63 @@ TEST(EventLoader, NodesTakeThePoolIndexesTheirKeysWereGiven)
 	EXPECT_EQ(Load.NodeKeys, (std::vector<std::string>{"DisplayBlankPage#a", "StartQuest", "Return#c"}));
 }
 
+TEST(EventLoader, LinksFindTheirNodeWhetherWrittenNextOrNot)
+{
+	// Links to the node written next, to an earlier one and to a later one; and a key given twice, which stands for
+	// its last node even for the link from the node just before its first.
+	FEventDatabase Database;
+	const FScriptLoad Load = LoadScript(Database, R"({"Nodes": {
+		"DisplayBlankPage#a": {"Next": "DisplayBlankPage#b"},
+		"DisplayBlankPage#b": {"Next": "DisplayBlankPage#d"},
+		"DisplayBlankPage#c": {"Next": "DisplayBlankPage#a"},
+		"DisplayBlankPage#d": {"Next": "DisplayBlankPage#c"}},
+		"StartNode": "DisplayBlankPage#a"})");
+	ASSERT_TRUE(Load.bLoaded) << Load.Error;
+	EXPECT_EQ(Database.Nodes.at(1).Next, 2u);
+	EXPECT_EQ(Database.Nodes.at(2).Next, 4u);
+	EXPECT_EQ(Database.Nodes.at(3).Next, 1u);
+	EXPECT_EQ(Database.Nodes.at(4).Next, 3u);
+
+	FEventDatabase Repeated;
+	const FScriptLoad RepeatedLoad = LoadScript(Repeated, R"({"Nodes": {
+		"DisplayBlankPage#a": {"Next": "DisplayBlankPage#b"},
+		"DisplayBlankPage#b": {},
+		"DisplayBlankPage#b": {"Next": "DisplayBlankPage#a"}},
+		"StartNode": "DisplayBlankPage#a"})");
+	ASSERT_TRUE(RepeatedLoad.bLoaded) << RepeatedLoad.Error;
+	EXPECT_EQ(Repeated.Nodes.at(1).Next, 3u);
+	EXPECT_EQ(Repeated.Nodes.at(3).Next, 1u);
+}
+
+TEST(EventLoader, ANulInAStringNamesNothingInTheScriptOrInAnInclude)
+{
+	// Keys with a "\u0000" name no row, whether the script itself or only an include it splices holds one; a text
+	// is interned up to its NUL.
+	const std::string BadInclude = R"({"Nodes": {"IncludeEvent#x": {"Event": "Include/WaysideRest\u0000"}}})";
+	{
+		FEventDatabase Database;
+		Database.IncludeTexts[IncludeRow("CampfireSong")] = BadInclude;
+		const FScriptLoad Load = LoadScript(
+		    Database, R"({"Nodes": {"IncludeEvent": {"Event": "Include/CampfireSong"}}, "StartNode": "IncludeEvent"})");
+		EXPECT_FALSE(Load.bLoaded);
+		EXPECT_EQ(Load.Error, "Node IncludeEvent failure to read Event name\nNodes read failure:IncludeEvent#x\n"
+		                      "Include Event has node read error: Include/CampfireSong");
+	}
+	{
+		FEventDatabase Database;
+		const FScriptLoad Load =
+		    LoadScript(Database, R"({"Nodes": {"IncludeEvent#x": {"Event": "Include/WaysideRest\u0000"}}})");
+		EXPECT_FALSE(Load.bLoaded);
+		EXPECT_EQ(Load.Error, "Node IncludeEvent failure to read Event name\nNodes read failure:IncludeEvent#x");
+	}
+	{
+		FEventDatabase Database;
+		const FScriptLoad Load = LoadScript(Database, R"({"Title": "Ford\u0000ignored"})");
+		ASSERT_TRUE(Load.bLoaded) << Load.Error;
+		EXPECT_EQ(Database.Strings.at(Database.Events.at(0).Title), "Ford");
+	}
+}
+
 TEST(EventLoader, NodeKeysNameTheirTypeBeforeTheFirstHash)
 {
 	const std::pair<const char*, EEventNodeType> Loads[] = {

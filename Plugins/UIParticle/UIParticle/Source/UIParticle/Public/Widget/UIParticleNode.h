@@ -1,0 +1,184 @@
+#pragma once
+
+// A running effect is a tree of nodes. Each node is one particle of an emitter asset and also the emitter of the
+// child emitters its asset lists. A root node tops each tree: a particle of a transient asset whose one child
+// emitter is the asset the user chose, so the user's emitter spawns exactly as any particle spawns its children.
+//
+// Nodes live in the pool (UIParticlePool.h); a slot keeps every node it ever spawned and reuses dead ones through
+// its free list.
+
+#include "Core/Containers.h"
+#include "Math/Color.h"
+#include "Math/Vector2D.h"
+#include "SlateCore/Geometry.h"
+#include "SlateCore/Styling.h"
+#include "Widget/UIParticleTypes.h"
+
+#include <memory>
+#include <utility>
+
+class UObject;
+class UUIParticleEmitterAsset;
+struct FUIParticleNode;
+
+// One child emitter of a node.
+struct FUIParticleChildSlot
+{
+	UUIParticleEmitterAsset* Asset = nullptr;
+	// Monotonic clock ticks (UIParticleClock.h) when the slot first tried to spawn.
+	int64 StartTime = 0;
+	// Every node this slot spawned, alive or dead.
+	TArray<FUIParticleNode*> Particles;
+	// Indices into Particles of dead nodes, used as a stack.
+	TArray<int32> FreeIndices;
+	int32 ZOrderOffset = 0;
+	float ActivityInParentLifeTime = 0.0f;
+	bool bFollowParentPosition = false;
+	float FollowParentSpeedPercent = 0.0f;
+	bool bStarted = false;
+	// Fractional particles carried between frames.
+	float SpawnAccumulator = 0.0f;
+	// Particles to spawn in the next spawn pass.
+	int32 ToSpawn = 0;
+};
+
+struct FUIParticleNode
+{
+	FUIParticleNode();
+	virtual ~FUIParticleNode() = default;
+
+	// The asset to use in place of Asset at the current detail level: the first non-null entry of its
+	// LevelOfDetail from GUIParticleLOD down to 0, else Asset itself (also for -1 and any level past the list).
+	static UUIParticleEmitterAsset* ResolveLevelOfDetail(UUIParticleEmitterAsset* Asset);
+	// Makes the node a particle of Asset: with the same asset and slot count the slots are refreshed from the
+	// entries in place (their nodes and free lists kept), else they are laid out anew, one per child emitter.
+	void BuildSlots(UUIParticleEmitterAsset* Asset);
+	// The node will spawn nothing more: no slots, stopped, a particle past its life, or every slot's emission
+	// time (of its asset at the current detail level) has run out on the monotonic clock.
+	bool IsEmissionFinished() const;
+	// The node and its whole subtree have run their course. A root is finished when all its slots' nodes are.
+	bool IsFinished() const;
+	// Seconds since the slot started, on the plug-in's monotonic clock.
+	static double GetSlotElapsedSeconds(const FUIParticleChildSlot& Slot);
+
+	float SpawnTimeAccumulator = 0.0f;
+	float Age = 0.0f;
+	float LifePercent = 0.0f;
+	FVector2D Size;
+	float Rotation = 0.0f;
+	float OrbitAngle = 0.0f;
+	FVector2D Velocity;
+	FVector2D Position;
+	FLinearColor Color{0.0f, 0.0f, 0.0f, 0.0f};
+	FVector2D Pivot;
+	float DelayAccumulator = 0.0f;
+	float EmitTime = 0.0f;
+	float Scale = 1.0f;
+	FVector2D WidgetCenter;
+	// Radians.
+	float WidgetAngle = 0.0f;
+	bool bFirstTick = true;
+	bool bPaintReady = false;
+	FPaintGeometry PaintGeometry;
+	FLinearColor Tint{0.0f, 0.0f, 0.0f, 0.0f};
+	TArray<FUIParticleChildSlot> Slots;
+	float LifeSpan = 0.0f;
+	float EmitAngle = 0.0f;
+	float RotationStartValue = 0.0f;
+	float DirectionScaleValue = 0.0f;
+	float VerticalScaleValue = 0.0f;
+	EEmitterType EmitterType = EEmitterType::Curve;
+	EPositionType PositionType = EPositionType::FREE;
+	EParticleDrawEffect DrawEffect = EParticleDrawEffect::None;
+	FVector2D StartVelocity;
+	bool bFollowParentPosition = false;
+	float FollowParentSpeedPercent = 0.0f;
+
+	// The random factors, drawn once at spawn: one per property, two pairs for the separate width and height of
+	// Size, four for Color, two each for Pivot and Gravity.
+	float SizeRandom = 0.0f;
+	float RotationStartRandom = 0.0f;
+	float RotationSpeedRandom = 0.0f;
+	float PositionXRandom = 0.0f;
+	float PositionYRandom = 0.0f;
+	float LifeSpanRandom = 0.0f;
+	float StartSpeedRandom = 0.0f;
+	float AirResistanceRandom = 0.0f;
+	float RadialAccelerationRandom = 0.0f;
+	float TangentialAccelerationRandom = 0.0f;
+	float ScaleFollowSpeedDirectionRandom = 0.0f;
+	float ScaleFollowSpeedVerticalRandom = 0.0f;
+	float VerticalDirectionScaleRandom = 0.0f;
+	float DirectionScaleRandom = 0.0f;
+	float SineDirectionStartRandom = 0.0f;
+	float SineDirectionSpeedRandom = 0.0f;
+	float SineDirectionRangeRandom = 0.0f;
+	float SpawnParticlePerSecondRandom = 0.0f;
+	float MaxParticleCountRandom = 0.0f;
+	float ParticleEmitAngleRandom = 0.0f;
+	float SizeWidthRandoms[2] = {0.0f, 0.0f};
+	float SizeHeightRandoms[2] = {0.0f, 0.0f};
+	float ColorRandoms[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+	float PivotRandoms[2] = {0.0f, 0.0f};
+	float GravityRandoms[2] = {0.0f, 0.0f};
+
+	TArray<float> ScalarParamRandoms;
+	TArray<float> StartScalarParamRandoms;
+	float EmitPositionRandom = 0.0f;
+	FVector2D GravityValue;
+	FVector2D EmitOffset;
+	float RadialAccelerationValue = 0.0f;
+	float TangentialAccelerationValue = 0.0f;
+	float SineStartValue = 0.0f;
+	float SineSpeedValue = 0.0f;
+	float AirResistanceValue = 0.0f;
+	// Roots only: seconds to wait before the first update.
+	float ActiveDelay = 0.0f;
+	// 0 for a root, the parent's depth + 1 for a particle.
+	int32 Depth = 0;
+	int32 ZOrder = 0;
+	float RadiusValue = 0.0f;
+	float RadiusRandom = 0.0f;
+	float DegreePerSecondRandom = 0.0f;
+	FSlateBrush Brush;
+	// The brush's resource: a dynamic material instance made for this node, or the asset's resource itself.
+	UObject* Material = nullptr;
+	// Roots only: the emitter asset the user chose.
+	UUIParticleEmitterAsset* UserAsset = nullptr;
+	UUIParticleEmitterAsset* Asset = nullptr;
+	bool bIsRoot = false;
+	bool bStopEmit = false;
+	bool bDead = false;
+	FVector2D EmitPosition;
+	FVector2D SpawnOrigin;
+	FUIParticleNode* Parent = nullptr;
+	FUIParticleNode* Root = nullptr;
+
+private:
+	bool IsLivingParticle() const;
+};
+
+// A tree's top. Destroying it releases every node of its tree from the pool.
+struct FUIParticleRootNode : FUIParticleNode
+{
+	FUIParticleRootNode();
+	~FUIParticleRootNode() override;
+
+	// The start-time simulation is still to run.
+	bool bPrewarmPending = false;
+};
+
+using FUIParticleRootPtr = std::shared_ptr<FUIParticleRootNode>;
+
+// The roots of one multi-emitter widget. Destroying the list releases its roots' nodes at once, then lets the roots
+// go.
+struct FUIParticleRootList
+{
+	FUIParticleRootList() = default;
+	~FUIParticleRootList();
+	FUIParticleRootList(const FUIParticleRootList&) = delete;
+	FUIParticleRootList& operator=(const FUIParticleRootList&) = delete;
+
+	TArray<std::pair<FUIParticleRootNode*, FUIParticleRootPtr>> Roots;
+	bool bCheckPrewarm = false;
+};

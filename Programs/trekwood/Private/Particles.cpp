@@ -1,0 +1,176 @@
+// `trekwood particles describe ASSET` lists a UI particle asset as the plug-in reads it, so that an author can see
+// what a hand-written file means: each field with its value, marked when it is the default, and each property's
+// value over a particle's life at the two ends and the middle of its random range.
+
+#include "Particles.h"
+
+#include "Materials/MaterialInterface.h"
+#include "Widget/UIParticleAssetFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+namespace Trekwood
+{
+	namespace
+	{
+		constexpr const char* Usage =
+		    "Usage: trekwood particles describe ASSET [--content DIR]\n"
+		    "\n"
+		    "Reads ASSET, a UI particle file (an emitter asset, or a particle asset when its name ends in\n"
+		    "\".effect.json\"), with its references resolved inside the content folder, and prints each field as\n"
+		    "\"<Field> = <value>\", followed by \" (default)\" when a new asset has the same value.\n"
+		    "Below each property, one line per time t of 0, 0.5 and 1 (t stands for the life percent, the life time\n"
+		    "and the emit time alike): \"  t <t>: <value> | <value> | <value>\" for random factors 0, 0.5 and 1,\n"
+		    "a number, \"(x, y)\" or \"(r, g, b, a)\" by the property's type.\n";
+
+		std::string Number(float Value)
+		{
+			char Buffer[32];
+			const auto Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value);
+			return std::string(Buffer, Result.ptr);
+		}
+
+		std::string Evaluate(const FUIParticleProperty& Property, float Time, float Factor)
+		{
+			switch (Property.Type)
+			{
+			case EUIParticlePropertyType::Vector2D:
+			case EUIParticlePropertyType::Vector2DRange:
+			{
+				const FVector2D Value = Property.GetVector2D(Time, Time, Time, Factor, Factor);
+				return "(" + Number(Value.X) + ", " + Number(Value.Y) + ")";
+			}
+			case EUIParticlePropertyType::LinearColorCurve:
+			case EUIParticlePropertyType::LinearColorCurveRange:
+			{
+				const FLinearColor Value = Property.GetLinearColor(Time, Time, Time, Factor, Factor, Factor, Factor);
+				return "(" + Number(Value.R) + ", " + Number(Value.G) + ", " + Number(Value.B) + ", " +
+				       Number(Value.A) + ")";
+			}
+			default:
+				return Number(Property.GetFloat(Time, Time, Time, Factor));
+			}
+		}
+
+		void PrintFields(const TArray<FUIParticleFieldText>& Fields)
+		{
+			for (const FUIParticleFieldText& Field : Fields)
+			{
+				std::printf("%s = %s%s\n", *Field.Name, *Field.Value, Field.bDefault ? " (default)" : "");
+				if (!Field.Property)
+				{
+					continue;
+				}
+				for (const float Time : {0.0f, 0.5f, 1.0f})
+				{
+					std::printf("  t %s: %s | %s | %s\n", Number(Time).c_str(),
+					            Evaluate(*Field.Property, Time, 0.0f).c_str(),
+					            Evaluate(*Field.Property, Time, 0.5f).c_str(),
+					            Evaluate(*Field.Property, Time, 1.0f).c_str());
+				}
+			}
+		}
+	} // namespace
+
+	int RunParticles(const FParsedArgs& Args)
+	{
+		if (Args.Has("help"))
+		{
+			std::printf("%s", Usage);
+			return 0;
+		}
+		const std::vector<std::string>& Positional = Args.Positional();
+		if (Positional.empty() || Positional[0] != "describe")
+		{
+			throw FUsageError(Positional.empty() ? "give a job: describe ASSET"
+			                                     : "unknown job '" + Positional[0] + "' (describe)");
+		}
+		if (Positional.size() != 2)
+		{
+			throw FUsageError("describe takes one asset file");
+		}
+		const FString File(Positional[1]);
+		if (GetUIParticleAssetKind(File) == EUIParticleAssetKind::Texture ||
+		    GetUIParticleAssetKind(File) == EUIParticleAssetKind::Unknown)
+		{
+			throw FUsageError("'" + Positional[1] + "' is no UI particle asset file (.json)");
+		}
+		FUIParticleAssetLibrary Library(FString(ResolveContentDir(Args)));
+		FString Error;
+		UObject* Asset = Library.LoadFile(File, Error);
+		if (!Asset)
+		{
+			return Fail(Error.ToStdString());
+		}
+		if (const UUIParticleEmitterAsset* Emitter = Cast<UUIParticleEmitterAsset>(Asset))
+		{
+			std::printf("Emitter asset %s\n", *File);
+			PrintFields(DescribeUIParticleEmitterAsset(*Emitter, Library));
+		}
+		else if (const UUIParticleAsset* Effect = Cast<UUIParticleAsset>(Asset))
+		{
+			std::printf("Particle asset %s\n", *File);
+			PrintFields(DescribeUIParticleAsset(*Effect, Library));
+		}
+		else
+		{
+			const UMaterialInterface* Material = Cast<UMaterialInterface>(Asset);
+			std::printf("Material %s\n", *File);
+			for (const auto& [Name, Value] : Material->GetScalarParameterDefaults())
+			{
+				std::printf("%s = %s\n", *Name.ToString(), Number(Value).c_str());
+			}
+		}
+		return 0;
+	}
+
+	bool CheckUIParticles(FCheckContext& Context, std::string& Error)
+	{
+		const std::filesystem::path Folder = std::filesystem::path(Context.ContentDir) / "UIParticles";
+		std::vector<std::filesystem::path> Files;
+		std::error_code Ec;
+		if (!std::filesystem::exists(Folder, Ec) && !Ec)
+		{
+			std::printf("UI particles: none (no UIParticles folder)\n");
+			return true;
+		}
+		if (std::filesystem::is_directory(Folder, Ec))
+		{
+			for (const auto& Entry : std::filesystem::recursive_directory_iterator(Folder, Ec))
+			{
+				if (Entry.is_regular_file() &&
+				    GetUIParticleAssetKind(FString(Entry.path().string())) != EUIParticleAssetKind::Unknown)
+				{
+					Files.push_back(Entry.path());
+				}
+			}
+		}
+		if (Ec)
+		{
+			Error = "cannot list " + Folder.string() + ": " + Ec.message();
+			return false;
+		}
+		std::sort(Files.begin(), Files.end());
+		FUIParticleAssetLibrary Library{FString(Context.ContentDir)};
+		std::map<EUIParticleAssetKind, int32> Counts;
+		for (const std::filesystem::path& File : Files)
+		{
+			FString Problem;
+			if (!Library.LoadFile(FString(File.string()), Problem))
+			{
+				Error = Problem.ToStdString();
+				return false;
+			}
+			++Counts[GetUIParticleAssetKind(FString(File.string()))];
+		}
+		std::printf("UI particles: %d emitter assets, %d particle assets, %d materials, %d textures under "
+		            "UIParticles/\n",
+		            Counts[EUIParticleAssetKind::Emitter], Counts[EUIParticleAssetKind::Effect],
+		            Counts[EUIParticleAssetKind::Material], Counts[EUIParticleAssetKind::Texture]);
+		return true;
+	}
+} // namespace Trekwood

@@ -1,0 +1,14 @@
+#pragma once
+
+// `trekwood particles describe ASSET`: every field of a UI particle asset, and the check of the sample effects.
+
+#include "Check.h"
+#include "CommandLine.h"
+
+namespace Trekwood
+{
+	int RunParticles(const FParsedArgs& Args);
+
+	// Loads every UI particle file under the content folder's UIParticles/ and says how many of each kind.
+	bool CheckUIParticles(FCheckContext& Context, std::string& Error);
+}

@@ -8,10 +8,15 @@
 // BM_EvaluateTrigger / BM_EvaluateLoneInteger: a typical trigger condition of eleven nodes (an item count, a pace, a
 // chosen member's stat) evaluated on a started run with a party of four, and the evaluator's floor, one Integer
 // node; neither may allocate.
+// BM_FillInventoryGrid: the wagon's grid filled from a nearly full inventory, the baseline of the two below.
+// BM_AddItemNearlyFullWagon / BM_DoesItemFit: a stack placed in the wagon's last free cell (then taken out again),
+// and a placement test; neither may allocate (checked per run).
 
 #include "Events/EventLoader.h"
 #include "GameDB/GameDBLoader.h"
 #include "Simulation/EventFunctions.h"
+#include "GameDB/GameDBLookups.h"
+#include "Simulation/SimInventory.h"
 #include "Simulation/SimParty.h"
 #include "Simulation/Simulation.h"
 
@@ -204,6 +209,16 @@ namespace
 		}
 	}
 
+	void CheckNoAllocations(benchmark::State& State, uint64 Before, const char* What)
+	{
+		const uint64 Allocations = GAllocations.load() - Before;
+		State.counters["allocations"] = double(Allocations);
+		if (TREKWOOD_COUNTS_ALLOCATIONS && Allocations != 0)
+		{
+			State.SkipWithError(What);
+		}
+	}
+
 	// Evaluates the trigger of the script {"TriggerCondition": Expression} over a started run with four members.
 	void EvaluateTrigger(benchmark::State& State, const char* Expression)
 	{
@@ -231,12 +246,77 @@ namespace
 			benchmark::DoNotOptimize(EvaluateEventFunctionSelect(Events.FunctionCode, Root, &Sim->GetEventInstance(), Db,
 			                                                     Events, Sim->GetRunState(), &Random));
 		}
-		const uint64 Allocations = GAllocations.load() - Before;
-		State.counters["allocations"] = double(Allocations);
-		if (TREKWOOD_COUNTS_ALLOCATIONS && Allocations != 0)
+		CheckNoAllocations(State, Before, "evaluating an event function allocated");
+	}
+
+	// A started run whose wagon has one free cell left, and the item that fills it.
+	std::unique_ptr<FSimulation> NearlyFullWagon(const FEventDatabase& Events, uint32& OutItem)
+	{
+		const GameDB& Db = SampleDb();
+		std::unique_ptr<FSimulation> Sim = StartedRun(Events);
+		FSimRunState& Run = Sim->GetRunState();
+		uint32 Wagon = 0;
+		if (!FindWagonsRowIndex(Db, "Prairie", Wagon) || !FindItemsRowIndex(Db, "SpareWheel", OutItem))
 		{
-			State.SkipWithError("evaluating an event function allocated");
+			throw std::runtime_error("the sample database has no wagon Prairie or item SpareWheel");
 		}
+		ChangeRunWagon(Db, Run, Wagon);
+		Run.Inventory.reserve(64);
+		FInventoryGrid& Grid = Sim->GetScratchGrid();
+		FillInventoryGrid(Db, Run, Grid, -1, -1);
+		const uint32 Free = uint32(Grid.Width) * Grid.Height - Grid.CountSet();
+		AddInventoryItem(Db, Grid, Run, OutItem, int32(Free - 1));
+		return Sim;
+	}
+
+	void BM_FillInventoryGrid(benchmark::State& State)
+	{
+		const FEventDatabase Events;
+		uint32 Item = 0;
+		const std::unique_ptr<FSimulation> Sim = NearlyFullWagon(Events, Item);
+		FInventoryGrid& Grid = Sim->GetScratchGrid();
+		for (auto _ : State)
+		{
+			FillInventoryGrid(SampleDb(), Sim->GetRunState(), Grid, -1, -1);
+			benchmark::DoNotOptimize(Grid.Bits.data());
+		}
+	}
+
+	void BM_AddItemNearlyFullWagon(benchmark::State& State)
+	{
+		const FEventDatabase Events;
+		uint32 Item = 0;
+		const std::unique_ptr<FSimulation> Sim = NearlyFullWagon(Events, Item);
+		std::vector<FInventoryEntry>& Inventory = Sim->GetRunState().Inventory;
+		const size_t Size = Inventory.size();
+		const uint64 Before = GAllocations.load();
+		for (auto _ : State)
+		{
+			Sim->AddItem(Item, 1, true);
+			if (Inventory.size() != Size + 1 || !Inventory.back().IsPlaced())
+			{
+				State.SkipWithError("the stack found no place");
+				break;
+			}
+			Inventory.pop_back();
+		}
+		CheckNoAllocations(State, Before, "AddItem allocated");
+	}
+
+	void BM_DoesItemFit(benchmark::State& State)
+	{
+		const FEventDatabase Events;
+		uint32 Item = 0;
+		const std::unique_ptr<FSimulation> Sim = NearlyFullWagon(Events, Item);
+		const uint32 Shape = uint32(SampleDb().Items[Item].Shape);
+		int32 Cell = 0;
+		const uint64 Before = GAllocations.load();
+		for (auto _ : State)
+		{
+			benchmark::DoNotOptimize(Sim->DoesItemFit(Cell % 4, (Cell / 4) % 3, 0, Shape, 0, -1));
+			++Cell;
+		}
+		CheckNoAllocations(State, Before, "DoesItemFit allocated");
 	}
 
 	void BM_EvaluateTrigger(benchmark::State& State)
@@ -273,5 +353,8 @@ BENCHMARK(BM_AdvanceStatusEffectsOneDay);
 BENCHMARK(BM_GenerateRandomCharacter);
 BENCHMARK(BM_EvaluateLoneInteger);
 BENCHMARK(BM_EvaluateTrigger);
+BENCHMARK(BM_FillInventoryGrid);
+BENCHMARK(BM_AddItemNearlyFullWagon);
+BENCHMARK(BM_DoesItemFit);
 
 BENCHMARK_MAIN();

@@ -11,8 +11,10 @@
 #include "GameDB/GameDBLookups.h"
 #include "Simulation/SimParty.h"
 #include "Simulation/SimRandom.h"
+#include "Simulation/SimRiver.h"
 #include "Simulation/Simulation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -101,6 +103,7 @@ namespace Trekwood
 			"       trekwood sim info [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim characters [--seed S] [--count N] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim eval EXPR [--seed S] [--scenario NAME] [--content DIR] [--db FILE]\n"
+			"       trekwood sim river [--day N] [--location NAME] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"\n"
 			"random: the first N words (default 8) of the simulation's random generator seeded with S (default 0,\n"
 			"which stands for 12345), on one line.\n"
@@ -113,6 +116,9 @@ namespace Trekwood
 			"eval: compiles EXPR, an event function as a script writes it (e.g. '[\"Div\", 7, 2]'), and evaluates it on\n"
 			"a freshly started run of the scenario, as info starts it; prints the word as signed, then unsigned.\n"
 			"Without --seed the random codes give their fixed answers; with it they draw from a generator seeded with S.\n"
+			"river: the river at a crossing location (default the first on the scenario's journey) on day N of\n"
+			"waiting (default 0), for a party that arrived on the scenario's start date with its wagon and nothing\n"
+			"loaded: depth, width, current and its band, and the ford and caulk chances with their five parts.\n"
 			"\n"
 			"Exit codes: 0 done, 1 the run did not start or EXPR did not compile, 2 bad usage (an unknown scenario or\n"
 			"option), 3 the content\n"
@@ -131,19 +137,30 @@ namespace Trekwood
 			return 0;
 		}
 
+		// 0 with the database of the content loaded and the scenario chosen, else the exit code after saying why.
+		int LoadScenario(const FParsedArgs& Args, GameDB& Db, uint32& OutScenario)
+		{
+			if (const int Code = LoadSimDatabase(Args, ResolveContentDir(Args), Db))
+			{
+				return Code;
+			}
+			OutScenario = ParseSimScenario(Args, Db);
+			if (OutScenario >= Db.Scenarios.size())
+			{
+				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
+			}
+			return 0;
+		}
+
 		int RunCharacters(const FParsedArgs& Args)
 		{
 			const uint32 Seed = ParseSimNumber<uint32>(Args, "seed", 0);
 			const uint32 Count = ParseSimNumber<uint32>(Args, "count", 8);
 			auto Db = std::make_unique<GameDB>();
-			if (const int Code = LoadSimDatabase(Args, ResolveContentDir(Args), *Db))
+			uint32 Scenario = 0;
+			if (const int Code = LoadScenario(Args, *Db, Scenario))
 			{
 				return Code;
-			}
-			const uint32 Scenario = ParseSimScenario(Args, *Db);
-			if (Scenario >= Db->Scenarios.size())
-			{
-				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
 			}
 			FSimRandom Random(Seed);
 			std::vector<FPartyMember> Party;
@@ -203,6 +220,84 @@ namespace Trekwood
 			}
 			return 0;
 		}
+		int RunRiver(const FParsedArgs& Args)
+		{
+			for (const char* Foreign : {"seed", "count"})
+			{
+				if (Args.Has(Foreign))
+				{
+					throw FUsageError(std::string("river takes no --") + Foreign);
+				}
+			}
+			const uint32 DaysWaited = ParseNumber<uint32>(Args, "day", 0);
+			auto Db = std::make_unique<GameDB>();
+			uint32 Scenario = 0;
+			if (const int Code = LoadScenario(Args, *Db, Scenario))
+			{
+				return Code;
+			}
+			uint32 Location = 0;
+			if (const std::optional<std::string> Name = Args.Get("location"))
+			{
+				if (!FindLocationsRowIndex(*Db, Name->c_str(), Location))
+				{
+					throw FUsageError("no location '" + *Name + "' in the game database");
+				}
+				if (!HasLocationRiverCrossing(*Db, Location))
+				{
+					throw FUsageError("location '" + *Name + "' has no river crossing");
+				}
+			}
+			const ScenariosRow& Row = Db->Scenarios[Scenario];
+			if (!Args.Has("location"))
+			{
+				// The first river on the scenario's journey: locations in the order the routes reach them.
+				std::vector<uint32> Reached = {uint32(Row.StartLocation)};
+				bool bFound = false;
+				for (size_t Next = 0; Next < Reached.size() && !bFound; ++Next)
+				{
+					bFound = HasLocationRiverCrossing(*Db, Reached[Next]);
+					Location = Reached[Next];
+					for (const RoutesRow& Route : Db->Routes)
+					{
+						if (uint32(Route.Start) == Reached[Next] &&
+						    std::find(Reached.begin(), Reached.end(), uint32(Route.End)) == Reached.end())
+						{
+							Reached.push_back(uint32(Route.End));
+						}
+					}
+				}
+				if (!bFound)
+				{
+					return Fail("No location on the journey of scenario '" + Row.Name + "' has a river crossing");
+				}
+			}
+			auto Run = std::make_unique<FSimRunState>(*Db);
+			Run->Scenario = Scenario;
+			Run->GameState = uint32(EGameState::Location);
+			Run->Location = Location;
+			ChangeRunWagon(*Db, *Run, uint32(Row.Wagon));
+			const uint32 Year = uint32(Row.StartYear);
+			Run->LocationArriveDay = GetYearDay(Year, uint32(Row.StartMonth), uint32(Row.StartDay));
+			Run->DateTime = {Year, (Run->LocationArriveDay + DaysWaited) * SecondsPerDay + uint32(Row.StartHour) * 3600};
+
+			const FRiverCrossingInfo River(*Db, *Run);
+			FInventoryGrid Scratch;
+			std::printf("%s, day %u of waiting from day %u of %u: crossing %s\n", Db->Locations[Location].Name.c_str(),
+			            River.DaysWaited, Run->LocationArriveDay, Year,
+			            River.RiverCrossing < Db->RiverCrossings.size() ? Db->RiverCrossings[River.RiverCrossing].Name.c_str()
+			                                                           : "(none)");
+			std::printf("depth %.6g, width %.6g, current %.6g (%s)\n", double(River.Depth), double(River.Width),
+			            double(River.Current), ERiverCurrentsToString(int32(River.GetCurrentBand())));
+			for (const auto& [Name, Chance] : {std::pair{"ford", River.GetFordChance(Scratch)},
+			                                   std::pair{"caulk", River.GetCaulkChance(Scratch)}})
+			{
+				std::printf("%s %.6g = base %.6g + wait %.6g + damage %.6g + pelts %.6g + unpack %.6g\n", Name,
+				            double(Chance.Total), double(Chance.Base), double(Chance.Wait), double(Chance.Damage),
+				            double(Chance.Pelts), double(Chance.Unpack));
+			}
+			return 0;
+		}
 	}
 
 	int RunSim(const FParsedArgs& Args)
@@ -219,7 +314,7 @@ namespace Trekwood
 		}
 		if (What.size() != 1)
 		{
-			throw FUsageError("say what to run: 'random', 'info', 'characters' or 'eval'");
+			throw FUsageError("say what to run: 'random', 'info', 'characters', 'eval' or 'river'");
 		}
 		if (What[0] == "random")
 		{
@@ -239,6 +334,10 @@ namespace Trekwood
 		if (What[0] == "characters")
 		{
 			return RunCharacters(Args);
+		}
+		if (What[0] == "river")
+		{
+			return RunRiver(Args);
 		}
 		throw FUsageError("unknown sim command '" + What[0] + "'");
 	}

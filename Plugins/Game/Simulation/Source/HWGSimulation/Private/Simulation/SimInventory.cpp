@@ -7,6 +7,7 @@
 #include "SimRows.h"
 #include "Simulation/SimMath.h"
 #include "Simulation/SimWagon.h"
+#include "Simulation/SimGravestones.h"
 #include "Simulation/Simulation.h"
 
 #include <algorithm>
@@ -271,23 +272,6 @@ void FSimulation::PostInventoryUpdate(uint32 Item, int32 Change)
 	PostEvent(FSimEvent(ESimEventType::InventoryUpdate).SetU32(0, Item).SetI32(1, Change));
 }
 
-bool FSimulation::IsEventAvailable(const FPendingEvent& Request)
-{
-	(void)Request;
-	return false;
-}
-
-bool FSimulation::HasEventFlowState() const
-{
-	return false;
-}
-
-bool FSimulation::RunNestedEvent(const FPendingEvent& Request)
-{
-	(void)Request;
-	return false;
-}
-
 bool FSimulation::DoesItemFit(int32 X, int32 Y, uint32 Rotation, uint32 Shape, int32 SkipInventoryIndex,
                               int32 SkipCartIndex)
 {
@@ -526,4 +510,39 @@ uint32 FSimulation::GetItemPrice(uint32 Item) const
 {
 	const ItemsRow* Row = FindRow(Db->Items, Item);
 	return Row ? RoundedPrice(GetShopCostMultiply(), float(Row->StackCount) * float(Row->BaseCost)) : 0;
+}
+
+bool FSimulation::ExecuteGoodsCommand(const FSimCommand& Command)
+{
+	constexpr uint32 CommandDiscardUnpackedInventory = 16;
+	constexpr uint32 CommandCommitGravestone = 37;
+	constexpr uint32 CommandSetAccessibilityOption = 44;
+	constexpr uint32 CommandAddItem = 48;
+	constexpr uint32 CommandSetPriorityFood = 56;
+	switch (Command.Type)
+	{
+	case CommandDiscardUnpackedInventory:
+		DiscardUnplacedItems();
+		return true;
+	case CommandCommitGravestone:
+		AddLocalGravestone();
+		return true;
+	case CommandSetAccessibilityOption:
+	{
+		const std::string* Text = Command.GetText();
+		SetIdFlagInMap(RunState.AccessibilitySettings, Command.A, (Command.B & 0xFF) != 0, Text ? *Text : std::string());
+		return true;
+	}
+	case CommandAddItem:
+		AddItem(Command.A, int32(Command.B), true);
+		return true;
+	case CommandSetPriorityFood:
+		if (Command.B < RunState.Inventory.size() && RunState.Inventory[Command.B].Item == Command.A)
+		{
+			RunState.PriorityFood = {Command.A, int32(Command.B), true};
+		}
+		return true;
+	default:
+		return false;
+	}
 }

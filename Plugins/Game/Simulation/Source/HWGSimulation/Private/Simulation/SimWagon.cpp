@@ -213,3 +213,45 @@ void FSimulation::DropDisplacedItems(uint32 Type)
 	}
 	NoteUnpackedInventoryChanged();
 }
+
+bool FSimulation::ExecuteGoodsDebugCommand(const FSimDebugCommand& Command)
+{
+	constexpr uint32 CheatAddInventory = 0;
+	constexpr uint32 CheatRemoveInventory = 1;
+	constexpr uint32 SwitchExposeToDamagedSlots = 21;
+	constexpr uint32 CheatChangeWagonSlotType = 22;
+	switch (Command.Type)
+	{
+	case CheatAddInventory:
+	case CheatRemoveInventory:
+		if (Command.A >= Db->Items.size())
+		{
+			return false;
+		}
+		if (Command.Type == CheatAddInventory)
+		{
+			AddItem(Command.A, int32(Command.B), true);
+		}
+		else
+		{
+			RemoveItems(Command.A, int32(Command.B), -1);
+		}
+		return true;
+	case SwitchExposeToDamagedSlots:
+		ChangeWagonSlotTypes(Exposed, Weakened);
+		return true;
+	case CheatChangeWagonSlotType:
+	{
+		const uint32 Type = Command.GetByteOfA(0);
+		if (Type == Weakened || Type == Exposed)
+		{
+			DamageWagon(Type, 1, false, int32(Command.B), int32(Command.C));
+			return true;
+		}
+		// A repair (None) is the wagon-repair item's rule, which the inventory commands bring; Disabled does nothing.
+		return Type == Disabled;
+	}
+	default:
+		return false;
+	}
+}

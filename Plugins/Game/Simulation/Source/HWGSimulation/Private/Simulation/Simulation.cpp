@@ -272,18 +272,18 @@ bool FSimulation::ExecuteCommand(const FSimCommand& Command)
 
 bool FSimulation::ExecuteGenericCommand(const FSimCommand& Command)
 {
-	return ExecutePartyCommand(Command);
+	return ExecutePartyCommand(Command) || ExecuteGoodsCommand(Command);
 }
 
 bool FSimulation::ExecuteDebugCommand(const FSimDebugCommand& Command)
 {
-	(void)Command;
 	if (bBusy)
 	{
 		return false;
 	}
-	// No debug command type is handled by the core yet; each one that is comes with its rule.
-	return false;
+	FBusyScope Busy(bBusy);
+	// Each debug command type is handled with its rule; the goods ones so far.
+	return ExecuteGoodsDebugCommand(Command);
 }
 
 void FSimulation::RunRouteChallengeScripts(bool bForce)

@@ -209,6 +209,10 @@ private:
 	void ComputeLocationDistances();
 	void ComputeScheduleDays();
 	bool ExecutePartyCommand(const FSimCommand& Command);
+	/** The goods commands: discard unplaced goods, leave a gravestone, accessibility options, add items, priority food. */
+	bool ExecuteGoodsCommand(const FSimCommand& Command);
+	/** Adding and removing goods, and the wagon's cells; false for other types. */
+	bool ExecuteGoodsDebugCommand(const FSimDebugCommand& Command);
 	FPartyMember* FindActiveMember(uint32 Member);
 	void ApplyTraitCaps(FPartyMember& Member, const TraitStatCapsRow& Cap);
 	float ScaleMaxAdjust(const FPartyMember& Member, uint32 Stat, float Amount) const;

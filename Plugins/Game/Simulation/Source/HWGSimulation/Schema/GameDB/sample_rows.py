@@ -43,7 +43,20 @@ sample_row("Locations", "Emberfield", {"RouteScheduleDays": 0, "UniqueID": 1})
 sample_row("Locations", "Copperford", {"RouteScheduleDays": 12, "UniqueID": 2})
 sample_row("Locations", "Larkspur", {"RouteScheduleDays": 4, "UniqueID": 3})
 sample_row("Locations", "Thistlemere", {"RouteScheduleDays": 9, "UniqueID": 4})
-sample_row("LocationRiverCrossings", "Copperford#0")
+sample_row("LocationRiverCrossings", "Copperford#0", {"RiverCrossing": "CopperfordShallows"})
+# The river at Copperford falls from 6 ft to 2.5 ft over five days of waiting; the ford closes at 4 ft.
+sample_row("RiverCrossings", "CopperfordShallows",
+           {"MaxPelts": 3, "FordSuccessPercent": 35.0, "FordWaitPercent": 20.0, "FordDamagePercent": 15.0,
+            "FordPeltPercent": 15.0, "FordUnpackPercent": 15.0, "CaulkSuccessPercent": 45.0, "CaulkWaitPercent": 10.0,
+            "CaulkDamagePercent": 20.0, "CaulkPeltPercent": 10.0, "CaulkUnpackPercent": 15.0, "MaxWaitDays": 5.0,
+            "DepthMax": 6.0, "DepthMin": 2.5, "DepthNoise": 0.8, "CurrentMax": 7.5, "CurrentMin": 3.0,
+            "CurrentNoise": 1.5, "WidthMin": 60.0, "WidthMax": 140.0, "Length": 90.0, "RealLength": 100.0})
+# Upper bounds of the current bands, in percent of GlobalRiverCrossing.MaxCurrent.
+sample_row("RiverCurrentRanges", "25#Slow")
+sample_row("RiverCurrentRanges", "50#Moderate")
+sample_row("RiverCurrentRanges", "75#Fast")
+sample_row("RiverCurrentRanges", "100#Rapid")
+sample_row("GlobalRiverCrossing", None, {"MaxDepth": 8.0, "MaxWidth": 160.0, "MaxCurrent": 10.0, "FordMaxDepth": 4.0})
 sample_row("Routes", "EmberfieldToCopperford",
            {"Start": "Emberfield", "End": "Copperford", "Distance": 120.5, "StartYear": 1800, "EndYear": 1900,
             "MaxWaypoints": 2})
@@ -83,7 +96,8 @@ sample_row("WagonGridNames", "OpenSide")
 sample_row("WagonGrids", "CrackedBoards#0#0")
 sample_row("WagonGrids", "LooseBoards#3#2")
 sample_row("WagonGrids", "OpenSide#1#1")
-sample_row("Wagons", "Prairie", {"Oxen": 4, "Width": 4, "Height": 3, "BaseCost": 40, "DisabledSlots": "CrackedBoards",
+sample_row("Wagons", "Prairie", {"Oxen": 4, "Width": 4, "Height": 3, "BaseCost": 40, "SlotDamageLimit": 4,
+                                 "DisabledSlots": "CrackedBoards",
                                  "WeakenedSlots": "LooseBoards", "ExposedSlots": "OpenSide"})
 sample_row("Scenarios", "WillowRun",
            {"StartLocation": "Emberfield", "FinalLocation": "Thistlemere", "Wagon": "Prairie", "OxenCount": 4,

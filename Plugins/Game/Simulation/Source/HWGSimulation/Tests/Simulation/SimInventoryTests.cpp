@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
 
 using namespace GoodsTestWorld;
@@ -300,4 +301,101 @@ TEST_F(FInventoryTest, FittingSkipsTheMovedEntry)
 	EXPECT_FALSE(Sim->DoesItemFit(3, 0, 0, Single, -1, -1));
 	EXPECT_FALSE(Sim->DoesItemFit(0, 2, 0, Single, -1, -1));
 	EXPECT_TRUE(Sim->DoesItemFit(3, 2, 0, Single, -1, -1));
+}
+
+TEST_F(FInventoryTest, GoodsCommands)
+{
+	auto Command = [](uint32 Type, uint32 A = 0, uint32 B = 0) { return Cmd(Type, A, B); };
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(48, Jerky, 12)));
+	EXPECT_EQ(Inventory(), (std::vector<E>{{Jerky, 10, 0, 0, 0}, {Jerky, 2, 1, 0, 0}}));
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(48, Jerky, uint32(-3))));
+	EXPECT_EQ(CountInventoryItem(Inventory(), Jerky), 12);
+	// The priority food is chosen only where the entry holds it.
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(56, Beans, 1)));
+	EXPECT_EQ(Run().PriorityFood, (FPriorityFood{NoItem, -1, false}));
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(56, Jerky, 1)));
+	EXPECT_EQ(Run().PriorityFood, (FPriorityFood{Jerky, 1, true}));
+	Inventory().push_back({Coins, 5, U, U, 0});
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(16)));
+	EXPECT_FALSE(Run().HasUnplacedItems());
+	FSimCommand Option = Command(44, 3, 1);
+	Option.SetPayload(std::string("bold"));
+	EXPECT_TRUE(Sim->ExecuteCommand(Option));
+	EXPECT_EQ(Run().AccessibilitySettings, (TMap<uint32, std::string>{{3, "bold"}}));
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(44, 3, 0x100)));
+	EXPECT_TRUE(Run().AccessibilitySettings.empty());
+	Run().RouteProgress = 4.0f;
+	Db->GlobalGravestones.MaxLocalGravestones = 5;
+	EXPECT_TRUE(Sim->ExecuteCommand(Command(37)));
+	EXPECT_EQ(Run().Gravestone.size(), 1u);
+}
+
+// Random runs of the goods rules keep three things true: placed stacks never share a cell nor stand on a closed
+// one, every unit added or removed is accounted for, and the priority-food position names a stack of that food.
+TEST_F(FInventoryTest, RandomRulesKeepTheWagonSound)
+{
+	const uint32 Items[] = {Jerky, Beans, Coins, Wheel, Crate, Plough, Lantern};
+	for (uint32 Seed = 1; Seed <= 60; ++Seed)
+	{
+		Rebuild();
+		FSimRandom Dice(Seed);
+		Run().Random = FSimRandom(Seed + 1000);
+		std::map<uint32, int32> Expected;
+		for (int32 Step = 0; Step < 40; ++Step)
+		{
+			const uint32 Item = Items[Dice.RandomRange(0, 6)];
+			const int32 Count = Dice.RandomRange(1, 12);
+			switch (Dice.RandomRange(0, 5))
+			{
+			case 0:
+			case 1:
+				Sim->AddItem(Item, Count, true);
+				Expected[Item] += Count;
+				break;
+			case 2:
+				Sim->RemoveItems(Item, Count, Dice.RandomRange(-1, int32(Inventory().size())));
+				Expected[Item] = std::max(0, Expected[Item] - Count);
+				break;
+			case 3:
+				Sim->DamageWagon(uint32(Dice.RandomRange(1, 3)), uint32(Dice.RandomRange(1, 3)), Dice.RandomRange(0, 1) == 1,
+				                 Dice.RandomRange(-1, 4), Dice.RandomRange(-1, 3));
+				break;
+			case 4:
+				for (const E& Entry : Inventory())
+				{
+					Expected[Entry.Item] -= Entry.IsPlaced() ? 0 : Entry.Count;
+				}
+				Sim->DiscardUnplacedItems();
+				break;
+			default:
+				if (!Inventory().empty())
+				{
+					const int32 Index = Dice.RandomRange(0, int32(Inventory().size()) - 1);
+					Run().PriorityFood = {Inventory()[size_t(Index)].Item, Index, true};
+				}
+				break;
+			}
+			FInventoryGrid Grid;
+			BuildWagonGrid(*Db, Run(), Grid);
+			for (const E& Entry : Inventory())
+			{
+				if (Entry.IsPlaced())
+				{
+					const FInventoryGrid& Shape = Db->ItemShapes[size_t(Db->Items[Entry.Item].Shape)].Shape;
+					ASSERT_TRUE(CanPlaceShape(Entry.X, Entry.Y, Entry.Rotation, Shape, Grid)) << Seed << " step " << Step;
+					MarkShape(Entry.X, Entry.Y, Entry.Rotation, Shape, Grid);
+				}
+			}
+			for (uint32 Counted : Items)
+			{
+				ASSERT_EQ(CountInventoryItem(Inventory(), Counted), Expected[Counted]) << Seed << " step " << Step;
+			}
+			const FPriorityFood& Priority = Run().PriorityFood;
+			if (Priority.Position >= 0)
+			{
+				ASSERT_LT(size_t(Priority.Position), Inventory().size()) << Seed << " step " << Step;
+				ASSERT_EQ(Inventory()[size_t(Priority.Position)].Item, Priority.Item) << Seed << " step " << Step;
+			}
+		}
+	}
 }

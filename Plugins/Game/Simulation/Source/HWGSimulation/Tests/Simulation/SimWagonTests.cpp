@@ -193,3 +193,22 @@ TEST_F(FWagonTest, RevalidatingInTheShop)
 	          (std::vector<FInventoryEntry>{{Wheel, 1, -999, -999, 0}, {Wheel, 1, -999, -999, 0}, {Wheel, 1, 2, 2, 0}}));
 	EXPECT_FALSE(RevalidateItemPositions(*Db, Run(), Grid));
 }
+
+TEST_F(FWagonTest, DebugCommandsForGoodsAndCells)
+{
+	auto Debug = [](uint32 Type, uint32 A = 0, uint32 B = 0, uint32 C = 0) { return FSimDebugCommand{Type, A, B, C}; };
+	EXPECT_TRUE(Sim->ExecuteDebugCommand(Debug(0, Jerky, 4)));
+	EXPECT_EQ(CountInventoryItem(Run().Inventory, Jerky), 4);
+	EXPECT_TRUE(Sim->ExecuteDebugCommand(Debug(1, Jerky, 3)));
+	EXPECT_EQ(CountInventoryItem(Run().Inventory, Jerky), 1);
+	EXPECT_FALSE(Sim->ExecuteDebugCommand(Debug(0, 99, 1)));
+	// Damage one cell of a type from (2, 1), then turn exposed cells into weakened ones.
+	EXPECT_TRUE(Sim->ExecuteDebugCommand(Debug(22, Open, 2, 1)));
+	EXPECT_EQ(CellsOf(Open), (std::set<std::pair<int32, int32>>{{2, 1}}));
+	EXPECT_TRUE(Sim->ExecuteDebugCommand(Debug(21)));
+	EXPECT_EQ(CellsOf(Weak), (std::set<std::pair<int32, int32>>{{2, 1}}));
+	EXPECT_TRUE(Sim->ExecuteDebugCommand(Debug(22, Gone, 0, 0)));
+	EXPECT_EQ(CountWagonSlotsWithDamage(Run(), Gone), 0u);
+	EXPECT_FALSE(Sim->ExecuteDebugCommand(Debug(22, None, 2, 1)));
+	EXPECT_FALSE(Sim->ExecuteDebugCommand(Debug(7)));
+}

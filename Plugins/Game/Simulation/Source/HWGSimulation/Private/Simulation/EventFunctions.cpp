@@ -1428,7 +1428,7 @@ namespace
 	uint32 GetContractModifierNumericParam(const FOperands& Ops)
 	{
 		// Read in place: the modifier is not copied.
-		if (const FContractModifier* Modifier = Ops.State().ContractConfig.FindModifier(Ops.Word(1)))
+		if (const FActiveContractModifier* Modifier = Ops.State().ContractConfig.FindModifier(Ops.Word(1)))
 		{
 			const uint32 Param = Ops.Eval(2);
 			if (Param < Modifier->NumericParams.size())

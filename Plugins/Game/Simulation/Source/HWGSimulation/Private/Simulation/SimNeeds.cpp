@@ -58,7 +58,7 @@ const DifficultySettingsRow* GetDifficultySettingsRow(const GameDB& Db, const FS
 uint32 FSimulation::GetDailyFoodNeed(uint32 Ration) const
 {
 	float Scale = 1.0f;
-	if (const FContractModifier* Modifier = RunState.ContractConfig.FindModifier(uint32(EContractModifierType::RationScale)))
+	if (const FActiveContractModifier* Modifier = RunState.ContractConfig.FindModifier(uint32(EContractModifierType::RationScale)))
 	{
 		if (!Modifier->NumericParams.empty())
 		{

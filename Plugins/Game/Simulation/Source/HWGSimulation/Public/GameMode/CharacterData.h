@@ -5,18 +5,10 @@
 #include "Core/Containers.h"
 #include "Core/Name.h"
 #include "GameDB/DatabaseAccessStructs.h"
+#include "GameDB/RowHandleLess.h"
 #include "GameDB/GameDBEnums.h"
 #include "Internationalization/Text.h"
 
-/** Orders row handles by their row, so they can key an ordered map. */
-struct FRowHandleLess
-{
-	template <typename THandle>
-	bool operator()(const THandle& A, const THandle& B) const
-	{
-		return A.GetIndex() < B.GetIndex();
-	}
-};
 
 struct FCharacterData
 {

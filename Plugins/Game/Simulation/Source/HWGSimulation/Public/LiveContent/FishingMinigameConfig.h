@@ -5,16 +5,8 @@
 #include "Core/Containers.h"
 #include "Core/Name.h"
 #include "GameDB/DatabaseAccessStructs.h"
+#include "GameDB/RowHandleLess.h"
 
-/** Orders row handles by row, for sets of them. */
-struct FRowHandleLess
-{
-	template <typename THandle>
-	bool operator()(const THandle& A, const THandle& B) const
-	{
-		return A.GetIndex() < B.GetIndex();
-	}
-};
 
 struct FWGFishingMinigameConfig
 {

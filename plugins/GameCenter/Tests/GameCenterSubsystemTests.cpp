@@ -19,6 +19,7 @@
 #include "Misc/Base64.h"
 #include "Misc/CommandLine.h"
 #include "Misc/FileManager.h"
+#include "Misc/Paths.h"
 
 #include <gmock/gmock.h>
 
@@ -486,3 +487,171 @@ const FSaveScenario SaveScenarios[] = {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, GameCenterSubsystemSaves, ::testing::ValuesIn(SaveScenarios),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// ---- Reloading against iCloud -------------------------------------------------------------------------------------
+
+TEST_F(GameCenterSubsystem, AReloadReconcilesLocalFilesWithICloud)
+{
+	UAppleGameCenterSubsystem& Sub = Start();
+	const FString UserDir = SaveDir("_a1b2c3d4e5f60718293a4b5c6d7e8f90");
+
+	// Only in iCloud: listed with equal halves and written locally.
+	FGameCenterSavegame CloudOnly = NewSave("from the other device");
+	CloudOnly.Version = 1;
+	PutInCloud(CloudOnly);
+	// Local with a tag, gone from iCloud: listed with a CloudSave marked deleted.
+	FGameCenterSavegame Gone = NewSave("gone");
+	Gone.Tag = "t-old";
+	ASSERT_EQ(WriteSaveFile(Gone, UserDir + Gone.UUID + ".save"), ESaveFailureReason::None);
+	Heard();
+	Sub.ReloadSaves();
+	Pump();
+	EXPECT_THAT(Heard(), ElementsAre("SavegamesLoaded 2"));
+	for (const FGameCenterSavegamePair& Pair : Sub.GetSavegames())
+	{
+		if (Pair.Savegame.UUID == CloudOnly.UUID)
+		{
+			EXPECT_EQ(Pair.CloudSave.Data, "from the other device");
+			EXPECT_EQ(Pair.Savegame.Data, Pair.CloudSave.Data);
+		}
+		else
+		{
+			EXPECT_EQ(Pair.Savegame.UUID, Gone.UUID);
+			EXPECT_TRUE(Pair.CloudSave.Deleted);
+			EXPECT_FALSE(Pair.Savegame.Deleted);
+		}
+	}
+	EXPECT_EQ(FilesIn(UserDir).size(), 2u);
+}
+
+TEST_F(GameCenterSubsystem, ADeletedRecordsTombstoneAsksICloudUntilICloudLacksIt)
+{
+	UAppleGameCenterSubsystem& Sub = Start();
+	const FString UserDir = SaveDir("_a1b2c3d4e5f60718293a4b5c6d7e8f90");
+	FGameCenterSavegame Save = NewSave("doomed");
+	Sub.Save(Save);
+	Pump();
+	Save = Sub.GetSavegames()[0].Savegame;
+	// iCloud will refuse the deletion once: the record stays there.
+	Cloud->Private().SetItemError(Save.UUID, 10);
+	Sub.DeleteSavegame(Save);
+	EXPECT_THAT(Sub.GetSavegames(), IsEmpty());
+	Pump();
+	ASSERT_EQ(FilesIn(UserDir).size(), 1u);
+	EXPECT_TRUE(FilesIn(UserDir)[0].Deleted);
+	ASSERT_TRUE(InCloud(Save.UUID));
+
+	// iCloud still has it: the reload asks again and keeps the tombstone.
+	Cloud->Private().ClearItemErrors();
+	Heard();
+	Sub.ReloadSaves();
+	Pump();
+	EXPECT_THAT(Heard(), ElementsAre("SavegamesLoaded 0"));
+	EXPECT_FALSE(InCloud(Save.UUID));
+	ASSERT_EQ(FilesIn(UserDir).size(), 1u);
+
+	// Now iCloud lacks it: the tombstone goes.
+	Sub.ReloadSaves();
+	Pump();
+	EXPECT_THAT(FilesIn(UserDir), IsEmpty());
+}
+
+TEST_F(GameCenterSubsystem, OfflineATombstoneIsRemovedOnReload)
+{
+	UAppleGameCenterSubsystem& Sub = Start(false);
+	FGameCenterSavegame Save = NewSave("doomed");
+	Sub.Save(Save);
+	Pump();
+	Save = Sub.GetSavegames()[0].Savegame;
+	Sub.DeleteSavegame(Save);
+	Pump();
+	ASSERT_EQ(FilesIn(UnclaimedDir()).size(), 1u);
+	Sub.ReloadSaves();
+	Pump();
+	EXPECT_THAT(FilesIn(UnclaimedDir()), IsEmpty());
+	EXPECT_EQ(Cloud->Private().NumModifyOperations(), 0);
+}
+
+// ---- Roaming settings ---------------------------------------------------------------------------------------------
+
+TEST_F(GameCenterSubsystem, TwoDevicesAgreeOnTheLaterValueAndEqualTimesKeepTheirOwn)
+{
+	// Each device has its own files and shares the one iCloud; each run is a fresh start on that device.
+	FTempDir OtherDevice;
+	const FString DeviceA = Folders->UserDir();
+	const FString DeviceB = OtherDevice.Path() + "User/";
+	auto Run = [&](const FString& Device, const std::function<void(UAppleGameCenterSubsystem&)>& Script)
+	{
+		FPaths::SetUserDir(Device);
+		CloudHelper::ResetForTesting();
+		GameKitHelper::ResetForTesting();
+		UAppleGameCenterSubsystem& Sub = Start();
+		Heard();
+		Script(Sub);
+		Pump();
+		Instance->Shutdown();
+		Instance.reset();
+	};
+	Run(DeviceA, [&](UAppleGameCenterSubsystem& A)
+	    {
+		    A.SetRoamingUserSetting("Volume", "3");
+		    A.SetRoamingUserSetting("Music", "a");
+		    Pump();
+		    // Online every change ends its pass with the event.
+		    EXPECT_THAT(Heard(), ElementsAre("SettingsUpdated", "SettingsUpdated"));
+	    });
+	Run(DeviceB, [&](UAppleGameCenterSubsystem& B)
+	    {
+		    EXPECT_EQ(B.GetRoamingUserSetting("VOLUME", "none", false), "3");
+		    B.SetRoamingUserSetting("Music", "b"); // the same moment as on A
+		    Clock.Advance(FTimespan::FromSeconds(5));
+		    B.SetRoamingUserSetting("volume", "7");
+		    Pump();
+		    EXPECT_EQ(B.GetRoamingUserSetting("Volume", "", false), "7");
+		    EXPECT_TRUE(B.HasRoamingUserSetting("VoLuMe"));
+		    EXPECT_EQ(B.GetSettingsFiles().at("G:Player7").Settings.size(), 2u);
+	    });
+	Run(DeviceA, [&](UAppleGameCenterSubsystem& A)
+	    {
+		    EXPECT_EQ(A.GetRoamingUserSetting("volume", "", false), "7");
+		    EXPECT_EQ(A.GetRoamingUserSetting("Music", "", false), "a");
+	    });
+	Run(DeviceB, [&](UAppleGameCenterSubsystem& B)
+	    { EXPECT_EQ(B.GetRoamingUserSetting("Music", "", false), "b"); });
+	FPaths::SetUserDir(DeviceA);
+}
+
+TEST_F(GameCenterSubsystem, AStoredDefaultGivesWayToAnOldICloudValue)
+{
+	UAppleGameCenterSubsystem& Sub = Start();
+	EXPECT_EQ(Sub.GetRoamingUserSetting("Speed", "1", false), "1");
+	EXPECT_THAT(Sub.GetSettingsFiles(), IsEmpty());
+	EXPECT_EQ(Sub.GetRoamingUserSetting("Speed", "1", true), "1");
+	Pump();
+	FLoadSettingsFilesReturn FromCloud;
+	FromCloud.Success = true;
+	FromCloud.SettingsFiles["G:Player7"].Settings["speed"] = {"4", FDateTime(2001, 1, 1)};
+	Sub.HandleCloudSettingsLoaded(FromCloud);
+	Pump();
+	EXPECT_EQ(Sub.GetRoamingUserSetting("Speed", "1", true), "4");
+}
+
+TEST_F(GameCenterSubsystem, OfflineSettingsRaiseNothingAndStayWithTheirUserKey)
+{
+	UAppleGameCenterSubsystem& Sub = Make();
+	// Before Game Center answers, values go under "NoGCUser" and stay there.
+	Sub.SetRoamingUserSetting("Volume", "2");
+	Sub.Begin(0, false);
+	Pump();
+	Heard();
+	EXPECT_EQ(Sub.GetSettingsUserKey(), "DummyUser");
+	Sub.SetRoamingUserSetting("Volume", "5");
+	Pump();
+	EXPECT_THAT(Heard(), IsEmpty());
+	EXPECT_EQ(Sub.GetSettingsFiles().at("NoGCUser").Settings.at("Volume").Value, "2");
+	EXPECT_EQ(Sub.GetSettingsFiles().at("DummyUser").Settings.at("Volume").Value, "5");
+	Sub.ReloadSettings();
+	Pump();
+	EXPECT_THAT(Heard(), ElementsAre("SettingsUpdated"));
+	EXPECT_EQ(Sub.GetSettingsFiles().at("NoGCUser").Settings.at("Volume").Value, "2");
+}

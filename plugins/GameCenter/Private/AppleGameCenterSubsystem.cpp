@@ -12,7 +12,13 @@
 #include "Core/DispatchQueue.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
+#include "Misc/FileHelper.h"
 #include "Misc/Parse.h"
+#include "Misc/Paths.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <random>
 
 #include <cctype>
 
@@ -367,11 +373,113 @@ void UAppleGameCenterSubsystem::HandleLocalSettingsSaved(const FSaveLocalSetting
 	}
 }
 
-// ---- Content features without a handler of their own yet ------------------------------------------------------------
+// ---- Public documents, files and the content's Game Center features ----------------------------------------------
 
-void UAppleGameCenterSubsystem::HandlePublicDataSaved(const FSavePublicDataReturn&) {}
-void UAppleGameCenterSubsystem::HandlePublicDataLoaded(const FLoadPublicDataReturn&) {}
-void UAppleGameCenterSubsystem::HandleLeaderboardEntries(const FGetLeaderboardEntriesReturn&) {}
+FString MakePublicRecordId()
+{
+	// Every player shares the public database, so the whole 52-bit space must be reachable: the bits come straight
+	// from the random device rather than from a generator seeded with fewer bits.
+	std::random_device Device("/dev/urandom");
+	const uint64 High = Device();
+	const uint64 Low = Device();
+	const uint64 Id = ((High << 32) | (Low & 0xffffffffu)) & ((uint64(1) << 52) - 1);
+	return FString::Printf("%llu", static_cast<unsigned long long>(Id));
+}
+
+void UAppleGameCenterSubsystem::LoadPublicCloudData(const TArray<FString>& RecordIds)
+{
+	if (bRetailDemo)
+	{
+		return;
+	}
+	GetMainQueue().Async([RecordIds] { CloudHelper::SharedCloudHelper().LoadPublicData(RecordIds); });
+}
+
+FString UAppleGameCenterSubsystem::SaveUniquePublicCloudData(const FString& Data)
+{
+	if (bRetailDemo)
+	{
+		return FString();
+	}
+	const FString Id = MakePublicRecordId();
+	GetMainQueue().Async([Id, Data] { CloudHelper::SharedCloudHelper().SavePublicData(Id, Data); });
+	return Id;
+}
+
+void UAppleGameCenterSubsystem::DeleteUniquePublicCloudData(const FString& RecordId)
+{
+	if (bRetailDemo)
+	{
+		return;
+	}
+	GetMainQueue().Async([RecordId] { CloudHelper::SharedCloudHelper().DeletePublicData(RecordId); });
+}
+
+FString UAppleGameCenterSubsystem::LoadFile(const FString& Filename) const
+{
+	if (bRetailDemo)
+	{
+		return FString();
+	}
+	const FString Path = FPaths::ConvertRelativePathToFull(GetApplicationSupportDirectory() + "/" + Filename);
+	FString Text;
+	if (!StaysInAppStorage(Path) || !FFileHelper::LoadFileToString(Text, Path))
+	{
+		return FString();
+	}
+	return Text;
+}
+
+void UAppleGameCenterSubsystem::HandlePublicDataSaved(const FSavePublicDataReturn& Result)
+{
+	if (OnPublicDataSaved.IsBound())
+	{
+		// The base follows the prefix, as the id was written: "0x" hexadecimal, a leading 0 octal, else decimal.
+		const std::string& Text = Result.RecordName.ToStdString();
+		char* End = nullptr;
+		errno = 0;
+		const unsigned long long Id = std::strtoull(Text.c_str(), &End, 0);
+		const bool bNumber = End != Text.c_str() && errno == 0;
+		OnPublicDataSaved.Broadcast(Result.Success, Result.IsDuplicateRecordId, bNumber ? static_cast<int64>(Id) : 0);
+	}
+}
+
+void UAppleGameCenterSubsystem::HandlePublicDataLoaded(const FLoadPublicDataReturn& Result)
+{
+	if (OnPublicDataLoaded.IsBound())
+	{
+		TArray<FPublicDataRecord> Records;
+		for (const auto& [Id, Data] : Result.Records)
+		{
+			Records.push_back({Id, Data});
+		}
+		OnPublicDataLoaded.Broadcast(Result.Success, Records);
+	}
+}
+
+void UAppleGameCenterSubsystem::HandleLeaderboardEntries(const FGetLeaderboardEntriesReturn& Result)
+{
+	if (OnGetLeaderboardScores.IsBound())
+	{
+		OnGetLeaderboardScores.Broadcast(Result.Entries);
+	}
+}
+
+void UAppleGameCenterSubsystem::HandlePresentingGameCenter(const FIsPresentingGameCenterReturn& Result)
+{
+	if (Result.Success && OnIsPresentingGameCenter.IsBound())
+	{
+		OnIsPresentingGameCenter.Broadcast(Result.IsPresenting);
+	}
+}
+
+void UAppleGameCenterSubsystem::HandleDocumentPublished(const FPublishDocumentReturn& Result)
+{
+	if (OnDocumentPublish.IsBound())
+	{
+		OnDocumentPublish.Broadcast(Result.Success, Result.FailureReason);
+	}
+}
+
+// Avatars are not decoded yet: the answer is dropped.
 void UAppleGameCenterSubsystem::HandleAvatarLoaded(const FLoadAvatarReturn&) {}
-void UAppleGameCenterSubsystem::HandlePresentingGameCenter(const FIsPresentingGameCenterReturn&) {}
-void UAppleGameCenterSubsystem::HandleDocumentPublished(const FPublishDocumentReturn&) {}

@@ -27,6 +27,11 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnSavegamesLoaded, TArray<FGameCent
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FOnSavegameSaved, bool, Success, ESaveFailureReason, SaveError,
                                                FGameCenterSavegamePair, SavegamePair);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnRoamingSettingsUpdated);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FOnPublicDataSaved, bool, Success, bool, IsDuplicate, int64, RecordId);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnIsPresentingGameCenter, bool, IsPresenting);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnPublicDataLoaded, bool, Success, TArray<FPublicDataRecord>, Records);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGetLeaderboardScores, FLeaderboardEntryArray, LeaderboardEntries);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnDocumentPublish, bool, Success, EPublishFailureReason, PublishError);
 
 class UAppleGameCenterSubsystem : public UGameInstanceSubsystem, public IGameCenterResultHandler
 {
@@ -51,6 +56,14 @@ public:
 	int64 GetFreeSaveSpace() const;
 	// Copies a packaged file into Documents; the answer is OnDocumentPublish (kind 18).
 	void PublishDocument(const FString& RelativeSource, const FString& Destination);
+
+	// Public documents: ids are decimal texts below 2^52, drawn from the system's random device.
+	void LoadPublicCloudData(const TArray<FString>& RecordIds);
+	// Returns the new record's id at once; the outcome comes later through OnPublicDataSaved.
+	FString SaveUniquePublicCloudData(const FString& Data);
+	void DeleteUniquePublicCloudData(const FString& RecordId);
+	// A text file below Application Support; empty when it cannot be read or the name leads out of the app's folder.
+	FString LoadFile(const FString& Filename) const;
 
 	// Savegames. Save and SaveLocal stamp the caller's record (its variable receives the changes).
 	void Save(FGameCenterSavegame& Savegame) { SaveSavegame(Savegame, true); }
@@ -113,7 +126,12 @@ public:
 	FOnSignInStateChanged OnGameCenterUserChange;
 	FOnSavegamesLoaded OnSavegamesLoaded;
 	FOnSavegameSaved OnSavegameSaved;
+	FOnPublicDataSaved OnPublicDataSaved;
+	FOnIsPresentingGameCenter OnIsPresentingGameCenter;
+	FOnPublicDataLoaded OnPublicDataLoaded;
+	FOnGetLeaderboardScores OnGetLeaderboardScores;
 	FOnRoamingSettingsUpdated OnRoamingSettingsUpdated;
+	FOnDocumentPublish OnDocumentPublish;
 
 private:
 	// Handles a record this subsystem simulates, to the end, before the caller goes on.
@@ -145,6 +163,9 @@ private:
 	bool bRetailDemo = false;
 	bool bFirstGameplaySession = false;
 };
+
+// A fresh public record id: 52 random bits of the system's random device, as a decimal text.
+FString MakePublicRecordId();
 
 // The number that directly follows the word "overridesaveversion" (any letter case, not preceded by a letter or
 // digit; blanks before the number skipped): none without the word, 0 when no digits follow.

@@ -24,6 +24,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 #include <optional>
 
 using ::testing::ElementsAre;
@@ -654,4 +655,97 @@ TEST_F(GameCenterSubsystem, OfflineSettingsRaiseNothingAndStayWithTheirUserKey)
 	Pump();
 	EXPECT_THAT(Heard(), ElementsAre("SettingsUpdated"));
 	EXPECT_EQ(Sub.GetSettingsFiles().at("NoGCUser").Settings.at("Volume").Value, "2");
+}
+
+// ---- Public documents, files and leaderboards ---------------------------------------------------------------------
+
+TEST_F(GameCenterSubsystem, PublicIdsAreDecimalBelowTwoToTheFiftyTwo)
+{
+	UAppleGameCenterSubsystem& Sub = Start();
+	std::set<std::string> Seen;
+	std::string First;
+	bool bHighBitSeen = false;
+	for (int32 I = 0; I < 200; ++I)
+	{
+		const std::string Id = (I == 0 ? Sub.SaveUniquePublicCloudData("route") : MakePublicRecordId()).ToStdString();
+		ASSERT_FALSE(Id.empty());
+		EXPECT_LE(Id.size(), 16u) << Id;
+		EXPECT_EQ(Id.find_first_not_of("0123456789"), std::string::npos) << Id;
+		EXPECT_TRUE(Id == "0" || Id[0] != '0') << Id;
+		const unsigned long long Value = std::stoull(Id);
+		EXPECT_LT(Value, 1ull << 52);
+		bHighBitSeen = bHighBitSeen || Value >= (1ull << 51);
+		Seen.insert(Id);
+		First = I == 0 ? Id : First;
+	}
+	EXPECT_EQ(Seen.size(), 200u);
+	// Values above 2^32 are reachable (half of all draws land in the top bit's half).
+	EXPECT_TRUE(bHighBitSeen);
+
+	std::vector<std::pair<bool, int64>> Saved;
+	Sub.OnPublicDataSaved.AddLambda([&](bool bSuccess, bool, int64 Id) { Saved.emplace_back(bSuccess, Id); });
+	Pump();
+	ASSERT_EQ(Saved.size(), 1u);
+	EXPECT_TRUE(Saved[0].first);
+	EXPECT_EQ(std::to_string(Saved[0].second), First);
+	EXPECT_TRUE(Cloud->Public().GetRecord(FString(std::to_string(Saved[0].second))));
+
+	const struct
+	{
+		const char* RecordName;
+		int64 Id;
+	} Names[] = {{"123", 123}, {"0x1f", 31}, {"017", 15}, {"route", 0}};
+	for (const auto& Name : Names)
+	{
+		Saved.clear();
+		FSavePublicDataReturn Answer;
+		Answer.Success = true;
+		Answer.RecordName = Name.RecordName;
+		Sub.HandlePublicDataSaved(Answer);
+		ASSERT_EQ(Saved.size(), 1u);
+		EXPECT_EQ(Saved[0].second, Name.Id) << Name.RecordName;
+	}
+}
+
+TEST_F(GameCenterSubsystem, LoadFileReadsOnlyInsideTheAppsFolder)
+{
+	UAppleGameCenterSubsystem& Sub = Start(false);
+	WriteTextFile(GetApplicationSupportDirectory() + "Notes/trail.txt", "cairns ahead");
+	WriteTextFile(Folders->UserDir() + "Documents/map.txt", "beside");
+	WriteTextFile(Folders->Temp().Path() + "outside.txt", "secret");
+	const struct
+	{
+		const char* Name;
+		const char* Text;
+	} Cases[] = {
+	    {"Notes/trail.txt", "cairns ahead"},
+	    {"missing.txt", ""},
+	    {"../Documents/map.txt", "beside"},
+	    {"../../outside.txt", ""},
+	    {"Notes/../../../outside.txt", ""},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(Sub.LoadFile(Case.Name), Case.Text) << Case.Name;
+	}
+}
+
+TEST_F(GameCenterSubsystem, LeaderboardEntriesReachTheContentInRankOrder)
+{
+	UAppleGameCenterSubsystem& Sub = Start(false);
+	std::vector<std::string> Ranks;
+	Sub.OnGetLeaderboardScores.AddLambda(
+	    [&](FLeaderboardEntryArray Board)
+	    {
+		    for (const FLeaderboardEntry& Entry : Board.Entries)
+		    {
+			    Ranks.push_back(Entry.Rank.ToStdString());
+		    }
+	    });
+	HandleGKCallback(Sub, 10,
+	                 MakeGetLeaderboardEntriesReturn(true, "", "ridge",
+	                                                 {MakeLeaderboardEntry("a", "A", 10, 3, 0),
+	                                                  MakeLeaderboardEntry("b", "B", 30, 1, 0),
+	                                                  MakeLeaderboardEntry("c", "C", 20, 2, 0)}));
+	EXPECT_THAT(Ranks, ElementsAre("1", "2", "3"));
 }

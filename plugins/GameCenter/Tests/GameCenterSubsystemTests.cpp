@@ -294,6 +294,19 @@ TEST_F(GameCenterSubsystem, OnlineSignInRunsGameCenterThenICloudThenTheLoads)
 	EXPECT_TRUE(Sub.IsGameCenterUserUnderage());
 }
 
+TEST_F(GameCenterSubsystem, ResultsAfterDeinitializeGoNowhere)
+{
+	Start(false);
+	ASSERT_TRUE(GGameCenterResultCallback.IsSet());
+	Heard();
+	Instance->Shutdown();
+	Instance.reset();
+	EXPECT_FALSE(GGameCenterResultCallback.IsSet());
+	ReportGameCenterResult(1, MakeAuthenticateReturn(true, "", "G:Late", "Late", false));
+	Pump();
+	EXPECT_THAT(Heard(), IsEmpty());
+}
+
 // ---- Saving -------------------------------------------------------------------------------------------------------
 
 struct FSaveScenario

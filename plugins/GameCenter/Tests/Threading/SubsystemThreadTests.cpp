@@ -49,8 +49,13 @@ TEST(SubsystemThreads, SignInSavesAndSettingsCrossEveryThreadToTheGameThread)
 		                              { Saved.push_back(bSuccess); });
 		auto WaitFor = [&](const std::function<bool()>& Done)
 		{
+			// Bounded by rounds, not time; each round lets every thread finish what it holds.
 			for (int32 Round = 0; Round < 200000 && !Done(); ++Round)
 			{
+				Cloud->Queue().Flush();
+				Kit->Queue().Flush();
+				GetMainQueue().Flush();
+				Pool.WaitUntilIdle();
 				FGameThreadTaskQueue::Get().ProcessPending();
 				std::this_thread::yield();
 			}

@@ -1,12 +1,24 @@
-// trekwood savegame: reads a savegame container as JSON, or writes one from JSON, under the game's key.
+// trekwood savegame: reads a savegame container as JSON, or writes one from JSON, under the game's key; or saves a
+// record through the Game Center subsystem run offline, as the game would.
 
 #include "Savegame.h"
 
+#include "AppleGameCenterSubsystem.h"
 #include "GameCenterLocalStore.h"
+#include "GameCenterSavegameLibrary.h"
+#include "Core/Async.h"
+#include "Core/DispatchQueue.h"
+#include "GameFramework/GameInstance.h"
+#include "Misc/App.h"
 #include "Misc/FileHelper.h"
 #include "SavegameContainer.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
 
 namespace Trekwood
 {
@@ -16,16 +28,19 @@ namespace Trekwood
 		{
 			std::printf("Usage: trekwood savegame decode FILE [--key-text TEXT]\n"
 			            "       trekwood savegame encode JSON FILE [--key-text TEXT]\n"
-			            "       trekwood savegame list [--user ID] [--key-text TEXT]\n\n"
+			            "       trekwood savegame list [--user ID] [--key-text TEXT]\n"
+			            "       trekwood savegame save --data TEXT [--game-save-version N] [--key-text TEXT]\n\n"
 			            "decode prints the record of the savegame container FILE as JSON; encode reads the record from\n"
 			            "the JSON file (members missing from it keep their defaults) and writes it to FILE as a\n"
 			            "container, replacing the file whole. list prints the saves the game would load for the iCloud\n"
 			            "user ID (default \"Unknown\", the id before sign-in) from the user folder, in both folder layouts:\n"
 			            "one line each with UUID, unclaimed, deleted, modified (UTC), version and game save version. It\n"
-			            "only reads: nothing is migrated or cleaned up. The key comes from the key text: --key-text, else\n"
+			            "only reads: nothing is migrated or cleaned up. save starts the Game Center subsystem with the cloud\n"
+			            "off, waits for the saves and settings to load, saves a new record holding TEXT and prints the\n"
+			            "events the game hears, in order, and the file written. The key comes from the key text: --key-text, else\n"
 			            "\"EncryptionKey\" of [Vellmark] in the game configuration, else the bundle identifier.\n"
-			            "Exit codes: 0 done, 1 the container or record could not be read or made, 2 bad usage, 3 a file\n"
-			            "could not be read or written.\n");
+			            "Exit codes: 0 done, 1 the container or record could not be read or made (save: the game heard that\n"
+			            "the save failed), 2 bad usage, 3 a file could not be read or written, 4 save: no answer came in time.\n");
 		}
 
 		bool UseKey(const FParsedArgs& Args)
@@ -105,6 +120,107 @@ namespace Trekwood
 			}
 			return 0;
 		}
+		const char* ReasonName(ESaveFailureReason Reason)
+		{
+			static const char* const Names[] = {"None",         "Conflict",      "NoCloud",      "LocalDeviceFull",
+			                                    "CloudDeviceFull", "FutureVersion", "NetworkError", "Unknown"};
+			const auto At = static_cast<size_t>(Reason);
+			return At < std::size(Names) ? Names[At] : "Unknown";
+		}
+
+		// Runs every queue the subsystem's answers travel on; false once nothing is left to run.
+		bool PumpOnce()
+		{
+			return GetMainQueue().RunPending() + GetBackgroundQueue().RunPending() +
+			           FGameThreadTaskQueue::Get().ProcessPending() >
+			       0;
+		}
+
+		// Virtual time the save may take before it counts as stuck; the helpers' own watchdogs are shorter.
+		constexpr int32 TimeLimitSteps = 600; // of 100 ms
+
+		int SaveThroughSubsystem(const FString& Data, int32 GameSaveVersion, const std::optional<std::string>& KeyText)
+		{
+			FApp::SetRunning(true);
+			SetMainQueueMode(EDispatchQueueMode::Pumped);
+			SetBackgroundQueueMode(EDispatchQueueMode::Pumped);
+			UGameInstance Instance;
+			Instance.AddSubsystemClass<UAppleGameCenterSubsystem>();
+			Instance.Init();
+			UAppleGameCenterSubsystem& Sub = *Instance.GetSubsystem<UAppleGameCenterSubsystem>();
+			if (KeyText)
+			{
+				BuildSaveEncryptionKeyFromText(FString(*KeyText));
+			}
+			bool bLoaded = false;
+			bool bSettings = false;
+			std::optional<bool> Saved;
+			FGameCenterSavegamePair SavedPair;
+			Sub.OnGameCenterUserChange.AddLambda([](FUserDetails User)
+			                                     { std::printf("OnGameCenterUserChange %s\n", *User.UserID); });
+			Sub.OnICloudUserChange.AddLambda([](FUserDetails User)
+			                                 { std::printf("OnICloudUserChange %s\n", *User.UserID); });
+			Sub.OnSavegamesLoaded.AddLambda(
+			    [&bLoaded](TArray<FGameCenterSavegamePair> Pairs)
+			    {
+				    std::printf("OnSavegamesLoaded %zu\n", Pairs.size());
+				    bLoaded = true;
+			    });
+			Sub.OnRoamingSettingsUpdated.AddLambda(
+			    [&bSettings]
+			    {
+				    std::printf("OnRoamingSettingsUpdated\n");
+				    bSettings = true;
+			    });
+			Sub.OnSavegameSaved.AddLambda(
+			    [&](bool bSuccess, ESaveFailureReason Reason, FGameCenterSavegamePair Pair)
+			    {
+				    std::printf("OnSavegameSaved %s %s\n", bSuccess ? "true" : "false", ReasonName(Reason));
+				    if (!Saved)
+				    {
+					    Saved = bSuccess;
+					    SavedPair = Pair;
+				    }
+			    });
+			auto WaitFor = [](const std::function<bool()>& Done)
+			{
+				for (int32 Step = 0; Step < TimeLimitSteps && !Done(); ++Step)
+				{
+					while (PumpOnce() && !Done())
+					{
+					}
+					GetMainQueue().Advance(FTimespan::FromMilliseconds(100));
+					GetBackgroundQueue().Advance(FTimespan::FromMilliseconds(100));
+				}
+				return Done();
+			};
+			Sub.Begin(GameSaveVersion, false);
+			int Code = 0;
+			if (!WaitFor([&] { return bLoaded && bSettings; }))
+			{
+				std::fprintf(stderr, "trekwood: savegame: the saves and settings did not load in time\n");
+				Code = 4;
+			}
+			else
+			{
+				FGameCenterSavegame Record = UFGameCenterSavegameBlueprintFunctionLibrary::CreateNewSave();
+				Record.Data = Data;
+				Sub.Save(Record);
+				if (!WaitFor([&] { return Saved.has_value() && !Sub.IsSaveInProgress(); }))
+				{
+					std::fprintf(stderr, "trekwood: savegame: the save did not end in time\n");
+					Code = 4;
+				}
+				else
+				{
+					const FString Key = SavedPair.Savegame.IsUnclaimed ? FString("Unclaimed") : Sub.GetICloudUser().UserID;
+					std::printf("file %s%s.save\n", *GetUserSaveDir(Key, false), *Record.UUID);
+					Code = *Saved ? 0 : 1;
+				}
+			}
+			Instance.Shutdown();
+			return Code;
+		}
 	} // namespace
 
 	int RunSavegame(const FParsedArgs& Args)
@@ -118,9 +234,39 @@ namespace Trekwood
 		const bool bDecode = Words.size() == 2 && Words[0] == "decode";
 		const bool bEncode = Words.size() == 3 && Words[0] == "encode";
 		const bool bList = Words.size() == 1 && Words[0] == "list";
-		if (!bDecode && !bEncode && !bList)
+		const bool bSave = Words.size() == 1 && Words[0] == "save";
+		if (!bDecode && !bEncode && !bList && !bSave)
 		{
-			throw FUsageError("savegame needs 'decode FILE', 'encode JSON FILE' or 'list'");
+			throw FUsageError("savegame needs 'decode FILE', 'encode JSON FILE', 'list' or 'save'");
+		}
+		if (!bSave && (Args.Get("data") || Args.Get("game-save-version")))
+		{
+			throw FUsageError("--data and --game-save-version belong to 'savegame save'");
+		}
+		if (bSave)
+		{
+			const std::optional<std::string> Data = Args.Get("data");
+			if (!Data)
+			{
+				throw FUsageError("savegame save needs --data TEXT");
+			}
+			int32 Version = 0;
+			if (const std::optional<std::string> Text = Args.Get("game-save-version"))
+			{
+				char* End = nullptr;
+				const long Parsed = std::strtol(Text->c_str(), &End, 10);
+				if (Text->empty() || *End != '\0' || Parsed < 0 || Parsed > std::numeric_limits<int32>::max())
+				{
+					throw FUsageError("--game-save-version needs a whole number from 0");
+				}
+				Version = static_cast<int32>(Parsed);
+			}
+			const std::optional<std::string> KeyText = Args.Get("key-text");
+			if (KeyText && KeyText->empty())
+			{
+				throw FUsageError("--key-text needs a text");
+			}
+			return SaveThroughSubsystem(FString(*Data), Version, KeyText);
 		}
 		if (!bList && Args.Get("user"))
 		{

@@ -122,6 +122,38 @@ with tempfile.TemporaryDirectory() as root:
     expect("list changes no file", tree_state(user_dir) == before, True)
     expect("list --user elsewhere", run("decode", "x.save", "--user", "a", "--key-text", "k").returncode, 2)
 
+    # save: the Game Center subsystem run offline in a fresh user folder writes one unclaimed, confirmed record.
+    fresh = os.path.join(root, "fresh")
+    env_fresh = dict(os.environ, TREKWOOD_USER_DIR=fresh)
+    save_args = ["save", "--data", "hello", "--game-save-version", "11", "--key-text", "k"]
+    done = subprocess.run([PROGRAM, "savegame", *save_args], env=env_fresh, capture_output=True, text=True)
+    expect("save exit", done.returncode, 0)
+    lines = done.stdout.splitlines()
+    expect("save first events", lines[:2], ["OnGameCenterUserChange DummyUser", "OnICloudUserChange "])
+    expect("save loads", sorted(lines[2:4]), ["OnRoamingSettingsUpdated", "OnSavegamesLoaded 0"])
+    expect("save answer", lines[4:5], ["OnSavegameSaved true None"])
+    written = lines[5][len("file "):] if len(lines) > 5 and lines[5].startswith("file ") else ""
+    folder = os.path.join(fresh, "Application Support", "Savegames", "VW5jbGFpbWVk")
+    expect("save file place", os.path.dirname(written), folder)
+    expect("save files", os.listdir(folder) if os.path.isdir(folder) else [], [os.path.basename(written)])
+    decoded = run("decode", written, "--key-text", "k")
+    record = json.loads(decoded.stdout) if decoded.returncode == 0 else {}
+    expect("save record", {k: record.get(k) for k in ("isUnclaimed", "hash", "version", "gameSaveVersion", "data")},
+           {"isUnclaimed": True, "hash": "0" * 32, "version": 1, "gameSaveVersion": 11, "data": "hello"})
+    expect("save file name", os.path.basename(written), record.get("uUId", "") + ".save")
+    # Application Support cannot be made: the game hears the failure and the command says so.
+    blocked = os.path.join(root, "blocked")
+    os.makedirs(blocked)
+    with open(os.path.join(blocked, "Application Support"), "w") as f:
+        f.write("a file where the folder belongs")
+    done = subprocess.run([PROGRAM, "savegame", *save_args], env=dict(os.environ, TREKWOOD_USER_DIR=blocked),
+                          capture_output=True, text=True)
+    expect("save failure exit", done.returncode, 1)
+    expect("save failure event", "OnSavegameSaved false Unknown" in done.stdout, True)
+    expect("save without data", run("save", "--key-text", "k").returncode, 2)
+    expect("save bad version", run("save", "--data", "x", "--game-save-version", "-1").returncode, 2)
+    expect("data elsewhere", run("list", "--data", "x").returncode, 2)
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)

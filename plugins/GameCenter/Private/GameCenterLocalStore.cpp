@@ -15,6 +15,11 @@
 #include <condition_variable>
 #include <limits>
 
+bool StaysInAppStorage(const FString& Path)
+{
+	return FPaths::IsUnderDirectory(Path, FPaths::UserDir());
+}
+
 namespace
 {
 	constexpr int32 LogInfo = 0;
@@ -39,13 +44,6 @@ namespace
 	FString SaveFilePath(const FString& UserKey, const FGameCenterSavegame& Savegame)
 	{
 		return GetUserSaveDir(UserKey, false) + Savegame.UUID + ".save";
-	}
-
-	// Outside text (configured items, content-given destinations) joined to Documents must stay within the app's
-	// own storage, the folder that holds Application Support, Documents and Caches.
-	bool StaysInAppStorage(const FString& Path)
-	{
-		return FPaths::IsUnderDirectory(Path, FPaths::UserDir());
 	}
 
 	FString LowerAscii(const FString& Text)

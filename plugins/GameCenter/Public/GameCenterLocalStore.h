@@ -238,6 +238,10 @@ FLoadSavegamesReturn LoadAllSaves(const FString& UserKey);
 // Every settings file of the folder, by Game Center key ("<key>.settings"). Reads only.
 FLoadSettingsFilesReturn LoadSettingsFiles(const FString& SettingsDir);
 
+// Outside text (configured items, content-given names) joined to one of the app's folders must stay within the app's
+// own storage, the folder that holds Application Support, Documents and Caches.
+bool StaysInAppStorage(const FString& Path);
+
 // Whether a Game Center key may name a settings file: no "/", "\", "..", NUL or other control character.
 bool IsSafeSettingsKey(const FString& Key);
 

@@ -49,6 +49,9 @@ public:
 	// The next never-used node of the root's list at Depth (a first block of 100 when there is none, another when
 	// the last is full); null for a depth outside 0 to 3.
 	FUIParticleNode* Allocate(FUIParticleNode* Root, int32 Depth);
+	// One frame of a whole tree: the root on the calling thread, then every handed-out node depth by depth, levels
+	// over 200 nodes split over worker tasks when GUIParticleMultiThread is set.
+	static void UpdateRoot(FUIParticleRootNode& Root, const FUIParticleFrameGeometry& Geometry, float DeltaTime);
 	// Frees every node of the root's tree.
 	void ReleaseRoot(FUIParticleNode* Root);
 	// The pool's own hold on a live root, kept until the root's widget lets go.

@@ -66,21 +66,9 @@ namespace
 	void TickRange(const FUIParticleBlockList& List, int32 Begin, int32 End, const FUIParticleFrameGeometry& Geometry,
 	               float DeltaTime, const FVector2D& Center, float Angle, float RootScale, float RootEmitTime)
 	{
-		int32 First = 0;
-		for (const auto& Block : List.Blocks)
-		{
-			const int32 Last = First + Block->Used;
-			for (int32 Index = std::max(Begin, First); Index < std::min(End, Last); ++Index)
-			{
-				Block->Nodes[static_cast<size_t>(Index - First)].Tick(Geometry, DeltaTime, Center, Angle, RootScale,
-				                                                      RootEmitTime);
-			}
-			First = Last;
-			if (First >= End)
-			{
-				break;
-			}
-		}
+		ForEachHandedOutNode(List, Begin, End, [&](FUIParticleNode& Node) {
+			Node.Tick(Geometry, DeltaTime, Center, Angle, RootScale, RootEmitTime);
+		});
 	}
 } // namespace
 

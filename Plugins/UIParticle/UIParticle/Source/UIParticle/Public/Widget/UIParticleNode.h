@@ -18,6 +18,7 @@
 #include <memory>
 #include <utility>
 
+class FSlateWindowElementList;
 class UObject;
 class UUIParticleEmitterAsset;
 struct FUIParticleNode;
@@ -99,6 +100,13 @@ struct FUIParticleNode
 	void Init();
 	// Draws every random factor of the node afresh.
 	void DrawRandomFactors();
+	// This frame's paint data of the node alone: PaintGeometry and Tint, and bPaintReady when it is to be drawn.
+	// A particle keeps its place and stays upright in window space whatever the widget's rotation and scale; a
+	// degenerate widget transform draws nothing.
+	void PreparePaintData(const FUIParticleFrameGeometry& Geometry, const FWidgetStyle& Style);
+	// Draws the node, then its subtree slot by slot: one box per ready particle, at Layer + ZOrder, after writing
+	// its material parameters. Game thread.
+	void Paint(FSlateWindowElementList& Elements, int32 Layer);
 
 	float SpawnTimeAccumulator = 0.0f;
 	float Age = 0.0f;

@@ -224,7 +224,7 @@ namespace
 		if (TrekwoodBench::TimeInTurn(
 		        State, [&S] { return BarePaint(S); },
 		        [&] {
-			        Elements = FSlateWindowElementList();
+			        Elements.Reset();
 			        return TreePaint(S, Elements);
 		        },
 		        "the paint did not draw every particle", S.Paint[Index]))

@@ -74,8 +74,11 @@ void FUIParticleNode::Paint(FSlateWindowElementList& Elements, int32 Layer)
 {
 	if (bPaintReady)
 	{
-		UMaterialInstanceDynamic* Dynamic = Cast<UMaterialInstanceDynamic>(Brush.GetResourceObject());
-		if (Asset && Dynamic)
+		// The cast only for particles with parameters to write: most have none.
+		UMaterialInstanceDynamic* Dynamic = Asset && !Asset->ScalarParams.empty()
+		                                        ? Cast<UMaterialInstanceDynamic>(Brush.GetResourceObject())
+		                                        : nullptr;
+		if (Dynamic)
 		{
 			const TArray<FScalarParamCurve>& Entries = Asset->ScalarParams;
 			for (size_t Index = 0; Index < Entries.size() && Index < ScalarParamRandoms.size(); ++Index)

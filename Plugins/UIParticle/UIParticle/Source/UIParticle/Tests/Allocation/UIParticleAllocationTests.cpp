@@ -1,76 +1,13 @@
 // A warmed-up effect runs its frames without allocating. Its own executable, as it counts every allocation of the
-// process: through the sanitizer's allocation hooks in a sanitized build, else through replaced global new.
+// process.
 
+#include "HAL/AllocationCounter.h"
 #include "Widget/UIParticleAsset.h"
 #include "Widget/UIParticleClock.h"
 #include "Widget/UIParticlePool.h"
 #include "Widget/UIParticleUtility.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TREKWOOD_ALLOCATION_HOOKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TREKWOOD_ALLOCATION_HOOKS 1
-#endif
-#endif
-
-namespace
-{
-	std::atomic<int64> GAllocations{0};
-} // namespace
-
-#if TREKWOOD_ALLOCATION_HOOKS
-// The sanitizer runtime's hook interface (its header is not installed with every compiler).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*Malloc)(const volatile void*, size_t),
-                                                         void (*Free)(const volatile void*));
-
-namespace
-{
-	void CountAllocation(const volatile void*, size_t)
-	{
-		GAllocations.fetch_add(1, std::memory_order_relaxed);
-	}
-	void IgnoreRelease(const volatile void*) {}
-	const int GHooks = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreRelease);
-} // namespace
-#else
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t Size)
-{
-	GAllocations.fetch_add(1, std::memory_order_relaxed);
-	if (void* Memory = std::malloc(Size == 0 ? 1 : Size))
-	{
-		return Memory;
-	}
-	throw std::bad_alloc();
-}
-void operator delete(void* Memory) noexcept
-{
-	std::free(Memory);
-}
-void operator delete(void* Memory, std::size_t) noexcept
-{
-	std::free(Memory);
-}
-void* operator new[](std::size_t Size)
-{
-	return operator new(Size);
-}
-void operator delete[](void* Memory) noexcept
-{
-	std::free(Memory);
-}
-void operator delete[](void* Memory, std::size_t) noexcept
-{
-	std::free(Memory);
-}
-#endif
 
 TEST(UIParticleAllocation, ASteadyEffectAllocatesNothingPerFrame)
 {
@@ -107,9 +44,9 @@ TEST(UIParticleAllocation, ASteadyEffectAllocatesNothingPerFrame)
 	};
 	Frames(600);
 	const int64 Spawned = Root.SpawnedCount;
-	const int64 Before = GAllocations.load();
-	ASSERT_GT(Before, 0) << "the counter sees allocations";
+	const uint64 Before = AllocationCounter::Get();
+	ASSERT_GT(Before, 0u) << "the counter sees allocations";
 	Frames(120);
-	EXPECT_EQ(GAllocations.load() - Before, 0);
+	EXPECT_EQ(AllocationCounter::Get() - Before, 0u);
 	EXPECT_GT(Root.SpawnedCount - Spawned, 400) << "the frames counted did spawn";
 }

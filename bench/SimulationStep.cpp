@@ -31,62 +31,9 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace
-{
-	std::atomic<uint64> GAllocations{0};
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TREKWOOD_COUNTS_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TREKWOOD_COUNTS_ALLOCATIONS 0
-#endif
-#endif
-#ifndef TREKWOOD_COUNTS_ALLOCATIONS
+// Counts in sanitized builds too, through the sanitizer's allocation hook.
+#include "HAL/AllocationCounter.h"
 #define TREKWOOD_COUNTS_ALLOCATIONS 1
-#endif
-
-// Counting replaces the global allocation functions, which the address sanitizer keeps for itself; a sanitized build
-// times the step without the count. The compiler cannot see that new and delete are replaced as a pair.
-#if TREKWOOD_COUNTS_ALLOCATIONS
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t Size)
-{
-	GAllocations.fetch_add(1, std::memory_order_relaxed);
-	if (void* Memory = std::malloc(Size == 0 ? 1 : Size))
-	{
-		return Memory;
-	}
-	throw std::bad_alloc();
-}
-
-void operator delete(void* Memory) noexcept
-{
-	std::free(Memory);
-}
-
-void operator delete(void* Memory, std::size_t) noexcept
-{
-	std::free(Memory);
-}
-
-// The array forms too, so that every allocation and release of the program goes through the same pair.
-void* operator new[](std::size_t Size)
-{
-	return operator new(Size);
-}
-
-void operator delete[](void* Memory) noexcept
-{
-	std::free(Memory);
-}
-
-void operator delete[](void* Memory, std::size_t) noexcept
-{
-	std::free(Memory);
-}
-#endif
 
 namespace
 {
@@ -123,12 +70,12 @@ namespace
 		const FEventDatabase Events;
 		const std::unique_ptr<FSimulation> Sim = StartedRun(Events);
 		uint32 Clock = 1;
-		const uint64 Before = GAllocations.load();
+		const uint64 Before = AllocationCounter::Get();
 		for (auto _ : State)
 		{
 			benchmark::DoNotOptimize(Sim->Update(Clock++));
 		}
-		const uint64 Allocations = GAllocations.load() - Before;
+		const uint64 Allocations = AllocationCounter::Get() - Before;
 		State.counters["allocations"] = double(Allocations);
 		if (TREKWOOD_COUNTS_ALLOCATIONS && Allocations != 0)
 		{

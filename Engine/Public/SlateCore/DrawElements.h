@@ -55,6 +55,8 @@ public:
 	std::vector<FSlateDrawElement> GetElementsInLayerOrder() const;
 	const FVector2D& GetWindowSize() const { return WindowSize; }
 	void Add(FSlateDrawElement Element) { Elements.push_back(std::move(Element)); }
+	// Empties the list for the next frame, keeping its memory, as a window's list is kept from frame to frame.
+	void Reset() { Elements.clear(); }
 
 private:
 	FVector2D WindowSize;

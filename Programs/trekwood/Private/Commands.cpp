@@ -105,11 +105,16 @@ namespace Trekwood
 			 &RunLive},
 			{"particles",
 			 "UI particle assets: 'particles describe ASSET' lists every field with its value, marking defaults, and "
-			 "each property's value over a particle's life",
+			 "each property's value over a particle's life; 'particles simulate ASSET' runs an emitter frame by frame",
 			 {{"content", true, "content folder references resolve in (default: the repository's Content/)"},
+			  {"frames", true, "simulate: frames to run"},
+			  {"fps", true, "simulate: frames per second"},
+			  {"seed", true, "simulate: the random seed"},
+			  {"size", true, "simulate: the widget's size WxH (default 200x200)"},
+			  {"multithread", false, "simulate: split large levels over worker tasks"},
 			  {"help", false, "say what the listing shows"}},
 			 &RunParticles,
-			 "describe ASSET"},
+			 "describe ASSET | simulate ASSET"},
 			{"steps",
 			 "Show where a walk of M metres stands on the step tracker's trail: the most recent landmark, gallery "
 			 "tokens since a claimed distance, unlocked guidebook achievements and the day's dilemma",

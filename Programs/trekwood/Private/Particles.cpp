@@ -25,7 +25,15 @@ namespace Trekwood
 		    "\"<Field> = <value>\", followed by \" (default)\" when a new asset has the same value.\n"
 		    "Below each property, one line per time t of 0, 0.5 and 1 (t stands for the life percent, the life time\n"
 		    "and the emit time alike): \"  t <t>: <value> | <value> | <value>\" for random factors 0, 0.5 and 1,\n"
-		    "a number, \"(x, y)\" or \"(r, g, b, a)\" by the property's type.\n";
+		    "a number, \"(x, y)\" or \"(r, g, b, a)\" by the property's type.\n"
+		    "\n"
+		    "Usage: trekwood particles simulate ASSET --frames N --fps F --seed S [--size WxH] [--multithread]\n"
+		    "\n"
+		    "Drives one root of the emitter asset ASSET for N frames of 1/F s on a clock that moves by the frame\n"
+		    "time, with random seed S, on a widget of WxH (default 200x200). For each second of simulated time it\n"
+		    "prints the live particles per depth, the particles spawned and finished and the pool's capacity, and\n"
+		    "at the end a hash of every node. --multithread splits large levels over four workers; the hash is the\n"
+		    "same. Exit 3 when the asset does not load, 2 on bad options.\n";
 
 		std::string Number(float Value)
 		{
@@ -84,10 +92,14 @@ namespace Trekwood
 			return 0;
 		}
 		const std::vector<std::string>& Positional = Args.Positional();
+		if (!Positional.empty() && Positional[0] == "simulate")
+		{
+			return RunParticlesSimulate(Args);
+		}
 		if (Positional.empty() || Positional[0] != "describe")
 		{
 			throw FUsageError(Positional.empty() ? "give a job: describe ASSET"
-			                                     : "unknown job '" + Positional[0] + "' (describe)");
+			                                     : "unknown job '" + Positional[0] + "' (describe, simulate)");
 		}
 		if (Positional.size() != 2)
 		{

@@ -8,6 +8,8 @@
 namespace Trekwood
 {
 	int RunParticles(const FParsedArgs& Args);
+	// `particles simulate`, in its own file.
+	int RunParticlesSimulate(const FParsedArgs& Args);
 
 	// Loads every UI particle file under the content folder's UIParticles/ and says how many of each kind.
 	bool CheckUIParticles(FCheckContext& Context, std::string& Error);

@@ -170,7 +170,7 @@ TEST_F(FTreeTest, BuildSlotsRefreshesInPlaceOrLaysOutAnew)
 	Node.BuildSlots(Asset);
 	ASSERT_EQ(Node.Slots.size(), 2u);
 	EXPECT_EQ(Node.Asset, Asset);
-	EXPECT_EQ(Node.Slots[0].Asset, nullptr) << "a new slot is empty until refreshed";
+	EXPECT_EQ(Node.Slots[0].Asset, Child) << "a new slot takes its entry at once";
 
 	FUIParticleNode Spawned;
 	FUIParticleChildSlot& Slot = Node.Slots[1];

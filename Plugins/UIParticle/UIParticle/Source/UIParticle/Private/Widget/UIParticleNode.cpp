@@ -33,7 +33,14 @@ void FUIParticleNode::BuildSlots(UUIParticleEmitterAsset* InAsset)
 {
 	const TArray<FChildEmitter>* Entries = InAsset ? &InAsset->ChildrenEmitters : nullptr;
 	const size_t EntryCount = Entries ? Entries->size() : 0;
-	if (Asset == InAsset && Slots.size() == EntryCount)
+	if (Asset != InAsset || Slots.size() != EntryCount)
+	{
+		Asset = InAsset;
+		// The nodes the old slots listed stay in the pool, which frees them with the root.
+		Slots.clear();
+		Slots.resize(EntryCount);
+	}
+	// New slots take their entries too, or a node would emit nothing until its asset was set a second time.
 	{
 		for (size_t Index = 0; Index < EntryCount; ++Index)
 		{
@@ -48,14 +55,6 @@ void FUIParticleNode::BuildSlots(UUIParticleEmitterAsset* InAsset)
 			Slot.SpawnAccumulator = 0.0f;
 			Slot.ToSpawn = 0;
 		}
-		return;
-	}
-	Asset = InAsset;
-	// The nodes the old slots listed stay in the pool, which frees them with the root.
-	Slots.clear();
-	for (size_t Index = 0; Index < EntryCount; ++Index)
-	{
-		Slots.emplace_back();
 	}
 }
 

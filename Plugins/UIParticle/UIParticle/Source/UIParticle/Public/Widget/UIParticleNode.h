@@ -14,12 +14,35 @@
 #include "SlateCore/Styling.h"
 #include "Widget/UIParticleTypes.h"
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
+class FSlateWindowElementList;
 class UObject;
 class UUIParticleEmitterAsset;
 struct FUIParticleNode;
+
+// What a frame of simulation needs of a widget's allotted geometry, as plain values: the accumulated render
+// transform (rows (M00, M01) and (M10, M11), then Translation), the local size, the layout scale and the absolute
+// position.
+struct FUIParticleFrameGeometry
+{
+	float M00 = 1.0f;
+	float M01 = 0.0f;
+	float M10 = 0.0f;
+	float M11 = 1.0f;
+	FVector2D Translation;
+	FVector2D Size;
+	float LayoutScale = 1.0f;
+	FVector2D AbsolutePosition;
+
+	static FUIParticleFrameGeometry FromGeometry(const FGeometry& Geometry);
+	// The widget centre in window space.
+	FVector2D GetCenter() const;
+	// The widget angle in radians.
+	float GetAngle() const;
+};
 
 // One child emitter of a node.
 struct FUIParticleChildSlot
@@ -60,6 +83,30 @@ struct FUIParticleNode
 	bool IsFinished() const;
 	// Seconds since the slot started, on the plug-in's monotonic clock.
 	static double GetSlotElapsedSeconds(const FUIParticleChildSlot& Slot);
+
+	// One frame of life, motion and appearance. Allocates nothing.
+	void Update(float DeltaTime);
+	// One node's frame: the zero pass of a first tick, the delay, the update, recycling its finished children and
+	// counting what its slots spawn next.
+	void Tick(const FUIParticleFrameGeometry& Geometry, float DeltaTime, const FVector2D& Center, float Angle,
+	          float RootScale, float RootEmitTime);
+	// Sets ToSpawn of every slot.
+	void ComputeSpawnCounts();
+	// Spawns the counted particles, deepest nodes first. Game thread.
+	void SpawnPass(const FUIParticleFrameGeometry& Geometry);
+	// Spawns one particle into a slot (none when the pool gives no node).
+	void SpawnOne(const FUIParticleFrameGeometry& Geometry, int32 SlotIndex);
+	// A fresh life: times, appearance and start position, and every node of the subtree killed and reset.
+	void Init();
+	// Draws every random factor of the node afresh.
+	void DrawRandomFactors();
+	// This frame's paint data of the node alone: PaintGeometry and Tint, and bPaintReady when it is to be drawn.
+	// A particle keeps its place and stays upright in window space whatever the widget's rotation and scale; a
+	// degenerate widget transform draws nothing.
+	void PreparePaintData(const FUIParticleFrameGeometry& Geometry, const FWidgetStyle& Style);
+	// Draws the node, then its subtree slot by slot: one box per ready particle, at Layer + ZOrder, after writing
+	// its material parameters. Game thread.
+	void Paint(FSlateWindowElementList& Elements, int32 Layer);
 
 	float SpawnTimeAccumulator = 0.0f;
 	float Age = 0.0f;
@@ -164,8 +211,30 @@ struct FUIParticleRootNode : FUIParticleNode
 	FUIParticleRootNode();
 	~FUIParticleRootNode() override;
 
+	// Prepares the root for an emitter asset: the same asset keeps the pooled nodes, another releases them.
+	void InitRoot(UUIParticleEmitterAsset* InUserAsset, int32 InZOrder, float InActiveDelay);
+	// Kills every particle and arms the start-time simulation.
+	void ResetRoot();
+	// Runs the emitter's start-time offset in its sampling steps.
+	void Prewarm(const FUIParticleFrameGeometry& Geometry, float DeltaTime);
+	// A widget's frame of this root: the start-time simulation when pending, the update, the spawn pass. True when
+	// the effect has ended: emission over and every particle finished.
+	bool DriveFrame(const FUIParticleFrameGeometry& Geometry, float DeltaTime);
+	// A hash of every node of the tree, in tree order, over the fields the simulation writes: equal hashes mean
+	// the same particles.
+	uint64 HashTree() const;
+
 	// The start-time simulation is still to run.
 	bool bPrewarmPending = false;
+	// With AutoEmitPosRange, the range this root's widget size gives; its top-level spawns read it in place of the
+	// asset's, so widgets sharing an asset never write it.
+	FRange_Vector2D EmitPosRange;
+	bool bOwnEmitPosRange = false;
+	// Particles spawned and particles recycled since the root was made (the latter also counted by workers).
+	int64 SpawnedCount = 0;
+	std::atomic<int64> FinishedCount{0};
+	// The root's own asset, made by InitRoot: zero everywhere, with the user's emitter as its one child.
+	UUIParticleEmitterAsset* TransientAsset = nullptr;
 };
 
 using FUIParticleRootPtr = std::shared_ptr<FUIParticleRootNode>;

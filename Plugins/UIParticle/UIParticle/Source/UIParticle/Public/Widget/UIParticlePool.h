@@ -35,6 +35,26 @@ struct FUIParticleBlockList
 	int32 Capacity = 0;
 };
 
+// Runs Visit on nodes [Begin, End) of a list, counted in block order over the nodes handed out.
+template <typename F>
+void ForEachHandedOutNode(const FUIParticleBlockList& List, int32 Begin, int32 End, F&& Visit)
+{
+	int32 First = 0;
+	for (const auto& Block : List.Blocks)
+	{
+		const int32 Last = First + Block->Used;
+		for (int32 Index = Begin > First ? Begin : First; Index < (End < Last ? End : Last); ++Index)
+		{
+			Visit(Block->Nodes[static_cast<size_t>(Index - First)]);
+		}
+		First = Last;
+		if (First >= End)
+		{
+			break;
+		}
+	}
+}
+
 class FUIParticlePool : public FGCObject
 {
 public:
@@ -49,6 +69,13 @@ public:
 	// The next never-used node of the root's list at Depth (a first block of 100 when there is none, another when
 	// the last is full); null for a depth outside 0 to 3.
 	FUIParticleNode* Allocate(FUIParticleNode* Root, int32 Depth);
+	// One frame of a whole tree: the root on the calling thread, then every handed-out node depth by depth, levels
+	// over 200 nodes split over worker tasks when GUIParticleMultiThread is set.
+	static void UpdateRoot(FUIParticleRootNode& Root, const FUIParticleFrameGeometry& Geometry, float DeltaTime);
+	// This frame's paint data of a whole tree, depth by depth; levels over 1000 nodes split over worker tasks when
+	// GUIParticleMultiThread is set.
+	static void PreparePaint(FUIParticleRootNode& Root, const FUIParticleFrameGeometry& Geometry,
+	                         const FWidgetStyle& Style);
 	// Frees every node of the root's tree.
 	void ReleaseRoot(FUIParticleNode* Root);
 	// The pool's own hold on a live root, kept until the root's widget lets go.

@@ -1,0 +1,78 @@
+#pragma once
+
+// Counts every allocation of the process, for tests and benchmarks that hold code to allocating nothing. Include it
+// in exactly one source file of an executable: it replaces the global allocation functions, or, in an address-
+// sanitized build (whose runtime keeps them for itself), installs the sanitizer's allocation hook instead.
+
+#include "Core/CoreTypes.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace AllocationCounter
+{
+	inline std::atomic<uint64> Count{0};
+	// Allocations made so far.
+	inline uint64 Get()
+	{
+		return Count.load(std::memory_order_relaxed);
+	}
+} // namespace AllocationCounter
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TREKWOOD_ALLOCATION_HOOK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TREKWOOD_ALLOCATION_HOOK 1
+#endif
+#endif
+
+#if TREKWOOD_ALLOCATION_HOOK
+// The sanitizer runtime's hook interface (its header is not installed with every compiler).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*Malloc)(const volatile void*, size_t),
+                                                         void (*Free)(const volatile void*));
+namespace AllocationCounter
+{
+	inline void OnAllocate(const volatile void*, size_t)
+	{
+		Count.fetch_add(1, std::memory_order_relaxed);
+	}
+	inline void OnFree(const volatile void*) {}
+	inline const int Installed = __sanitizer_install_malloc_and_free_hooks(OnAllocate, OnFree);
+} // namespace AllocationCounter
+#else
+// The compiler cannot see that new and delete are replaced as a pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t Size)
+{
+	AllocationCounter::Count.fetch_add(1, std::memory_order_relaxed);
+	if (void* Memory = std::malloc(Size == 0 ? 1 : Size))
+	{
+		return Memory;
+	}
+	throw std::bad_alloc();
+}
+void operator delete(void* Memory) noexcept
+{
+	std::free(Memory);
+}
+void operator delete(void* Memory, std::size_t) noexcept
+{
+	std::free(Memory);
+}
+// The array forms too, so that every allocation and release of the program goes through the same pair.
+void* operator new[](std::size_t Size)
+{
+	return operator new(Size);
+}
+void operator delete[](void* Memory) noexcept
+{
+	std::free(Memory);
+}
+void operator delete[](void* Memory, std::size_t) noexcept
+{
+	std::free(Memory);
+}
+#endif

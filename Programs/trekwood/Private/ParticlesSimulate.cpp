@@ -1,0 +1,168 @@
+// `trekwood particles simulate ASSET`: one root driven frame by frame as a widget drives it, with no widget, on a
+// clock that moves by the frame time alone, so that a seed gives the same run every time, with or without workers.
+
+#include "Particles.h"
+
+#include "Core/QueuedThreadPool.h"
+#include "Widget/UIParticleAssetFile.h"
+#include "Widget/UIParticleClock.h"
+#include "Widget/UIParticleNode.h"
+#include "Widget/UIParticlePool.h"
+#include "Widget/UIParticleUtility.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace Trekwood
+{
+	namespace
+	{
+		template <typename T>
+		T ParseNumber(const std::string& Name, const std::string& Text, T Min)
+		{
+			T Value{};
+			const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+			if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size() || !(Value >= Min))
+			{
+				throw FUsageError("--" + Name + " takes a number of at least " + std::to_string(Min) + ", not '" +
+				                  Text + "'");
+			}
+			return Value;
+		}
+
+		FVector2D ParseSize(const std::string& Text)
+		{
+			const size_t Cross = Text.find('x');
+			if (Cross == std::string::npos)
+			{
+				throw FUsageError("--size takes WxH, not '" + Text + "'");
+			}
+			return FVector2D(ParseNumber<float>("size", Text.substr(0, Cross), 1.0f),
+			                 ParseNumber<float>("size", Text.substr(Cross + 1), 1.0f));
+		}
+
+		// Nodes of the tree at each depth (the root's particles are depth 1) that are alive: spawned and not past
+		// their life.
+		void CountLive(const FUIParticleNode& Node, int32 (&Counts)[5])
+		{
+			for (const FUIParticleChildSlot& Slot : Node.Slots)
+			{
+				for (const FUIParticleNode* Particle : Slot.Particles)
+				{
+					if (!Particle->bDead && Particle->Age < Particle->LifeSpan && Particle->LifeSpan > 0.0f &&
+					    Particle->Depth >= 1 && Particle->Depth <= 4)
+					{
+						++Counts[Particle->Depth];
+					}
+					CountLive(*Particle, Counts);
+				}
+			}
+		}
+
+		int32 PoolCapacity(const FUIParticleRootNode& Root)
+		{
+			int32 Capacity = 0;
+			for (int32 Depth = 0; Depth < FUIParticlePool::DepthCount; ++Depth)
+			{
+				if (const FUIParticleBlockList* List = FUIParticlePool::Get().FindBlockList(&Root, Depth))
+				{
+					Capacity += List->Capacity;
+				}
+			}
+			return Capacity;
+		}
+	} // namespace
+
+	int RunParticlesSimulate(const FParsedArgs& Args)
+	{
+		const std::vector<std::string>& Positional = Args.Positional();
+		if (Positional.size() != 2)
+		{
+			throw FUsageError("simulate takes one emitter asset file");
+		}
+		for (const char* Required : {"frames", "fps", "seed"})
+		{
+			if (!Args.Get(Required))
+			{
+				throw FUsageError(std::string("simulate needs --") + Required);
+			}
+		}
+		const int32 Frames = ParseNumber<int32>("frames", *Args.Get("frames"), 1);
+		const float Fps = ParseNumber<float>("fps", *Args.Get("fps"), 1.0f);
+		const uint32 Seed = ParseNumber<uint32>("seed", *Args.Get("seed"), 0u);
+		const FVector2D Size = Args.Get("size") ? ParseSize(*Args.Get("size")) : FVector2D(200.0f, 200.0f);
+		const FString File(Positional[1]);
+		if (GetUIParticleAssetKind(File) != EUIParticleAssetKind::Emitter)
+		{
+			throw FUsageError("'" + Positional[1] + "' is no UI particle emitter asset file (.json)");
+		}
+
+		FUIParticleAssetLibrary Library(FString(ResolveContentDir(Args)));
+		FString Error;
+		UUIParticleEmitterAsset* Asset = Library.LoadEmitterFile(File, Error);
+		if (!Asset)
+		{
+			std::fprintf(stderr, "trekwood: %s\n", *Error);
+			return 3;
+		}
+
+		FUIParticleManualClock Clock;
+		FScopedUIParticleClock UseClock(Clock);
+		FUIParticleRandom::Seed(Seed);
+		const bool bPreviousMultiThread = GUIParticleMultiThread;
+		GUIParticleMultiThread = Args.Has("multithread");
+		std::unique_ptr<FQueuedThreadPool> Pool;
+		FQueuedThreadPool* PreviousPool = GThreadPool;
+		if (GUIParticleMultiThread && !GThreadPool)
+		{
+			Pool = std::make_unique<FQueuedThreadPool>(4);
+			GThreadPool = Pool.get();
+		}
+
+		FUIParticleFrameGeometry Geometry;
+		Geometry.Size = Size;
+		const float DeltaTime = 1.0f / Fps;
+		auto Root = std::make_shared<FUIParticleRootNode>();
+		FUIParticlePool::Get().RegisterRoot(Root.get(), Root);
+		Root->InitRoot(Asset, 0, 0.0f);
+		int64 SpawnedBefore = 0;
+		int64 FinishedBefore = 0;
+		double NextReport = 1.0;
+		bool bEnded = false;
+		for (int32 Frame = 1; Frame <= Frames; ++Frame)
+		{
+			Clock.AdvanceSeconds(DeltaTime);
+			Clock.SetMillisecondsInMinute(static_cast<int32>(std::fmod(Frame * 1000.0 / Fps, 60000.0)));
+			bEnded = Root->DriveFrame(Geometry, DeltaTime);
+			const double Time = Frame / static_cast<double>(Fps);
+			if (Time + 1e-9 >= NextReport || Frame == Frames || bEnded)
+			{
+				int32 Live[5] = {0, 0, 0, 0, 0};
+				CountLive(*Root, Live);
+				const int64 Finished = Root->FinishedCount.load();
+				std::printf("t %.3f s: live %d %d %d %d (depth 1-4), spawned %lld, finished %lld, pool %d\n", Time,
+				            Live[1], Live[2], Live[3], Live[4], static_cast<long long>(Root->SpawnedCount - SpawnedBefore),
+				            static_cast<long long>(Finished - FinishedBefore), PoolCapacity(*Root));
+				SpawnedBefore = Root->SpawnedCount;
+				FinishedBefore = Finished;
+				while (NextReport <= Time + 1e-9)
+				{
+					NextReport += 1.0;
+				}
+			}
+			if (bEnded)
+			{
+				std::printf("ended after frame %d\n", Frame);
+				break;
+			}
+		}
+		std::printf("hash %016llx\n", static_cast<unsigned long long>(Root->HashTree()));
+
+		FUIParticlePool::Get().ReleaseRoot(Root.get());
+		GUIParticleMultiThread = bPreviousMultiThread;
+		GThreadPool = PreviousPool;
+		return 0;
+	}
+} // namespace Trekwood

@@ -158,7 +158,7 @@ namespace
 
 	void CheckNoAllocations(benchmark::State& State, uint64 Before, const char* What)
 	{
-		const uint64 Allocations = GAllocations.load() - Before;
+		const uint64 Allocations = AllocationCounter::Get() - Before;
 		State.counters["allocations"] = double(Allocations);
 		if (TREKWOOD_COUNTS_ALLOCATIONS && Allocations != 0)
 		{
@@ -187,7 +187,7 @@ namespace
 			Sim->GetRunState().Characters.push_back(GenerateRandomCharacter(Rules, Db, Random, Scenario, {}, {}, true));
 		}
 		const uint32 Root = Events.Events.back().TriggerCondition;
-		const uint64 Before = GAllocations.load();
+		const uint64 Before = AllocationCounter::Get();
 		for (auto _ : State)
 		{
 			benchmark::DoNotOptimize(EvaluateEventFunctionSelect(Events.FunctionCode, Root, &Sim->GetEventInstance(), Db,
@@ -236,7 +236,7 @@ namespace
 		const std::unique_ptr<FSimulation> Sim = NearlyFullWagon(Events, Item);
 		std::vector<FInventoryEntry>& Inventory = Sim->GetRunState().Inventory;
 		const size_t Size = Inventory.size();
-		const uint64 Before = GAllocations.load();
+		const uint64 Before = AllocationCounter::Get();
 		for (auto _ : State)
 		{
 			Sim->AddItem(Item, 1, true);
@@ -257,7 +257,7 @@ namespace
 		const std::unique_ptr<FSimulation> Sim = NearlyFullWagon(Events, Item);
 		const uint32 Shape = uint32(SampleDb().Items[Item].Shape);
 		int32 Cell = 0;
-		const uint64 Before = GAllocations.load();
+		const uint64 Before = AllocationCounter::Get();
 		for (auto _ : State)
 		{
 			benchmark::DoNotOptimize(Sim->DoesItemFit(Cell % 4, (Cell / 4) % 3, 0, Shape, 0, -1));

@@ -229,7 +229,7 @@ namespace Trekwood
 					throw FUsageError(std::string("river takes no --") + Foreign);
 				}
 			}
-			const uint32 DaysWaited = ParseNumber<uint32>(Args, "day", 0);
+			const uint32 DaysWaited = ParseSimNumber<uint32>(Args, "day", 0);
 			auto Db = std::make_unique<GameDB>();
 			uint32 Scenario = 0;
 			if (const int Code = LoadScenario(Args, *Db, Scenario))

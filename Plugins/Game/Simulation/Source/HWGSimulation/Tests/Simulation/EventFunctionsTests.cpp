@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -238,7 +240,13 @@ namespace
 
 	void AtTheRiver(FWorld& W)
 	{
-		RiverCrossingsRow& Crossing = W.Db->RiverCrossings[0];
+		// The crossing Copperford's section 0 names, whatever row the sample gives it.
+		uint32 Id = 0;
+		if (!LookupRiverCrossingId(*W.Db, Copperford, 0, Id) || Id >= W.Db->RiverCrossings.size())
+		{
+			throw std::runtime_error("the sample has no river crossing at Copperford");
+		}
+		RiverCrossingsRow& Crossing = W.Db->RiverCrossings[Id];
 		Crossing.DepthMax = Crossing.DepthMin = 3.06f;
 		Crossing.CurrentMax = Crossing.CurrentMin = 7.0f;
 		Crossing.DepthNoise = Crossing.CurrentNoise = 0.0f;

@@ -18,12 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 // The sample database, loaded once (Tests/Events/EventTestSupport.cpp, whose header's loader vocabulary this file

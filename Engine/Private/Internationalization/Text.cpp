@@ -18,6 +18,8 @@ struct FText::FData
 	FString Key;
 	bool bCultureInvariant = false;
 	std::optional<FTextNumberSource> Number;
+	// Set on a text made by Format.
+	std::shared_ptr<const FHistoricTextFormatData> FormatHistory;
 };
 
 namespace
@@ -410,7 +412,26 @@ FText FText::Format(const FTextFormat& Pattern, const FFormatNamedArguments& Arg
 {
 	FString Out;
 	Pattern.Format(Arguments, Out);
-	return FromString(Out);
+	auto Data = std::make_shared<FData>();
+	Data->Display = std::move(Out);
+	auto History = std::make_shared<FHistoricTextFormatData>();
+	History->SourceFmt = Pattern;
+	History->Arguments = Arguments;
+	Data->FormatHistory = std::move(History);
+	return FText(std::move(Data));
+}
+
+bool FText::GetHistoricFormatData(TArray<FHistoricTextFormatData>& OutHistoricFormatData) const
+{
+	if (!Data || !Data->FormatHistory)
+	{
+		return false;
+	}
+	// The record names its own text only when reported: kept inside the text it would hold the text alive.
+	FHistoricTextFormatData Record = *Data->FormatHistory;
+	Record.FormattedText = *this;
+	OutHistoricFormatData.push_back(std::move(Record));
+	return true;
 }
 
 FText FText::Format(const FTextFormat& Pattern, const FFormatOrderedArguments& Arguments)

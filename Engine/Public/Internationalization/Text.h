@@ -140,6 +140,9 @@ public:
 	// Same display string (case-sensitive).
 	bool EqualTo(const FText& Other) const { return ToString().Equals(Other.ToString()); }
 	bool IdenticalTo(const FText& Other) const { return Data == Other.Data; }
+	// Of a text made by Format: its pattern and arguments, appended as one record; false (nothing appended) for any
+	// other text. A formatted argument keeps its own record, which its text reports.
+	bool GetHistoricFormatData(TArray<struct FHistoricTextFormatData>& OutHistoricFormatData) const;
 
 	static FText Format(const class FTextFormat& Pattern, const TMap<FString, class FFormatArgumentValue>& Arguments);
 	static FText Format(const class FTextFormat& Pattern, const TArray<class FFormatArgumentValue>& Arguments);
@@ -253,6 +256,14 @@ public:
 
 private:
 	std::shared_ptr<const FCompiled> Compiled;
+};
+
+// How a formatted text was made.
+struct FHistoricTextFormatData
+{
+	FText FormattedText;
+	FTextFormat SourceFmt;
+	FFormatNamedArguments Arguments;
 };
 
 template <typename... ArgTypes>

@@ -14,6 +14,7 @@
 #include "Savegame.h"
 #include "Sound.h"
 #include "Steps.h"
+#include "Text.h"
 #include "UiFixtures.h"
 
 namespace Trekwood
@@ -130,6 +131,18 @@ namespace Trekwood
 			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},
 			  {"help", false, "show what the command prints"}},
 			 &RunAnalytics},
+			{"text",
+			 "Texts on screen: 'text split TEXT' prints the parts the content reveals one by one, 'text distance "
+			 "VALUE UNIT' a distance in the player's units",
+			 {{"rich", false, "split: keep rich-text tags, each part complete by itself"},
+			  {"chars", false, "split: cut into characters"},
+			  {"culture", true, "the culture to use (en-US, en-GB, zh-Hans; default en)"},
+			  {"units", true, "distance: metric or imperial (default: the culture's region decides)"},
+			  {"min-fraction", true, "distance: fewest fractional digits (default 0)"},
+			  {"max-fraction", true, "distance: most fractional digits (default 3)"},
+			  {"help", false, "show how to use this command"}},
+			 &RunText,
+			 "split TEXT | distance VALUE miles|kilometers|meters"},
 		};
 		return Commands;
 	}

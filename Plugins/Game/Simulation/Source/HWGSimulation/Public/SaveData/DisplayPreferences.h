@@ -12,6 +12,24 @@ enum class EDistanceUnits : uint8
 	Imperial = 2,
 };
 
+/** An amount of distance; the struct type that derives from it carries the unit. */
+struct FDistanceUnit
+{
+	float Units = 0.0f;
+};
+
+struct FMiles : FDistanceUnit
+{
+};
+
+struct FKilometers : FDistanceUnit
+{
+};
+
+struct FMeters : FDistanceUnit
+{
+};
+
 enum class EStepTrackerProgressDisplay : uint8
 {
 	Steps = 0,

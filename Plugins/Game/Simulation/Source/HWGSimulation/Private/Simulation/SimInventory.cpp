@@ -271,23 +271,6 @@ void FSimulation::PostInventoryUpdate(uint32 Item, int32 Change)
 	PostEvent(FSimEvent(ESimEventType::InventoryUpdate).SetU32(0, Item).SetI32(1, Change));
 }
 
-bool FSimulation::IsEventAvailable(const FPendingEvent& Request)
-{
-	(void)Request;
-	return false;
-}
-
-bool FSimulation::HasEventFlowState() const
-{
-	return false;
-}
-
-bool FSimulation::RunNestedEvent(const FPendingEvent& Request)
-{
-	(void)Request;
-	return false;
-}
-
 bool FSimulation::DoesItemFit(int32 X, int32 Y, uint32 Rotation, uint32 Shape, int32 SkipInventoryIndex,
                               int32 SkipCartIndex)
 {

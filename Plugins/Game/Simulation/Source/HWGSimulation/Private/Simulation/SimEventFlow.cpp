@@ -24,16 +24,15 @@ namespace
 {
 	constexpr uint32 CommandSetMenuOption = 24, CommandNotifyMenuTimedOut = 25, CommandChallengeButtonPressed = 42;
 	constexpr uint32 SourceLocationNpc = 3;
+}
 
-	const char* EventName(const FEventNodeContext& Context)
-	{
-		const FEventDatabase& Events = *Context.Simulation->GetEventDatabase();
-		const uint32 Index = Context.Instance->EventIndex;
-		const GeneratedEventScriptsRow* Row =
-		    Index < Events.Events.size() ? FindRow(Context.GameDB->GeneratedEventScripts, Events.Events[Index].Id)
-		                                 : nullptr;
-		return Row != nullptr ? Row->Name.c_str() : "?";
-	}
+const char* GetEventScriptName(const FEventNodeContext& Context)
+{
+	const FEventDatabase& Events = *Context.Simulation->GetEventDatabase();
+	const uint32 Index = Context.Instance->EventIndex;
+	const GeneratedEventScriptsRow* Row =
+	    Index < Events.Events.size() ? FindRow(Context.GameDB->GeneratedEventScripts, Events.Events[Index].Id) : nullptr;
+	return Row != nullptr ? Row->Name.c_str() : "?";
 }
 
 void StartEventInstance(const FEventNodeContext& Context, uint32 EventIndex, const FPendingEvent& Request)
@@ -152,7 +151,7 @@ void FSimFlowStateEvent::RunNodeLoop(const FEventNodeContext& Context, FStep Ste
 		{
 			// A graph that loops without yielding would hold the step for ever.
 			UE_LOG(SimEvents, Warning, TEXT("Event %s ran %u nodes without waiting; it is ended at node %u"),
-			       EventName(Context), MaxEventNodesPerCall, Instance.CurrentNode);
+			       GetEventScriptName(Context), MaxEventNodesPerCall, Instance.CurrentNode);
 			Instance.CurrentNode = 0;
 			continue;
 		}

@@ -67,15 +67,6 @@ namespace
 		}
 	}
 
-	const char* EventName(const FEventNodeContext& C)
-	{
-		const FEventDatabase& Events = EventsOf(C);
-		const uint32 Index = C.Instance->EventIndex;
-		const GeneratedEventScriptsRow* Row =
-		    Index < Events.Events.size() ? FindRow(C.GameDB->GeneratedEventScripts, Events.Events[Index].Id) : nullptr;
-		return Row != nullptr ? Row->Name.c_str() : "?";
-	}
-
 	uint32 EventQuest(const FEventNodeContext& C)
 	{
 		const FEventDatabase& Events = EventsOf(C);
@@ -235,7 +226,7 @@ namespace
 		default:
 			// The rule of this type is not run by this build; ending the event is safer than skipping its effect.
 			UE_LOG(SimEvents, Warning, TEXT("Event %s: node type %u is not run by this build; the event ends"),
-			       EventName(C), Node.Type);
+			       GetEventScriptName(C), Node.Type);
 			return EndEvent(C);
 		}
 	}
@@ -322,7 +313,7 @@ bool ExecuteEventNode(const FEventNodeContext& C, bool bFirstVisit)
 		    Node->Type == uint32(EEventNodeType::DeleteTrait))
 		{
 			// Trait nodes end the event wherever they stand, as they always have; say so, so authors notice.
-			UE_LOG(SimEvents, Warning, TEXT("Event %s: a trait node (type %u) ends the event"), EventName(C),
+			UE_LOG(SimEvents, Warning, TEXT("Event %s: a trait node (type %u) ends the event"), GetEventScriptName(C),
 			       Node->Type);
 		}
 		return EndEvent(C);

@@ -30,6 +30,8 @@ inline constexpr uint32 MaxEventNodesPerCall = 100000;
 /** Nested runs may stand this deep. */
 inline constexpr uint32 MaxNestedEventDepth = 10;
 
+/** The running event's script name, for warnings. */
+const char* GetEventScriptName(const FEventNodeContext& Context);
 void StartEventInstance(const FEventNodeContext& Context, uint32 EventIndex, const FPendingEvent& Request);
 void FinishEventInstance(const FEventNodeContext& Context);
 /** Executes the current node outside the presentation step. True: go on; false: stop until the next update. */

@@ -433,3 +433,39 @@ TEST(EventFlow, ExecutionFactsOfTheMixedTypes)
 	EXPECT_EQ(EventNodeExecution[uint32(EEventNodeType::SetCamera)].SpawnOnly, EEventNodeSpawnOnly::Skip);
 	EXPECT_EQ(EventNodeExecution[uint32(EEventNodeType::Wait)].SpawnOnly, EEventNodeSpawnOnly::Run);
 }
+
+TEST(EventFlow, GoldFeverStartsItsEventNested)
+{
+	struct FCase
+	{
+		const char* Name;
+		bool bHeldInEvent;
+		bool bInstalled;
+		uint32 XpPosts;
+	} Cases[] = {
+	    {"runs", false, true, 1}, {"held during an event", true, true, 0}, {"no runtime to run it", false, false, 0}};
+	for (const FCase& Case : Cases)
+	{
+		FFlowWorld W;
+		if (!Case.bInstalled)
+		{
+			W.Sim = std::make_unique<FSimulation>(W.Db.get(), &W.Events);
+			W.Sim->SetEventSink([&W](const FSimEvent& Event) { W.Posted.push_back(Event); });
+		}
+		W.Db->GlobalGoldFeverSettings.Event = 3;
+		W.Db->GlobalGoldFeverSettings.TriggerLevel = 10;
+		FAddXPNode XP;
+		XP.Value = W.Constant(5);
+		W.Event(3, W.Node(EEventNodeType::AddXP, XP));
+		FSimRunState& State = W.Sim->GetRunState();
+		State.GoldFeverProgress = 25;
+		if (Case.bHeldInEvent)
+		{
+			State.GameState = uint32(EGameState::Event);
+			State.bGoldFeverHold = true;
+		}
+		W.Sim->CheckGoldFever();
+		EXPECT_EQ(W.Count(ESimEventType::AddXP), Case.XpPosts) << Case.Name;
+		EXPECT_EQ(W.Count(ESimEventType::GoldFeverActivated), Case.XpPosts) << Case.Name;
+	}
+}

@@ -69,9 +69,11 @@ namespace Trekwood
 			 &RunUi},
 			{"sim",
 			 "Run the journey simulation: 'random' prints the generator's first words, 'info' a started run's journey, "
-			 "'characters' random party members, 'eval EXPR' an event function's value on a started run",
+			 "'characters' random party members, 'eval EXPR' an event function's value on a started run, 'event NAME' "
+			 "one event run to its end",
 			 {{"seed", true, "random, characters: the seed (default 0); eval: the generator's seed (default: none)"},
 			  {"count", true, "random: how many words, characters: how many members (default 8)"},
+			  {"answer", true, "event: menu positions to answer with, separated by commas"},
 			  {"scenario", true, "info, characters, eval: the scenario's name (default Globals.TrekwoodScenario)"},
 			  {"content", true, "info, characters, eval: content folder (default: the repository's Content/)"},
 			  {"db", true, "info, characters, eval: game database file (default: <content>/DB/GameDB.json)"},

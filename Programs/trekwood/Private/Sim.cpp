@@ -101,6 +101,7 @@ namespace Trekwood
 			"       trekwood sim info [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim characters [--seed S] [--count N] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim eval EXPR [--seed S] [--scenario NAME] [--content DIR] [--db FILE]\n"
+			"       trekwood sim event NAME [--seed S] [--answer N,N,...] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"\n"
 			"random: the first N words (default 8) of the simulation's random generator seeded with S (default 0,\n"
 			"which stands for 12345), on one line.\n"
@@ -113,6 +114,9 @@ namespace Trekwood
 			"eval: compiles EXPR, an event function as a script writes it (e.g. '[\"Div\", 7, 2]'), and evaluates it on\n"
 			"a freshly started run of the scenario, as info starts it; prints the word as signed, then unsigned.\n"
 			"Without --seed the random codes give their fixed answers; with it they draw from a generator seeded with S.\n"
+			"event: runs the event NAME in the Event state of a started run (its generator seeded with S), answering\n"
+			"each menu with the next --answer position, or the first enabled option; prints every simulation event\n"
+			"as JSON and the nodes visited. Exit 0 when the event ended, 4 when a wait was left unanswered.\n"
 			"\n"
 			"Exit codes: 0 done, 1 the run did not start or EXPR did not compile, 2 bad usage (an unknown scenario or\n"
 			"option), 3 the content\n"
@@ -217,9 +221,13 @@ namespace Trekwood
 		{
 			return RunSimEval(Args);
 		}
+		if (!What.empty() && What[0] == "event")
+		{
+			return RunSimEvent(Args);
+		}
 		if (What.size() != 1)
 		{
-			throw FUsageError("say what to run: 'random', 'info', 'characters' or 'eval'");
+			throw FUsageError("say what to run: 'random', 'info', 'characters', 'eval' or 'event'");
 		}
 		if (What[0] == "random")
 		{

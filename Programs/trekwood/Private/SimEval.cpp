@@ -46,9 +46,10 @@ namespace Trekwood
 
 		// The expression is compiled as the trigger of an event of its own, after the content's: the loader's name
 		// list is indexed again first, so that a scenario variable's name is the one the scenario's script uses.
-		for (uint32 Index = 0; Index < Events->Strings.size(); ++Index)
+		for (uint32 Index = 1; Index < Events->Strings.size(); ++Index)
 		{
-			Events->StringLookup.emplace(Events->Strings[Index], Index);
+			const std::string& Text = Events->Strings[Index];
+			Events->StringLookup.Add(Index, FEventStringIndex::Hash(Text), Events->Strings);
 		}
 		const std::string Script = "{\"TriggerCondition\": " + What[1] + "}";
 		std::string Error;

@@ -104,6 +104,7 @@ namespace Trekwood
 			"       trekwood sim characters [--seed S] [--count N] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim eval EXPR [--seed S] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim river [--day N] [--location NAME] [--scenario NAME] [--content DIR] [--db FILE]\n"
+			"       trekwood sim event NAME [--seed S] [--answer N,N,...] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"\n"
 			"random: the first N words (default 8) of the simulation's random generator seeded with S (default 0,\n"
 			"which stands for 12345), on one line.\n"
@@ -119,6 +120,9 @@ namespace Trekwood
 			"river: the river at a crossing location (default the first on the scenario's journey) on day N of\n"
 			"waiting (default 0), for a party that arrived on the scenario's start date with its wagon and nothing\n"
 			"loaded: depth, width, current and its band, and the ford and caulk chances with their five parts.\n"
+			"event: runs the event NAME in the Event state of a started run (its generator seeded with S), answering\n"
+			"each menu with the next --answer position, or the first enabled option; prints every simulation event\n"
+			"as JSON and the nodes visited. Exit 0 when the event ended, 4 when a wait was left unanswered.\n"
 			"\n"
 			"Exit codes: 0 done, 1 the run did not start or EXPR did not compile, 2 bad usage (an unknown scenario or\n"
 			"option), 3 the content\n"
@@ -312,9 +316,13 @@ namespace Trekwood
 		{
 			return RunSimEval(Args);
 		}
+		if (!What.empty() && What[0] == "event")
+		{
+			return RunSimEvent(Args);
+		}
 		if (What.size() != 1)
 		{
-			throw FUsageError("say what to run: 'random', 'info', 'characters', 'eval' or 'river'");
+			throw FUsageError("say what to run: 'random', 'info', 'characters', 'eval', 'river' or 'event'");
 		}
 		if (What[0] == "random")
 		{

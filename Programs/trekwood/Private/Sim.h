@@ -19,6 +19,8 @@ namespace Trekwood
 	int RunSim(const FParsedArgs& Args);
 	/** `trekwood sim eval EXPR` (SimEval.cpp). */
 	int RunSimEval(const FParsedArgs& Args);
+	/** `trekwood sim event NAME` (SimEventRun.cpp). */
+	int RunSimEvent(const FParsedArgs& Args);
 
 	/** The value of --Name as a whole number of T, or Default when it is absent; FUsageError when it is no such number. */
 	template <typename T>

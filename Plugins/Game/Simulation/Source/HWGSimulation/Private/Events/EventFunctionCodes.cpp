@@ -43,14 +43,14 @@ namespace
 	static_assert(sizeof(OperandKindNames) / sizeof(OperandKindNames[0]) == EventOperandKindCount);
 
 	constexpr const char* NodeTypeNames[] = {
-#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader) #Name,
+#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader, Rule, Outside, SpawnOnly) #Name,
 #include "Events/EventNodeTypes.inc"
 #undef TREKWOOD_EVENT_NODE_TYPE
 	};
 	static_assert(sizeof(NodeTypeNames) / sizeof(NodeTypeNames[0]) == EventNodeTypeCount);
 
 	// Every payload record fits its node.
-#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader)                                                          \
+#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader, Rule, Outside, SpawnOnly)                                                          \
 	static_assert(sizeof(Record) <= 60 && std::is_trivially_copyable_v<Record>, #Record " does not fit a node");      \
 	static_assert(static_cast<uint32>(EEventNodeType::Name) == Value);
 #include "Events/EventNodeTypes.inc"

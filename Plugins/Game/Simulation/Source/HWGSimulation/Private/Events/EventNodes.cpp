@@ -15,7 +15,7 @@ namespace
 	[[maybe_unused]] constexpr FEventNodeReader Pending = nullptr;
 
 	constexpr FEventNodeReader Readers[] = {
-#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader) Reader,
+#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader, Rule, Outside, SpawnOnly) Reader,
 #include "Events/EventNodeTypes.inc"
 #undef TREKWOOD_EVENT_NODE_TYPE
 	};
@@ -27,7 +27,7 @@ namespace
 		uint32 Count;
 	};
 	constexpr FRecordFieldList FieldLists[] = {
-#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader)                                                          \
+#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader, Rule, Outside, SpawnOnly)                                                          \
 	{TEventRecordFields<Record>::Fields, TEventRecordFields<Record>::Count},
 #include "Events/EventNodeTypes.inc"
 #undef TREKWOOD_EVENT_NODE_TYPE

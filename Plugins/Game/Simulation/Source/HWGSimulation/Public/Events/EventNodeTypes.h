@@ -5,15 +5,57 @@
 #include "Core/CoreTypes.h"
 
 #include <cstddef>
+#include <iterator>
 
 enum class EEventNodeType : uint32
 {
-#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader) Name = Value,
+#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader, Rule, Outside, SpawnOnly) Name = Value,
 #include "Events/EventNodeTypes.inc"
 #undef TREKWOOD_EVENT_NODE_TYPE
 };
 
 inline constexpr uint32 EventNodeTypeCount = 129;
+
+/** The rules that give a node type its meaning: the presentation step, the node executor, the world rules. */
+enum class EEventNodeRule : uint8
+{
+	Presentation,
+	Event,
+	World,
+	PresentationWorld,
+	PresentationEvent,
+};
+
+/** What the node executor does with a type outside the presentation step. */
+enum class EEventNodeOutside : uint8
+{
+	Apply,      // its rule
+	PassToNext, // served by the presentation step only
+	EndEvent,   // it needs the player or the presentation
+};
+
+/** The type's group in visual-spawn-only mode. */
+enum class EEventNodeSpawnOnly : uint8
+{
+	Run,
+	Skip, // to Next, without effect
+	End,  // the event
+};
+
+struct FEventNodeExecution
+{
+	EEventNodeRule Rule;
+	EEventNodeOutside Outside;
+	EEventNodeSpawnOnly SpawnOnly;
+};
+
+inline constexpr FEventNodeExecution EventNodeExecution[] = {
+#define TREKWOOD_EVENT_NODE_TYPE(Value, Name, Record, Reader, Rule, Outside, SpawnOnly)                                 \
+	{EEventNodeRule::Rule, EEventNodeOutside::Outside, EEventNodeSpawnOnly::SpawnOnly},
+#include "Events/EventNodeTypes.inc"
+#undef TREKWOOD_EVENT_NODE_TYPE
+};
+static_assert(std::size(EventNodeExecution) == EventNodeTypeCount);
 
 /** One field of a payload record: its name, where it stands and its width (4: a 32-bit word, 1: an 8-bit flag). */
 struct FEventRecordField

@@ -314,6 +314,8 @@ struct FSimRunState : FSimRunSaveData
 	uint32 RiverAttemptOutcome = 0; // ERiverFordOutcomes or ERiverCaulkOutcomes of the last attempt; 0 success
 	int32 GoldFeverTotal = 0;       // gold gained in this session
 	bool bGoldFeverHold = false;    // set by an event node, cleared when the event ends
+	TMap<uint32, uint32> EventStarts; // event id -> times the Event state started it
+	bool bApproachNotBegunAtEventStart = true;
 	uint32 BreakdownsThisSession = 0;
 
 	explicit FSimRunState(const GameDB& Db);

@@ -21,6 +21,7 @@
 struct GameDB;
 struct TraitStatCapsRow;
 class FSimulation;
+class FSimFlowStateEvent;
 
 constexpr uint32 GameStateCount = 12;
 
@@ -139,12 +140,22 @@ public:
 
 	// The event runtime's two operations, which the goods rules start events through. Until the runtime overrides
 	// them no event may start and there is no Event state to run one in.
-	/** May this event start now? */
+	/**
+	 * May this event start now? The tests run in a fixed order (SimEventGate.cpp); the last evaluates the trigger
+	 * condition over a scratch instance, so nothing of the run changes.
+	 */
 	virtual bool IsEventAvailable(const FPendingEvent& Request);
+	/** May the event be picked from an event category: the weather ban and the tag groups of scenario, route and zen. */
+	bool PassesEventFilters(uint32 EventId);
+	/** The value of the event's IsImportantTalk function; an unknown or null-script event is not important. */
+	bool IsEventImportant(const FPendingEvent& Request);
 	/** True when an Event flow state exists to run nested events. */
 	virtual bool HasEventFlowState() const;
 	/** Runs the event at once, to its end or its first wait; false when it did not run. */
 	virtual bool RunNestedEvent(const FPendingEvent& Request);
+	/** Puts the event runtime in as the Event flow state; the object stays the simulation's. */
+	FSimFlowStateEvent& InstallEventFlowState();
+	FSimFlowStateEvent* GetEventFlowState() const { return EventFlow; }
 
 	// Goods and wagon (SimInventory.cpp, SimWagon.cpp). Counts below 1 add or remove nothing.
 	/** Would the ItemShapes row fit at (X, Y) with the wagon filled but for the two skipped entries (-1: none)? */
@@ -207,6 +218,11 @@ protected:
 
 private:
 	void ComputeLocationDistances();
+	/** The definition of the event with this id and its index, or nullptr. */
+	const FEventDefinition* FindEventDefinition(uint32 EventId, uint32& OutIndex) const;
+	/** Function evaluated over a scratch instance started from Request, without a generator. */
+	uint32 EvaluateForRequest(uint32 Function, const FPendingEvent& Request, uint32 EventIndex);
+	bool IsWeatherBanned(uint32 EventId) const;
 	void ComputeScheduleDays();
 	bool ExecutePartyCommand(const FSimCommand& Command);
 	/** The goods commands: discard unplaced goods, leave a gravestone, accessibility options, add items, priority food. */
@@ -245,6 +261,7 @@ private:
 	TMap<uint32, int32> StatusEffectStartsThisRun;
 	TMap<std::string, uint32, std::less<>> EpitaphGroups;
 	bool bDroppedItemEvents = true;
+	FSimFlowStateEvent* EventFlow = nullptr;
 	// Status effects being started, as (member, effect): the stat changes of a start can ask for the same effect
 	// again (Exhaustion at zero Stamina) before its slot is set.
 	TSet<std::pair<uint32, uint32>> StartingEffects;

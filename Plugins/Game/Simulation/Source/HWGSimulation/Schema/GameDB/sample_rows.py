@@ -34,6 +34,10 @@ sample_row("GeneratedEventScripts", "TamarackBend")
 sample_row("Quests", "LostMare")
 sample_row("QuestVariables", "LostMare#MareFound")
 sample_row("ScriptConstants", "FerryToll", {"Value": 12})
+# Events that `trekwood sim event` runs: a page, a speech bubble and its wait, a timed menu with a fail branch, a
+# local and a 2.5 s wait; and a one-page event.
+sample_row("GeneratedEventScripts", "WrenCrossing")
+sample_row("GeneratedEventScripts", "WrenLedgerReturn")
 
 # ---------------------------------------------------------------------------------------------------------------
 # The sample journey: the scenario "WillowRun" from Emberfield over the river town Copperford to Thistlemere, with

@@ -31,6 +31,8 @@ namespace
 			      R"({"Nodes": {"IncludeEvent": {"Event": "Include/CampfireSong"}}, "StartNode": "IncludeEvent"})");
 			Write("LanternFork", R"({"Nodes": {"IncludeEvent": {"Event": "Include/WaysideRest"}}})");
 			Write("TamarackBend", "{}");
+			Write("WrenCrossing", "{}");
+			Write("WrenLedgerReturn", "{}");
 		}
 
 		void Write(const std::string& Key, const std::string& Text)

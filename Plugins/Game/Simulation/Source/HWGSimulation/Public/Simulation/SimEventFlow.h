@@ -1,0 +1,75 @@
+#pragma once
+
+// Running event scripts: the start and end of an instance, the node loop, the main event's flow state with its
+// presentation step and the content's answers, and the nested runs and travel dialogs that share the executor.
+
+#include "Core/CoreTypes.h"
+#include "Simulation/SimEventRecords.h"
+#include "Simulation/Simulation.h"
+
+struct FEventNode;
+class FSimRandom;
+
+/** Built on the stack for every run of nodes and handed to every node step. */
+struct FEventNodeContext
+{
+	FEventInstance* Instance = nullptr;
+	FSimRandom* Random = nullptr;
+	FSimulation* Simulation = nullptr;
+	const ::GameDB* GameDB = nullptr;
+	FSimRunState* State = nullptr;
+};
+
+// Values of the script vocabularies the runtime branches on (EventValueSets.h, which the run state's header cannot
+// stand beside).
+inline constexpr uint32 WaitRealSeconds = 1;           // EWaitMode
+inline constexpr uint32 MenuOptionCharacterSelect = 1; // EMenuOptionType
+
+/** A node loop executes at most this many nodes in one call; a graph that loops without yielding ends there. */
+inline constexpr uint32 MaxEventNodesPerCall = 100000;
+/** Nested runs may stand this deep. */
+inline constexpr uint32 MaxNestedEventDepth = 10;
+
+/** The running event's script name, for warnings. */
+const char* GetEventScriptName(const FEventNodeContext& Context);
+void StartEventInstance(const FEventNodeContext& Context, uint32 EventIndex, const FPendingEvent& Request);
+void FinishEventInstance(const FEventNodeContext& Context);
+/** Executes the current node outside the presentation step. True: go on; false: stop until the next update. */
+bool ExecuteEventNode(const FEventNodeContext& Context, bool bFirstVisit);
+/** The main event's step: the presentation types, then ExecuteEventNode. */
+bool ExecuteEventNodeWithPresentation(const FEventNodeContext& Context, bool bFirstVisit);
+/** True when visual-spawn-only mode has dealt with the current node. */
+bool SkipNodeForVisualSpawnOnly(const FEventNodeContext& Context);
+/** Steps of 1/30 s a timed wait of Seconds holds: round(30 x Seconds), so 2.5 s holds 75 steps. */
+uint32 EventWaitSteps(float Seconds);
+
+class FSimFlowStateEvent : public FSimFlowState
+{
+public:
+	explicit FSimFlowStateEvent(FSimulation& Simulation);
+
+	void Enter(EGameState& Next) override;
+	void Exit(EGameState Requested) override;
+	void Update(EGameState& Next) override;
+	bool HandleCommand(const FSimCommand& Command, EGameState& Next) override;
+
+	/** Runs the event at once, to its end or its first wait; false when refused (the gate, or ten levels deep). */
+	bool RunNestedEvent(const FPendingEvent& Request);
+	/** Tests the event and starts it in Instance, left Idle at its start node. */
+	bool StartEventIn(const FPendingEvent& Request, FEventInstance& Instance);
+	/** Executes Instance's nodes until it waits or ends; false when it finished. */
+	bool StepEventIn(FEventInstance& Instance);
+
+	uint32 GetNestedDepth() const { return NestedDepth; }
+
+private:
+	using FStep = bool (*)(const FEventNodeContext&, bool);
+	FEventNodeContext MakeContext(FEventInstance& Instance);
+	void RunNodeLoop(const FEventNodeContext& Context, FStep Step);
+	void ResetForEvents();
+	bool HandleMenuAnswer(const FSimCommand& Command, const FEventNode& Node);
+
+	FSimulation& Sim;
+	uint32 NestedDepth = 0;
+	FEventInstance Nested[MaxNestedEventDepth];
+};

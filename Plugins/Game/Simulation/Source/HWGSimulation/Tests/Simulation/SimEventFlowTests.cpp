@@ -401,7 +401,7 @@ TEST(EventFlow, VisualSpawnOnlyGroups)
 	for (const FCase& Case : Cases)
 	{
 		FFlowWorld W;
-		FContractModifier SpawnOnly;
+		FActiveContractModifier SpawnOnly;
 		SpawnOnly.Type = uint32(EContractModifierType::EventVisualSpawnOnly);
 		W.Sim->GetRunState().ContractConfig.Modifiers.push_back(SpawnOnly);
 		FSetLocalNode Set;

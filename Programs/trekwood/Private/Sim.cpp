@@ -72,6 +72,11 @@ namespace Trekwood
 		{
 			return FailContent(Report.Failure);
 		}
+		return ChooseSimScenario(Args, Db, OutScenario);
+	}
+
+	int ChooseSimScenario(const FParsedArgs& Args, const GameDB& Db, uint32& OutScenario)
+	{
 		OutScenario = ParseSimScenario(Args, Db);
 		if (OutScenario >= Db.Scenarios.size())
 		{
@@ -148,12 +153,7 @@ namespace Trekwood
 			{
 				return Code;
 			}
-			OutScenario = ParseSimScenario(Args, Db);
-			if (OutScenario >= Db.Scenarios.size())
-			{
-				return FailContent("Globals.TrekwoodScenario names no row of Scenarios");
-			}
-			return 0;
+			return ChooseSimScenario(Args, Db, OutScenario);
 		}
 
 		int RunCharacters(const FParsedArgs& Args)

@@ -47,6 +47,8 @@ namespace Trekwood
 	int LoadSimDatabase(const FParsedArgs& Args, const std::string& ContentDir, GameDB& Db);
 	/** The --scenario row, else Globals.TrekwoodScenario; FUsageError for an unknown name. */
 	uint32 ParseSimScenario(const FParsedArgs& Args, const GameDB& Db);
+	/** The --scenario row as ParseSimScenario gives it, checked against the table; 0, else the exit code (3). */
+	int ChooseSimScenario(const FParsedArgs& Args, const GameDB& Db, uint32& OutScenario);
 	/** Both databases as start-up loads them and the scenario row; 0, else the exit code after saying why. */
 	int LoadSimContent(const FParsedArgs& Args, GameDB& Db, FEventDatabase& Events, uint32& OutScenario);
 	/** Sets the run's scenario and start date from its row and starts it; 0, else 1 after saying why. */

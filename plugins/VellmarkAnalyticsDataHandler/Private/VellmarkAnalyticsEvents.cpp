@@ -83,6 +83,12 @@ namespace
 		return bOk;
 	}
 
+	// The name of the payload file at position Number of a save.
+	FString PayloadFileName(int64 Number)
+	{
+		return FString::Printf("%lld.payload", static_cast<long long>(Number));
+	}
+
 	// A rewrite goes through a temporary file, so the events file is never seen half written.
 	bool WriteFileAtomically(const FString& Path, const std::string& Bytes)
 	{
@@ -593,7 +599,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveAnalyticsCache(bool bEvents, bool bP
 	{
 		for (int64 Number = 0; Number < PayloadFilesOnDisk; ++Number)
 		{
-			Stale.push_back(FString::Printf("%lld.payload", static_cast<long long>(Number)));
+			Stale.push_back(PayloadFileName(Number));
 		}
 	}
 	else
@@ -636,7 +642,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveAnalyticsCache(bool bEvents, bool bP
 					break;
 				}
 			}
-			const FString Name = FString::Printf("%d.payload", Index);
+			const FString Name = PayloadFileName(Index);
 			// Written in place: a file that fails part-way stays in the delete set below, so none is left half
 			// written.
 			// The layout of VellmarkAnalytics::FormatPayloadFile, written piece by piece so no copy of the body is made.

@@ -92,6 +92,9 @@ private:
 
 using FEventJson = rapidjson::Value;
 
+/** Whether the JSON string Name holds exactly Text's bytes (a member name or a key; Name must be a string). */
+bool IsEventName(const FEventJson& Name, std::string_view Text);
+
 /** The member of that exact name (length and bytes; the first when repeated), or null. Object may be no object. */
 const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Name);
 

@@ -175,6 +175,11 @@ FEventMemberScope::~FEventMemberScope()
 	Context.Member.pop_back();
 }
 
+bool IsEventName(const FEventJson& Name, std::string_view Text)
+{
+	return Name.GetStringLength() == Text.size() && SameBytes(Name.GetString(), Text.data(), Text.size());
+}
+
 const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Name)
 {
 	if (!Object.IsObject())
@@ -184,7 +189,7 @@ const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Nam
 	// Length and bytes; the first of repeated names.
 	for (const auto& Member : Object.GetObject())
 	{
-		if (Member.name.GetStringLength() == Name.size() && SameBytes(Member.name.GetString(), Name.data(), Name.size()))
+		if (IsEventName(Member.name, Name))
 		{
 			return &Member.value;
 		}
@@ -263,7 +268,7 @@ bool ReadEventNodeLinkValue(FEventLoadContext& Context, const FEventJson* Value,
 	if (const FEventJson* Nodes = Context.GraphNodes; Nodes != nullptr && Context.NextPosition < Nodes->MemberCount())
 	{
 		const FEventJson& Next = (Nodes->MemberBegin() + Context.NextPosition)->name;
-		if (Next.GetStringLength() == Key.size() && std::memcmp(Next.GetString(), Key.data(), Key.size()) == 0)
+		if (IsEventName(Next, Key))
 		{
 			OutIndex = Context.GraphBase + Context.NextPosition;
 			return true;

@@ -163,8 +163,7 @@ bool ReadEventMembers(FEventLoadContext& Context, const FEventJson& Object, std:
 		if (bInTurn && Next < Count)
 		{
 			const FEventJson& Name = (Object.MemberBegin() + Next)->name;
-			if (Name.GetStringLength() == Spec.Name.size() &&
-			    std::memcmp(Name.GetString(), Spec.Name.data(), Spec.Name.size()) == 0)
+			if (IsEventName(Name, Spec.Name))
 			{
 				Value = &(Object.MemberBegin() + Next)->value;
 				++Next;

@@ -2,22 +2,6 @@
 
 #include <algorithm>
 
-void FSlateDrawElement::MakeBox(FSlateWindowElementList& List, int32 Layer, const FPaintGeometry& Geometry,
-                                const FSlateBrush* Brush, ESlateDrawEffect Effect, const FLinearColor& Tint)
-{
-	if (!Brush || Brush->DrawAs == ESlateBrushDrawType::NoDrawType)
-	{
-		return;
-	}
-	FSlateDrawElement Element;
-	Element.Layer = Layer;
-	Element.Geometry = Geometry;
-	Element.Brush = *Brush;
-	Element.Effect = Effect;
-	Element.Tint = Tint;
-	List.Add(std::move(Element));
-}
-
 std::vector<FSlateDrawElement> FSlateWindowElementList::GetElementsInLayerOrder() const
 {
 	std::vector<FSlateDrawElement> Sorted = Elements;

@@ -703,7 +703,8 @@ bool LoadWidgetFixture(const FString& File, FWidgetFixture& Out, FString& Error)
 }
 
 FSlateWindowElementList PaintWidgetFixture(const FWidgetFixture& Fixture, FIntPoint PixelSize,
-                                           std::function<float(FIntPoint)> DPIScaleRule)
+                                           std::function<float(FIntPoint)> DPIScaleRule,
+                                           const FWidgetFixtureFrames& Frames)
 {
 	FSlateApplication::Create();
 	FSlateApplication& App = FSlateApplication::Get();
@@ -721,6 +722,14 @@ FSlateWindowElementList PaintWidgetFixture(const FWidgetFixture& Fixture, FIntPo
 		Viewport->AddViewportWidgetContent(Fixture.Root->TakeWidget());
 	}
 	App.Tick(0.0f);
+	for (int32 Frame = 0; Frame < Frames.Count; ++Frame)
+	{
+		if (Frames.BeforeEach)
+		{
+			Frames.BeforeEach(Frames.DeltaSeconds);
+		}
+		App.Tick(Frames.DeltaSeconds);
+	}
 	FSlateWindowElementList Elements = App.DrawWindow(Window);
 	App.RequestDestroyWindow(Window);
 	App.RegisterGameViewport(PreviousViewport);

@@ -31,11 +31,13 @@ struct FSlateDrawElement
 {
 	int32 Layer = 0;
 	FPaintGeometry Geometry;
-	FSlateBrush Brush;
+	// The element's brush among its list's brushes (FSlateWindowElementList::GetBrush).
+	int32 BrushIndex = 0;
 	ESlateDrawEffect Effect = ESlateDrawEffect::None;
 	// The brush's tint already multiplied in by the widget that painted it.
 	FLinearColor Tint = FLinearColor::White();
 
+	// A box of Brush over Geometry; none for a missing brush or one that draws nothing.
 	static void MakeBox(class FSlateWindowElementList& List, int32 Layer, const FPaintGeometry& Geometry,
 	                    const FSlateBrush* Brush, ESlateDrawEffect Effect = ESlateDrawEffect::None,
 	                    const FLinearColor& Tint = FLinearColor::White());
@@ -54,14 +56,42 @@ public:
 	// The elements by layer, call order kept within a layer: the order a renderer draws them in.
 	std::vector<FSlateDrawElement> GetElementsInLayerOrder() const;
 	const FVector2D& GetWindowSize() const { return WindowSize; }
-	void Add(FSlateDrawElement Element) { Elements.push_back(std::move(Element)); }
+	const FSlateBrush& GetBrush(const FSlateDrawElement& Element) const
+	{
+		return Brushes[static_cast<size_t>(Element.BrushIndex)];
+	}
+	// Adds an element drawn with Brush. Elements added one after another with an equal brush share one copy of it,
+	// so that thousands of boxes of one kind (particles) do not each carry their own.
+	void Add(int32 Layer, const FPaintGeometry& Geometry, const FSlateBrush& Brush, ESlateDrawEffect Effect,
+	         const FLinearColor& Tint)
+	{
+		if (Brushes.empty() || !(Brushes.back() == Brush))
+		{
+			Brushes.push_back(Brush);
+		}
+		Elements.push_back(FSlateDrawElement{Layer, Geometry, static_cast<int32>(Brushes.size() - 1), Effect, Tint});
+	}
 	// Empties the list for the next frame, keeping its memory, as a window's list is kept from frame to frame.
-	void Reset() { Elements.clear(); }
+	void Reset()
+	{
+		Elements.clear();
+		Brushes.clear();
+	}
 
 private:
 	FVector2D WindowSize;
 	std::vector<FSlateDrawElement> Elements;
+	std::vector<FSlateBrush> Brushes;
 };
+
+inline void FSlateDrawElement::MakeBox(FSlateWindowElementList& List, int32 Layer, const FPaintGeometry& Geometry,
+                                       const FSlateBrush* Brush, ESlateDrawEffect Effect, const FLinearColor& Tint)
+{
+	if (Brush && Brush->DrawAs != ESlateBrushDrawType::NoDrawType)
+	{
+		List.Add(Layer, Geometry, *Brush, Effect, Tint);
+	}
+}
 
 // Passed down the paint of one frame.
 class FPaintArgs

@@ -176,7 +176,7 @@ bool RenderElements(const FSlateWindowElementList& Elements, FIntPoint Size, FRe
 		}
 		const FVector2D& LocalSize = Element.Geometry.LocalSize;
 		cairo_rectangle(Cr, 0, 0, LocalSize.X, LocalSize.Y);
-		const auto* Texture = dynamic_cast<const UTexture2D*>(Element.Brush.GetResourceObject());
+		const auto* Texture = dynamic_cast<const UTexture2D*>(Elements.GetBrush(Element).GetResourceObject());
 		FSurface Tinted;
 		FPattern Pattern;
 		if (Texture)
@@ -256,7 +256,7 @@ FString DescribeElements(const FSlateWindowElementList& Elements)
 	for (const FSlateDrawElement& Element : Elements.GetElementsInLayerOrder())
 	{
 		const FPaintGeometry& G = Element.Geometry;
-		const auto* Texture = dynamic_cast<const UTexture2D*>(Element.Brush.GetResourceObject());
+		const auto* Texture = dynamic_cast<const UTexture2D*>(Elements.GetBrush(Element).GetResourceObject());
 		Text += FString::Printf("box layer %d at (%g, %g) size %g x %g scale %g tint %s%s%s\n", Element.Layer,
 		                        G.RenderTransform.Translation.X, G.RenderTransform.Translation.Y, G.LocalSize.X,
 		                        G.LocalSize.Y, G.DrawScale, *Element.Tint.ToHex(), Texture ? " texture " : "",

@@ -252,6 +252,10 @@ namespace aumbra
 		uint32_t GetInaudibleBehaviour() const { return InaudibleBehaviour; }
 		uint32_t GetOutputBusId() const { return OutputBusId; }
 		float GetDistanceSlewValue() const { return DistanceSlew.GetValue(); }
+		// The output-format map's centre level and range (the range only without an attenuation preset).
+		float GetCenterLevel() const { return CenterLevel; }
+		float GetCenterRange() const { return CenterRange; }
+		bool HasProcessors() const { return Processors != nullptr; }
 		float GetSummedProperty(uint32_t Key) const;
 		uint32_t GetState() const { return State; }
 		const StateRequest& GetStateRequest() const { return Request; }

@@ -60,7 +60,7 @@ namespace
 		for (const char* Name : {"LayerContainer", "BlendContainer", "SegmentContainer", "TimelineContainer",
 		                         "RandomContainer", "SequenceContainer", "SwitchContainer", "MusicSwitchContainer",
 		                         "PlaylistContainer", "PlaylistContainerVariant", "SwitchProxyContainer",
-		                         "TempoMediaSound", "SilenceMediaSound", "MediaSoundPlain"})
+		                         "TempoMediaSound", "LoopedMediaSound", "MediaSoundPlain"})
 		{
 			RegisterSoundObjectClass(Name, [] { return MakeEngineObject<FuzzSound>(); });
 		}

@@ -21,7 +21,7 @@ namespace aumbra::test
 			    "LayerContainer",       "BlendContainer", "SegmentContainer",   "TimelineContainer",
 			    "RandomContainer",      "SequenceContainer", "SwitchContainer", "MusicSwitchContainer",
 			    "PlaylistContainer",    "PlaylistContainerVariant", "SwitchProxyContainer", "TempoMediaSound",
-			    "SilenceMediaSound",    "MediaSoundPlain"};
+			    "LoopedMediaSound",    "MediaSoundPlain"};
 			ClassScope()
 			{
 				for (const char* Name : Names)
@@ -36,13 +36,7 @@ namespace aumbra::test
 					                         });
 				}
 			}
-			~ClassScope()
-			{
-				for (const char* Name : Names)
-				{
-					RegisterSoundObjectClass(Name, nullptr);
-				}
-			}
+			~ClassScope() { ResetSoundObjectClasses(); }
 			std::map<const SoundObject*, std::string> Classes;
 			bool bRefuse = false;
 		};
@@ -161,8 +155,8 @@ namespace aumbra::test
 		    {"switch", "SwitchContainer"},     {"music", "MusicSwitchContainer"},
 		    {"proxy", "SwitchProxyContainer"}, {"playlist_plain", "PlaylistContainer"},
 		    {"playlist_late", "PlaylistContainerVariant"}, {"playlist_early", "PlaylistContainer"},
-		    {"segment_file", "TempoMediaSound"}, {"segment_quiet", "SilenceMediaSound"},
-		    {"sound_file", "MediaSoundPlain"}, {"sound_quiet", "SilenceMediaSound"},
+		    {"segment_file", "TempoMediaSound"}, {"segment_quiet", "LoopedMediaSound"},
+		    {"sound_file", "MediaSoundPlain"}, {"sound_quiet", "LoopedMediaSound"},
 		    {"sound_odd", nullptr},            {"sound_bare", nullptr},
 		    {"stranger", nullptr},             {"not_in_any_bank", nullptr}};
 		auto Parent = MakeEngineObject<TestSound>();

@@ -597,7 +597,7 @@ namespace aumbra
 		return 0;
 	}
 
-	Result SoundObject::ApplyPendingState()
+	Result SoundObject::ApplyPendingState(SoundScene&)
 	{
 		const uint32_t Pending = Request.Pending;
 		if (Pending == State)
@@ -646,7 +646,7 @@ namespace aumbra
 		{
 			return SoundObjectResult::Finished;
 		}
-		if (const Result Applied = ApplyPendingState(); Applied != 0)
+		if (const Result Applied = ApplyPendingState(Scene); Applied != 0)
 		{
 			return Applied;
 		}
@@ -862,7 +862,8 @@ namespace aumbra
 		NotificationManager* Manager = GNotificationManager.Get();
 		const std::vector<NotificationSubscription>* Subscriptions =
 		    Manager ? Manager->FindSubscriptions(Reference.DescriptionId) : nullptr;
-		if (!Subscriptions)
+		const bool bCopied = CopiedSubscriptions && !CopiedSubscriptions->empty();
+		if (!Manager || (!Subscriptions && !bCopied))
 		{
 			return;
 		}
@@ -873,11 +874,54 @@ namespace aumbra
 		{
 			Text = GNameTable.Get()->GetName(NameId);
 		}
-		for (const NotificationSubscription& Subscription : *Subscriptions)
+		const auto PostTo = [&](const std::vector<NotificationSubscription>& List)
 		{
-			if (Subscription.Type == Type)
+			for (const NotificationSubscription& Subscription : List)
 			{
-				Manager->Post(Subscription.RegistrationId, Type, NotificationEvent::Create(Text ? Text : UnknownObjectName));
+				if (Subscription.Type == Type)
+				{
+					Manager->Post(Subscription.RegistrationId, Type,
+					              NotificationEvent::Create(Text ? Text : UnknownObjectName));
+				}
+			}
+		};
+		if (Subscriptions)
+		{
+			PostTo(*Subscriptions);
+		}
+		if (bCopied)
+		{
+			PostTo(*CopiedSubscriptions);
+		}
+	}
+
+	void SoundObject::CopySubscriptionsTo(SoundObject& Child) const
+	{
+		NotificationManager* Manager = GNotificationManager.Get();
+		const std::vector<NotificationSubscription>* Own =
+		    Manager ? Manager->FindSubscriptions(Reference.DescriptionId) : nullptr;
+		if (!Own && !CopiedSubscriptions)
+		{
+			return;
+		}
+		if (!Child.CopiedSubscriptions)
+		{
+			Child.CopiedSubscriptions = std::make_shared<std::vector<NotificationSubscription>>();
+		}
+		const std::vector<NotificationSubscription>* Lists[] = {Own, CopiedSubscriptions.get()};
+		for (const std::vector<NotificationSubscription>* List : Lists)
+		{
+			if (!List)
+			{
+				continue;
+			}
+			for (const NotificationSubscription& Each : *List)
+			{
+				if (std::find(Child.CopiedSubscriptions->begin(), Child.CopiedSubscriptions->end(), Each) ==
+				    Child.CopiedSubscriptions->end())
+				{
+					Child.CopiedSubscriptions->push_back(Each);
+				}
 			}
 		}
 	}

@@ -11,6 +11,7 @@
 #include "AudioBuffer.h"
 #include "DescribedObject.h"
 #include "MathUtils.h"
+#include "NotificationManager.h"
 #include "ObjectDescription.h"
 #include "PropertyValue.h"
 #include "Random.h"
@@ -200,10 +201,10 @@ namespace aumbra
 			Out = 1;
 			return 0;
 		}
-		virtual float GetPropertyValue(uint32_t) const { return 0.0f; }
-		virtual float GetVolumeGain() const { return 1.0f; }
-		virtual float GetPitchRatio() const { return 1.0f; }
-		virtual Result ApplyPendingState();
+		virtual float GetPropertyValue(SoundScene&, uint32_t) const { return 0.0f; }
+		virtual float GetVolumeGain(SoundScene&) const { return 1.0f; }
+		virtual float GetPitchRatio(SoundScene&) const { return 1.0f; }
+		virtual Result ApplyPendingState(SoundScene& Scene);
 		// Containers start their children here.
 		virtual Result Schedule(SoundScene&) { return 0; }
 		virtual void CollectModifierLists(std::vector<const PropertyValue*>& Out) const;
@@ -291,6 +292,10 @@ namespace aumbra
 		static ParameterSource* GetCurrentEmitter(SoundScene& Scene);
 		float CombinedProcessorValue(uint32_t Key, uint32_t Mode, float Value) const;
 		void PostNotification(int32_t Type) const;
+		// Gives the child this object's notification subscriptions (its own description's and those copied to it),
+		// so the child's start and stop reach this object's subscribers too.
+		void CopySubscriptionsTo(SoundObject& Child) const;
+		const std::vector<NotificationSubscription>* GetCopiedSubscriptions() const { return CopiedSubscriptions.get(); }
 		// Adds a property link (property key -> parameter key) for LinkChildProperties.
 		void AddPropertyLink(uint32_t PropertyKey, uint32_t ParameterKey);
 		const std::map<uint32_t, std::vector<uint32_t>>* GetPropertyLinks() const { return PropertyLinks.get(); }
@@ -345,6 +350,7 @@ namespace aumbra
 		int64_t TimeInaudible = 0;
 		std::shared_ptr<std::vector<PooledBufferPtr>> PendingGainBuffers;
 		std::shared_ptr<std::map<uint32_t, std::vector<uint32_t>>> PropertyLinks;
+		std::shared_ptr<std::vector<NotificationSubscription>> CopiedSubscriptions;
 		AttenuationPresetPtr Preset;
 		ParameterSlew DistanceSlew;
 		uint64_t ReportMask = 0;

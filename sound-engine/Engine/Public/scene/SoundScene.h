@@ -104,6 +104,7 @@ namespace aumbra
 		uint32_t GetChannelCount() const;
 		int32_t GetSpeakerLayout() const { return Format ? Format->GetSpeakerLayout() : -1; }
 		void SetOutputFormat(std::shared_ptr<const OutputFormat> NewFormat) { Format = std::move(NewFormat); }
+		const OutputFormat* GetOutputFormat() const { return Format.get(); }
 
 	private:
 		// The cell protocol around one emitter's pass.

@@ -1466,6 +1466,17 @@ namespace aumbra
 		return 0;
 	}
 
+	void SortByInstanceOrder(std::vector<std::shared_ptr<SoundObject>>& Objects)
+	{
+		for (size_t Index = 1; Index < Objects.size(); ++Index)
+		{
+			for (size_t At = Index; At > 0 && InstanceOrder(*Objects[At], *Objects[At - 1]); --At)
+			{
+				std::swap(Objects[At], Objects[At - 1]);
+			}
+		}
+	}
+
 	int64_t SoundObject::OffsetInBlock(int64_t Value, int64_t Modulus) const
 	{
 		const std::shared_ptr<SoundObject> Owner = Parent.lock();

@@ -394,6 +394,9 @@ namespace aumbra
 	// the default rule, newest first for the newest rule, registration order for any other), so one group may
 	// mix rules and still be sorted.
 	bool InstanceOrder(const SoundObject& A, const SoundObject& B);
+	// Sorts by InstanceOrder, keeping the order of equals, in place: the lists are short and sorted every update,
+	// and std::stable_sort takes a buffer each time.
+	void SortByInstanceOrder(std::vector<std::shared_ptr<SoundObject>>& Objects);
 
 	// The shared generator of sound objects and containers; the first CreateSoundObject seeds it from UniqueSeed
 	// unless a seed was given first (offline renders and tests give one, so they repeat exactly).

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 namespace aumbra::test
 {
@@ -247,6 +248,50 @@ namespace aumbra::test
 				const std::vector<double> Peak = RunModel("output_model.py", "peak 44100", Input.str());
 				ASSERT_EQ(Peak.size(), 1u);
 				EXPECT_NEAR(Peak[0], 880.0, 44100.0 / double(Left.size())) << "the octave up";
+			}
+			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
+			Offline.Render(1);
+		}
+	}
+
+	// The low-pass and high-pass properties filter the block before the pan: the 2D output is 0.70710677 x scipy's
+	// lfilter of the media with the amount held per block.
+	TEST(MediaSoundTest, TheToneFiltersShapeTheBlockAsLfilterDoes)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
+		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("dark", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}, {KeyText::PropertyLowPass, Num(60)}},
+		                     {MediaOf("tone44")}),
+		           SoundItem("thin", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}, {KeyText::PropertyHighPass, Num(35)}},
+		                     {MediaOf("tone44")})})
+		    .Load();
+		constexpr int Updates = 40;
+		for (const auto& [Id, Kind, Amount] : {std::tuple{"dark", "lowpass", 60.0f}, std::tuple{"thin", "highpass", 35.0f}})
+		{
+			const SoundObjectPtr Played = MakeTopLevel(Id);
+			Offline.Play(Played);
+			const std::vector<float> Left = Channel(Offline.Render(Updates), 0);
+			std::ostringstream Input;
+			Input.precision(9);
+			for (int Update = 0; Update < Updates; ++Update)
+			{
+				Input << Amount << ' ';
+			}
+			Input << '\n';
+			for (size_t Frame = 0; Frame < Left.size(); ++Frame)
+			{
+				Input << Source.Decoded.At(Frame, 0) << ' ';
+			}
+			const std::vector<double> Reference =
+			    RunReference(std::string("tonefilter ") + Kind + " " + std::to_string(Block), Input.str() + "\n");
+			ASSERT_EQ(Reference.size(), Left.size()) << Id;
+			for (size_t Frame = 0; Frame < Left.size(); ++Frame)
+			{
+				ASSERT_NEAR(Left[Frame], 0.70710677 * Reference[Frame], 1e-5) << Id << " frame " << Frame;
 			}
 			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
 			Offline.Render(1);

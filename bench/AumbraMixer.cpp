@@ -31,6 +31,7 @@ namespace
 	// Blocks per timed piece, so that a piece is long against the clock's grain.
 	constexpr int BlocksPerPiece = 8;
 	constexpr double BlockSeconds = double(BlockFrames) / MixRate;
+	constexpr int WarmUpBlocks = int(10.0 * VoiceMediaFrames / VoiceMediaRate / BlockSeconds);
 
 	struct Figures
 	{
@@ -120,38 +121,70 @@ namespace
 		return (TrekwoodBench::FClock::now() - Start) / BlocksPerPiece;
 	}
 
+	// The rig of one voice count and, beside it on the same engine, a scene with the bus graph and no emitter,
+	// which stands for "no voice".
+	struct KeptRig
+	{
+		std::unique_ptr<VoiceRig> Rig;
+		SoundScenePtr Empty;
+		std::shared_ptr<BlockSink> Sink = MakeEngineObject<BlockSink>();
+		void StepEmpty()
+		{
+			Empty->Update();
+			Empty->Render(*Sink);
+			Empty->FinishBusPass();
+		}
+	};
+	std::unique_ptr<KeptRig> Kept;
+	int KeptCount = -1;
+
+	void ReleaseRig()
+	{
+		if (Kept)
+		{
+			Kept->Sink->Last.reset();
+			Kept->Empty.reset();
+		}
+		Kept.reset();
+		KeptCount = -1;
+	}
+
 	void BM_MixerVoices(benchmark::State& State)
 	{
 		const int Count = int(State.range(0));
-		// The engine-wide objects are process-wide: one rig at a time, the empty scene beside the voices'.
-		auto Rig = std::make_unique<VoiceRig>(Count);
+		// The engine-wide objects are process-wide: one rig at a time, kept while the benchmark library calls this
+		// function again for the same count, so that its warm-up is done once.
+		if (KeptCount != Count)
+		{
+			ReleaseRig();
+			Kept = std::make_unique<KeptRig>();
+			Kept->Rig = std::make_unique<VoiceRig>(Count);
+			KeptCount = Count;
+			if (Kept->Rig->IsReady())
+			{
+				Kept->Empty = SoundScene::Create(2, 2000, std::make_shared<OutputFormat>(*Kept->Rig->GetScene()->GetOutputFormat()));
+				// Past a few loops of the media, so that the pool holds every buffer the sources and resamplers use.
+				for (int Block = 0; Block < WarmUpBlocks; ++Block)
+				{
+					Kept->Rig->Step();
+					Kept->StepEmpty();
+				}
+			}
+		}
+		VoiceRig* Rig = Kept->Rig.get();
 		if (!Rig->IsReady())
 		{
 			State.SkipWithError("the voice rig could not be set up");
 			return;
 		}
 		BareVoices Bare(Count);
-		const OutputFormat* Format = Rig->GetScene()->GetOutputFormat();
 		for (int Block = 0; Block < 50; ++Block)
 		{
-			Rig->Step();
 			Bare.Block();
 		}
 		// The empty scene: the same rig's scene with its emitters' voices paused is not the same work, so a
 		// second scene with the bus graph and no emitters stands for "no voice".
-		SoundScenePtr Empty = SoundScene::Create(2, 2000, std::make_shared<OutputFormat>(*Format));
-		BlockSink Sink;
-		const auto StepEmpty = [&]
-		{
-			Empty->Update();
-			Empty->Render(Sink);
-			Empty->FinishBusPass();
-		};
-		for (int Block = 0; Block < 50; ++Block)
-		{
-			StepEmpty();
-		}
-
+		const auto StepEmpty = [] { Kept->StepEmpty(); };
 		std::vector<double> Engine;
 		std::vector<double> None;
 		std::vector<double> Bares;
@@ -185,9 +218,6 @@ namespace
 		State.counters["bare_us_per_voice"] = Made.BareSeconds / Count * 1e6;
 		State.counters["ratio_to_bare"] = Made.Ratio;
 		State.counters["allocs_per_block"] = Made.AllocationsPerBlock;
-		Sink.Last.reset();
-		Empty.reset();
-		Rig.reset();
 	}
 	BENCHMARK(BM_MixerVoices)->Arg(1)->Arg(16)->Arg(64)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 } // namespace
@@ -201,6 +231,7 @@ int main(int Argc, char** Argv)
 	}
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
+	ReleaseRig();
 	const auto Found = MixerFigures().find(64);
 	if (Found == MixerFigures().end())
 	{

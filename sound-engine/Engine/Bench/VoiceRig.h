@@ -155,7 +155,7 @@ namespace aumbra::bench
 			return bool(Out);
 		}
 
-		static std::string Q(const std::string& Text) { return "\"" + Text + "\""; }
+		static std::string Q(const std::string& Text) { return std::string("\"") + Text + "\""; }
 		static std::string M(const char* Key, const std::string& Value) { return Q(Key) + ": " + Value; }
 
 		bool LoadBank(int Count)
@@ -168,49 +168,49 @@ namespace aumbra::bench
 				              KeyText::PointY, Level, KeyText::Type, KeyText::ShapeLinear);
 				return std::string(Points);
 			}(30.0);
-			const std::string Falling = "[{" + M(KeyText::PointX, "0") + ", " + M(KeyText::PointY, "1") + ", " +
+			const std::string Falling = std::string("[{") + M(KeyText::PointX, "0") + ", " + M(KeyText::PointY, "1") + ", " +
 			                            M(KeyText::Type, Q(KeyText::ShapeLinear)) + "}, {" + M(KeyText::PointX, "1") + ", " +
 			                            M(KeyText::PointY, "0") + ", " + M(KeyText::Type, Q(KeyText::ShapeLinear)) + "}]";
 			const auto Curve = [&](const char* Property, const std::string& Points)
-			{ return "{" + M(KeyText::Settings, "{" + M(KeyText::Property, Q(Property)) + ", " + M(KeyText::Points, Points) + "}") + "}"; };
+			{ return std::string("{") + M(KeyText::Settings, std::string("{") + M(KeyText::Property, Q(Property)) + ", " + M(KeyText::Points, Points) + "}") + "}"; };
 			std::string Sounds;
 			for (int Index = 0; Index < Count; ++Index)
 			{
 				const double Cents = 1200.0 * std::log2(double(VoicePitchRatio(Index, Count)));
-				Sounds += std::string(Index ? ", " : "") + "{" + M(KeyText::Id, Q("voice" + std::to_string(Index))) + ", " +
+				Sounds += std::string(Index ? ", " : "") + std::string("{") + M(KeyText::Id, Q("voice" + std::to_string(Index))) + ", " +
 				          M(KeyText::Type, Q(KeyText::TypeSound)) + ", " +
-				          M(KeyText::Source, "{" + M(KeyText::Id, Q("voice_media")) + "}") + ", " +
-				          M(KeyText::Settings, "{" + M(KeyText::Bus, Q("master_lane")) + ", " +
+				          M(KeyText::Source, std::string("{") + M(KeyText::Id, Q("voice_media")) + "}") + ", " +
+				          M(KeyText::Settings, std::string("{") + M(KeyText::Bus, Q("master_lane")) + ", " +
 				                                   M(KeyText::AttenuationId, Q("around")) + ", " +
 				                                   M(KeyText::LoopCount, "-1") + ", " +
 				                                   M(KeyText::PropertyPitch, std::to_string(Cents)) + "}") +
 				          "}";
 			}
 			const std::string Text =
-			    "[{" + M(KeyText::BankId, Q("voices")) + ", " + M(KeyText::BankPriority, "1") + "}, {" +
-			    M(KeyText::BusList, "[{" + M(KeyText::Id, Q("master_lane")) + ", " + M(KeyText::Type, Q(KeyText::Bus)) + ", " +
+			    std::string("[{") + M(KeyText::BankId, Q("voices")) + ", " + M(KeyText::BankPriority, "1") + "}, {" +
+			    M(KeyText::BusList, std::string("[{") + M(KeyText::Id, Q("master_lane")) + ", " + M(KeyText::Type, Q(KeyText::Bus)) + ", " +
 			                            M(KeyText::Label, Q("Master Bus")) + ", " + M(KeyText::Parent, Q("none")) + ", " +
 			                            M(KeyText::Settings, "{}") + "}]") +
 			    ", " +
 			    M(KeyText::AttenuationPresetList,
-			      "[{" + M(KeyText::Id, Q("around")) + ", " +
-			          M(KeyText::Settings, "{" + M(KeyText::MaxDistance, "100") + ", " +
-			                                   M(KeyText::Modifiers, "[" + Curve(KeyText::PropertySpread, Flat) + ", " +
+			      std::string("[{") + M(KeyText::Id, Q("around")) + ", " +
+			          M(KeyText::Settings, std::string("{") + M(KeyText::MaxDistance, "100") + ", " +
+			                                   M(KeyText::Modifiers, std::string("[") + Curve(KeyText::PropertySpread, Flat) + ", " +
 			                                                             Curve(KeyText::PropertyGain, Falling) + "]") +
 			                                   "}") +
 			          "}]") +
 			    ", " +
 			    M(KeyText::MediaList,
-			      "[{" + M(KeyText::Id, Q("voice_media")) + ", " + M(KeyText::Type, Q(KeyText::TypeFile)) + ", " +
-			          M(KeyText::Param, "{" + M(KeyText::Path, Q("voice.wav")) + ", " + M(KeyText::Codec, Q(KeyText::CodecPcmWave)) +
+			      std::string("[{") + M(KeyText::Id, Q("voice_media")) + ", " + M(KeyText::Type, Q(KeyText::TypeFile)) + ", " +
+			          M(KeyText::Param, std::string("{") + M(KeyText::Path, Q("voice.wav")) + ", " + M(KeyText::Codec, Q(KeyText::CodecPcmWave)) +
 			                                ", " +
-			                                M(KeyText::Param, "{" + M(KeyText::Channels, "1") + ", " +
+			                                M(KeyText::Param, std::string("{") + M(KeyText::Channels, "1") + ", " +
 			                                                      M(KeyText::SamplingRate, std::to_string(VoiceMediaRate)) + ", " +
 			                                                      M(KeyText::TotalSamples, std::to_string(VoiceMediaFrames)) +
 			                                                      ", " + M(KeyText::SampleBits, "16") + "}") +
 			                                "}") +
 			          "}]") +
-			    ", " + M(KeyText::SoundObjectList, "[" + Sounds + "]") + "}]";
+			    ", " + M(KeyText::SoundObjectList, std::string("[") + Sounds + "]") + "}]";
 			auto Loaded = MakeEngineObject<SoundBank>();
 			bool bBuses = false;
 			return Loaded->LoadFromMemory(Text.data(), Text.size()) == 0 && GObjectDatabase.Get()->AddBank(Loaded, bBuses) == 0;

@@ -298,6 +298,26 @@ namespace aumbra::test
 		}
 	}
 
+	// The stereo pan law's left share by direction and spread; left = sqrt(share), right = sqrt(1 - share).
+	TEST(MediaSoundTest, TheStereoPanLawByDirectionAndSpread)
+	{
+		struct Case
+		{
+			Vector3 Relative;
+			float Spread;
+			float Left;
+		};
+		const Case Cases[] = {{{-1, 0, 0}, 0, 1.0f},         {{1, 0, 0}, 0, 0.0f},         {{0, 0, -1}, 0, 0.5f},
+		                      {{0, 0, 1}, 0, 0.5f},          {{-1, 0, -1}, 0, 0.75f},      {{-1, 0, -1}, 50, 2.0f / 3.0f},
+		                      {{-1, 0, -1}, 100, 0.5f},      {{-1, 0, 0}, 100, 0.5f},      {{0, 0, 0}, 0, 0.5f},
+		                      {{-1, 0, 0}, 50, 2.0f / 3.0f}, {{1, 0, 0}, 50, 1.0f / 3.0f}, {{0, 5, 0}, 0, 0.5f}};
+		for (const Case& Item : Cases)
+		{
+			EXPECT_NEAR(MediaSound::StereoLeftShare(Item.Relative, Item.Spread), Item.Left, 1e-6)
+			    << Item.Relative.X << " " << Item.Relative.Y << " " << Item.Relative.Z << " spread " << Item.Spread;
+		}
+	}
+
 	// Cents through the ratio and its clamp, Doppler towards the listener, and a ratio that leaves 1 on the way.
 	TEST(MediaSoundTest, PitchRatiosDopplerAndTheSwitchToTheResampler)
 	{
@@ -407,8 +427,9 @@ namespace aumbra::test
 		}
 	}
 
-	// Inaudible for a second with the virtual behaviour, the sound gives up its source; heard again it opens a new
-	// one at the position it reached, so its samples stay in time.
+	// Inaudible with the virtual behaviour, a sound keeps time: after a short silence it skips what it missed in its
+	// source; after a second it has given up its source, and heard again it opens a new one at the position it
+	// reached.
 	TEST(MediaSoundTest, ALongInaudibleSoundFreesItsSourceAndResumesInTime)
 	{
 		OfflineRig Offline;
@@ -423,23 +444,74 @@ namespace aumbra::test
 		                      {KeyText::InaudibleBehaviour, Str(KeyText::InaudibleVirtual)}},
 		                     {MediaOf("long44")})})
 		    .Load();
-		const SoundObjectPtr Played = MakeTopLevel("ghost");
-		auto& Media = static_cast<MediaSound&>(*Played);
+		// A short silence keeps the source and skips what was missed; a second of it frees the source.
+		const std::pair<int, bool> Cases[] = {{100, false}, {int(44100 / Block) + 8, true}};
+		for (const auto& [Silent, bReleased] : Cases)
+		{
+			const SoundObjectPtr Played = MakeTopLevel("ghost");
+			auto& Media = static_cast<MediaSound&>(*Played);
+			Offline.Play(Played);
+			Offline.SetDistance(10);
+			Offline.Render(4);
+			ASSERT_TRUE(Media.GetSource());
+			Offline.SetDistance(1000);
+			Offline.Render(Silent);
+			EXPECT_EQ(Played->GetState(), SoundState::Virtual) << Silent;
+			EXPECT_EQ(!Media.GetSource(), bReleased) << Silent;
+			Offline.SetDistance(10);
+			const int64_t Resumed = Played->GetPosition();
+			const std::vector<float> Left = Channel(Offline.Render(4), 0);
+			ASSERT_TRUE(Media.GetSource()) << Silent;
+			EXPECT_EQ(Played->GetState(), SoundState::Playing) << Silent;
+			// The first block fades in; the rest is the media from the position reached.
+			ExpectScaled(Left, Source.Decoded, 0.70710677f, Block, Left.size(), -Resumed,
+			             "after " + std::to_string(Silent) + " silent blocks");
+			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
+			Offline.Render(1);
+		}
+	}
+
+	// Catching up compares whole positions: a sound heard again exactly 2^32 samples after it fell silent (about
+	// 27 hours) still skips them, and an endless loop resumes at that position within its media.
+	TEST(MediaSoundTest, CatchUpCountsPositionsPastTwoToTheThirtyTwo)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = MakeTone("long44", 44100, 3.0, 250);
+		TestBank("media").List(KeyText::MediaList, {FileMedia("long44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const ObjectDescription* Media = GObjectDatabase.Get()->FindMediaDescription(HashName("long44"));
+		ASSERT_EQ(GMediaCache.Get()->LoadForBank(*Media, {Key::BankKindPredecode, 0.5f}), 0u);
+		for (int Tick = 0; Tick < 1000 && GMediaCache.Get()->GetPendingDecodeCount(); ++Tick)
+		{
+			GMediaCache.Get()->Tick();
+		}
+		TestBank("presets").List(KeyText::AttenuationPresetList, {Described("near", Obj({{KeyText::MaxDistance, Num(100)}}))}).Load();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("drone", KeyText::TypeSound,
+		                     {{KeyText::Bus, Str("master_lane")}, {KeyText::AttenuationId, Str("near")},
+		                      {KeyText::LoopCount, Num(-1)}, {KeyText::InaudibleBehaviour, Str(KeyText::InaudibleVirtual)}},
+		                     {MediaOf("long44")})})
+		    .Load();
+		const SoundObjectPtr Played = MakeTopLevel("drone");
 		Offline.Play(Played);
 		Offline.SetDistance(10);
 		Offline.Render(4);
-		ASSERT_TRUE(Media.GetSource());
 		Offline.SetDistance(1000);
-		Offline.Render(int(44100 / Block) + 8);
-		EXPECT_EQ(Played->GetState(), SoundState::Virtual);
-		EXPECT_FALSE(Media.GetSource()) << "released after a second";
+		Offline.Render(10);
+		ASSERT_EQ(Played->GetState(), SoundState::Virtual);
+		ASSERT_NE(Played->GetSilentSince(), -2);
+		const int64_t Resumed = Played->GetSilentSince() + (int64_t(1) << 32);
+		Played->SetPosition(Resumed);
 		Offline.SetDistance(10);
-		const int64_t Resumed = Played->GetPosition();
 		const std::vector<float> Left = Channel(Offline.Render(4), 0);
-		ASSERT_TRUE(Media.GetSource());
-		EXPECT_EQ(Played->GetState(), SoundState::Playing);
-		// The first block fades in; the rest is the media from the position reached.
-		ExpectScaled(Left, Source.Decoded, 0.70710677f, Block, Left.size(), -Resumed, "after the return");
+		ASSERT_EQ(Played->GetState(), SoundState::Playing);
+		const size_t Length = Source.Decoded.Frames();
+		for (size_t Frame = Block; Frame < Left.size(); ++Frame)
+		{
+			const float Expected = 0.70710677f * Source.Decoded.At(size_t((Resumed + int64_t(Frame)) % int64_t(Length)), 0);
+			ASSERT_NEAR(Left[Frame], Expected, 1e-6) << "frame " << Frame;
+		}
 	}
 
 	// Lengths over loops and rates, and the silent timed sound.

@@ -463,25 +463,20 @@ namespace aumbra
 			}
 			if (bTopLevel && State != SoundState::New && State != SoundState::Playing && State != SoundState::NotStarted)
 			{
-				bTransitionPending = true;
-				TransitionDirection = 0;
+				StartTransition(0);
 			}
 			break;
 		}
 		case SoundState::FadingOut:
 			if (bTopLevel && State != SoundState::FadingOut)
 			{
-				bTransitionPending = true;
-				TransitionDirection = 1;
+				StartTransition(1);
 			}
 			break;
 		case SoundState::Virtual:
 		case SoundState::Paused:
 		case SoundState::NotStarted:
-			if (State == SoundState::FadingOut)
-			{
-				SilentSince = Position;
-			}
+			NoteFallingSilent();
 			if (Request.ReleaseVoice)
 			{
 				ReleaseVoice();

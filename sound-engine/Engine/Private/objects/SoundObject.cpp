@@ -614,24 +614,19 @@ namespace aumbra
 			}
 			if (bTopLevel && State != SoundState::New && State != SoundState::NotStarted)
 			{
-				bTransitionPending = true;
-				TransitionDirection = 0;
+				StartTransition(0);
 			}
 			break;
 		case SoundState::FadingOut:
 			if (bTopLevel)
 			{
-				bTransitionPending = true;
-				TransitionDirection = 1;
+				StartTransition(1);
 			}
 			break;
 		case SoundState::Virtual:
 		case SoundState::Paused:
 		case SoundState::NotStarted:
-			if (State == SoundState::FadingOut)
-			{
-				SilentSince = Position;
-			}
+			NoteFallingSilent();
 			Request.ReleaseVoice = 0;
 			break;
 		default: break;

@@ -311,6 +311,20 @@ namespace aumbra
 			bLengthKnown = Samples != -2;
 		}
 		void MarkFinished() { bFinished = true; }
+		// The transition ramp of the next render: 0 fades in, 1 fades out.
+		void StartTransition(int32_t Direction)
+		{
+			bTransitionPending = true;
+			TransitionDirection = Direction;
+		}
+		// Entering a silent state: a sound that was fading out remembers where it fell silent.
+		void NoteFallingSilent()
+		{
+			if (State == SoundState::FadingOut)
+			{
+				SilentSince = Position;
+			}
+		}
 
 		int64_t GetMaxDistanceOfPreset() const;
 		Result UpdateDistanceSlew(SoundScene& Scene);

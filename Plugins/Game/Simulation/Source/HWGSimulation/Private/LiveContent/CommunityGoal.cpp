@@ -191,12 +191,6 @@ FCommunityGoalRewards ComputeCommunityGoalRewards(const GameDB& Db, const FSimRu
 }
 
 FCommunityGoalResults ComputeCommunityGoalCurrentResults(const GameDB& Db, const FSimRunState& State,
-                                                         const FSavedProfile& Profile)
-{
-	return ComputeCommunityGoalCurrentResults(Db, State, Profile, UWGCommunityGoal::GetCommunityGoalCurrentTime());
-}
-
-FCommunityGoalResults ComputeCommunityGoalCurrentResults(const GameDB& Db, const FSimRunState& State,
                                                          const FSavedProfile& Profile, const FDateTime& Now)
 {
 	const CommunityChallengePeriodSettingsRow& Row = ConfigurationOf(Db, State);
@@ -227,12 +221,6 @@ FCommunityGoalResults ComputeCommunityGoalCurrentResults(const GameDB& Db, const
 		}
 	}
 	return Results;
-}
-
-FCommunityGoalResults ComputeCommunityGoalPriorResults(const GameDB& Db, const FSimRunState& State,
-                                                       const FSavedProfile& Profile)
-{
-	return ComputeCommunityGoalPriorResults(Db, State, Profile, UWGCommunityGoal::GetCommunityGoalCurrentTime());
 }
 
 FCommunityGoalResults ComputeCommunityGoalPriorResults(const GameDB& Db, const FSimRunState& State,

@@ -69,7 +69,8 @@ void ParseCommunityGoalStats(const std::shared_ptr<const rapidjson::Value>& Root
 void ParseCommunityGoalStats(const rapidjson::Value& Root, int32 Version, const FString& FilePath)
 {
 	static const FString Received = "UWGCommunityGoalStats: Recieved GlobalStats";
-	if (GEngine)
+	// The engine's on-screen messages belong to the game thread.
+	if (GEngine && IsInGameThread())
 	{
 		GEngine->AddOnScreenDebugMessage(-1, 15.0f, FColor::Yellow, Received);
 	}

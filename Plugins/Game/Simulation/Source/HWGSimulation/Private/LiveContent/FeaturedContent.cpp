@@ -6,7 +6,7 @@
 #include "Simulation/SimRandom.h"
 #include "Simulation/SimRows.h"
 
-#include <array>
+#include <algorithm>
 #include <iterator>
 #include <set>
 

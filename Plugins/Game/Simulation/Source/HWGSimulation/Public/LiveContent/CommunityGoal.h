@@ -9,6 +9,7 @@
 #include "GameDB/DatabaseAccessStructs.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
+#include "LiveContent/CommunityGoalClock.h"
 #include "SaveData/GuidebookAchievementEvents.h"
 #include "SaveData/SavedProfile.h"
 
@@ -86,12 +87,11 @@ FCommunityGoalRewards ComputeCommunityGoalRewards(const GameDB& Db, const FSimRu
 
 /**
  * The period the player plays now: the join period when it is over, else the current one, with its challenge,
- * rewards, times, phase and the statistics' totals (0 without them).
+ * rewards, times, phase and the statistics' totals (0 without them). Now defaults to the community-goal clock.
  */
 FCommunityGoalResults ComputeCommunityGoalCurrentResults(const GameDB& Db, const FSimRunState& State,
-                                                         const FSavedProfile& Profile);
-FCommunityGoalResults ComputeCommunityGoalCurrentResults(const GameDB& Db, const FSimRunState& State,
-                                                         const FSavedProfile& Profile, const FDateTime& Now);
+                                                         const FSavedProfile& Profile,
+                                                         const FDateTime& Now = UWGCommunityGoal::GetCommunityGoalCurrentTime());
 
 /**
  * The finished period to pay out (the join period, or the last one the statistics report as over), its totals
@@ -99,9 +99,8 @@ FCommunityGoalResults ComputeCommunityGoalCurrentResults(const GameDB& Db, const
  * a margin of about 2 % of the total at least. The zero result while no finished period is reported.
  */
 FCommunityGoalResults ComputeCommunityGoalPriorResults(const GameDB& Db, const FSimRunState& State,
-                                                       const FSavedProfile& Profile);
-FCommunityGoalResults ComputeCommunityGoalPriorResults(const GameDB& Db, const FSimRunState& State,
-                                                       const FSavedProfile& Profile, const FDateTime& Now);
+                                                       const FSavedProfile& Profile,
+                                                       const FDateTime& Now = UWGCommunityGoal::GetCommunityGoalCurrentTime());
 
 /** Union and Central totals of a finished period as every client reports them (seeded by Seed). */
 void ShapeCommunityGoalPriorTotals(uint32 Seed, bool bFound, int64& Union, int64& Central);

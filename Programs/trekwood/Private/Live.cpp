@@ -20,6 +20,7 @@
 #include "Simulation/SimRunState.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
 
 #include <cstdio>
 #include <memory>
@@ -154,15 +155,15 @@ namespace Trekwood
 				Fail(Path + " is not a JSON object");
 				return false;
 			}
-			const auto Version = Root->FindMember("version");
-			if (Version == Root->MemberEnd() || !Version->value.IsInt() || Version->value.GetInt() < 0)
+			const rapidjson::Value* Version = rapidjson::Pointer("/version").Get(*Root);
+			if (Version == nullptr || !Version->IsInt() || Version->GetInt() < 0)
 			{
 				Fail("Invalid version in file [" + Path + "]");
 				return false;
 			}
 			FBufferedOutputDevice Lines;
 			GLog->AddOutputDevice(&Lines);
-			ParseCommunityGoalStats(std::shared_ptr<const rapidjson::Value>(Root, Root.get()), Version->value.GetInt(),
+			ParseCommunityGoalStats(std::shared_ptr<const rapidjson::Value>(Root, Root.get()), Version->GetInt(),
 			                        FString(Path));
 			GLog->Flush();
 			GLog->RemoveOutputDevice(&Lines);

@@ -11,6 +11,7 @@
 #include "Simulation/SimRunState.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -61,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	int32 Version = 0;
 	if (Root->IsObject())
 	{
-		const auto Member = Root->FindMember("version");
-		Version = Member != Root->MemberEnd() && Member->value.IsInt() ? Member->value.GetInt() : 0;
+		const rapidjson::Value* Member = rapidjson::Pointer("/version").Get(*Root);
+		Version = Member != nullptr && Member->IsInt() ? Member->GetInt() : 0;
 	}
 	FCommunityGoalStatsStore& Store = GetCommunityGoalStatsStore();
 	Store.ByEvent = {{"Before", {"Before", 1, {{0, 0.5f, {1, 2}}}}}};
@@ -75,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		const rapidjson::Value* Array = nullptr;
 		if (Root->IsObject())
 		{
-			const auto Member = Root->FindMember("community_goal");
-			Array = Member != Root->MemberEnd() && Member->value.IsArray() ? &Member->value : nullptr;
+			const rapidjson::Value* Member = rapidjson::Pointer("/community_goal").Get(*Root);
+			Array = Member != nullptr && Member->IsArray() ? Member : nullptr;
 		}
 		Check(Array != nullptr && Store.ByEvent.size() <= Array->Size(),
 		      "the store changed without a reply to fill it");

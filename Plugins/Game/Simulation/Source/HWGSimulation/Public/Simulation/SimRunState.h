@@ -100,12 +100,12 @@ struct FInventoryEntry
 	bool operator==(const FInventoryEntry&) const = default;
 };
 
-struct FShopItem
+struct FSimShopItem
 {
 	uint32 Item = 0;
 	int32 StackCount = 0;
 
-	bool operator==(const FShopItem&) const = default;
+	bool operator==(const FSimShopItem&) const = default;
 };
 
 struct FPriorityFood
@@ -178,7 +178,7 @@ struct FSimRunSaveData
 
 	// Inventory.
 	std::vector<FInventoryEntry> Inventory;
-	std::vector<FShopItem> ShopItems;
+	std::vector<FSimShopItem> ShopItems;
 	FPriorityFood PriorityFood;
 
 	// Weather and sky.

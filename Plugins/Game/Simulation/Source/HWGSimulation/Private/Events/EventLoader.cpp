@@ -290,8 +290,11 @@ struct FEventLoadCaches
 		bool bStringsHoldNul = true;
 	};
 	std::unordered_map<uint32, std::unique_ptr<FEntry>> ByRow;
-	// The node key table's slots, handed from script to script so that each finds them in the cache.
+	// The node key table's slots, the local names' and the member path's room, handed from script to script so
+	// that each finds them in the cache instead of allocating them again.
 	FEventKeyTable NodeKeys;
+	FEventKeyTable LocalNames;
+	std::vector<std::string_view> Member;
 };
 
 namespace
@@ -669,6 +672,7 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 			return false;
 		}
 		FEventMemberScope LocalsScope(Context, "Locals");
+		Definition.Locals.reserve(Locals->MemberCount());
 		for (const auto& Local : Locals->GetObject())
 		{
 			if (!Local.name.IsString())
@@ -725,7 +729,10 @@ namespace
 	template <typename TPool>
 	void ReserveAsPredicted(TPool& Pool, size_t Loaded, size_t Total)
 	{
-		const size_t Wanted = Pool.size() / Loaded * Total + Pool.size() / 8;
+		// An eighth more than the scripts so far predict, of the whole: scripts differ, and falling short by a
+		// little would copy the whole pool once more at the end.
+		const size_t Predicted = Pool.size() * Total / Loaded;
+		const size_t Wanted = Predicted + Predicted / 8;
 		if (Wanted > Pool.capacity())
 		{
 			Pool.reserve(Wanted);
@@ -785,9 +792,15 @@ bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const
 	}
 	FEventLoadCaches& Caches = *Database.LoadCaches;
 	std::swap(Context.NodeKeys, Caches.NodeKeys);
+	std::swap(Context.LocalNames, Caches.LocalNames);
+	std::swap(Context.Member, Caches.Member);
+	Context.LocalNames.Reset(0);
+	Context.Member.clear();
 	FEventDefinition Definition;
 	const bool bRead = ReadEventDefinition(Context, Document, Definition);
 	std::swap(Context.NodeKeys, Caches.NodeKeys);
+	std::swap(Context.LocalNames, Caches.LocalNames);
+	std::swap(Context.Member, Caches.Member);
 	if (!bRead)
 	{
 		return false;

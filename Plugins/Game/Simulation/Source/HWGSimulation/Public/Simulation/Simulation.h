@@ -138,8 +138,8 @@ public:
 
 	void AddAchievementProgress(uint32 Achievement, uint32 Amount) { ::AddAchievementProgress(*this, Achievement, Amount); }
 
-	// The event runtime's two operations, which the goods rules start events through. Until the runtime overrides
-	// them no event may start and there is no Event state to run one in.
+	// The event runtime's operations, which the goods rules start events through. The constructor installs the
+	// runtime as the Event state; a state put in its place that is not the runtime leaves nested runs refused.
 	/**
 	 * May this event start now? The tests run in a fixed order (SimEventGate.cpp); the last evaluates the trigger
 	 * condition over a scratch instance, so nothing of the run changes.
@@ -153,7 +153,7 @@ public:
 	virtual bool HasEventFlowState() const;
 	/** Runs the event at once, to its end or its first wait; false when it did not run. */
 	virtual bool RunNestedEvent(const FPendingEvent& Request);
-	/** Puts the event runtime in as the Event flow state; the object stays the simulation's. */
+	/** The event runtime, the Event flow state; puts a fresh one in when the Event state is not the runtime. */
 	FSimFlowStateEvent& InstallEventFlowState();
 	FSimFlowStateEvent* GetEventFlowState() const { return EventFlow; }
 

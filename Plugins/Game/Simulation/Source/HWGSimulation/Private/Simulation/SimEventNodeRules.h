@@ -117,6 +117,9 @@ TREKWOOD_PRESENTATION_NODE_STEP(RaftBegin, PresentRaftBegin)
 TREKWOOD_PRESENTATION_NODE_STEP(HuntingMinigame, PresentHuntingMinigame)
 TREKWOOD_PRESENTATION_NODE_STEP(FishingMinigame, PresentFishingMinigame)
 TREKWOOD_PRESENTATION_NODE_STEP(InventoryManualPack, PresentInventoryManualPack)
+TREKWOOD_PRESENTATION_NODE_STEP(SelectRoute, PresentSelectRoute)
+TREKWOOD_PRESENTATION_NODE_STEP(SelectWaypoint, PresentSelectWaypoint)
+TREKWOOD_PRESENTATION_NODE_STEP(RepairWagonUser, PresentRepairWagonUser)
 TREKWOOD_PRESENTATION_NODE_STEP(DebugQuestEventSelectMenu, PresentDebugQuestEventSelectMenu)
 
 #undef TREKWOOD_EVENT_NODE_RULE
@@ -160,7 +163,10 @@ namespace EventNodes
 	float CombineUpdate(uint32 Type, float Base, float V);
 	/** One raft collision's damage per collision: a stat of a member, or a unit of food, drawn by reservoir sampling. */
 	void ApplyRaftDamage(const FEventNodeContext& C, uint32 Collisions);
-	/** The content's answer to the waiting minigame, raft or debug menu; false when the command does not fit. */
+	/**
+	 * The content's answer to the waiting minigame, raft, wagon repair or debug menu; false when the command does not
+	 * fit. Handled without moving on, the node runs again on the next update and asks again.
+	 */
 	bool AnswerPresentation(const FEventNodeContext& C, const FEventNode& Node, const FSimCommand& Command);
 	/** Has the active contract this modifier? */
 	bool HasModifier(const FEventNodeContext& C, uint32 Modifier);

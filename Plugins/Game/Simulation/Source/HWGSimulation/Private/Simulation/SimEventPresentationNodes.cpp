@@ -6,9 +6,11 @@
 
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
+#include "GameDB/GameDBLookups.h"
 #include "Simulation/SimEventTriggers.h"
 #include "Simulation/SimInventory.h"
 #include "Simulation/SimRiver.h"
+#include "Simulation/SimWagon.h"
 #include "SimRows.h"
 
 #include <algorithm>
@@ -58,6 +60,21 @@ namespace
 		++C.State->RiverCrossingsFailed;
 		// An outcome without a link ends the event.
 		return GoTo(C, Outcome <= Links.size() ? Links.begin()[Outcome - 1] : 0);
+	}
+
+	/** The outcome of a crossing attempt: the node's forced one, recorded as an attempt of Kind, or the river's. */
+	template <typename TNode, typename TOutcome>
+	uint32 Attempt(const FEventNodeContext& C, const TNode& Crossing, ERiverTravelType Kind,
+	               TOutcome (FRiverCrossingInfo::*Roll)(FInventoryGrid&, FSimRunState&) const)
+	{
+		if (Crossing.bHasOverride)
+		{
+			C.State->RiverAttemptType = uint32(Kind);
+			C.State->RiverAttemptOutcome = Crossing.OverrideValue;
+			return Crossing.OverrideValue;
+		}
+		const FRiverCrossingInfo River(*C.GameDB, *C.State);
+		return uint32((River.*Roll)(C.Simulation->GetScratchGrid(), *C.State));
 	}
 
 	/** Candidates for one raft collision's damage, visited in a fixed order and kept by reservoir sampling. */
@@ -199,17 +216,7 @@ bool PresentTutorialTask(const FEventNodeContext& C, const FEventNode& Node, boo
 bool PresentRiverFord(const FEventNodeContext& C, const FEventNode& Node, bool)
 {
 	const FRiverFordNode Ford = Node.Get<FRiverFordNode>();
-	uint32 Outcome = Ford.OverrideValue;
-	if (Ford.bHasOverride)
-	{
-		C.State->RiverAttemptType = uint32(ERiverTravelType::Ford);
-		C.State->RiverAttemptOutcome = Outcome;
-	}
-	else
-	{
-		const FRiverCrossingInfo River(*C.GameDB, *C.State);
-		Outcome = uint32(River.AttemptFord(C.Simulation->GetScratchGrid(), *C.State));
-	}
+	const uint32 Outcome = Attempt(C, Ford, ERiverTravelType::Ford, &FRiverCrossingInfo::AttemptFord);
 	return Cross(C, Outcome, Ford.SuccessNext, {Ford.TipOverNext, Ford.StuckNext, Ford.WashAwayNext},
 	             ESimEventType::RiverFordBegin);
 }
@@ -217,17 +224,7 @@ bool PresentRiverFord(const FEventNodeContext& C, const FEventNode& Node, bool)
 bool PresentRiverCaulk(const FEventNodeContext& C, const FEventNode& Node, bool)
 {
 	const FRiverCaulkNode Caulk = Node.Get<FRiverCaulkNode>();
-	uint32 Outcome = Caulk.OverrideValue;
-	if (Caulk.bHasOverride)
-	{
-		C.State->RiverAttemptType = uint32(ERiverTravelType::Caulk);
-		C.State->RiverAttemptOutcome = Outcome;
-	}
-	else
-	{
-		const FRiverCrossingInfo River(*C.GameDB, *C.State);
-		Outcome = uint32(River.AttemptCaulk(C.Simulation->GetScratchGrid(), *C.State));
-	}
+	const uint32 Outcome = Attempt(C, Caulk, ERiverTravelType::Caulk, &FRiverCrossingInfo::AttemptCaulk);
 	// SweepAwayNext is loaded with the node, but no caulking outcome leads there.
 	return Cross(C, Outcome, Caulk.SuccessNext, {Caulk.OverturnNext, Caulk.SinkNext}, ESimEventType::RiverCaulkBegin);
 }
@@ -371,6 +368,40 @@ bool PresentInventoryManualPack(const FEventNodeContext& C, const FEventNode& No
 	return GoNext(C, Node);
 }
 
+bool PresentSelectRoute(const FEventNodeContext& C, const FEventNode& Node, bool)
+{
+	const FSimRunState& State = *C.State;
+	const EGameState Return = EGameState(State.StateToResume);
+	const int32 Year = int32(State.DateTime.Year);
+	const auto& Routes = C.GameDB->Routes;
+	const bool bRouteHere = std::any_of(Routes.begin(), Routes.end(), [&](const RoutesRow& Route) {
+		return uint32(Route.Start) == State.Location && Year >= Route.StartYear && Year <= Route.EndYear;
+	});
+	if ((Return != EGameState::Location && Return != EGameState::LocationPost) || !bRouteHere)
+	{
+		return GoNext(C, Node);
+	}
+	return Wait(C, FSimEvent(ESimEventType::SelectRoute));
+}
+
+bool PresentSelectWaypoint(const FEventNodeContext& C, const FEventNode& Node, bool)
+{
+	if (EGameState(C.State->StateToResume) != EGameState::Waypoint)
+	{
+		return GoNext(C, Node);
+	}
+	return Wait(C, FSimEvent(ESimEventType::SelectWaypoint));
+}
+
+bool PresentRepairWagonUser(const FEventNodeContext& C, const FEventNode& Node, bool)
+{
+	if (CountDamagedWagonSlots(*C.State) == 0)
+	{
+		return GoNext(C, Node);
+	}
+	return Wait(C, FSimEvent(ESimEventType::RepairWagonRequest).SetU32(0, Node.Get<FRepairWagonUserNode>().RepairByItem));
+}
+
 bool PresentDebugQuestEventSelectMenu(const FEventNodeContext& C, const FEventNode&, bool)
 {
 	return Wait(C, FSimEvent(ESimEventType::MenuSelect));
@@ -429,7 +460,8 @@ void EventNodes::ApplyRaftDamage(const FEventNodeContext& C, uint32 Collisions)
 bool EventNodes::AnswerPresentation(const FEventNodeContext& C, const FEventNode& Node, const FSimCommand& Command)
 {
 	constexpr uint32 CommandSetMenuOption = 24, CommandEndRaft = 28, CommandHuntingFinished = 29,
-	                 CommandFishingFinished = 30;
+	                 CommandFishingFinished = 30, CommandRepairWagonSlot = 34, CommandEndRepairWagonRequest = 55,
+	                 CommandSetRoute = 18, CommandSetWaypoint = 19;
 	FSimulation& Sim = *C.Simulation;
 	FSimRunState& State = *C.State;
 	const GameDB& Db = *C.GameDB;
@@ -487,6 +519,43 @@ bool EventNodes::AnswerPresentation(const FEventNodeContext& C, const FEventNode
 		SetLocal(C, Fish.MeatAquiredReturnVariable, int32(Command.A));
 		SetLocal(C, Fish.ScoreReturnVariable, int32(Command.B));
 		return true;
+	}
+	case EEventNodeType::SelectRoute:
+	case EEventNodeType::SelectWaypoint:
+	{
+		// The route and waypoint rules are the return state's: it takes the answer, and the event goes on once it
+		// accepted it.
+		const bool bFits = Command.Type == CommandSetWaypoint ||
+		                   (Command.Type == CommandSetRoute && Node.Type == uint32(EEventNodeType::SelectRoute));
+		if (!bFits || !Sim.HandCommandToState(EGameState(State.StateToResume), Command))
+		{
+			return false;
+		}
+		return GoNext(C, Node);
+	}
+	case EEventNodeType::RepairWagonUser:
+	{
+		if (Command.Type == CommandEndRepairWagonRequest)
+		{
+			return GoNext(C, Node);
+		}
+		if (Command.Type != CommandRepairWagonSlot)
+		{
+			return false;
+		}
+		const uint32 Item = Command.A;
+		uint32 Use = 0;
+		if (Item < Db.Items.size() && FindItemUsesRowIndex(Db, Item, Use) && Db.ItemUses[Use].IsWagonRepair &&
+		    Sim.RepairWagonSlot(Command.B, Command.C, Item))
+		{
+			Sim.RemoveItems(Item, 1, -1);
+			if (CountDamagedWagonSlots(State) > 0 && CountInventoryItem(State.Inventory, Item) > 0)
+			{
+				// More to mend and the means to do it: the node asks again.
+				return true;
+			}
+		}
+		return GoNext(C, Node);
 	}
 	case EEventNodeType::DebugQuestEventSelectMenu:
 	{

@@ -63,6 +63,17 @@ void FSimulation::SetFlowState(EGameState State, std::unique_ptr<FSimFlowState> 
 	FlowStates[Index] = OwnedStates[Index - 1].get();
 }
 
+bool FSimulation::HandCommandToState(EGameState State, const FSimCommand& Command)
+{
+	const uint32 Index = uint32(State);
+	if (Index >= GameStateCount || State == EGameState::Event)
+	{
+		return false;
+	}
+	EGameState Ignored = State;
+	return FlowStates[Index]->HandleCommand(Command, Ignored);
+}
+
 void FSimulation::SetEventSink(FEventSink InSink)
 {
 	if (InSink)

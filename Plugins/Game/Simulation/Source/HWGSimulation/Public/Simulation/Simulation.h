@@ -89,6 +89,11 @@ public:
 	 * names no scenario: such a run could never leave Init.
 	 */
 	bool StartRun();
+	/**
+	 * Offers the command to State's flow state as if it were current, without entering the state it asks for: the
+	 * Event state hands the route and waypoint answers of its choices to the state the run returns to.
+	 */
+	bool HandCommandToState(EGameState State, const FSimCommand& Command);
 	/** The only way the current state changes. */
 	void ChangeState(EGameState Requested);
 	/** Re-runs the current route's challenge scripts when an event ran since the last time (or when forced). */
@@ -169,6 +174,8 @@ public:
 	/** True when the number of cells of Type changed. */
 	bool DamageWagon(uint32 Type, uint32 Count, bool bClustered, int32 X, int32 Y);
 	void ChangeWagonSlotTypes(uint32 From, uint32 To);
+	/** Mends the weakened or exposed cell at (X, Y) with Item; false for a cell outside the wagon, whole or disabled. */
+	bool RepairWagonSlot(uint32 X, uint32 Y, uint32 Item);
 	/** Displaces what no longer fits after cells became Type, and starts the dropped-item events in the Event state. */
 	void DropDisplacedItems(uint32 Type);
 	int32 GetMoneyAmount() const;

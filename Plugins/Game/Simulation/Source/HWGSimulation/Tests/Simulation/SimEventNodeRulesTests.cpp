@@ -4,6 +4,7 @@
 #include "EventFlowTestWorld.h"
 
 #include "EngineTestSupport.h"
+#include "Simulation/SimInventory.h"
 #include "Simulation/SimRandom.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +35,7 @@ namespace
 	// The runtime's types whose case this build does not have yet; the list only shrinks.
 	const std::set<uint32> NotYetRun = {
 	    17,
-	    // presentation
-	    10, 11, 80};
+	};
 }
 
 TEST(EventNodeRules, EveryTypeOfTheRuntimeHasItsCase)
@@ -1026,5 +1026,157 @@ TEST(EventNodeRules, TheDebugQuestMenuQueuesTheChosenScript)
 			EXPECT_EQ(Queue[0], (FPendingEvent{3, uint32(EEventTriggerType::CheatTriggered), 0, 0, 0, 0}));
 		}
 		EXPECT_EQ(W.Count(ESimEventType::MenuSelect), Case.bHandled ? 1u : 2u) << Case.Answer << ": shown again";
+	}
+}
+
+TEST(EventNodeRules, WagonRepairsAskForASlotUntilNothingIsLeftToMend)
+{
+	constexpr uint32 Weakened = 1, Exposed = 2, Disabled = 3, Board = 1, Toolbox = 2, Rope = 3;
+	struct FCase
+	{
+		const char* Name;
+		uint32 Item;
+		uint32 X;
+		uint32 Slot; // afterwards, cell 0
+		bool bStillAsking;
+	} Cases[] = {
+	    {"a board mends the slot; another damaged slot and a board left", Board, 0, 0, true},
+	    {"the toolbox mends a weakened slot to exposed", Toolbox, 0, Exposed, true},
+	    {"an item that is no repair: the request ends", Rope, 0, Weakened, false},
+	    {"a disabled slot cannot be mended", Board, 2, Weakened, false},
+	    {"a slot outside the wagon", Board, 9, Weakened, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FFlowWorld W;
+		W.Db->Wagons[0].Width = 3;
+		W.Db->Wagons[0].Height = 1;
+		W.Db->Items.resize(4);
+		W.Db->GlobalItems.Toolbox = int32(Toolbox);
+		ItemUsesRow Repair;
+		Repair.IsWagonRepair = true;
+		Repair.Name = int32(Board);
+		ItemUsesRow Tools = Repair;
+		Tools.Name = int32(Toolbox);
+		W.Db->ItemUses = {Repair, Tools};
+		FSimRunState& State = W.Sim->GetRunState();
+		State.WagonDamage = {Weakened, Exposed, Disabled};
+		State.Inventory = {{Board, 2, -1, -1, 0}, {Toolbox, 2, -1, -1, 0}, {Rope, 1, -1, -1, 0}};
+		FRepairWagonUserNode Node;
+		Node.RepairByItem = Board;
+		W.Event(1, W.Node(EEventNodeType::RepairWagonUser, Node, W.Node(EEventNodeType::DisplayPage)));
+		W.Queue(1);
+		W.Sim->Update(0);
+		W.Sim->Update(0);
+		ASSERT_EQ(W.Count(ESimEventType::RepairWagonRequest), 1u) << Case.Name;
+		EXPECT_EQ(W.Posted.back().GetU32(0), Board) << Case.Name;
+		FSimCommand Mend = Command(34, Case.Item, Case.X);
+		Mend.C = 0;
+		ASSERT_TRUE(W.Sim->ExecuteCommand(Mend)) << Case.Name;
+		EXPECT_EQ(State.WagonDamage[0], Case.Slot) << Case.Name;
+		W.Sim->Update(0);
+		EXPECT_EQ(W.Count(ESimEventType::RepairWagonRequest), Case.bStillAsking ? 2u : 1u) << Case.Name;
+		EXPECT_EQ(W.Saw(ESimEventType::DisplayPage), !Case.bStillAsking) << Case.Name;
+		if (Case.bStillAsking)
+		{
+			EXPECT_EQ(CountInventoryItem(State.Inventory, Case.Item), 1) << Case.Name << ": one used";
+			ASSERT_TRUE(W.Sim->ExecuteCommand(Command(55, 0, 0))) << Case.Name;
+			W.Sim->Update(0);
+			EXPECT_TRUE(W.Saw(ESimEventType::DisplayPage)) << Case.Name << ": the player ends the repairs";
+		}
+	}
+}
+
+TEST(EventNodeRules, AnUndamagedWagonIsNotRepaired)
+{
+	FFlowWorld W;
+	W.Sim->GetRunState().WagonDamage = {0, 3};
+	W.Event(1, W.Node(EEventNodeType::RepairWagonUser, FRepairWagonUserNode{}, W.Node(EEventNodeType::DisplayPage)));
+	W.Queue(1);
+	W.Sim->Update(0);
+	W.Sim->Update(0);
+	EXPECT_FALSE(W.Saw(ESimEventType::RepairWagonRequest));
+	EXPECT_TRUE(W.Saw(ESimEventType::DisplayPage));
+}
+
+namespace
+{
+	/** A return state that takes route 2 and waypoint connection 5, as the route rules would. */
+	struct FChoosingState : FSimFlowState
+	{
+		uint32 Taken = 0;
+		bool HandleCommand(const FSimCommand& Command, EGameState& Next) override
+		{
+			if ((Command.Type == 18 && Command.A == 2) || (Command.Type == 19 && Command.A == 5))
+			{
+				Taken = Command.A;
+				Next = EGameState::Travelling;
+				return true;
+			}
+			return false;
+		}
+	};
+
+	class FWithReturnState : public FSimulation
+	{
+	public:
+		using FSimulation::FSimulation;
+		FChoosingState& Put(EGameState State)
+		{
+			auto Object = std::make_unique<FChoosingState>();
+			FChoosingState* Raw = Object.get();
+			SetFlowState(State, std::move(Object));
+			return *Raw;
+		}
+	};
+}
+
+TEST(EventNodeRules, RouteAndWaypointChoicesAreAnsweredByTheReturnState)
+{
+	struct FCase
+	{
+		const char* Name;
+		EEventNodeType Type;
+		EGameState Return;
+		bool bAsks;
+		uint32 Command;
+		uint32 Answer;
+	} Cases[] = {
+	    {"a route choice at a location", EEventNodeType::SelectRoute, EGameState::LocationPost, true, 18, 2},
+	    {"a route choice answered with a waypoint", EEventNodeType::SelectRoute, EGameState::Location, true, 19, 5},
+	    {"no route choice while travelling", EEventNodeType::SelectRoute, EGameState::Travelling, false, 0, 0},
+	    {"a waypoint choice", EEventNodeType::SelectWaypoint, EGameState::Waypoint, true, 19, 5},
+	    {"no waypoint choice elsewhere", EEventNodeType::SelectWaypoint, EGameState::LocationPost, false, 0, 0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FFlowWorld W;
+		W.Db->Routes[1].StartYear = 1800;
+		W.Db->Routes[1].EndYear = 1900;
+		auto Sim = std::make_unique<FWithReturnState>(W.Db.get(), &W.Events);
+		FChoosingState& Chooser = Sim->Put(Case.Return);
+		W.Sim = std::move(Sim);
+		W.Sim->SetEventSink([&W](const FSimEvent& Event) { W.Posted.push_back(Event); });
+		W.Sim->GetRunState().Scenario = 1;
+		W.Event(1, W.Node(Case.Type, FEventNodeNoFields{}, W.Node(EEventNodeType::DisplayPage)));
+		W.Queue(1);
+		W.Sim->GetRunState().StateToResume = uint32(Case.Return);
+		W.Sim->Update(0);
+		W.Sim->Update(0);
+		const ESimEventType Asked =
+		    Case.Type == EEventNodeType::SelectRoute ? ESimEventType::SelectRoute : ESimEventType::SelectWaypoint;
+		EXPECT_EQ(W.Saw(Asked), Case.bAsks) << Case.Name;
+		EXPECT_EQ(W.Saw(ESimEventType::DisplayPage), !Case.bAsks) << Case.Name;
+		if (!Case.bAsks)
+		{
+			continue;
+		}
+		EXPECT_FALSE(W.Sim->ExecuteCommand(Command(Case.Command, 7, 0))) << Case.Name << ": refused by the rules";
+		EXPECT_EQ(W.Main().State, EEventInstanceState::WaitingForContent) << Case.Name;
+		ASSERT_TRUE(W.Sim->ExecuteCommand(Command(Case.Command, Case.Answer, 0))) << Case.Name;
+		EXPECT_EQ(Chooser.Taken, Case.Answer) << Case.Name;
+		W.Sim->Update(0);
+		EXPECT_TRUE(W.Saw(ESimEventType::DisplayPage)) << Case.Name;
+		EXPECT_EQ(W.Sim->GetCurrentState(), EGameState::Event) << Case.Name << ": the event goes on";
 	}
 }

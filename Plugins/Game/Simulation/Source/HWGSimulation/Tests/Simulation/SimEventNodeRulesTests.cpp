@@ -2,9 +2,11 @@
 // Skill checks are checked against a model of their rolls over the independent generator model.
 
 #include "EventFlowTestWorld.h"
+#include "GoodsTestWorld.h"
 
 #include "EngineTestSupport.h"
 #include "Simulation/SimInventory.h"
+#include "Simulation/SimQuests.h"
 #include "Simulation/SimRandom.h"
 
 #include <gtest/gtest.h>
@@ -1179,4 +1181,143 @@ TEST(EventNodeRules, RouteAndWaypointChoicesAreAnsweredByTheReturnState)
 		EXPECT_TRUE(W.Saw(ESimEventType::DisplayPage)) << Case.Name;
 		EXPECT_EQ(W.Sim->GetCurrentState(), EGameState::Event) << Case.Name << ": the event goes on";
 	}
+}
+
+TEST(EventNodeRules, PaceRationsScoreAndTheChallengeDisplay)
+{
+	FFlowWorld W;
+	W.Db->Paces.resize(3);
+	W.Db->Paces[2].Name = 4;
+	W.Db->Rations.resize(2);
+	W.Db->Rations[1].Name = 3;
+	FSimRunState& State = W.Sim->GetRunState();
+	FEnumValueNode Pace{4}, Ration{3}, UnknownPace{9};
+	FSetScenarioScoreNode Score;
+	Score.ScoreFunc = W.Constant(1234);
+	FSetChallengeSuccessDisplayNode Display;
+	Display.SurvivorsCommited = W.Constant(6);
+	Display.SuccessChance = W.Constant(150);
+	uint32 Node = W.Node(EEventNodeType::SetChallengeSuccessDisplay, Display, W.Node(EEventNodeType::DisplayPage));
+	Node = W.Node(EEventNodeType::SetScenarioScore, Score, Node);
+	Node = W.Node(EEventNodeType::SetPace, UnknownPace, Node);
+	Node = W.Node(EEventNodeType::SetRations, Ration, Node);
+	W.Event(1, W.Node(EEventNodeType::SetPace, Pace, Node));
+	FEventInstance Dialog;
+	ASSERT_TRUE(W.Flow->StartEventIn({1, 5, 0, 0, 0, 0}, Dialog));
+	W.Flow->StepEventIn(Dialog);
+	EXPECT_EQ(State.NextPace, 2u) << "an unknown pace leaves the one set";
+	EXPECT_EQ(State.Ration, 1u);
+	EXPECT_EQ(Dialog.DecorationType, 2u);
+	ASSERT_EQ(W.Count(ESimEventType::SetScenarioScore), 1u);
+	ASSERT_EQ(W.Count(ESimEventType::LostHollowsSuccessChanceChanged), 1u);
+	EXPECT_EQ(W.Posted[0].GetI32(0), 1234);
+	EXPECT_EQ(W.Posted[1].GetI32(0), 6);
+	EXPECT_EQ(W.Posted[1].GetI32(1), 100) << "the chance is held to 100";
+}
+
+TEST(EventNodeRules, TheChallengeButtonJumpsFromAnyWait)
+{
+	FFlowWorld W;
+	FSetLocalNode Mark;
+	Mark.Value = W.Constant(5);
+	const uint32 Pressed = W.Node(EEventNodeType::SetLocal, Mark);
+	FSetOnChallengeButtonPressedNode Button{Pressed};
+	const uint32 Menu = W.Menu({W.Option(0)});
+	W.Event(1, W.Node(EEventNodeType::SetOnChallengeButtonPressed, Button, Menu), 1);
+	W.Queue(1);
+	W.Sim->Update(0);
+	W.Sim->Update(0);
+	ASSERT_EQ(W.Main().State, EEventInstanceState::WaitingForContent);
+	EXPECT_EQ(W.Main().ChallengeButtonNode, Pressed);
+	ASSERT_TRUE(W.Sim->ExecuteCommand(Command(42, 0, 0)));
+	EXPECT_EQ(W.Main().ChallengeButtonNode, 0u);
+	W.Sim->Update(0);
+	EXPECT_EQ(W.Main().LocalValues, std::vector<int32>{5});
+}
+
+TEST(EventNodeRules, ScenarioAndQuestValuesOfOtherScripts)
+{
+	FFlowWorld W;
+	GameDB& Db = *W.Db;
+	Db.ScenarioTypes.resize(2);
+	Db.Scenarios[1].Type = 1;
+	Db.Scenarios[1].Event = 2;
+	Db.Quests.resize(3);
+	Db.QuestVariables = {{1, "Found"}, {2, "Paid"}, {2, "Owed"}};
+	W.Events.Strings = {"", "Wagons", "Ferries"};
+	FSimRunState& State = W.Sim->GetRunState();
+	State.Variables = {0, 0};
+	State.Quests.push_back(MakeQuestState(Db, 2));
+	// The scenario's own script names its locals; event 1 writes the second of them.
+	FEventDefinition& Scenario = W.Event(2, 0, 2);
+	Scenario.Locals[0].Name = 1;
+	Scenario.Locals[1].Name = 2;
+	FSetScenarioTypeValueNode Set;
+	Set.Scenario = 1;
+	Set.VariableName = 2;
+	Set.Value = W.Constant(8);
+	FSetScenarioTypeValueNode OtherType = Set;
+	OtherType.Scenario = 0;
+	OtherType.Value = W.Constant(99);
+	FSetQuestVariableNode Owed{2, W.Constant(30)};
+	FSetQuestVariableNode NoEntry{0, W.Constant(40)};
+	uint32 Node = W.Node(EEventNodeType::SetQuestValue, NoEntry);
+	Node = W.Node(EEventNodeType::SetQuestValue, Owed, Node);
+	Node = W.Node(EEventNodeType::SetScenarioTypeValue, OtherType, Node);
+	W.Event(1, W.Node(EEventNodeType::SetScenarioTypeValue, Set, Node));
+	ASSERT_TRUE(W.Sim->RunNestedEvent({1, 5, 0, 0, 0, 0}));
+	EXPECT_EQ(State.Variables, (std::vector<int32>{0, 8}));
+	ASSERT_EQ(W.Count(ESimEventType::ScenarioVariableChanged), 1u);
+	EXPECT_EQ(W.Posted[0].GetI32(0), 1);
+	ASSERT_EQ(State.Quests.size(), 1u);
+	EXPECT_EQ(State.Quests[0].Variables, (std::vector<int32>{0, 30})) << "the variable of another quest";
+}
+
+TEST(EventNodeRules, FishingAnswersUseTheBait)
+{
+	FFlowWorld W;
+	W.Db->Items.resize(2);
+	W.Db->GlobalItems.Bait = 1;
+	FSimRunState& State = W.Sim->GetRunState();
+	State.Inventory.push_back({1, 6, -1, -1, 0});
+	State.Characters.resize(1);
+	State.Characters[0].Stats[SimStatHealth] = 2.0f;
+	FFishingMinigameNode Fish;
+	Fish.PartyMember = W.Constant(1);
+	Fish.MeatAquiredReturnVariable = 0;
+	Fish.ScoreReturnVariable = 1;
+	Fish.MaxFish = W.Constant(4);
+	W.Event(1, W.Node(EEventNodeType::FishingMinigame, Fish), 2);
+	W.Queue(1);
+	W.Sim->Update(0);
+	W.Sim->Update(0);
+	ASSERT_TRUE(W.Saw(ESimEventType::StartFishingMinigame));
+	EXPECT_EQ(W.Posted.back().GetI32(3), 4);
+	EXPECT_EQ(State.FishingMingamesRun, 1u);
+	FSimCommand Done = Command(30, 25, 310);
+	Done.C = 2;
+	ASSERT_TRUE(W.Sim->ExecuteCommand(Done));
+	EXPECT_EQ(W.Main().LocalValues, (std::vector<int32>{25, 310}));
+	EXPECT_EQ(CountInventoryItem(State.Inventory, 1), 4);
+}
+
+TEST(EventNodeRules, DroppedGoodsRunTheirEventThroughTheRuntime)
+{
+	// The goods world's dynamite starts its event when a disabled cell shakes it loose during an event.
+	FFlowWorld W;
+	W.Db = GoodsTestWorld::Make();
+	W.Sim = std::make_unique<FSimulation>(W.Db.get(), &W.Events);
+	W.Sim->SetEventSink([&W](const FSimEvent& Event) { W.Posted.push_back(Event); });
+	FSimRunState& State = W.Sim->GetRunState();
+	State.Scenario = 1;
+	SetRunWagon(*W.Db, State, GoodsTestWorld::WagonRow);
+	FAddXPNode XP;
+	XP.Value = W.Constant(12);
+	W.Event(GoodsTestWorld::BlastEvent, W.Node(EEventNodeType::AddXP, XP));
+	State.GameState = uint32(EGameState::Event);
+	State.Inventory = {{GoodsTestWorld::Dynamite, 3, 2, 1, 0}};
+	ASSERT_TRUE(W.Sim->DamageWagon(uint32(EWagonDamageType::Disabled), 1, false, 2, 1));
+	EXPECT_EQ(W.Count(ESimEventType::AddXP), 1u);
+	EXPECT_EQ(State.NitroDrops, 1u);
+	EXPECT_TRUE(State.Inventory.empty()) << "destroyed by its event";
 }

@@ -1321,3 +1321,49 @@ TEST(EventNodeRules, DroppedGoodsRunTheirEventThroughTheRuntime)
 	EXPECT_EQ(State.NitroDrops, 1u);
 	EXPECT_TRUE(State.Inventory.empty()) << "destroyed by its event";
 }
+
+TEST(EventNodeRules, ShuffledMenusAgreeWithTheGeneratorModel)
+{
+	// Fisher-Yates from the last position down, drawing RandomRange(0, i): the order the model's draws give.
+	const uint32 Seeds[] = {1, 99, 4242, 31337};
+	std::string Program = "import sys, runpy\nsys.argv = ['model']\nM = runpy.run_path('" TREKWOOD_SOURCE_DIR
+	                      "/Plugins/Game/Simulation/Source/HWGSimulation/Tests/Simulation/sim_random_model.py')"
+	                      "['Model']\n";
+	for (const uint32 Seed : Seeds)
+	{
+		Program += "g = M(" + std::to_string(Seed) + ")\no = list(range(5))\nfor i in range(4, 0, -1):\n"
+		           "    j = g.random_range(0, i)\n    o[i], o[j] = o[j], o[i]\nprint(*o)\n";
+	}
+	std::istringstream Model(RunPython(Program, "/usr/bin/python3"));
+	std::set<std::vector<uint32>> Orders;
+	for (const uint32 Seed : Seeds)
+	{
+		FFlowWorld W;
+		std::vector<FEventMenuOption> Options;
+		for (uint32 Option = 0; Option < 5; ++Option)
+		{
+			Options.push_back(W.Option(0));
+		}
+		const uint32 Menu = W.Menu(Options);
+		FMenuSelectNode Shuffled = W.Events.Nodes[Menu].Get<FMenuSelectNode>();
+		Shuffled.RandomizeMenuOptions = 1;
+		W.Events.Nodes[Menu].Set(Shuffled);
+		W.Event(1, Menu);
+		W.Queue(1);
+		W.Sim->GetRunState().Random = FSimRandom(Seed);
+		W.Sim->Update(0);
+		W.Sim->Update(0);
+		std::vector<uint32> Ours, Expected(5);
+		for (const FEventMenuOptionState& Shown : W.Main().MenuOptions)
+		{
+			Ours.push_back(Shown.OptionIndex - W.Events.Nodes[Menu].Get<FMenuSelectNode>().FirstOption);
+		}
+		for (uint32& Position : Expected)
+		{
+			ASSERT_TRUE(Model >> Position);
+		}
+		EXPECT_EQ(Ours, Expected) << "seed " << Seed;
+		Orders.insert(Ours);
+	}
+	EXPECT_GT(Orders.size(), 1u) << "the seeds give different orders";
+}

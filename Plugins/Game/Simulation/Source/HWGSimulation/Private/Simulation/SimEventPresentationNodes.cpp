@@ -33,6 +33,20 @@ namespace
 		return FSimEvent(Type).SetU32(0, Value(C, Function));
 	}
 
+	/**
+	 * A staging step for characters: the mask, then one time in tenths of a second; it yields when the node's wait
+	 * flag (if it has one) is set.
+	 */
+	template <typename TNode>
+	bool PresentCharacters(const FEventNodeContext& C, const FEventNode& Node, ESimEventType Type,
+	                       uint32 TNode::*Tenths, uint8 TNode::*WaitFlag = nullptr)
+	{
+		const TNode Staged = Node.Get<TNode>();
+		FSimEvent Event = Characters(Type, C, Staged.Characters);
+		Event.SetFloat(1, Scaled(C, Staged.*Tenths, 10.0f));
+		return PostAndNext(C, Node, Event, WaitFlag == nullptr || !(Staged.*WaitFlag));
+	}
+
 	/** The party slot a minigame node names, when it names exactly one present member. */
 	bool FindPlayer(const FEventNodeContext& C, uint32 Function, uint32& OutSlot)
 	{
@@ -120,16 +134,13 @@ bool PresentSetCharacterAnimation(const FEventNodeContext& C, const FEventNode& 
 
 bool PresentSetCharacterVisible(const FEventNodeContext& C, const FEventNode& Node, bool)
 {
-	const FSetCharacterVisibleNode Visible = Node.Get<FSetCharacterVisibleNode>();
-	FSimEvent Event = Characters(ESimEventType::SetCharacterVisible, C, Visible.Characters);
-	return PostAndNext(C, Node, Event.SetFloat(1, Scaled(C, Visible.Postpone, 10.0f)), true);
+	return PresentCharacters(C, Node, ESimEventType::SetCharacterVisible, &FSetCharacterVisibleNode::Postpone);
 }
 
 bool PresentSetCharacterMove(const FEventNodeContext& C, const FEventNode& Node, bool)
 {
-	const FSetCharacterMoveNode Move = Node.Get<FSetCharacterMoveNode>();
-	FSimEvent Event = Characters(ESimEventType::SetCharacterMove, C, Move.Characters);
-	return PostAndNext(C, Node, Event.SetFloat(1, Scaled(C, Move.Duration, 10.0f)), !Move.Wait);
+	return PresentCharacters(C, Node, ESimEventType::SetCharacterMove, &FSetCharacterMoveNode::Duration,
+	                         &FSetCharacterMoveNode::Wait);
 }
 
 bool PresentWalkTo(const FEventNodeContext& C, const FEventNode& Node, bool)
@@ -142,23 +153,19 @@ bool PresentWalkTo(const FEventNodeContext& C, const FEventNode& Node, bool)
 
 bool PresentSetCharacterGroupMove(const FEventNodeContext& C, const FEventNode& Node, bool)
 {
-	const FSetCharacterGroupMoveNode Move = Node.Get<FSetCharacterGroupMoveNode>();
-	FSimEvent Event = Characters(ESimEventType::SetCharacterGroupMove, C, Move.Characters);
-	return PostAndNext(C, Node, Event.SetFloat(1, Scaled(C, Move.Duration, 10.0f)), !Move.Wait);
+	return PresentCharacters(C, Node, ESimEventType::SetCharacterGroupMove, &FSetCharacterGroupMoveNode::Duration,
+	                         &FSetCharacterGroupMoveNode::Wait);
 }
 
 bool PresentPlayCharacterAction(const FEventNodeContext& C, const FEventNode& Node, bool)
 {
-	const FPlayCharacterActionNode Action = Node.Get<FPlayCharacterActionNode>();
-	FSimEvent Event = Characters(ESimEventType::PlayCharacterAction, C, Action.Characters);
-	return PostAndNext(C, Node, Event.SetFloat(1, Scaled(C, Action.Duration, 10.0f)), !Action.Wait);
+	return PresentCharacters(C, Node, ESimEventType::PlayCharacterAction, &FPlayCharacterActionNode::Duration,
+	                         &FPlayCharacterActionNode::Wait);
 }
 
 bool PresentPlayCharacterVFX(const FEventNodeContext& C, const FEventNode& Node, bool)
 {
-	const FPlayCharacterVFXNode Effect = Node.Get<FPlayCharacterVFXNode>();
-	FSimEvent Event = Characters(ESimEventType::PlayCharacterVFX, C, Effect.Characters);
-	return PostAndNext(C, Node, Event.SetFloat(1, Scaled(C, Effect.Delay, 10.0f)), true);
+	return PresentCharacters(C, Node, ESimEventType::PlayCharacterVFX, &FPlayCharacterVFXNode::Delay);
 }
 
 bool PresentPlayVFX(const FEventNodeContext& C, const FEventNode& Node, bool)

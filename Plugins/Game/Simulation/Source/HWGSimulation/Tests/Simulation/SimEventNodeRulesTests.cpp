@@ -1367,3 +1367,37 @@ TEST(EventNodeRules, ShuffledMenusAgreeWithTheGeneratorModel)
 	}
 	EXPECT_GT(Orders.size(), 1u) << "the seeds give different orders";
 }
+
+TEST(EventNodeRules, RaisedSkillsCountTowardsTheirAchievement)
+{
+	struct FCase
+	{
+		const char* Name;
+		uint32 Stat;
+		int32 Add;
+		uint32 Counted;
+	} Cases[] = {{"a skill raised for both members", Carpentry, 1, 2},
+	             {"Health is no skill", SimStatHealth, 1, 0},
+	             {"a skill lowered", Carpentry, -1, 0}};
+	for (const FCase& Case : Cases)
+	{
+		FPartyWorld W;
+		W.Db->GuidebookAchievements.resize(2);
+		W.Db->GuidebookAchievements[1].Name = "Handy";
+		W.Db->GuidebookAchievements[1].Target = 100;
+		W.Db->GlobalAchievements.SkillsRaisedAchievement = 1;
+		for (uint32 Slot : {0u, 1u})
+		{
+			W.Member(Slot).Stats[Carpentry] = 2.0f;
+		}
+		FSetStatNode Set;
+		Set.Character = W.Constant(0b11);
+		Set.Value = W.Constant(Case.Add);
+		Set.MinimumModifiedValue = W.Constant(-10);
+		Set.Stat = Case.Stat;
+		W.Run(EEventNodeType::SetStat, Set);
+		const TMap<uint32, uint32>& Progress = W.Sim->GetAchievementProgressMap(1);
+		const auto Found = Progress.find(1);
+		EXPECT_EQ(Found != Progress.end() ? Found->second : 0u, Case.Counted) << Case.Name;
+	}
+}

@@ -1401,3 +1401,47 @@ TEST(EventNodeRules, RaisedSkillsCountTowardsTheirAchievement)
 		EXPECT_EQ(Found != Progress.end() ? Found->second : 0u, Case.Counted) << Case.Name;
 	}
 }
+
+TEST(EventNodeRules, EatingByUnitsOrByDays)
+{
+	struct FCase
+	{
+		const char* Name;
+		bool bInDays;
+		int32 Amount;
+		int32 PartySize; // 0: not given
+		int32 RationScale; // 0: no modifier
+		int32 Left; // of 20 jerky
+	} Cases[] = {{"units", false, 5, 0, 0, 15},
+	             {"days for a given party", true, 2, 3, 0, 8},
+	             {"days scaled by the contract", true, 2, 3, 50, 14},
+	             {"days for the present party", true, 1, 0, 0, 14},
+	             {"nothing below one", false, 0, 0, 0, 20}};
+	for (const FCase& Case : Cases)
+	{
+		FFlowWorld W;
+		W.Db = GoodsTestWorld::Make();
+		W.Sim = std::make_unique<FSimulation>(W.Db.get(), &W.Events);
+		FSimRunState& State = W.Sim->GetRunState();
+		State.Scenario = 1;
+		State.Ration = GoodsTestWorld::Meagre;
+		State.Characters = {MakePartyMember(*W.Db, 0, {0, 0}), MakePartyMember(*W.Db, 1, {0, 0}),
+		                    MakePartyMember(*W.Db, 2, {0, 0})};
+		State.Inventory = {{GoodsTestWorld::Jerky, 20, -1, -1, 0}};
+		if (Case.RationScale != 0)
+		{
+			FActiveContractModifier Scale;
+			Scale.Type = uint32(EContractModifierType::RationScale);
+			Scale.NumericParams = {Case.RationScale};
+			State.ContractConfig.Modifiers.push_back(Scale);
+		}
+		FConsumeFoodNode Eat;
+		Eat.InDays = Case.bInDays;
+		Eat.Amount = W.Constant(Case.Amount);
+		Eat.bHasPartySize = Case.PartySize != 0;
+		Eat.PartySize = W.Constant(Case.PartySize);
+		W.Event(1, W.Node(EEventNodeType::ConsumeFood, Eat));
+		ASSERT_TRUE(W.Sim->RunNestedEvent({1, 5, 0, 0, 0, 0})) << Case.Name;
+		EXPECT_EQ(CountInventoryItem(State.Inventory, GoodsTestWorld::Jerky), Case.Left) << Case.Name;
+	}
+}

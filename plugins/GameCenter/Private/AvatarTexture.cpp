@@ -1,0 +1,51 @@
+#include "AvatarTexture.h"
+
+#include "UMG/Texture2D.h"
+
+#include <cstring>
+#include <memory>
+
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+
+UTexture2D* MakeAvatarTexture(const TArray<uint8>& Png, UObject* Outer)
+{
+	static const uint8 Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+	if (Png.size() < sizeof(Signature) || std::memcmp(Png.data(), Signature, sizeof(Signature)) != 0 ||
+	    Png.size() > size_t(INT32_MAX))
+	{
+		return nullptr;
+	}
+	const int Length = static_cast<int>(Png.size());
+	int Width = 0;
+	int Height = 0;
+	int Channels = 0;
+	// The header first, so an oversized image is refused before its pixels are allocated.
+	if (!stbi_info_from_memory(Png.data(), Length, &Width, &Height, &Channels) || Width < 1 || Height < 1 ||
+	    Width > MaxAvatarSide || Height > MaxAvatarSide)
+	{
+		return nullptr;
+	}
+	const std::unique_ptr<stbi_uc, void (*)(void*)> Rgba(
+	    stbi_load_from_memory(Png.data(), Length, &Width, &Height, &Channels, 4), &stbi_image_free);
+	if (!Rgba)
+	{
+		return nullptr;
+	}
+	UTexture2D* Texture = UTexture2D::CreateTransient(Width, Height, EPixelFormat::PF_B8G8R8A8, Outer);
+	if (!Texture)
+	{
+		return nullptr;
+	}
+	TArray<uint8>& Pixels = Texture->GetMipData();
+	for (size_t At = 0; At + 4 <= Pixels.size(); At += 4)
+	{
+		Pixels[At + 0] = Rgba.get()[At + 2];
+		Pixels[At + 1] = Rgba.get()[At + 1];
+		Pixels[At + 2] = Rgba.get()[At + 0];
+		Pixels[At + 3] = Rgba.get()[At + 3];
+	}
+	Texture->UpdateResource();
+	return Texture;
+}

@@ -5,8 +5,15 @@
 #include <cstring>
 #include <memory>
 
+// The decoder is compiled here, PNG only and private to this file, so the sanitizers and the fuzzer see its code and
+// no other copy of stb_image in a program can clash with it.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_MAX_DIMENSIONS MaxAvatarSide
 #include <stb/stb_image.h>
 
 UTexture2D* MakeAvatarTexture(const TArray<uint8>& Png, UObject* Outer)

@@ -101,7 +101,7 @@ public:
 	void PostAchievementsProgress(const TMap<FString, float>& AchievementsProgress);
 
 	// The photo of a player met in a sign-in or a leaderboard; the answer is OnAvatarLoaded, with a transient BGRA
-	// texture (owned by this subsystem) or none.
+	// texture or none. The texture lives with this subsystem unless the content destroys it (DestroyObject) sooner.
 	void LoadAvatar(const FString& UserId);
 
 	// Savegames. Save and SaveLocal stamp the caller's record (its variable receives the changes).

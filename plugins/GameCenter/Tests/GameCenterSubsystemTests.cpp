@@ -913,6 +913,8 @@ TEST_F(GameCenterSubsystem, AvatarsArriveAsBgraTexturesOrAsAFailure)
 	                             return Cut; }(),
 	     "G:Player7", 0, 0, ""},
 	    {"a player never met", MakePng("6", "1", "01020304"), "G:Stranger", 0, 0, ""},
+	    // Wider than any photo: refused before its pixels are allocated.
+	    {"4097 pixels wide", MakePng("6", "4097", std::string(4097 * 8, 'f').c_str()), "G:Player7", 0, 0, ""},
 	};
 	UAppleGameCenterSubsystem& Sub = Start();
 	struct FHeard

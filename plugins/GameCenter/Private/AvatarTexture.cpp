@@ -16,14 +16,48 @@
 #define STBI_MAX_DIMENSIONS MaxAvatarSide
 #include <stb/stb_image.h>
 
-UTexture2D* MakeAvatarTexture(const TArray<uint8>& Png, UObject* Outer)
+namespace
+{
+	uint32 ReadBigEndian32(const uint8* Bytes)
+	{
+		return (uint32(Bytes[0]) << 24) | (uint32(Bytes[1]) << 16) | (uint32(Bytes[2]) << 8) | uint32(Bytes[3]);
+	}
+
+	// The image without its empty IDAT chunks, which carry nothing: the decoder would copy zero bytes from them into
+	// a buffer it has not made yet. A chunk that overruns the end, and what follows it, are kept for the decoder to
+	// refuse.
+	TArray<uint8> WithoutEmptyImageData(const TArray<uint8>& Png)
+	{
+		TArray<uint8> Kept(Png.begin(), Png.begin() + 8);
+		size_t At = 8;
+		while (At + 12 <= Png.size())
+		{
+			const uint64 Length = ReadBigEndian32(&Png[At]);
+			const uint64 Whole = 12 + Length;
+			if (At + Whole > Png.size())
+			{
+				break;
+			}
+			if (Length != 0 || std::memcmp(&Png[At + 4], "IDAT", 4) != 0)
+			{
+				Kept.insert(Kept.end(), Png.begin() + At, Png.begin() + At + Whole);
+			}
+			At += Whole;
+		}
+		Kept.insert(Kept.end(), Png.begin() + At, Png.end());
+		return Kept;
+	}
+}
+
+UTexture2D* MakeAvatarTexture(const TArray<uint8>& Photo, UObject* Outer)
 {
 	static const uint8 Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-	if (Png.size() < sizeof(Signature) || std::memcmp(Png.data(), Signature, sizeof(Signature)) != 0 ||
-	    Png.size() > size_t(INT32_MAX))
+	if (Photo.size() < sizeof(Signature) || std::memcmp(Photo.data(), Signature, sizeof(Signature)) != 0 ||
+	    Photo.size() > size_t(INT32_MAX))
 	{
 		return nullptr;
 	}
+	const TArray<uint8> Png = WithoutEmptyImageData(Photo);
 	const int Length = static_cast<int>(Png.size());
 	int Width = 0;
 	int Height = 0;

@@ -906,6 +906,12 @@ TEST_F(GameCenterSubsystem, AvatarsArriveAsBgraTexturesOrAsAFailure)
 	} Cases[] = {
 	    {"RGBA", MakePng("6", "2", "ff00008000ff00ff0000ffff10203040"), "G:Player7", 2, 2,
 	     "0000ff8000ff00ffff0000ff30201040"},
+	    // An empty data chunk is legal and carries nothing.
+	    {"an empty IDAT first", [&] { TArray<uint8> Photo = MakePng("6", "2", "ff00008000ff00ff0000ffff10203040");
+	                                  const uint8 Empty[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+	                                  Photo.insert(Photo.begin() + 33, std::begin(Empty), std::end(Empty));
+	                                  return Photo; }(),
+	     "G:Player7", 2, 2, "0000ff8000ff00ffff0000ff30201040"},
 	    {"RGB gains an opaque alpha", MakePng("2", "1", "0a141e28323c"), "G:Player7", 1, 2, "1e140aff3c3228ff"},
 	    {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "G:Player7", 0, 0, ""},
 	    {"a PNG cut short", [&] { TArray<uint8> Cut = MakePng("6", "2", "ff00008000ff00ff0000ffff10203040");

@@ -23,27 +23,32 @@ namespace
 		return (uint32(Bytes[0]) << 24) | (uint32(Bytes[1]) << 16) | (uint32(Bytes[2]) << 8) | uint32(Bytes[3]);
 	}
 
-	// The image without its empty IDAT chunks, which carry nothing: the decoder would copy zero bytes from them into
-	// a buffer it has not made yet. A chunk that overruns the end, and what follows it, are kept for the decoder to
-	// refuse.
-	TArray<uint8> WithoutEmptyImageData(const TArray<uint8>& Png)
+	// The image up to its IEND chunk, without its empty IDAT chunks, which carry nothing: the decoder would copy zero
+	// bytes from them into a buffer it has not made yet. None when a chunk claims more bytes than the image holds,
+	// since the decoder would allocate what the chunk claims before finding the bytes missing.
+	TOptional<TArray<uint8>> WithoutEmptyImageData(const TArray<uint8>& Png)
 	{
 		TArray<uint8> Kept(Png.begin(), Png.begin() + 8);
 		size_t At = 8;
-		while (At + 12 <= Png.size())
+		while (At + 8 <= Png.size())
 		{
 			const uint64 Length = ReadBigEndian32(&Png[At]);
 			const uint64 Whole = 12 + Length;
 			if (At + Whole > Png.size())
 			{
-				break;
+				return std::nullopt;
 			}
 			if (Length != 0 || std::memcmp(&Png[At + 4], "IDAT", 4) != 0)
 			{
 				Kept.insert(Kept.end(), Png.begin() + At, Png.begin() + At + Whole);
 			}
+			if (std::memcmp(&Png[At + 4], "IEND", 4) == 0)
+			{
+				return Kept;
+			}
 			At += Whole;
 		}
+		// Fewer bytes than a chunk's header: the decoder stops there.
 		Kept.insert(Kept.end(), Png.begin() + At, Png.end());
 		return Kept;
 	}
@@ -57,7 +62,12 @@ UTexture2D* MakeAvatarTexture(const TArray<uint8>& Photo, UObject* Outer)
 	{
 		return nullptr;
 	}
-	const TArray<uint8> Png = WithoutEmptyImageData(Photo);
+	const TOptional<TArray<uint8>> Cleaned = WithoutEmptyImageData(Photo);
+	if (!Cleaned)
+	{
+		return nullptr;
+	}
+	const TArray<uint8>& Png = *Cleaned;
 	const int Length = static_cast<int>(Png.size());
 	int Width = 0;
 	int Height = 0;

@@ -1,5 +1,5 @@
-"""trekwood sim run: a script takes a new run of the sample content from party set-up through the location to
-the trail; the state changes come in the flow states' order. Python's json reads every line written and
+"""trekwood sim run: a script takes a new run of the sample content from party set-up through the outfitter's
+shop and the location to the trail; the state changes come in the flow states' order. Python's json reads every line written and
 the game database, from which the script's row numbers are taken."""
 
 import json
@@ -31,13 +31,15 @@ AddCharacter {look} 0 0 0
 AddCharacter {look} 0 0 0
 CharacterSetupComplete
 CheatAddInventory {coins} 100
+ShopAddItem {pork}
+ShopCheckout
 SetPace {pace}
 until state Location max 1
 SetDepartLocation
 until state Travelling max 10
 """
 values = dict(route=row("Routes", "EmberfieldToCopperford"), look=row("ClassVisualVariants", "Cooper#CooperMan"),
-              coins=row("Items", "PurseCoins"), pace=row("Paces", "Strenuous"))
+              coins=row("Items", "PurseCoins"), pork=row("Items", "SaltPork"), pace=row("Paces", "Strenuous"))
 failures = []
 
 
@@ -61,19 +63,26 @@ if done.returncode != 0:
     failures.append("journey: exit %d: %s" % (done.returncode, done.stderr))
 changes = [(STATES[l["OldState"]], STATES[l["NewState"]]) for l in lines
            if l["kind"] == "sim" and l["Name"] == "GameStateChange"]
-want = [("SetupCharacter", "Location"), ("Location", "LocationPost"), ("LocationPost", "Travelling")]
+want = [("SetupCharacter", "Shop"), ("Shop", "Location"), ("Location", "LocationPost"), ("LocationPost", "Travelling")]
 if changes != want:
     failures.append("state changes %s, want %s" % (changes, want))
 commands = [l for l in lines if l["kind"] == "command"]
 accepted = [(c["Name"], c["accepted"]) for c in commands]
 # The fifth member is refused; the route is answered once, and a route without a map asks for no waypoint.
 want_commands = [("AddCharacter", True)] * 4 + [("AddCharacter", False), ("CharacterSetupComplete", True),
-                                                 ("CheatAddInventory", True), ("SetPace", True),
+                                                 ("CheatAddInventory", True), ("ShopAddItem", True),
+                                                 ("ShopCheckout", True), ("SetPace", True),
                                                  ("SetDepartLocation", True), ("SetRoute", True)]
 if accepted != want_commands:
     failures.append("commands %s, want %s" % (accepted, want_commands))
-added = [l for l in lines if l["kind"] == "sim" and l["Name"] == "InventoryUpdate"]
-if [(a["Item"], a["CountChange"]) for a in added] != [(values["coins"], 100)]:
+# The outfitter's salt pork, one stack at its price, paid from the purse.
+pork = db["Items"]["SaltPork"]
+price = pork["StackCount"] * pork["BaseCost"]
+spent = [l["Money"] for l in lines if l["kind"] == "sim" and l["Name"] == "MoneySpent"]
+if spent != [price]:
+    failures.append("money spent %s, want [%d]" % (spent, price))
+added = [(l["Item"], l["CountChange"]) for l in lines if l["kind"] == "sim" and l["Name"] == "InventoryUpdate"]
+if added != [(values["coins"], 100), (values["coins"], -price)]:
     failures.append("inventory updates %s" % added)
 if lines[-1] != {"kind": "end", "state": "Travelling", "status": "InProgress", "steps": lines[-1].get("steps")}:
     failures.append("last line %s" % lines[-1])
@@ -81,7 +90,7 @@ if lines[-1] != {"kind": "end", "state": "Travelling", "status": "InProgress", "
 # The exit codes: a wait nobody answers, a lost party, an unreadable line (named), content that does not load.
 cases = [
     ("no answer", "\n".join(l for l in JOURNEY.splitlines() if "SelectRoute" not in l), [], 4, "SelectRoute"),
-    ("party lost", "AddCharacter {look} 0 0 0\nCheatKillCharacter 0\nCharacterSetupComplete\n", [], 1, ""),
+    ("party lost", "AddCharacter {look} 0 0 0\nCheatKillCharacter 0\nCharacterSetupComplete\nShopCancel\n", [], 1, ""),
     ("bad line", "AddCharacter {look} 0 0 0\nSetPace fast\n", [], 2, "line 2"),
     ("unknown type", "Teleport 3\n", [], 2, "Teleport"),
     ("no content", "step 1\n", ["--db", "/nonexistent/GameDB.json"], 3, ""),

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -556,7 +557,11 @@ void FSimulation::SetStatusEffectDuration(uint32 Member, uint32 Effect, float Da
 void FSimulation::UpdateExhaustionAndForlorn(uint32 Member)
 {
 	FPartyMember* M = FindActiveMember(Member);
-	if (M == nullptr)
+	// The check's own changes ask for it again (through the effect's start or end); when content names one effect
+	// for both Exhaustion and Forlorn, each call undoes the last without end. A check in progress, marked in the
+	// set of effects being started under the pair (member, no effect), is not entered twice.
+	const std::pair<uint32, uint32> InProgress{Member, std::numeric_limits<uint32>::max()};
+	if (M == nullptr || !StartingEffects.insert(InProgress).second)
 	{
 		return;
 	}
@@ -579,6 +584,7 @@ void FSimulation::UpdateExhaustionAndForlorn(uint32 Member)
 	{
 		RemoveStatusEffect(Member, Forlorn);
 	}
+	StartingEffects.erase(InProgress);
 }
 
 void FSimulation::AdvanceStatusEffectsOneDay(uint32 RestMask, float RestFraction)

@@ -326,3 +326,12 @@ TEST_F(FCommandsTest, DebugCommandsPickTheirMember)
 	EXPECT_EQ(Run().PendingEvents.back(),
 	          (FPendingEvent{42, uint32(EEventTriggerType::CheatTriggered), 0, 0, 0, 0}));
 }
+
+TEST_F(FCommandsTest, OneEffectNamedForExhaustionAndForlornSettles)
+{
+	// Exhausted at no stamina, yet cured as forlorn by good spirits: each check used to undo the last without end.
+	Db->GlobalStatusEffects.Forlorn = int32(Exhausted);
+	Run().Characters[0].Stats[Morale] = Run().Characters[0].StatMax[Morale];
+	EXPECT_TRUE(Sim->ExecuteDebugCommand(Debug(5, 0, Stamina, Bits(0.0f))));
+	EXPECT_EQ(Run().Characters[0].Stats[Stamina], Run().Characters[0].StatMin[Stamina]);
+}

@@ -11,7 +11,7 @@
 
 struct GameDB;
 struct FSimRunSaveData;
-class FEventDatabase;
+struct FEventDatabase;
 class FSimulation;
 
 class FSimSetup

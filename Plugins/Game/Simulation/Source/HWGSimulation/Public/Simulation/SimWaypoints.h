@@ -11,7 +11,7 @@ struct GameDB;
 struct FSimRunSaveData;
 struct FSimRunState;
 struct FWaypointData;
-class FSimRandom;
+struct FSimRandom;
 
 /** Picks one of the route's maps (uniformly, by the generator) and lays it out; false, data reset, when none works. */
 bool ChooseWaypointMap(const GameDB& Db, const TSet<uint32>& ActiveQuests, uint32 Scenario, uint32 Route, int32 Year,

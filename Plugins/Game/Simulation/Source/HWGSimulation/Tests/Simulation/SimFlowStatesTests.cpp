@@ -276,3 +276,49 @@ TEST_F(FFlowTest, CategoryInfluences)
 	EXPECT_EQ(Influence(ECategoryInfluences::Illnesses), 0);
 	EXPECT_EQ(Sim->GetCategoryInfluence(99), 0);
 }
+
+TEST_F(FFlowTest, DownloadedGravestonesAreCheckedClampedAndCapped)
+{
+	Db->Globals.LocationPaddingForSpawnModelEvent = 5.0f; // StartRiver is 100 miles: drops lie in [0, 95]
+	Db->GlobalGravestones.MaxFoodDrop = 6;
+	Db->GlobalGravestones.MinDistanceBetweenGravestones = 10.0f;
+	Db->Items[Coins].GravestoneMaxDropCount = 30;
+	const float NaN = std::numeric_limits<float>::quiet_NaN();
+	using I = std::vector<FGravestoneItem>;
+	struct FCase
+	{
+		const char* Name;
+		FGravestoneDrop Drop;
+		bool bAdded;
+		float Progress;
+		I Items;
+	};
+	const FCase Cases[] = {
+	    {"a route that is no row", {0, 99, 10.0f, {}}, false, 0.0f, {}},
+	    {"a progress that is no number", {0, 1, NaN, {}}, false, 0.0f, {}},
+	    {"past the route's end less the padding", {0, 1, 200.0f, {}}, true, 95.0f, {}},
+	    {"before its start", {0, 1, -3.0f, {}}, true, 0.0f, {}},
+	    {"the food in all at MaxFoodDrop, others at their own cap, unknown rows and empty counts dropped",
+	     {0, 1, 40.0f, {{Jerky, 4}, {Beans, 5}, {Coins, 50}, {99, 3}, {Nuggets, 0}, {Jerky, -2}}}, true, 40.0f,
+	     {{Jerky, 4}, {Beans, 2}, {Coins, 30}}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Rebuild();
+		Run().GameState = uint32(EGameState::SetupCharacter);
+		FSimCommand Command = Do(C::OnPublicDataLoaded);
+		Command.SetPayload(Case.Drop);
+		EXPECT_EQ(Sim->ExecuteCommand(Command), Case.bAdded) << Case.Name;
+		ASSERT_EQ(Run().OnlineGravestone.size(), Case.bAdded ? 1u : 0u) << Case.Name;
+		if (Case.bAdded)
+		{
+			EXPECT_EQ(Run().OnlineGravestone[0].RouteProgress, Case.Progress) << Case.Name;
+			EXPECT_EQ(Run().OnlineGravestone[0].Items, Case.Items) << Case.Name;
+		}
+	}
+	// A second drop too near the first is refused, so the caller can keep its texts in step.
+	FSimCommand Near = Do(C::OnPublicDataLoaded);
+	Near.SetPayload(FGravestoneDrop{0, 1, 45.0f, {}});
+	EXPECT_FALSE(Sim->ExecuteCommand(Near));
+	EXPECT_EQ(Run().OnlineGravestone.size(), 1u);
+}

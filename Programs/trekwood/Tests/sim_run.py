@@ -87,6 +87,23 @@ if added != [(values["coins"], 100), (values["coins"], -price)]:
 if lines[-1] != {"kind": "end", "state": "Travelling", "status": "InProgress", "steps": lines[-1].get("steps")}:
     failures.append("last line %s" % lines[-1])
 
+# A queued event at the location: dispatched, run by the event runtime to its end, and the run is back where it was.
+DISPATCH = """AddCharacter {look} 0 0 0
+CharacterSetupComplete
+ShopCancel
+QueueEvent {event}
+step 1
+until state Location max 200
+"""
+events = sorted(db["GeneratedEventScripts"], key=lambda k: k.encode())
+done, lines = run(DISPATCH.format(event=events.index("WrenLedgerReturn"), **values))
+order = [l["Name"] if l["Name"] != "GameStateChange" else (STATES[l["OldState"]], STATES[l["NewState"]])
+         for l in lines if l["kind"] == "sim" and l["Name"] in ("GameStateChange", "EventStart", "EventEnd")]
+want = [("SetupCharacter", "Shop"), ("Shop", "Location"), ("Location", "EventDispatch"), ("EventDispatch", "Event"),
+        "EventStart", "EventEnd", ("Event", "EventDispatch"), ("EventDispatch", "Location")]
+if done.returncode != 0 or order != want:
+    failures.append("dispatch: exit %d, %s, want %s" % (done.returncode, order, want))
+
 # The exit codes: a wait nobody answers, a lost party, an unreadable line (named), content that does not load.
 cases = [
     ("no answer", "\n".join(l for l in JOURNEY.splitlines() if "SelectRoute" not in l), [], 4, "SelectRoute"),

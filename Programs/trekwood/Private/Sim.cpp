@@ -110,6 +110,7 @@ namespace Trekwood
 			"       trekwood sim eval EXPR [--seed S] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim river [--day N] [--location NAME] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim event NAME [--seed S] [--answer N,N,...] [--scenario NAME] [--content DIR] [--db FILE]\n"
+			"       trekwood sim run SCRIPT [--seed S] [--log FILE] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"\n"
 			"random: the first N words (default 8) of the simulation's random generator seeded with S (default 0,\n"
 			"which stands for 12345), on one line.\n"
@@ -128,6 +129,13 @@ namespace Trekwood
 			"event: runs the event NAME in the Event state of a started run (its generator seeded with S), answering\n"
 			"each menu with the next --answer position, or the first enabled option; prints every simulation event\n"
 			"as JSON and the nodes visited. Exit 0 when the event ended, 4 when a wait was left unanswered.\n"
+			"run: a new run of the scenario at party set-up (its generator seeded with S) driven by SCRIPT, one step a\n"
+			"line: a command type by its table name with its payload ('SetPace 1'), 'step N', 'until state NAME\n"
+			"[max N]', 'until event NAME [max N]', and 'answer EVENT COMMAND ...', which sends COMMAND whenever EVENT\n"
+			"is posted. Writes one JSON line per event (kind 'sim') and command (kind 'command', accepted or not), then\n"
+			"the run's state and status (kind 'end'), to --log or stdout. Exit 0 when the script ran to its end, 1 when\n"
+			"the run reached Complete other than Finished, 2 for an unreadable script line (named), 3 when the content\n"
+			"did not load, 4 when a step cap or a wait without a standing answer stopped it.\n"
 			"\n"
 			"Exit codes: 0 done, 1 the run did not start or EXPR did not compile, 2 bad usage (an unknown scenario or\n"
 			"option), 3 the content\n"
@@ -320,9 +328,13 @@ namespace Trekwood
 		{
 			return RunSimEvent(Args);
 		}
+		if (!What.empty() && What[0] == "run")
+		{
+			return RunSimScript(Args);
+		}
 		if (What.size() != 1)
 		{
-			throw FUsageError("say what to run: 'random', 'info', 'characters', 'eval', 'river' or 'event'");
+			throw FUsageError("say what to run: 'random', 'info', 'characters', 'eval', 'river', 'event' or 'run'");
 		}
 		if (What[0] == "random")
 		{

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -20,18 +21,6 @@ namespace
 	constexpr uint32 TraitZoologist = 26;      // ETraits
 	constexpr uint32 TraitResilient = 33;
 
-	// The party-rule commands of the generic switch.
-	constexpr uint32 CommandGuidebookProgress = 26;
-	constexpr uint32 CommandMarkAchievementSeen = 27;
-	constexpr uint32 CommandSetTrait = 45;
-	constexpr uint32 CommandChangeTrait = 46;
-	constexpr uint32 CommandApplyTraitModifierOnStat = 47;
-	constexpr uint32 CommandSetStatusEffectDuration = 49;
-	constexpr uint32 CommandResetRelaxedCounter = 50;
-	constexpr uint32 CommandResetLuckyCounter = 51;
-	constexpr uint32 CommandMessyNeatTransformation = 52;
-	constexpr uint32 CommandSetAllergic = 53;
-	constexpr uint32 CommandSetGunshy = 54;
 
 	int32 RoundUp(float Value) { return SaturatingCast<int32>(std::ceil(Value)); }
 
@@ -568,7 +557,11 @@ void FSimulation::SetStatusEffectDuration(uint32 Member, uint32 Effect, float Da
 void FSimulation::UpdateExhaustionAndForlorn(uint32 Member)
 {
 	FPartyMember* M = FindActiveMember(Member);
-	if (M == nullptr)
+	// The check's own changes ask for it again (through the effect's start or end); when content names one effect
+	// for both Exhaustion and Forlorn, each call undoes the last without end. A check in progress, marked in the
+	// set of effects being started under the pair (member, no effect), is not entered twice.
+	const std::pair<uint32, uint32> InProgress{Member, std::numeric_limits<uint32>::max()};
+	if (M == nullptr || !StartingEffects.insert(InProgress).second)
 	{
 		return;
 	}
@@ -591,6 +584,7 @@ void FSimulation::UpdateExhaustionAndForlorn(uint32 Member)
 	{
 		RemoveStatusEffect(Member, Forlorn);
 	}
+	StartingEffects.erase(InProgress);
 }
 
 void FSimulation::AdvanceStatusEffectsOneDay(uint32 RestMask, float RestFraction)
@@ -793,76 +787,5 @@ void FSimulation::CheckDespair()
 		{
 			AddStatusEffect(Member, Forlorn, -1);
 		}
-	}
-}
-
-bool FSimulation::ExecutePartyCommand(const FSimCommand& Command)
-{
-	FPartyMember* Member = Command.A < RunState.Characters.size() ? &RunState.Characters[Command.A] : nullptr;
-	switch (Command.Type)
-	{
-	case CommandGuidebookProgress:
-		if (Command.B == 0)
-		{
-			SetAchievementProgressAndNotify(*this, Command.A, Command.C);
-			return true;
-		}
-		if (Command.B == 1)
-		{
-			AddAchievementProgress(Command.A, Command.C);
-			return true;
-		}
-		return false; // no such mode
-	case CommandMarkAchievementSeen:
-	{
-		const auto Found = RunState.Achievements.find(Command.A);
-		if (Found == RunState.Achievements.end())
-		{
-			return false;
-		}
-		Found->second = false;
-		return true;
-	}
-	case CommandSetTrait:
-		SetTrait(Command.A, Command.B, Command.C);
-		return true;
-	case CommandChangeTrait:
-		ChangeTrait(Command.A, Command.C, Command.B, Command.D);
-		return true;
-	case CommandApplyTraitModifierOnStat:
-		ApplyStatChange(Command.A, Command.B, Command.D, std::bit_cast<float>(Command.C));
-		return true;
-	case CommandSetStatusEffectDuration:
-		SetStatusEffectDuration(Command.A, Command.B, std::bit_cast<float>(Command.C));
-		return true;
-	case CommandResetRelaxedCounter:
-		if (Member != nullptr)
-		{
-			Member->RestCounterForRelaxedTrait = 0;
-		}
-		return true;
-	case CommandResetLuckyCounter:
-		if (Member != nullptr)
-		{
-			Member->RestCounterForLuckyTrait = 0;
-		}
-		return true;
-	case CommandMessyNeatTransformation:
-		++RunState.NumOfMessyNeatTransformations;
-		return true;
-	case CommandSetAllergic:
-		if (Member != nullptr)
-		{
-			Member->CanBeAllergic = Command.B != 0;
-		}
-		return true;
-	case CommandSetGunshy:
-		if (Member != nullptr)
-		{
-			Member->CanBeGunshy = Command.B != 0;
-		}
-		return true;
-	default:
-		return false;
 	}
 }

@@ -511,38 +511,3 @@ uint32 FSimulation::GetItemPrice(uint32 Item) const
 	const ItemsRow* Row = FindRow(Db->Items, Item);
 	return Row ? RoundedPrice(GetShopCostMultiply(), float(Row->StackCount) * float(Row->BaseCost)) : 0;
 }
-
-bool FSimulation::ExecuteGoodsCommand(const FSimCommand& Command)
-{
-	constexpr uint32 CommandDiscardUnpackedInventory = 16;
-	constexpr uint32 CommandCommitGravestone = 37;
-	constexpr uint32 CommandSetAccessibilityOption = 44;
-	constexpr uint32 CommandAddItem = 48;
-	constexpr uint32 CommandSetPriorityFood = 56;
-	switch (Command.Type)
-	{
-	case CommandDiscardUnpackedInventory:
-		DiscardUnplacedItems();
-		return true;
-	case CommandCommitGravestone:
-		AddLocalGravestone();
-		return true;
-	case CommandSetAccessibilityOption:
-	{
-		const std::string* Text = Command.GetText();
-		SetIdFlagInMap(RunState.AccessibilitySettings, Command.A, (Command.B & 0xFF) != 0, Text ? *Text : std::string());
-		return true;
-	}
-	case CommandAddItem:
-		AddItem(Command.A, int32(Command.B), true);
-		return true;
-	case CommandSetPriorityFood:
-		if (Command.B < RunState.Inventory.size() && RunState.Inventory[Command.B].Item == Command.A)
-		{
-			RunState.PriorityFood = {Command.A, int32(Command.B), true};
-		}
-		return true;
-	default:
-		return false;
-	}
-}

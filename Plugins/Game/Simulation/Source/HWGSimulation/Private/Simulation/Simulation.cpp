@@ -288,22 +288,6 @@ bool FSimulation::ExecuteCommand(const FSimCommand& Command)
 	return bHandled;
 }
 
-bool FSimulation::ExecuteGenericCommand(const FSimCommand& Command)
-{
-	return ExecutePartyCommand(Command) || ExecuteGoodsCommand(Command);
-}
-
-bool FSimulation::ExecuteDebugCommand(const FSimDebugCommand& Command)
-{
-	if (bBusy)
-	{
-		return false;
-	}
-	FBusyScope Busy(bBusy);
-	// Each debug command type is handled with its rule; the goods ones so far.
-	return ExecuteGoodsDebugCommand(Command);
-}
-
 void FSimulation::RunRouteChallengeScripts(bool bForce)
 {
 	const EGameState State = GetCurrentState();

@@ -320,6 +320,7 @@ struct FSimRunState : FSimRunSaveData
 	TMap<uint32, uint32> EventStarts; // event id -> times the Event state started it
 	bool bApproachNotBegunAtEventStart = true;
 	uint32 BreakdownsThisSession = 0;
+	uint32 LoadedLocation = 0; // the Location a loaded run was installed at
 
 	explicit FSimRunState(const GameDB& Db);
 

@@ -63,6 +63,9 @@ public:
 
 class FSimulation : public ISimulation
 {
+	// The rules of the command tables (SimCommands.cpp).
+	friend struct FSimCommandRules;
+
 public:
 	using FEventSink = std::function<void(const FSimEvent&)>;
 	using FNodeObserver = std::function<void(uint32)>;
@@ -158,6 +161,20 @@ public:
 	virtual bool HasEventFlowState() const;
 	/** Runs the event at once, to its end or its first wait; false when it did not run. */
 	virtual bool RunNestedEvent(const FPendingEvent& Request);
+	/**
+	 * Puts in every flow state built so far in place of the do-nothing base: party set-up, shop, the location
+	 * states, waypoint, event dispatch and (unless it is in already) the event runtime.
+	 */
+	void InstallFlowStates();
+
+	// Category influences and location events (SimFlowLocation.cpp).
+	/** The figure of an ECategoryInfluences value that weighs event categories; 0 for any other value. */
+	int32 GetCategoryInfluence(uint32 Kind) const;
+	/** The first available LocationEvents row of the location and ELocationEventTypes type in the run's year. */
+	bool GetLocationServiceEvent(uint32 Location, uint32 Type, FPendingEvent& OutRequest);
+	/** A compiled event function over the run, without a generator (random codes give their fixed answers). */
+	uint32 EvaluateFunction(uint32 Function, FEventInstance& Instance);
+
 	/** The event runtime, the Event flow state; puts a fresh one in when the Event state is not the runtime. */
 	FSimFlowStateEvent& InstallEventFlowState();
 	FSimFlowStateEvent* GetEventFlowState() const { return EventFlow; }
@@ -218,7 +235,7 @@ protected:
 	/** Puts the object of State into the table; the simulation owns it. */
 	void SetFlowState(EGameState State, std::unique_ptr<FSimFlowState> Object);
 	FSimFlowState& GetFlowState(EGameState State) { return *FlowStates[uint32(State)]; }
-	/** The generic command cases, after the current state declined; none so far. */
+	/** The generic command rules (SimCommands.cpp), after the current state declined. */
 	virtual bool ExecuteGenericCommand(const FSimCommand& Command);
 	/** Dispatches the queued events from the states that take them. */
 	void DispatchPendingEvents();
@@ -231,11 +248,6 @@ private:
 	uint32 EvaluateForRequest(uint32 Function, const FPendingEvent& Request, uint32 EventIndex);
 	bool IsWeatherBanned(uint32 EventId) const;
 	void ComputeScheduleDays();
-	bool ExecutePartyCommand(const FSimCommand& Command);
-	/** The goods commands: discard unplaced goods, leave a gravestone, accessibility options, add items, priority food. */
-	bool ExecuteGoodsCommand(const FSimCommand& Command);
-	/** Adding and removing goods, and the wagon's cells; false for other types. */
-	bool ExecuteGoodsDebugCommand(const FSimDebugCommand& Command);
 	FPartyMember* FindActiveMember(uint32 Member);
 	void ApplyTraitCaps(FPartyMember& Member, const TraitStatCapsRow& Cap);
 	float ScaleMaxAdjust(const FPartyMember& Member, uint32 Stat, float Amount) const;

@@ -43,7 +43,7 @@ sample_row("GeneratedEventScripts", "WrenLedgerReturn")
 # The sample journey: the scenario "WillowRun" from Emberfield over the river town Copperford to Thistlemere, with
 # an alternative last leg through Larkspur; its paces, rations, stats, difficulty, items and wagon.
 
-sample_row("Locations", "Emberfield", {"RouteScheduleDays": 0, "UniqueID": 1})
+sample_row("Locations", "Emberfield", {"RouteScheduleDays": 0, "UniqueID": 1, "Shop": "EmberfieldOutfitter"})
 sample_row("Locations", "Copperford", {"RouteScheduleDays": 12, "UniqueID": 2})
 sample_row("Locations", "Larkspur", {"RouteScheduleDays": 4, "UniqueID": 3})
 sample_row("Locations", "Thistlemere", {"RouteScheduleDays": 9, "UniqueID": 4})
@@ -106,7 +106,16 @@ sample_row("Wagons", "Prairie", {"Oxen": 4, "Width": 4, "Height": 3, "BaseCost":
 sample_row("Scenarios", "WillowRun",
            {"StartLocation": "Emberfield", "FinalLocation": "Thistlemere", "Wagon": "Prairie", "OxenCount": 4,
             "StartYear": 1848, "StartMonth": "April", "StartDay": 12, "StartHour": 8, "Pace": "Steady",
-            "Ration": "Filling", "Difficulty": "Default", "IsUnlocked": 1})
+            "Ration": "Filling", "Difficulty": "Default", "IsUnlocked": 1, "SelectInventory": "EmberfieldOutfitter",
+            "DefaultShopWagon": "Prairie"})
+# The outfitter at Emberfield where a new party buys its goods (`trekwood sim run`): salt pork, a toolkit and two
+# wagons; the second sorts after the journey's own, so the rows that name "Prairie" keep their index.
+sample_row("Shops", "EmberfieldOutfitter", {"StartYear": 1800, "EndYear": 1900, "CostMultiply": 100.0})
+sample_row("ShopItems", "EmberfieldOutfitter#SaltPork", {"StartYear": 1800, "EndYear": 1900, "StacksAvailable": 4})
+sample_row("ShopItems", "EmberfieldOutfitter#Toolkit", {"StartYear": 1800, "EndYear": 1900, "StacksAvailable": 1})
+sample_row("Wagons", "Wayfarer", {"Oxen": 2, "Width": 3, "Height": 2, "BaseCost": 25, "SlotDamageLimit": 2})
+sample_row("ShopWagons", "EmberfieldOutfitter#Prairie", {"StartYear": 1800, "EndYear": 1900})
+sample_row("ShopWagons", "EmberfieldOutfitter#Wayfarer", {"StartYear": 1800, "EndYear": 1900})
 # The cast that `trekwood sim characters` draws from: two classes with a look of each gender, five starting traits
 # balanced around zero (Messy and Neat exclude each other).
 for _look, _gender in (("CooperMan", "Male"), ("CooperWoman", "Female"), ("HerbalistMan", "Male"),

@@ -49,6 +49,7 @@ namespace
 		        D.SetColumn("Wagons", "A", "Quality", "5");
 		        D.SetColumn("Wagons", "B", "Quality", "1");
 		        D.SetColumn("Wagons", "Prairie", "Quality", "1"); // the sample journey's wagon
+		        D.SetColumn("Wagons", "Wayfarer", "Quality", "1"); // the outfitter's second wagon
 	        },
 	        [](const GameDB& Db)
 	        {

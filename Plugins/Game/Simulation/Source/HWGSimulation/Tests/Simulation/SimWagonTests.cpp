@@ -209,6 +209,8 @@ TEST_F(FWagonTest, DebugCommandsForGoodsAndCells)
 	EXPECT_EQ(CellsOf(Weak), (std::set<std::pair<int32, int32>>{{2, 1}}));
 	EXPECT_TRUE(Sim->ExecuteDebugCommand(Debug(22, Gone, 0, 0)));
 	EXPECT_EQ(CountWagonSlotsWithDamage(Run(), Gone), 0u);
-	EXPECT_FALSE(Sim->ExecuteDebugCommand(Debug(22, None, 2, 1)));
-	EXPECT_FALSE(Sim->ExecuteDebugCommand(Debug(7)));
+	// None mends the weakened cell with the spare wheel; a type past the table is refused.
+	EXPECT_TRUE(Sim->ExecuteDebugCommand(Debug(22, None, 2, 1)));
+	EXPECT_TRUE(CellsOf(Weak).empty());
+	EXPECT_FALSE(Sim->ExecuteDebugCommand(Debug(23)));
 }

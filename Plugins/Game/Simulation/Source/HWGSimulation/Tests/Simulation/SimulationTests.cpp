@@ -295,8 +295,11 @@ TEST_F(FSimFixture, CallsFromInsideTheSinkAreRefused)
 	Sim->Script(EGameState::Location).OnCommand = [&](const FSimCommand&, EGameState&) { return ++Handled, true; };
 	EXPECT_TRUE(Sim->ExecuteCommand(Command));
 	EXPECT_EQ(Handled, 2);
-	// A command nobody handles changes nothing.
+	// A command nobody handles changes nothing: a type only a state answers, and a type past the table.
 	Sim->Script(EGameState::Location).OnCommand = nullptr;
+	Command.Type = 17;
+	EXPECT_FALSE(Sim->ExecuteCommand(Command));
+	Command.Type = 57;
 	EXPECT_FALSE(Sim->ExecuteCommand(Command));
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+// Waypoint maps: the small directed graph a route may carry, the waypoints laid out on its nodes, and the party's
+// place on it (FWaypointData). Every failure leaves either a complete layout or a reset one whose segment ends
+// beyond the route, so travel never reaches a waypoint.
+
+#include "Core/Containers.h"
+#include "Core/CoreTypes.h"
+
+struct GameDB;
+struct FSimRunSaveData;
+struct FSimRunState;
+struct FWaypointData;
+struct FSimRandom;
+
+/** Picks one of the route's maps (uniformly, by the generator) and lays it out; false, data reset, when none works. */
+bool ChooseWaypointMap(const GameDB& Db, const TSet<uint32>& ActiveQuests, uint32 Scenario, uint32 Route, int32 Year,
+                       FSimRandom& Random, FWaypointData& Data);
+/**
+ * Lays out one map: the start connection, the slots, the scenario's fixed waypoints, the drawn ones by group and
+ * weight, and the distance of each connection. Candidates with equal use counts keep table order. False when the
+ * map has no start connection, no slot, or no path to the end node within its connection count.
+ */
+bool BuildWaypointMap(const GameDB& Db, const TSet<uint32>& ActiveQuests, uint32 Scenario, uint32 Route, int32 Year,
+                      FSimRandom& Random, FWaypointData& Data, uint32 Map);
+/** Moves onto Connection when it continues the current one on the same map; false and nothing changed otherwise. */
+bool AdvanceWaypointConnection(const GameDB& Db, FWaypointData& Data, uint32 Connection);
+/** Takes a route from the current location (the cached layout, else a fresh one); false for a route from elsewhere. */
+bool SetRoutePath(const GameDB& Db, FSimRunState& State, uint32 Route);
+/** Lays the current route's map out again over a copy of the run's generator and replays the progress. */
+void RebuildWaypointMapProgress(const GameDB& Db, FSimRunSaveData& State);
+/** The data of a route without a usable map: reset, with the segment ending at twice the route's distance. */
+void ResetWaypointDataBeyondRoute(const GameDB& Db, uint32 Route, FWaypointData& Data);

@@ -1,0 +1,380 @@
+// `trekwood sim run SCRIPT`: a command script run against a new run of the content inside the simulation alone,
+// every event and command written as one JSON line.
+//
+// A script line is one of (blank lines and lines starting with '#' are skipped):
+//   <CommandType> [ARG...]               a command or debug command by its table name, with its payload
+//   step N                               N simulation steps
+//   until state <GameState> [max N]      steps until the run is in the state (at most N steps, default 100000)
+//   until event <EventName> [max N]      steps until the event is posted
+//   answer <EventName> <CommandType> [ARG...]
+//                                        a standing answer: each time the event is posted, the command is sent
+//                                        once the simulation's call has returned
+
+#include "Sim.h"
+
+#include "Events/EventDatabase.h"
+#include "GameDB/GameDB.h"
+#include "Simulation/SimCommandTypes.h"
+#include "Simulation/SimEventFlow.h"
+#include "Simulation/SimSetup.h"
+#include "Simulation/SimWaypoints.h"
+#include "Simulation/Simulation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Trekwood
+{
+	namespace
+	{
+		constexpr uint32 DefaultStepCap = 100000;
+		constexpr int ExitFailed = 1, ExitUsage = 2, ExitStuck = 4;
+		constexpr const char* StateNames[] = {"Init",       "SetupCharacter", "Shop",       "LocationPre",
+		                                      "Location",   "LocationPost",   "Travelling", "BrokenDown",
+		                                      "Waypoint",   "Event",          "EventDispatch", "Complete"};
+		constexpr const char* StatusNames[] = {"Setup", "InProgress", "ConditionallyComplete", "Finished", "Failed"};
+		// The events that wait for the content's answer before the run can go on.
+		constexpr ESimEventType WaitEvents[] = {ESimEventType::MenuSelect, ESimEventType::SelectRoute,
+		                                        ESimEventType::SelectWaypoint, ESimEventType::RepairWagonRequest};
+
+		enum class EStepKind
+		{
+			Command,
+			Steps,
+			UntilState,
+			UntilEvent,
+			Answer,
+		};
+
+		struct FScriptLine
+		{
+			uint32 Number = 0;
+			EStepKind Kind = EStepKind::Command;
+			FParsedSimCommand Command;
+			uint32 Count = 0; // steps, or the step cap of an until
+			uint32 Target = 0; // a state or an event code
+		};
+
+		std::vector<std::string> SplitWords(const std::string& Line)
+		{
+			std::istringstream Stream(Line);
+			std::vector<std::string> Words;
+			for (std::string Word; Stream >> Word;)
+			{
+				Words.push_back(Word);
+			}
+			return Words;
+		}
+
+		bool ReadCount(const std::string& Text, uint32& Out)
+		{
+			const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Out);
+			return !Text.empty() && Result.ec == std::errc() && Result.ptr == Text.data() + Text.size();
+		}
+
+		bool FindEventCode(const std::string& Name, uint32& Out)
+		{
+			for (uint32 Code = 0; Code < SimEventCodeCount; ++Code)
+			{
+				if (SimEventTypeName(Code) == Name)
+				{
+					Out = Code;
+					return true;
+				}
+			}
+			return false;
+		}
+
+		bool ReadCommand(const std::vector<std::string>& Words, size_t First, FScriptLine& Out, std::string& Error)
+		{
+			if (First >= Words.size())
+			{
+				Error = "a command type is missing";
+				return false;
+			}
+			const std::vector<std::string> Arguments(Words.begin() + std::ptrdiff_t(First) + 1, Words.end());
+			return ParseSimCommand(Words[First], Arguments, Out.Command, Error);
+		}
+
+		// One script line; false with Error saying what is wrong with it.
+		bool ReadLine(const std::vector<std::string>& Words, FScriptLine& Out, std::string& Error)
+		{
+			const std::string& Head = Words[0];
+			if (Head == "step")
+			{
+				Out.Kind = EStepKind::Steps;
+				if (Words.size() != 2 || !ReadCount(Words[1], Out.Count))
+				{
+					Error = "step takes one count of steps";
+					return false;
+				}
+				return true;
+			}
+			if (Head == "until")
+			{
+				Out.Count = DefaultStepCap;
+				const bool bCap = Words.size() == 5 && Words[3] == "max";
+				if ((Words.size() != 3 && !bCap) || (bCap && !ReadCount(Words[4], Out.Count)))
+				{
+					Error = "until takes 'state NAME' or 'event NAME', then optionally 'max N'";
+					return false;
+				}
+				if (Words[1] == "state")
+				{
+					Out.Kind = EStepKind::UntilState;
+					EGameState State = EGameState::Init;
+					if (!GameStateFromString(Words[2].c_str(), State) || State == EGameState::MAX)
+					{
+						Error = "no flow state is named \"" + Words[2] + "\"";
+						return false;
+					}
+					Out.Target = uint32(State);
+					return true;
+				}
+				if (Words[1] == "event")
+				{
+					Out.Kind = EStepKind::UntilEvent;
+					if (!FindEventCode(Words[2], Out.Target))
+					{
+						Error = "no simulation event is named \"" + Words[2] + "\"";
+						return false;
+					}
+					return true;
+				}
+				Error = "until takes 'state NAME' or 'event NAME'";
+				return false;
+			}
+			if (Head == "answer")
+			{
+				Out.Kind = EStepKind::Answer;
+				if (Words.size() < 3 || !FindEventCode(Words[1], Out.Target))
+				{
+					Error = "answer takes an event name and the command that answers it";
+					return false;
+				}
+				return ReadCommand(Words, 2, Out, Error);
+			}
+			Out.Kind = EStepKind::Command;
+			return ReadCommand(Words, 0, Out, Error);
+		}
+
+		class FScriptRunner
+		{
+		public:
+			FScriptRunner(FSimulation& InSim, std::FILE* InOut) : Sim(InSim), Out(InOut) {}
+
+			void Bind()
+			{
+				Sim.SetEventSink([this](const FSimEvent& Event) { OnEvent(Event); });
+			}
+
+			/** 0 when the script went on to its end, else the exit code that stopped it. */
+			int Run(const std::vector<FScriptLine>& Lines)
+			{
+				for (const FScriptLine& Line : Lines)
+				{
+					int Code = 0;
+					switch (Line.Kind)
+					{
+					case EStepKind::Command:
+						Send(Line.Command);
+						Code = AnswerWaits();
+						break;
+					case EStepKind::Answer:
+						Answers[Line.Target] = Line.Command;
+						break;
+					case EStepKind::Steps:
+						Code = Step(Line.Count, [] { return false; });
+						break;
+					case EStepKind::UntilState:
+						Code = Step(Line.Count, [&] { return uint32(Sim.GetCurrentState()) == Line.Target; });
+						if (Code == 0 && uint32(Sim.GetCurrentState()) != Line.Target)
+						{
+							std::fprintf(stderr, "script line %u: the run was not in %s after %u steps\n", Line.Number,
+							             StateNames[Line.Target], Line.Count);
+							Code = ExitStuck;
+						}
+						break;
+					case EStepKind::UntilEvent:
+						Seen.clear();
+						Code = Step(Line.Count, [&] { return Seen.count(Line.Target) != 0; });
+						if (Code == 0 && Seen.count(Line.Target) == 0)
+						{
+							std::fprintf(stderr, "script line %u: %s was not posted within %u steps\n", Line.Number,
+							             std::string(SimEventTypeName(Line.Target)).c_str(), Line.Count);
+							Code = ExitStuck;
+						}
+						break;
+					}
+					if (Code != 0)
+					{
+						return Code;
+					}
+				}
+				return 0;
+			}
+
+			void WriteEnd()
+			{
+				const FSimRunState& State = Sim.GetRunState();
+				const uint32 Status = uint32(State.Status);
+				std::fprintf(Out, "{\"kind\":\"end\",\"state\":\"%s\",\"status\":\"%s\",\"steps\":%u}\n",
+				             State.GameState < std::size(StateNames) ? StateNames[State.GameState] : "?",
+				             Status < std::size(StatusNames) ? StatusNames[Status] : "?", Steps);
+			}
+
+		private:
+			void OnEvent(const FSimEvent& Event)
+			{
+				const std::string Json = SimEventToJson(Event);
+				std::fprintf(Out, "{\"kind\":\"sim\",%s\n", Json.c_str() + 1);
+				Seen.insert(Event.Code);
+				for (const ESimEventType Wait : WaitEvents)
+				{
+					if (Event.GetType() == Wait)
+					{
+						PendingWaits.push_back(Event.Code);
+					}
+				}
+			}
+
+			void Send(const FParsedSimCommand& Command)
+			{
+				const bool bAccepted =
+				    Command.bDebug ? Sim.ExecuteDebugCommand(Command.DebugCommand) : Sim.ExecuteCommand(Command.Command);
+				const std::string Json =
+				    Command.bDebug ? SimDebugCommandToJson(Command.DebugCommand) : SimCommandToJson(Command.Command);
+				std::fprintf(Out, "{\"kind\":\"command\",\"accepted\":%s,%s\n", bAccepted ? "true" : "false",
+				             Json.c_str() + 1);
+			}
+
+			/** Sends the standing answer of every wait posted so far; 4 for a wait that has none. */
+			int AnswerWaits()
+			{
+				// An answer may post further waits; a run that keeps asking stops at the cap.
+				for (uint32 Answered = 0; !PendingWaits.empty(); ++Answered)
+				{
+					const uint32 Wait = PendingWaits.front();
+					PendingWaits.erase(PendingWaits.begin());
+					const auto Found = Answers.find(Wait);
+					if (Found == Answers.end())
+					{
+						std::fprintf(stderr, "%s waits for an answer the script does not give\n",
+						             std::string(SimEventTypeName(Wait)).c_str());
+						return ExitStuck;
+					}
+					if (Answered >= DefaultStepCap)
+					{
+						std::fprintf(stderr, "the answers kept asking for more answers\n");
+						return ExitStuck;
+					}
+					Send(Found->second);
+				}
+				return 0;
+			}
+
+			template <typename FDone>
+			int Step(uint32 Count, FDone Done)
+			{
+				for (uint32 Taken = 0; Taken < Count && !Done(); ++Taken)
+				{
+					if (Sim.GetCurrentState() == EGameState::Complete)
+					{
+						return 0;
+					}
+					Sim.Update(Steps++);
+					if (const int Code = AnswerWaits())
+					{
+						return Code;
+					}
+				}
+				return 0;
+			}
+
+			FSimulation& Sim;
+			std::FILE* Out;
+			std::map<uint32, FParsedSimCommand> Answers;
+			std::vector<uint32> PendingWaits;
+			std::set<uint32> Seen;
+			uint32 Steps = 0;
+		};
+	}
+
+	int RunSimScript(const FParsedArgs& Args)
+	{
+		const std::vector<std::string>& What = Args.Positional();
+		if (What.size() != 2)
+		{
+			throw FUsageError("run takes one script file");
+		}
+		const uint32 Seed = ParseSimNumber<uint32>(Args, "seed", 0);
+		std::ifstream Script(What[1]);
+		if (!Script)
+		{
+			throw FUsageError("cannot read the script " + What[1]);
+		}
+		std::vector<FScriptLine> Lines;
+		std::string Text;
+		for (uint32 Number = 1; std::getline(Script, Text); ++Number)
+		{
+			const std::vector<std::string> Words = SplitWords(Text);
+			if (Words.empty() || Words[0][0] == '#')
+			{
+				continue;
+			}
+			FScriptLine Line;
+			Line.Number = Number;
+			std::string Error;
+			if (!ReadLine(Words, Line, Error))
+			{
+				std::fprintf(stderr, "trekwood: %s line %u: %s\n", What[1].c_str(), Number, Error.c_str());
+				return ExitUsage;
+			}
+			Lines.push_back(std::move(Line));
+		}
+
+		auto Db = std::make_unique<GameDB>();
+		auto Events = std::make_unique<FEventDatabase>();
+		uint32 Scenario = 0;
+		if (const int Code = LoadSimContent(Args, *Db, *Events, Scenario))
+		{
+			return Code;
+		}
+		std::FILE* Out = stdout;
+		std::unique_ptr<std::FILE, int (*)(std::FILE*)> LogFile(nullptr, &std::fclose);
+		if (const std::optional<std::string> Log = Args.Get("log"))
+		{
+			LogFile.reset(std::fopen(Log->c_str(), "w"));
+			if (!LogFile)
+			{
+				throw FUsageError("cannot write the log " + *Log);
+			}
+			Out = LogFile.get();
+		}
+		auto Sim = std::make_unique<FSimulation>(Db.get(), Events.get());
+		Sim->InstallFlowStates();
+		SetUpNewRun(*Sim, Scenario, Seed);
+		FScriptRunner Runner(*Sim, Out);
+		Runner.Bind();
+		if (!Sim->StartRun())
+		{
+			return Fail("Failed to init simulation: the scenario is the null scenario");
+		}
+		int Code = Runner.Run(Lines);
+		Runner.WriteEnd();
+		const FSimRunState& State = Sim->GetRunState();
+		if (Code == 0 && Sim->GetCurrentState() == EGameState::Complete && State.Status != EScenarioStatus::Finished)
+		{
+			Code = ExitFailed;
+		}
+		return Code;
+	}
+}

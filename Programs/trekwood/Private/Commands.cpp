@@ -14,6 +14,7 @@
 #include "Savegame.h"
 #include "Sound.h"
 #include "Steps.h"
+#include "Tessel.h"
 #include "Text.h"
 #include "UiFixtures.h"
 
@@ -144,6 +145,15 @@ namespace Trekwood
 			  {"help", false, "show how to use this command"}},
 			 &RunText,
 			 "split TEXT | distance VALUE miles|kilometers|meters"},
+			{"tessel",
+			 "The remote configuration service: 'tessel services' prints this client's service list, 'tessel asset "
+			 "NAME FILE' downloads one asset",
+			 {{"key", true, "the [Vellmark] key holding the service's base address (default Oru)"},
+			  {"client", true, "the client id (default: [Vellmark] ClientId)"},
+			  {"no-etag-check", false, "asset: keep FILE without asking when it is present"},
+			  {"help", false, "show how to use this command"}},
+			 &RunTessel,
+			 "services | asset NAME FILE"},
 		};
 		return Commands;
 	}

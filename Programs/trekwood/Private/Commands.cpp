@@ -15,6 +15,7 @@
 #include "Sound.h"
 #include "Steps.h"
 #include "Text.h"
+#include "Tiles.h"
 #include "UiFixtures.h"
 
 namespace Trekwood
@@ -144,6 +145,11 @@ namespace Trekwood
 			  {"help", false, "show how to use this command"}},
 			 &RunText,
 			 "split TEXT | distance VALUE miles|kilometers|meters"},
+			{"tiles",
+			 "Run the landscape's tiles logic on fetch and deploy steps and print its answers and its grid",
+			 {{"help", false, "show the steps and what the command prints"}},
+			 &RunTiles,
+			 "STEP..."},
 		};
 		return Commands;
 	}

@@ -15,6 +15,15 @@ public:
 	const FString& GetSourcePath() const { return SourcePath; }
 	int32 GetSizeX() const { return SizeX; }
 	int32 GetSizeY() const { return SizeY; }
+	// The size the renderer samples from: the image's own here, as nothing is streamed or padded.
+	float GetSurfaceWidth() const { return static_cast<float>(SizeX); }
+	float GetSurfaceHeight() const { return static_cast<float>(SizeY); }
+	// For textures made in code rather than read from a file.
+	void SetSize(int32 InSizeX, int32 InSizeY)
+	{
+		SizeX = InSizeX;
+		SizeY = InSizeY;
+	}
 
 private:
 	FString SourcePath;

@@ -16,6 +16,7 @@
 #include "Steps.h"
 #include "Tessel.h"
 #include "Text.h"
+#include "Tiles.h"
 #include "UiFixtures.h"
 
 namespace Trekwood
@@ -154,6 +155,11 @@ namespace Trekwood
 			  {"help", false, "show how to use this command"}},
 			 &RunTessel,
 			 "services | asset NAME FILE"},
+			{"tiles",
+			 "Run the landscape's tiles logic on fetch and deploy steps and print its answers and its grid",
+			 {{"help", false, "show the steps and what the command prints"}},
+			 &RunTiles,
+			 "STEP..."},
 		};
 		return Commands;
 	}

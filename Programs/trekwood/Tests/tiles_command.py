@@ -6,6 +6,7 @@ Usage: tiles_command.py TREKWOOD [SEQUENCES]
 Every answer, both rows and the first column are compared. The model's content names tiles as the command's does:
 "trail-I" and "background-I".
 """
+import concurrent.futures
 import random
 import subprocess
 import sys
@@ -185,9 +186,11 @@ def main():
         failures += 1
 
     rng = random.Random(20260101)
-    for number in range(count):
-        steps = random_steps(rng)
-        got = run(program, steps)
+    sequences = [random_steps(rng) for _ in range(count)]
+    # Each run starts the program afresh; several at once keep the check short under the sanitizers.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
+        outputs = list(pool.map(lambda steps: run(program, steps), sequences))
+    for number, (steps, got) in enumerate(zip(sequences, outputs)):
         expected = model_output(steps)
         if got != expected:
             failures += 1

@@ -20,7 +20,19 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <optional>
+#include <thread>
+
+extern char** environ;
 
 TEST(TesselAddress, JoinsLikePaths)
 {
@@ -334,4 +346,94 @@ TEST_F(TesselClientTest, TheSubsystemIsOffUnlessTheBundleSwitchesItOnAndReportsO
 	PumpFramesUntil([] { return FHttpModule::Get().NumActiveRequests() == 0; }, 5.0);
 	EXPECT_EQ(Events.size(), 1u);
 	FMainBundle::SetBundleDir("");
+}
+
+namespace
+{
+	// nginx serving one folder on a free 127.0.0.1 port: a real server's own ETag and If-None-Match handling. It runs
+	// in the foreground without a master process, so it stays this user (tests run as root, and a worker would drop
+	// to "nobody", which cannot read a private temporary folder).
+	class FNginxServer
+	{
+	public:
+		explicit FNginxServer(const FTempDir& Folder)
+		    : Root(Folder.Path().ToStdString())
+		    , Port(FHttpStub::ClosedPort())
+		{
+			IFileManager::Get().MakeDirectory(FString(Root + "www"), true);
+			WriteTextFile(FString(Root + "nginx.conf"),
+			              "daemon off;\nmaster_process off;\npid " + Root + "nginx.pid;\nerror_log " + Root +
+			                  "error.log;\nevents {}\nhttp {\n  access_log off;\n  client_body_temp_path " + Root +
+			                  "body;\n  proxy_temp_path " + Root + "proxy;\n  fastcgi_temp_path " + Root +
+			                  "fastcgi;\n  uwsgi_temp_path " + Root + "uwsgi;\n  scgi_temp_path " + Root +
+			                  "scgi;\n  server {\n    listen 127.0.0.1:" + std::to_string(Port) + ";\n    root " +
+			                  Root + "www;\n  }\n}\n");
+			const std::string Config = Root + "nginx.conf";
+			const std::string ErrorLog = Root + "error.log";
+			char* const Args[] = {const_cast<char*>("nginx"),       const_cast<char*>("-e"),
+			                      const_cast<char*>(ErrorLog.c_str()), const_cast<char*>("-p"),
+			                      const_cast<char*>(Root.c_str()),     const_cast<char*>("-c"),
+			                      const_cast<char*>(Config.c_str()),   nullptr};
+			if (::posix_spawnp(&Pid, "nginx", nullptr, nullptr, Args, environ) != 0)
+			{
+				Pid = -1;
+				return;
+			}
+			// Ready once it accepts connections.
+			for (int Attempt = 0; Attempt < 200 && !Accepts(); ++Attempt)
+			{
+				std::this_thread::sleep_for(std::chrono::milliseconds(25));
+			}
+		}
+		~FNginxServer()
+		{
+			if (Pid > 0)
+			{
+				::kill(Pid, SIGTERM);
+				int Status = 0;
+				::waitpid(Pid, &Status, 0);
+			}
+		}
+		bool IsRunning() const { return Pid > 0 && Accepts(); }
+		std::string Url(const std::string& Path) const { return "http://127.0.0.1:" + std::to_string(Port) + Path; }
+		std::string File(const std::string& Name) const { return Root + "www/" + Name; }
+
+	private:
+		bool Accepts() const
+		{
+			const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+			sockaddr_in Address{};
+			Address.sin_family = AF_INET;
+			Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+			Address.sin_port = htons(static_cast<uint16_t>(Port));
+			const bool bConnected = ::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0;
+			::close(Socket);
+			return bConnected;
+		}
+
+		std::string Root;
+		int Port = 0;
+		pid_t Pid = -1;
+	};
+}
+
+TEST_F(TesselClientTest, DownloadsFromARealServerWithItsOwnETag)
+{
+	FTempDir ServerFolder;
+	FNginxServer Nginx(ServerFolder);
+	ASSERT_TRUE(Nginx.IsRunning()) << "nginx did not start";
+	WriteTextFile(FString(Nginx.File("south.json")), "{\"birds\": 12}");
+	Stub.SetRules("{\"asset_url\": \"" + Nginx.Url("/south.json") + "\"}");
+	StartServices();
+
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("south.json"), "south.json", false)), true);
+	EXPECT_EQ(Read(Asset("south.json")), "{\"birds\": 12}");
+	const std::string ETag = Read(Asset("south.json") + ".etag");
+	EXPECT_EQ(ETag.front(), '"') << "nginx's own ETag: " << ETag;
+
+	// nginx answers the stored ETag with 304: a success that leaves the file as it is.
+	WriteTextFile(Asset("south.json"), "kept");
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("south.json"), "south.json", false)), true);
+	EXPECT_EQ(Read(Asset("south.json")), "kept");
+	EXPECT_EQ(Read(Asset("south.json") + ".etag"), ETag);
 }

@@ -23,6 +23,7 @@ TEST_PACKAGES=(
 	clang libclang-rt-14-dev
 	sox vorbis-tools musepack-tools openssl
 	python3-numpy python3-scipy python3-cryptography
+	nginx-light
 )
 
 # ensure_packages PKG...: installs what is missing with apt-get; as a non-root user, says what to install and stops.

@@ -186,6 +186,54 @@ TEST(World, RunsActorsAndComponentsThroughTheirLives)
 	          }));
 }
 
+namespace
+{
+	class UInitializedComponent : public UActorComponent
+	{
+	public:
+		UInitializedComponent() { bWantsInitializeComponent = true; }
+		void OnComponentCreated() override
+		{
+			UActorComponent::OnComponentCreated();
+			Journal().push_back(GetName().ToStdString() + " created");
+		}
+		void InitializeComponent() override
+		{
+			UActorComponent::InitializeComponent();
+			Journal().push_back(GetName().ToStdString() + " initialized");
+		}
+		void BeginPlay() override
+		{
+			UActorComponent::BeginPlay();
+			Journal().push_back(GetName().ToStdString() + " BeginPlay");
+		}
+	};
+
+	class AInitializedActor : public AActor
+	{
+	public:
+		AInitializedActor()
+		{
+			CreateDefaultSubobject<UInitializedComponent>("A");
+			CreateDefaultSubobject<UInitializedComponent>("B");
+		}
+	};
+}
+
+TEST(World, CreatesComponentsAtOnceAndInitializesThemAllBeforeAnyBeginsPlay)
+{
+	Journal().clear();
+	UWorld* World = NewObject<UWorld>();
+	AInitializedActor* Actor = World->SpawnActor<AInitializedActor>();
+	World->BeginPlay();
+	Actor->CreateDefaultSubobject<UInitializedComponent>("C");
+	World->EndPlay(EEndPlayReason::Quit);
+	DestroyObject(World);
+	EXPECT_EQ(Journal(), (TArray<std::string>{"A created", "B created", "A initialized", "B initialized",
+	                                          "A BeginPlay", "B BeginPlay", "C created", "C initialized",
+	                                          "C BeginPlay"}));
+}
+
 TEST(World, PumpsTheGameThreadQueueEachFrame)
 {
 	FEngineLoop Loop;

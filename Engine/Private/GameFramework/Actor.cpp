@@ -45,17 +45,35 @@ bool AActor::Destroy()
 	return World && World->DestroyActor(this);
 }
 
+static void InitializeOnce(UActorComponent* Component)
+{
+	if (Component->bWantsInitializeComponent && !Component->HasBeenInitialized())
+	{
+		Component->InitializeComponent();
+	}
+}
+
 void AActor::RegisterComponent(UActorComponent* Component)
 {
 	Components.push_back(Component);
+	if (!Component->HasBeenCreated())
+	{
+		Component->OnComponentCreated();
+	}
 	if (bHasBegunPlay && !Component->HasBegunPlay())
 	{
+		InitializeOnce(Component);
 		Component->BeginPlay();
 	}
 }
 
 void AActor::BeginPlay()
 {
+	// Every component is initialized before any begins play, as the engine initializes an actor's components first.
+	for (size_t Index = 0; Index < Components.size(); ++Index)
+	{
+		InitializeOnce(Components[Index]);
+	}
 	// Components made while a component begins play begin play too, after it.
 	for (size_t Index = 0; Index < Components.size(); ++Index)
 	{

@@ -40,7 +40,16 @@ public:
 	void SetComponentTickEnabled(bool bEnabled) { bTickEnabled = bEnabled; }
 	bool IsComponentTickEnabled() const { return bTickEnabled; }
 
+	// Whether InitializeComponent runs for this component; set in its constructor.
+	bool bWantsInitializeComponent = false;
+	bool HasBeenCreated() const { return bHasBeenCreated; }
+	bool HasBeenInitialized() const { return bHasBeenInitialized; }
+
 	// Overrides call the base version.
+	// Once, when the component is added to its actor.
+	virtual void OnComponentCreated() { bHasBeenCreated = true; }
+	// Once, before the component's first begin play, when bWantsInitializeComponent is set.
+	virtual void InitializeComponent() { bHasBeenInitialized = true; }
 	virtual void BeginPlay();
 	virtual void TickComponent(float DeltaTime);
 	virtual void EndPlay(EEndPlayReason::Type Reason);
@@ -52,8 +61,11 @@ public:
 	void PostInitProperties() override;
 
 private:
+	friend class AActor;
 	bool bHasBegunPlay = false;
 	bool bTickEnabled = false;
+	bool bHasBeenCreated = false;
+	bool bHasBeenInitialized = false;
 };
 
 // A component with a place in the world. Components are not attached to one another here, so a component's
@@ -68,10 +80,14 @@ public:
 		Location = NewLocation;
 		Rotation = NewRotation;
 	}
+	// Whether the component draws; it says nothing of its actor's hidden-in-game flag.
+	bool IsVisible() const { return bVisible; }
+	void SetVisibility(bool bNewVisibility) { bVisible = bNewVisibility; }
 
 private:
 	FVector Location;
 	FRotator Rotation;
+	bool bVisible = true;
 };
 
 class AActor : public UObject
@@ -86,9 +102,12 @@ public:
 	bool IsActorTickEnabled() const { return bTickEnabled; }
 	// Asks the world to destroy this actor (after the current tick when it is ticking).
 	bool Destroy();
+	// Hidden in game: the actor and its components are not drawn.
+	bool IsHidden() const { return bHidden; }
+	void SetActorHiddenInGame(bool bNewHidden) { bHidden = bNewHidden; }
 
-	// Makes a component that this actor owns; call from the constructor or before begin play (a component made later
-	// begins play at once).
+	// Makes a component that this actor owns and runs its OnComponentCreated; call from the constructor or before
+	// begin play (a component made later is initialized and begins play at once).
 	template <typename T>
 	T* CreateDefaultSubobject(FName Name = NAME_None)
 	{
@@ -144,6 +163,7 @@ private:
 	bool bHasEndedPlay = false;
 	bool bBeingDestroyed = false;
 	bool bTickEnabled = false;
+	bool bHidden = false;
 };
 
 // The actor that holds a level's rules; the world's first spawned game mode is its authority game mode.

@@ -7,13 +7,18 @@
 #include "GameFramework/GameViewportClient.h"
 #include "Math/Matrix.h"
 
-/** What turns world positions into the viewport's clip space: P * Translation(-ViewOrigin) * Rotation * Projection. */
+/**
+ * What turns world positions into the viewport's clip space: P * Translation(-ViewOrigin) * Rotation * Projection,
+ * and the pixels of the viewport that the view fills.
+ */
 struct FSceneViewProjectionData
 {
 	FVector ViewOrigin;
 	FMatrix ViewRotationMatrix;
 	FMatrix ProjectionMatrix;
-	FIntPoint ViewRectSize;
+	FIntRect ViewRect;
+
+	const FIntRect& GetViewRect() const { return ViewRect; }
 
 	FMatrix ComputeViewProjectionMatrix() const
 	{
@@ -37,8 +42,14 @@ public:
 	FMinimalViewInfo ViewInfo;
 	// The nearest depth the projection keeps.
 	float NearClippingPlane = 10.0f;
+	// The share of the viewport this player's view fills, as fractions of its size (the whole of it by default).
+	FVector2D Origin{0.0f, 0.0f};
+	FVector2D Size{1.0f, 1.0f};
 
-	/** The projection of the camera into Viewport; false when the viewport draws nothing (a size of 0). */
+	/**
+	 * The projection of the camera into the player's share of Viewport; false when the viewport or that share draws
+	 * nothing (a size of 0).
+	 */
 	bool GetProjectionData(const FViewport* Viewport, FSceneViewProjectionData& OutData) const;
 };
 

@@ -66,3 +66,21 @@ struct FIntPoint
 	constexpr bool operator==(const FIntPoint& Other) const { return X == Other.X && Y == Other.Y; }
 	constexpr bool operator!=(const FIntPoint& Other) const { return !(*this == Other); }
 };
+
+// An integer rectangle: Min inclusive, Max exclusive (pixel rectangles of a viewport).
+struct FIntRect
+{
+	FIntPoint Min;
+	FIntPoint Max;
+
+	constexpr FIntRect() = default;
+	constexpr FIntRect(FIntPoint InMin, FIntPoint InMax)
+	    : Min(InMin)
+	    , Max(InMax)
+	{
+	}
+	constexpr int32 Width() const { return Max.X - Min.X; }
+	constexpr int32 Height() const { return Max.Y - Min.Y; }
+	constexpr FIntPoint Size() const { return {Width(), Height()}; }
+	constexpr bool operator==(const FIntRect& Other) const { return Min == Other.Min && Max == Other.Max; }
+};

@@ -16,6 +16,8 @@ struct FPlatformFacts
 	int32 ScreenWidth = 0; // pixels
 	int32 ScreenHeight = 0;
 	float ScreenScale = 1.0f;
+	// The primary GPU's brand; a device whose driver names none (and this headless host) says "GenericGPUBrand".
+	FString GPUBrand = "GenericGPUBrand";
 
 	static FPlatformFacts Get();
 	static void Set(const FPlatformFacts& Facts);

@@ -80,6 +80,8 @@ public:
 	std::shared_ptr<SWidget> GetMouseCaptor() const { return MouseCaptor.lock(); }
 	bool HasMouseCapture(const std::shared_ptr<SWidget>& Widget) const { return Widget && GetMouseCaptor() == Widget; }
 	void SetMouseCapture(const std::shared_ptr<SWidget>& Widget) { MouseCaptor = Widget; }
+	// Whether a widget holds the mouse for that user; the one pointer belongs to user 0.
+	bool HasUserMouseCapture(int32 UserIndex) const { return UserIndex == 0 && GetMouseCaptor() != nullptr; }
 	void ReleaseMouseCapture();
 
 	// The deepest widget that takes pointer input at an absolute point, with its geometry, or none.

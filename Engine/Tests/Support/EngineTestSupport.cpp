@@ -125,7 +125,7 @@ bool FHttpStub::FRequest::HasHeader(const std::string& Name) const
 	return std::any_of(Headers.begin(), Headers.end(), [&](const auto& Entry) { return FString(Entry.first) == FString(Name); });
 }
 
-FHttpStub::FHttpStub(const std::string& RulesJson)
+FHttpStub::FHttpStub(const std::string& RulesJson, const std::string& ScriptPath)
 {
 	SetRules(RulesJson);
 	WriteTextFile(LogPath(), "");
@@ -139,7 +139,7 @@ FHttpStub::FHttpStub(const std::string& RulesJson)
 	posix_spawn_file_actions_init(&Actions);
 	posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
 	posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-	const std::string Script = TREKWOOD_HTTP_STUB;
+	const std::string Script = ScriptPath.empty() ? std::string(TREKWOOD_HTTP_STUB) : ScriptPath;
 	const std::string Rules = (Folder.Path() + "rules.json").ToStdString();
 	const std::string Log = LogPath().ToStdString();
 	char* const Args[] = {const_cast<char*>("python3"), const_cast<char*>(Script.c_str()),

@@ -65,7 +65,8 @@ public:
 		bool HasHeader(const std::string& Name) const;
 	};
 
-	explicit FHttpStub(const std::string& RulesJson = "{}");
+	// Script: another server with the same command line, "PORT <n>" line and request log (a service's own stub).
+	explicit FHttpStub(const std::string& RulesJson = "{}", const std::string& Script = std::string());
 	~FHttpStub();
 	FHttpStub(const FHttpStub&) = delete;
 	FHttpStub& operator=(const FHttpStub&) = delete;

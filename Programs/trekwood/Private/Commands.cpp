@@ -14,7 +14,9 @@
 #include "Savegame.h"
 #include "Sound.h"
 #include "Steps.h"
+#include "Tessel.h"
 #include "Text.h"
+#include "Tiles.h"
 #include "UiFixtures.h"
 
 namespace Trekwood
@@ -150,6 +152,20 @@ namespace Trekwood
 			  {"help", false, "show how to use this command"}},
 			 &RunText,
 			 "split TEXT | distance VALUE miles|kilometers|meters"},
+			{"tessel",
+			 "The remote configuration service: 'tessel services' prints this client's service list, 'tessel asset "
+			 "NAME FILE' downloads one asset",
+			 {{"key", true, "the [Vellmark] key holding the service's base address (default Oru)"},
+			  {"client", true, "the client id (default: [Vellmark] ClientId)"},
+			  {"no-etag-check", false, "asset: keep FILE without asking when it is present"},
+			  {"help", false, "show how to use this command"}},
+			 &RunTessel,
+			 "services | asset NAME FILE"},
+			{"tiles",
+			 "Run the landscape's tiles logic on fetch and deploy steps and print its answers and its grid",
+			 {{"help", false, "show the steps and what the command prints"}},
+			 &RunTiles,
+			 "STEP..."},
 		};
 		return Commands;
 	}

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""`trekwood tessel` against the service's stub: the service list, a download, its 304, refused addresses, usage.
+
+Usage: tessel_command.py TREKWOOD TESSEL_STUB
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAM, STUB = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL: " + what)
+
+
+with tempfile.TemporaryDirectory() as root:
+    rules = os.path.join(root, "rules.json")
+    log = os.path.join(root, "log.jsonl")
+
+    def set_rules(value):
+        with open(rules + ".tmp", "w") as f:
+            json.dump(value, f)
+        os.replace(rules + ".tmp", rules)
+
+    set_rules({"files": {"maps/north.json": {"body": "{\"fish\": 3}", "etag": "\"n1\""}}})
+    open(log, "w").close()
+    server = subprocess.Popen([sys.executable, STUB, rules, log], stdout=subprocess.PIPE, text=True)
+    try:
+        port = int(server.stdout.readline().split()[1])
+        base = "http://127.0.0.1:%d/" % port
+        project = os.path.join(root, "Project")
+        os.makedirs(os.path.join(project, "Config"))
+        with open(os.path.join(project, "Config", "DefaultGame.ini"), "w") as f:
+            f.write("[Vellmark]\nOru=%s\nClientId=trail-client\n" % base)
+        env = dict(os.environ, TREKWOOD_PROJECT_DIR=project, TREKWOOD_USER_DIR=os.path.join(root, "User"))
+
+        def run(*args):
+            return subprocess.run([PROGRAM, "tessel", *args], capture_output=True, text=True, env=env, timeout=60)
+
+        listed = run("services")
+        check(listed.returncode == 0, "services exits 0: %r" % (listed.stderr,))
+        check(listed.stdout.splitlines() == ["game-data = https://data.example/", "status = ok",
+                                             "tessel = %s" % base], "services lists the stub's answer: %r" % listed.stdout)
+
+        target = os.path.join(root, "Assets", "north.json")
+        first = run("asset", "maps/north.json", target)
+        check(first.returncode == 0 and first.stdout == target + ": written\n", "the first download writes: %r %r"
+              % (first.stdout, first.stderr))
+        check(open(target).read() == "{\"fish\": 3}", "the asset's bytes")
+        check(open(target + ".etag").read() == "\"n1\"", "the ETag file")
+        second = run("asset", "maps/north.json", target)
+        check(second.stdout == target + ": unchanged\n", "a 304 leaves the file: %r" % second.stdout)
+        requests = [json.loads(line) for line in open(log)]
+        last = dict((k.lower(), v) for k, v in requests[-1]["headers"])
+        check(requests[-1]["path"] == "/files/maps/north.json" and last.get("if-none-match") == "\"n1\"",
+              "the second download sends the ETag: %r" % requests[-1])
+        check(any(r["path"] == "/v1/assets/trail-client/maps/north.json/url" for r in requests),
+              "the asset's sub-path keeps its slash")
+        before = len(requests)
+        kept = run("asset", "maps/north.json", target, "--no-etag-check")
+        check(kept.stdout == target + ": unchanged\n", "--no-etag-check keeps a present file: %r" % kept.stdout)
+        check(len(open(log).readlines()) == before + 2, "--no-etag-check asks for the list only")
+
+        # An address that is not the network's is refused, and nothing is written.
+        set_rules({"asset_url": "file:///etc/hostname"})
+        refused = run("asset", "maps/north.json", os.path.join(root, "Assets", "other.json"))
+        check(refused.returncode == 1 and "failed" in refused.stderr, "a file:// address fails: %r" % refused.stderr)
+        check(not os.path.exists(os.path.join(root, "Assets", "other.json")), "nothing is written for it")
+
+        # No base address configured: nothing starts.
+        missing = run("services", "--key", "Elsewhere")
+        check(missing.returncode == 1 and "[Vellmark] Elsewhere is not configured" in missing.stderr,
+              "an unconfigured key: %r" % missing.stderr)
+
+        for bad in ([], ["asset", "x"], ["services", "--no-etag-check"], ["bogus"]):
+            usage = run(*bad)
+            check(usage.returncode == 2, "usage error for %r: %d" % (bad, usage.returncode))
+    finally:
+        server.terminate()
+        server.wait()
+
+if failures:
+    raise SystemExit("%d checks failed" % len(failures))
+print("tessel command checks passed")

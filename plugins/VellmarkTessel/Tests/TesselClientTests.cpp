@@ -1,0 +1,439 @@
+// The remote configuration client against its own stub service on 127.0.0.1: the service list, asset downloads with
+// their ETag files, the queue, resets, refused addresses; the address rules as tables; the subsystem's switch.
+
+#include "TesselAddress.h"
+#include "TesselClient.h"
+#include "VellmarkTesselSubsystem.h"
+
+#include "Core/Threading.h"
+#include "Core/Ticker.h"
+#include "EngineTestSupport.h"
+#include "GameFramework/GameInstance.h"
+#include "Http/Http.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/FileHelper.h"
+#include "Misc/FileManager.h"
+#include "Misc/PlatformFacts.h"
+#include "Misc/PropertyList.h"
+#include "Modules/ModuleManager.h"
+#include "VellmarkBundleUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+extern char** environ;
+
+TEST(TesselAddress, JoinsLikePaths)
+{
+	struct FCase
+	{
+		std::initializer_list<FString> Parts;
+		const char* Expected;
+	};
+	const FCase Cases[] = {
+	    {{"a/", "b"}, "a/b"},          {{"a", "/b"}, "a/b"},           {{"a", "b"}, "a/b"},
+	    {{"a\\", "b"}, "a\\b"},        {{"a", ""}, "a/"},              {{"a/", ""}, "a/"},
+	    {{"", ""}, ""},                {{"", "b"}, "b"},               {{"a", "", "b"}, "a/b"},
+	    {{"https://x/", "config", "c", "datacenters"}, "https://x/config/c/datacenters"},
+	    {{"t/", "v1/assets", "c", "", "url"}, "t/v1/assets/c/url"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(TesselAddress::Join(Case.Parts), FString(Case.Expected)) << Case.Expected;
+	}
+}
+
+TEST(TesselAddress, EscapesWhatAPathSegmentCannotHoldAndFetchesOnlyHttpsOrLoopbackHttp)
+{
+	const std::tuple<const char*, bool, const char*> Escapes[] = {
+	    {"eu-west_1.a~b", false, "eu-west_1.a~b"}, {"a b", false, "a%20b"},       {"x/../y", false, "x%2F..%2Fy"},
+	    {"maps/north.json", true, "maps/north.json"}, {"q?x#y%", true, "q%3Fx%23y%25"}, {"é", false, "%C3%A9"},
+	};
+	for (const auto& [Text, bKeepSlash, Expected] : Escapes)
+	{
+		EXPECT_EQ(TesselAddress::EscapePathSegment(Text, bKeepSlash), FString(Expected)) << Text;
+	}
+	const std::pair<const char*, bool> Addresses[] = {
+	    {"https://cdn.example/a", true},       {"HTTPS://cdn.example/a", true},   {"http://127.0.0.1:8080/f", true},
+	    {"http://localhost/f", true},          {"http://[::1]:9/f", true},        {"http://127.9.9.9/f", true},
+	    {"http://cdn.example/f", false},       {"http://127.0.0.1.evil.example/", false},
+	    {"http://user@127.0.0.1@evil.example/", false}, {"file:///etc/passwd", false},
+	    {"ftp://127.0.0.1/f", false},          {"/files/a", false},               {"https://", false},
+	};
+	for (const auto& [Url, bFetchable] : Addresses)
+	{
+		EXPECT_EQ(TesselAddress::IsFetchableAddress(Url), bFetchable) << Url;
+	}
+}
+
+namespace
+{
+	class TesselClientTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			FHttpModule::Get();
+			FVellmarkBundleUtils::ResetCachesForTesting();
+			Configure("Oru=" + Stub.Url("/").ToStdString() + "\nClientId=trail-client\n");
+			Client->OnCompletion.BindLambda([this](const FGuid& Id, bool bSuccess) { Reports.emplace_back(Id, bSuccess); });
+		}
+		void TearDown() override { FVellmarkBundleUtils::ResetCachesForTesting(); }
+
+		void Configure(const std::string& VellmarkSection)
+		{
+			WriteTextFile(Folders.ProjectDir() + "Config/DefaultGame.ini", "[Vellmark]\n" + VellmarkSection);
+			FConfigCacheIni::Get().UnloadAll();
+		}
+		// The chain's report, once it arrived (none after 10 s).
+		std::optional<bool> WaitFor(const FGuid& Id)
+		{
+			PumpFramesUntil([&] { return Find(Id).has_value(); }, 10.0);
+			return Find(Id);
+		}
+		std::optional<bool> Find(const FGuid& Id) const
+		{
+			for (const auto& [Reported, bSuccess] : Reports)
+			{
+				if (Reported == Id)
+				{
+					return bSuccess;
+				}
+			}
+			return std::nullopt;
+		}
+		void StartServices()
+		{
+			const FGuid Id = Client->InitializeAPI("Oru", "");
+			ASSERT_TRUE(Id.IsValid());
+			ASSERT_EQ(WaitFor(Id), true);
+		}
+		std::vector<std::string> Paths() const
+		{
+			std::vector<std::string> Out;
+			for (const FHttpStub::FRequest& Request : Stub.Requests())
+			{
+				Out.push_back(Request.Path);
+			}
+			return Out;
+		}
+		FString Asset(const char* Name) const { return Folders.Temp() / "Assets/" + Name; }
+		static std::string Read(const FString& Path)
+		{
+			FString Text;
+			return FFileHelper::LoadFileToString(Text, Path) ? Text.ToStdString() : std::string("<missing>");
+		}
+
+		FScopedEngineFolders Folders;
+		FHttpStub Stub{R"({"files": {"north.json": {"body": "{\"fish\": 3}", "etag": "\"v1\""}}})", TESSEL_STUB};
+		std::shared_ptr<FTesselClient> Client = std::make_shared<FTesselClient>();
+		std::vector<std::pair<FGuid, bool>> Reports;
+	};
+}
+
+TEST_F(TesselClientTest, FindsTheDataCentreAndKeepsItsServiceList)
+{
+	EXPECT_EQ(Client->RequestAsset(Asset("north.json"), "north.json", false), FGuid())
+	    << "no service list yet: nothing starts";
+	StartServices();
+	EXPECT_EQ(Paths(), (std::vector<std::string>{"/config/trail-client/datacenters",
+	                                             "/config/trail-client/datacenters/eu-west/urls"}));
+	EXPECT_EQ(Client->GetURL("TESSEL"), Stub.Url("/"));
+	EXPECT_EQ(Client->GetURL("status"), FString("ok"));
+	EXPECT_EQ(Client->GetURL("missing"), FString());
+
+	// Numbers read as text, members that have no text are skipped, and only the first data centre counts; its name
+	// is one escaped path segment.
+	Stub.SetRules(R"({"datacenters": [{"name": "us/east 2"}, {"name": "eu-west"}],
+	                  "services": {"tessel": "{self}/", "retries": 5, "ratio": 2.5, "on": true,
+	                               "none": null, "list": [1], "map": {"a": 1}, "": "x"}})");
+	StartServices();
+	EXPECT_EQ(Paths().back(), "/config/trail-client/datacenters/us%2Feast%202/urls");
+	const TMap<FString, FString> Expected = {
+	    {"on", "true"}, {"ratio", "2.5"}, {"retries", "5"}, {"tessel", Stub.Url("/")}};
+	EXPECT_EQ(Client->GetServices(), Expected);
+
+	// An empty object empties the list and is a success; an answer of the wrong form keeps it and fails.
+	Stub.SetRules(R"({"services": {}})");
+	StartServices();
+	EXPECT_TRUE(Client->GetServices().empty());
+	Stub.SetRules(R"({"services": {"tessel": "{self}/"}})");
+	StartServices();
+	Stub.SetRules(R"({"services": ["tessel"]})");
+	const FGuid Failed = Client->InitializeAPI("Oru", "");
+	EXPECT_EQ(WaitFor(Failed), false);
+	EXPECT_EQ(Client->GetURL("tessel"), Stub.Url("/"));
+	Stub.SetRules(R"({"datacenters": [{"name": ""}]})");
+	EXPECT_EQ(WaitFor(Client->InitializeAPI("Oru", "")), false);
+}
+
+TEST_F(TesselClientTest, DownloadsAnAssetAndSendsItsETagNextTime)
+{
+	StartServices();
+	const FGuid First = Client->RequestAsset(Asset("north.json"), "north.json", false);
+	EXPECT_EQ(WaitFor(First), true);
+	EXPECT_EQ(Read(Asset("north.json")), "{\"fish\": 3}");
+	EXPECT_EQ(Read(Asset("north.json") + ".etag"), "\"v1\"");
+	EXPECT_FALSE(Stub.Requests().back().HasHeader("If-None-Match"));
+
+	// Unchanged: 304, a success, and the file is not touched.
+	WriteTextFile(Asset("north.json"), "kept");
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("north.json"), "north.json", false)), true);
+	EXPECT_EQ(Stub.Requests().back().Header("If-None-Match"), "\"v1\"");
+	EXPECT_EQ(Read(Asset("north.json")), "kept");
+
+	// An ETag file whose asset is gone is not sent.
+	IFileManager::Get().Delete(Asset("north.json"));
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("north.json"), "north.json", false)), true);
+	EXPECT_FALSE(Stub.Requests().back().HasHeader("If-None-Match"));
+	EXPECT_EQ(Read(Asset("north.json")), "{\"fish\": 3}");
+
+	// A new body without an ETag takes the old ETag file with it, so no later 304 confirms the wrong file.
+	Stub.SetRules(R"({"files": {"north.json": {"body": "{\"fish\": 4}", "etag": null}}})");
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("north.json"), "north.json", false)), true);
+	EXPECT_EQ(Read(Asset("north.json")), "{\"fish\": 4}");
+	EXPECT_FALSE(IFileManager::Get().FileExists(Asset("north.json") + ".etag"));
+}
+
+TEST_F(TesselClientTest, FailedDownloadsLeaveTheOldFileWhole)
+{
+	StartServices();
+	WriteTextFile(Asset("north.json"), "old");
+	struct FCase
+	{
+		const char* Name;
+		const char* Rules;
+	};
+	const FCase Cases[] = {
+	    {"an empty body", R"({"files": {"north.json": {"body": "", "etag": "\"v2\""}}})"},
+	    {"a server error", R"({"files": {"north.json": {"body": "x", "status": 500}}})"},
+	    {"a dropped connection", R"({"files": {"north.json": {"drop": true}}})"},
+	    {"no download address", R"({"status": {"/v1/assets/trail-client/north.json/url": 404}})"},
+	    {"a file:// address", R"({"asset_url": "file:///etc/hostname"})"},
+	    {"an http address of another host", R"({"asset_url": "http://cdn.example/north.json"})"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Stub.SetRules(Case.Rules);
+		const size_t Before = Stub.Requests().size();
+		EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("north.json"), "north.json", false)), false) << Case.Name;
+		EXPECT_EQ(Read(Asset("north.json")), "old") << Case.Name;
+		if (std::string(Case.Rules).find("asset_url") != std::string::npos)
+		{
+			EXPECT_EQ(Stub.Requests().size(), Before + 1) << Case.Name << ": only the address was asked for";
+		}
+	}
+	// An empty asset name still asks for an address ("url" right after the client id), then fails.
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("north.json"), "", false)), false);
+	EXPECT_EQ(Paths().back(), "/v1/assets/trail-client/url");
+}
+
+TEST_F(TesselClientTest, NoETagCheckWithTheFilePresentReportsOnTheNextTickWithoutARequest)
+{
+	StartServices();
+	WriteTextFile(Asset("north.json"), "present");
+	const size_t Before = Stub.Requests().size();
+	const FGuid Id = Client->RequestAsset(Asset("north.json"), "north.json", true);
+	EXPECT_TRUE(Id.IsValid());
+	EXPECT_FALSE(Find(Id).has_value()) << "not before the next tick";
+	FTicker::GetCoreTicker().Tick(0.0f);
+	EXPECT_EQ(Find(Id), true);
+	EXPECT_EQ(Stub.Requests().size(), Before);
+	// With the file absent it is fetched as usual.
+	IFileManager::Get().Delete(Asset("north.json"));
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("north.json"), "north.json", true)), true);
+	EXPECT_EQ(Read(Asset("north.json")), "{\"fish\": 3}");
+}
+
+TEST_F(TesselClientTest, RequestsQueueOneAtATimeAndAResetAbandonsItsChainsSilently)
+{
+	StartServices();
+	Stub.SetRules(R"({"files": {"a": {"body": "A"}, "b": {"body": "B"}}})");
+	const size_t Before = Stub.Requests().size();
+	const FGuid A = Client->RequestAsset(Asset("a"), "a", false);
+	const FGuid B = Client->RequestAsset(Asset("b"), "b", false);
+	EXPECT_EQ(WaitFor(A), true);
+	EXPECT_EQ(WaitFor(B), true);
+	const std::vector<std::string> All = Paths();
+	EXPECT_EQ(std::vector<std::string>(All.begin() + static_cast<std::ptrdiff_t>(Before), All.end()),
+	          (std::vector<std::string>{"/v1/assets/trail-client/a/url", "/v1/assets/trail-client/b/url", "/files/a",
+	                                    "/files/b"}));
+
+	// A second start while the first is in flight: the first never reports, the second gets only its own answers,
+	// and the old list stays until the new one replaces it.
+	Stub.SetRules(R"({"delays": {"/config/trail-client/datacenters": 0.5},
+	                  "services": {"tessel": "{self}/", "status": "second"}})");
+	const FGuid Old = Client->InitializeAPI("Oru", "");
+	EXPECT_EQ(Client->GetURL("status"), FString("ok"));
+	const FGuid New = Client->InitializeAPI("Oru", "");
+	EXPECT_EQ(WaitFor(New), true);
+	PumpFramesUntil([] { return FHttpModule::Get().NumActiveRequests() == 0; }, 5.0);
+	EXPECT_FALSE(Find(Old).has_value());
+	EXPECT_EQ(Client->GetURL("status"), FString("second"));
+	EXPECT_EQ(std::count_if(Reports.begin(), Reports.end(), [&](const auto& R) { return R.first == New; }), 1);
+}
+
+TEST_F(TesselClientTest, NothingStartsWithoutABaseAddressOrANetwork)
+{
+	Configure("ClientId=trail-client\n");
+	EXPECT_EQ(Client->InitializeAPI("Oru", ""), FGuid());
+	Configure("Oru=" + Stub.Url("/").ToStdString() + "\n");
+	FPlatformNetwork::SetNetworkConnectionType(ENetworkConnectionType::AirplaneMode);
+	EXPECT_EQ(Client->InitializeAPI("Oru", ""), FGuid());
+	FPlatformNetwork::SetNetworkConnectionType(ENetworkConnectionType::Ethernet);
+	// The argument's client id wins over the configured one, and is kept.
+	EXPECT_EQ(WaitFor(Client->InitializeAPI("Oru", "other id")), true);
+	EXPECT_EQ(Paths().front(), "/config/other%20id/datacenters");
+	EXPECT_EQ(Client->GetClientId(), FString("other id"));
+	EXPECT_TRUE(Stub.Requests().size() == 2u);
+}
+
+TEST_F(TesselClientTest, TheSubsystemIsOffUnlessTheBundleSwitchesItOnAndReportsOnTheGameThread)
+{
+	FModuleManager::Get().LoadModule("VellmarkTessel");
+	const auto Bundle = [&](bool bOn)
+	{
+		WriteTextFile(Folders.Temp() / "Bundle/Info.plist",
+		              std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+		                          "<key>VellmarkTessel</key>") +
+		                  (bOn ? "<true/>" : "<false/>") + "</dict></plist>\n");
+		FMainBundle::SetBundleDir(Folders.Temp() / "Bundle");
+	};
+	Bundle(false);
+	{
+		UGameInstance Instance;
+		Instance.Init();
+		UVellmarkTesselSubsystem* Tessel = Instance.GetSubsystem<UVellmarkTesselSubsystem>();
+		ASSERT_NE(Tessel, nullptr);
+		EXPECT_EQ(Tessel->GetClient(), nullptr);
+		EXPECT_EQ(Tessel->InitializeAPI("Oru", ""), FGuid());
+		EXPECT_EQ(Tessel->RequestAsset(Asset("a"), "a", false), FGuid());
+		Instance.Shutdown();
+	}
+	Bundle(true);
+	UGameInstance Instance;
+	Instance.Init();
+	UVellmarkTesselSubsystem* Tessel = Instance.GetSubsystem<UVellmarkTesselSubsystem>();
+	ASSERT_NE(Tessel->GetClient(), nullptr);
+	std::vector<std::pair<FGuid, bool>> Events;
+	bool bOnGameThread = true;
+	Tessel->ReceiveOnCompletion.AddLambda(
+	    [&](const FGuid& Id, bool bSuccess)
+	    {
+		    bOnGameThread = bOnGameThread && IsInGameThread();
+		    Events.emplace_back(Id, bSuccess);
+	    });
+	const FGuid Id = Tessel->InitializeAPI("Oru", "");
+	PumpFramesUntil([&] { return !Events.empty(); }, 10.0);
+	EXPECT_EQ(Events, (std::vector<std::pair<FGuid, bool>>{{Id, true}}));
+	EXPECT_TRUE(bOnGameThread);
+	EXPECT_EQ(Tessel->GetURL("tessel"), Stub.Url("/"));
+	// A chain abandoned by the end of the subsystem never reports.
+	Stub.SetRules(R"({"delays": {"/config/trail-client/datacenters": 0.3}})");
+	Tessel->InitializeAPI("Oru", "");
+	Instance.Shutdown();
+	PumpFramesUntil([] { return FHttpModule::Get().NumActiveRequests() == 0; }, 5.0);
+	EXPECT_EQ(Events.size(), 1u);
+	FMainBundle::SetBundleDir("");
+}
+
+namespace
+{
+	// nginx serving one folder on a free 127.0.0.1 port: a real server's own ETag and If-None-Match handling. It runs
+	// in the foreground without a master process, so it stays this user (tests run as root, and a worker would drop
+	// to "nobody", which cannot read a private temporary folder).
+	class FNginxServer
+	{
+	public:
+		explicit FNginxServer(const FTempDir& Folder)
+		    : Root(Folder.Path().ToStdString())
+		    , Port(FHttpStub::ClosedPort())
+		{
+			IFileManager::Get().MakeDirectory(FString(Root + "www"), true);
+			WriteTextFile(FString(Root + "nginx.conf"),
+			              "daemon off;\nmaster_process off;\npid " + Root + "nginx.pid;\nerror_log " + Root +
+			                  "error.log;\nevents {}\nhttp {\n  access_log off;\n  client_body_temp_path " + Root +
+			                  "body;\n  proxy_temp_path " + Root + "proxy;\n  fastcgi_temp_path " + Root +
+			                  "fastcgi;\n  uwsgi_temp_path " + Root + "uwsgi;\n  scgi_temp_path " + Root +
+			                  "scgi;\n  server {\n    listen 127.0.0.1:" + std::to_string(Port) + ";\n    root " +
+			                  Root + "www;\n  }\n}\n");
+			const std::string Config = Root + "nginx.conf";
+			const std::string ErrorLog = Root + "error.log";
+			char* const Args[] = {const_cast<char*>("nginx"),       const_cast<char*>("-e"),
+			                      const_cast<char*>(ErrorLog.c_str()), const_cast<char*>("-p"),
+			                      const_cast<char*>(Root.c_str()),     const_cast<char*>("-c"),
+			                      const_cast<char*>(Config.c_str()),   nullptr};
+			if (::posix_spawnp(&Pid, "nginx", nullptr, nullptr, Args, environ) != 0)
+			{
+				Pid = -1;
+				return;
+			}
+			// Ready once it accepts connections.
+			for (int Attempt = 0; Attempt < 200 && !Accepts(); ++Attempt)
+			{
+				std::this_thread::sleep_for(std::chrono::milliseconds(25));
+			}
+		}
+		~FNginxServer()
+		{
+			if (Pid > 0)
+			{
+				::kill(Pid, SIGTERM);
+				int Status = 0;
+				::waitpid(Pid, &Status, 0);
+			}
+		}
+		bool IsRunning() const { return Pid > 0 && Accepts(); }
+		std::string Url(const std::string& Path) const { return "http://127.0.0.1:" + std::to_string(Port) + Path; }
+		std::string File(const std::string& Name) const { return Root + "www/" + Name; }
+
+	private:
+		bool Accepts() const
+		{
+			const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+			sockaddr_in Address{};
+			Address.sin_family = AF_INET;
+			Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+			Address.sin_port = htons(static_cast<uint16_t>(Port));
+			const bool bConnected = ::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0;
+			::close(Socket);
+			return bConnected;
+		}
+
+		std::string Root;
+		int Port = 0;
+		pid_t Pid = -1;
+	};
+}
+
+TEST_F(TesselClientTest, DownloadsFromARealServerWithItsOwnETag)
+{
+	FTempDir ServerFolder;
+	FNginxServer Nginx(ServerFolder);
+	ASSERT_TRUE(Nginx.IsRunning()) << "nginx did not start";
+	WriteTextFile(FString(Nginx.File("south.json")), "{\"birds\": 12}");
+	Stub.SetRules("{\"asset_url\": \"" + Nginx.Url("/south.json") + "\"}");
+	StartServices();
+
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("south.json"), "south.json", false)), true);
+	EXPECT_EQ(Read(Asset("south.json")), "{\"birds\": 12}");
+	const std::string ETag = Read(Asset("south.json") + ".etag");
+	EXPECT_EQ(ETag.front(), '"') << "nginx's own ETag: " << ETag;
+
+	// nginx answers the stored ETag with 304: a success that leaves the file as it is.
+	WriteTextFile(Asset("south.json"), "kept");
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("south.json"), "south.json", false)), true);
+	EXPECT_EQ(Read(Asset("south.json")), "kept");
+	EXPECT_EQ(Read(Asset("south.json") + ".etag"), ETag);
+}

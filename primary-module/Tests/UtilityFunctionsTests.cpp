@@ -131,8 +131,7 @@ TEST(UtilitySprites, AtlasDataAndBakedVerticesAndTheNullSprite)
 	EXPECT_EQ(None.SizeUV, FVector2D(1.0f, 1.0f));
 	EXPECT_EQ(None.SourceSize, FVector2D(0.0f, 0.0f));
 
-	UTexture2D* Atlas = NewObject<UTexture2D>();
-	Atlas->SetSize(512, 256);
+	UTexture2D* Atlas = UTexture2D::CreateTransient(512, 256);
 	UPaperSprite* Sprite = NewObject<UPaperSprite>();
 	Sprite->SetSlateAtlasData({Atlas, FVector2D(0.25f, 0.5f), FVector2D(0.125f, 0.25f)});
 	Sprite->BakedRenderData = {{-8.0f, 4.0f, 0.25f, 0.5f}, {8.0f, 4.0f, 0.375f, 0.5f}, {8.0f, -4.0f, 0.375f, 0.75f}};

@@ -38,12 +38,6 @@ public:
 	// The size the renderer samples from: the image's own here, as nothing is streamed or padded.
 	float GetSurfaceWidth() const { return static_cast<float>(SizeX); }
 	float GetSurfaceHeight() const { return static_cast<float>(SizeY); }
-	// For textures made in code rather than read from a file.
-	void SetSize(int32 InSizeX, int32 InSizeY)
-	{
-		SizeX = InSizeX;
-		SizeY = InSizeY;
-	}
 
 private:
 	FString SourcePath;

@@ -18,6 +18,26 @@ void FSlateDrawElement::MakeBox(FSlateWindowElementList& List, int32 Layer, cons
 	List.Add(std::move(Element));
 }
 
+void FSlateDrawElement::MakeText(FSlateWindowElementList& List, int32 Layer, const FPaintGeometry& Geometry,
+                                 const FString& Text, const FSlateFontInfo& Font, ESlateDrawEffect Effect,
+                                 const FLinearColor& Tint)
+{
+	if (Text.IsEmpty())
+	{
+		return;
+	}
+	FSlateDrawElement Element;
+	Element.ElementType = ESlateDrawElementType::Text;
+	Element.Layer = Layer;
+	Element.Geometry = Geometry;
+	Element.Brush.DrawAs = ESlateBrushDrawType::NoDrawType;
+	Element.Effect = Effect;
+	Element.Tint = Tint;
+	Element.Text = Text;
+	Element.Font = Font;
+	List.Add(std::move(Element));
+}
+
 std::vector<FSlateDrawElement> FSlateWindowElementList::GetElementsInLayerOrder() const
 {
 	std::vector<FSlateDrawElement> Sorted = Elements;

@@ -1,7 +1,8 @@
 #pragma once
 
-// What painting produces: each MakeBox is recorded as a value, in call order, for a renderer to draw.
+// What painting produces: each MakeBox and MakeText is recorded as a value, in call order, for a renderer to draw.
 
+#include "SlateCore/Fonts/SlateFontInfo.h"
 #include "SlateCore/Geometry.h"
 #include "SlateCore/Styling.h"
 
@@ -16,6 +17,8 @@ enum class ESlateDrawEffect : uint8
 	NoBlending = 1 << 0,
 	// The tint's colour is already multiplied by its alpha.
 	PreMultipliedAlpha = 1 << 1,
+	// Drawn greyed, as a disabled widget is.
+	DisabledEffect = 1 << 2,
 };
 
 inline ESlateDrawEffect operator|(ESlateDrawEffect A, ESlateDrawEffect B)
@@ -27,15 +30,30 @@ inline bool HasDrawEffect(ESlateDrawEffect Effects, ESlateDrawEffect Flag)
 	return (static_cast<uint8>(Effects) & static_cast<uint8>(Flag)) != 0;
 }
 
+enum class ESlateDrawElementType : uint8
+{
+	Box,
+	Text,
+};
+
 struct FSlateDrawElement
 {
+	ESlateDrawElementType ElementType = ESlateDrawElementType::Box;
 	int32 Layer = 0;
 	FPaintGeometry Geometry;
 	FSlateBrush Brush;
 	ESlateDrawEffect Effect = ESlateDrawEffect::None;
 	// The brush's tint already multiplied in by the widget that painted it.
 	FLinearColor Tint = FLinearColor::White();
+	// Of a text element: one line, set in Font in local units (the font at scale 1, its glyphs placed by the font
+	// measure), its top at the geometry's top; the render transform scales it as it does a box.
+	FString Text;
+	FSlateFontInfo Font;
 
+	static void MakeText(class FSlateWindowElementList& List, int32 Layer, const FPaintGeometry& Geometry,
+	                     const FString& Text, const FSlateFontInfo& Font,
+	                     ESlateDrawEffect Effect = ESlateDrawEffect::None,
+	                     const FLinearColor& Tint = FLinearColor::White());
 	static void MakeBox(class FSlateWindowElementList& List, int32 Layer, const FPaintGeometry& Geometry,
 	                    const FSlateBrush* Brush, ESlateDrawEffect Effect = ESlateDrawEffect::None,
 	                    const FLinearColor& Tint = FLinearColor::White());

@@ -12,11 +12,14 @@
 // A bad fixture gives one message naming the file, the JSON path and the problem, and builds nothing.
 
 #include "Core/String.h"
+#include "Internationalization/Text.h"
 #include "Math/Color.h"
 #include "Math/Vector2D.h"
 #include "SlateCore/Anchors.h"
 #include "SlateCore/DrawElements.h"
 #include "SlateCore/SlateTypes.h"
+#include "SlateCore/Fonts/SlateFontInfo.h"
+#include "SlateCore/TextBlockStyle.h"
 #include "SlateCore/Styling.h"
 #include "UMG/Widget.h"
 #include "UMG/WidgetTransform.h"
@@ -110,6 +113,17 @@ void ReadFixtureValue(const FFixtureValue& Value, FWidgetTransform& Out);
 // {"ImageSize": [w, h], "TintColor": "#...", "DrawAs": "Image" | "Box" | "NoDrawType", "Image": "file.png"}; the
 // image is a PNG relative to the fixture's folder, and sets the size when ImageSize is absent.
 void ReadFixtureValue(const FFixtureValue& Value, FSlateBrush& Out);
+// "#RRGGBB[AA]", or "Foreground" for the widget style's foreground colour.
+void ReadFixtureValue(const FFixtureValue& Value, FSlateColor& Out);
+// A string (a literal text), {"Table": id, "Key": key} (a string-table entry), {"Number": n}, or
+// {"Format": pattern, "Arguments": [text, ...]} (a text formatted from ordered arguments).
+void ReadFixtureValue(const FFixtureValue& Value, FText& Out);
+// {"Size": points, "File": "font.ttf"}; the file is relative to the fixture's folder (default: DejaVu Sans).
+void ReadFixtureValue(const FFixtureValue& Value, FSlateFontInfo& Out);
+// {"Font": ..., "ColorAndOpacity": ..., "ShadowOffset": [x, y], "ShadowColorAndOpacity": "#..."}
+void ReadFixtureValue(const FFixtureValue& Value, FTextBlockStyle& Out);
+// {"Name": style, ...}
+void ReadFixtureValue(const FFixtureValue& Value, TMap<FName, FTextBlockStyle>& Out);
 
 struct FWidgetProperty
 {
@@ -124,6 +138,9 @@ FWidgetProperty MakeWidgetProperty(const char* Name, Type Class::*Member)
 	return {Name, [Member](UObject& Target, const FFixtureValue& Value)
 	        { ReadFixtureValue(Value, static_cast<Class&>(Target).*Member); }};
 }
+
+// The properties a URichTextBlock reads from a fixture, for kinds of its subclasses to start from.
+std::vector<FWidgetProperty> RichTextBlockProperties();
 
 struct FWidgetKind
 {
@@ -193,6 +210,8 @@ bool LoadWidgetFixtureFromString(const std::string& Text, const FString& File, F
 
 // Shows a fixture's root in the game viewport of a window of PixelSize, filled with the fixture's background, lays
 // it out with the layout scale DPIScaleRule gives (1 when none), ticks it once and paints it. The window is closed
-// again before returning; the UI application is created if there is none.
+// again before returning; the UI application is created if there is none. WhileShown, when given, runs after the
+// paint, while the window is still the top one.
 FSlateWindowElementList PaintWidgetFixture(const FWidgetFixture& Fixture, FIntPoint PixelSize,
-                                           std::function<float(FIntPoint)> DPIScaleRule = nullptr);
+                                           std::function<float(FIntPoint)> DPIScaleRule = nullptr,
+                                           const std::function<void()>& WhileShown = nullptr);

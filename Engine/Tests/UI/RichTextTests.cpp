@@ -30,7 +30,8 @@ namespace
 			for (const FTextRunParseResults& Run : Line.Runs)
 			{
 				Out += " " + Run.Name.ToStdString() + "(" + R(Run.OriginalRange);
-				if (!Run.Name.IsEmpty())
+				// Plain text shows itself whole.
+				if (!Run.Name.IsEmpty() || !(Run.ContentRange == Run.OriginalRange))
 				{
 					Out += " c" + R(Run.ContentRange);
 				}

@@ -16,10 +16,10 @@ namespace
 		return Info;
 	}
 
-	// Appends the run's shown text (a named run's content, else the whole run) to the model line; its range there.
+	// Appends the run's shown text (its content) to the model line; its range there.
 	FTextRange AppendShownText(const FTextRunParseResults& Run, const FString& ProcessedString, FString& ModelText)
 	{
-		const FTextRange Shown = Run.Name.IsEmpty() ? Run.OriginalRange : Run.ContentRange;
+		const FTextRange& Shown = Run.ContentRange;
 		const int32 Begin = ModelText.Len();
 		ModelText += ProcessedString.Mid(Shown.BeginIndex, Shown.Len());
 		return FTextRange(Begin, ModelText.Len());

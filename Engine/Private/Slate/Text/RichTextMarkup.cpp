@@ -161,7 +161,9 @@ namespace
 		{
 			if (End > TextBegin)
 			{
-				Result.Runs.push_back(FTextRunParseResults(FString(), Map(TextBegin, End)));
+				FTextRunParseResults Run(FString(), Map(TextBegin, End));
+				Run.ContentRange = Run.OriginalRange;
+				Result.Runs.push_back(std::move(Run));
 			}
 		};
 		for (const FElement& Element : Elements)

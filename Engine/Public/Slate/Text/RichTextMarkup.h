@@ -25,7 +25,7 @@ struct FTextRunParseResults
 	FString Name;
 	// The whole run, its tags included.
 	FTextRange OriginalRange;
-	// Between the tags (empty for plain text and for elements without content).
+	// What the run shows: between the tags (empty for an element without content); for plain text, the whole run.
 	FTextRange ContentRange;
 	// The attributes, by name: each value's range.
 	TMap<FString, FTextRange> MetaData;

@@ -61,6 +61,17 @@ namespace
 		return Out;
 	}
 
+	// Sets <big> content in a large font.
+	class UBigDecorator : public URichTextBlockDecorator
+	{
+	public:
+		std::shared_ptr<ITextDecorator> CreateDecorator(URichTextBlock&) override
+		{
+			return std::make_shared<FTagTextDecorator>("big", [](const FTextRunParseResults&, const FString&)
+			                                           { return FTextBlockStyle().SetFont(FSlateFontInfo(FSlateFontInfo::GetDefaultFontFile(), 40)); });
+		}
+	};
+
 	class MarshalledRichTextBox : public ::testing::Test
 	{
 	protected:
@@ -78,6 +89,7 @@ namespace
 			FTextBlockStyle Default;
 			Default.Font.Size = 18;
 			Block->TextStyleSet[FName("Default")] = Default;
+			Block->DecoratorClasses.push_back(NewObject<UBigDecorator>(&Outer));
 			return Block;
 		}
 
@@ -96,10 +108,13 @@ namespace
 
 TEST_F(MarshalledRichTextBox, WithoutABackingItPaintsAsThePlainBlock)
 {
-	const char* Markup = "Plain <b>bold</> &amp; <b>more</>\n<x>unknown tag</> shows its content";
-	const std::vector<std::string> Plain = Describe(Paint(*MakeBlock<URichTextBlock>(Markup), 1.5f).All);
-	ASSERT_EQ(Plain.size(), 6u); // five runs of text and one of the second line's
+	const char* Markup = "Plain <b>bold</> &amp; <big>more</>\n<x>unknown tag</> shows its content";
+	const FPainted PlainPainted = Paint(*MakeBlock<URichTextBlock>(Markup), 1.5f);
+	const std::vector<std::string> Plain = Describe(PlainPainted.All);
+	ASSERT_EQ(Plain.size(), 6u); // four runs on the first line, two on the second
 	EXPECT_NE(Plain[1].find(" bold"), std::string::npos);
+	EXPECT_EQ(PlainPainted.Texts[3].Font.Size, 40); // the decorator's run
+	EXPECT_EQ(PlainPainted.Texts[4].Font.Size, 18); // an unknown tag: the default style
 
 	auto* NoProvider = MakeBlock<UMarshalledRichTextBlock>(Markup);
 	auto* WithDefault = MakeBlock<UMarshalledRichTextBlock>(Markup);

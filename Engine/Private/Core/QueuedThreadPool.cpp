@@ -1,5 +1,7 @@
 #include "Core/QueuedThreadPool.h"
 
+#include <algorithm>
+
 FQueuedThreadPool* GThreadPool = nullptr;
 
 FQueuedThreadPool::FQueuedThreadPool(int32 NumThreads)
@@ -19,7 +21,8 @@ FQueuedThreadPool::~FQueuedThreadPool()
 		bStopping = true;
 		Left.swap(Queue);
 	}
-	Changed.notify_all();
+	WorkAdded.notify_all();
+	Idle.notify_all();
 	for (std::thread& Worker : Workers)
 	{
 		Worker.join();
@@ -45,13 +48,29 @@ void FQueuedThreadPool::AddQueuedWork(IQueuedWork* Work)
 		Work->Abandon();
 		return;
 	}
-	Changed.notify_one();
+	WorkAdded.notify_one();
+}
+
+bool FQueuedThreadPool::RetractQueuedWork(IQueuedWork* Work)
+{
+	std::lock_guard Lock(Mutex);
+	const auto Found = std::find(Queue.begin(), Queue.end(), Work);
+	if (Found == Queue.end())
+	{
+		return false;
+	}
+	Queue.erase(Found);
+	if (Queue.empty() && Running == 0)
+	{
+		Idle.notify_all();
+	}
+	return true;
 }
 
 void FQueuedThreadPool::WaitUntilIdle()
 {
 	std::unique_lock Lock(Mutex);
-	Changed.wait(Lock, [this] { return Queue.empty() && Running == 0; });
+	Idle.wait(Lock, [this] { return Queue.empty() && Running == 0; });
 }
 
 void FQueuedThreadPool::WorkerMain()
@@ -59,7 +78,7 @@ void FQueuedThreadPool::WorkerMain()
 	std::unique_lock Lock(Mutex);
 	for (;;)
 	{
-		Changed.wait(Lock, [this] { return bStopping || !Queue.empty(); });
+		WorkAdded.wait(Lock, [this] { return bStopping || !Queue.empty(); });
 		if (bStopping)
 		{
 			return;
@@ -71,7 +90,10 @@ void FQueuedThreadPool::WorkerMain()
 		Work->DoThreadedWork();
 		Lock.lock();
 		--Running;
-		Changed.notify_all();
+		if (Queue.empty() && Running == 0)
+		{
+			Idle.notify_all();
+		}
 	}
 }
 

@@ -876,7 +876,7 @@ bool LoadWidgetFixture(const FString& File, FWidgetFixture& Out, FString& Error)
 
 FSlateWindowElementList PaintWidgetFixture(const FWidgetFixture& Fixture, FIntPoint PixelSize,
                                            std::function<float(FIntPoint)> DPIScaleRule,
-                                           const std::function<void()>& WhileShown)
+                                           const FWidgetFixtureFrames& Frames)
 {
 	FSlateApplication::Create();
 	FSlateApplication& App = FSlateApplication::Get();
@@ -894,10 +894,18 @@ FSlateWindowElementList PaintWidgetFixture(const FWidgetFixture& Fixture, FIntPo
 		Viewport->AddViewportWidgetContent(Fixture.Root->TakeWidget());
 	}
 	App.Tick(0.0f);
-	FSlateWindowElementList Elements = App.DrawWindow(Window);
-	if (WhileShown)
+	for (int32 Frame = 0; Frame < Frames.Count; ++Frame)
 	{
-		WhileShown();
+		if (Frames.BeforeEach)
+		{
+			Frames.BeforeEach(Frames.DeltaSeconds);
+		}
+		App.Tick(Frames.DeltaSeconds);
+	}
+	FSlateWindowElementList Elements = App.DrawWindow(Window);
+	if (Frames.WhileShown)
+	{
+		Frames.WhileShown();
 	}
 	App.RequestDestroyWindow(Window);
 	App.RegisterGameViewport(PreviousViewport);

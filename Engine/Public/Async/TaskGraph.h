@@ -11,7 +11,9 @@
 namespace TaskGraph
 {
 	// Runs Task(0) .. Task(NumTasks - 1) on the workers and CallerWork on this thread, and returns when all are
-	// done. Not reentrant from inside a task. Reuses its task records, so repeated calls allocate nothing once the
-	// largest batch has been seen.
-	void DispatchAndWait(int32 NumTasks, const std::function<void(int32)>& Task, const std::function<void()>& CallerWork);
+	// done. After its own share the caller runs the tasks no worker has taken yet, so which thread runs a task is
+	// not fixed: a task may touch only what is its own. Not reentrant from inside a task. Reuses its task records,
+	// so repeated calls allocate nothing once the largest batch has been seen.
+	void DispatchAndWait(int32 NumTasks, const std::function<void(int32)>& Task,
+	                     const std::function<void()>& CallerWork);
 } // namespace TaskGraph

@@ -32,6 +32,9 @@ public:
 
 	// Any thread. A job added while the pool shuts down is abandoned at once.
 	void AddQueuedWork(IQueuedWork* Work);
+	// Takes back a job no worker has started: true when it was still waiting (it will not run), false when a worker
+	// has it or it was never added.
+	bool RetractQueuedWork(IQueuedWork* Work);
 	// Blocks until no job waits and none runs (tests and tools).
 	void WaitUntilIdle();
 	int32 GetNumThreads() const { return static_cast<int32>(Workers.size()); }
@@ -40,7 +43,10 @@ private:
 	void WorkerMain();
 
 	std::mutex Mutex;
-	std::condition_variable Changed;
+	// Workers wait for jobs on one, WaitUntilIdle for the pool to empty on the other, so that a new job always
+	// wakes a worker and a finished one wakes nobody until the pool is idle.
+	std::condition_variable WorkAdded;
+	std::condition_variable Idle;
 	std::deque<IQueuedWork*> Queue;
 	std::vector<std::thread> Workers;
 	int32 Running = 0;

@@ -3,6 +3,8 @@
 // Counts every allocation of the process, for tests and benchmarks that hold code to allocating nothing. Include it
 // in exactly one source file of an executable: it replaces the global allocation functions, or, in an address-
 // sanitized build (whose runtime keeps them for itself), installs the sanitizer's allocation hook instead.
+// Define TREKWOOD_COUNT_C_HEAP before including it to count malloc, calloc and realloc too (glibc), for code whose
+// libraries allocate through the C heap; the sanitizer's hook counts those in any case.
 
 #include "Core/CoreTypes.h"
 
@@ -45,9 +47,33 @@ namespace AllocationCounter
 #else
 // The compiler cannot see that new and delete are replaced as a pair.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t Size)
+#if defined(TREKWOOD_COUNT_C_HEAP)
+// glibc's own entry points, so that the replacements below do not call themselves.
+extern "C" void* __libc_malloc(size_t Size);
+extern "C" void* __libc_calloc(size_t Count, size_t Size);
+extern "C" void* __libc_realloc(void* Memory, size_t Size);
+extern "C" void* malloc(size_t Size) noexcept
 {
 	AllocationCounter::Count.fetch_add(1, std::memory_order_relaxed);
+	return __libc_malloc(Size);
+}
+extern "C" void* calloc(size_t Count, size_t Size) noexcept
+{
+	AllocationCounter::Count.fetch_add(1, std::memory_order_relaxed);
+	return __libc_calloc(Count, Size);
+}
+extern "C" void* realloc(void* Memory, size_t Size) noexcept
+{
+	AllocationCounter::Count.fetch_add(1, std::memory_order_relaxed);
+	return __libc_realloc(Memory, Size);
+}
+#endif
+void* operator new(std::size_t Size)
+{
+#if !defined(TREKWOOD_COUNT_C_HEAP)
+	// With the C heap counted, the malloc below counts this allocation.
+	AllocationCounter::Count.fetch_add(1, std::memory_order_relaxed);
+#endif
 	if (void* Memory = std::malloc(Size == 0 ? 1 : Size))
 	{
 		return Memory;

@@ -72,4 +72,10 @@ struct FSlateBrush
 
 	UObject* GetResourceObject() const { return ResourceObject; }
 	void SetResourceObject(UObject* Object) { ResourceObject = Object; }
+	// The resource first: brushes that differ mostly differ there.
+	bool operator==(const FSlateBrush& O) const
+	{
+		return ResourceObject == O.ResourceObject && DrawAs == O.DrawAs && ImageSize == O.ImageSize &&
+		       TintColor == O.TintColor;
+	}
 };

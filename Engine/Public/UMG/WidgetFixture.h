@@ -208,10 +208,20 @@ bool LoadWidgetFixture(const FString& File, FWidgetFixture& Out, FString& Error)
 // The same over fixture text already read; File names it in messages and gives the folder for textures.
 bool LoadWidgetFixtureFromString(const std::string& Text, const FString& File, FWidgetFixture& Out, FString& Error);
 
-// Shows a fixture's root in the game viewport of a window of PixelSize, filled with the fixture's background, lays
-// it out with the layout scale DPIScaleRule gives (1 when none), ticks it once and paints it. The window is closed
-// again before returning; the UI application is created if there is none. WhileShown, when given, runs after the
+// Frames the shown fixture runs before it is painted: Count ticks of DeltaSeconds each, BeforeEach (when set) called
+// ahead of every one, so that a caller can move clocks of its own in step. WhileShown (when set) runs after the
 // paint, while the window is still the top one.
+struct FWidgetFixtureFrames
+{
+	int32 Count = 0;
+	float DeltaSeconds = 0.0f;
+	std::function<void(float DeltaSeconds)> BeforeEach;
+	std::function<void()> WhileShown;
+};
+
+// Shows a fixture's root in the game viewport of a window of PixelSize, filled with the fixture's background, lays
+// it out with the layout scale DPIScaleRule gives (1 when none), ticks it once, then runs Frames, and paints it. The
+// window is closed again before returning; the UI application is created if there is none.
 FSlateWindowElementList PaintWidgetFixture(const FWidgetFixture& Fixture, FIntPoint PixelSize,
                                            std::function<float(FIntPoint)> DPIScaleRule = nullptr,
-                                           const std::function<void()>& WhileShown = nullptr);
+                                           const FWidgetFixtureFrames& Frames = {});

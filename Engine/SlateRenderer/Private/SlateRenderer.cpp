@@ -127,7 +127,7 @@ namespace
 
 	// One line of text in its font, unhinted, at the places the font measure gives, so what is drawn is what was
 	// measured.
-	bool DrawText(cairo_t* Cr, const FSlateDrawElement& Element, const FLinearColor& Tint,
+	bool DrawText(cairo_t* Cr, const FSlateWindowElementList::FTextLine& Element, const FLinearColor& Tint,
 	              std::map<std::string, FFontFace>& Faces, FString& Error)
 	{
 		FSlateFontMeasure& Measure = FSlateFontMeasure::Get();
@@ -236,7 +236,7 @@ bool RenderElements(const FSlateWindowElementList& Elements, FIntPoint Size, FRe
 		}
 		if (bText)
 		{
-			const bool bDrawn = DrawText(Cr, Element, Tint, FontFaces, Error);
+			const bool bDrawn = DrawText(Cr, Elements.GetText(Element), Tint, FontFaces, Error);
 			cairo_restore(Cr);
 			if (!bDrawn)
 			{
@@ -246,7 +246,7 @@ bool RenderElements(const FSlateWindowElementList& Elements, FIntPoint Size, FRe
 		}
 		const FVector2D& LocalSize = Element.Geometry.LocalSize;
 		cairo_rectangle(Cr, 0, 0, LocalSize.X, LocalSize.Y);
-		const auto* Texture = dynamic_cast<const UTexture2D*>(Element.Brush.GetResourceObject());
+		const auto* Texture = dynamic_cast<const UTexture2D*>(Elements.GetBrush(Element).GetResourceObject());
 		FSurface Tinted;
 		FPattern Pattern;
 		if (Texture)
@@ -328,12 +328,13 @@ FString DescribeElements(const FSlateWindowElementList& Elements)
 		const FPaintGeometry& G = Element.Geometry;
 		if (Element.ElementType == ESlateDrawElementType::Text)
 		{
+			const FSlateWindowElementList::FTextLine& Line = Elements.GetText(Element);
 			Text += FString::Printf("text layer %d at (%g, %g) scale %g tint %s font %d \"%s\"\n", Element.Layer,
 			                        G.RenderTransform.Translation.X, G.RenderTransform.Translation.Y, G.DrawScale,
-			                        *Element.Tint.ToHex(), Element.Font.Size, *Element.Text);
+			                        *Element.Tint.ToHex(), Line.Font.Size, *Line.Text);
 			continue;
 		}
-		const auto* Texture = dynamic_cast<const UTexture2D*>(Element.Brush.GetResourceObject());
+		const auto* Texture = dynamic_cast<const UTexture2D*>(Elements.GetBrush(Element).GetResourceObject());
 		Text += FString::Printf("box layer %d at (%g, %g) size %g x %g scale %g tint %s%s%s\n", Element.Layer,
 		                        G.RenderTransform.Translation.X, G.RenderTransform.Translation.Y, G.LocalSize.X,
 		                        G.LocalSize.Y, G.DrawScale, *Element.Tint.ToHex(), Texture ? " texture " : "",

@@ -119,3 +119,30 @@ TEST(QueuedThreadPool, ManyJobsOnManyThreadsAllRunOnceAndWithoutAPoolRunInline)
 	ASSERT_EQ(Inline.Entries.size(), 1u);
 	EXPECT_EQ(Inline.Threads[0], std::this_thread::get_id());
 }
+
+// A job still waiting can be taken back and never runs; one a worker has started, or one taken back already, cannot.
+TEST(QueuedThreadPool, AWaitingJobCanBeTakenBackAndAStartedOneCannot)
+{
+	FLog Log;
+	std::atomic<bool> Gate{false};
+	std::atomic<bool> Started{false};
+	{
+		FQueuedThreadPool Pool(1);
+		auto* Running = new FRecordingWork(Log, 1, &Gate, &Started);
+		Pool.AddQueuedWork(Running);
+		while (!Started.load())
+		{
+			std::this_thread::yield();
+		}
+		auto* Waiting = new FRecordingWork(Log, 2);
+		Pool.AddQueuedWork(Waiting);
+		Pool.AddQueuedWork(new FRecordingWork(Log, 3));
+		EXPECT_FALSE(Pool.RetractQueuedWork(Running));
+		EXPECT_TRUE(Pool.RetractQueuedWork(Waiting));
+		EXPECT_FALSE(Pool.RetractQueuedWork(Waiting));
+		Gate = true;
+		Pool.WaitUntilIdle();
+		delete Waiting;
+	}
+	EXPECT_EQ(Log.Entries, (std::vector<std::pair<int, bool>>{{1, false}, {3, false}}));
+}

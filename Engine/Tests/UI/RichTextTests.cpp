@@ -62,7 +62,7 @@ namespace
 		{
 			if (Element.ElementType == ESlateDrawElementType::Text)
 			{
-				Out.push_back(Element.Text.ToStdString());
+				Out.push_back(List.GetText(Element).Text.ToStdString());
 			}
 		}
 		return Out;

@@ -3,6 +3,7 @@
 #include "Slate/SlateApplication.h"
 #include "SlateRenderer.h"
 #include "UMG/Components.h"
+#include "UMG/Texture2D.h"
 #include "UMG/UserWidget.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,8 @@ namespace
 		EXPECT_EQ(Child.GetAbsolutePosition(), FVector2D(20, 10));
 		EXPECT_EQ(Child.GetAbsoluteSize(), FVector2D(40, 20));
 		// A quarter turn around the child's centre: its corner (0, 0) lands at centre + (5, -10) rotated.
-		const FGeometry Turned = Root.MakeChild({10, 5}, {20, 10}, FSlateRenderTransform(FMatrix2x2::Rotation(90)), {0.5f, 0.5f});
+		const FGeometry Turned =
+		    Root.MakeChild({10, 5}, {20, 10}, FSlateRenderTransform(FMatrix2x2::Rotation(90)), {0.5f, 0.5f});
 		const FVector2D Corner = Turned.LocalToAbsolute({0, 0});
 		EXPECT_NEAR(Corner.X, 2 * (20 + 5), 1e-4);
 		EXPECT_NEAR(Corner.Y, 2 * (10 - 10), 1e-4);
@@ -84,7 +86,12 @@ namespace
 		auto Image = SNew<SImage>();
 		Place(Image, FMargin(10, 10, 20, 20));
 		FIntPoint Asked;
-		Viewport->SetDPIScaleRule([&](FIntPoint Size) { Asked = Size; return 2.0f; });
+		Viewport->SetDPIScaleRule(
+		    [&](FIntPoint Size)
+		    {
+			    Asked = Size;
+			    return 2.0f;
+		    });
 		FSlateApplication::Get().Tick(0.0f);
 		EXPECT_EQ(Asked, FIntPoint(200, 100));
 		const FGeometry Geometry = *FSlateApplication::Get().FindWidgetGeometry(Image);
@@ -101,7 +108,12 @@ namespace
 	{
 		auto Button = SNew<SButton>();
 		int Clicks = 0;
-		Button->SetOnClicked([&] { ++Clicks; return FReply::Handled(); });
+		Button->SetOnClicked(
+		    [&]
+		    {
+			    ++Clicks;
+			    return FReply::Handled();
+		    });
 		Place(Button, FMargin(10, 10, 50, 30));
 		FSlateApplication& App = FSlateApplication::Get();
 		App.Tick(0.0f);
@@ -220,6 +232,40 @@ namespace
 		EXPECT_EQ(Closed, 1);
 		EXPECT_TRUE(Window->IsClosed());
 		EXPECT_TRUE(App.GetWindows().empty());
+	}
+
+	// Boxes added one after another with an equal brush keep one copy of it; any difference starts another.
+	TEST(SlateElementList, ConsecutiveEqualBrushesAreKeptOnce)
+	{
+		UObject* Texture = NewObject<UTexture2D>();
+		FSlateBrush Plain;
+		FSlateBrush Textured;
+		Textured.SetResourceObject(Texture);
+		FSlateBrush Tinted = Textured;
+		Tinted.TintColor = FLinearColor(1, 0, 0, 1);
+		FSlateBrush Hidden;
+		Hidden.DrawAs = ESlateBrushDrawType::NoDrawType;
+		FSlateWindowElementList Elements;
+		for (const FSlateBrush* Brush : {&Textured, &Textured, &Tinted, &Textured, &Plain, &Hidden, &Plain})
+		{
+			FSlateDrawElement::MakeBox(Elements, 0, FPaintGeometry(), Brush);
+		}
+		FSlateDrawElement::MakeBox(Elements, 0, FPaintGeometry(), nullptr);
+		const std::vector<FSlateDrawElement>& Boxes = Elements.GetElements();
+		ASSERT_EQ(Boxes.size(), 6u);
+		const int32 Expected[] = {0, 0, 1, 2, 3, 3};
+		const FSlateBrush* Drawn[] = {&Textured, &Textured, &Tinted, &Textured, &Plain, &Plain};
+		for (size_t Index = 0; Index < Boxes.size(); ++Index)
+		{
+			EXPECT_EQ(Boxes[Index].BrushIndex, Expected[Index]) << Index;
+			EXPECT_TRUE(Elements.GetBrush(Boxes[Index]) == *Drawn[Index]) << Index;
+		}
+		// The next frame starts afresh.
+		Elements.Reset();
+		FSlateDrawElement::MakeBox(Elements, 0, FPaintGeometry(), &Tinted);
+		ASSERT_EQ(Elements.GetElements().size(), 1u);
+		EXPECT_EQ(Elements.GetElements()[0].BrushIndex, 0);
+		EXPECT_TRUE(Elements.GetBrush(Elements.GetElements()[0]) == Tinted);
 	}
 
 	TEST_F(SlateApplication, PaintRecordsBoxesInOrderWithOpacityAndDrawsThem)

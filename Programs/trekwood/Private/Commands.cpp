@@ -73,6 +73,8 @@ namespace Trekwood
 			  {"seconds", true, "animate: stop after S seconds (default: when every animation has ended)"},
 			  {"size", true, "WxH: draw on a screen of that many pixels, scaled by the DPI rule"},
 			  {"elements", false, "also print the painted elements"},
+			  {"seed", true, "render: the particle effects' random seed (default 1)"},
+			  {"content", true, "render: content folder of the particle widgets' assets (default: the repository's Content/)"},
 			  {"help", false, "say how to use it"}},
 			 &RunUi},
 			{"sim",

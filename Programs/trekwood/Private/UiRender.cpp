@@ -1,9 +1,11 @@
-// `trekwood ui render FIXTURE --out FILE.png [--size WxH] [--elements] [--time S]`: builds a widget fixture, lays it
-// out, ticks and paints it, and draws what it painted into a PNG.
+// `trekwood ui render FIXTURE --out FILE.png [--size WxH] [--elements] [--time S] [--seed N]`: builds a widget
+// fixture, lays it out, ticks and paints it, and draws what it painted into a PNG.
 //
 // Without --size the fixture is drawn in its own window at layout scale 1, as it was authored. With --size it is
 // drawn on a screen of that many pixels, at the layout scale the project's DPI rule gives that screen. With --time
-// the fixture's animations run for S seconds first, in frames of at most 1/60 s.
+// the fixture's animations run for S seconds first, and then its widgets tick for S seconds, in frames of at most
+// 1/60 s. Particle effects run on their own clock, moved with those frames, and draw from the random source seeded
+// with --seed (1 when absent), so that one command draws the same image every time.
 
 #include "UiFixtures.h"
 
@@ -14,6 +16,7 @@
 #include "SlateRenderer.h"
 #include "UMG/UserInterfaceSettings.h"
 #include "UMG/WidgetFixture.h"
+#include "Widget/UIParticleClock.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,6 +28,7 @@ static void LinkWidgetModules()
 	LINK_STATIC_MODULE(VellmarkUIModule);
 	LINK_STATIC_MODULE(VellmarkTweeningModule);
 	LINK_STATIC_MODULE(VellmarkLatentActionModule);
+	LINK_STATIC_MODULE(UIParticle);
 	LINK_STATIC_MODULE(HWGSimulation);
 }
 
@@ -40,12 +44,15 @@ namespace Trekwood
 		}
 
 		constexpr const char* RenderUsage =
-		    "Usage: trekwood ui render FIXTURE --out FILE.png [--size WxH] [--elements] [--time S]\n"
+		    "Usage: trekwood ui render FIXTURE --out FILE.png [--size WxH] [--elements] [--time S] [--seed N]\n"
+		    "                         [--content D]\n"
 		    "  Lays the widget fixture out, ticks and paints it, and draws the painted boxes into FILE.png.\n"
 		    "  --size WxH   draw on a screen of W x H pixels, scaled by the project's DPI rule\n"
 		    "               (default: the fixture's window, at scale 1)\n"
 		    "  --elements   also print the painted elements, one a line\n"
-		    "  --time S     run the fixture's animations for S seconds first (0 to 3600)\n"
+		    "  --time S     run the fixture's animations, then tick its widgets, for S seconds first (0 to 3600)\n"
+		    "  --seed N     the particle effects' random seed (0 to 4294967295, default 1)\n"
+		    "  --content D  the content folder particle widgets read their assets from (default: the repository's)\n"
 		    "Exit codes: 0 written, 2 bad usage, 3 the fixture could not be read or the image not written.\n"
 		    "\n"
 		    "Usage: trekwood ui animate FIXTURE --fps N [--seconds S]\n"
@@ -110,7 +117,7 @@ namespace Trekwood
 			{
 				throw FUsageError("ui animate needs --fps N");
 			}
-			for (const char* RenderOnly : {"out", "size", "elements", "time"})
+			for (const char* RenderOnly : {"out", "size", "elements", "time", "seed", "content"})
 			{
 				if (Args.Has(RenderOnly))
 				{
@@ -203,21 +210,39 @@ namespace Trekwood
 		const std::optional<FIntPoint> Size =
 		    Args.Has("size") ? std::optional<FIntPoint>(ParseSize(Args.Get("size").value_or(""))) : std::nullopt;
 		const double AnimationTime = Args.Has("time") ? ParseNumber(Args, "time", 0, 3600) : 0.0;
+		uint32 Seed = 1;
+		if (Args.Has("seed"))
+		{
+			const std::string Text = Args.Get("seed").value_or("");
+			static const std::regex Digits("[0-9]{1,10}");
+			if (!std::regex_match(Text, Digits) || std::stoull(Text) > 0xFFFFFFFFull)
+			{
+				throw FUsageError("--seed wants a whole number from 0 to 4294967295, not '" + Text + "'");
+			}
+			Seed = static_cast<uint32>(std::stoull(Text));
+		}
 
+		ResolveContentDir(Args);
 		LinkWidgetKinds();
+		FUIParticleManualClock ParticleClock;
+		const FScopedUIParticleClock UseParticleClock(ParticleClock);
+		FUIParticleRandom::Seed(Seed);
 		FWidgetFixture Fixture;
 		FString Error;
 		if (!LoadWidgetFixture(FString(Positional[1]), Fixture, Error))
 		{
 			return FailToLoad(Error.ToStdString());
 		}
+		FWidgetFixtureFrames Frames;
 		if (AnimationTime > 0.0)
 		{
+			Frames.Count = static_cast<int32>(std::ceil(AnimationTime * 60.0 - 1e-9));
+			Frames.DeltaSeconds = static_cast<float>(AnimationTime / static_cast<double>(Frames.Count));
+			Frames.BeforeEach = [&ParticleClock](float DeltaSeconds) { ParticleClock.AdvanceSeconds(DeltaSeconds); };
 			FFixtureAnimationRun Run(Fixture);
-			const int64 Frames = static_cast<int64>(std::ceil(AnimationTime * 60.0 - 1e-9));
-			for (int64 Frame = 0; Frame < Frames; ++Frame)
+			for (int32 Frame = 0; Frame < Frames.Count; ++Frame)
 			{
-				Run.Step(static_cast<float>(AnimationTime / static_cast<double>(Frames)));
+				Run.Step(Frames.DeltaSeconds);
 			}
 		}
 		UUserInterfaceSettings* Settings = GetMutableDefault<UUserInterfaceSettings>();
@@ -228,7 +253,7 @@ namespace Trekwood
 		{
 			Rule = [Settings](FIntPoint Screen) { return Settings->GetDPIScaleBasedOnSize(Screen); };
 		}
-		const FSlateWindowElementList Elements = PaintWidgetFixture(Fixture, PixelSize, Rule);
+		const FSlateWindowElementList Elements = PaintWidgetFixture(Fixture, PixelSize, Rule, Frames);
 		if (Args.Has("elements"))
 		{
 			std::printf("%s", *DescribeElements(Elements));

@@ -20,7 +20,7 @@ namespace Trekwood
 			throw FUsageError(Positional.size() < 2 ? "ui texts needs a FIXTURE"
 			                                        : "unexpected argument '" + Positional[2] + "'");
 		}
-		for (const char* Other : {"out", "size", "elements", "time", "fps", "seconds"})
+		for (const char* Other : {"out", "size", "elements", "time", "fps", "seconds", "seed"})
 		{
 			if (Args.Has(Other))
 			{
@@ -37,8 +37,9 @@ namespace Trekwood
 		}
 		TArray<FText> Texts;
 		TArray<FString> Paths;
-		PaintWidgetFixture(Fixture, Fixture.WindowSize, nullptr,
-		                   [&] { UUITestFunctionsLibrary::FindTextsInViewport(Args.Has("unique"), Texts, Paths); });
+		FWidgetFixtureFrames Shown;
+		Shown.WhileShown = [&] { UUITestFunctionsLibrary::FindTextsInViewport(Args.Has("unique"), Texts, Paths); };
+		PaintWidgetFixture(Fixture, Fixture.WindowSize, nullptr, Shown);
 		for (size_t Index = 0; Index < Texts.size(); ++Index)
 		{
 			std::printf("%s\t%s%s\n", *Paths[Index], QuoteText(Texts[Index].ToString()).c_str(),

@@ -1,7 +1,7 @@
 // Feeds arbitrary bank text to the value shaping that reads bank descriptions: attenuation presets and their
 // curves, modifier sets driven by an emitter without values, modulator envelopes through play, release and end,
-// and gain buffers filled from them; and every sound-object description made into an object and asked its
-// timing, its cues and a fade over a few blocks.
+// and gain buffers filled from them; every sound-object description made into an object and asked its timing,
+// its cues and a fade over a few blocks; and every media sound description played in a scene for a few blocks.
 
 #include "AudioBuffer.h"
 #include "BankKeys.h"
@@ -14,7 +14,10 @@
 #include "control/Modulator.h"
 #include "mixer/AttenuationPreset.h"
 #include "objects/SoundObjectFactory.h"
+#include "platform/OutputDriver.h"
+#include "scene/Emitter.h"
 #include "scene/Parameters.h"
+#include "scene/SoundScene.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,14 +58,68 @@ namespace
 		}
 	};
 
+	// Drops the master bus's blocks.
+	class DroppingDriver : public OutputDriver
+	{
+	public:
+		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<DroppingDriver>; }
+		Result PollOutput() override { return 0; }
+		Result EndRenderPass() override { return 0; }
+		Result SubmitBuffer(const AudioBufferPtr&) override { return 0; }
+	};
+
+	// Every description the factory makes a media sound of, played on one emitter for a few updates.
+	void RenderMediaSounds(const ObjectDatabase& Database)
+	{
+		ResetSoundObjectClasses();
+		auto Format = std::make_shared<OutputFormat>();
+		Format->Configure(LayoutStereo, 1);
+		SoundScenePtr Scene = SoundScene::Create(1, 1, Format);
+		EmitterPtr Place = CreateEmitterOfKind(1, 2, nullptr, nullptr);
+		if (!Scene || !Place || Scene->AddEmitter(Place) != 0)
+		{
+			return;
+		}
+		Scene->SetPresetTable(std::make_shared<AttenuationPresetTable>());
+		DroppingDriver Driver;
+		for (const auto& [Id, Description] : Database.CopyDescriptions(DescriptionStoreId::SoundObjects))
+		{
+			const std::string Class = ChooseSoundObjectClass(*Description).ClassName;
+			if (Class != "MediaSoundPlain" && Class != "TempoMediaSound" && Class != "LoopedMediaSound")
+			{
+				continue;
+			}
+			SoundObjectCreationContext Context;
+			Context.TopLevel = 1;
+			if (const SoundObjectPtr Made = CreateSoundObject(Id, Context))
+			{
+				Place->AddPlayingObject(Made);
+				Place->RegisterInstance(Made);
+			}
+		}
+		for (int Update = 0; Update < 4; ++Update)
+		{
+			Scene->Update();
+			Scene->Render(Driver);
+			Scene->FinishBusPass();
+		}
+		Place.reset();
+		Scene.reset();
+	}
+
 	void MakeObjects(const ObjectDatabase& Database)
 	{
+		// The built classes are made as they are; the rest stand in as fuzz sounds.
+		const auto Built = BuiltInSoundObjectClasses();
 		for (const char* Name : {"LayerContainer", "BlendContainer", "SegmentContainer", "TimelineContainer",
 		                         "RandomContainer", "SequenceContainer", "SwitchContainer", "MusicSwitchContainer",
 		                         "PlaylistContainer", "PlaylistContainerVariant", "SwitchProxyContainer",
-		                         "TempoMediaSound", "SilenceMediaSound", "MediaSoundPlain"})
+		                         "TempoMediaSound", "LoopedMediaSound", "MediaSoundPlain"})
 		{
-			RegisterSoundObjectClass(Name, [] { return MakeEngineObject<FuzzSound>(); });
+			if (!Built.count(Name))
+			{
+				RegisterSoundObjectClass(Name, [] { return MakeEngineObject<FuzzSound>(); });
+			}
 		}
 		for (const auto& [Id, Description] : Database.CopyDescriptions(DescriptionStoreId::SoundObjects))
 		{
@@ -170,6 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		{
 			Shape(*GObjectDatabase.Get());
 			MakeObjects(*GObjectDatabase.Get());
+			RenderMediaSounds(*GObjectDatabase.Get());
 		}
 	}
 	GObjectDatabase.Destroy();

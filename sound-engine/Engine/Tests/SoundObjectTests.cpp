@@ -21,7 +21,7 @@ namespace aumbra::test
 			    "LayerContainer",       "BlendContainer", "SegmentContainer",   "TimelineContainer",
 			    "RandomContainer",      "SequenceContainer", "SwitchContainer", "MusicSwitchContainer",
 			    "PlaylistContainer",    "PlaylistContainerVariant", "SwitchProxyContainer", "TempoMediaSound",
-			    "SilenceMediaSound",    "MediaSoundPlain"};
+			    "LoopedMediaSound",    "MediaSoundPlain"};
 			ClassScope()
 			{
 				for (const char* Name : Names)
@@ -36,13 +36,7 @@ namespace aumbra::test
 					                         });
 				}
 			}
-			~ClassScope()
-			{
-				for (const char* Name : Names)
-				{
-					RegisterSoundObjectClass(Name, nullptr);
-				}
-			}
+			~ClassScope() { ResetSoundObjectClasses(); }
 			std::map<const SoundObject*, std::string> Classes;
 			bool bRefuse = false;
 		};
@@ -161,8 +155,8 @@ namespace aumbra::test
 		    {"switch", "SwitchContainer"},     {"music", "MusicSwitchContainer"},
 		    {"proxy", "SwitchProxyContainer"}, {"playlist_plain", "PlaylistContainer"},
 		    {"playlist_late", "PlaylistContainerVariant"}, {"playlist_early", "PlaylistContainer"},
-		    {"segment_file", "TempoMediaSound"}, {"segment_quiet", "SilenceMediaSound"},
-		    {"sound_file", "MediaSoundPlain"}, {"sound_quiet", "SilenceMediaSound"},
+		    {"segment_file", "TempoMediaSound"}, {"segment_quiet", "LoopedMediaSound"},
+		    {"sound_file", "MediaSoundPlain"}, {"sound_quiet", "LoopedMediaSound"},
 		    {"sound_odd", nullptr},            {"sound_bare", nullptr},
 		    {"stranger", nullptr},             {"not_in_any_bank", nullptr}};
 		auto Parent = MakeEngineObject<TestSound>();
@@ -722,5 +716,155 @@ namespace aumbra::test
 		EXPECT_TRUE(Child->IsRunning());
 		EXPECT_EQ(Child->GetRemainingLength(), -2) << "a length not known yet";
 		EXPECT_TRUE(Child->WillPlayNextBlock());
+	}
+	// The output-format map: its centre level, its range only without an attenuation preset, and the surround-only
+	// flag, which ends the sound on stereo output.
+	TEST(SoundObjectTest, TheOutputFormatMapGivesCentreLevelRangeAndSurroundOnly)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		TestBank("presets")
+		    .List(KeyText::AttenuationPresetList, {Described("near", Obj({{KeyText::MaxDistance, Num(100)}}))})
+		    .Load();
+		const auto Format = [](double Level, double Range, double SurroundOnly)
+		{
+			return std::pair<const char*, std::string>{
+			    KeyText::OutputFormatMap, Obj({{KeyText::CenterLevel, Num(Level)}, {KeyText::CenterRange, Num(Range)},
+			                                   {KeyText::SurroundOnly, Num(SurroundOnly)}})};
+		};
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("bare", KeyText::TypeSound), SoundItem("mapped", KeyText::TypeSound, {Format(30, 40, 0)}),
+		           SoundItem("placed", KeyText::TypeSound, {Format(30, 40, 0), {KeyText::AttenuationId, Str("near")}}),
+		           SoundItem("surround", KeyText::TypeSound, {Format(10, 20, 1)})})
+		    .Load();
+		struct Case
+		{
+			const char* Id;
+			bool bSurroundOutput;
+			float Level;
+			float Range;
+			bool bFinished;
+		};
+		const Case Cases[] = {{"bare", false, 0.0f, 100.0f, false},
+		                      {"mapped", false, 30.0f, 40.0f, false},
+		                      {"placed", false, 30.0f, 100.0f, false},
+		                      {"surround", false, 10.0f, 20.0f, true},
+		                      {"surround", true, 10.0f, 20.0f, false}};
+		for (const Case& Item : Cases)
+		{
+			SetSurroundOutput(Item.bSurroundOutput);
+			auto Sound = MakeTestSound(Item.Id);
+			EXPECT_EQ(Sound->GetCenterLevel(), Item.Level) << Item.Id;
+			EXPECT_EQ(Sound->GetCenterRange(), Item.Range) << Item.Id;
+			EXPECT_EQ(Sound->IsFinished(), Item.bFinished) << Item.Id << " surround " << Item.bSurroundOutput;
+		}
+		SetSurroundOutput(false);
+	}
+
+	namespace
+	{
+		std::string Modulation(const char* Modulator, const char* Property, double Low, double High)
+		{
+			return Obj({{KeyText::Settings, Obj({{KeyText::ModulatorId, Str(Modulator)}, {KeyText::Property, Str(Property)},
+			                                     {KeyText::ModulatorLow, Num(Low)}, {KeyText::ModulatorHigh, Num(High)}})}});
+		}
+
+		// A modulator that rises at once and holds its full level, and the sounds.
+		void LoadModulatedSounds(const std::vector<std::string>& Sounds)
+		{
+			TestBank("modulators")
+			    .List(KeyText::Modulators, {Described("steady", Obj({{KeyText::Points, Arr({Point(0, 1), Point(0.1, 1), Point(0.2, 1), Point(0.3, 1)})}}))})
+			    .Load();
+			TestBank("sounds").List(KeyText::SoundObjectList, Sounds).Load();
+		}
+	} // namespace
+
+	// A changed description rebuilds the processors in the next prepare: a new list takes the old one's place, and
+	// a description without a list drops them.
+	TEST(SoundObjectTest, ADescriptionChangeRebuildsTheProcessors)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const auto Sound = [](const std::vector<std::string>& Processors)
+		{
+			std::vector<std::pair<const char*, std::string>> Settings = {{KeyText::Bus, Str("master_lane")}};
+			if (!Processors.empty())
+			{
+				Settings.push_back({KeyText::Modulators, Arr(Processors)});
+			}
+			return SoundItem("swelling", KeyText::TypeSound, Settings);
+		};
+		LoadModulatedSounds({Sound({Modulation("steady", KeyText::PropertyPitch, 0, 300)})});
+		auto Played = MakeTestSound("swelling", true);
+		Offline.Play(Played);
+		Offline.Render(1);
+		EXPECT_FLOAT_EQ(Played->CombinedProcessorValue(Key::PropertyPitch, 0, 0.0f), 300.0f);
+
+		const std::pair<std::vector<std::string>, float> Changes[] = {
+		    {{Modulation("steady", KeyText::PropertyPitch, 0, 700), Modulation("steady", KeyText::PropertyPitch, 0, 50)}, 750.0f},
+		    {{Modulation("steady", KeyText::PropertyLowPass, 0, 20)}, 0.0f},
+		    {{}, 0.0f}};
+		for (const auto& [Processors, Pitch] : Changes)
+		{
+			LoadModulatedSounds({Sound(Processors)});
+			Offline.Render(1);
+			ASSERT_FALSE(Played->IsFinished()) << Processors.size();
+			EXPECT_FLOAT_EQ(Played->CombinedProcessorValue(Key::PropertyPitch, 0, 0.0f), Pitch) << Processors.size();
+			EXPECT_EQ(Played->HasProcessors(), !Processors.empty()) << Processors.size();
+		}
+	}
+
+	// A child adds its own processors' value to its parent's chain (mode 0) or multiplies by it (mode 1), and
+	// falls back to the value itself once the parent is gone.
+	TEST(SoundObjectTest, CombinedProcessorValueRunsThroughTheParent)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		LoadModulatedSounds({SoundItem("outer", KeyText::TypeSound,
+		                               {{KeyText::Modulators, Arr({Modulation("steady", KeyText::PropertyPitch, 0, 200)})}}),
+		                     SoundItem("inner", KeyText::TypeSound,
+		                               {{KeyText::Modulators, Arr({Modulation("steady", KeyText::PropertyPitch, 0, 30)})}}),
+		                     SoundItem("plain", KeyText::TypeSound)});
+		auto Outer = MakeTestSound("outer");
+		const auto Child = [&](const char* Id)
+		{
+			auto Made = MakeEngineObject<TestSound>();
+			SoundObjectCreationContext Context;
+			Context.Parent = Outer;
+			Made->AttachToTree(Made, Context);
+			EXPECT_EQ(Made->Initialize(GObjectDatabase.Get()->GetSoundObjectDescription(HashName(Id))), 0u);
+			return Made;
+		};
+		auto Inner = Child("inner");
+		auto Plain = Child("plain");
+		for (SoundObject* Each : {static_cast<SoundObject*>(Outer.get()), static_cast<SoundObject*>(Inner.get())})
+		{
+			StartPlaying(*Each, *Offline.Scene);
+		}
+		struct Case
+		{
+			SoundObject* Object;
+			uint32_t Mode;
+			float Value;
+			float Expected;
+		};
+		// Each level combines its parent's answer c with its own d: c + d in mode 0, c x d in mode 1, where the
+		// top has c = value and a level without processors has d = value.
+		const Case Cases[] = {{Outer.get(), 0, 0.0f, 200.0f},
+		                      {Inner.get(), 0, 0.0f, 200.0f + 30.0f},
+		                      {Inner.get(), 0, 5.0f, (5.0f + (5.0f + 200.0f)) + (5.0f + 30.0f)},
+		                      {Inner.get(), 1, 2.0f, (2.0f * (2.0f * 200.0f)) * (2.0f * 30.0f)},
+		                      {Plain.get(), 0, 0.0f, 200.0f},
+		                      {Plain.get(), 1, 2.0f, (2.0f * (2.0f * 200.0f)) * 2.0f},
+		                      {Inner.get(), 7, 3.0f, 3.0f}};
+		for (const Case& Item : Cases)
+		{
+			EXPECT_FLOAT_EQ(Item.Object->CombinedProcessorValue(Key::PropertyPitch, Item.Mode, Item.Value), Item.Expected)
+			    << Item.Mode << " " << Item.Value;
+		}
+		Outer.reset();
+		EXPECT_FLOAT_EQ(Inner->CombinedProcessorValue(Key::PropertyPitch, 0, 0.0f), 0.0f + 30.0f);
+		EXPECT_FLOAT_EQ(Plain->CombinedProcessorValue(Key::PropertyPitch, 0, 4.0f), 4.0f + 4.0f);
 	}
 } // namespace aumbra::test

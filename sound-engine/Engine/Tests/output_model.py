@@ -8,6 +8,8 @@ Written from the rules, not from the C++ code. Reads one job from stdin, prints 
     interp STEP QUANTISED COUNT
                   a line of samples; prints numpy.interp of them at k * STEP for k < COUNT, the step first cut to
                   16.16 fixed point when QUANTISED is 1
+    peak RATE     a line of samples at RATE Hz; prints the frequency of the strongest bin of their Hann-windowed
+                  spectrum (numpy.fft.rfft)
 """
 
 import math
@@ -175,10 +177,18 @@ def interp_job(step, quantised, count):
         print(repr(float(value)))
 
 
+def peak_job(rate):
+    samples = np.array([float(v) for v in sys.stdin.read().split()], dtype=np.float64)
+    spectrum = np.abs(np.fft.rfft(samples * np.hanning(len(samples))))
+    print(repr(float(np.argmax(spectrum) * rate / len(samples))))
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "pan":
         pan_job()
     elif sys.argv[1] == "interp":
         interp_job(float(sys.argv[2]), sys.argv[3] == "1", int(sys.argv[4]))
+    elif sys.argv[1] == "peak":
+        peak_job(float(sys.argv[2]))
     else:
         sys.exit("unknown job " + sys.argv[1])

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <vector>
 
 namespace aumbra
 {
@@ -17,6 +19,73 @@ namespace aumbra
 		constexpr Result ResultFrameCountsDiffer = 0x80070001;
 		constexpr Result ResultNoChannels = 0x80070002;
 		constexpr Result ResultChannelCountsDiffer = 0x80070002;
+
+		// The control blocks of the pool's shared pointers, kept when released and handed out again, so that a
+		// warmed-up pool gives out buffers without touching the heap. Every block has the one size of the
+		// pointer's control block; the store is never destroyed, as buffers may be released during exit.
+		class ControlBlockStore
+		{
+		public:
+			static ControlBlockStore& Get()
+			{
+				static ControlBlockStore* Store = new ControlBlockStore;
+				return *Store;
+			}
+			void* Take(size_t Bytes)
+			{
+				{
+					std::lock_guard Lock(Mutex);
+					if (Bytes == BlockBytes && !Free.empty())
+					{
+						void* Block = Free.back();
+						Free.pop_back();
+						return Block;
+					}
+				}
+				return ::operator new(Bytes);
+			}
+			void Give(void* Block, size_t Bytes)
+			{
+				{
+					std::lock_guard Lock(Mutex);
+					if (BlockBytes == 0)
+					{
+						BlockBytes = Bytes;
+						Free.reserve(MaxKept);
+					}
+					if (Bytes == BlockBytes && Free.size() < MaxKept)
+					{
+						Free.push_back(Block);
+						return;
+					}
+				}
+				::operator delete(Block);
+			}
+
+		private:
+			static constexpr size_t MaxKept = 4096;
+			std::mutex Mutex;
+			std::vector<void*> Free;
+			size_t BlockBytes = 0;
+		};
+
+		template <typename T>
+		struct ControlBlockAllocator
+		{
+			using value_type = T;
+			ControlBlockAllocator() = default;
+			template <typename U>
+			ControlBlockAllocator(const ControlBlockAllocator<U>&)
+			{
+			}
+			T* allocate(size_t Count) { return static_cast<T*>(ControlBlockStore::Get().Take(Count * sizeof(T))); }
+			void deallocate(T* Block, size_t Count) { ControlBlockStore::Get().Give(Block, Count * sizeof(T)); }
+			template <typename U>
+			bool operator==(const ControlBlockAllocator<U>&) const
+			{
+				return true;
+			}
+		};
 	} // namespace
 
 	AudioBuffer::~AudioBuffer()
@@ -262,7 +331,8 @@ namespace aumbra
 				Buffer->Attach(Memory, Frames, Channels, Rate);
 			}
 		}
-		Out = AudioBufferPtr(Buffer, [this](AudioBuffer* Released) { Release(Released); });
+		Out = AudioBufferPtr(Buffer, [this](AudioBuffer* Released) { Release(Released); },
+		                     ControlBlockAllocator<AudioBuffer>());
 		return 0;
 	}
 

@@ -94,7 +94,7 @@ namespace aumbra
 	// The read state of one pass: the real front entry, or for a dry run a copy of its cursor walking an index.
 	struct Resampler::Walk
 	{
-		std::deque<QueuedBuffer>& Entries;
+		std::vector<QueuedBuffer>& Entries;
 		size_t Front = 0;
 		ResampleCursor* Cursor = nullptr;
 
@@ -177,7 +177,7 @@ namespace aumbra
 			const float UsedRate = Used.GetSourceRate();
 			if constexpr (bWrite)
 			{
-				Entries.pop_front();
+				Entries.erase(Entries.begin());
 				if (Entries.empty())
 				{
 					return false;

@@ -685,8 +685,7 @@ namespace aumbra
 		{
 			return BusResult::NoInputs;
 		}
-		std::stable_sort(Inputs.begin(), Inputs.end(),
-		                 [](const SoundObjectPtr& A, const SoundObjectPtr& B) { return InstanceOrder(*A, *B); });
+		SortByInstanceOrder(Inputs);
 		int64_t Excess = int64_t(Inputs.size()) - MaxInputs;
 		while (Excess > 0 && !Inputs.empty())
 		{

@@ -597,7 +597,7 @@ namespace aumbra
 		return 0;
 	}
 
-	Result SoundObject::ApplyPendingState()
+	Result SoundObject::ApplyPendingState(SoundScene&)
 	{
 		const uint32_t Pending = Request.Pending;
 		if (Pending == State)
@@ -614,24 +614,19 @@ namespace aumbra
 			}
 			if (bTopLevel && State != SoundState::New && State != SoundState::NotStarted)
 			{
-				bTransitionPending = true;
-				TransitionDirection = 0;
+				StartTransition(0);
 			}
 			break;
 		case SoundState::FadingOut:
 			if (bTopLevel)
 			{
-				bTransitionPending = true;
-				TransitionDirection = 1;
+				StartTransition(1);
 			}
 			break;
 		case SoundState::Virtual:
 		case SoundState::Paused:
 		case SoundState::NotStarted:
-			if (State == SoundState::FadingOut)
-			{
-				SilentSince = Position;
-			}
+			NoteFallingSilent();
 			Request.ReleaseVoice = 0;
 			break;
 		default: break;
@@ -646,7 +641,7 @@ namespace aumbra
 		{
 			return SoundObjectResult::Finished;
 		}
-		if (const Result Applied = ApplyPendingState(); Applied != 0)
+		if (const Result Applied = ApplyPendingState(Scene); Applied != 0)
 		{
 			return Applied;
 		}
@@ -862,7 +857,8 @@ namespace aumbra
 		NotificationManager* Manager = GNotificationManager.Get();
 		const std::vector<NotificationSubscription>* Subscriptions =
 		    Manager ? Manager->FindSubscriptions(Reference.DescriptionId) : nullptr;
-		if (!Subscriptions)
+		const bool bCopied = CopiedSubscriptions && !CopiedSubscriptions->empty();
+		if (!Manager || (!Subscriptions && !bCopied))
 		{
 			return;
 		}
@@ -873,11 +869,54 @@ namespace aumbra
 		{
 			Text = GNameTable.Get()->GetName(NameId);
 		}
-		for (const NotificationSubscription& Subscription : *Subscriptions)
+		const auto PostTo = [&](const std::vector<NotificationSubscription>& List)
 		{
-			if (Subscription.Type == Type)
+			for (const NotificationSubscription& Subscription : List)
 			{
-				Manager->Post(Subscription.RegistrationId, Type, NotificationEvent::Create(Text ? Text : UnknownObjectName));
+				if (Subscription.Type == Type)
+				{
+					Manager->Post(Subscription.RegistrationId, Type,
+					              NotificationEvent::Create(Text ? Text : UnknownObjectName));
+				}
+			}
+		};
+		if (Subscriptions)
+		{
+			PostTo(*Subscriptions);
+		}
+		if (bCopied)
+		{
+			PostTo(*CopiedSubscriptions);
+		}
+	}
+
+	void SoundObject::CopySubscriptionsTo(SoundObject& Child) const
+	{
+		NotificationManager* Manager = GNotificationManager.Get();
+		const std::vector<NotificationSubscription>* Own =
+		    Manager ? Manager->FindSubscriptions(Reference.DescriptionId) : nullptr;
+		if (!Own && !CopiedSubscriptions)
+		{
+			return;
+		}
+		if (!Child.CopiedSubscriptions)
+		{
+			Child.CopiedSubscriptions = std::make_shared<std::vector<NotificationSubscription>>();
+		}
+		const std::vector<NotificationSubscription>* Lists[] = {Own, CopiedSubscriptions.get()};
+		for (const std::vector<NotificationSubscription>* List : Lists)
+		{
+			if (!List)
+			{
+				continue;
+			}
+			for (const NotificationSubscription& Each : *List)
+			{
+				if (std::find(Child.CopiedSubscriptions->begin(), Child.CopiedSubscriptions->end(), Each) ==
+				    Child.CopiedSubscriptions->end())
+				{
+					Child.CopiedSubscriptions->push_back(Each);
+				}
 			}
 		}
 	}
@@ -1420,6 +1459,17 @@ namespace aumbra
 		}
 		Owner.Position = At;
 		return 0;
+	}
+
+	void SortByInstanceOrder(std::vector<std::shared_ptr<SoundObject>>& Objects)
+	{
+		for (size_t Index = 1; Index < Objects.size(); ++Index)
+		{
+			for (size_t At = Index; At > 0 && InstanceOrder(*Objects[At], *Objects[At - 1]); --At)
+			{
+				std::swap(Objects[At], Objects[At - 1]);
+			}
+		}
 	}
 
 	int64_t SoundObject::OffsetInBlock(int64_t Value, int64_t Modulus) const

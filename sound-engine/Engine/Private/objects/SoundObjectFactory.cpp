@@ -45,14 +45,14 @@ namespace aumbra
 		    {Key::TypePlaylistRandom, ClassRule::ByPlaylistMode, "PlaylistContainer", "PlaylistContainerVariant"},
 		    {Key::TypePlaylistSequence, ClassRule::ByPlaylistMode, "PlaylistContainer", "PlaylistContainerVariant"},
 		    {Key::TypeSwitchProxy, ClassRule::Plain, "SwitchProxyContainer", nullptr},
-		    {Key::TypeMusicSegment, ClassRule::ByMediaType, "TempoMediaSound", "SilenceMediaSound"},
-		    {Key::TypeSound, ClassRule::ByMediaType, "MediaSoundPlain", "SilenceMediaSound"},
+		    {Key::TypeMusicSegment, ClassRule::ByMediaType, "TempoMediaSound", "LoopedMediaSound"},
+		    {Key::TypeSound, ClassRule::ByMediaType, "MediaSoundPlain", "LoopedMediaSound"},
 		};
 
 		std::mutex ClassMutex;
 		std::map<std::string, SoundObjectMaker>& Classes()
 		{
-			static std::map<std::string, SoundObjectMaker> Registered;
+			static std::map<std::string, SoundObjectMaker> Registered = BuiltInSoundObjectClasses();
 			return Registered;
 		}
 
@@ -86,6 +86,12 @@ namespace aumbra
 		{
 			Classes().erase(ClassName);
 		}
+	}
+
+	void ResetSoundObjectClasses()
+	{
+		std::lock_guard Lock(ClassMutex);
+		Classes() = BuiltInSoundObjectClasses();
 	}
 
 	bool IsSoundObjectClassRegistered(const std::string& ClassName)

@@ -374,11 +374,18 @@ namespace aumbra
 		{
 			return EmitterResult::EmptyInstanceGroup;
 		}
-		std::stable_sort(Group.begin(), Group.end(),
-		                 [](const SoundObjectPtr& A, const SoundObjectPtr& B) { return InstanceOrder(*A, *B); });
+		SortByInstanceOrder(Group);
 		int64_t Excess = int64_t(Group.size()) - Group.front()->GetInstanceLimit();
-		// A copy: Reactivate may register objects elsewhere while the walk runs.
-		const InstanceGroup Sorted = Group;
+		// A copy: Reactivate may register objects elsewhere while the walk runs. The copy's storage is kept for the
+		// next update (a nested walk finds it taken and makes its own).
+		InstanceGroup Sorted;
+		Sorted.swap(LimitScratch);
+		Sorted.assign(Group.begin(), Group.end());
+		const auto Restore = [&]
+		{
+			Sorted.clear();
+			LimitScratch.swap(Sorted);
+		};
 		for (const SoundObjectPtr& Object : Sorted)
 		{
 			if (Excess >= 1)
@@ -391,6 +398,7 @@ namespace aumbra
 				Object->ActivateOutputBus(Owner, Object);
 			}
 		}
+		Restore();
 		return 0;
 	}
 

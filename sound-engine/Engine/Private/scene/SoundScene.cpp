@@ -273,24 +273,24 @@ namespace aumbra
 		return 0;
 	}
 
-	std::vector<EmitterPtr> SoundScene::NonRootEmitters() const
+	const std::vector<EmitterPtr>& SoundScene::NonRootEmitters(std::vector<EmitterPtr>& Into) const
 	{
-		std::vector<EmitterPtr> Others;
+		Into.clear();
 		for (const auto& [Id, Each] : Emitters)
 		{
 			if (Id != RootEmitterId)
 			{
-				Others.push_back(Each);
+				Into.push_back(Each);
 			}
 		}
-		return Others;
+		return Into;
 	}
 
 	Result SoundScene::Update()
 	{
 		Rendered = 0;
 		const EmitterPtr Root = GetRootEmitter();
-		const std::vector<EmitterPtr> Others = NonRootEmitters();
+		const std::vector<EmitterPtr>& Others = NonRootEmitters(UpdatePassEmitters);
 		for (const EmitterPtr& Each : Others)
 		{
 			RunEmitterPass(Each, [this](Emitter& Running) { Running.PreparePass(*this); });
@@ -326,7 +326,7 @@ namespace aumbra
 	Result SoundScene::Render(OutputDriver& Driver)
 	{
 		const EmitterPtr Root = GetRootEmitter();
-		const std::vector<EmitterPtr> Others = NonRootEmitters();
+		const std::vector<EmitterPtr>& Others = NonRootEmitters(RenderPassEmitters);
 		for (const EmitterPtr& Each : Others)
 		{
 			RunEmitterPass(Each, [this](Emitter& Running) { Running.RenderPass(*this); });

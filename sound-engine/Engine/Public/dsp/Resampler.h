@@ -10,7 +10,7 @@
 #include "Results.h"
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 #include <memory>
 
 namespace aumbra
@@ -56,6 +56,7 @@ namespace aumbra
 	public:
 		static constexpr uint32_t MaxChannels = 6;
 
+		Resampler() { Entries.reserve(8); }
 		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<Resampler>; }
 
 		// Whether the queue can yield at least Frames output frames: exactly what Render would give now.
@@ -82,8 +83,9 @@ namespace aumbra
 		template <bool bWrite>
 		uint32_t Run(AudioBuffer* Output, uint32_t Frames, float EffectiveRate, ResampleCursor* DryCursor) const;
 
-		// Entries and their cursors change only through Render; CanRender walks a copy of the front cursor.
-		mutable std::deque<QueuedBuffer> Entries;
+		// Entries and their cursors change only through Render; CanRender walks a copy of the front cursor. A vector,
+		// not a deque: the queue holds a few buffers, and a deque takes and frees a node every few of them.
+		mutable std::vector<QueuedBuffer> Entries;
 		bool bVectorPath = true;
 	};
 

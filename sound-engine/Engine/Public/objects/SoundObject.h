@@ -11,6 +11,7 @@
 #include "AudioBuffer.h"
 #include "DescribedObject.h"
 #include "MathUtils.h"
+#include "NotificationManager.h"
 #include "ObjectDescription.h"
 #include "PropertyValue.h"
 #include "Random.h"
@@ -200,10 +201,10 @@ namespace aumbra
 			Out = 1;
 			return 0;
 		}
-		virtual float GetPropertyValue(uint32_t) const { return 0.0f; }
-		virtual float GetVolumeGain() const { return 1.0f; }
-		virtual float GetPitchRatio() const { return 1.0f; }
-		virtual Result ApplyPendingState();
+		virtual float GetPropertyValue(SoundScene&, uint32_t) const { return 0.0f; }
+		virtual float GetVolumeGain(SoundScene&) const { return 1.0f; }
+		virtual float GetPitchRatio(SoundScene&) const { return 1.0f; }
+		virtual Result ApplyPendingState(SoundScene& Scene);
 		// Containers start their children here.
 		virtual Result Schedule(SoundScene&) { return 0; }
 		virtual void CollectModifierLists(std::vector<const PropertyValue*>& Out) const;
@@ -252,6 +253,10 @@ namespace aumbra
 		uint32_t GetInaudibleBehaviour() const { return InaudibleBehaviour; }
 		uint32_t GetOutputBusId() const { return OutputBusId; }
 		float GetDistanceSlewValue() const { return DistanceSlew.GetValue(); }
+		// The output-format map's centre level and range (the range only without an attenuation preset).
+		float GetCenterLevel() const { return CenterLevel; }
+		float GetCenterRange() const { return CenterRange; }
+		bool HasProcessors() const { return Processors != nullptr; }
 		float GetSummedProperty(uint32_t Key) const;
 		uint32_t GetState() const { return State; }
 		const StateRequest& GetStateRequest() const { return Request; }
@@ -287,6 +292,10 @@ namespace aumbra
 		static ParameterSource* GetCurrentEmitter(SoundScene& Scene);
 		float CombinedProcessorValue(uint32_t Key, uint32_t Mode, float Value) const;
 		void PostNotification(int32_t Type) const;
+		// Gives the child this object's notification subscriptions (its own description's and those copied to it),
+		// so the child's start and stop reach this object's subscribers too.
+		void CopySubscriptionsTo(SoundObject& Child) const;
+		const std::vector<NotificationSubscription>* GetCopiedSubscriptions() const { return CopiedSubscriptions.get(); }
 		// Adds a property link (property key -> parameter key) for LinkChildProperties.
 		void AddPropertyLink(uint32_t PropertyKey, uint32_t ParameterKey);
 		const std::map<uint32_t, std::vector<uint32_t>>* GetPropertyLinks() const { return PropertyLinks.get(); }
@@ -302,6 +311,20 @@ namespace aumbra
 			bLengthKnown = Samples != -2;
 		}
 		void MarkFinished() { bFinished = true; }
+		// The transition ramp of the next render: 0 fades in, 1 fades out.
+		void StartTransition(int32_t Direction)
+		{
+			bTransitionPending = true;
+			TransitionDirection = Direction;
+		}
+		// Entering a silent state: a sound that was fading out remembers where it fell silent.
+		void NoteFallingSilent()
+		{
+			if (State == SoundState::FadingOut)
+			{
+				SilentSince = Position;
+			}
+		}
 
 		int64_t GetMaxDistanceOfPreset() const;
 		Result UpdateDistanceSlew(SoundScene& Scene);
@@ -341,6 +364,7 @@ namespace aumbra
 		int64_t TimeInaudible = 0;
 		std::shared_ptr<std::vector<PooledBufferPtr>> PendingGainBuffers;
 		std::shared_ptr<std::map<uint32_t, std::vector<uint32_t>>> PropertyLinks;
+		std::shared_ptr<std::vector<NotificationSubscription>> CopiedSubscriptions;
 		AttenuationPresetPtr Preset;
 		ParameterSlew DistanceSlew;
 		uint64_t ReportMask = 0;
@@ -384,6 +408,9 @@ namespace aumbra
 	// the default rule, newest first for the newest rule, registration order for any other), so one group may
 	// mix rules and still be sorted.
 	bool InstanceOrder(const SoundObject& A, const SoundObject& B);
+	// Sorts by InstanceOrder, keeping the order of equals, in place: the lists are short and sorted every update,
+	// and std::stable_sort takes a buffer each time.
+	void SortByInstanceOrder(std::vector<std::shared_ptr<SoundObject>>& Objects);
 
 	// The shared generator of sound objects and containers; the first CreateSoundObject seeds it from UniqueSeed
 	// unless a seed was given first (offline renders and tests give one, so they repeat exactly).

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace aumbra
 	// Registers (or, with an empty maker, removes) the maker of a class named in the type table.
 	void RegisterSoundObjectClass(const std::string& ClassName, SoundObjectMaker Maker);
 	bool IsSoundObjectClassRegistered(const std::string& ClassName);
+	// The classes built into the engine, by their names in the type table; the registry starts from them.
+	std::map<std::string, SoundObjectMaker> BuiltInSoundObjectClasses();
+	// Back to the built-in classes, dropping every registration made since.
+	void ResetSoundObjectClasses();
 
 	// The chain of base descriptions of a sound-object description, nearest first, as far as it resolves. A base
 	// reference that comes back to an id already on the chain stops the walk there.

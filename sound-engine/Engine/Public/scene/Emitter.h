@@ -136,6 +136,7 @@ namespace aumbra
 		std::weak_ptr<SoundScene> Scene;
 		std::shared_ptr<std::map<uint32_t, uint64_t>> ReportFlags;
 		std::shared_ptr<ReportSet> Reports;
+		InstanceGroup LimitScratch;
 	};
 
 	using EmitterPtr = std::shared_ptr<Emitter>;

@@ -104,14 +104,16 @@ namespace aumbra
 		uint32_t GetChannelCount() const;
 		int32_t GetSpeakerLayout() const { return Format ? Format->GetSpeakerLayout() : -1; }
 		void SetOutputFormat(std::shared_ptr<const OutputFormat> NewFormat) { Format = std::move(NewFormat); }
+		const OutputFormat* GetOutputFormat() const { return Format.get(); }
 
 	private:
 		// The cell protocol around one emitter's pass.
 		template <typename Pass>
 		void RunEmitterPass(const EmitterPtr& Running, Pass&& Run);
 		void RemoveAllBuses();
-		// Every emitter but the root, in id order: a copy, since a pass may add or drop emitters.
-		std::vector<EmitterPtr> NonRootEmitters() const;
+		// Every emitter but the root, in id order, into a list of the pass (a copy, since a pass may add or drop
+		// emitters; kept, so that a steady scene allocates nothing).
+		const std::vector<EmitterPtr>& NonRootEmitters(std::vector<EmitterPtr>& Into) const;
 
 		std::map<uint32_t, BusPtr> BusesById;
 		std::vector<BusPtr> BusOrder;
@@ -124,6 +126,8 @@ namespace aumbra
 		uint8_t Rendered = 0;
 		std::shared_ptr<const OutputFormat> Format;
 		std::vector<BusOrderFault> OrderFaults;
+		std::vector<EmitterPtr> UpdatePassEmitters;
+		std::vector<EmitterPtr> RenderPassEmitters;
 		uint32_t FailedBusId = 0;
 	};
 

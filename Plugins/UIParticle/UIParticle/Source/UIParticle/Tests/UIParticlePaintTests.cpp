@@ -1,6 +1,7 @@
 // Painting: where a particle's box lands under the widget's rotation and scale, what a broken transform draws,
 // which particles follow a moved widget, and that a particle without a resource is never drawn.
 
+#include "Materials/MaterialInterface.h"
 #include "SlateCore/DrawElements.h"
 #include "UMG/Texture2D.h"
 #include "Widget/UIParticleAsset.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -20,7 +22,8 @@ namespace
 		const float C = std::cos(Radians);
 		const float S = std::sin(Radians);
 		// Scale first, then rotation, with row vectors.
-		return FUIParticleFrameGeometry{ScaleX * C, ScaleX * S, -ScaleY * S, ScaleY * C, Translation, {100, 100}, 1, {}};
+		return FUIParticleFrameGeometry{ScaleX * C,  ScaleX * S, -ScaleY * S, ScaleY * C,
+		                                Translation, {100, 100}, 1,           {}};
 	}
 
 	FUIParticleNode Drawable(FVector2D Position, FVector2D Size, float Rotation = 0)
@@ -95,7 +98,8 @@ TEST(UIParticlePaint, NonUniformAndDegenerateTransforms)
 		if (Case.bDrawn)
 		{
 			const FSlateRenderTransform& T = Node.PaintGeometry.RenderTransform;
-			for (const float Value : {T.Matrix.M00, T.Matrix.M01, T.Matrix.M10, T.Matrix.M11, T.Translation.X, T.Translation.Y})
+			for (const float Value :
+			     {T.Matrix.M00, T.Matrix.M01, T.Matrix.M10, T.Matrix.M11, T.Translation.X, T.Translation.Y})
 			{
 				EXPECT_TRUE(std::isfinite(Value));
 			}
@@ -199,4 +203,105 @@ TEST_F(FPaintRunTest, AParticleWithoutAResourceIsSimulatedButNotDrawn)
 	}
 	EXPECT_EQ(Root.SpawnedCount, 3);
 	EXPECT_TRUE(Centres(Root, Geometry).empty());
+}
+
+// The tree works the widget's transform out once per frame; each box must come out exactly as the node's own paint
+// data would, at every depth and in both splits.
+TEST_F(FPaintRunTest, ATreesBoxesAreExactlyTheNodesOwnPaintData)
+{
+	UUIParticleEmitterAsset* Child = Still(EPositionType::RELATIVE, NewObject<UTexture2D>());
+	Child->StartSpeed = UIParticleDefaults::FloatRange(10, 40);
+	Child->RotationSpeed = UIParticleDefaults::FloatRange(-90, 90);
+	UUIParticleEmitterAsset* Parent = Still(EPositionType::FREE, NewObject<UTexture2D>());
+	Parent->MaxParticleCount = UIParticleDefaults::Float(1200);
+	Parent->SpawnParticlePerSecond = UIParticleDefaults::Float(12000);
+	Parent->StartSpeed = UIParticleDefaults::FloatRange(20, 80);
+	Parent->ChildrenEmitters.push_back(FChildEmitter{0.0f, true, 0.5f, 1, Child});
+	FUIParticleRootNode Root;
+	Root.InitRoot(Parent, 0, 0);
+	const FUIParticleFrameGeometry Geometry = Transformed(30, 1.5f, 0.75f, {40, 20});
+	for (int32 Frame = 0; Frame < 8; ++Frame)
+	{
+		Clock.AdvanceSeconds(0.05);
+		Root.DriveFrame(Geometry, 0.05f);
+	}
+	const FUIParticleBlockList* Level = FUIParticlePool::Get().FindBlockList(&Root, 0);
+	ASSERT_TRUE(Level);
+	ASSERT_GT(Level->Capacity - Level->FreeCount, 1000);
+	for (const bool bSplit : {false, true})
+	{
+		GUIParticleMultiThread = bSplit;
+		FUIParticlePool::PreparePaint(Root, Geometry, FWidgetStyle());
+		int32 Compared = 0;
+		for (int32 Depth = 0; Depth < FUIParticlePool::DepthCount; ++Depth)
+		{
+			const FUIParticleBlockList* List = FUIParticlePool::Get().FindBlockList(&Root, Depth);
+			if (!List)
+			{
+				continue;
+			}
+			ForEachHandedOutNode(*List, 0, List->Capacity - List->FreeCount,
+			                     [&](FUIParticleNode& Node)
+			                     {
+				                     FUIParticleNode Alone = Node;
+				                     Alone.PreparePaintData(Geometry, FWidgetStyle());
+				                     ASSERT_EQ(Alone.bPaintReady, Node.bPaintReady);
+				                     if (!Node.bPaintReady)
+				                     {
+					                     return;
+				                     }
+				                     const FSlateRenderTransform& A = Alone.PaintGeometry.RenderTransform;
+				                     const FSlateRenderTransform& B = Node.PaintGeometry.RenderTransform;
+				                     ASSERT_TRUE(A.Matrix == B.Matrix && A.Translation == B.Translation &&
+				                                 Alone.Tint == Node.Tint &&
+				                                 Alone.PaintGeometry.LocalSize == Node.PaintGeometry.LocalSize)
+				                         << "depth " << Depth << (bSplit ? ", split" : "");
+				                     ++Compared;
+			                     });
+		}
+		EXPECT_GT(Compared, 1200);
+	}
+	GUIParticleMultiThread = false;
+}
+
+// Boxes of one slot share one brush in the element list; a particle with its own material keeps its own.
+TEST_F(FPaintRunTest, BoxesShareTheirSlotsBrush)
+{
+	UTexture2D* Texture = NewObject<UTexture2D>();
+	FUIParticleRootNode Plain;
+	Plain.InitRoot(Still(EPositionType::FREE, Texture), 0, 0);
+	UMaterialInterface* Glow = NewObject<UMaterialInterface>();
+	UUIParticleEmitterAsset* WithParameters = Still(EPositionType::FREE, Glow);
+	WithParameters->ScalarParams.push_back(FScalarParamCurve{FName("Glow"), UIParticleDefaults::Float(2)});
+	FUIParticleRootNode Own;
+	Own.InitRoot(WithParameters, 0, 0);
+	const FUIParticleFrameGeometry Geometry = Transformed(0, 1, 1, {});
+	for (int32 Frame = 0; Frame < 5; ++Frame)
+	{
+		Clock.AdvanceSeconds(0.1);
+		Plain.DriveFrame(Geometry, 0.1f);
+		Own.DriveFrame(Geometry, 0.1f);
+	}
+	FSlateWindowElementList Elements;
+	for (FUIParticleRootNode* Root : {&Plain, &Own})
+	{
+		FUIParticlePool::PreparePaint(*Root, Geometry, FWidgetStyle());
+		Root->Paint(Elements, 0);
+	}
+	const std::vector<FSlateDrawElement>& Boxes = Elements.GetElements();
+	ASSERT_EQ(Boxes.size(), 6u);
+	for (size_t Index = 0; Index < 3; ++Index)
+	{
+		EXPECT_EQ(Boxes[Index].BrushIndex, Boxes[0].BrushIndex);
+		EXPECT_EQ(Elements.GetBrush(Boxes[Index]).GetResourceObject(), Texture);
+	}
+	std::set<const UObject*> Materials;
+	for (size_t Index = 3; Index < 6; ++Index)
+	{
+		const auto* Dynamic = Cast<UMaterialInstanceDynamic>(Elements.GetBrush(Boxes[Index]).GetResourceObject());
+		ASSERT_TRUE(Dynamic);
+		EXPECT_EQ(Dynamic->GetParent(), Glow);
+		Materials.insert(Dynamic);
+	}
+	EXPECT_EQ(Materials.size(), 3u);
 }

@@ -1,10 +1,9 @@
-// The sample wrap box fixtures, built, laid out, painted and drawn, against checked-in reference images.
-// Set TREKWOOD_UPDATE_UI_REFERENCES=1 to write the references anew (look at them before committing them); a failing
-// comparison writes the actual image and a difference image under the temporary folder.
+// The sample wrap box fixtures, built, laid out, painted and drawn, against checked-in reference images
+// (UIReferenceImages.h).
 
 #include "Modules/ModuleManager.h"
 #include "SlateRenderer.h"
-#include "UiReferenceImages.h"
+#include "UIReferenceImages.h"
 #include "UMG/WidgetFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +20,8 @@ static void LinkModule()
 namespace
 {
 	// From the checkout, not __FILE__: the compiler cache makes source paths relative to the build folder.
-	const std::filesystem::path ReferenceDir = std::filesystem::path(TREKWOOD_SOURCE_DIR) /
+	const std::filesystem::path ReferenceDir =
+	    std::filesystem::path(TREKWOOD_SOURCE_DIR) /
 	    "Plugins/VellmarkTechLibrary/VellmarkTechLibrary/Source/VellmarkUIModule/Tests/Reference";
 	const std::filesystem::path SampleDir = std::filesystem::path(TREKWOOD_SOURCE_DIR) / "Content" / "UI";
 
@@ -39,12 +39,16 @@ namespace
 		return Image;
 	}
 
+	using UIReferenceImages::Compare;
+	using UIReferenceImages::MatchingFraction;
+
 	TEST(WrapBoxRender, SamplesMatchTheirReferences)
 	{
 		for (const char* Name : {"WrapBoxRows", "WrapBoxCentered", "WrapBoxColumns"})
 		{
 			SCOPED_TRACE(Name);
-			ExpectMatchesReference(Render(std::string(Name) + ".json"), ReferenceDir, Name);
+			UIReferenceImages::ExpectMatchesReference(Render(std::string(Name) + ".json"),
+			                                          ReferenceDir / (std::string(Name) + ".png"));
 		}
 	}
 

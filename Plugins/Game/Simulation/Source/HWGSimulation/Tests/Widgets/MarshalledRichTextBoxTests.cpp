@@ -7,7 +7,7 @@
 #include "SlateCore/Fonts/FontMeasure.h"
 #include "SlateRenderer.h"
 #include "UMG/WidgetFixture.h"
-#include "UiReferenceImages.h"
+#include "UIReferenceImages.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,8 @@ namespace
 		std::vector<FSlateDrawElement> Boxes;
 		std::vector<FSlateDrawElement> Texts;
 		std::vector<FSlateDrawElement> All;
+		FSlateWindowElementList List;
+		const FSlateWindowElementList::FTextLine& Line(const FSlateDrawElement& Text) const { return List.GetText(Text); }
 	};
 
 	FPainted Paint(UWidget& Widget, float Scale)
@@ -34,6 +36,7 @@ namespace
 		             FWidgetStyle(), true);
 		FPainted Out;
 		Out.All = List.GetElements();
+		Out.List = List;
 		for (const FSlateDrawElement& Element : Out.All)
 		{
 			(Element.ElementType == ESlateDrawElementType::Box ? Out.Boxes : Out.Texts).push_back(Element);
@@ -42,21 +45,22 @@ namespace
 	}
 
 	// What a renderer sees of an element.
-	std::string Describe(const FSlateDrawElement& E)
+	std::string Describe(const FPainted& Painted, const FSlateDrawElement& E)
 	{
 		const FPaintGeometry& G = E.Geometry;
 		return std::to_string(int(E.ElementType)) + " " + std::to_string(E.Layer) + " " +
 		       std::to_string(G.RenderTransform.Translation.X) + "," + std::to_string(G.RenderTransform.Translation.Y) +
 		       " " + std::to_string(G.LocalSize.X) + "x" + std::to_string(G.LocalSize.Y) + " " +
-		       E.Tint.ToHex().ToStdString() + " " + E.Text.ToStdString();
+		       E.Tint.ToHex().ToStdString() + " " +
+		       (E.ElementType == ESlateDrawElementType::Text ? Painted.Line(E).Text.ToStdString() : std::string());
 	}
 
-	std::vector<std::string> Describe(const std::vector<FSlateDrawElement>& Elements)
+	std::vector<std::string> Describe(const FPainted& Painted)
 	{
 		std::vector<std::string> Out;
-		for (const FSlateDrawElement& E : Elements)
+		for (const FSlateDrawElement& E : Painted.All)
 		{
-			Out.push_back(Describe(E));
+			Out.push_back(Describe(Painted, E));
 		}
 		return Out;
 	}
@@ -110,17 +114,17 @@ TEST_F(MarshalledRichTextBox, WithoutABackingItPaintsAsThePlainBlock)
 {
 	const char* Markup = "Plain <b>bold</> &amp; <big>more</>\n<x>unknown tag</> shows its content";
 	const FPainted PlainPainted = Paint(*MakeBlock<URichTextBlock>(Markup), 1.5f);
-	const std::vector<std::string> Plain = Describe(PlainPainted.All);
+	const std::vector<std::string> Plain = Describe(PlainPainted);
 	ASSERT_EQ(Plain.size(), 6u); // four runs on the first line, two on the second
 	EXPECT_NE(Plain[1].find(" bold"), std::string::npos);
-	EXPECT_EQ(PlainPainted.Texts[3].Font.Size, 40); // the decorator's run
-	EXPECT_EQ(PlainPainted.Texts[4].Font.Size, 18); // an unknown tag: the default style
+	EXPECT_EQ(PlainPainted.Line(PlainPainted.Texts[3]).Font.Size, 40); // the decorator's run
+	EXPECT_EQ(PlainPainted.Line(PlainPainted.Texts[4]).Font.Size, 18); // an unknown tag: the default style
 
 	auto* NoProvider = MakeBlock<UMarshalledRichTextBlock>(Markup);
 	auto* WithDefault = MakeBlock<UMarshalledRichTextBlock>(Markup);
 	WithDefault->MarshallerProvider = NewObject<UDefaultRichTextBlockMarshaller>(&Outer);
-	EXPECT_EQ(Describe(Paint(*NoProvider, 1.5f).All), Plain);
-	EXPECT_EQ(Describe(Paint(*WithDefault, 1.5f).All), Plain);
+	EXPECT_EQ(Describe(Paint(*NoProvider, 1.5f)), Plain);
+	EXPECT_EQ(Describe(Paint(*WithDefault, 1.5f)), Plain);
 }
 
 TEST_F(MarshalledRichTextBox, BackingBoxesFollowTheSettings)
@@ -269,6 +273,6 @@ TEST(MarshalledRichTextBoxSample, MatchesItsReferenceImage)
 	EXPECT_EQ(Texts, 8u);
 	FRenderedImage Image;
 	ASSERT_TRUE(RenderElements(Elements, Fixture.WindowSize, Image, Error)) << *Error;
-	ExpectMatchesReference(Image, Root / "Plugins/Game/Simulation/Source/HWGSimulation/Tests/Widgets/Reference",
-	                       "RichTextBacking");
+	UIReferenceImages::ExpectMatchesReference(
+	    Image, Root / "Plugins/Game/Simulation/Source/HWGSimulation/Tests/Widgets/Reference/RichTextBacking.png");
 }

@@ -6,6 +6,10 @@
 //   uiparticle.SetUIParticleLOD N   exactly one argument: the detail level, read as C's strtol reads it (x gives 0)
 //   uiparticle.SetMultiThread N     exactly one argument: on when it reads as 1, off otherwise
 //   uiparticle.GetUIParticleLOD, uiparticle.GetMultiThread: registered, and change nothing
+//
+// Linking the module (LINK_STATIC_MODULE(UIParticle)) also gives widget fixtures its two widget kinds:
+// "UIParticle" and "UIParticleEmitter", with "Asset" (an effect or emitter file in the content folder, as assets name
+// each other: "UIParticles/Fountain.json") and "bPlayParticle".
 
 #include "Core/Containers.h"
 #include "Core/String.h"

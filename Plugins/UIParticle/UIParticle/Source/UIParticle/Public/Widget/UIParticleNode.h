@@ -44,6 +44,26 @@ struct FUIParticleFrameGeometry
 	float GetAngle() const;
 };
 
+// What painting needs of a frame's widget transform, worked out once per tree instead of once per particle: the
+// widget's matrix and translation, its determinant and row lengths, and its angle from the first row alone (with
+// that angle's cosine and sine), so that a non-uniform scale keeps both terms in [-1, 1].
+struct FUIParticlePaintTransform
+{
+	explicit FUIParticlePaintTransform(const FUIParticleFrameGeometry& Geometry);
+
+	FMatrix2x2 Widget;
+	FVector2D Translation;
+	float LayoutScale = 1.0f;
+	float Determinant = 0.0f;
+	float RowX = 0.0f;
+	float RowY = 0.0f;
+	float Angle = 0.0f;
+	float Cos = 1.0f;
+	float Sin = 0.0f;
+	// False for a widget scaled to nothing or folded flat: there is no place to draw in.
+	bool bDrawable = false;
+};
+
 // One child emitter of a node.
 struct FUIParticleChildSlot
 {
@@ -104,6 +124,7 @@ struct FUIParticleNode
 	// A particle keeps its place and stays upright in window space whatever the widget's rotation and scale; a
 	// degenerate widget transform draws nothing.
 	void PreparePaintData(const FUIParticleFrameGeometry& Geometry, const FWidgetStyle& Style);
+	void PreparePaintData(const FUIParticlePaintTransform& Transform, const FWidgetStyle& Style);
 	// Draws the node, then its subtree slot by slot: one box per ready particle, at Layer + ZOrder, after writing
 	// its material parameters. Game thread.
 	void Paint(FSlateWindowElementList& Elements, int32 Layer);

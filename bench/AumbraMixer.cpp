@@ -1,0 +1,248 @@
+// The mixer with 1, 16 and 64 media voices: mono 22050 Hz media pre-decoded into the media cache, every voice at
+// its own pitch ratio in 0.9 to 1.1 (so every voice resamples), positioned around the listener with an attenuation
+// preset and a spread, mixed into a stereo bus at 44100 Hz in 16 ms updates.
+//
+// Each iteration times, in turn on the thread's CPU clock: a bare loop doing the same work for N voices (16.16
+// linear interpolation, two pan gains, summing into a stereo block), the engine with no voice, and the engine
+// with N voices. It reports times real time, the cost per voice (engine with N minus with none, over N) against
+// the bare loop's, their ratio, and the allocations per block after warm-up (operator new and the C heap).
+//
+// Target, as ratios in the same run: with 64 voices the engine's cost is at most 3x the bare loop's, and no block
+// allocates. The summary after the table says whether the run meets it.
+
+#define TREKWOOD_COUNT_C_HEAP 1
+#include "HAL/AllocationCounter.h"
+
+#include "BenchSupport.h"
+#include "VoiceRig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace
+{
+	using namespace aumbra;
+	using namespace aumbra::bench;
+
+	// Blocks per timed piece, so that a piece is long against the clock's grain.
+	constexpr int BlocksPerPiece = 8;
+	constexpr double BlockSeconds = double(BlockFrames) / MixRate;
+	constexpr int WarmUpBlocks = int(10.0 * VoiceMediaFrames / VoiceMediaRate / BlockSeconds);
+
+	struct Figures
+	{
+		double EngineSeconds = 0.0;
+		double EmptySeconds = 0.0;
+		double BareSeconds = 0.0;
+		double Ratio = 0.0;
+		double AllocationsPerBlock = 0.0;
+	};
+
+	std::map<int, Figures>& MixerFigures()
+	{
+		static std::map<int, Figures> Collected;
+		return Collected;
+	}
+
+	// The bare loop: what the engine's voices do, with nothing around it.
+	class BareVoices
+	{
+	public:
+		explicit BareVoices(int Count)
+		    : Left(BlockFrames), Right(BlockFrames)
+		{
+			Media.resize(VoiceMediaFrames + 1);
+			for (uint32_t Frame = 0; Frame < VoiceMediaFrames; ++Frame)
+			{
+				Media[Frame] = VoiceSample(Frame);
+			}
+			Media[VoiceMediaFrames] = Media[0];
+			for (int Index = 0; Index < Count; ++Index)
+			{
+				const double Step = double(VoicePitchRatio(Index, Count)) * VoiceMediaRate / MixRate;
+				Voices.push_back({uint64_t(0), uint32_t(Step * 65536.0), 0.6f + 0.01f * float(Index % 8), 0.4f});
+			}
+		}
+
+		void Block()
+		{
+			std::fill(Left.begin(), Left.end(), 0.0f);
+			std::fill(Right.begin(), Right.end(), 0.0f);
+			const uint64_t Wrap = uint64_t(VoiceMediaFrames) << 16;
+			for (Voice& Each : Voices)
+			{
+				const float* Samples = Media.data();
+				uint64_t At = Each.Position;
+				for (uint32_t Frame = 0; Frame < BlockFrames; ++Frame)
+				{
+					const uint64_t Index = At >> 16;
+					const float Fraction = float(At & 0xFFFF) * (1.0f / 65536.0f);
+					const float Sample = Samples[Index] + Fraction * (Samples[Index + 1] - Samples[Index]);
+					Left[Frame] += Each.Left * Sample;
+					Right[Frame] += Each.Right * Sample;
+					At += Each.Step;
+					if (At >= Wrap)
+					{
+						At -= Wrap;
+					}
+				}
+				Each.Position = At;
+			}
+			benchmark::DoNotOptimize(Left.data());
+			benchmark::DoNotOptimize(Right.data());
+		}
+
+	private:
+		struct Voice
+		{
+			uint64_t Position;
+			uint32_t Step;
+			float Left;
+			float Right;
+		};
+		std::vector<float> Media;
+		std::vector<Voice> Voices;
+		std::vector<float> Left;
+		std::vector<float> Right;
+	};
+
+	template <typename Work>
+	double TimePiece(Work&& Run)
+	{
+		const double Start = TrekwoodBench::FClock::now();
+		for (int Block = 0; Block < BlocksPerPiece; ++Block)
+		{
+			Run();
+		}
+		return (TrekwoodBench::FClock::now() - Start) / BlocksPerPiece;
+	}
+
+	// The rig of one voice count and, beside it on the same engine, a scene with the bus graph and no emitter,
+	// which stands for "no voice".
+	struct KeptRig
+	{
+		std::unique_ptr<VoiceRig> Rig;
+		SoundScenePtr Empty;
+		std::shared_ptr<BlockSink> Sink = MakeEngineObject<BlockSink>();
+		void StepEmpty()
+		{
+			Empty->Update();
+			Empty->Render(*Sink);
+			Empty->FinishBusPass();
+		}
+	};
+	std::unique_ptr<KeptRig> Kept;
+	int KeptCount = -1;
+
+	void ReleaseRig()
+	{
+		if (Kept)
+		{
+			Kept->Sink->Last.reset();
+			Kept->Empty.reset();
+		}
+		Kept.reset();
+		KeptCount = -1;
+	}
+
+	void BM_MixerVoices(benchmark::State& State)
+	{
+		const int Count = int(State.range(0));
+		// The engine-wide objects are process-wide: one rig at a time, kept while the benchmark library calls this
+		// function again for the same count, so that its warm-up is done once.
+		if (KeptCount != Count)
+		{
+			ReleaseRig();
+			Kept = std::make_unique<KeptRig>();
+			Kept->Rig = std::make_unique<VoiceRig>(Count);
+			KeptCount = Count;
+			if (Kept->Rig->IsReady())
+			{
+				Kept->Empty = SoundScene::Create(2, 2000, std::make_shared<OutputFormat>(*Kept->Rig->GetScene()->GetOutputFormat()));
+				// Past a few loops of the media, so that the pool holds every buffer the sources and resamplers use.
+				for (int Block = 0; Block < WarmUpBlocks; ++Block)
+				{
+					Kept->Rig->Step();
+					Kept->StepEmpty();
+				}
+			}
+		}
+		VoiceRig* Rig = Kept->Rig.get();
+		if (!Rig->IsReady())
+		{
+			State.SkipWithError("the voice rig could not be set up");
+			return;
+		}
+		BareVoices Bare(Count);
+		for (int Block = 0; Block < 50; ++Block)
+		{
+			Bare.Block();
+		}
+		// The empty scene: the same rig's scene with its emitters' voices paused is not the same work, so a
+		// second scene with the bus graph and no emitters stands for "no voice".
+		const auto StepEmpty = [] { Kept->StepEmpty(); };
+		std::vector<double> Engine;
+		std::vector<double> None;
+		std::vector<double> Bares;
+		std::vector<double> Ratios;
+		uint64_t Allocations = 0;
+		uint64_t Blocks = 0;
+		for (auto _ : State)
+		{
+			const double BareSeconds = TimePiece([&] { Bare.Block(); });
+			const double EmptySeconds = TimePiece(StepEmpty);
+			const uint64_t Before = AllocationCounter::Get();
+			const double EngineSeconds = TimePiece([&] { Rig->Step(); });
+			Allocations += AllocationCounter::Get() - Before;
+			Blocks += BlocksPerPiece;
+			State.SetIterationTime(EngineSeconds * BlocksPerPiece);
+			Engine.push_back(EngineSeconds);
+			None.push_back(EmptySeconds);
+			Bares.push_back(BareSeconds);
+			Ratios.push_back(std::max(EngineSeconds - EmptySeconds, 0.0) / BareSeconds);
+		}
+		Figures Made;
+		Made.EngineSeconds = TrekwoodBench::Median(Engine);
+		Made.EmptySeconds = TrekwoodBench::Median(None);
+		Made.BareSeconds = TrekwoodBench::Median(Bares);
+		Made.Ratio = TrekwoodBench::Median(Ratios);
+		Made.AllocationsPerBlock = Blocks ? double(Allocations) / double(Blocks) : 0.0;
+		MixerFigures()[Count] = Made;
+		State.counters["engine_x_realtime"] = BlockSeconds / Made.EngineSeconds;
+		State.counters["bare_x_realtime"] = BlockSeconds / Made.BareSeconds;
+		State.counters["engine_us_per_voice"] = (Made.EngineSeconds - Made.EmptySeconds) / Count * 1e6;
+		State.counters["bare_us_per_voice"] = Made.BareSeconds / Count * 1e6;
+		State.counters["ratio_to_bare"] = Made.Ratio;
+		State.counters["allocs_per_block"] = Made.AllocationsPerBlock;
+	}
+	BENCHMARK(BM_MixerVoices)->Arg(1)->Arg(16)->Arg(64)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+} // namespace
+
+int main(int Argc, char** Argv)
+{
+	benchmark::Initialize(&Argc, Argv);
+	if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	ReleaseRig();
+	const auto Found = MixerFigures().find(64);
+	if (Found == MixerFigures().end())
+	{
+		return 0;
+	}
+	const Figures& At64 = Found->second;
+	const bool bMet = At64.Ratio <= 3.0 && At64.AllocationsPerBlock == 0.0;
+	std::printf("64 voices: engine %.1fx real time, bare loop %.1fx; cost per voice %.2f us against %.2f us bare, "
+	            "ratio %.2f (target at most 3); %.3f allocations per block (target 0): %s\n",
+	            BlockSeconds / At64.EngineSeconds, BlockSeconds / At64.BareSeconds,
+	            (At64.EngineSeconds - At64.EmptySeconds) / 64 * 1e6, At64.BareSeconds / 64 * 1e6, At64.Ratio,
+	            At64.AllocationsPerBlock, bMet ? "target met" : "TARGET MISSED");
+	return bMet ? 0 : 1;
+}

@@ -1,0 +1,810 @@
+// Media sounds through a scene and the manual-pull output: resampling and pitch, the pan laws, underruns, the
+// voice release of long-inaudible sounds, lengths over loops, sends that follow switches, the silent timed sound
+// and the switch proxy. Media come from sox; numpy checks the resampled samples and the spectrum.
+
+#include "ObjectTestSupport.h"
+#include "objects/MediaSound.h"
+#include "objects/SwitchProxyContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <tuple>
+
+namespace aumbra::test
+{
+	namespace
+	{
+		constexpr uint32_t Block = SceneRig::Frames;
+
+		MediaLibrary& Library()
+		{
+			return MediaLibrary::Get();
+		}
+
+		// A mono float WAV made by sox and sox's own decoding of it.
+		struct Tone
+		{
+			std::string File;
+			Samples Decoded;
+			uint32_t Rate;
+			uint32_t Frames;
+		};
+
+		Tone MakeTone(const std::string& Name, uint32_t Rate, double Seconds, double Hertz)
+		{
+			std::ostringstream Command;
+			Command << "sox -n -r " << Rate << " -c 1 -b 32 -e floating-point {out} synth " << Seconds << " sine " << Hertz
+			        << " gain -3";
+			Library().Make(Name + ".wav", Command.str());
+			Library().Make(Name + ".f32", "sox {dir}/" + Name + ".wav -t raw -e floating-point -b 32 {out}");
+			Tone Made{Name + ".wav", ReadFloatSamples(Library().Read(Name + ".f32"), 1), Rate, 0};
+			Made.Frames = uint32_t(Made.Decoded.Frames());
+			return Made;
+		}
+
+		std::pair<const char*, std::string> MediaOf(const std::string& MediaId)
+		{
+			return {KeyText::Source, Obj({{KeyText::Id, Str(MediaId)}})};
+		}
+
+		std::string CurveItem(const char* Property, double Level)
+		{
+			return Obj({{KeyText::Settings, Obj({{KeyText::Property, Str(Property)},
+			                                     {KeyText::Points, Arr({Point(0, Level), Point(1, Level)})}})}});
+		}
+
+		// One channel of the rendered updates, joined.
+		std::vector<float> Channel(const std::vector<std::vector<std::vector<float>>>& Updates, uint32_t Index)
+		{
+			std::vector<float> Joined;
+			for (const auto& Update : Updates)
+			{
+				Joined.insert(Joined.end(), Update[Index].begin(), Update[Index].end());
+			}
+			return Joined;
+		}
+
+		SoundObjectPtr MakeTopLevel(const std::string& Id)
+		{
+			SoundObjectCreationContext Context;
+			Context.TopLevel = 1;
+			return CreateSoundObject(HashName(Id), Context);
+		}
+
+		template <typename T>
+		std::shared_ptr<T> MakeAs(const std::string& Id, bool bTopLevel = true)
+		{
+			auto Made = MakeEngineObject<T>();
+			SoundObjectCreationContext Context;
+			Context.TopLevel = bTopLevel ? 1 : 0;
+			Made->AttachToTree(Made, Context);
+			EXPECT_EQ(Made->Initialize(GObjectDatabase.Get()->GetSoundObjectDescription(HashName(Id))), 0u) << Id;
+			return Made;
+		}
+
+		// A source that fails the reads numbered From to From + Count - 1 (counting from 0), as a decoder that has
+		// fallen behind does, and otherwise hands out its inner source's blocks.
+		class StallingSource : public SampleSource
+		{
+		public:
+			StallingSource(SampleSourcePtr Inner, int From, int Count)
+			    : Inner(std::move(Inner)), From(From), Count(Count)
+			{
+			}
+			EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<StallingSource>; }
+			int32_t GetState() override { return Inner->GetState(); }
+			Result Start() override { return Inner->Start(); }
+			Result Stop() override { return Inner->Stop(); }
+			Result Read(AudioBufferPtr& Out) override
+			{
+				const int Index = Reads++;
+				return Index >= From && Index < From + Count ? Result(0x80050010) : Inner->Read(Out);
+			}
+			uint32_t GetChannelCount() const override { return Inner->GetChannelCount(); }
+			uint32_t GetLength() const override { return Inner->GetLength(); }
+			uint32_t GetSampleRate() const override { return Inner->GetSampleRate(); }
+			Result ExitLoop() override { return Inner->ExitLoop(); }
+			float GetReadAheadSeconds() const override { return Inner->GetReadAheadSeconds(); }
+			Result Seek(uint64_t Position, uint32_t Rate) override { return Inner->Seek(Position, Rate); }
+			bool IsWaitingForData() const override { return Inner->IsWaitingForData(); }
+			Result Init(const ObjectDescription& Media, const SourceParams& Params) override { return Inner->Init(Media, Params); }
+			Result Release() override { return Inner->Release(); }
+
+		private:
+			SampleSourcePtr Inner;
+			int From;
+			int Count;
+			int Reads = 0;
+		};
+
+		class StallingSound : public MediaSoundPlain
+		{
+		public:
+			EngineObjectDeleteFunction GetDeleter() const override { return &DeleteSoundObject<StallingSound>; }
+			int StallFrom = 0;
+			int StallCount = 0;
+
+		protected:
+			Result CreateSource(const SourceParams& Params) override
+			{
+				if (const Result Made = MediaSoundPlain::CreateSource(Params); Made != 0)
+				{
+					return Made;
+				}
+				Source = MakeEngineObject<StallingSource>(Source, StallFrom, StallCount);
+				return 0;
+			}
+		};
+
+		// Expects Out[j] == Gain x Source[j - Shift] over [First, Last), the source read as 0 past its end.
+		void ExpectScaled(const std::vector<float>& Out, const Samples& Source, float Gain, size_t First, size_t Last,
+		                  ptrdiff_t Shift, const std::string& What, float Tolerance = 1e-6f)
+		{
+			int Failures = 0;
+			for (size_t Frame = First; Frame < Last && Frame < Out.size() && Failures < 5; ++Frame)
+			{
+				const ptrdiff_t At = ptrdiff_t(Frame) - Shift;
+				const float Expected = At >= 0 && size_t(At) < Source.Frames() ? Gain * Source.At(size_t(At), 0) : 0.0f;
+				if (std::fabs(Out[Frame] - Expected) > Tolerance)
+				{
+					ADD_FAILURE() << What << ": frame " << Frame << " is " << Out[Frame] << ", expected " << Expected;
+					++Failures;
+				}
+			}
+		}
+	} // namespace
+
+	// A 22050 Hz tone at +1200 cents is copied sample for sample (the effective ratio is 1) and panned by the stereo
+	// law for a source 45 degrees to the front left; the spread widens it towards equal gains. A 2D sound gets
+	// 0.70710677 on both channels; played at its own pitch, the ratio is 0.5 and the resampler's output is numpy's
+	// interp at the 16.16 step.
+	TEST(MediaSoundTest, PitchedPositionedAndTwoDimensionalSoundsMatchTheModels)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = MakeTone("tone22", 22050, 0.5, 440);
+		TestBank("media").List(KeyText::MediaList, {FileMedia("tone22", Source.File, 1, 22050, Source.Frames, 32)}).Load();
+		const auto Preset = [](const std::string& Id, double Spread)
+		{
+			return Described(Id, Obj({{KeyText::MaxDistance, Num(1000)},
+			                          {KeyText::Modifiers, Arr({CurveItem(KeyText::PropertySpread, Spread)})}}));
+		};
+		TestBank("presets").List(KeyText::AttenuationPresetList, {Preset("narrow", 0), Preset("half", 50), Preset("wide", 100)}).Load();
+		const auto Sound = [](const std::string& Id, double Cents, double Gain, const char* PresetId)
+		{
+			std::vector<std::pair<const char*, std::string>> Settings = {
+			    {KeyText::Bus, Str("master_lane")}, {KeyText::PropertyPitch, Num(Cents)}, {KeyText::PropertyGain, Num(Gain)}};
+			if (PresetId)
+			{
+				Settings.push_back({KeyText::AttenuationId, Str(PresetId)});
+			}
+			return SoundItem(Id, KeyText::TypeSound, Settings, {MediaOf("tone22")});
+		};
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList, {Sound("narrow_sound", 1200, 0, "narrow"), Sound("half_sound", 1200, 0, "half"),
+		                                     Sound("wide_sound", 1200, 0, "wide"), Sound("flat_sound", 1200, -6, nullptr),
+		                                     Sound("slow_sound", 0, 0, nullptr)})
+		    .Load();
+		Offline.Scene->AddListener(Listener::Create(5));
+		Offline.Source->SetPosition(-1, 0, -1);
+
+		struct Case
+		{
+			const char* Id;
+			float Left;
+			float Right;
+			bool bResampled;
+		};
+		const float Flat = 0.70710677f * DecibelsToGain(-6.0f);
+		const Case Cases[] = {{"narrow_sound", 0.8660254f, 0.5f, false},
+		                      {"half_sound", 0.8164966f, 0.5773503f, false},
+		                      {"wide_sound", 0.70710677f, 0.70710677f, false},
+		                      {"flat_sound", Flat, Flat, false},
+		                      {"slow_sound", 0.70710677f, 0.70710677f, true}};
+		constexpr int Updates = 64;
+		for (const Case& Item : Cases)
+		{
+			const SoundObjectPtr Played = MakeTopLevel(Item.Id);
+			ASSERT_TRUE(Played) << Item.Id;
+			Offline.Play(Played);
+			const auto Rendered = Offline.Render(Updates);
+			const std::vector<float> Left = Channel(Rendered, 0);
+			const std::vector<float> Right = Channel(Rendered, 1);
+			EXPECT_EQ(static_cast<MediaSound&>(*Played).IsResampling(), Item.bResampled) << Item.Id;
+			if (!Item.bResampled)
+			{
+				ExpectScaled(Left, Source.Decoded, Item.Left, 0, Left.size(), 0, std::string(Item.Id) + " left", 1e-4f);
+				ExpectScaled(Right, Source.Decoded, Item.Right, 0, Right.size(), 0, std::string(Item.Id) + " right", 1e-4f);
+			}
+			else
+			{
+				std::ostringstream Input;
+				Input.precision(9);
+				for (const float Sample : Source.Decoded.Interleaved)
+				{
+					Input << Sample << '\n';
+				}
+				std::ostringstream Arguments;
+				Arguments.precision(17);
+				Arguments << "interp 0.5 1 " << Left.size();
+				const std::vector<double> Model = RunModel("output_model.py", Arguments.str(), Input.str());
+				ASSERT_EQ(Model.size(), Left.size());
+				for (size_t Frame = 0; Frame < Left.size(); ++Frame)
+				{
+					ASSERT_NEAR(Left[Frame], Item.Left * Model[Frame], 1e-5) << Item.Id << " frame " << Frame;
+					ASSERT_NEAR(Right[Frame], Item.Right * Model[Frame], 1e-5) << Item.Id << " frame " << Frame;
+				}
+			}
+			if (Item.Id == std::string("narrow_sound"))
+			{
+				std::ostringstream Input;
+				Input.precision(9);
+				for (const float Sample : Left)
+				{
+					Input << Sample << '\n';
+				}
+				const std::vector<double> Peak = RunModel("output_model.py", "peak 44100", Input.str());
+				ASSERT_EQ(Peak.size(), 1u);
+				EXPECT_NEAR(Peak[0], 880.0, 44100.0 / double(Left.size())) << "the octave up";
+			}
+			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
+			Offline.Render(1);
+		}
+	}
+
+	// The low-pass and high-pass properties filter the block before the pan: the 2D output is 0.70710677 x scipy's
+	// lfilter of the media with the amount held per block.
+	TEST(MediaSoundTest, TheToneFiltersShapeTheBlockAsLfilterDoes)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
+		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("dark", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}, {KeyText::PropertyLowPass, Num(60)}},
+		                     {MediaOf("tone44")}),
+		           SoundItem("thin", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}, {KeyText::PropertyHighPass, Num(35)}},
+		                     {MediaOf("tone44")})})
+		    .Load();
+		constexpr int Updates = 40;
+		for (const auto& [Id, Kind, Amount] : {std::tuple{"dark", "lowpass", 60.0f}, std::tuple{"thin", "highpass", 35.0f}})
+		{
+			const SoundObjectPtr Played = MakeTopLevel(Id);
+			Offline.Play(Played);
+			const std::vector<float> Left = Channel(Offline.Render(Updates), 0);
+			std::ostringstream Input;
+			Input.precision(9);
+			for (int Update = 0; Update < Updates; ++Update)
+			{
+				Input << Amount << ' ';
+			}
+			Input << '\n';
+			for (size_t Frame = 0; Frame < Left.size(); ++Frame)
+			{
+				Input << Source.Decoded.At(Frame, 0) << ' ';
+			}
+			const std::vector<double> Reference =
+			    RunReference(std::string("tonefilter ") + Kind + " " + std::to_string(Block), Input.str() + "\n");
+			ASSERT_EQ(Reference.size(), Left.size()) << Id;
+			for (size_t Frame = 0; Frame < Left.size(); ++Frame)
+			{
+				ASSERT_NEAR(Left[Frame], 0.70710677 * Reference[Frame], 1e-5) << Id << " frame " << Frame;
+			}
+			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
+			Offline.Render(1);
+		}
+	}
+
+	// The stereo pan law's left share by direction and spread; left = sqrt(share), right = sqrt(1 - share).
+	TEST(MediaSoundTest, TheStereoPanLawByDirectionAndSpread)
+	{
+		struct Case
+		{
+			Vector3 Relative;
+			float Spread;
+			float Left;
+		};
+		const Case Cases[] = {{{-1, 0, 0}, 0, 1.0f},         {{1, 0, 0}, 0, 0.0f},         {{0, 0, -1}, 0, 0.5f},
+		                      {{0, 0, 1}, 0, 0.5f},          {{-1, 0, -1}, 0, 0.75f},      {{-1, 0, -1}, 50, 2.0f / 3.0f},
+		                      {{-1, 0, -1}, 100, 0.5f},      {{-1, 0, 0}, 100, 0.5f},      {{0, 0, 0}, 0, 0.5f},
+		                      {{-1, 0, 0}, 50, 2.0f / 3.0f}, {{1, 0, 0}, 50, 1.0f / 3.0f}, {{0, 5, 0}, 0, 0.5f}};
+		for (const Case& Item : Cases)
+		{
+			EXPECT_NEAR(MediaSound::StereoLeftShare(Item.Relative, Item.Spread), Item.Left, 1e-6)
+			    << Item.Relative.X << " " << Item.Relative.Y << " " << Item.Relative.Z << " spread " << Item.Spread;
+		}
+	}
+
+	// Cents through the ratio and its clamp, Doppler towards the listener, and a ratio that leaves 1 on the way.
+	TEST(MediaSoundTest, PitchRatiosDopplerAndTheSwitchToTheResampler)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
+		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		TestBank("presets")
+		    .List(KeyText::AttenuationPresetList,
+		          {Described("moving", Obj({{KeyText::MaxDistance, Num(1000)}, {KeyText::DopplerEnabled, Num(1)},
+		                                    {KeyText::DopplerScale, Num(0.5)}}))})
+		    .Load();
+		const auto Sound = [](const std::string& Id, double Cents, const char* PresetId = nullptr)
+		{
+			std::vector<std::pair<const char*, std::string>> Settings = {{KeyText::Bus, Str("master_lane")},
+			                                                             {KeyText::PropertyPitch, Num(Cents)}};
+			if (PresetId)
+			{
+				Settings.push_back({KeyText::AttenuationId, Str(PresetId)});
+			}
+			return SoundItem(Id, KeyText::TypeSound, Settings, {MediaOf("tone44")});
+		};
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList, {Sound("octave", 1200), Sound("two_octaves", 2400), Sound("beyond", 3000),
+		                                     Sound("deep", -9000), Sound("plain", 0), Sound("doppler", 0, "moving")})
+		    .Load();
+		Offline.Scene->AddListener(Listener::Create(5));
+		Offline.Source->SetPosition(0, 0, -10);
+		Offline.Source->SetVelocity(0, 0, 20);
+		SetSpeedOfSound(340.0f);
+		Offline.Render(1);
+		const std::pair<const char*, float> Ratios[] = {{"octave", 2.0f}, {"two_octaves", 4.0f}, {"beyond", 4.0f},
+		                                                {"deep", 0.01f}, {"plain", 1.0f},
+		                                                // Approaching at 20 m/s, scaled by 0.5: c / (c - 10).
+		                                                {"doppler", 340.0f / 330.0f}};
+		// As inside the emitter's pass.
+		Offline.Scene->GetCurrentEmitterRef()->Emitter = Offline.Source;
+		for (const auto& [Id, Ratio] : Ratios)
+		{
+			const SoundObjectPtr Made = MakeTopLevel(Id);
+			ASSERT_TRUE(Made) << Id;
+			Made->Prepare(*Offline.Scene);
+			EXPECT_FLOAT_EQ(Made->GetPitchRatio(*Offline.Scene), Ratio) << Id;
+		}
+		Offline.Scene->GetCurrentEmitterRef()->Emitter.reset();
+
+		const SoundObjectPtr Played = MakeTopLevel("plain");
+		Played->AddPropertyLink(Key::PropertyPitch, HashName("bend"));
+		auto& Media = static_cast<MediaSound&>(*Played);
+		Offline.Play(Played);
+		const auto Bend = [&](float Value)
+		{
+			PropertyValue Stored;
+			Stored.MakeFloat(Value);
+			Offline.Source->SetParameterValue(HashName("bend"), Stored);
+		};
+		Bend(1.0f);
+		Offline.Render(4);
+		EXPECT_FALSE(Media.IsResampling()) << "ratio 1 copies";
+		Bend(1.1f);
+		Offline.Render(4);
+		EXPECT_TRUE(Media.IsResampling());
+		Bend(1.0f);
+		const auto Rendered = Offline.Render(4);
+		EXPECT_TRUE(Media.IsResampling()) << "once on the resampler, it stays there";
+		EXPECT_GT(std::fabs(Channel(Rendered, 0)[10]), 0.0f);
+		SetSpeedOfSound(343.0f);
+	}
+
+	// Two failed reads after the start keep the sound in time: the blocks stay silent and the media resumes two
+	// blocks further on. A gap above three blocks latches: the sound then waits and resumes where the media was.
+	TEST(MediaSoundTest, ShortUnderrunsKeepTimeAndLongOnesLatch)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
+		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList, {SoundItem("gappy", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}},
+		                                               {MediaOf("tone44")})})
+		    .Load();
+		struct Case
+		{
+			int Stalls;
+			bool bLatched;
+			int64_t PositionAfter;
+			// Where the output resumes, and the media frame it resumes with.
+			size_t ResumeFrame;
+			ptrdiff_t Shift;
+		};
+		// Five failures: three keep time, the fourth latches, and the media resumes where it stopped.
+		const Case Cases[] = {{2, false, 10 * Block, 3 * Block, 0}, {5, true, 8 * Block, 6 * Block, 5 * Block}};
+		for (const Case& Item : Cases)
+		{
+			auto Played = MakeAs<StallingSound>("gappy");
+			Played->StallFrom = 1;
+			Played->StallCount = Item.Stalls;
+			Offline.Play(Played);
+			const std::vector<float> Left = Channel(Offline.Render(10), 0);
+			EXPECT_EQ(Played->IsUnderrunLatched(), Item.bLatched) << Item.Stalls;
+			EXPECT_EQ(Played->GetPosition(), Item.PositionAfter) << Item.Stalls;
+			ExpectScaled(Left, Source.Decoded, 0.70710677f, 0, Block, 0, "before the gap");
+			ExpectScaled(Left, Source.Decoded, 0.0f, Block, Item.ResumeFrame, 0, "the gap");
+			ExpectScaled(Left, Source.Decoded, 0.70710677f, Item.ResumeFrame, Left.size(), Item.Shift, "after the gap");
+			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
+			Offline.Render(1);
+		}
+	}
+
+	// Inaudible with the virtual behaviour, a sound keeps time: after a short silence it skips what it missed in its
+	// source; after a second it has given up its source, and heard again it opens a new one at the position it
+	// reached.
+	TEST(MediaSoundTest, ALongInaudibleSoundFreesItsSourceAndResumesInTime)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = MakeTone("long44", 44100, 3.0, 250);
+		TestBank("media").List(KeyText::MediaList, {FileMedia("long44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		TestBank("presets").List(KeyText::AttenuationPresetList, {Described("near", Obj({{KeyText::MaxDistance, Num(100)}}))}).Load();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("ghost", KeyText::TypeSound,
+		                     {{KeyText::Bus, Str("master_lane")}, {KeyText::AttenuationId, Str("near")},
+		                      {KeyText::InaudibleBehaviour, Str(KeyText::InaudibleVirtual)}},
+		                     {MediaOf("long44")})})
+		    .Load();
+		// A short silence keeps the source and skips what was missed; a second of it frees the source.
+		const std::pair<int, bool> Cases[] = {{100, false}, {int(44100 / Block) + 8, true}};
+		for (const auto& [Silent, bReleased] : Cases)
+		{
+			const SoundObjectPtr Played = MakeTopLevel("ghost");
+			auto& Media = static_cast<MediaSound&>(*Played);
+			Offline.Play(Played);
+			Offline.SetDistance(10);
+			Offline.Render(4);
+			ASSERT_TRUE(Media.GetSource());
+			Offline.SetDistance(1000);
+			Offline.Render(Silent);
+			EXPECT_EQ(Played->GetState(), SoundState::Virtual) << Silent;
+			EXPECT_EQ(!Media.GetSource(), bReleased) << Silent;
+			Offline.SetDistance(10);
+			const int64_t Resumed = Played->GetPosition();
+			const std::vector<float> Left = Channel(Offline.Render(4), 0);
+			ASSERT_TRUE(Media.GetSource()) << Silent;
+			EXPECT_EQ(Played->GetState(), SoundState::Playing) << Silent;
+			// The first block fades in; the rest is the media from the position reached.
+			ExpectScaled(Left, Source.Decoded, 0.70710677f, Block, Left.size(), -Resumed,
+			             "after " + std::to_string(Silent) + " silent blocks");
+			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
+			Offline.Render(1);
+		}
+	}
+
+	// Catching up compares whole positions: a sound heard again exactly 2^32 samples after it fell silent (about
+	// 27 hours) still skips them, and an endless loop resumes at that position within its media.
+	TEST(MediaSoundTest, CatchUpCountsPositionsPastTwoToTheThirtyTwo)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = MakeTone("long44", 44100, 3.0, 250);
+		TestBank("media").List(KeyText::MediaList, {FileMedia("long44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const ObjectDescription* Media = GObjectDatabase.Get()->FindMediaDescription(HashName("long44"));
+		ASSERT_EQ(GMediaCache.Get()->LoadForBank(*Media, {Key::BankKindPredecode, 0.5f}), 0u);
+		for (int Tick = 0; Tick < 1000 && GMediaCache.Get()->GetPendingDecodeCount(); ++Tick)
+		{
+			GMediaCache.Get()->Tick();
+		}
+		TestBank("presets").List(KeyText::AttenuationPresetList, {Described("near", Obj({{KeyText::MaxDistance, Num(100)}}))}).Load();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("drone", KeyText::TypeSound,
+		                     {{KeyText::Bus, Str("master_lane")}, {KeyText::AttenuationId, Str("near")},
+		                      {KeyText::LoopCount, Num(-1)}, {KeyText::InaudibleBehaviour, Str(KeyText::InaudibleVirtual)}},
+		                     {MediaOf("long44")})})
+		    .Load();
+		const SoundObjectPtr Played = MakeTopLevel("drone");
+		Offline.Play(Played);
+		Offline.SetDistance(10);
+		Offline.Render(4);
+		Offline.SetDistance(1000);
+		Offline.Render(10);
+		ASSERT_EQ(Played->GetState(), SoundState::Virtual);
+		ASSERT_NE(Played->GetSilentSince(), -2);
+		const int64_t Resumed = Played->GetSilentSince() + (int64_t(1) << 32);
+		Played->SetPosition(Resumed);
+		Offline.SetDistance(10);
+		const std::vector<float> Left = Channel(Offline.Render(4), 0);
+		ASSERT_EQ(Played->GetState(), SoundState::Playing);
+		const size_t Length = Source.Decoded.Frames();
+		for (size_t Frame = Block; Frame < Left.size(); ++Frame)
+		{
+			const float Expected = 0.70710677f * Source.Decoded.At(size_t((Resumed + int64_t(Frame)) % int64_t(Length)), 0);
+			ASSERT_NEAR(Left[Frame], Expected, 1e-6) << "frame " << Frame;
+		}
+	}
+
+	// Lengths over loops and rates, and the silent timed sound.
+	TEST(MediaSoundTest, LengthsOverLoopsAndTheSilentTimedSound)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = MakeTone("thousand", 44100, 1000.0 / 44100.0, 300);
+		ASSERT_EQ(Source.Frames, 1000u);
+		TestBank("media")
+		    .List(KeyText::MediaList, {FileMedia("thousand", Source.File, 1, 44100, 1000, 32),
+		                               FileMedia("half_rate", Source.File, 1, 22050, 1000, 32), SilenceMedia("second", 1.0)})
+		    .Load();
+		const std::string Cues = Obj({{KeyText::Id, Str("thousand")},
+		                              {KeyText::CuePoints, Arr({Obj({{KeyText::Label, Str(KeyText::CueEntry)},
+		                                                             {KeyText::CuePosition, Num(100.0 / 44100.0)}}),
+		                                                        Obj({{KeyText::Label, Str(KeyText::CueExit)},
+		                                                             {KeyText::CuePosition, Num(900.0 / 44100.0)}})})}});
+		const auto Sound = [](const std::string& Id, const char* Type, double Loops, std::pair<const char*, std::string> Media)
+		{
+			return SoundItem(Id, Type, {{KeyText::Bus, Str("master_lane")}, {KeyText::LoopCount, Num(Loops)}}, {Media});
+		};
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {Sound("looped", KeyText::TypeSound, 3, {KeyText::Source, Cues}),
+		           Sound("endless", KeyText::TypeSound, -1, MediaOf("thousand")),
+		           Sound("slow", KeyText::TypeSound, 1, MediaOf("half_rate")),
+		           Sound("quiet", KeyText::TypeSound, 2, MediaOf("second")),
+		           Sound("quiet_forever", KeyText::TypeMusicSegment, -1, MediaOf("second"))})
+		    .Load();
+		const std::pair<const char*, int64_t> Lengths[] = {{"looped", 2600}, {"endless", -1}, {"slow", 2000}, {"quiet", 88200},
+		                                                   {"quiet_forever", -1}};
+		for (const auto& [Id, Expected] : Lengths)
+		{
+			const SoundObjectPtr Made = MakeTopLevel(Id);
+			ASSERT_TRUE(Made) << Id;
+			int64_t Length = 0;
+			EXPECT_EQ(static_cast<MediaSound&>(*Made).ComputeLength(Length, 44100), 0u) << Id;
+			EXPECT_EQ(Length, Expected) << Id;
+		}
+
+		// The silent sound keeps time to its end and leaves the bus silent.
+		const SoundObjectPtr Quiet = MakeTopLevel("quiet");
+		ASSERT_TRUE(dynamic_cast<LoopedMediaSound*>(Quiet.get()));
+		Offline.Play(Quiet);
+		int Updates = 0;
+		float Loudest = 0.0f;
+		while (!Quiet->IsFinished() && Updates < 2000)
+		{
+			for (const float Sample : Channel(Offline.Render(1), 0))
+			{
+				Loudest = std::max(Loudest, std::fabs(Sample));
+			}
+			++Updates;
+		}
+		EXPECT_EQ(Quiet->GetPosition(), 88200);
+		EXPECT_EQ(Updates, int((88200 + Block - 1) / Block));
+		EXPECT_EQ(Loudest, 0.0f);
+		EXPECT_FALSE(static_cast<MediaSound&>(*Quiet).GetSource()) << "never opens its media";
+	}
+
+	// A sound whose send set follows a switch moves its send when the switch changes: the old send fades out and
+	// is dropped, the new one fades in.
+	TEST(MediaSoundTest, SendsFollowTheSwitchWithAFade)
+	{
+		OfflineRig Offline;
+		Offline.Open({BusItem("wet_lane", KeyText::Bus, "Wet", "master_lane"), BusItem("dry_lane", KeyText::Bus, "Dry", "master_lane")});
+		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
+		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const auto Set = [](const char* Value, const char* BusId)
+		{
+			return Obj({{KeyText::Settings, Obj({{KeyText::States, Arr({Str(Value)})}, {KeyText::Bus, Str(BusId)}})}});
+		};
+		TestBank("sounds")
+		    .List(KeyText::SwitchList, {Described("weather", Obj({}))})
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("rainy", KeyText::TypeSound,
+		                     {{KeyText::Bus, Str("master_lane")},
+		                      {KeyText::SendMap, Obj({{KeyText::SwitchList, Arr({Str("weather")})},
+		                                              {KeyText::ReportCases, Arr({Set("rain", "wet_lane"), Set("sun", "dry_lane"),
+		                                                                          Obj({{KeyText::Label, Str("no bus")}})})},
+		                                              {KeyText::Send, Num(-6)},
+		                                              {KeyText::SendFadeSeconds, Num(0.01)}})}},
+		                     {MediaOf("tone44")})})
+		    .Load();
+		const auto Weather = [&](const char* Value)
+		{
+			PropertyValue Stored;
+			Stored.MakeNameId(HashName(Value));
+			Offline.Source->SetParameterValue(HashName("weather"), Stored);
+		};
+		Weather("rain");
+		const SoundObjectPtr Played = MakeTopLevel("rainy");
+		auto& Media = static_cast<MediaSound&>(*Played);
+		ASSERT_EQ(Media.GetSendSets().size(), 2u) << "the item without a bus is passed over";
+		EXPECT_EQ(Media.GetSendSets()[0].BusId, HashName("dry_lane")) << "kept in reverse order";
+		Offline.Play(Played);
+		Offline.Render(8);
+		ASSERT_EQ(Media.GetSends().size(), 1u);
+		EXPECT_EQ(Media.GetSends()[0].GetTargetBusId(), HashName("wet_lane"));
+
+		Weather("sun");
+		Offline.Render(2);
+		ASSERT_EQ(Media.GetSends().size(), 2u) << "the old send stays while it fades";
+		EXPECT_EQ(Media.GetChosenSendBus(), HashName("dry_lane"));
+		EXPECT_EQ(Media.GetSends()[0].GetFade().State, FadeFalling);
+		EXPECT_EQ(Media.GetSends()[1].GetTargetBusId(), HashName("dry_lane"));
+		EXPECT_EQ(Media.GetSends()[1].GetFade().State, FadeRising);
+		Offline.Render(int(0.01 * 44100 / Block) + 4);
+		ASSERT_EQ(Media.GetSends().size(), 1u);
+		EXPECT_EQ(Media.GetSends()[0].GetTargetBusId(), HashName("dry_lane"));
+		EXPECT_NEAR(Media.GetSends()[0].GetFade().GetValue(), DecibelsToGain(-6.0f), 1e-4);
+
+		Weather("snow");
+		Offline.Render(1);
+		EXPECT_EQ(Media.GetChosenSendBus(), Key::NoValue) << "no set matches";
+	}
+
+	// The switch proxy picks its child once from the switch or its default, and its subscribers hear the child.
+	TEST(MediaSoundTest, TheSwitchProxyChoosesOnceAndPassesItsWorkOn)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		GNotificationManager.Create();
+		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
+		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const auto Entry = [](const char* Value, const char* Child)
+		{
+			return Obj({{KeyText::Id, Str(Value)}, {KeyText::SoundObjectList, Arr({Obj({{KeyText::Id, Str(Child)}})})}});
+		};
+		const std::string Entries = Arr({Entry("rain", "drops"), Entry("sun", "birds")});
+		const auto Proxy = [&](const std::string& Id, std::vector<std::pair<const char*, std::string>> Settings)
+		{
+			Settings.push_back({KeyText::Bus, Str("master_lane")});
+			Settings.push_back({KeyText::States, Entries});
+			return SoundItem(Id, KeyText::TypeSwitchProxy, Settings);
+		};
+		const auto Leaf = [](const std::string& Id)
+		{ return SoundItem(Id, KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}}, {MediaOf("tone44")}); };
+		TestBank("sounds")
+		    .List(KeyText::SwitchList, {Described("weather", Obj({}))})
+		    .List(KeyText::SoundObjectList,
+		          {Proxy("by_weather", {{KeyText::Switch, Str("weather")}, {KeyText::DefaultState, Str("sun")}}),
+		           Proxy("unset", {}), Proxy("fog_only", {{KeyText::DefaultState, Str("fog")}}), Leaf("drops"), Leaf("birds")})
+		    .Load();
+		const auto Weather = [&](const char* Value)
+		{
+			PropertyValue Stored;
+			Stored.MakeNameId(HashName(Value));
+			Offline.Source->SetParameterValue(HashName("weather"), Stored);
+		};
+
+		struct Case
+		{
+			const char* Id;
+			const char* Weather;
+			const char* Child;
+		};
+		const Case Cases[] = {{"by_weather", "rain", "drops"}, {"by_weather", nullptr, "birds"}, {"unset", "rain", nullptr},
+		                      {"fog_only", "rain", nullptr}};
+		for (const Case& Item : Cases)
+		{
+			Offline.Source->SetParameterValue(HashName("weather"), PropertyValue());
+			if (Item.Weather)
+			{
+				Weather(Item.Weather);
+			}
+			const SoundObjectPtr Made = MakeTopLevel(Item.Id);
+			auto* Chooser = dynamic_cast<SwitchProxyContainer*>(Made.get());
+			ASSERT_TRUE(Chooser) << Item.Id;
+			Offline.Play(Made);
+			Offline.Render(2);
+			if (!Item.Child)
+			{
+				EXPECT_TRUE(Made->IsFinished()) << Item.Id;
+				continue;
+			}
+			ASSERT_TRUE(Chooser->GetChild()) << Item.Id;
+			EXPECT_EQ(Chooser->GetChild()->GetDescriptionRef().DescriptionId, HashName(Item.Child)) << Item.Id;
+			EXPECT_EQ(Made->GetPosition(), 2 * int64_t(Block)) << Item.Id;
+			Made->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
+			Offline.Render(1);
+		}
+
+		// Without switch and default, the first schedule ends it with 0x80080014; so does a value without an entry.
+		for (const char* Id : {"unset", "fog_only"})
+		{
+			const SoundObjectPtr Made = MakeTopLevel(Id);
+			EXPECT_EQ(Made->Schedule(*Offline.Scene), SwitchProxyResult::NoValue) << Id;
+			EXPECT_TRUE(Made->IsFinished()) << Id;
+		}
+		uint32_t ChildId = 0;
+		auto Chooser = std::static_pointer_cast<SwitchProxyContainer>(MakeTopLevel("unset"));
+		EXPECT_EQ(Chooser->FindChildForValue(HashName("fog"), ChildId), SwitchProxyResult::NoEntry);
+		EXPECT_EQ(Chooser->FindChildForValue(HashName("sun"), ChildId), 0u);
+		EXPECT_EQ(ChildId, HashName("birds"));
+		EXPECT_EQ(Chooser->SetPosition(10), SoundObjectResult::UnpositionedParent) << "no child to move";
+
+		// A change of the switch while it plays keeps the child; a position set moves the child only. The child
+		// carries the proxy's subscriptions, so its start reaches them.
+		TestBank("notes")
+		    .List(KeyText::NotificationSetList,
+		          {Obj({{KeyText::Id, Str("began")}, {KeyText::Type, Str("notification_definition_1pqvgqn")},
+		                {KeyText::Settings, Obj({{"event", Str("start")}})}}),
+		           Obj({{KeyText::Id, Str("set.weather")}, {KeyText::Label, Str("Weather")},
+		                {KeyText::Type, Str(KeyText::TypeNotificationSet)},
+		                {KeyText::Settings, Obj({{"definitions_zi0mbh8", Arr({Obj({{KeyText::Id, Str("began")}})})},
+		                                         {"objects_zc0rber", Arr({Str("by_weather")})}})}})})
+		    .Load();
+		ASSERT_EQ(GNotificationManager.Get()->RegisterSet(7, "Weather", nullptr, nullptr), 0u);
+		Weather("rain");
+		const SoundObjectPtr Steady = MakeTopLevel("by_weather");
+		auto& Proxied = static_cast<SwitchProxyContainer&>(*Steady);
+		Offline.Play(Steady);
+		Offline.Render(2);
+		const SoundObjectPtr First = Proxied.GetChild();
+		ASSERT_TRUE(First);
+		Weather("sun");
+		Offline.Render(2);
+		EXPECT_EQ(Proxied.GetChild(), First);
+		const auto* Subscribed = GNotificationManager.Get()->FindSubscriptions(HashName("by_weather"));
+		ASSERT_TRUE(Subscribed && First->GetCopiedSubscriptions());
+		EXPECT_EQ(*First->GetCopiedSubscriptions(), *Subscribed);
+		const int64_t Before = Steady->GetPosition();
+		EXPECT_EQ(Steady->SetPosition(5000), 0u);
+		EXPECT_EQ(First->GetPosition(), 5000);
+		EXPECT_EQ(Steady->GetPosition(), Before);
+		EXPECT_TRUE(First->IsStarted());
+		GNotificationManager.Destroy();
+	}
+
+	// A container's subscriptions (its own description's and those copied to it) reach its child and grandchild,
+	// once each, so their start and stop reach the container's subscribers.
+	TEST(MediaSoundTest, AContainerCopiesItsSubscriptionsToItsChild)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		GNotificationManager.Create();
+		TestBank("notes")
+		    .List(KeyText::NotificationSetList,
+		          {Obj({{KeyText::Id, Str("began")}, {KeyText::Type, Str("notification_definition_1pqvgqn")},
+		                {KeyText::Settings, Obj({{"event", Str("start")}})}}),
+		           Obj({{KeyText::Id, Str("set.weather")}, {KeyText::Label, Str("Weather")},
+		                {KeyText::Type, Str(KeyText::TypeNotificationSet)},
+		                {KeyText::Settings, Obj({{"definitions_zi0mbh8", Arr({Obj({{KeyText::Id, Str("began")}})})},
+		                                         {"objects_zc0rber", Arr({Str("outer")})}})}})})
+		    .List(KeyText::SoundObjectList, {SoundItem("outer", KeyText::TypeSound), SoundItem("inner", KeyText::TypeSound)})
+		    .Load();
+		ASSERT_EQ(GNotificationManager.Get()->RegisterSet(7, "Weather", nullptr, nullptr), 0u);
+		const std::vector<NotificationSubscription>* Own = GNotificationManager.Get()->FindSubscriptions(HashName("outer"));
+		ASSERT_TRUE(Own);
+		ASSERT_FALSE(Own->empty());
+		auto Outer = MakeTestSound("outer");
+		auto Inner = MakeTestSound("inner");
+		auto Innermost = MakeTestSound("inner");
+		EXPECT_FALSE(Inner->GetCopiedSubscriptions());
+		Outer->CopySubscriptionsTo(*Inner);
+		Outer->CopySubscriptionsTo(*Inner);
+		ASSERT_TRUE(Inner->GetCopiedSubscriptions());
+		EXPECT_EQ(*Inner->GetCopiedSubscriptions(), *Own) << "copied once";
+		Inner->CopySubscriptionsTo(*Innermost);
+		ASSERT_TRUE(Innermost->GetCopiedSubscriptions());
+		EXPECT_EQ(*Innermost->GetCopiedSubscriptions(), *Own) << "handed down";
+		Innermost->CopySubscriptionsTo(*Outer);
+		EXPECT_EQ(*Outer->GetCopiedSubscriptions(), *Own);
+		GNotificationManager.Destroy();
+	}
+
+	// A tempo media sound ends in the update that fails, and holds back its parent only while its source waits.
+	TEST(MediaSoundTest, TempoMediaSoundsEndOnAFailedUpdate)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
+		TestBank("media")
+		    .List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32),
+		                               FileMedia("empty", Source.File, 1, 44100, 0, 32)})
+		    .Load();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("phrase", KeyText::TypeMusicSegment, {{KeyText::Bus, Str("master_lane")}, {KeyText::Tempo, Num(120)}},
+		                     {MediaOf("tone44")}),
+		           SoundItem("hollow", KeyText::TypeMusicSegment, {{KeyText::Bus, Str("master_lane")}}, {MediaOf("empty")})})
+		    .Load();
+		const SoundObjectPtr Phrase = MakeTopLevel("phrase");
+		ASSERT_TRUE(dynamic_cast<TempoMediaSound*>(Phrase.get()));
+		EXPECT_FALSE(Phrase->IsWaitingForData()) << "no source yet";
+		const SoundObjectPtr Hollow = MakeTopLevel("hollow");
+		Offline.Play(Hollow);
+		Offline.Play(Phrase);
+		Offline.Render(1);
+		EXPECT_TRUE(Hollow->IsFinished()) << "a media length of 0 cannot be measured";
+		EXPECT_FALSE(Phrase->IsFinished());
+		EXPECT_FALSE(Phrase->IsWaitingForData()) << "inline decoding never waits";
+	}
+} // namespace aumbra::test

@@ -1,15 +1,17 @@
-// A fishing event's expansion against a bare loop of the same period steps: a daily event begun ten years before
-// the asked time, expanded to find what runs at that time.
+// A fishing event's and a contract schedule's expansion against a bare loop of the same period steps: a daily row
+// begun ten years before the asked time, expanded to find what runs at that time.
 
 #include "BenchSupport.h"
 
 #include "GameDB/GameDB.h"
+#include "LiveContent/ContractScheduling.h"
 #include "LiveContent/FishingSchedules.h"
 #include "LiveContent/LiveContentTime.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -29,6 +31,7 @@ namespace
 		double Ratio = 0.0;
 	};
 	FResult Result;
+	FResult ContractResult;
 
 	GameDB MakeDb()
 	{
@@ -39,6 +42,7 @@ namespace
 		Row.LengthHours = 2.5f;
 		Row.Frequency = int32(EEventFrequency::Daily);
 		Row.FrequencyPeriod = 1;
+		Db.ContractSchedules.push_back({"2014.05.01-18.00.00", 2.5f, int32(EEventFrequency::Daily), 1, 0});
 		return Db;
 	}
 
@@ -54,16 +58,18 @@ namespace
 		return Steps;
 	}
 
-	void BM_CollectFishingEventsAgainstBareSteps(benchmark::State& State)
+	// Times Collect(Db) (one expansion; false when it does not find the one occurrence) against the bare steps.
+	template <typename TCollect>
+	void TimeAgainstBareSteps(benchmark::State& State, TCollect&& Collect, FResult& Out, const char* Label)
 	{
 		const GameDB Db = MakeDb();
-		Result.Steps = CountSteps();
-		const auto Bare = [] {
+		Out.Steps = CountSteps();
+		const auto Bare = [&Out] {
 			const double Start = FClock::now();
 			for (int Repeat = 0; Repeat < Repeats; ++Repeat)
 			{
 				FDateTime Time(2014, 5, 1, 18);
-				for (int64 Step = 0; Step < Result.Steps; ++Step)
+				for (int64 Step = 0; Step < Out.Steps; ++Step)
 				{
 					Time = AdvanceDateByPeriod(Time, EEventFrequency::Daily, 1);
 					benchmark::DoNotOptimize(Time);
@@ -71,35 +77,60 @@ namespace
 			}
 			return FClock::now() - Start;
 		};
-		const auto Subject = [&Db] {
+		const auto Subject = [&Db, &Collect] {
 			const double Start = FClock::now();
 			for (int Repeat = 0; Repeat < Repeats; ++Repeat)
 			{
-				const TArray<FWGFishingConfigEventInfo> Events = CollectFishingEvents(Db, To, To, true);
-				if (Events.size() != 1)
+				if (!Collect(Db))
 				{
 					return -1.0;
 				}
-				benchmark::DoNotOptimize(Events.data());
 			}
 			return FClock::now() - Start;
 		};
 		TrekwoodBench::FPairedMedians Times;
-		if (!TrekwoodBench::TimeInTurn(State, Bare, Subject, "the event is not found", Times))
+		if (!TrekwoodBench::TimeInTurn(State, Bare, Subject, "the occurrence is not found", Times))
 		{
 			return;
 		}
-		Result.BareSeconds = Times.Bare / Repeats;
-		Result.SubjectSeconds = Times.Subject / Repeats;
-		Result.Ratio = Times.Ratio;
-		State.counters["steps"] = double(Result.Steps);
-		State.counters["bare_us"] = Result.BareSeconds * 1e6;
-		State.counters["collect_us"] = Result.SubjectSeconds * 1e6;
-		State.counters["ratio"] = Result.Ratio;
+		Out.BareSeconds = Times.Bare / Repeats;
+		Out.SubjectSeconds = Times.Subject / Repeats;
+		Out.Ratio = Times.Ratio;
+		State.counters["steps"] = double(Out.Steps);
+		State.counters["bare_us"] = Out.BareSeconds * 1e6;
+		State.counters[Label] = Out.SubjectSeconds * 1e6;
+		State.counters["ratio"] = Out.Ratio;
+	}
+
+	void BM_CollectFishingEventsAgainstBareSteps(benchmark::State& State)
+	{
+		TimeAgainstBareSteps(
+			State,
+			[](const GameDB& Db)
+			{
+				const TArray<FWGFishingConfigEventInfo> Events = CollectFishingEvents(Db, To, To, true);
+				benchmark::DoNotOptimize(Events.data());
+				return Events.size() == 1;
+			},
+			Result, "collect_us");
+	}
+
+	void BM_CollectScheduledContractsAgainstBareSteps(benchmark::State& State)
+	{
+		TimeAgainstBareSteps(
+			State,
+			[](const GameDB& Db)
+			{
+				const TArray<FWGContractSchedulingInfo> Contracts = CollectScheduledContracts(Db, To, To, true);
+				benchmark::DoNotOptimize(Contracts.data());
+				return Contracts.size() == 1 && Contracts[0].StartTime == FDateTime(2024, 5, 1, 18);
+			},
+			ContractResult, "collect_us");
 	}
 } // namespace
 
 BENCHMARK(BM_CollectFishingEventsAgainstBareSteps)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_CollectScheduledContractsAgainstBareSteps)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int Argc, char** Argv)
 {
@@ -110,9 +141,12 @@ int main(int Argc, char** Argv)
 	}
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
-	std::printf("CollectFishingEvents over %lld daily steps: %.1f us, bare steps %.1f us, ratio %.3f (target <= %.1f): "
-	            "%s\n",
-	            static_cast<long long>(Result.Steps), Result.SubjectSeconds * 1e6, Result.BareSeconds * 1e6,
-	            Result.Ratio, TargetRatio, Result.Ratio <= TargetRatio ? "within" : "OVER");
+	for (const auto& [Name, Figures] : {std::pair{"CollectFishingEvents", &Result},
+	                                     std::pair{"CollectScheduledContracts", &ContractResult}})
+	{
+		std::printf("%s over %lld daily steps: %.1f us, bare steps %.1f us, ratio %.3f (target <= %.1f): %s\n", Name,
+		            static_cast<long long>(Figures->Steps), Figures->SubjectSeconds * 1e6, Figures->BareSeconds * 1e6,
+		            Figures->Ratio, TargetRatio, Figures->Ratio <= TargetRatio ? "within" : "OVER");
+	}
 	return 0;
 }

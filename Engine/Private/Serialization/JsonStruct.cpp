@@ -303,6 +303,21 @@ namespace JsonStructDetail
 		return FString(Buffer.GetString(), Buffer.GetSize());
 	}
 
+	bool ReadValue(const rapidjson::Value& Value, const std::function<void(FJsonArchive&)>& Root, FString* OutError)
+	{
+		FJsonReadArchive Archive(Value);
+		Root(Archive);
+		if (!Archive.IsOk())
+		{
+			if (OutError)
+			{
+				*OutError = Archive.GetError();
+			}
+			return false;
+		}
+		return true;
+	}
+
 	bool Read(std::string_view Text, const std::function<void(FJsonArchive&)>& Root, FString* OutError)
 	{
 		rapidjson::Document Document;
@@ -317,16 +332,6 @@ namespace JsonStructDetail
 			}
 			return false;
 		}
-		FJsonReadArchive Archive(Document);
-		Root(Archive);
-		if (!Archive.IsOk())
-		{
-			if (OutError)
-			{
-				*OutError = Archive.GetError();
-			}
-			return false;
-		}
-		return true;
+		return ReadValue(Document, Root, OutError);
 	}
 }

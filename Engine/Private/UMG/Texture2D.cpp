@@ -42,3 +42,19 @@ bool UTexture2D::LoadFromFile(const FString& Path, FString& Error)
 	SizeY = static_cast<int32>(Height);
 	return true;
 }
+
+UTexture2D* UTexture2D::CreateTransient(int32 InSizeX, int32 InSizeY, EPixelFormat InFormat, UObject* Outer)
+{
+	// Four bytes a pixel must stay addressable by an int32 count, as the engine's bulk data is.
+	if (InSizeX < 1 || InSizeY < 1 || InFormat != EPixelFormat::PF_B8G8R8A8 ||
+	    int64(InSizeX) * InSizeY > int64(0x7FFFFFFF) / 4)
+	{
+		return nullptr;
+	}
+	UTexture2D* Texture = NewObject<UTexture2D>(Outer);
+	Texture->SizeX = InSizeX;
+	Texture->SizeY = InSizeY;
+	Texture->PixelFormat = InFormat;
+	Texture->MipData.assign(size_t(InSizeX) * size_t(InSizeY) * 4, 0);
+	return Texture;
+}

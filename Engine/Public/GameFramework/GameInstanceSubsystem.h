@@ -63,6 +63,14 @@ void RegisterGameInstanceSubsystem()
 	Classes.push_back(MakeSubsystemClass<T>());
 }
 
+// The module's shutdown undoes its registration; game instances made later go without the class.
+template <typename T>
+void UnregisterGameInstanceSubsystem()
+{
+	TArray<FSubsystemClass>& Classes = GetRegisteredGameInstanceSubsystems();
+	std::erase_if(Classes, [](const FSubsystemClass& Class) { return Class.Type == std::type_index(typeid(T)); });
+}
+
 class FSubsystemCollectionBase
 {
 public:

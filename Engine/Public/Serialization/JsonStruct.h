@@ -21,6 +21,8 @@
 #include "Core/Guid.h"
 #include "Core/String.h"
 
+#include <rapidjson/fwd.h>
+
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -204,6 +206,8 @@ namespace JsonStructDetail
 	// Parses Text and reads its top-level object with Root; false with a message when the text is not a JSON object
 	// or does not fit.
 	bool Read(std::string_view Text, const std::function<void(FJsonArchive&)>& Root, FString* OutError);
+	// Reads an already parsed value with Root, by the same rules.
+	bool ReadValue(const rapidjson::Value& Value, const std::function<void(FJsonArchive&)>& Root, FString* OutError);
 }
 
 // The struct as pretty-printed JSON text.
@@ -218,4 +222,11 @@ template <CJsonStruct T>
 bool JsonStringToStruct(std::string_view Text, T& Out, FString* OutError = nullptr)
 {
 	return JsonStructDetail::Read(Text, [&Out](FJsonArchive& Ar) { JsonSerialize(Ar, Out); }, OutError);
+}
+
+// Reads an already parsed JSON value into Out, by the same rules as JsonStringToStruct.
+template <CJsonStruct T>
+bool JsonValueToStruct(const rapidjson::Value& Value, T& Out, FString* OutError = nullptr)
+{
+	return JsonStructDetail::ReadValue(Value, [&Out](FJsonArchive& Ar) { JsonSerialize(Ar, Out); }, OutError);
 }

@@ -148,4 +148,30 @@ namespace
 			EXPECT_EQ(Texture.GetSizeX(), 3);
 		}
 	}
+
+	TEST(Texture2D, ATransientTextureHoldsZeroedPixelsOfItsSizeOrIsNotMade)
+	{
+		UTexture2D* Made = UTexture2D::CreateTransient(3, 2);
+		ASSERT_NE(Made, nullptr);
+		EXPECT_EQ(Made->GetSizeX(), 3);
+		EXPECT_EQ(Made->GetSizeY(), 2);
+		EXPECT_EQ(Made->GetPixelFormat(), EPixelFormat::PF_B8G8R8A8);
+		EXPECT_EQ(Made->GetMipData(), TArray<uint8>(24, 0));
+		EXPECT_TRUE(DestroyObject(Made));
+
+		const struct
+		{
+			int32 X;
+			int32 Y;
+			EPixelFormat Format;
+		} Refused[] = {{0, 2, EPixelFormat::PF_B8G8R8A8},
+		               {2, -1, EPixelFormat::PF_B8G8R8A8},
+		               {2, 2, EPixelFormat::PF_Unknown},
+		               // More bytes than an int32 counts.
+		               {32768, 16384, EPixelFormat::PF_B8G8R8A8}};
+		for (const auto& Case : Refused)
+		{
+			EXPECT_EQ(UTexture2D::CreateTransient(Case.X, Case.Y, Case.Format), nullptr) << Case.X << "x" << Case.Y;
+		}
+	}
 } // namespace

@@ -104,9 +104,11 @@ namespace Trekwood
 			 "tone"},
 			{"live",
 			 "Show the live content at a moment: seconds since 2020, the weekly challenge, the daily fish, the "
-			 "weekly fishing region and the fishing event",
+			 "weekly fishing region, the fishing event, the contracts and, with a statistics file, the community goal",
 			 WithClockOptions({{"content", true, "content folder (default: the repository's Content/)"},
 			                   {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			                   {"until", true, "the end of the window of upcoming contracts, ISO 8601"},
+			                   {"stats", true, "a globalStats.json whose community-goal records to read"},
 			                   {"help", false, "show what the command prints"}}),
 			 &RunLive},
 			{"particles",

@@ -7,9 +7,20 @@
 
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBFiles.h"
+#include "LiveContent/CommunityGoal.h"
+#include "LiveContent/CommunityGoalClock.h"
+#include "LiveContent/CommunityGoalStats.h"
+#include "LiveContent/ContractScheduling.h"
 #include "LiveContent/FishingSchedules.h"
 #include "LiveContent/LiveContentTime.h"
 #include "LiveContent/WeeklyChallenges.h"
+#include "Logging/OutputDevice.h"
+#include "Misc/FileHelper.h"
+#include "Simulation/SimChallengePeriods.h"
+#include "Simulation/SimRunState.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
 
 #include <cstdio>
 #include <memory>
@@ -31,8 +42,17 @@ namespace Trekwood
 			"  weekly_region.*            the fishing region of the local week: row, modifier, start, end and the\n"
 			"                             values its modifier overrides\n"
 			"  fishing_event.*            the fishing event running at local time, or none\n"
+			"  contracts.running          the contracts running at UTC now: row, start and end of each (the\n"
+			"                             schedule's placeholder when none runs)\n"
+			"  contracts.upcoming         with --until: those starting after now and no later than --until\n"
+			"  stats.*                    with --stats FILE (a globalStats.json): how the file was read and the\n"
+			"                             event ids it holds\n"
+			"  goal.*                     with --stats: the gold configuration's status, period and seventh at\n"
+			"                             now, the statistics' time, the period's times, challenge and totals\n"
+			"  prior.*                    with --stats: the finished period every client pays out, or none\n"
 			"\n"
-			"Exit codes: 0 done, 2 bad usage (an unreadable --now or --utc-offset), 3 the database did not load.\n";
+			"Exit codes: 0 done, 2 bad usage (an unreadable --now, --utc-offset or --until), 3 the database or the\n"
+			"statistics file did not load.\n";
 
 		std::string Utc(const FDateTime& Time) { return Time.ToString("%Y-%m-%dT%H:%M:%SZ").c_str(); }
 		std::string Local(const FDateTime& Time) { return Time.ToString("%Y-%m-%dT%H:%M:%S").c_str(); }
@@ -108,6 +128,112 @@ namespace Trekwood
 			Print("weekly.rewards", Rewards.empty() ? "none" : Rewards);
 		}
 
+		void PrintContracts(const GameDB& Db, const char* Key, const TArray<FWGContractSchedulingInfo>& Contracts)
+		{
+			std::string Text;
+			for (const FWGContractSchedulingInfo& Info : Contracts)
+			{
+				Text += (Text.empty() ? "" : ", ") + RowName(Db.Contracts, Info.Contract.GetIndex()) + " " +
+				        Utc(Info.StartTime) + " " + Utc(Info.EndTime);
+			}
+			Print(Key, Text.empty() ? "none" : Text);
+		}
+
+		// Reads the file as the services do before handing it over: a JSON object with a "version" of 0 or more.
+		bool LoadStats(const std::string& Path)
+		{
+			FString Text;
+			if (!FFileHelper::LoadFileToString(Text, FString(Path)))
+			{
+				Fail("cannot read the statistics file " + Path);
+				return false;
+			}
+			auto Root = std::make_shared<rapidjson::Document>();
+			Root->Parse(Text.ToStdString().c_str(), Text.ToStdString().size());
+			if (Root->HasParseError() || !Root->IsObject())
+			{
+				Fail(Path + " is not a JSON object");
+				return false;
+			}
+			const rapidjson::Value* Version = rapidjson::Pointer("/version").Get(*Root);
+			if (Version == nullptr || !Version->IsInt() || Version->GetInt() < 0)
+			{
+				Fail("Invalid version in file [" + Path + "]");
+				return false;
+			}
+			FBufferedOutputDevice Lines;
+			GLog->AddOutputDevice(&Lines);
+			ParseCommunityGoalStats(std::shared_ptr<const rapidjson::Value>(Root, Root.get()), Version->GetInt(),
+			                        FString(Path));
+			GLog->Flush();
+			GLog->RemoveOutputDevice(&Lines);
+			std::string Outcome = "none";
+			for (const FBufferedLine& Line : Lines.GetLines())
+			{
+				if (Line.Category == FName("LogGlobalStats"))
+				{
+					Outcome = Line.Data.ToStdString();
+				}
+			}
+			Print("stats.read", Outcome);
+			std::string Ids;
+			for (const auto& Entry : GetCommunityGoalStatsStore().ByEvent)
+			{
+				Ids += (Ids.empty() ? "" : " ") + Entry.second.EventId.ToStdString();
+			}
+			Print("stats.events", Ids.empty() ? "none" : Ids);
+			return true;
+		}
+
+		void PrintGoalResults(const char* Prefix, const GameDB& Db, const FCommunityGoalResults& Results)
+		{
+			const std::string Key(Prefix);
+			Print((Key + ".start").c_str(), Utc(Results.StartTime));
+			Print((Key + ".last_phase").c_str(), Utc(Results.LastPhaseTime));
+			Print((Key + ".next").c_str(), Utc(Results.NextChallengeTime));
+			Print((Key + ".phase").c_str(), std::to_string(Results.GoalPhase));
+			const int32 Challenge = Results.ChallengeID.GetIndex();
+			Print((Key + ".challenge").c_str(), Db.CommunityGoalChallenges.empty()
+			                                        ? "none"
+			                                        : std::to_string(Db.CommunityGoalChallenges[size_t(Challenge)].Order));
+			Print((Key + ".union").c_str(), std::to_string(Results.UnionRailroadProgress));
+			Print((Key + ".central").c_str(), std::to_string(Results.CentralRailroadProgress));
+		}
+
+		// The community goal of the configuration in force for a player without a team, as the menus show it.
+		void PrintGoal(const GameDB& Db, const FDateTime& Now)
+		{
+			FSimRunState State(Db);
+			State.CommunityGoalConfiguration = uint32(Db.GlobalCommunityChallengeSettings.GoldConfiguration);
+			const CommunityChallengePeriodSettingsRow* Row =
+				State.CommunityGoalConfiguration < Db.CommunityChallengePeriodSettings.size()
+					? &Db.CommunityChallengePeriodSettings[State.CommunityGoalConfiguration]
+					: nullptr;
+			if (Row == nullptr)
+			{
+				Print("goal", "none (no gold configuration)");
+				return;
+			}
+			Print("goal.configuration", Row->Name);
+			static const char* const Statuses[] = {"NotAllowed", "Outdated", "Active"};
+			Print("goal.status", Statuses[uint8(ComputeCommunityGoalEventStatus(Db, State, Now))]);
+			uint32 StatsSeconds = 0;
+			Print("goal.stats_time", GetCommunityGoalStatsTime(*Row, StatsSeconds) ? Utc(Seconds2020ToDateTime(StatsSeconds))
+			                                                                       : "none");
+			uint8 Position = 0;
+			const uint32 Period = GetChallengePeriodPosition(*Row, DateTimeToSeconds2020(Now), Position);
+			Print("goal.period", std::to_string(int32(Period)));
+			Print("goal.position", std::to_string(Position));
+			PrintGoalResults("goal", Db, ComputeCommunityGoalCurrentResults(Db, State, FSavedProfile(), Now));
+			const FCommunityGoalResults Prior = ComputeCommunityGoalPriorResults(Db, State, FSavedProfile(), Now);
+			if (Prior.StartTime.GetTicks() == 0)
+			{
+				Print("prior", "none");
+				return;
+			}
+			PrintGoalResults("prior", Db, Prior);
+		}
+
 		void PrintFishing(const GameDB& Db, const FDateTime& LocalNow)
 		{
 			if (Db.FishingConfigDailyFishs.empty())
@@ -173,6 +299,12 @@ namespace Trekwood
 		{
 			Installed = std::make_unique<FScopedDateTimeClock>(*Clock);
 		}
+		FDateTime Until;
+		const std::optional<std::string> UntilText = Args.Get("until");
+		if (UntilText && !FDateTime::ParseIso8601(UntilText->c_str(), Until))
+		{
+			throw FUsageError("--until wants an ISO 8601 date-time such as 2024-05-08T00:00:00Z, not '" + *UntilText + "'");
+		}
 		const std::string Path = Args.Get("db").value_or(GameDBFilePath(ResolveContentDir(Args)));
 		auto Db = std::make_unique<GameDB>();
 		std::string Error;
@@ -187,6 +319,21 @@ namespace Trekwood
 		Print("seconds2020", std::to_string(DateTimeToSeconds2020(Now.Utc)));
 		PrintWeekly(*Db, Now.Utc);
 		PrintFishing(*Db, Now.Local);
+		PrintContracts(*Db, "contracts.running", CollectScheduledContracts(*Db, Now.Utc, Now.Utc, true));
+		if (UntilText)
+		{
+			PrintContracts(*Db, "contracts.upcoming", CollectScheduledContracts(*Db, Now.Utc, Until, false));
+		}
+		if (const std::optional<std::string> Stats = Args.Get("stats"))
+		{
+			// This program stands for a signed-in player who gave both consents.
+			GetIsCommunityGoalAllowedDelegate().BindLambda([] { return true; });
+			if (!LoadStats(*Stats))
+			{
+				return 3;
+			}
+			PrintGoal(*Db, Now.Utc);
+		}
 		return 0;
 	}
 }

@@ -11,6 +11,7 @@
 #include "GameFramework/GameInstance.h"
 #include "Misc/App.h"
 #include "Misc/FileHelper.h"
+#include "Modules/ModuleManager.h"
 #include "SavegameContainer.h"
 
 #include <cstdio>
@@ -19,6 +20,12 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+
+// At global scope, where the module defines its link symbol.
+static void LinkGameCenterModule()
+{
+	LINK_STATIC_MODULE(GameCenter);
+}
 
 namespace Trekwood
 {
@@ -144,8 +151,10 @@ namespace Trekwood
 			FApp::SetRunning(true);
 			SetMainQueueMode(EDispatchQueueMode::Pumped);
 			SetBackgroundQueueMode(EDispatchQueueMode::Pumped);
+			// As in the game: the module gives the game instance its Game Center subsystem.
+			LinkGameCenterModule();
+			FModuleManager::Get().LoadModule("GameCenter");
 			UGameInstance Instance;
-			Instance.AddSubsystemClass<UAppleGameCenterSubsystem>();
 			Instance.Init();
 			UAppleGameCenterSubsystem& Sub = *Instance.GetSubsystem<UAppleGameCenterSubsystem>();
 			if (KeyText)
@@ -219,6 +228,7 @@ namespace Trekwood
 				}
 			}
 			Instance.Shutdown();
+			FModuleManager::Get().UnloadModule("GameCenter");
 			return Code;
 		}
 	} // namespace

@@ -66,7 +66,6 @@ namespace Trekwood
 			throw FUsageError("no event is named '" + What[1] + "'");
 		}
 		auto Sim = std::make_unique<FSimulation>(Db.get(), Events.get());
-		Sim->InstallEventFlowState();
 		if (const int Code = StartSimRun(*Sim, *Db, Scenario))
 		{
 			return Code;

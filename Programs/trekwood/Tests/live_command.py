@@ -78,6 +78,72 @@ for args, code in ((["--now", "yesterday"], 2), (["--utc-offset", "+01:00"], 2),
     if not err.startswith("trekwood: "):
         failures.append("%s: no one-line failure: %r" % (args, err))
 
+# Contracts: the fixture's Monday-long contract "A" every week from 2021-01-04.
+monday = values("--now", "2021-01-11T12:00:00Z", "--until", "2021-01-25T00:00:00Z", "--db", fixture)
+expect("running", monday.get("contracts.running"), "A 2021-01-11T00:00:00Z 2021-01-12T00:00:00Z")
+expect("upcoming", monday.get("contracts.upcoming"),
+       "A 2021-01-18T00:00:00Z 2021-01-19T00:00:00Z, A 2021-01-25T00:00:00Z 2021-01-26T00:00:00Z")
+expect("placeholder", values("--now", "2021-01-12T00:00:00Z", "--db", fixture).get("contracts.running"),
+       "A 2021-01-12T00:00:00Z 2021-01-04T00:00:00Z")
+expect("no window, no upcoming", "contracts.upcoming" in monday and "contracts.upcoming" not in values(
+    "--now", "2021-01-12T00:00:00Z", "--db", fixture), True)
+
+# The community goal of the gold configuration "A" (weeks from 2021-03-01) from a statistics file.
+import json  # noqa: E402
+import os  # noqa: E402
+import tempfile  # noqa: E402
+import community_goal_model as goal  # noqa: E402
+
+START = goal.start_seconds(2021, 2, 1)
+WEEK = 168 * 3600
+folder = tempfile.mkdtemp()
+
+
+def stats_file(name, document):
+    path = os.path.join(folder, name)
+    with open(path, "w") as out:
+        out.write(document if isinstance(document, str) else json.dumps(document))
+    return path
+
+
+def utc(seconds):
+    return (datetime.datetime(2020, 1, 1) + datetime.timedelta(seconds=seconds)).strftime("%Y-%m-%dT%H:%M:%SZ")
+
+
+# Statistics in the last seventh of period 10 with tied totals: period 10 is over, shaped as every client shapes it.
+taken = int(10.9 * WEEK)
+reply = stats_file("globalStats.json", {"version": 1, "community_goal": [
+    {"EventId": "A", "Time": taken, "Items": [{"Index": 10, "Progress": 0.9, "Score": [5000, 5000]}]}]})
+now = START + int(10.95 * WEEK)
+got = values("--now", utc(now), "--stats", reply, "--db", fixture)
+expect("stats read", got.get("stats.read"), "Parsing community_goal data completed successfully, file [%s]" % reply)
+expect("stats events", got.get("stats.events"), "A")
+expect("goal", (got.get("goal.configuration"), got.get("goal.status"), got.get("goal.period"),
+                got.get("goal.position")), ("A", "Active", "10", "6"))
+expect("stats time", got.get("goal.stats_time"), utc(START + taken))
+start, last_phase, following, union, central = goal.period_times(168, START, 10) + goal.shape("A", 10, 5000, 5000, True)
+expect("goal times", (got.get("goal.start"), got.get("goal.last_phase"), got.get("goal.next")),
+       (utc(start), utc(last_phase), utc(following)))
+expect("goal totals", (got.get("goal.phase"), got.get("goal.union"), got.get("goal.central")), ("6", "5000", "5000"))
+expect("prior", (got.get("prior.start"), got.get("prior.union"), got.get("prior.central")),
+       (utc(start), str(union), str(central)))
+# A week on, the statistics are two periods behind and nothing finished is reported.
+later = values("--now", utc(START + int(12.1 * WEEK)), "--stats", reply, "--db", fixture)
+expect("outdated", (later.get("goal.status"), later.get("prior")), ("Outdated", "none"))
+
+damaged = stats_file("damaged.json", {"version": 1, "community_goal": [{"EventId": "A"}, 5]})
+expect("damaged reply", values("--now", utc(now), "--stats", damaged, "--db", fixture).get("stats.read"),
+       "Cannot parse community_goal data from file [%s]" % damaged)
+future = stats_file("future.json", {"version": 10, "community_goal": []})
+expect("future version", values("--now", utc(now), "--stats", future, "--db", fixture).get("stats.read"),
+       "Cannot parse community_goal data from file [%s]: not supported version (1) " % future)
+for name, text in (("notjson.json", "{"), ("noversion.json", '{"community_goal": []}'),
+                   ("negative.json", '{"version": -1, "community_goal": []}')):
+    code, _, err = run("--now", utc(now), "--stats", stats_file(name, text), "--db", fixture)
+    expect(name, code, 3)
+code, _, _ = run("--now", utc(now), "--until", "soon", "--db", fixture)
+expect("bad --until", code, 2)
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)

@@ -3,6 +3,7 @@
 #include "AppleGameCenterSubsystem.h"
 
 #include "AppleSDKUtils.h"
+#include "AvatarTexture.h"
 #include "CloudHelper.h"
 #include "GameCenterSavegameLibrary.h"
 #include "GameKitHelper.h"
@@ -10,11 +11,13 @@
 #include "VellmarkBundleUtils.h"
 
 #include "Core/DispatchQueue.h"
+#include "Misc/Base64.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Parse.h"
 #include "Misc/Paths.h"
+#include "Misc/PlatformVersion.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -386,13 +389,25 @@ FString MakePublicRecordId()
 	return FString::Printf("%llu", static_cast<unsigned long long>(Id));
 }
 
+void UAppleGameCenterSubsystem::OnGameKit(std::function<void(GameKitHelper&)> Call) const
+{
+	if (!bRetailDemo)
+	{
+		GetMainQueue().Async([Call = std::move(Call)] { Call(GameKitHelper::SharedGameKitHelper()); });
+	}
+}
+
+void UAppleGameCenterSubsystem::OnCloud(std::function<void(CloudHelper&)> Call) const
+{
+	if (!bRetailDemo)
+	{
+		GetMainQueue().Async([Call = std::move(Call)] { Call(CloudHelper::SharedCloudHelper()); });
+	}
+}
+
 void UAppleGameCenterSubsystem::LoadPublicCloudData(const TArray<FString>& RecordIds)
 {
-	if (bRetailDemo)
-	{
-		return;
-	}
-	GetMainQueue().Async([RecordIds] { CloudHelper::SharedCloudHelper().LoadPublicData(RecordIds); });
+	OnCloud([RecordIds](CloudHelper& Cloud) { Cloud.LoadPublicData(RecordIds); });
 }
 
 FString UAppleGameCenterSubsystem::SaveUniquePublicCloudData(const FString& Data)
@@ -402,17 +417,87 @@ FString UAppleGameCenterSubsystem::SaveUniquePublicCloudData(const FString& Data
 		return FString();
 	}
 	const FString Id = MakePublicRecordId();
-	GetMainQueue().Async([Id, Data] { CloudHelper::SharedCloudHelper().SavePublicData(Id, Data); });
+	OnCloud([Id, Data](CloudHelper& Cloud) { Cloud.SavePublicData(Id, Data); });
 	return Id;
 }
 
 void UAppleGameCenterSubsystem::DeleteUniquePublicCloudData(const FString& RecordId)
 {
+	OnCloud([RecordId](CloudHelper& Cloud) { Cloud.DeletePublicData(RecordId); });
+}
+
+void UAppleGameCenterSubsystem::ShowAccessPoint(bool ShouldShow, EAccessPointLocation Location, bool ShowHighlights,
+                                                bool CorrectForRTL)
+{
+	OnGameKit([ShouldShow, Location, ShowHighlights, CorrectForRTL](GameKitHelper& Kit)
+	          { Kit.ShowAccessPoint(ShouldShow, static_cast<int32>(Location), ShowHighlights, CorrectForRTL); });
+}
+
+void UAppleGameCenterSubsystem::ActivateAccessPoint()
+{
+	OnGameKit([](GameKitHelper& Kit) { Kit.ActivateAccessPoint(); });
+}
+
+bool UAppleGameCenterSubsystem::IsAccessPointAvailable() const
+{
+	return !bRetailDemo && FPlatformOSVersion::IsAtLeast(14);
+}
+
+bool UAppleGameCenterSubsystem::IsAccessPointShown() const
+{
+	return !bRetailDemo && GameKitHelper::SharedGameKitHelper().IsAccessPointShown();
+}
+
+FBox2D UAppleGameCenterSubsystem::GetAccessPointBoundingBox() const
+{
 	if (bRetailDemo)
 	{
-		return;
+		return FBox2D(FVector2D::ZeroVector(), FVector2D::ZeroVector());
 	}
-	GetMainQueue().Async([RecordId] { CloudHelper::SharedCloudHelper().DeletePublicData(RecordId); });
+	const FScreenRect Frame = GameKitHelper::SharedGameKitHelper().GetAccessPointBoundingBox();
+	const FVector2D Min(static_cast<float>(Frame.X), static_cast<float>(Frame.Y));
+	return FBox2D(Min, Min + FVector2D(static_cast<float>(Frame.Width), static_cast<float>(Frame.Height)));
+}
+
+void UAppleGameCenterSubsystem::ShowLeaderboard(const FString& LeaderboardID)
+{
+	OnGameKit([LeaderboardID](GameKitHelper& Kit) { Kit.ShowLeaderboard(LeaderboardID); });
+}
+
+void UAppleGameCenterSubsystem::ShowAchievements()
+{
+	OnGameKit([](GameKitHelper& Kit) { Kit.ShowAchievements(); });
+}
+
+void UAppleGameCenterSubsystem::GetLeaderboardScores(const FString& LeaderboardID)
+{
+	OnGameKit([LeaderboardID](GameKitHelper& Kit) { Kit.GetLeaderboard(LeaderboardID); });
+}
+
+void UAppleGameCenterSubsystem::PostLeaderboardScores(const TArray<FString>& LeaderboardIds,
+                                                      const TArray<int64>& LeaderboardScores,
+                                                      const TArray<int64>& LeaderboardContexts)
+{
+	FLeaderboardScoreMap Map = FLeaderboardScoreMap::Make(LeaderboardIds, LeaderboardScores, LeaderboardContexts);
+	const FString Json = JsonStructToString(Map);
+	OnGameKit([Json](GameKitHelper& Kit) { Kit.ReportLeaderboardScores(Json); });
+}
+
+void UAppleGameCenterSubsystem::PostRecurringLeaderboardScores(const TArray<FString>& LeaderboardIds,
+                                                               const TArray<int64>& LeaderboardScores,
+                                                               const TArray<FDateTime>& LeaderboardTimestamps)
+{
+	FRecurringLeaderboardScoreMap Map =
+	    FRecurringLeaderboardScoreMap::Make(LeaderboardIds, LeaderboardScores, LeaderboardTimestamps);
+	const FString Json = JsonStructToString(Map);
+	OnGameKit([Json](GameKitHelper& Kit) { Kit.ReportRecurringLeaderboardScores(Json); });
+}
+
+void UAppleGameCenterSubsystem::PostAchievementsProgress(const TMap<FString, float>& AchievementsProgress)
+{
+	FAchievementsProgressMap Map{AchievementsProgress};
+	const FString Json = JsonStructToString(Map);
+	OnGameKit([Json](GameKitHelper& Kit) { Kit.ReportAchievements(Json); });
 }
 
 FString UAppleGameCenterSubsystem::LoadFile(const FString& Filename) const
@@ -481,5 +566,21 @@ void UAppleGameCenterSubsystem::HandleDocumentPublished(const FPublishDocumentRe
 	}
 }
 
-// Avatars are not decoded yet: the answer is dropped.
-void UAppleGameCenterSubsystem::HandleAvatarLoaded(const FLoadAvatarReturn&) {}
+void UAppleGameCenterSubsystem::LoadAvatar(const FString& UserId)
+{
+	OnGameKit([UserId](GameKitHelper& Kit) { Kit.LoadAvatar(UserId); });
+}
+
+void UAppleGameCenterSubsystem::HandleAvatarLoaded(const FLoadAvatarReturn& Result)
+{
+	UTexture2D* Texture = nullptr;
+	TArray<uint8> Png;
+	if (Result.Success && FBase64::Decode(Result.Base64Data, Png))
+	{
+		Texture = MakeAvatarTexture(Png, this);
+	}
+	if (OnAvatarLoaded.IsBound())
+	{
+		OnAvatarLoaded.Broadcast(Texture != nullptr, Result.UserId, Texture);
+	}
+}

@@ -15,11 +15,26 @@
 #include "GameCenterLocalStore.h"
 #include "GameFramework/GameInstanceSubsystem.h"
 #include "GameKitResults.h"
+#include "Math/Box2D.h"
+
+#include <functional>
+
+class CloudHelper;
+class GameKitHelper;
+class UTexture2D;
 
 enum class ESaveMode : uint8
 {
 	UseCloudIfAvailable = 0,
 	LocalOnly = 1,
+};
+
+enum class EAccessPointLocation : uint8
+{
+	TopLeading = 0,
+	TopTrailing = 1,
+	BottomLeading = 2,
+	BottomTrailing = 3,
 };
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnSignInStateChanged, FUserDetails, UserDetails);
@@ -31,6 +46,7 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FOnPublicDataSaved, bool, Success
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnIsPresentingGameCenter, bool, IsPresenting);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnPublicDataLoaded, bool, Success, TArray<FPublicDataRecord>, Records);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGetLeaderboardScores, FLeaderboardEntryArray, LeaderboardEntries);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FOnAvatarLoaded, bool, Success, FString, UserID, UTexture2D*, Texture);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnDocumentPublish, bool, Success, EPublishFailureReason, PublishError);
 
 class UAppleGameCenterSubsystem : public UGameInstanceSubsystem, public IGameCenterResultHandler
@@ -64,6 +80,29 @@ public:
 	void DeleteUniquePublicCloudData(const FString& RecordId);
 	// A text file below Application Support; empty when it cannot be read or the name leads out of the app's folder.
 	FString LoadFile(const FString& Filename) const;
+
+	// The access point (from iOS 14) and the Game Center views; OnIsPresentingGameCenter follows the views.
+	void ShowAccessPoint(bool ShouldShow, EAccessPointLocation Location, bool ShowHighlights, bool CorrectForRTL);
+	void ActivateAccessPoint();
+	bool IsAccessPointAvailable() const;
+	bool IsAccessPointShown() const;
+	// In screen points; the retail demo gives a valid box of zero size at the origin.
+	FBox2D GetAccessPointBoundingBox() const;
+	void ShowLeaderboard(const FString& LeaderboardID);
+	void ShowAchievements();
+
+	// Leaderboards and achievements take the content's short identifiers. Scores past the shortest of the arrays
+	// are not posted; the answers of GetLeaderboardScores come through OnGetLeaderboardScores.
+	void GetLeaderboardScores(const FString& LeaderboardID);
+	void PostLeaderboardScores(const TArray<FString>& LeaderboardIds, const TArray<int64>& LeaderboardScores,
+	                           const TArray<int64>& LeaderboardContexts);
+	void PostRecurringLeaderboardScores(const TArray<FString>& LeaderboardIds, const TArray<int64>& LeaderboardScores,
+	                                    const TArray<FDateTime>& LeaderboardTimestamps);
+	void PostAchievementsProgress(const TMap<FString, float>& AchievementsProgress);
+
+	// The photo of a player met in a sign-in or a leaderboard; the answer is OnAvatarLoaded, with a transient BGRA
+	// texture or none. The texture lives with this subsystem unless the content destroys it (DestroyObject) sooner.
+	void LoadAvatar(const FString& UserId);
 
 	// Savegames. Save and SaveLocal stamp the caller's record (its variable receives the changes).
 	void Save(FGameCenterSavegame& Savegame) { SaveSavegame(Savegame, true); }
@@ -130,10 +169,15 @@ public:
 	FOnIsPresentingGameCenter OnIsPresentingGameCenter;
 	FOnPublicDataLoaded OnPublicDataLoaded;
 	FOnGetLeaderboardScores OnGetLeaderboardScores;
+	FOnAvatarLoaded OnAvatarLoaded;
 	FOnRoamingSettingsUpdated OnRoamingSettingsUpdated;
 	FOnDocumentPublish OnDocumentPublish;
 
 private:
+	// Posts a helper call to the main queue; the retail demo calls no helper.
+	void OnGameKit(std::function<void(GameKitHelper&)> Call) const;
+	void OnCloud(std::function<void(CloudHelper&)> Call) const;
+
 	// Handles a record this subsystem simulates, to the end, before the caller goes on.
 	template <typename T>
 	void HandleNow(int32 Kind, const T& Result)

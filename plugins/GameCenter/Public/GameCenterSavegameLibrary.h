@@ -6,6 +6,7 @@
 #include "CoreMinimal.h"
 
 #include "GameKitResults.h"
+#include "Serialization/JsonStruct.h"
 #include "UObject/Object.h"
 
 enum class EGameCenterSaveVersion : uint8
@@ -24,6 +25,13 @@ struct FLeaderboardScoreMap
 	// Ids whole; Scores and Contexts the first N numbers as signed decimal texts, N the smallest of the counts.
 	static FLeaderboardScoreMap Make(const TArray<FString>& Ids, const TArray<int64>& Scores,
 	                                 const TArray<int64>& Contexts);
+
+	void DescribeJson(FJsonArchive& Ar)
+	{
+		JsonField(Ar, "Ids", Ids);
+		JsonField(Ar, "Scores", Scores);
+		JsonField(Ar, "Contexts", Contexts);
+	}
 };
 
 struct FRecurringLeaderboardScoreMap
@@ -35,6 +43,21 @@ struct FRecurringLeaderboardScoreMap
 	// Ids and Timestamps whole; Scores the first N as signed decimal texts, N the smallest of the counts.
 	static FRecurringLeaderboardScoreMap Make(const TArray<FString>& Ids, const TArray<int64>& Scores,
 	                                          const TArray<FDateTime>& Timestamps);
+
+	void DescribeJson(FJsonArchive& Ar)
+	{
+		JsonField(Ar, "Ids", Ids);
+		JsonField(Ar, "Scores", Scores);
+		JsonField(Ar, "Timestamps", Timestamps);
+	}
+};
+
+// Percent complete per short achievement identifier.
+struct FAchievementsProgressMap
+{
+	TMap<FString, float> Achievements;
+
+	void DescribeJson(FJsonArchive& Ar) { JsonField(Ar, "Achievements", Achievements); }
 };
 
 // The game save version a world's Game Center subsystem holds, for IsValidVersion; the subsystem installs it when

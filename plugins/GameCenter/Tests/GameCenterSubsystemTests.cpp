@@ -10,16 +10,23 @@
 #include "FakeGameKitPlatform.h"
 #include "GameCenterSavegameLibrary.h"
 #include "GameKitHelper.h"
+#include "VellmarkBundleUtils.h"
 
 #include "Core/Async.h"
 #include "Core/DateTime.h"
 #include "Core/DispatchQueue.h"
 #include "GameFramework/GameInstance.h"
+#include "GameFramework/World.h"
 #include "Misc/App.h"
 #include "Misc/Base64.h"
 #include "Misc/CommandLine.h"
+#include "Misc/ConfigCacheIni.h"
 #include "Misc/FileManager.h"
 #include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+#include "Misc/PlatformVersion.h"
+#include "Misc/PropertyList.h"
+#include "UMG/Texture2D.h"
 
 #include <gmock/gmock.h>
 
@@ -761,4 +768,254 @@ TEST_F(GameCenterSubsystem, LeaderboardEntriesReachTheContentInRankOrder)
 	                                                  MakeLeaderboardEntry("b", "B", 30, 1, 0),
 	                                                  MakeLeaderboardEntry("c", "C", 20, 2, 0)}));
 	EXPECT_THAT(Ranks, ElementsAre("1", "2", "3"));
+}
+
+TEST_F(GameCenterSubsystem, ScoresAndProgressReachGameKitAsTheContentGaveThem)
+{
+	GConfig->SetBool("Vellmark", "LeaderboardSupport", true, GGameIni);
+	const FString Prefix = GameKitHelper::SharedGameKitHelper().GetGameCenterPrefix();
+	const FDateTime WeekStart(2026, 2, 26);
+	Kit->AddClassicLeaderboard(Prefix + "lb.ridge");
+	Kit->AddRecurringLeaderboard(Prefix + "rec.week", WeekStart, FTimespan::FromDays(7));
+	Kit->SetScore(Prefix + "lb.ridge", {"G:Heron", "Heron"}, 900, 1);
+	UAppleGameCenterSubsystem& Sub = Start();
+
+	// The content's arrays may change at once: the helpers get copies. The third id has no score and is not posted.
+	TArray<FString> Ids = {"lb.ridge", "lb.ridge", "lb.none"};
+	TArray<int64> Scores = {120, 130};
+	TArray<int64> Contexts = {3, 4, 5};
+	Sub.PostLeaderboardScores(Ids, Scores, Contexts);
+	Ids.clear();
+	Scores.clear();
+	Sub.PostRecurringLeaderboardScores({"rec.week"}, {55}, {FDateTime(2026, 3, 1, 8, 30, 0)});
+	TMap<FString, float> Progress = {{"ach.summit", 50.0f}, {"ach.ford", 12.5f}};
+	Sub.PostAchievementsProgress(Progress);
+	Progress.clear();
+	Pump();
+
+	TArray<FString> Posted;
+	for (const FFakeGameKitPlatform::FSubmission& Submission : Kit->GetSubmissions())
+	{
+		Posted.push_back(FString::Printf("%s %lld/%llu", *Submission.LeaderboardID,
+		                                 static_cast<long long>(Submission.Score),
+		                                 static_cast<unsigned long long>(Submission.Context)));
+	}
+	EXPECT_THAT(Posted, ElementsAre(Prefix + "lb.ridge 120/3", Prefix + "lb.ridge 130/4", Prefix + "rec.week 55/0"));
+	EXPECT_EQ(Kit->GetSubmissions().back().OccurrenceStart, WeekStart);
+	const auto Achievements = Kit->GetAchievements();
+	EXPECT_DOUBLE_EQ(Achievements.at(Prefix + "ach.summit"), 50.0);
+	EXPECT_DOUBLE_EQ(Achievements.at(Prefix + "ach.ford"), 12.5);
+
+	// The board read back reaches the content under the short id, in rank order.
+	std::vector<std::string> Rows;
+	Sub.OnGetLeaderboardScores.AddLambda(
+	    [&](FLeaderboardEntryArray Board)
+	    {
+		    for (const FLeaderboardEntry& Entry : Board.Entries)
+		    {
+			    Rows.push_back((Board.ID + " " + Entry.Rank + ":" + Entry.UserID + ":" + Entry.Score).ToStdString());
+		    }
+	    });
+	Sub.GetLeaderboardScores("lb.ridge");
+	Pump();
+	ASSERT_FALSE(Rows.empty());
+	EXPECT_EQ(Rows.front(), "lb.ridge 1:G:Heron:900");
+	EXPECT_EQ(Rows.back(), "lb.ridge 2:G:Player7:130");
+	GConfig->SetBool("Vellmark", "LeaderboardSupport", false, GGameIni);
+}
+
+TEST_F(GameCenterSubsystem, TheAccessPointAndViewsReachGameKitOutsideTheRetailDemo)
+{
+	const struct
+	{
+		const char* Name;
+		bool bRetailDemo;
+		int32 System;
+		bool bAvailable;
+		int32 Location; // as the fake's access point was left
+		bool bShown;
+		FBox2D Box;
+		int32 Views;
+	} Cases[] = {
+	    {"iOS 15", false, 15, true, 3, true, FBox2D({16.0f, 44.0f}, {64.0f, 92.0f}), 1},
+	    // Before iOS 14 there is no access point, but the call still goes to the helper; the views open.
+	    {"iOS 13", false, 13, false, 0, false, FBox2D({0.0f, 0.0f}, {0.0f, 0.0f}), 1},
+	    {"retail demo", true, 15, false, 0, false, FBox2D({0.0f, 0.0f}, {0.0f, 0.0f}), 0},
+	};
+	const FString PreviousBundle = FMainBundle::GetBundleDir();
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const FString Bundle = Folders->Temp().Path() + Case.Name + "/";
+		WriteTextFile(Bundle + "Info.plist",
+		              std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+		                          "<key>CFBundleIdentifier</key><string>com.example.lanternway</string>"
+		                          "<key>VellmarkRetailDemo</key>") +
+		                  (Case.bRetailDemo ? "<true/>" : "<false/>") + "</dict></plist>\n");
+		FMainBundle::SetBundleDir(Bundle);
+		FVellmarkBundleUtils::ResetCachesForTesting();
+		FScopedPlatformOSVersion System(Case.System);
+		Kit = std::make_shared<FFakeGameKitPlatform>();
+		CloudHelper::ResetForTesting();
+		GameKitHelper::ResetForTesting();
+
+		// Offline: these features do not look at the cloud switch.
+		UAppleGameCenterSubsystem& Sub = Start(false);
+		EXPECT_EQ(Sub.IsRetailDemo(), Case.bRetailDemo);
+		std::vector<bool> Presenting;
+		Sub.OnIsPresentingGameCenter.AddLambda([&](bool bPresenting) { Presenting.push_back(bPresenting); });
+		Sub.ShowAccessPoint(true, EAccessPointLocation::BottomTrailing, true, false);
+		Sub.ActivateAccessPoint();
+		Pump();
+		EXPECT_EQ(Sub.IsAccessPointAvailable(), Case.bAvailable);
+		EXPECT_EQ(Kit->GetAccessPointLocation(), Case.Location);
+		EXPECT_EQ(Sub.IsAccessPointShown(), Case.bShown);
+		EXPECT_EQ(Kit->GetAccessPointTriggers().size(), Case.bShown ? 1u : 0u);
+		const FBox2D Box = Sub.GetAccessPointBoundingBox();
+		EXPECT_TRUE(Box.bIsValid);
+		EXPECT_EQ(Box.Min, Case.Box.Min);
+		EXPECT_EQ(Box.Max, Case.Box.Max);
+
+		Sub.ShowAchievements();
+		Pump();
+		EXPECT_EQ(Kit->GetRootViewController()->NumPresented(), Case.Views);
+		EXPECT_EQ(Presenting, std::vector<bool>(Case.Views, true));
+		Instance->Shutdown();
+		Instance.reset();
+	}
+	FMainBundle::SetBundleDir(PreviousBundle);
+	FVellmarkBundleUtils::ResetCachesForTesting();
+}
+
+TEST_F(GameCenterSubsystem, AvatarsArriveAsBgraTexturesOrAsAFailure)
+{
+	const FString Png = Folders->Temp().Path() + "photo.png";
+	auto MakePng = [&](const char* ColourType, const char* Width, const char* Pixels)
+	{
+		RunFixtureScript({"png", Png.ToStdString(), ColourType, Width, Pixels});
+		return ReadBytes(Png);
+	};
+	const struct
+	{
+		const char* Name;
+		TArray<uint8> Photo;
+		const char* Player;
+		int32 Width;
+		int32 Height;
+		const char* Bgra; // empty: no texture
+	} Cases[] = {
+	    {"RGBA", MakePng("6", "2", "ff00008000ff00ff0000ffff10203040"), "G:Player7", 2, 2,
+	     "0000ff8000ff00ffff0000ff30201040"},
+	    // An empty data chunk is legal and carries nothing.
+	    {"an empty IDAT first", [&] { TArray<uint8> Photo = MakePng("6", "2", "ff00008000ff00ff0000ffff10203040");
+	                                  const uint8 Empty[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+	                                  Photo.insert(Photo.begin() + 33, std::begin(Empty), std::end(Empty));
+	                                  return Photo; }(),
+	     "G:Player7", 2, 2, "0000ff8000ff00ffff0000ff30201040"},
+	    {"RGB gains an opaque alpha", MakePng("2", "1", "0a141e28323c"), "G:Player7", 1, 2, "1e140aff3c3228ff"},
+	    {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "G:Player7", 0, 0, ""},
+	    {"a PNG cut short", [&] { TArray<uint8> Cut = MakePng("6", "2", "ff00008000ff00ff0000ffff10203040");
+	                             Cut.resize(40);
+	                             return Cut; }(),
+	     "G:Player7", 0, 0, ""},
+	    {"a player never met", MakePng("6", "1", "01020304"), "G:Stranger", 0, 0, ""},
+	    // Wider than any photo: refused before its pixels are allocated.
+	    {"4097 pixels wide", MakePng("6", "4097", std::string(4097 * 8, 'f').c_str()), "G:Player7", 0, 0, ""},
+	};
+	UAppleGameCenterSubsystem& Sub = Start();
+	struct FHeard
+	{
+		bool bSuccess = false;
+		FString UserID;
+		UTexture2D* Texture = nullptr;
+	};
+	std::vector<FHeard> Answers;
+	Sub.OnAvatarLoaded.AddLambda([&](bool bSuccess, FString UserID, UTexture2D* Texture)
+	                             { Answers.push_back({bSuccess, UserID, Texture}); });
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Answers.clear();
+		Kit->SetPhoto(Case.Player, Case.Photo);
+		Sub.LoadAvatar(Case.Player);
+		Pump();
+		ASSERT_EQ(Answers.size(), 1u);
+		EXPECT_EQ(Answers[0].UserID, Case.Player);
+		EXPECT_EQ(Answers[0].bSuccess, *Case.Bgra != 0);
+		if (*Case.Bgra == 0)
+		{
+			EXPECT_EQ(Answers[0].Texture, nullptr);
+			continue;
+		}
+		ASSERT_NE(Answers[0].Texture, nullptr);
+		const UTexture2D& Texture = *Answers[0].Texture;
+		EXPECT_EQ(Texture.GetSizeX(), Case.Width);
+		EXPECT_EQ(Texture.GetSizeY(), Case.Height);
+		EXPECT_EQ(Texture.GetPixelFormat(), EPixelFormat::PF_B8G8R8A8);
+		EXPECT_EQ(Texture.GetResourceUpdates(), 1);
+		std::string Hex;
+		for (const uint8 Byte : Texture.GetMipData())
+		{
+			Hex += FString::Printf("%02x", Byte).ToStdString();
+		}
+		EXPECT_EQ(Hex, Case.Bgra);
+	}
+
+	// A successful answer whose text is not Base64 is a failure too.
+	Answers.clear();
+	HandleGKCallback(Sub, 11, MakeLoadAvatarReturn(true, "Avatar loaded", "G:Player7", "%%% not base64"));
+	ASSERT_EQ(Answers.size(), 1u);
+	EXPECT_FALSE(Answers[0].bSuccess);
+	EXPECT_EQ(Answers[0].Texture, nullptr);
+}
+
+TEST_F(GameCenterSubsystem, TheModuleGivesEveryGameInstanceTheSubsystemAndItsSaveVersion)
+{
+	LINK_STATIC_MODULE(GameCenter);
+	ASSERT_NE(FModuleManager::Get().LoadModule("GameCenter"), nullptr);
+	Instance = std::make_unique<UGameInstance>();
+	UWorld* World = NewObject<UWorld>(Instance.get(), FName("World"));
+	World->SetGameInstance(Instance.get());
+	Instance->SetWorld(World);
+	Instance->Init();
+	UAppleGameCenterSubsystem* Sub = Instance->GetSubsystem<UAppleGameCenterSubsystem>();
+	ASSERT_NE(Sub, nullptr);
+	Sub->Begin(4, false);
+	Pump();
+
+	const struct
+	{
+		int32 Version;
+		int32 GameSaveVersion;
+		EGameCenterSaveVersion Judged;
+		EGameCenterSaveVersion WithoutSubsystem;
+	} Cases[] = {
+	    {1, 4, EGameCenterSaveVersion::Current, EGameCenterSaveVersion::Current},
+	    {1, 5, EGameCenterSaveVersion::Future, EGameCenterSaveVersion::Current},
+	    {1, 3, EGameCenterSaveVersion::Past, EGameCenterSaveVersion::Current},
+	    {2, 4, EGameCenterSaveVersion::Future, EGameCenterSaveVersion::Future},
+	};
+	for (const auto& Case : Cases)
+	{
+		FGameCenterSavegame Save = NewSave("v");
+		Save.Version = Case.Version;
+		Save.GameSaveVersion = Case.GameSaveVersion;
+		EXPECT_EQ(UFGameCenterSavegameBlueprintFunctionLibrary::IsValidVersion(Save, World), Case.Judged)
+		    << Case.Version << "/" << Case.GameSaveVersion;
+	}
+
+	// Unloaded, the module takes both back: a new game instance has no such subsystem and versions are judged alone.
+	ASSERT_TRUE(FModuleManager::Get().UnloadModule("GameCenter"));
+	for (const auto& Case : Cases)
+	{
+		FGameCenterSavegame Save = NewSave("v");
+		Save.Version = Case.Version;
+		Save.GameSaveVersion = Case.GameSaveVersion;
+		FScopedAppleSDKLogCapture Quiet;
+		EXPECT_EQ(UFGameCenterSavegameBlueprintFunctionLibrary::IsValidVersion(Save, World), Case.WithoutSubsystem);
+	}
+	UGameInstance Later;
+	Later.Init();
+	EXPECT_EQ(Later.GetSubsystem<UAppleGameCenterSubsystem>(), nullptr);
+	Later.Shutdown();
 }

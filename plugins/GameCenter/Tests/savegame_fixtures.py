@@ -6,6 +6,9 @@
     savegame_fixtures.py check IMAGE KEY_TEXT [EXPECTED_JSON]
                                           decrypts IMAGE with `openssl enc -d -aes-256-ecb -nopad`, checks the
                                           layout and prints the record; compares it with EXPECTED_JSON when given
+    savegame_fixtures.py png OUT COLOUR_TYPE WIDTH PIXELS_HEX
+                                          a PNG (8 bits a sample, colour type 2 RGB or 6 RGBA) of the pixels, row by
+                                          row from the top; odd rows use the Sub filter
 
 The key: the key text narrowed to one "?" per code point above 127, repeated to 32 bytes.
 """
@@ -182,6 +185,29 @@ def check(image_path, key_text, expected_path=None):
     print(json.dumps(list(rec.keys())))
 
 
+def png(out, colour_type, width, pixels_hex):
+    channels = {2: 3, 6: 4}[int(colour_type)]
+    width = int(width)
+    pixels = bytes.fromhex(pixels_hex)
+    stride = width * channels
+    rows = [pixels[i:i + stride] for i in range(0, len(pixels), stride)]
+    raw = b""
+    for index, row in enumerate(rows):
+        if index % 2:
+            raw += b"\x01" + bytes((row[i] - (row[i - channels] if i >= channels else 0)) & 0xFF
+                                   for i in range(len(row)))
+        else:
+            raw += b"\x00" + row
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, len(rows), 8, int(colour_type), 0, 0, 0)
+    with open(out, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) +
+                chunk(b"IEND", b""))
+
+
 if __name__ == "__main__":
     if sys.argv[1:2] == ["write"] and len(sys.argv) == 3:
         write(sys.argv[2])
@@ -189,5 +215,7 @@ if __name__ == "__main__":
         seeds(sys.argv[2])
     elif sys.argv[1:2] == ["check"] and len(sys.argv) in (4, 5):
         check(*sys.argv[2:])
+    elif sys.argv[1:2] == ["png"] and len(sys.argv) == 6:
+        png(*sys.argv[2:])
     else:
         raise SystemExit(__doc__)

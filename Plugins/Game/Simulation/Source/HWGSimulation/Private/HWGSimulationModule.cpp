@@ -1,6 +1,8 @@
 #include "HWGSimulationModule.h"
 
 #include "Analytics/SimulationAnalytics.h"
+#include "GameFramework/GameInstanceSubsystem.h"
+#include "LiveContent/CommunityGoalStats.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "StringTables/StringTableLists.h"
@@ -100,6 +102,7 @@ namespace
 void FHWGSimulationModule::StartupModule()
 {
 	RegisterStringTableLists(FPaths::ProjectContentDir());
+	RegisterGameInstanceSubsystem<UWGCommunityGoalSubsystem>();
 }
 
 void FHWGSimulationModule::ShutdownModule()

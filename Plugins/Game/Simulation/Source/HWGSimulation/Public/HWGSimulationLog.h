@@ -5,7 +5,7 @@
 #include "Core/DateTime.h"
 #include "Logging/LogMacros.h"
 
-DECLARE_LOG_CATEGORY_EXTERN(LogGlobalStats, Display, All);
+DECLARE_LOG_CATEGORY_EXTERN(LogGlobalStats, Log, All);
 
 namespace HWGSimulationLog
 {

@@ -227,7 +227,13 @@ namespace
 		// Made into text only for a message.
 		const std::string_view Name = Text(Call[0]);
 		EEventFunctionCode Function = EEventFunctionCode::Integer;
-		if (HasNul(Context, Call[0]) || !ParseEventFunctionCode(Context, Call[0].GetString(), Function))
+		// A clean name is its whole text: looked up by its length, with no strlen; only a failure goes the long way.
+		const uint32* Known = HasNul(Context, Call[0]) ? nullptr : FunctionsByName().Find(Name);
+		if (Known != nullptr)
+		{
+			Function = static_cast<EEventFunctionCode>(*Known);
+		}
+		else if (HasNul(Context, Call[0]) || !ParseEventFunctionCode(Context, Call[0].GetString(), Function))
 		{
 			if (HasNul(Context, Call[0]))
 			{

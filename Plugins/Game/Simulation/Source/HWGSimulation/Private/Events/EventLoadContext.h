@@ -10,6 +10,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,6 +64,9 @@ struct FEventLoadContext
 	uint32 NextPosition = 0;
 	uint32 Quest = 0;
 	uint32 EventId = 0;
+	// Set by ReadEventMembers: the leading members of NamedPrefixObject it found in turn, none of them "Next".
+	const rapidjson::Value* NamedPrefixObject = nullptr;
+	uint32 NamedPrefix = 0;
 
 	const FEventLoadOptions* Options = nullptr;
 	// The member being compiled, for warnings: its path from the root ("Nodes", "IfElse#1", "Condition"), views of
@@ -72,17 +76,24 @@ struct FEventLoadContext
 	// False only while every document the script reads is known to hold no NUL in any string.
 	bool bStringsMayHoldNul = true;
 
+	// Cold: the compiler moves every path that ends in a message out of the way of the loading code, which then fits
+	// the instruction cache better.
 	/** Appends Message on a line of its own. */
-	void Fail(std::string_view Message);
-	void Warn(std::string_view What);
+	[[gnu::cold]] void Fail(std::string_view Message);
+	[[gnu::cold]] void Warn(std::string_view What);
 };
 
 /** Names the member compiled inside its scope in warnings; restores the previous one after. */
 class FEventMemberScope
 {
 public:
-	FEventMemberScope(FEventLoadContext& InContext, std::string_view Member);
-	~FEventMemberScope();
+	// Inline: every node and every expression member opens one.
+	FEventMemberScope(FEventLoadContext& InContext, std::string_view Member)
+	    : Context(InContext)
+	{
+		Context.Member.push_back(Member);
+	}
+	~FEventMemberScope() { Context.Member.pop_back(); }
 	FEventMemberScope(const FEventMemberScope&) = delete;
 	FEventMemberScope& operator=(const FEventMemberScope&) = delete;
 
@@ -92,11 +103,60 @@ private:
 
 using FEventJson = rapidjson::Value;
 
-/** Whether the JSON string Name holds exactly Text's bytes (a member name or a key; Name must be a string). */
-bool IsEventName(const FEventJson& Name, std::string_view Text);
+/** Equal bytes, compared eight at a time inline: names and keys are short, and a library call per comparison costs
+ *  more than the comparison. */
+inline bool EventSameBytes(const char* A, const char* B, size_t Size)
+{
+	if (Size < 8)
+	{
+		for (size_t At = 0; At < Size; ++At)
+		{
+			if (A[At] != B[At])
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+	uint64 WordA = 0;
+	uint64 WordB = 0;
+	for (size_t At = 0; At + 8 < Size; At += 8)
+	{
+		std::memcpy(&WordA, A + At, 8);
+		std::memcpy(&WordB, B + At, 8);
+		if (WordA != WordB)
+		{
+			return false;
+		}
+	}
+	std::memcpy(&WordA, A + Size - 8, 8);
+	std::memcpy(&WordB, B + Size - 8, 8);
+	return WordA == WordB;
+}
+
+/** Whether the JSON string Name holds exactly Text's bytes (a member name or a key; Name must be a string). Inline:
+ *  every member lookup of every node comes here. */
+inline bool IsEventName(const FEventJson& Name, std::string_view Text)
+{
+	return Name.GetStringLength() == Text.size() && EventSameBytes(Name.GetString(), Text.data(), Text.size());
+}
 
 /** The member of that exact name (length and bytes; the first when repeated), or null. Object may be no object. */
-const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Name);
+inline const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Name)
+{
+	if (!Object.IsObject())
+	{
+		return nullptr;
+	}
+	for (const auto& Member : Object.GetObject())
+	{
+		if (IsEventName(Member.name, Name))
+		{
+			return &Member.value;
+		}
+	}
+	return nullptr;
+}
 
 /** The member's JSON boolean, or Default when it is absent or no boolean. Never fails. */
 bool ReadEventBool(const FEventJson& Object, std::string_view Name, bool bDefault);

@@ -35,12 +35,20 @@ uint32 FEventKeyTable::Hash(std::string_view Key)
 		std::memcpy(&Head, Key.data(), 8);
 		std::memcpy(&Tail, Key.data() + Size - 8, 8);
 	}
-	else
+	else if (Size >= 4)
 	{
-		for (size_t At = 0; At < Size; ++At)
-		{
-			Head |= uint64(static_cast<uint8>(Key[At])) << (8 * At);
-		}
+		// Two words that overlap cover every byte, with no loop whose end depends on the length.
+		uint32 First = 0;
+		uint32 Last = 0;
+		std::memcpy(&First, Key.data(), 4);
+		std::memcpy(&Last, Key.data() + Size - 4, 4);
+		Head = First;
+		Tail = Last;
+	}
+	else if (Size != 0)
+	{
+		Head = uint64(static_cast<uint8>(Key[0])) | uint64(static_cast<uint8>(Key[Size / 2])) << 8 |
+		       uint64(static_cast<uint8>(Key[Size - 1])) << 16;
 	}
 	uint64 Value = (Head * 0x9E3779B97F4A7C15ull) ^ Tail ^ Size;
 	Value ^= Value >> 31;
@@ -48,47 +56,13 @@ uint32 FEventKeyTable::Hash(std::string_view Key)
 	return static_cast<uint32>((Value * 0xC2B2AE3D27D4EB4Full) >> 32);
 }
 
-namespace
-{
-	// Equal bytes, compared eight at a time inline: names and keys are short, and a library call per comparison
-	// costs more than the comparison.
-	bool SameBytes(const char* A, const char* B, size_t Size)
-	{
-		if (Size < 8)
-		{
-			for (size_t At = 0; At < Size; ++At)
-			{
-				if (A[At] != B[At])
-				{
-					return false;
-				}
-			}
-			return true;
-		}
-		uint64 WordA = 0;
-		uint64 WordB = 0;
-		for (size_t At = 0; At + 8 < Size; At += 8)
-		{
-			std::memcpy(&WordA, A + At, 8);
-			std::memcpy(&WordB, B + At, 8);
-			if (WordA != WordB)
-			{
-				return false;
-			}
-		}
-		std::memcpy(&WordA, A + Size - 8, 8);
-		std::memcpy(&WordB, B + Size - 8, 8);
-		return WordA == WordB;
-	}
-} // namespace
-
 FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, uint32 KeyHash)
 {
 	for (size_t At = KeyHash & Mask;; At = (At + 1) & Mask)
 	{
 		FSlot& Slot = Slots[At];
 		if (Slot.Data == nullptr ||
-		    (Slot.Size == Key.size() && SameBytes(Slot.Data, Key.data(), Key.size())))
+		    (Slot.Size == Key.size() && EventSameBytes(Slot.Data, Key.data(), Key.size())))
 		{
 			return Slot;
 		}
@@ -162,39 +136,6 @@ void FEventLoadContext::Warn(std::string_view What)
 		Line.append(Line.empty() ? "" : ".").append(Part);
 	}
 	Options->Warnings->push_back((Line.empty() ? std::string("(script)") : Line) + ": " + std::string(What));
-}
-
-FEventMemberScope::FEventMemberScope(FEventLoadContext& InContext, std::string_view Member)
-    : Context(InContext)
-{
-	Context.Member.push_back(Member);
-}
-
-FEventMemberScope::~FEventMemberScope()
-{
-	Context.Member.pop_back();
-}
-
-bool IsEventName(const FEventJson& Name, std::string_view Text)
-{
-	return Name.GetStringLength() == Text.size() && SameBytes(Name.GetString(), Text.data(), Text.size());
-}
-
-const FEventJson* FindEventMember(const FEventJson& Object, std::string_view Name)
-{
-	if (!Object.IsObject())
-	{
-		return nullptr;
-	}
-	// Length and bytes; the first of repeated names.
-	for (const auto& Member : Object.GetObject())
-	{
-		if (IsEventName(Member.name, Name))
-		{
-			return &Member.value;
-		}
-	}
-	return nullptr;
 }
 
 bool ReadEventBool(const FEventJson& Object, std::string_view Name, bool bDefault)
@@ -349,8 +290,11 @@ struct FEventLoadCaches
 		bool bStringsHoldNul = true;
 	};
 	std::unordered_map<uint32, std::unique_ptr<FEntry>> ByRow;
-	// The node key table's slots, handed from script to script so that each finds them in the cache.
+	// The node key table's slots, the local names' and the member path's room, handed from script to script so
+	// that each finds them in the cache instead of allocating them again.
 	FEventKeyTable NodeKeys;
+	FEventKeyTable LocalNames;
+	std::vector<std::string_view> Member;
 };
 
 namespace
@@ -728,6 +672,7 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 			return false;
 		}
 		FEventMemberScope LocalsScope(Context, "Locals");
+		Definition.Locals.reserve(Locals->MemberCount());
 		for (const auto& Local : Locals->GetObject())
 		{
 			if (!Local.name.IsString())
@@ -784,7 +729,10 @@ namespace
 	template <typename TPool>
 	void ReserveAsPredicted(TPool& Pool, size_t Loaded, size_t Total)
 	{
-		const size_t Wanted = Pool.size() / Loaded * Total + Pool.size() / 8;
+		// An eighth more than the scripts so far predict, of the whole: scripts differ, and falling short by a
+		// little would copy the whole pool once more at the end.
+		const size_t Predicted = Pool.size() * Total / Loaded;
+		const size_t Wanted = Predicted + Predicted / 8;
 		if (Wanted > Pool.capacity())
 		{
 			Pool.reserve(Wanted);
@@ -844,9 +792,15 @@ bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const
 	}
 	FEventLoadCaches& Caches = *Database.LoadCaches;
 	std::swap(Context.NodeKeys, Caches.NodeKeys);
+	std::swap(Context.LocalNames, Caches.LocalNames);
+	std::swap(Context.Member, Caches.Member);
+	Context.LocalNames.Reset(0);
+	Context.Member.clear();
 	FEventDefinition Definition;
 	const bool bRead = ReadEventDefinition(Context, Document, Definition);
 	std::swap(Context.NodeKeys, Caches.NodeKeys);
+	std::swap(Context.LocalNames, Caches.LocalNames);
+	std::swap(Context.Member, Caches.Member);
 	if (!bRead)
 	{
 		return false;

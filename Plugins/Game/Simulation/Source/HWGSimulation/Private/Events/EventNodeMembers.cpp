@@ -152,32 +152,51 @@ bool ReadEventMembers(FEventLoadContext& Context, const FEventJson& Object, std:
 	uint8* Bytes = static_cast<uint8*>(Record);
 	// Scripts mostly write a node's members in the list's order: while every member before Next was found in turn,
 	// the member at Next, when it has the name, is the first of that name (the others before it have the names of
-	// earlier entries of the list), so no search is needed. Any other case searches from the start.
+	// earlier entries of the list, which differ from it unless the entry just before has the same name, whose value
+	// is the one wanted), so no search is needed. Any other case searches from the start.
 	const bool bObject = Object.IsObject();
 	const uint32 Count = bObject ? Object.MemberCount() : 0;
 	uint32 Next = 0;
 	bool bInTurn = true;
+	// The leading members found in turn, none named "Next": the node's own "Next" is looked for after them.
+	uint32 NamedPrefix = 0;
+	std::string_view PreviousName;
+	const FEventJson* PreviousValue = nullptr;
 	for (const FEventMemberSpec& Spec : Members)
 	{
 		const FEventJson* Value = nullptr;
-		if (bInTurn && Next < Count)
+		if (PreviousName.data() != nullptr && Spec.Name.size() == PreviousName.size() &&
+		    EventSameBytes(Spec.Name.data(), PreviousName.data(), Spec.Name.size()))
 		{
-			const FEventJson& Name = (Object.MemberBegin() + Next)->name;
-			if (IsEventName(Name, Spec.Name))
+			// The same member read as another kind (its presence, then its value).
+			Value = PreviousValue;
+		}
+		else
+		{
+			if (bInTurn && Next < Count)
 			{
-				Value = &(Object.MemberBegin() + Next)->value;
-				++Next;
+				const FEventJson& Name = (Object.MemberBegin() + Next)->name;
+				if (IsEventName(Name, Spec.Name))
+				{
+					Value = &(Object.MemberBegin() + Next)->value;
+					++Next;
+					NamedPrefix += NamedPrefix + 1 == Next && Spec.Name != "Next" ? 1 : 0;
+				}
+			}
+			if (Value == nullptr)
+			{
+				Value = FindEventMember(Object, Spec.Name);
+				bInTurn = bInTurn && Value == nullptr;
 			}
 		}
-		if (Value == nullptr)
-		{
-			Value = FindEventMember(Object, Spec.Name);
-			bInTurn = bInTurn && Value == nullptr;
-		}
+		PreviousName = Spec.Name;
+		PreviousValue = Value;
 		if (!ReadMember(Context, Value, Spec, Bytes))
 		{
 			return false;
 		}
 	}
+	Context.NamedPrefixObject = &Object;
+	Context.NamedPrefix = NamedPrefix;
 	return true;
 }

@@ -3,6 +3,8 @@
 #include "EventNodeReaders.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 namespace
 {
@@ -33,9 +35,79 @@ namespace
 #undef TREKWOOD_EVENT_NODE_TYPE
 	};
 
-	const FEventKeyTable& TypesByName()
+	// The node type names, each in a slot with its bytes, so that finding the type of a key reads one cache line:
+	// every node of every script is looked up here. Open addressing on the length and the first and last four bytes.
+	class FNodeTypeNames
 	{
-		static const FEventKeyTable Types = MakeEventNameTable(EventNodeTypeCount, &EventNodeTypeName);
+	public:
+		FNodeTypeNames()
+		{
+			for (uint32 Type = 0; Type < EventNodeTypeCount; ++Type)
+			{
+				const std::string_view Name = EventNodeTypeName(Type);
+				if (Name.size() < MinSize || Name.size() > sizeof(FSlot::Name))
+				{
+					throw std::logic_error("a node type name does not fit the type table");
+				}
+				size_t At = Hash(Name);
+				while (Slots[At].Size != 0)
+				{
+					At = (At + 1) % SlotCount;
+				}
+				std::memcpy(Slots[At].Name, Name.data(), Name.size());
+				Slots[At].Size = static_cast<uint8>(Name.size());
+				Slots[At].Type = static_cast<uint8>(Type);
+			}
+		}
+
+		const uint8* Find(std::string_view Name) const
+		{
+			if (Name.size() < MinSize || Name.size() > sizeof(FSlot::Name))
+			{
+				return nullptr;
+			}
+			for (size_t At = Hash(Name);; At = (At + 1) % SlotCount)
+			{
+				const FSlot& Slot = Slots[At];
+				if (Slot.Size == 0)
+				{
+					return nullptr;
+				}
+				if (Slot.Size == Name.size() && EventSameBytes(Slot.Name, Name.data(), Name.size()))
+				{
+					return &Slot.Type;
+				}
+			}
+		}
+
+	private:
+		static constexpr size_t MinSize = 4; // the shortest name, "Wait"
+		static constexpr size_t SlotCount = 256;
+		static_assert(EventNodeTypeCount < SlotCount * 2 / 3, "the type table needs room to find a free slot quickly");
+
+		struct alignas(32) FSlot
+		{
+			char Name[30] = {};
+			uint8 Size = 0; // 0: empty
+			uint8 Type = 0;
+		};
+
+		static size_t Hash(std::string_view Name)
+		{
+			uint32 Head = 0;
+			uint32 Tail = 0;
+			std::memcpy(&Head, Name.data(), 4);
+			std::memcpy(&Tail, Name.data() + Name.size() - 4, 4);
+			const uint64 Value = (uint64(Head) << 32 | Tail) * 0x9E3779B97F4A7C15ull ^ Name.size();
+			return static_cast<size_t>((Value * 0xC2B2AE3D27D4EB4Full) >> 56);
+		}
+
+		FSlot Slots[SlotCount];
+	};
+
+	const FNodeTypeNames& TypesByName()
+	{
+		static const FNodeTypeNames Types;
 		return Types;
 	}
 } // namespace
@@ -49,7 +121,7 @@ const FEventRecordField* EventNodeFields(uint32 Type, uint32& OutCount)
 bool ParseEventNodeType(FEventLoadContext& Context, std::string_view Key, EEventNodeType& Out)
 {
 	const std::string_view Name = Key.substr(0, std::min(Key.find('#'), Key.size()));
-	if (const uint32* Type = TypesByName().Find(Name))
+	if (const uint8* Type = TypesByName().Find(Name))
 	{
 		Out = static_cast<EEventNodeType>(*Type);
 		return true;
@@ -86,6 +158,7 @@ bool ReadEventNode(FEventLoadContext& Context, const FEventJson& Key, const FEve
 		Context.Fail("Unhandled node type:" + std::string(KeyText));
 		return false;
 	}
+	Context.NamedPrefixObject = nullptr;
 	{
 		FEventMemberScope Scope(Context, KeyText);
 		if (!Reader(Context, Value, Node))
@@ -94,7 +167,17 @@ bool ReadEventNode(FEventLoadContext& Context, const FEventJson& Key, const FEve
 		}
 	}
 	Node.Next = 0;
-	const FEventJson* Next = FindEventMember(Value, "Next");
+	// The first "Next": none stands among the members the reader found in turn.
+	const FEventJson* Next = nullptr;
+	const uint32 Skip = Context.NamedPrefixObject == &Value ? Context.NamedPrefix : 0;
+	for (auto Member = Value.MemberBegin() + Skip; Member != Value.MemberEnd(); ++Member)
+	{
+		if (IsEventName(Member->name, "Next"))
+		{
+			Next = &Member->value;
+			break;
+		}
+	}
 	if (Next != nullptr && !ReadEventNodeLinkValue(Context, Next, "Next", Node.Next))
 	{
 		Context.Fail("Node - Error reading Next node");

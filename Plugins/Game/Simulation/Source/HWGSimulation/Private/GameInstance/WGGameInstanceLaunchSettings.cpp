@@ -178,6 +178,18 @@ FContractLaunchSettings UWGGameInstance::GetUnlockableContractSettings(FUnlockab
 	                                      GetContractsCurrentTime(WorldObject));
 }
 
+FContractLaunchSettings UWGGameInstance::GetContractSettings(const FWGContractSchedulingInfo& ScheduledContract,
+                                                             const UObject* WorldObject)
+{
+	const UWGGameInstance* Game = FindWGGameInstance(WorldObject);
+	if (Game == nullptr)
+	{
+		return {};
+	}
+	return MakeContractLaunchSettings(Game->GameDB, static_cast<uint32>(ScheduledContract.Contract.GetIndex()),
+	                                  GetContractsCurrentTime(WorldObject), ScheduledContract.EndTime);
+}
+
 int32 UWGGameInstance::GetStartingWeeklyChallengeBonusMoney(const UObject* WorldObject)
 {
 	const UWGGameInstance* Game = FindWGGameInstance(WorldObject);

@@ -29,20 +29,22 @@ FCommunityGoalStatsStore& GetCommunityGoalStatsStore()
 	return Store;
 }
 
-bool GetCommunityGoalStatsTime(const CommunityChallengePeriodSettingsRow& Row, uint32& OutSeconds)
+const FCommunityGoalStats* FindCommunityGoalStats(const CommunityChallengePeriodSettingsRow& Row)
 {
 	const FCommunityGoalStatsStore& Store = GetCommunityGoalStatsStore();
 	const FString Key(Row.Name);
-	const FCommunityGoalStats* Record = nullptr;
 	if (Key.Len() == Store.Debug.EventId.Len() && Key.Equals(Store.Debug.EventId, ESearchCase::IgnoreCase))
 	{
-		Record = &Store.Debug;
+		return &Store.Debug;
 	}
-	else if (auto Found = Store.ByEvent.find(Key); Found != Store.ByEvent.end())
-	{
-		Record = &Found->second;
-	}
-	if (Record == nullptr || Record->EventId.IsEmpty() || Record->Items.empty())
+	const auto Found = Store.ByEvent.find(Key);
+	return Found != Store.ByEvent.end() ? &Found->second : nullptr;
+}
+
+bool GetCommunityGoalStatsTime(const CommunityChallengePeriodSettingsRow& Row, uint32& OutSeconds)
+{
+	const FCommunityGoalStats* Record = FindCommunityGoalStats(Row);
+	if (Record == nullptr || !Record->IsUsable())
 	{
 		return false;
 	}

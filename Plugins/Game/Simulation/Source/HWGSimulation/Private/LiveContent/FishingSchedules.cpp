@@ -10,24 +10,6 @@ namespace
 {
 	constexpr int64 TicksPerDay = ETimespan::TicksPerDay;
 	constexpr int64 TicksPerWeek = 7 * TicksPerDay;
-	// Longer than any date range: a length beyond it lasts past every end.
-	constexpr float LongestLengthSeconds = 4.0e11f;
-
-	// LengthHours x 3600 in single precision, truncated to whole seconds.
-	FTimespan EventLength(float LengthHours)
-	{
-		float Seconds = LengthHours * 3600.0f;
-		if (!(Seconds > -LongestLengthSeconds))
-		{
-			Seconds = -LongestLengthSeconds;
-		}
-		else if (!(Seconds < LongestLengthSeconds))
-		{
-			Seconds = LongestLengthSeconds;
-		}
-		return FTimespan(static_cast<int64>(Seconds) * ETimespan::TicksPerSecond);
-	}
-
 	// Whole periods from Start to Time, truncated toward zero and kept to 32 bits as the stored rotations count them.
 	int32 PeriodsSince(const FDateTime& Start, const FDateTime& Time, int64 PeriodTicks)
 	{
@@ -71,34 +53,18 @@ TArray<FWGFishingConfigEventInfo> CollectFishingEvents(const GameDB& Db, const F
 	for (size_t RowIndex = 0; RowIndex < Db.FishingConfigEvents.size(); ++RowIndex)
 	{
 		const FishingConfigEventsRow& Row = Db.FishingConfigEvents[RowIndex];
-		FDateTime Start;
-		if (!ParseLiveContentDate(Row.StartDate, Start))
-		{
-			continue;
-		}
-		const FTimespan Length = EventLength(Row.LengthHours);
-		const EEventFrequency Frequency = ToEventFrequency(Row.Frequency);
 		// Built once a row, at its first listed occurrence.
 		std::optional<FWGFishingConfigModifier> Modifier;
-		for (FDateTime Occurrence = Start; Occurrence <= To;)
-		{
-			const FDateTime End = Occurrence + Length;
-			if (bByEnd ? End > From : Occurrence > From)
-			{
-				if (!Modifier)
-				{
-					Modifier = BuildFishingConfigModifier(Db, static_cast<uint32>(Row.Modifier));
-				}
-				Events.push_back({*Modifier, FFishingConfigEvent_ID(static_cast<int32>(RowIndex)), Occurrence, End});
-			}
-			const FDateTime Next = AdvanceDateByPeriod(Occurrence, Frequency, Row.FrequencyPeriod);
-			// A step that does not move the date (no known frequency, a count of 0 or below) would never end.
-			if (Next <= Occurrence)
-			{
-				break;
-			}
-			Occurrence = Next;
-		}
+		ForEachScheduleOccurrence(Row.StartDate, Row.LengthHours, Row.Frequency, Row.FrequencyPeriod, From, To, bByEnd,
+		                          [&](const FDateTime& Occurrence, const FDateTime& End)
+		                          {
+			                          if (!Modifier)
+			                          {
+				                          Modifier = BuildFishingConfigModifier(Db, static_cast<uint32>(Row.Modifier));
+			                          }
+			                          Events.push_back({*Modifier, FFishingConfigEvent_ID(static_cast<int32>(RowIndex)),
+			                                            Occurrence, End});
+		                          });
 	}
 	return Events;
 }

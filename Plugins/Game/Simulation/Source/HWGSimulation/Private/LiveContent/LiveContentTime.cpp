@@ -155,6 +155,22 @@ bool ParseLiveContentDate(const std::string& Text, FDateTime& Out)
 	       FDateTime::ParseIso8601(EngineText.c_str(), Out);
 }
 
+FTimespan ScheduleOccurrenceLength(float LengthHours)
+{
+	// Longer than any date range: a length beyond it lasts past every end.
+	constexpr float LongestLengthSeconds = 4.0e11f;
+	float Seconds = LengthHours * 3600.0f;
+	if (!(Seconds > -LongestLengthSeconds))
+	{
+		Seconds = -LongestLengthSeconds;
+	}
+	else if (!(Seconds < LongestLengthSeconds))
+	{
+		Seconds = LongestLengthSeconds;
+	}
+	return FTimespan(static_cast<int64>(Seconds) * ETimespan::TicksPerSecond);
+}
+
 FDeviceClockReading ReadDeviceClock()
 {
 	const IDateTimeClock& Clock = FDateTimeClock::Get();

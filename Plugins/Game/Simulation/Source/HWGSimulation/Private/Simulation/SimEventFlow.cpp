@@ -3,6 +3,8 @@
 
 #include "Simulation/SimEventFlow.h"
 
+#include "SimEventNodeRules.h"
+
 #include "Events/EventDatabase.h"
 #include "Events/EventNodeTypes.h"
 #include "GameDB/GameDB.h"
@@ -301,6 +303,10 @@ bool FSimFlowStateEvent::HandleCommand(const FSimCommand& Command, EGameState& N
 	{
 		bHandled = HandleMenuAnswer(Command, Node);
 	}
+	else
+	{
+		bHandled = EventNodes::AnswerPresentation(MakeContext(Instance), Node, Command);
+	}
 	if (bHandled)
 	{
 		Instance.State = EEventInstanceState::Running;
@@ -345,9 +351,10 @@ bool FSimFlowStateEvent::StepEventIn(FEventInstance& Instance)
 
 FSimFlowStateEvent& FSimulation::InstallEventFlowState()
 {
-	auto Object = std::make_unique<FSimFlowStateEvent>(*this);
-	EventFlow = Object.get();
-	SetFlowState(EGameState::Event, std::move(Object));
+	if (EventFlow == nullptr)
+	{
+		SetFlowState(EGameState::Event, std::make_unique<FSimFlowStateEvent>(*this));
+	}
 	return *EventFlow;
 }
 

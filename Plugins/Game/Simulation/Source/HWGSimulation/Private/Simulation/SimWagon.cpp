@@ -142,6 +142,30 @@ bool FSimulation::DamageWagon(uint32 Type, uint32 Count, bool bClustered, int32 
 	return true;
 }
 
+bool FSimulation::RepairWagonSlot(uint32 X, uint32 Y, uint32 Item)
+{
+	const WagonsRow* Wagon = FindRow(Db->Wagons, RunState.Wagon);
+	if (Wagon == nullptr || X >= uint32(std::max(Wagon->Width, 0)) || Y >= uint32(std::max(Wagon->Height, 0)))
+	{
+		return false;
+	}
+	const size_t Cell = size_t(Y) * size_t(Wagon->Width) + X;
+	if (Cell >= RunState.WagonDamage.size())
+	{
+		return false;
+	}
+	const uint32 Was = RunState.WagonDamage[Cell];
+	if (Was == NoDamage || Was == Disabled)
+	{
+		return false;
+	}
+	const uint32 Count = CountWagonSlotsWithDamage(RunState, Was);
+	PostEvent(FSimEvent(ESimEventType::WagonDamageChanged).SetU32(0, Was).SetU32(1, Count).SetU32(2, Count - 1).SetU32(3, 1));
+	// The toolbox mends a weakened slot only as far as exposed; anything else makes it whole.
+	RunState.WagonDamage[Cell] = Was == Weakened && Item == uint32(Db->GlobalItems.Toolbox) ? Exposed : NoDamage;
+	return true;
+}
+
 void FSimulation::ChangeWagonSlotTypes(uint32 From, uint32 To)
 {
 	if (From == To || From >= Disabled || To >= Disabled)

@@ -3,6 +3,7 @@
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
 #include "HWGSimulationLog.h"
+#include "Simulation/SimEventFlow.h"
 #include "SimRows.h"
 
 DEFINE_LOG_CATEGORY_STATIC(Sim, Log, All);
@@ -40,6 +41,7 @@ FSimulation::FSimulation(const GameDB* InDb, const FEventDatabase* InEvents)
 		OwnedStates[State - 1] = std::make_unique<FSimFlowState>();
 		FlowStates[State] = OwnedStates[State - 1].get();
 	}
+	InstallEventFlowState();
 	ComputeLocationDistances();
 }
 
@@ -52,8 +54,24 @@ void FSimulation::SetFlowState(EGameState State, std::unique_ptr<FSimFlowState> 
 	{
 		return;
 	}
+	if (State == EGameState::Event)
+	{
+		// Nested runs go through the Event state's object; a replacement that is not the runtime has none.
+		EventFlow = dynamic_cast<FSimFlowStateEvent*>(Object.get());
+	}
 	OwnedStates[Index - 1] = std::move(Object);
 	FlowStates[Index] = OwnedStates[Index - 1].get();
+}
+
+bool FSimulation::HandCommandToState(EGameState State, const FSimCommand& Command)
+{
+	const uint32 Index = uint32(State);
+	if (Index >= GameStateCount || State == EGameState::Event)
+	{
+		return false;
+	}
+	EGameState Ignored = State;
+	return FlowStates[Index]->HandleCommand(Command, Ignored);
 }
 
 void FSimulation::SetEventSink(FEventSink InSink)

@@ -247,6 +247,9 @@ public:
 	/** The unlockable contract from the contracts clock for 365 days. */
 	static FContractLaunchSettings GetUnlockableContractSettings(FUnlockableContract_ID UnlockableContractID,
 	                                                             const UObject* WorldObject);
+	/** A scheduled occurrence from the contracts clock to its end; the empty value outside a game of this class. */
+	static FContractLaunchSettings GetContractSettings(const FWGContractSchedulingInfo& ScheduledContract,
+	                                                   const UObject* WorldObject);
 	static int32 GetStartingWeeklyChallengeBonusMoney(const UObject* WorldObject);
 	// Debug launch fields, on the debug settings' default object; nothing in a distribution build.
 	static void SetLaunchDebugProfile(const FString& DebugProfile);

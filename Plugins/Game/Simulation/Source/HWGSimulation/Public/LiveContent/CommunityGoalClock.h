@@ -7,14 +7,23 @@
 #include "Core/DateTime.h"
 #include "Core/Delegates.h"
 #include "Core/String.h"
+#include "GameDB/DatabaseAccessStructs.h"
 #include "GameDB/GameDB.h"
+#include "Serialization/JsonStruct.h"
 #include "UObject/Object.h"
 
 struct FCommunityGoalStatsItem
 {
 	int32 Index = 0;       // the challenge period, numbered as GetCommunityChallengePeriodIndex numbers it
 	float Progress = 0.0f; // share of the period passed when the statistics were taken; 1 once it is over
-	TArray<int64> Score;   // the two teams' totals
+	TArray<int64> Score;   // the two teams' totals: UnionRailroad first, CentralRailroad second
+
+	void DescribeJson(FJsonArchive& Ar)
+	{
+		JsonField(Ar, "Index", Index);
+		JsonField(Ar, "Progress", Progress);
+		JsonField(Ar, "Score", Score);
+	}
 };
 
 struct FCommunityGoalStats
@@ -22,6 +31,21 @@ struct FCommunityGoalStats
 	FString EventId; // key of the CommunityChallengePeriodSettings row
 	int64 Time = 0;  // seconds from the configuration's start to when the statistics were taken
 	TArray<FCommunityGoalStatsItem> Items;
+
+	/** An event id and at least one item: only such a record bounds the clock or reports a period. */
+	bool IsUsable() const { return !EventId.IsEmpty() && !Items.empty(); }
+
+	void DescribeJson(FJsonArchive& Ar)
+	{
+		JsonField(Ar, "EventId", EventId);
+		JsonField(Ar, "Time", Time);
+		JsonField(Ar, "Items", Items);
+	}
+};
+
+struct FCommunityGoalDebugInfo
+{
+	FDateTime DownloadDateUTC; // when the statistics in force were taken; 0 ticks without any
 };
 
 DECLARE_DELEGATE_RetVal(bool, FIsCommunityGoalAllowedDelegate);
@@ -39,6 +63,12 @@ struct FCommunityGoalStatsStore
 	FCommunityGoalStats Debug;
 };
 FCommunityGoalStatsStore& GetCommunityGoalStatsStore();
+
+/**
+ * The record that stands for configuration Row: the debug record when its event id is the row's key (letter case
+ * ignored), else the downloaded one; null when there is none. It may still be unusable.
+ */
+const FCommunityGoalStats* FindCommunityGoalStats(const CommunityChallengePeriodSettingsRow& Row);
 
 /**
  * When the latest statistics of configuration Row were taken, in seconds since 2020: its start plus the record's
@@ -74,4 +104,12 @@ public:
 	static void DebugResetCommunityGoalCurrentTime();
 	/** The debug time, 0 ticks when none is set. */
 	static FDateTime GetCommunityGoalDebugTime();
+
+	/** The configurations, in table order, that have a usable statistics record. */
+	static TArray<FCommunityChallengePeriodSetting_ID> GetCommunityGoalConfigurations(const UObject* WorldObject);
+	/**
+	 * When the statistics of the configuration keyed Configuration (the gold configuration for an empty or unknown
+	 * key) were taken; 0 ticks outside a game of the game's class or without statistics.
+	 */
+	static FCommunityGoalDebugInfo GetCommunityGoalDebugInfo(const UObject* WorldObject, const FString& Configuration);
 };

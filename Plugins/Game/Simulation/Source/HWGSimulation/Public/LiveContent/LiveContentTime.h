@@ -37,6 +37,43 @@ EEventFrequency ToEventFrequency(int32 StoredValue);
  */
 bool ParseLiveContentDate(const std::string& Text, FDateTime& Out);
 
+/** A schedule row's LengthHours x 3600 in single precision, truncated to whole seconds (held inside any date range). */
+FTimespan ScheduleOccurrenceLength(float LengthHours);
+
+/**
+ * Walks the occurrences of a repeating schedule row from its first start while they start no later than To, and
+ * calls Visit(Start, End) for those that end after From (bByEnd) or start after From. A step that does not move the
+ * date (an unknown frequency, a period of 0 or less) ends the walk: such a row occurs once. False, nothing visited,
+ * when the date text does not read.
+ */
+template <typename FunctorType>
+bool ForEachScheduleOccurrence(const std::string& StartText, float LengthHours, int32 Frequency, int32 FrequencyPeriod,
+                               const FDateTime& From, const FDateTime& To, bool bByEnd, FunctorType&& Visit)
+{
+	FDateTime Occurrence;
+	if (!ParseLiveContentDate(StartText, Occurrence))
+	{
+		return false;
+	}
+	const FTimespan Length = ScheduleOccurrenceLength(LengthHours);
+	const EEventFrequency Step = ToEventFrequency(Frequency);
+	while (Occurrence <= To)
+	{
+		const FDateTime End = Occurrence + Length;
+		if (bByEnd ? End > From : Occurrence > From)
+		{
+			Visit(Occurrence, End);
+		}
+		const FDateTime Next = AdvanceDateByPeriod(Occurrence, Step, FrequencyPeriod);
+		if (Next <= Occurrence)
+		{
+			break;
+		}
+		Occurrence = Next;
+	}
+	return true;
+}
+
 /** The device clock read once: UTC and local time from the same installed clock. */
 struct FDeviceClockReading
 {

@@ -23,7 +23,7 @@ struct FSimCommand
 	uint32 B = 0;
 	uint32 C = 0;
 	uint32 D = 0;
-	uint64 E = 0; // no command type reads it
+	uint64 E = 0; // HuntingMinigameFinished: the score, in its low word
 	std::shared_ptr<const FSimCommandPayload> Payload;
 
 	const std::string* GetText() const

@@ -7,7 +7,10 @@
 #include "Simulation/SimEventRecords.h"
 #include "Simulation/Simulation.h"
 
+#include <vector>
+
 struct FEventNode;
+struct FFormatTextDef;
 class FSimRandom;
 
 /** Built on the stack for every run of nodes and handed to every node step. */
@@ -40,6 +43,14 @@ bool ExecuteEventNode(const FEventNodeContext& Context, bool bFirstVisit);
 bool ExecuteEventNodeWithPresentation(const FEventNodeContext& Context, bool bFirstVisit);
 /** True when visual-spawn-only mode has dealt with the current node. */
 bool SkipNodeForVisualSpawnOnly(const FEventNodeContext& Context);
+/** Applies a skill check's result: the reveal, the stat gain (or the contract's random stat), then event 55. */
+void ApplySkillCheckResult(const FEventNodeContext& Context, const FPendingSkillCheck& Check);
+/** The values of a text's parameters: characters and traits as a slot (value & 15), locations and icons as 0. */
+std::vector<int32> EvaluateTextParameters(const FEventNodeContext& Context, const FFormatTextDef& Text);
+/** Has this node type a rule of the node executor (SimEventNodeRules.h)? */
+bool HasEventNodeRule(uint32 Type);
+/** Has this node type a step of its own in the main event's presentation? */
+bool HasPresentationNodeStep(uint32 Type);
 /** Steps of 1/30 s a timed wait of Seconds holds: round(30 x Seconds), so 2.5 s holds 75 steps. */
 uint32 EventWaitSteps(float Seconds);
 

@@ -100,12 +100,12 @@ struct FInventoryEntry
 	bool operator==(const FInventoryEntry&) const = default;
 };
 
-struct FShopItem
+struct FSimShopItem
 {
 	uint32 Item = 0;
 	int32 StackCount = 0;
 
-	bool operator==(const FShopItem&) const = default;
+	bool operator==(const FSimShopItem&) const = default;
 };
 
 struct FPriorityFood
@@ -178,7 +178,7 @@ struct FSimRunSaveData
 
 	// Inventory.
 	std::vector<FInventoryEntry> Inventory;
-	std::vector<FShopItem> ShopItems;
+	std::vector<FSimShopItem> ShopItems;
 	FPriorityFood PriorityFood;
 
 	// Weather and sky.
@@ -314,6 +314,9 @@ struct FSimRunState : FSimRunSaveData
 	uint32 RiverAttemptOutcome = 0; // ERiverFordOutcomes or ERiverCaulkOutcomes of the last attempt; 0 success
 	int32 GoldFeverTotal = 0;       // gold gained in this session
 	bool bGoldFeverHold = false;    // set by an event node, cleared when the event ends
+	uint32 VisualState = 0;         // EVisualStateValue of the last SetVisualState node
+	uint32 RiverCrossingsSucceeded = 0;
+	uint32 RiverCrossingsFailed = 0;
 	TMap<uint32, uint32> EventStarts; // event id -> times the Event state started it
 	bool bApproachNotBegunAtEventStart = true;
 	uint32 BreakdownsThisSession = 0;

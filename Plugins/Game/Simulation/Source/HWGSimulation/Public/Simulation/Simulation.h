@@ -89,6 +89,11 @@ public:
 	 * names no scenario: such a run could never leave Init.
 	 */
 	bool StartRun();
+	/**
+	 * Offers the command to State's flow state as if it were current, without entering the state it asks for: the
+	 * Event state hands the route and waypoint answers of its choices to the state the run returns to.
+	 */
+	bool HandCommandToState(EGameState State, const FSimCommand& Command);
 	/** The only way the current state changes. */
 	void ChangeState(EGameState Requested);
 	/** Re-runs the current route's challenge scripts when an event ran since the last time (or when forced). */
@@ -138,8 +143,8 @@ public:
 
 	void AddAchievementProgress(uint32 Achievement, uint32 Amount) { ::AddAchievementProgress(*this, Achievement, Amount); }
 
-	// The event runtime's two operations, which the goods rules start events through. Until the runtime overrides
-	// them no event may start and there is no Event state to run one in.
+	// The event runtime's operations, which the goods rules start events through. The constructor installs the
+	// runtime as the Event state; a state put in its place that is not the runtime leaves nested runs refused.
 	/**
 	 * May this event start now? The tests run in a fixed order (SimEventGate.cpp); the last evaluates the trigger
 	 * condition over a scratch instance, so nothing of the run changes.
@@ -153,7 +158,7 @@ public:
 	virtual bool HasEventFlowState() const;
 	/** Runs the event at once, to its end or its first wait; false when it did not run. */
 	virtual bool RunNestedEvent(const FPendingEvent& Request);
-	/** Puts the event runtime in as the Event flow state; the object stays the simulation's. */
+	/** The event runtime, the Event flow state; puts a fresh one in when the Event state is not the runtime. */
 	FSimFlowStateEvent& InstallEventFlowState();
 	FSimFlowStateEvent* GetEventFlowState() const { return EventFlow; }
 
@@ -169,6 +174,8 @@ public:
 	/** True when the number of cells of Type changed. */
 	bool DamageWagon(uint32 Type, uint32 Count, bool bClustered, int32 X, int32 Y);
 	void ChangeWagonSlotTypes(uint32 From, uint32 To);
+	/** Mends the weakened or exposed cell at (X, Y) with Item; false for a cell outside the wagon, whole or disabled. */
+	bool RepairWagonSlot(uint32 X, uint32 Y, uint32 Item);
 	/** Displaces what no longer fits after cells became Type, and starts the dropped-item events in the Event state. */
 	void DropDisplacedItems(uint32 Type);
 	int32 GetMoneyAmount() const;

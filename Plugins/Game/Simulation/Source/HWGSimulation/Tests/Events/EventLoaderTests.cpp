@@ -3,6 +3,7 @@
 
 #include "Events/EventLoadContext.h"
 #include "Events/EventTestSupport.h"
+#include "GameDB/GameDBLookups.h"
 #include "GameDB/GameDBTestDocument.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,50 @@ TEST(EventLoader, LinksFindTheirNodeWhetherWrittenNextOrNot)
 	ASSERT_TRUE(RepeatedLoad.bLoaded) << RepeatedLoad.Error;
 	EXPECT_EQ(Repeated.Nodes.at(1).Next, 3u);
 	EXPECT_EQ(Repeated.Nodes.at(3).Next, 1u);
+}
+
+TEST(EventLoader, ARepeatedMemberIsReadFromItsFirstValue)
+{
+	// A member given twice counts once, by its first value, wherever the two stand: written in the readers' order,
+	// read twice (its presence, then its value), or "Next" after the members or before them. Each case loads a
+	// local "Meat" and a Return node to link to; the checked node is the first one, the second value would fail.
+	struct FCase
+	{
+		const char* Node;
+		uint32 Next; // pool index of the node's Next
+	};
+	const FCase Cases[] = {
+	    {R"("SetLocal": {"VariableName": "Meat", "VariableName": "Nobody", "Value": 1, "Next": "Return"})", 2},
+	    {R"("SetLocal": {"VariableName": "Meat", "Value": 1, "Next": "Return", "Next": "Nowhere"})", 2},
+	    {R"("SetLocal": {"Next": "Return", "VariableName": "Meat", "Value": 1, "Next": "Nowhere"})", 2},
+	    {R"("SetLocal": {"VariableName": "Meat", "Next": "Return", "Value": 1, "Next": "Nowhere"})", 2},
+	    {R"("SetLocal": {"VariableName": "Meat", "Value": 1})", 0},
+	    {R"("HuntingMinigame": {"PrimaryAnimalType": "A", "PrimaryAnimalSpawnRate": "A",
+	        "SecondaryAnimalSpawnRate": "B", "PartyMember": 1, "Weather": "B", "Weather": "Nowhere",
+	        "MeatAquiredReturnVariable": "Meat", "PeltsAquiredReturnVariable": "Meat", "Next": "Return"})",
+	     2},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FEventDatabase Database;
+		const FScriptLoad Load = LoadScript(Database, std::string(R"({"Locals": {"Meat": 0}, "Nodes": {)") + Case.Node +
+		                                                  R"(, "Return": {}}})");
+		ASSERT_TRUE(Load.bLoaded) << Case.Node << "\n" << Load.Error;
+		const FEventNode& Node = Database.Nodes.at(1);
+		EXPECT_EQ(Node.Next, Case.Next) << Case.Node;
+		if (Node.GetType() == EEventNodeType::SetLocal)
+		{
+			EXPECT_EQ(Node.Get<FSetLocalNode>().VariableName, 0u) << Case.Node;
+		}
+		else
+		{
+			const FHuntingMinigameNode Hunt = Node.Get<FHuntingMinigameNode>();
+			uint32 Weather = 0;
+			ASSERT_TRUE(FindWeatherProfilesRowIndex(SampleGameDB(), "B", Weather));
+			EXPECT_EQ(Hunt.bHasWeather, 1);
+			EXPECT_EQ(Hunt.Weather, Weather);
+		}
+	}
 }
 
 TEST(EventLoader, ANulInAStringNamesNothingInTheScriptOrInAnInclude)

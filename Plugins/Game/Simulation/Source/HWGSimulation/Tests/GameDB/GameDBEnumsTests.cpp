@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Every generated name table: strictly ascending in strcmp order, and every name converts to its value and back.
@@ -44,6 +45,52 @@ TEST(GameDBEnums, EveryNameTableIsInStrcmpOrderAndRoundTrips)
 		EXPECT_STREQ(GameDBEnumToString(Enum, Enum.ValueCount), "");
 	}
 	EXPECT_EQ(Names, 1043);
+}
+
+// Texts that are no name, or a name followed by a NUL, find what a plain scan of the sorted names finds: near
+// misses of every name of every enum, names of other enums, and names given with a NUL and more after it.
+TEST(GameDBEnums, ViewsFindWhatAScanOfTheNamesFinds)
+{
+	const auto Scan = [](const FGameDBEnumNames& Enum, std::string_view Text, int32& Out) {
+		const std::string Name(Text.substr(0, Text.find('\0')));
+		for (int32 Index = 0; Index < Enum.NameCount; ++Index)
+		{
+			if (Name == Enum.SortedNames[Index])
+			{
+				Out = Enum.SortedValues[Index];
+				return true;
+			}
+		}
+		Out = 0;
+		return false;
+	};
+	int32 Count = 0;
+	const FGameDBEnumNames* const* All = GetGameDBEnums(Count);
+	int32 Found = 0;
+	for (int32 EnumIndex = 0; EnumIndex < Count; ++EnumIndex)
+	{
+		const FGameDBEnumNames& Enum = *All[EnumIndex];
+		for (int32 Index = 0; Index < Enum.NameCount; ++Index)
+		{
+			const std::string Name = Enum.SortedNames[Index];
+			const std::string Other = All[(EnumIndex + 1) % Count]->SortedNames[Index % All[(EnumIndex + 1) % Count]->NameCount];
+			std::string Changed = Name;
+			Changed[Changed.size() / 2] ^= 0x20;
+			const std::string Texts[] = {Name.substr(0, Name.size() - 1), Name.substr(1), Name + Name.back(), Changed,
+			                             Other, std::string(Name + '\0' + "x"), std::string(1, '\0') + Name};
+			for (const std::string& Text : Texts)
+			{
+				int32 Expected = -1;
+				int32 Value = -1;
+				const bool bExpected = Scan(Enum, Text, Expected);
+				EXPECT_EQ(GameDBEnumFromView(Enum, Text, Value), bExpected) << Enum.EnumName << ": " << Text;
+				EXPECT_EQ(Value, Expected) << Enum.EnumName << ": " << Text;
+				Found += bExpected ? 1 : 0;
+			}
+		}
+	}
+	// The names given with a NUL after them at least.
+	EXPECT_GE(Found, 1043);
 }
 
 TEST(GameDBEnums, Conversions)

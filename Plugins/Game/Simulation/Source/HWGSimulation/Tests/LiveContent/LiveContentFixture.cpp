@@ -98,7 +98,12 @@ FGameDBTestDocument MakeLiveContentFixture()
 			"FrequencyPeriod": 1, "VisualLink": "", "NotificationTitle": "Festival_Title",
 			"NotificationDescription": "Festival_Description", "Modifier": "Festival"}})")
 		.SetTable("ContractSchedules", R"({"2021.01.04-00.00.00": {"LengthHours": 24.0, "Frequency": "Weekly",
-			"FrequencyPeriod": 1, "Contract": "A"}})");
+			"FrequencyPeriod": 1, "Contract": "A"}})")
+		// The gold community-goal configuration: week-long periods from 2021-03-01.
+		.SetColumn("CommunityChallengePeriodSettings", "A", "HoursPerChallenge", "168")
+		.SetColumn("CommunityChallengePeriodSettings", "A", "StartYear", "2021")
+		.SetColumn("CommunityChallengePeriodSettings", "A", "StartMonth", R"("March")")
+		.SetColumn("CommunityChallengePeriodSettings", "A", "StartDay", "1");
 	return Document;
 }
 

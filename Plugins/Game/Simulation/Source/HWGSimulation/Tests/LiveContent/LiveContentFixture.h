@@ -1,7 +1,8 @@
 #pragma once
 
 // The live-content fixture: the sample game database with its schedules replaced by a known weekly challenge
-// queue, reward group, fishing rotations, a weekly fishing event and a weekly contract schedule.
+// queue, reward group, fishing rotations, a weekly fishing event, a weekly contract schedule and a community-goal
+// configuration of week-long periods.
 
 #include "GameDB/GameDBTestDocument.h"
 

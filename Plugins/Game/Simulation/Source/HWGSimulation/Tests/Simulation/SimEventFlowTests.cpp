@@ -10,128 +10,14 @@
 #include "GameDB/GameDBEnums.h"
 #include "Simulation/SimEventTriggers.h"
 
-#include "SimTestWorld.h"
+#include "EventFlowTestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-namespace
-{
-	constexpr uint32 True = 2;
-
-	FSimCommand Command(uint32 Type, uint32 A, uint32 B)
-	{
-		FSimCommand Made;
-		Made.Type = Type;
-		Made.A = A;
-		Made.B = B;
-		return Made;
-	}
-
-	struct FFlowWorld
-	{
-		std::unique_ptr<GameDB> Db = SimTestWorld::Make();
-		FEventDatabase Events;
-		std::unique_ptr<FSimulation> Sim;
-		FSimFlowStateEvent* Flow = nullptr;
-		std::vector<FSimEvent> Posted;
-
-		FFlowWorld()
-		{
-			Db->GeneratedEventScripts.resize(16);
-			for (uint32 Row = 0; Row < 16; ++Row)
-			{
-				Db->GeneratedEventScripts[Row].Name = "Script" + std::to_string(Row);
-			}
-			Db->Quests.resize(2);
-			Db->GlobalNulls.Quest = 0;
-			Sim = std::make_unique<FSimulation>(Db.get(), &Events);
-			Flow = &Sim->InstallEventFlowState();
-			Sim->SetEventSink([this](const FSimEvent& Event) { Posted.push_back(Event); });
-			Sim->GetRunState().Scenario = 1;
-		}
-
-		uint32 Constant(int32 Value)
-		{
-			const uint32 Index = uint32(Events.FunctionCode.size());
-			Events.FunctionCode.insert(Events.FunctionCode.end(), {uint32(EEventFunctionCode::Integer), uint32(Value)});
-			return Index;
-		}
-
-		template <typename TRecord>
-		uint32 Node(EEventNodeType Type, const TRecord& Record, uint32 Next = 0)
-		{
-			FEventNode Node;
-			Node.Type = uint32(Type);
-			Node.Set(Record);
-			Node.Next = Next;
-			Events.Nodes.push_back(Node);
-			return uint32(Events.Nodes.size() - 1);
-		}
-		uint32 Node(EEventNodeType Type, uint32 Next = 0) { return Node(Type, FEventNodeNoFields{}, Next); }
-		void Link(uint32 From, uint32 To) { Events.Nodes[From].Next = To; }
-
-		/** An event with id Id starting at Start; its locals start at 0. */
-		FEventDefinition& Event(uint32 Id, uint32 Start, uint32 Locals = 0, uint32 Quest = 0)
-		{
-			FEventDefinition Event;
-			Event.Id = Id;
-			Event.StartNode = Start;
-			Event.Quest = Quest;
-			Event.Locals.resize(Locals);
-			Events.Events.push_back(Event);
-			return Events.Events.back();
-		}
-
-		uint32 Menu(std::vector<FEventMenuOption> Options, bool bAllowFail = false)
-		{
-			FMenuSelectNode Menu;
-			Menu.FirstOption = uint32(Events.MenuOptions.size());
-			Menu.OptionCount = uint32(Options.size());
-			Menu.AllowFailState = bAllowFail;
-			Events.MenuOptions.insert(Events.MenuOptions.end(), Options.begin(), Options.end());
-			return Node(EEventNodeType::MenuSelect, Menu);
-		}
-		FEventMenuOption Option(uint32 Next, int32 TimerTenths = 0)
-		{
-			FEventMenuOption Option;
-			Option.NextNode = Next;
-			Option.Timer = Constant(TimerTenths);
-			return Option;
-		}
-
-		/** Starts the Event state with one queued request. */
-		void Queue(uint32 Id)
-		{
-			Sim->GetRunState().PendingEvents.push_back({Id, uint32(EEventTriggerType::Talk), 0, 0, 0, 0});
-			Sim->ChangeState(EGameState::Event);
-			Posted.clear();
-		}
-		FEventInstance& Main() { return Sim->GetEventInstance(); }
-		bool Saw(ESimEventType Type) const
-		{
-			for (const FSimEvent& Event : Posted)
-			{
-				if (Event.GetType() == Type)
-				{
-					return true;
-				}
-			}
-			return false;
-		}
-		uint32 Count(ESimEventType Type) const
-		{
-			uint32 N = 0;
-			for (const FSimEvent& Event : Posted)
-			{
-				N += Event.GetType() == Type;
-			}
-			return N;
-		}
-	};
-}
+using namespace EventFlowTest;
 
 TEST(EventFlow, AnEventTakesItsUpdatesAndAnswersItsMenu)
 {
@@ -434,6 +320,36 @@ TEST(EventFlow, ExecutionFactsOfTheMixedTypes)
 	EXPECT_EQ(EventNodeExecution[uint32(EEventNodeType::Wait)].SpawnOnly, EEventNodeSpawnOnly::Run);
 }
 
+namespace
+{
+	/** A simulation whose Event state was replaced by one that is not the runtime. */
+	class FWithoutRuntime : public FSimulation
+	{
+	public:
+		FWithoutRuntime(const GameDB* Db, const FEventDatabase* Events) : FSimulation(Db, Events)
+		{
+			SetFlowState(EGameState::Event, std::make_unique<FSimFlowState>());
+		}
+	};
+}
+
+TEST(EventFlow, TheRuntimeIsTheEventStateFromTheStart)
+{
+	FFlowWorld W;
+	FSimulation Fresh(W.Db.get(), &W.Events);
+	Fresh.GetRunState().Scenario = 1;
+	ASSERT_TRUE(Fresh.HasEventFlowState());
+	FSimFlowStateEvent* Runtime = Fresh.GetEventFlowState();
+	EXPECT_EQ(&Fresh.InstallEventFlowState(), Runtime) << "installing again keeps the one in place";
+	FAddXPNode XP;
+	XP.Value = W.Constant(5);
+	W.Event(1, W.Node(EEventNodeType::AddXP, XP));
+	uint32 Xp = 0;
+	Fresh.SetEventSink([&](const FSimEvent& Event) { Xp += Event.GetType() == ESimEventType::AddXP; });
+	EXPECT_TRUE(Fresh.RunNestedEvent({1, 5, 0, 0, 0, 0}));
+	EXPECT_EQ(Xp, 1u);
+}
+
 TEST(EventFlow, GoldFeverStartsItsEventNested)
 {
 	struct FCase
@@ -449,8 +365,9 @@ TEST(EventFlow, GoldFeverStartsItsEventNested)
 		FFlowWorld W;
 		if (!Case.bInstalled)
 		{
-			W.Sim = std::make_unique<FSimulation>(W.Db.get(), &W.Events);
+			W.Sim = std::make_unique<FWithoutRuntime>(W.Db.get(), &W.Events);
 			W.Sim->SetEventSink([&W](const FSimEvent& Event) { W.Posted.push_back(Event); });
+			EXPECT_FALSE(W.Sim->HasEventFlowState());
 		}
 		W.Db->GlobalGoldFeverSettings.Event = 3;
 		W.Db->GlobalGoldFeverSettings.TriggerLevel = 10;

@@ -243,13 +243,15 @@ TEST_F(FSimFixture, UpdateSteps)
 	// Init's update changes nothing; the live clock is kept.
 	EXPECT_TRUE(Sim->Update(500));
 	EXPECT_EQ(Run.LiveClock, 500u);
-	// In the Event state the live clock is left alone.
+	// In the Event state the live clock is left alone. The state is scripted, so that its update stays where the
+	// test puts it.
+	FScriptedState& EventState = Sim->Script(EGameState::Event);
 	Sim->ChangeState(EGameState::Event);
 	EXPECT_TRUE(Sim->Update(600));
 	EXPECT_EQ(Run.LiveClock, 500u);
 	// A state's update asks for a change; with events queued in Location the run goes to dispatch them and will
 	// come back to Location.
-	Sim->Script(EGameState::Event).OnUpdate = [](EGameState& Next) { Next = EGameState::Location; };
+	EventState.OnUpdate = [](EGameState& Next) { Next = EGameState::Location; };
 	Run.PendingEvents.push_back({2, 0, 0, 0, 0, 0});
 	Posted.clear();
 	EXPECT_TRUE(Sim->Update(700));

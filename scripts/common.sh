@@ -16,6 +16,7 @@ BUILD_PACKAGES=(
 	libplist-dev
 	libicu-dev
 	libcairo2-dev
+	libfreetype-dev fonts-dejavu-core
 	libpulse-dev
 )
 # What the tests add: sanitizer and fuzzer runtimes, and the independent tools that check us.

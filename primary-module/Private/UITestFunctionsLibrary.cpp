@@ -1,5 +1,11 @@
 #include "UITestFunctionsLibrary.h"
 
+#include "Logging/LogMacros.h"
+#include "Slate/SlateApplication.h"
+#include "Slate/Text/RichTextBlock.h"
+#include "Slate/TextWidgets.h"
+#include "UMG/Widget.h"
+
 namespace
 {
 	using FNode = IUITextWidgetTree::FNode;
@@ -41,6 +47,112 @@ namespace
 		Hierarchies.push_back(Path);
 	}
 } // namespace
+
+namespace
+{
+	const SWidget& AsWidget(FNode Node)
+	{
+		return *static_cast<const SWidget*>(Node);
+	}
+
+	std::shared_ptr<SWidget> GetViewportRoot()
+	{
+		if (!FSlateApplication::IsInitialized())
+		{
+			return nullptr;
+		}
+		const std::shared_ptr<SWindow> Window = FSlateApplication::Get().GetActiveTopLevelWindow();
+		return Window ? Window->GetViewport() : nullptr;
+	}
+} // namespace
+
+FString FSlateUITextWidgetTree::GetTypeName(FNode Node) const
+{
+	return AsWidget(Node).GetTypeAsString();
+}
+
+bool FSlateUITextWidgetTree::GetReflectionName(FNode Node, FString& OutName) const
+{
+	const std::shared_ptr<FReflectionMetaData> MetaData = AsWidget(Node).GetMetaData<FReflectionMetaData>();
+	// A widget UMG made without a name carries none worth showing.
+	if (!MetaData || MetaData->Name == NAME_None || MetaData->Name.ToString().IsEmpty())
+	{
+		return false;
+	}
+	OutName = MetaData->Name.ToString();
+	return true;
+}
+
+FNode FSlateUITextWidgetTree::GetParent(FNode Node) const
+{
+	return AsWidget(Node).GetParentWidget().get();
+}
+
+TArray<FNode> FSlateUITextWidgetTree::GetChildren(FNode Node) const
+{
+	TArray<FNode> Children;
+	for (const std::shared_ptr<SWidget>& Child : AsWidget(Node).GetChildWidgets())
+	{
+		if (Child)
+		{
+			Children.push_back(Child.get());
+		}
+	}
+	return Children;
+}
+
+FText FSlateUITextWidgetTree::GetText(FNode Node) const
+{
+	const SWidget& Widget = AsWidget(Node);
+	if (const auto* Block = dynamic_cast<const STextBlock*>(&Widget))
+	{
+		return Block->GetText();
+	}
+	if (const auto* Rich = dynamic_cast<const SRichTextBlock*>(&Widget))
+	{
+		return Rich->GetText();
+	}
+	if (const auto* Editable = dynamic_cast<const SEditableTextBase*>(&Widget))
+	{
+		return Editable->GetText();
+	}
+	return FText();
+}
+
+FText FSlateUITextWidgetTree::GetHintText(FNode Node) const
+{
+	const auto* Editable = dynamic_cast<const SEditableTextBase*>(&AsWidget(Node));
+	return Editable ? Editable->GetHintText() : FText();
+}
+
+bool UUITestFunctionsLibrary::FindTextsInViewport(bool Unique, TArray<FText>& Texts, TArray<FString>& Hierarchies)
+{
+	const std::shared_ptr<SWidget> Root = GetViewportRoot();
+	if (!Root)
+	{
+		UE_LOG(LogTemp, Warning, "FindTextsInViewport: no top-level window shows a viewport");
+		return false;
+	}
+	const FSlateUITextWidgetTree Tree;
+	UITextCollection::FindTexts(Tree, Root.get(), Root.get(), Unique, Texts, Hierarchies);
+	return true;
+}
+
+bool UUITestFunctionsLibrary::FindTextsInWidget(UWidget* Widget, bool Unique, bool RelativeToViewport,
+                                                TArray<FText>& Texts, TArray<FString>& Hierarchies)
+{
+	if (!Widget)
+	{
+		UE_LOG(LogTemp, Warning, "FindTextsInWidget: no widget");
+		return false;
+	}
+	const std::shared_ptr<SWidget> Start = Widget->TakeWidget();
+	const std::shared_ptr<SWidget> Viewport = RelativeToViewport ? GetViewportRoot() : nullptr;
+	const FSlateUITextWidgetTree Tree;
+	UITextCollection::FindTexts(Tree, Start.get(), RelativeToViewport ? Viewport.get() : Start.get(), Unique, Texts,
+	                            Hierarchies);
+	return true;
+}
 
 UUITestSettings* UUITestSettings::GetUITestSettings()
 {

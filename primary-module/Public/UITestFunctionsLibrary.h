@@ -6,6 +6,9 @@
 #include "Internationalization/Text.h"
 #include "UObject/DeveloperSettings.h"
 
+class SWidget;
+class UWidget;
+
 class UUITestSettings : public UDeveloperSettings
 {
 public:
@@ -74,9 +77,31 @@ namespace UITextCollection
 	bool IsNumeric(const FString& Display);
 }
 
+// The Slate widget tree as the text walk sees it: the text widgets answer with their texts, every widget with its
+// type name, the name UMG gave it and its children.
+class FSlateUITextWidgetTree : public IUITextWidgetTree
+{
+public:
+	static FNode ToNode(const SWidget* Widget) { return Widget; }
+	FString GetTypeName(FNode Node) const override;
+	bool GetReflectionName(FNode Node, FString& OutName) const override;
+	FNode GetParent(FNode Node) const override;
+	TArray<FNode> GetChildren(FNode Node) const override;
+	FText GetText(FNode Node) const override;
+	FText GetHintText(FNode Node) const override;
+};
+
 class UUITestFunctionsLibrary : public UBlueprintFunctionLibrary
 {
 public:
+	// The texts under the viewport of the active top-level window, with paths relative to it. False (nothing
+	// appended) when there is no such window or it shows no viewport.
+	static bool FindTextsInViewport(bool Unique, TArray<FText>& Texts, TArray<FString>& Hierarchies);
+	// The texts under Widget's Slate widget (built when needed), with paths relative to the viewport or to the widget
+	// itself. Without a viewport, paths relative to it run up to the top of the tree. False for a null widget.
+	static bool FindTextsInWidget(UWidget* Widget, bool Unique, bool RelativeToViewport, TArray<FText>& Texts,
+	                              TArray<FString>& Hierarchies);
+
 	// From a string table, or a number.
 	static bool IsLocalized(const FText& Text);
 };

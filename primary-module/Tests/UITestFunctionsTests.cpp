@@ -2,6 +2,12 @@
 
 #include "UITestFunctionsLibrary.h"
 
+#include "Slate/SlateApplication.h"
+#include "UMG/Components.h"
+#include "UMG/RichTextBlock.h"
+#include "UMG/TextWidgets.h"
+#include "UMG/UserWidget.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -167,4 +173,82 @@ TEST(UITestFunctions, LocalizedTextsComeFromAStringTableOrAreNumbers)
 	{
 		EXPECT_EQ(UUITestFunctionsLibrary::IsLocalized(C.Text), C.bLocalized) << C.Text.ToString().ToStdString();
 	}
+}
+
+namespace
+{
+	// A window showing the game viewport, with the UI application around it.
+	class UITestFunctionsInViewport : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			FSlateApplication::Shutdown();
+			FSlateApplication::Create();
+			Window = SNew<SWindow>(FVector2D(320, 200));
+			Viewport = SNew<SViewport>();
+			Window->SetContent(Viewport);
+			Window->SetViewport(Viewport);
+			FSlateApplication::Get().AddWindow(Window);
+			FSlateApplication::Get().RegisterGameViewport(Viewport);
+			Outer.InitializeObject(nullptr, FName("Test"));
+		}
+		void TearDown() override { FSlateApplication::Shutdown(); }
+
+		std::shared_ptr<SWindow> Window;
+		std::shared_ptr<SViewport> Viewport;
+		UWidgetTree Outer;
+	};
+} // namespace
+
+TEST_F(UITestFunctionsInViewport, TheSlateTreeGivesEveryKindOfTextWithItsPath)
+{
+	// A user widget M: a canvas holding a button around a text block, an editable text and a rich text block.
+	UUserWidget* User = NewObject<UUserWidget>(&Outer, FName("M"));
+	auto* Canvas = User->WidgetTree->ConstructWidget<UCanvasPanel>(FName("Canvas"));
+	User->WidgetTree->RootWidget = Canvas;
+	auto* Entry = User->WidgetTree->ConstructWidget<UMultiLineEditableText>(FName("Entry"));
+	Entry->HintText = FText::FromString("Name your wagon");
+	Canvas->AddChild(Entry);
+	auto* Rich = User->WidgetTree->ConstructWidget<URichTextBlock>(FName("Notes"));
+	Rich->Text = FText::FromString("<b>Ford</> ahead");
+	Canvas->AddChild(Rich);
+	ASSERT_TRUE(User->AddToViewport());
+	auto Button = SNew<SButton>();
+	int32 Day = 4;
+	auto Label = SNew<STextBlock>();
+	Label->SetText(TAttribute<FText>::Create([&Day] { return FText::AsNumber(Day); }));
+	Label->AddMetadata(std::make_shared<FReflectionMetaData>(FName("DayLabel"), nullptr));
+	Button->SetContent(Label);
+	std::static_pointer_cast<SConstraintCanvas>(Canvas->TakeWidget())->AddSlot(Button);
+	auto Hidden = SNew<STextBlock>();
+	Hidden->SetText(FText::FromString("Hidden"));
+	Hidden->SetVisibility(EVisibility::Collapsed);
+	Viewport->AddViewportWidgetContent(Hidden);
+
+	TArray<FText> Texts;
+	TArray<FString> Paths;
+	ASSERT_TRUE(UUITestFunctionsLibrary::FindTextsInViewport(false, Texts, Paths));
+	Day = 5; // a bound getter is read at collection time
+	EXPECT_EQ(Strings(Texts), (std::vector<std::string>{"Name your wagon", "<b>Ford</> ahead", "4", "Hidden"}));
+	ASSERT_EQ(Paths.size(), 4u);
+	EXPECT_EQ(Paths[0].ToStdString(),
+	          "SViewport > SObjectWidget(M) > SConstraintCanvas(Canvas) > SMultiLineEditableText(Entry)");
+	EXPECT_EQ(Paths[2].ToStdString(),
+	          "SViewport > SObjectWidget(M) > SConstraintCanvas(Canvas) > SButton > STextBlock(DayLabel)");
+	EXPECT_EQ(Paths[3].ToStdString(), "SViewport > STextBlock");
+
+	// From the rich text block, relative to itself or to the viewport; appended after what is there.
+	ASSERT_TRUE(UUITestFunctionsLibrary::FindTextsInWidget(Rich, false, false, Texts, Paths));
+	ASSERT_TRUE(UUITestFunctionsLibrary::FindTextsInWidget(Canvas, true, true, Texts, Paths));
+	EXPECT_EQ(Strings(Texts), (std::vector<std::string>{"Name your wagon", "<b>Ford</> ahead", "4", "Hidden",
+	                                                    "<b>Ford</> ahead", "5"}));
+	EXPECT_EQ(Paths[4].ToStdString(), "SRichTextBlock(Notes)");
+	EXPECT_EQ(Paths[5].ToStdString(),
+	          "SViewport > SObjectWidget(M) > SConstraintCanvas(Canvas) > SButton > STextBlock(DayLabel)");
+
+	EXPECT_FALSE(UUITestFunctionsLibrary::FindTextsInWidget(nullptr, false, false, Texts, Paths));
+	FSlateApplication::Get().RequestDestroyWindow(Window);
+	EXPECT_FALSE(UUITestFunctionsLibrary::FindTextsInViewport(false, Texts, Paths));
+	EXPECT_EQ(Texts.size(), 6u);
 }

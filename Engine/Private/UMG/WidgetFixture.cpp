@@ -2,6 +2,8 @@
 
 #include "Slate/SlateApplication.h"
 #include "UMG/Components.h"
+#include "UMG/RichTextBlock.h"
+#include "UMG/TextWidgets.h"
 #include "UMG/Texture2D.h"
 
 #include <rapidjson/document.h>
@@ -579,6 +581,162 @@ void ReadFixtureValue(const FFixtureValue& Value, FSlateBrush& Out)
 	Out = Brush;
 }
 
+void ReadFixtureValue(const FFixtureValue& Value, FSlateColor& Out)
+{
+	if (!Value.IsObject() && !Value.IsArray() && Value.AsString().Equals("Foreground"))
+	{
+		Out = FSlateColor::UseForeground();
+		return;
+	}
+	Out = FSlateColor(Value.AsColor());
+}
+
+void ReadFixtureValue(const FFixtureValue& Value, FText& Out)
+{
+	if (!Value.IsObject())
+	{
+		Out = FText::FromString(Value.AsString());
+		return;
+	}
+	std::optional<FFixtureValue> Table = Value.Find("Table");
+	std::optional<FFixtureValue> Key = Value.Find("Key");
+	std::optional<FFixtureValue> Number = Value.Find("Number");
+	std::optional<FFixtureValue> Pattern = Value.Find("Format");
+	std::optional<FFixtureValue> Arguments = Value.Find("Arguments");
+	for (const auto& [Member, Inner] : Value.Members())
+	{
+		if (Member != "Table" && Member != "Key" && Member != "Number" && Member != "Format" && Member != "Arguments")
+		{
+			Inner.Fail("unknown text member \"" + Member + "\"");
+		}
+	}
+	const int Kinds = (Table || Key ? 1 : 0) + (Number ? 1 : 0) + (Pattern || Arguments ? 1 : 0);
+	if (Kinds != 1)
+	{
+		Value.Fail("a text is a string, {\"Table\", \"Key\"}, {\"Number\"} or {\"Format\", \"Arguments\"}");
+	}
+	if (Table || Key)
+	{
+		if (!Table || !Key)
+		{
+			Value.Fail("a string-table text needs both \"Table\" and \"Key\"");
+		}
+		Out = FText::FromStringTable(FName(Table->AsString()), Key->AsString());
+	}
+	else if (Number)
+	{
+		Out = FText::AsNumber(static_cast<double>(Number->AsFloat()));
+	}
+	else
+	{
+		if (!Pattern)
+		{
+			Value.Fail("a formatted text needs its \"Format\"");
+		}
+		TArray<FFormatArgumentValue> Values;
+		if (Arguments)
+		{
+			for (const FFixtureValue& Argument : Arguments->Elements())
+			{
+				FText ArgumentText;
+				ReadFixtureValue(Argument, ArgumentText);
+				Values.push_back(FFormatArgumentValue(ArgumentText));
+			}
+		}
+		Out = FText::Format(FTextFormat::FromString(Pattern->AsString()), Values);
+	}
+}
+
+void ReadFixtureValue(const FFixtureValue& Value, FSlateFontInfo& Out)
+{
+	FSlateFontInfo Font = Out;
+	for (const auto& [Member, Inner] : Value.Members())
+	{
+		if (Member == "Size")
+		{
+			Font.Size = Inner.AsInt();
+			if (Font.Size < 1 || Font.Size > 1000)
+			{
+				Inner.Fail("a font size is 1 to 1000 points");
+			}
+		}
+		else if (Member == "File")
+		{
+			const FString Relative = Inner.AsString();
+			if (Relative.IsEmpty() || Relative.StartsWith("/"))
+			{
+				Inner.Fail("a font file is a path relative to the fixture");
+			}
+			Font.FontFile = Inner.GetContext().BaseDir + Relative;
+		}
+		else
+		{
+			Inner.Fail("unknown font member \"" + Member + "\"");
+		}
+	}
+	Out = Font;
+}
+
+void ReadFixtureValue(const FFixtureValue& Value, FTextBlockStyle& Out)
+{
+	FTextBlockStyle Style = Out;
+	for (const auto& [Member, Inner] : Value.Members())
+	{
+		if (Member == "Font")
+		{
+			ReadFixtureValue(Inner, Style.Font);
+		}
+		else if (Member == "ColorAndOpacity")
+		{
+			ReadFixtureValue(Inner, Style.ColorAndOpacity);
+		}
+		else if (Member == "ShadowOffset")
+		{
+			Style.ShadowOffset = Inner.AsVector2D();
+		}
+		else if (Member == "ShadowColorAndOpacity")
+		{
+			Style.ShadowColorAndOpacity = Inner.AsColor();
+		}
+		else
+		{
+			Inner.Fail("unknown text style member \"" + Member + "\"");
+		}
+	}
+	Out = Style;
+}
+
+void ReadFixtureValue(const FFixtureValue& Value, TMap<FName, FTextBlockStyle>& Out)
+{
+	TMap<FName, FTextBlockStyle> Styles;
+	for (const auto& [Name, Inner] : Value.Members())
+	{
+		ReadFixtureValue(Inner, Styles[FName(FString(Name))]);
+	}
+	Out = std::move(Styles);
+}
+
+namespace
+{
+	// The look every text widget shares.
+	std::vector<FWidgetProperty> TextLayoutProperties(std::vector<FWidgetProperty> Own)
+	{
+		Own.push_back(MakeWidgetProperty("Font", &UTextLayoutWidget::Font));
+		Own.push_back(MakeWidgetProperty("ColorAndOpacity", &UTextLayoutWidget::ColorAndOpacity));
+		Own.push_back(MakeWidgetProperty("ShadowOffset", &UTextLayoutWidget::ShadowOffset));
+		Own.push_back(MakeWidgetProperty("ShadowColorAndOpacity", &UTextLayoutWidget::ShadowColorAndOpacity));
+		return Own;
+	}
+} // namespace
+
+std::vector<FWidgetProperty> RichTextBlockProperties()
+{
+	return {MakeWidgetProperty("Text", &URichTextBlock::Text),
+	        MakeWidgetProperty("TextStyleSet", &URichTextBlock::TextStyleSet),
+	        MakeWidgetProperty("DefaultTextStyleOverride", &URichTextBlock::DefaultTextStyleOverride),
+	        MakeWidgetProperty("bOverrideDefaultStyle", &URichTextBlock::bOverrideDefaultStyle)};
+}
+
 FWidgetKindRegistry::FWidgetKindRegistry()
 {
 	// The engine's own kinds; modules add theirs with FWidgetKindRegistrar.
@@ -615,6 +773,20 @@ FWidgetKindRegistry::FWidgetKindRegistry()
 	                  MakeWidgetProperty("ColorAndOpacity", &UImage::ColorAndOpacity)},
 	                 {},
 	                 nullptr});
+	Kinds.push_back({"TextBlock",
+	                 [](UObject* Outer) { return NewObject<UTextBlock>(Outer); },
+	                 TextLayoutProperties({MakeWidgetProperty("Text", &UTextBlock::Text)}),
+	                 {},
+	                 nullptr});
+	const std::vector<FWidgetProperty> EditableProperties =
+	    TextLayoutProperties({MakeWidgetProperty("Text", &UEditableTextWidget::Text),
+	                          MakeWidgetProperty("HintText", &UEditableTextWidget::HintText)});
+	Kinds.push_back({"EditableText", [](UObject* Outer) { return NewObject<UEditableText>(Outer); },
+	                 EditableProperties, {}, nullptr});
+	Kinds.push_back({"RichTextBlock", [](UObject* Outer) { return NewObject<URichTextBlock>(Outer); },
+	                 RichTextBlockProperties(), {}, nullptr});
+	Kinds.push_back({"MultiLineEditableText", [](UObject* Outer) { return NewObject<UMultiLineEditableText>(Outer); },
+	                 EditableProperties, {}, nullptr});
 }
 
 FWidgetKindRegistry& FWidgetKindRegistry::Get()
@@ -731,6 +903,10 @@ FSlateWindowElementList PaintWidgetFixture(const FWidgetFixture& Fixture, FIntPo
 		App.Tick(Frames.DeltaSeconds);
 	}
 	FSlateWindowElementList Elements = App.DrawWindow(Window);
+	if (Frames.WhileShown)
+	{
+		Frames.WhileShown();
+	}
 	App.RequestDestroyWindow(Window);
 	App.RegisterGameViewport(PreviousViewport);
 	return Elements;

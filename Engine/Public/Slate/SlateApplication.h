@@ -51,6 +51,8 @@ public:
 	// Closes the window: raises its closed event once and forgets it.
 	void RequestDestroyWindow(const std::shared_ptr<SWindow>& Window);
 	const std::vector<std::shared_ptr<SWindow>>& GetWindows() const { return Windows; }
+	// The window on top (the last added), or null when there is none.
+	std::shared_ptr<SWindow> GetActiveTopLevelWindow() const { return Windows.empty() ? nullptr : Windows.back(); }
 
 	void RegisterGameViewport(std::shared_ptr<SViewport> Viewport) { GameViewport = std::move(Viewport); }
 	std::shared_ptr<SViewport> GetGameViewport() const { return GameViewport.lock(); }

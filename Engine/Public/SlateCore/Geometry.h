@@ -61,6 +61,13 @@ struct FPaintGeometry
 	}
 };
 
+// A rectangle at LocalOffset of LocalSize inside Geometry, in its local units.
+inline FPaintGeometry ToPaintGeometry(const FGeometry& Geometry, const FVector2D& LocalOffset,
+                                      const FVector2D& LocalSize)
+{
+	return FPaintGeometry(Geometry.MakeChild(LocalOffset, LocalSize));
+}
+
 struct FArrangedWidget
 {
 	std::shared_ptr<SWidget> Widget;

@@ -12,11 +12,14 @@
 // A bad fixture gives one message naming the file, the JSON path and the problem, and builds nothing.
 
 #include "Core/String.h"
+#include "Internationalization/Text.h"
 #include "Math/Color.h"
 #include "Math/Vector2D.h"
 #include "SlateCore/Anchors.h"
 #include "SlateCore/DrawElements.h"
 #include "SlateCore/SlateTypes.h"
+#include "SlateCore/Fonts/SlateFontInfo.h"
+#include "SlateCore/TextBlockStyle.h"
 #include "SlateCore/Styling.h"
 #include "UMG/Widget.h"
 #include "UMG/WidgetTransform.h"
@@ -110,6 +113,17 @@ void ReadFixtureValue(const FFixtureValue& Value, FWidgetTransform& Out);
 // {"ImageSize": [w, h], "TintColor": "#...", "DrawAs": "Image" | "Box" | "NoDrawType", "Image": "file.png"}; the
 // image is a PNG relative to the fixture's folder, and sets the size when ImageSize is absent.
 void ReadFixtureValue(const FFixtureValue& Value, FSlateBrush& Out);
+// "#RRGGBB[AA]", or "Foreground" for the widget style's foreground colour.
+void ReadFixtureValue(const FFixtureValue& Value, FSlateColor& Out);
+// A string (a literal text), {"Table": id, "Key": key} (a string-table entry), {"Number": n}, or
+// {"Format": pattern, "Arguments": [text, ...]} (a text formatted from ordered arguments).
+void ReadFixtureValue(const FFixtureValue& Value, FText& Out);
+// {"Size": points, "File": "font.ttf"}; the file is relative to the fixture's folder (default: DejaVu Sans).
+void ReadFixtureValue(const FFixtureValue& Value, FSlateFontInfo& Out);
+// {"Font": ..., "ColorAndOpacity": ..., "ShadowOffset": [x, y], "ShadowColorAndOpacity": "#..."}
+void ReadFixtureValue(const FFixtureValue& Value, FTextBlockStyle& Out);
+// {"Name": style, ...}
+void ReadFixtureValue(const FFixtureValue& Value, TMap<FName, FTextBlockStyle>& Out);
 
 struct FWidgetProperty
 {
@@ -124,6 +138,9 @@ FWidgetProperty MakeWidgetProperty(const char* Name, Type Class::*Member)
 	return {Name, [Member](UObject& Target, const FFixtureValue& Value)
 	        { ReadFixtureValue(Value, static_cast<Class&>(Target).*Member); }};
 }
+
+// The properties a URichTextBlock reads from a fixture, for kinds of its subclasses to start from.
+std::vector<FWidgetProperty> RichTextBlockProperties();
 
 struct FWidgetKind
 {
@@ -192,12 +209,14 @@ bool LoadWidgetFixture(const FString& File, FWidgetFixture& Out, FString& Error)
 bool LoadWidgetFixtureFromString(const std::string& Text, const FString& File, FWidgetFixture& Out, FString& Error);
 
 // Frames the shown fixture runs before it is painted: Count ticks of DeltaSeconds each, BeforeEach (when set) called
-// ahead of every one, so that a caller can move clocks of its own in step.
+// ahead of every one, so that a caller can move clocks of its own in step. WhileShown (when set) runs after the
+// paint, while the window is still the top one.
 struct FWidgetFixtureFrames
 {
 	int32 Count = 0;
 	float DeltaSeconds = 0.0f;
 	std::function<void(float DeltaSeconds)> BeforeEach;
+	std::function<void()> WhileShown;
 };
 
 // Shows a fixture's root in the game viewport of a window of PixelSize, filled with the fixture's background, lays

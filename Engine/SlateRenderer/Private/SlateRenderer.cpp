@@ -1,7 +1,9 @@
 #include "SlateRenderer.h"
 
+#include "SlateCore/Fonts/FontMeasure.h"
 #include "UMG/Texture2D.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -110,6 +112,58 @@ namespace
 		return Tinted;
 	}
 
+	struct FFontFaceDeleter
+	{
+		void operator()(cairo_font_face_t* Face) const { cairo_font_face_destroy(Face); }
+	};
+	using FFontFace = std::unique_ptr<cairo_font_face_t, FFontFaceDeleter>;
+
+	// Greys a colour by its luminance, as a disabled widget is drawn.
+	FLinearColor Desaturate(const FLinearColor& Color)
+	{
+		const float Grey = 0.3f * Color.R + 0.59f * Color.G + 0.11f * Color.B;
+		return FLinearColor(Grey, Grey, Grey, Color.A * 0.45f);
+	}
+
+	// One line of text in its font, unhinted, at the places the font measure gives, so what is drawn is what was
+	// measured.
+	bool DrawText(cairo_t* Cr, const FSlateWindowElementList::FTextLine& Element, const FLinearColor& Tint,
+	              std::map<std::string, FFontFace>& Faces, FString& Error)
+	{
+		FSlateFontMeasure& Measure = FSlateFontMeasure::Get();
+		if (!Measure.CanLoad(Element.Font, Error))
+		{
+			return false;
+		}
+		const std::string Path = Element.Font.FontFile.ToStdString();
+		auto It = Faces.find(Path);
+		if (It == Faces.end())
+		{
+			FFontFace Face(cairo_ft_font_face_create_for_ft_face(Measure.FindFace(Element.Font.FontFile),
+			                                                     FT_LOAD_NO_HINTING));
+			It = Faces.emplace(Path, std::move(Face)).first;
+		}
+		const float Baseline = static_cast<float>(Measure.GetMaxCharacterHeight(Element.Font)) +
+		                       static_cast<float>(Measure.GetBaseline(Element.Font));
+		std::vector<cairo_glyph_t> Glyphs;
+		for (const FSlateFontMeasure::FShapedGlyph& Shaped : Measure.ShapeText(Element.Text, Element.Font))
+		{
+			Glyphs.push_back(cairo_glyph_t{Shaped.GlyphIndex, Shaped.X, Baseline});
+		}
+		cairo_font_options_t* Options = cairo_font_options_create();
+		cairo_font_options_set_hint_style(Options, CAIRO_HINT_STYLE_NONE);
+		cairo_font_options_set_hint_metrics(Options, CAIRO_HINT_METRICS_OFF);
+		cairo_font_options_set_antialias(Options, CAIRO_ANTIALIAS_GRAY);
+		cairo_set_font_options(Cr, Options);
+		cairo_font_options_destroy(Options);
+		cairo_set_font_face(Cr, It->second.get());
+		cairo_set_font_size(Cr, FSlateFontMeasure::GetPixelSize(Element.Font));
+		cairo_set_source_rgba(Cr, std::clamp(Tint.R, 0.0f, 1.0f), std::clamp(Tint.G, 0.0f, 1.0f),
+		                      std::clamp(Tint.B, 0.0f, 1.0f), std::clamp(Tint.A, 0.0f, 1.0f));
+		cairo_show_glyphs(Cr, Glyphs.data(), static_cast<int>(Glyphs.size()));
+		return true;
+	}
+
 	class FTextureCache
 	{
 	public:
@@ -154,11 +208,13 @@ bool RenderElements(const FSlateWindowElementList& Elements, FIntPoint Size, FRe
 	FContext Context(cairo_create(Surface.get()));
 	cairo_t* Cr = Context.get();
 	FTextureCache Textures;
+	std::map<std::string, FFontFace> FontFaces;
 	for (const FSlateDrawElement& Element : Elements.GetElementsInLayerOrder())
 	{
 		const FSlateRenderTransform& T = Element.Geometry.RenderTransform;
-		if (T.Matrix.Determinant() == 0.0f || Element.Geometry.LocalSize.X <= 0.0f ||
-		    Element.Geometry.LocalSize.Y <= 0.0f)
+		const bool bText = Element.ElementType == ESlateDrawElementType::Text;
+		if (T.Matrix.Determinant() == 0.0f ||
+		    (!bText && (Element.Geometry.LocalSize.X <= 0.0f || Element.Geometry.LocalSize.Y <= 0.0f)))
 		{
 			continue; // covers no pixels
 		}
@@ -173,6 +229,20 @@ bool RenderElements(const FSlateWindowElementList& Elements, FIntPoint Size, FRe
 		if (HasDrawEffect(Element.Effect, ESlateDrawEffect::PreMultipliedAlpha) && Tint.A > 0.0f)
 		{
 			Tint = FLinearColor(Tint.R / Tint.A, Tint.G / Tint.A, Tint.B / Tint.A, Tint.A);
+		}
+		if (HasDrawEffect(Element.Effect, ESlateDrawEffect::DisabledEffect))
+		{
+			Tint = Desaturate(Tint);
+		}
+		if (bText)
+		{
+			const bool bDrawn = DrawText(Cr, Elements.GetText(Element), Tint, FontFaces, Error);
+			cairo_restore(Cr);
+			if (!bDrawn)
+			{
+				return false;
+			}
+			continue;
 		}
 		const FVector2D& LocalSize = Element.Geometry.LocalSize;
 		cairo_rectangle(Cr, 0, 0, LocalSize.X, LocalSize.Y);
@@ -256,6 +326,14 @@ FString DescribeElements(const FSlateWindowElementList& Elements)
 	for (const FSlateDrawElement& Element : Elements.GetElementsInLayerOrder())
 	{
 		const FPaintGeometry& G = Element.Geometry;
+		if (Element.ElementType == ESlateDrawElementType::Text)
+		{
+			const FSlateWindowElementList::FTextLine& Line = Elements.GetText(Element);
+			Text += FString::Printf("text layer %d at (%g, %g) scale %g tint %s font %d \"%s\"\n", Element.Layer,
+			                        G.RenderTransform.Translation.X, G.RenderTransform.Translation.Y, G.DrawScale,
+			                        *Element.Tint.ToHex(), Line.Font.Size, *Line.Text);
+			continue;
+		}
 		const auto* Texture = dynamic_cast<const UTexture2D*>(Elements.GetBrush(Element).GetResourceObject());
 		Text += FString::Printf("box layer %d at (%g, %g) size %g x %g scale %g tint %s%s%s\n", Element.Layer,
 		                        G.RenderTransform.Translation.X, G.RenderTransform.Translation.Y, G.LocalSize.X,

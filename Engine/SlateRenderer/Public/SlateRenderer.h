@@ -1,7 +1,8 @@
 #pragma once
 
-// Draws a window's recorded elements into an image: each box as its transformed quad, in layer order, filled with
-// its tint or with its brush's texture times the tint, blended with straight alpha.
+// Draws a window's recorded elements into an image, in layer order: each text in its font (FreeType, through cairo),
+// each box as its transformed quad, filled with its tint or with its brush's texture times the tint, blended with
+// straight alpha.
 
 #include "Core/String.h"
 #include "Math/Color.h"

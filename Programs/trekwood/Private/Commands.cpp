@@ -66,8 +66,10 @@ namespace Trekwood
 			 "decode FILE | encode JSON FILE | list | save"},
 			{"ui",
 			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it; "
-			 "'ui animate FIXTURE --fps N' prints its animations frame by frame",
+			 "'ui animate FIXTURE --fps N' prints its animations frame by frame; 'ui texts FIXTURE' the texts a UI "
+			 "test collects",
 			 {{"out", true, "the PNG to write"},
+			  {"unique", false, "texts: collect a text shown in several places once"},
 			  {"time", true, "render: run the animations for S seconds first"},
 			  {"fps", true, "animate: frames a second"},
 			  {"seconds", true, "animate: stop after S seconds (default: when every animation has ended)"},

@@ -17,6 +17,35 @@
 
 namespace Trekwood
 {
+	std::string QuoteText(const FString& Text)
+	{
+		std::string Out = "\"";
+		for (const char C : Text.ToStdString())
+		{
+			const unsigned char Byte = static_cast<unsigned char>(C);
+			switch (C)
+			{
+			case '\t': Out += "\\t"; break;
+			case '\n': Out += "\\n"; break;
+			case '\r': Out += "\\r"; break;
+			case '\\': Out += "\\\\"; break;
+			case '"': Out += "\\\""; break;
+			default:
+				if (Byte < 0x20 || Byte == 0x7F)
+				{
+					char Buffer[8];
+					std::snprintf(Buffer, sizeof(Buffer), "\\x%02X", Byte);
+					Out += Buffer;
+				}
+				else
+				{
+					Out += C;
+				}
+			}
+		}
+		return Out + "\"";
+	}
+
 	namespace
 	{
 		constexpr const char* Usage =
@@ -55,34 +84,6 @@ namespace Trekwood
 			FInternationalization::SetCurrentLocale(Culture);
 		}
 
-		std::string Escaped(const FString& Text)
-		{
-			std::string Out = "\"";
-			for (const char C : Text.ToStdString())
-			{
-				const unsigned char Byte = static_cast<unsigned char>(C);
-				switch (C)
-				{
-				case '\t': Out += "\\t"; break;
-				case '\n': Out += "\\n"; break;
-				case '\r': Out += "\\r"; break;
-				case '\\': Out += "\\\\"; break;
-				case '"': Out += "\\\""; break;
-				default:
-					if (Byte < 0x20 || Byte == 0x7F)
-					{
-						char Buffer[8];
-						std::snprintf(Buffer, sizeof(Buffer), "\\x%02X", Byte);
-						Out += Buffer;
-					}
-					else
-					{
-						Out += C;
-					}
-				}
-			}
-			return Out + "\"";
-		}
 
 		int RunSplit(const FParsedArgs& Args, const std::vector<std::string>& Positional)
 		{
@@ -97,13 +98,13 @@ namespace Trekwood
 			{
 				for (const FString& Character : UTextUtils::SplitStringIntoCharacters(Text, bRich))
 				{
-					std::printf("%s\n", Escaped(Character).c_str());
+					std::printf("%s\n", QuoteText(Character).c_str());
 				}
 				return 0;
 			}
 			for (const FStringPart& Part : UTextUtils::SplitText(FText::FromString(Text), bRich))
 			{
-				std::printf("%s %s\n", Escaped(Part.String).c_str(), LexToString(Part.Type));
+				std::printf("%s %s\n", QuoteText(Part.String).c_str(), LexToString(Part.Type));
 			}
 			return 0;
 		}

@@ -11,6 +11,8 @@ namespace Trekwood
 	void LinkWidgetKinds();
 
 	int RunUi(const FParsedArgs& Args);
+	// `ui texts FIXTURE [--unique]` (UiTexts.cpp).
+	int RunUiTexts(const FParsedArgs& Args);
 
 	// Reads every fixture under the content folder's UI/ and says how many (CheckWidgetFixtures.cpp).
 	bool CheckWidgetFixtures(FCheckContext& Context, std::string& Error);

@@ -29,6 +29,7 @@ static void LinkWidgetModules()
 	LINK_STATIC_MODULE(VellmarkTweeningModule);
 	LINK_STATIC_MODULE(VellmarkLatentActionModule);
 	LINK_STATIC_MODULE(UIParticle);
+	LINK_STATIC_MODULE(HWGSimulation);
 }
 
 namespace Trekwood
@@ -60,7 +61,14 @@ namespace Trekwood
 		    "  fires Then, Update or Complete, with its value).\n"
 		    "  --fps N      frames a second (1 to 1000)\n"
 		    "  --seconds S  stop after S seconds (default: when every animation has ended)\n"
-		    "Exit codes: 0 done, 2 bad usage, 3 the fixture could not be read, 4 still running after 60 seconds.\n";
+		    "Exit codes: 0 done, 2 bad usage, 3 the fixture could not be read, 4 still running after 60 seconds.\n"
+		    "\n"
+		    "Usage: trekwood ui texts FIXTURE [--unique]\n"
+		    "  Shows the fixture in the game viewport and prints every text a UI test collects there, one a line:\n"
+		    "  the widget's path from the viewport, a tab, and the text in quotes. A formatted text gives its pattern\n"
+		    "  and its text arguments instead; the mark [localized] follows texts from a string table and numbers.\n"
+		    "  --unique     collect a text shown in several places once\n"
+		    "Exit codes: 0 done, 2 bad usage, 3 the fixture could not be read.\n";
 
 		FIntPoint ParseSize(const std::string& Text)
 		{
@@ -170,10 +178,18 @@ namespace Trekwood
 		{
 			return RunAnimate(Args);
 		}
+		if (!Positional.empty() && Positional[0] == "texts")
+		{
+			return RunUiTexts(Args);
+		}
 		if (Positional.empty() || Positional[0] != "render")
 		{
 			throw FUsageError(Positional.empty() ? "which ui job? (ui render FIXTURE --out FILE.png)"
 			                                     : "unknown ui job '" + Positional[0] + "'");
+		}
+		if (Args.Has("unique"))
+		{
+			throw FUsageError("--unique belongs to ui texts");
 		}
 		for (const char* AnimateOnly : {"fps", "seconds"})
 		{
@@ -247,7 +263,7 @@ namespace Trekwood
 		{
 			return FailToLoad(Error.ToStdString());
 		}
-		std::printf("Wrote %s: %dx%d pixels, %zu boxes, layout scale %g\n", Out->c_str(), PixelSize.X, PixelSize.Y,
+		std::printf("Wrote %s: %dx%d pixels, %zu elements, layout scale %g\n", Out->c_str(), PixelSize.X, PixelSize.Y,
 		            Elements.GetElements().size(), Rule ? Rule(PixelSize) : 1.0);
 		return 0;
 	}

@@ -1,5 +1,6 @@
 """trekwood text: split against a model of the splitting built with Python's re, and the documented examples."""
 
+import concurrent.futures
 import random
 import re
 import subprocess
@@ -73,9 +74,11 @@ expect("astral char", split("a\U0001F332", "--chars"), ["a", "\U0001F332"])
 
 rng = random.Random(65)
 alphabet = ["a", "b", "Z", "é", "你", " ", "\t", "\r", "\n", "\u200b", "\u3000"]
-for case in range(150):
-    text = "".join(rng.choice(alphabet) for _ in range(rng.randint(1, 14)))
-    expect(f"random {text!r}", split(text), model(text))
+texts = ["".join(rng.choice(alphabet) for _ in range(rng.randint(1, 14))) for _ in range(150)]
+# Four programs at a time: each case is a process of its own.
+with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+    for text, parts in zip(texts, pool.map(split, texts)):
+        expect(f"random {text!r}", parts, model(text))
 
 for args, want in ((("1609.34", "meters", "--units", "imperial", "--max-fraction", "2"), "1\n"),
                    (("1609.34", "meters", "--units", "metric", "--max-fraction", "3"), "1.609\n"),

@@ -6,6 +6,7 @@
 #include "Misc/PlatformFacts.h"
 #include "Misc/PlatformInput.h"
 #include "Slate/SlateApplication.h"
+#include "Slate/Text/RichTextMarkup.h"
 #include "UtilityFunctionsCore.h"
 
 namespace
@@ -191,6 +192,27 @@ bool UUtilityFunctionsLibrary::Greater_String(const FString& A, const FString& B
 bool UUtilityFunctionsLibrary::GreaterEqual_String(const FString& A, const FString& B)
 {
 	return UtilityCore::CompareFoldingAsciiCase(A, B) >= 0;
+}
+
+FString UUtilityFunctionsLibrary::StripRichTextMarkup(const FString& RichText)
+{
+	TArray<FTextLineParseResults> Lines;
+	FString Processed;
+	FDefaultRichTextMarkupParser::GetStaticInstance()->Process(Lines, RichText, Processed);
+	FString Result;
+	for (const FTextLineParseResults& Line : Lines)
+	{
+		if (!Result.IsEmpty())
+		{
+			Result += "\n";
+		}
+		for (const FTextRunParseResults& Run : Line.Runs)
+		{
+			const FTextRange& Range = Run.Name.IsEmpty() ? Run.OriginalRange : Run.ContentRange;
+			Result += Processed.Mid(Range.BeginIndex, Range.Len());
+		}
+	}
+	return Result;
 }
 
 FSpriteAtlasData UUtilityFunctionsLibrary::GetSpriteAtlasData(const UPaperSprite* Sprite)

@@ -73,6 +73,10 @@ public:
 	static bool Greater_String(const FString& A, const FString& B);
 	static bool GreaterEqual_String(const FString& A, const FString& B);
 
+	// The text a rich text shows: tagged runs keep their inner text and lose their tags, escapes are resolved, lines
+	// are joined by line breaks and empty leading lines vanish.
+	static FString StripRichTextMarkup(const FString& RichText);
+
 	static FSpriteAtlasData GetSpriteAtlasData(const UPaperSprite* Sprite);
 	// ValidIndex false, Position untouched, for a null sprite or an index outside its baked vertices.
 	static void GetSpriteVertexPosition(const UPaperSprite* Sprite, int32 VertexIndex, FVector2D& Position,

@@ -39,6 +39,24 @@ TEST(UtilityStrings, CompareCodePointsWithAsciiLettersFoldedToLowerCase)
 	}
 }
 
+TEST(UtilityStrings, StrippingMarkupKeepsWhatTheRichTextShows)
+{
+	const std::pair<const char*, const char*> Cases[] = {
+	    {"<Bold>Hi</> there", "Hi there"},
+	    {"plain", "plain"},
+	    {"\n\n<Bold>first</>\nsecond", "first\nsecond"},
+	    {"a &lt;b&gt; &amp; &quot;c&quot;", "a <b> & \"c\""},
+	    {"<Icon id=\"ox\"/>cart", "cart"},
+	    {"<Red>one</><Blue>two</>", "onetwo"},
+	    {"a < b", "a < b"},
+	    {"", ""},
+	};
+	for (const auto& [Rich, Shown] : Cases)
+	{
+		EXPECT_EQ(UUtilityFunctionsLibrary::StripRichTextMarkup(Rich), FString(Shown)) << Rich;
+	}
+}
+
 TEST(UtilityDates, DayOfWeekAgreesWithPythonsWeekday)
 {
 	std::mt19937 Random(2020);

@@ -4,6 +4,7 @@
 #include "Simulation/SimCommandTypes.h"
 
 #include "Simulation/SimRunState.h"
+#include "SimWordList.h"
 
 #include <algorithm>
 #include <array>
@@ -83,43 +84,32 @@ namespace
 		Info.bGeneric = Source.bGeneric;
 		const uint32 WordCount = bDebug ? 3 : 4;
 		uint32 Word = 0;
-		std::string_view Rest = Source.Words;
-		while (!Rest.empty())
-		{
-			const size_t End = Rest.find(' ');
-			const std::string_view Item = Rest.substr(0, End);
-			Rest = End == std::string_view::npos ? std::string_view() : Rest.substr(End + 1);
-			if (Item.empty())
-			{
-				continue;
-			}
-			if (Item == "-")
-			{
-				++Word;
-				continue;
-			}
-			const size_t Colon = Item.find(':');
-			if (Colon == std::string_view::npos)
-			{
-				throw std::logic_error("command table: word without a kind in " + std::string(Source.Name));
-			}
-			const FSimCommandWordInfo Parsed{Item.substr(0, Colon), ParseKind(Item.substr(Colon + 1), bDebug)};
-			if (Parsed.Kind == ESimCommandWordKind::Text || Parsed.Kind == ESimCommandWordKind::Gravestone)
-			{
-				if (Info.Payload.Kind != ESimCommandWordKind::Unused || !Rest.empty())
-				{
-					throw std::logic_error("command table: the payload record comes last, once, in " +
-					                       std::string(Source.Name));
-				}
-				Info.Payload = Parsed;
-				continue;
-			}
-			if (Word >= WordCount)
-			{
-				throw std::logic_error("command table: too many words for " + std::string(Source.Name));
-			}
-			Info.Words[Word++] = Parsed;
-		}
+		SimWordList::ForEachItem(
+		    Source.Words, "command table", Source.Name,
+		    [&](std::string_view Name, std::string_view Kind, std::string_view Rest)
+		    {
+			    if (Name.empty())
+			    {
+				    ++Word;
+				    return;
+			    }
+			    const FSimCommandWordInfo Parsed{Name, ParseKind(Kind, bDebug)};
+			    if (Parsed.Kind == ESimCommandWordKind::Text || Parsed.Kind == ESimCommandWordKind::Gravestone)
+			    {
+				    if (Info.Payload.Kind != ESimCommandWordKind::Unused || !Rest.empty())
+				    {
+					    throw std::logic_error("command table: the payload record comes last, once, in " +
+					                           std::string(Source.Name));
+				    }
+				    Info.Payload = Parsed;
+				    return;
+			    }
+			    if (Word >= WordCount)
+			    {
+				    throw std::logic_error("command table: too many words for " + std::string(Source.Name));
+			    }
+			    Info.Words[Word++] = Parsed;
+		    });
 		return Info;
 	}
 

@@ -1,6 +1,7 @@
 #include "Simulation/SimEvent.h"
 
 #include "Simulation/SimEventRecords.h"
+#include "SimWordList.h"
 
 #include <array>
 #include <charconv>
@@ -63,40 +64,29 @@ namespace
 		Info.Code = Source.Code;
 		Info.Name = Source.Name;
 		uint32 Word = 0;
-		std::string_view Rest = Source.Words;
-		while (!Rest.empty())
-		{
-			const size_t End = Rest.find(' ');
-			const std::string_view Item = Rest.substr(0, End);
-			Rest = End == std::string_view::npos ? std::string_view() : Rest.substr(End + 1);
-			if (Item.empty())
-			{
-				continue;
-			}
-			if (Word >= SimEventWordCount)
-			{
-				throw std::logic_error("simulation event table: too many words for " + std::string(Source.Name));
-			}
-			if (Item == "-")
-			{
-				++Word;
-				continue;
-			}
-			const size_t Colon = Item.find(':');
-			if (Colon == std::string_view::npos)
-			{
-				throw std::logic_error("simulation event table: word without a kind in " + std::string(Source.Name));
-			}
-			FSimEventWordInfo& Out = Info.Words[Word];
-			Out.Name = Item.substr(0, Colon);
-			Out.Kind = ParseKind(Item.substr(Colon + 1));
-			const bool bTwoWords = Out.Kind == ESimEventWordKind::Instance || Out.Kind == ESimEventWordKind::U64;
-			if (bTwoWords && Word != 0)
-			{
-				throw std::logic_error("simulation event table: a 64-bit value is always P0:P1");
-			}
-			Word += bTwoWords ? 2 : 1;
-		}
+		SimWordList::ForEachItem(
+		    Source.Words, "simulation event table", Source.Name,
+		    [&](std::string_view Name, std::string_view Kind, std::string_view)
+		    {
+			    if (Word >= SimEventWordCount)
+			    {
+				    throw std::logic_error("simulation event table: too many words for " + std::string(Source.Name));
+			    }
+			    if (Name.empty())
+			    {
+				    ++Word;
+				    return;
+			    }
+			    FSimEventWordInfo& Out = Info.Words[Word];
+			    Out.Name = Name;
+			    Out.Kind = ParseKind(Kind);
+			    const bool bTwoWords = Out.Kind == ESimEventWordKind::Instance || Out.Kind == ESimEventWordKind::U64;
+			    if (bTwoWords && Word != 0)
+			    {
+				    throw std::logic_error("simulation event table: a 64-bit value is always P0:P1");
+			    }
+			    Word += bTwoWords ? 2 : 1;
+		    });
 		return Info;
 	}
 

@@ -3,10 +3,12 @@
 // The program's own small argument model: a command name, its options and positional arguments.
 // Usage errors are reported by throwing FUsageError so main can exit with code 2.
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Trekwood
@@ -49,6 +51,14 @@ namespace Trekwood
 		// The positional arguments as the help shows them ("FILE"); none when it takes none.
 		const char* Arguments = nullptr;
 	};
+
+	// Whether Text, all of it, is a number of T as std::from_chars reads one (no spaces, no leftovers; empty is none).
+	template <typename T>
+	bool ParseWholeText(std::string_view Text, T& Out)
+	{
+		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Out);
+		return Error == std::errc() && End == Text.data() + Text.size();
+	}
 
 	// The content folder, ending with "/": --content, else TREKWOOD_CONTENT_DIR, else the repository's Content/
 	// (FPaths::ProjectContentDir, which --content also sets).

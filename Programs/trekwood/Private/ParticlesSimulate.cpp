@@ -10,7 +10,6 @@
 #include "Widget/UIParticlePool.h"
 #include "Widget/UIParticleUtility.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -23,8 +22,7 @@ namespace Trekwood
 		T ParseNumber(const std::string& Name, const std::string& Text, T Min)
 		{
 			T Value{};
-			const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-			if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size() || !(Value >= Min))
+			if (!ParseWholeText(Text, Value) || !(Value >= Min))
 			{
 				throw FUsageError("--" + Name + " takes a number of at least " + std::to_string(Min) + ", not '" +
 				                  Text + "'");

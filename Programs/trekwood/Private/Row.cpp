@@ -9,7 +9,6 @@
 #include "GameDB/GameDBLoader.h"
 #include "StringTables/StringTableLists.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -106,9 +105,7 @@ namespace Trekwood
 			if (Which.size() > 1 && Which[0] == '#')
 			{
 				uint32 Index = 0;
-				const char* End = Which.data() + Which.size();
-				const auto Parsed = std::from_chars(Which.data() + 1, End, Index);
-				if (Parsed.ec != std::errc() || Parsed.ptr != End)
+				if (!ParseWholeText(std::string_view(Which).substr(1), Index))
 				{
 					throw FUsageError("'" + Which + "' is no row index");
 				}

@@ -15,7 +15,6 @@
 #include "Simulation/Simulation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <string>

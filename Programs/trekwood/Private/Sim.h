@@ -34,9 +34,7 @@ namespace Trekwood
 			return Default;
 		}
 		T Value{};
-		const char* End = Text->data() + Text->size();
-		const auto Result = std::from_chars(Text->data(), End, Value);
-		if (Text->empty() || Result.ec != std::errc() || Result.ptr != End)
+		if (!ParseWholeText(*Text, Value))
 		{
 			throw FUsageError("--" + std::string(Name) + " wants a whole number in range, not '" + *Text + "'");
 		}

@@ -11,7 +11,6 @@
 #include "Simulation/SimRandom.h"
 #include "Simulation/Simulation.h"
 
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -31,8 +30,7 @@ namespace Trekwood
 			{
 				const size_t End = std::min(Text.find(',', Start), Text.size());
 				uint32 Value = 0;
-				const auto Result = std::from_chars(Text.data() + Start, Text.data() + End, Value);
-				if (Start == End || Result.ec != std::errc() || Result.ptr != Text.data() + End)
+				if (!ParseWholeText(std::string_view(Text).substr(Start, End - Start), Value))
 				{
 					throw FUsageError("--answer wants menu positions separated by commas, not '" + Text + "'");
 				}

@@ -21,7 +21,6 @@
 #include "Simulation/Simulation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -76,8 +75,7 @@ namespace Trekwood
 
 		bool ReadCount(const std::string& Text, uint32& Out)
 		{
-			const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Out);
-			return !Text.empty() && Result.ec == std::errc() && Result.ptr == Text.data() + Text.size();
+			return ParseWholeText(Text, Out);
 		}
 
 		bool FindEventCode(const std::string& Name, uint32& Out)

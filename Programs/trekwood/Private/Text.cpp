@@ -10,7 +10,6 @@
 #include "Internationalization/Culture.h"
 #include "TextUtils.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -117,8 +116,7 @@ namespace Trekwood
 				return Default;
 			}
 			int32 Result = 0;
-			const auto [End, Error] = std::from_chars(Value->data(), Value->data() + Value->size(), Result);
-			if (Error != std::errc() || End != Value->data() + Value->size() || Result < 0 || Result > 324)
+			if (!ParseWholeText(*Value, Result) || Result < 0 || Result > 324)
 			{
 				throw FUsageError(std::string("--") + Name + " takes a count of digits from 0 to 324");
 			}
@@ -141,8 +139,7 @@ namespace Trekwood
 			}
 			float Value = 0.0f;
 			const std::string& ValueText = Positional[1];
-			const auto [End, Error] = std::from_chars(ValueText.data(), ValueText.data() + ValueText.size(), Value);
-			if (Error != std::errc() || End != ValueText.data() + ValueText.size() || !std::isfinite(Value))
+			if (!ParseWholeText(ValueText, Value) || !std::isfinite(Value))
 			{
 				throw FUsageError("'" + ValueText + "' is no number");
 			}

@@ -6,7 +6,6 @@
 
 #include "TilesLogicComponent.h"
 
-#include <charconv>
 #include <cstdio>
 #include <sstream>
 
@@ -49,9 +48,7 @@ namespace Trekwood
 		int32 ParseInt(const std::string& Text, const std::string& Step)
 		{
 			int32 Value = 0;
-			const char* End = Text.data() + Text.size();
-			const auto [Ptr, Error] = std::from_chars(Text.data(), End, Value);
-			if (Text.empty() || Error != std::errc() || Ptr != End)
+			if (!ParseWholeText(Text, Value))
 			{
 				throw FUsageError("tiles: '" + Text + "' in step '" + Step + "' is not a whole number");
 			}

@@ -36,7 +36,7 @@ namespace Trekwood
 		constexpr double TimeLimitSeconds = 30.0;
 
 		// Runs frames until the chain reports; none when it has not within the limit.
-		std::optional<bool> Wait(const FGuid& Id, const std::optional<bool>& Outcome)
+		std::optional<bool> Wait(const std::optional<bool>& Outcome)
 		{
 			const auto Start = std::chrono::steady_clock::now();
 			while (!Outcome)
@@ -49,7 +49,6 @@ namespace Trekwood
 				FTicker::GetCoreTicker().Tick(0.005f);
 				std::this_thread::sleep_for(std::chrono::milliseconds(5));
 			}
-			(void)Id;
 			return Outcome;
 		}
 
@@ -98,7 +97,7 @@ namespace Trekwood
 			return Fail("tessel: nothing started: no usable network, or [Vellmark] " + Key.ToStdString() +
 			            " is not configured");
 		}
-		const std::optional<bool> Listed = Wait(Lookup, Outcome);
+		const std::optional<bool> Listed = Wait(Outcome);
 		if (!Listed)
 		{
 			std::fprintf(stderr, "trekwood: tessel: the service list did not arrive within 30 s\n");
@@ -126,7 +125,7 @@ namespace Trekwood
 		{
 			return Fail("tessel: the download could not start (no \"tessel\" service over https in the list)");
 		}
-		const std::optional<bool> Fetched = Wait(Fetch, Outcome);
+		const std::optional<bool> Fetched = Wait(Outcome);
 		if (!Fetched)
 		{
 			std::fprintf(stderr, "trekwood: tessel: the asset did not arrive within 30 s\n");

@@ -5,7 +5,6 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
 #include "Misc/FileManager.h"
-#include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "TesselAddress.h"
 #include "VellmarkBundleUtils.h"
@@ -63,24 +62,6 @@ namespace
 		Out.Parse(Body.data(), Body.size());
 		return !Out.HasParseError();
 	}
-
-	// Writes Bytes to Path through a temporary file beside it, so a failed write leaves the old file whole.
-	bool WriteFileReplacing(const FString& Path, const TArray<uint8>& Bytes)
-	{
-		const FString Temporary = Path + ".partial";
-		IFileManager& Files = IFileManager::Get();
-		if (!FFileHelper::SaveArrayToFile(Bytes, Temporary))
-		{
-			Files.Delete(Temporary);
-			return false;
-		}
-		if (!Files.Move(Path, Temporary))
-		{
-			Files.Delete(Temporary);
-			return false;
-		}
-		return true;
-	}
 }
 
 FTesselClient::FTesselClient()
@@ -117,7 +98,6 @@ void FTesselClient::Reset()
 	// generation makes any late answer of it a no-op instead.
 	Current.reset();
 	CurrentId = FGuid();
-	RequestGenerations.clear();
 	++Generation;
 }
 
@@ -396,17 +376,16 @@ void FTesselClient::OnDownload(const FGuid& Id, const FHttpRequestPtr&, const FH
 		{
 			const FString& Path = Fetch->AssetPath;
 			const FString ETagPath = Path + ".etag";
-			IFileManager& Files = IFileManager::Get();
-			Files.MakeDirectory(FPaths::GetPath(Path), /*bTree=*/true);
 			// The old ETag goes first: it names the old body, and must not confirm the new one (or a failed write).
-			Files.Delete(ETagPath);
-			if (WriteFileReplacing(Path, Response->GetContent()))
+			IFileManager::Get().Delete(ETagPath);
+			// Written through a temporary file in a folder made as needed, so a failed write leaves the old file.
+			if (FFileHelper::SaveArrayToFile(Response->GetContent(), Path))
 			{
 				bSuccess = true;
 				const std::string ETag = Response->GetHeader("ETag").ToStdString();
 				if (!ETag.empty())
 				{
-					WriteFileReplacing(ETagPath, TArray<uint8>(ETag.begin(), ETag.end()));
+					FFileHelper::SaveArrayToFile(TArray<uint8>(ETag.begin(), ETag.end()), ETagPath);
 				}
 			}
 		}

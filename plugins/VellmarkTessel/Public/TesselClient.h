@@ -80,5 +80,4 @@ private:
 	TMap<FGuid, FPendingFetch> Pending;
 	// Bumped by each reset: answers of requests made before it are not this client's business any more.
 	uint64 Generation = 0;
-	std::map<FHttpRequest*, uint64> RequestGenerations;
 };

@@ -1,41 +1,10 @@
 #include "UtilityFunctionsCore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace UtilityCore
 {
-	int32 CompareFoldingAsciiCase(const FString& A, const FString& B)
-	{
-		// UTF-8 bytes sort as their code points do, so comparing bytes compares code points.
-		const std::string& Left = A.ToStdString();
-		const std::string& Right = B.ToStdString();
-		const auto Fold = [](unsigned char Byte) -> int32
-		{ return Byte >= 'A' && Byte <= 'Z' ? Byte - 'A' + 'a' : Byte; };
-		const size_t Common = std::min(Left.size(), Right.size());
-		for (size_t Index = 0; Index < Common; ++Index)
-		{
-			const int32 Difference = Fold(static_cast<unsigned char>(Left[Index])) -
-			                         Fold(static_cast<unsigned char>(Right[Index]));
-			if (Difference != 0)
-			{
-				return Difference;
-			}
-		}
-		return Left.size() < Right.size() ? -1 : (Left.size() > Right.size() ? 1 : 0);
-	}
-
-	int32 DayOfWeekFromTicks(int64 Ticks)
-	{
-		constexpr int64 TicksPerDay = 864000000000LL;
-		int64 Days = Ticks / TicksPerDay;
-		if (Ticks % TicksPerDay < 0)
-		{
-			--Days;
-		}
-		const int64 Day = Days % 7;
-		return static_cast<int32>(Day < 0 ? Day + 7 : Day);
-	}
-
 	FTimeOfDayParts SplitTimeOfDay(int64 Ticks, float EarlyMorningThreshold, float LateNightThreshold)
 	{
 		const float T = static_cast<float>(static_cast<double>(Ticks) / 864000000000.0);

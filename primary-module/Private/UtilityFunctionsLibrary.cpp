@@ -132,7 +132,8 @@ bool UUtilityFunctionsLibrary::HasUserMouseCapture(int32 UserIndex)
 
 int32 UUtilityFunctionsLibrary::GetDayOfWeek(const FDateTime& DateTime)
 {
-	return UtilityCore::DayOfWeekFromTicks(DateTime.GetTicks());
+	// 0001-01-01 was a Monday: the date-time's own weekday is whole days since then modulo 7.
+	return static_cast<int32>(DateTime.GetDayOfWeek());
 }
 
 float UUtilityFunctionsLibrary::GetTimeOfDayModifiedPercentage(const FTimespan& Time, float AngleModifierBeforeStart,
@@ -174,24 +175,25 @@ void UUtilityFunctionsLibrary::ForceCrash()
 	FFatalError::Raise("Array index out of bounds: 666 into an array of size 0");
 }
 
+// The ignore-case comparison folds ASCII A-Z to lower case and compares UTF-8 bytes, which order as code points do.
 bool UUtilityFunctionsLibrary::Less_String(const FString& A, const FString& B)
 {
-	return UtilityCore::CompareFoldingAsciiCase(A, B) < 0;
+	return A.Compare(B, ESearchCase::IgnoreCase) < 0;
 }
 
 bool UUtilityFunctionsLibrary::LessEqual_String(const FString& A, const FString& B)
 {
-	return UtilityCore::CompareFoldingAsciiCase(A, B) <= 0;
+	return A.Compare(B, ESearchCase::IgnoreCase) <= 0;
 }
 
 bool UUtilityFunctionsLibrary::Greater_String(const FString& A, const FString& B)
 {
-	return UtilityCore::CompareFoldingAsciiCase(A, B) > 0;
+	return A.Compare(B, ESearchCase::IgnoreCase) > 0;
 }
 
 bool UUtilityFunctionsLibrary::GreaterEqual_String(const FString& A, const FString& B)
 {
-	return UtilityCore::CompareFoldingAsciiCase(A, B) >= 0;
+	return A.Compare(B, ESearchCase::IgnoreCase) >= 0;
 }
 
 FString UUtilityFunctionsLibrary::StripRichTextMarkup(const FString& RichText)

@@ -1,8 +1,7 @@
 #pragma once
 
-// The engine-free arithmetic behind the utility library: string order, day of week, time-of-day blending, the
-// camera's look-at height over the party and the two-sided screen projection. Plain functions over value types, so
-// each can be checked on its own.
+// The engine-free arithmetic behind the utility library: time-of-day blending, the camera's look-at height over the
+// party and the two-sided screen projection. Plain functions over value types, so each can be checked on its own.
 
 #include "Core/String.h"
 #include "GameFramework/LocalPlayer.h"
@@ -13,13 +12,6 @@
 
 namespace UtilityCore
 {
-	// Below 0, 0 or above 0 as A sorts before, with or after B: code point by code point after folding ASCII A-Z to
-	// lower case; a text that ends first is the smaller.
-	int32 CompareFoldingAsciiCase(const FString& A, const FString& B);
-
-	// 0 Monday ... 6 Sunday for a count of 100-ns ticks since 0001-01-01 (a Monday).
-	int32 DayOfWeekFromTicks(int64 Ticks);
-
 	// The day's share of Time (ticks, one day = 864,000,000,000) split at the two thresholds into its early, middle and
 	// late parts, each weighted by its modifier.
 	struct FTimeOfDayParts

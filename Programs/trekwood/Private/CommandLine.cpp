@@ -3,6 +3,7 @@
 #include "Misc/Paths.h"
 
 #include <cstdio>
+#include <sstream>
 
 namespace Trekwood
 {
@@ -70,6 +71,17 @@ namespace Trekwood
 			return std::nullopt;
 		}
 		return Found->second;
+	}
+
+	std::vector<std::string> SplitWords(const std::string& Text)
+	{
+		std::istringstream Stream(Text);
+		std::vector<std::string> Words;
+		for (std::string Word; Stream >> Word;)
+		{
+			Words.push_back(Word);
+		}
+		return Words;
 	}
 
 	std::string ResolveContentDir(const FParsedArgs& Args)

@@ -60,6 +60,9 @@ namespace Trekwood
 		return Error == std::errc() && End == Text.data() + Text.size();
 	}
 
+	// The words of Text, split at white space.
+	std::vector<std::string> SplitWords(const std::string& Text);
+
 	// The content folder, ending with "/": --content, else TREKWOOD_CONTENT_DIR, else the repository's Content/
 	// (FPaths::ProjectContentDir, which --content also sets).
 	std::string ResolveContentDir(const FParsedArgs& Args);

@@ -26,7 +26,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,17 +60,6 @@ namespace Trekwood
 			uint32 Count = 0; // steps, or the step cap of an until
 			uint32 Target = 0; // a state or an event code
 		};
-
-		std::vector<std::string> SplitWords(const std::string& Line)
-		{
-			std::istringstream Stream(Line);
-			std::vector<std::string> Words;
-			for (std::string Word; Stream >> Word;)
-			{
-				Words.push_back(Word);
-			}
-			return Words;
-		}
 
 		bool ReadCount(const std::string& Text, uint32& Out)
 		{

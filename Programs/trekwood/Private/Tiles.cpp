@@ -7,7 +7,6 @@
 #include "TilesLogicComponent.h"
 
 #include <cstdio>
-#include <sstream>
 
 namespace Trekwood
 {
@@ -55,17 +54,6 @@ namespace Trekwood
 			return Value;
 		}
 
-		std::vector<std::string> Words(const std::string& Step)
-		{
-			std::istringstream Stream(Step);
-			std::vector<std::string> Out;
-			for (std::string Word; Stream >> Word;)
-			{
-				Out.push_back(Word);
-			}
-			return Out;
-		}
-
 		std::string NameText(const FName& Name)
 		{
 			return Name.IsNone() ? "None" : Name.ToString().ToStdString();
@@ -97,7 +85,7 @@ namespace Trekwood
 
 		FStep ParseStep(const std::string& Step)
 		{
-			const std::vector<std::string> W = Words(Step);
+			const std::vector<std::string> W = SplitWords(Step);
 			FStep Parsed;
 			if (W.size() == 3 && W[0] == "fetch")
 			{

@@ -374,7 +374,9 @@ namespace
 			                      const_cast<char*>(ErrorLog.c_str()), const_cast<char*>("-p"),
 			                      const_cast<char*>(Root.c_str()),     const_cast<char*>("-c"),
 			                      const_cast<char*>(Config.c_str()),   nullptr};
-			if (::posix_spawnp(&Pid, "nginx", nullptr, nullptr, Args, environ) != 0)
+			// Debian puts it in /usr/sbin, which a non-login PATH may leave out.
+			const char* Program = ::access("/usr/sbin/nginx", X_OK) == 0 ? "/usr/sbin/nginx" : "nginx";
+			if (::posix_spawnp(&Pid, Program, nullptr, nullptr, Args, environ) != 0)
 			{
 				Pid = -1;
 				return;

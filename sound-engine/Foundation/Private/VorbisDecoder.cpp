@@ -11,6 +11,7 @@
 #include "VorbisDecoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -167,6 +168,18 @@ namespace aumbra::vorbis_io
 		Forget(Block);
 		std::free(Block);
 	}
+
+	// The reader's codebook check turns powers of the dimension count into int; a damaged header's thousands of
+	// dimensions make them infinite, which no int holds. Held to int's range they still compare as "more than
+	// any entry count", which is what they are; NaN (no dimensions) compares as none.
+	double FloorInIntRange(double Value)
+	{
+		if (!(Value == Value))
+		{
+			return 0.0;
+		}
+		return std::clamp(std::floor(Value), double(INT_MIN), double(INT_MAX));
+	}
 } // namespace aumbra::vorbis_io
 
 #define malloc(Size) ::aumbra::vorbis_io::Allocate(Size)
@@ -177,6 +190,7 @@ namespace aumbra::vorbis_io
 #define ftell(Handle) ::aumbra::vorbis_io::Tell(Handle)
 #define fseek(Handle, Offset, Origin) ::aumbra::vorbis_io::Seek(Handle, Offset, Origin)
 #define fclose(Handle) ::aumbra::vorbis_io::Close(Handle)
+#define floor(Value) ::aumbra::vorbis_io::FloorInIntRange(Value)
 
 namespace aumbra::vorbis_io
 {
@@ -191,6 +205,7 @@ namespace aumbra::vorbis_io
 #undef ftell
 #undef fseek
 #undef fclose
+#undef floor
 
 namespace aumbra
 {

@@ -257,6 +257,120 @@ namespace aumbra
 		}
 	}
 
+	namespace
+	{
+		// Vorbis packs its setup header least significant bit first.
+		struct SetupBits
+		{
+			std::string& Bytes;
+			size_t Bit = 0;
+
+			uint32_t Read(uint32_t Count)
+			{
+				uint32_t Value = 0;
+				for (uint32_t Each = 0; Each < Count; ++Each, ++Bit)
+				{
+					Value |= uint32_t((uint8_t(Bytes.at(Bit / 8)) >> (Bit % 8)) & 1u) << Each;
+				}
+				return Value;
+			}
+
+			void WriteAt(size_t At, uint32_t Count, uint32_t Value)
+			{
+				for (uint32_t Each = 0; Each < Count; ++Each, ++At)
+				{
+					const char Mask = char(1u << (At % 8));
+					Bytes.at(At / 8) = char((Value >> Each) & 1u ? Bytes[At / 8] | Mask : Bytes[At / 8] & ~Mask);
+				}
+			}
+		};
+
+		uint32_t BitsFor(uint32_t Value)
+		{
+			uint32_t Bits = 0;
+			for (; Value; Value >>= 1)
+			{
+				++Bits;
+			}
+			return Bits;
+		}
+
+		// Bit position of the dimension count of the setup header's first lattice (lookup type 1) codebook, or 0.
+		// The header must lie whole in one page, as oggenc writes short files.
+		size_t FirstLatticeCodebookDimensions(std::string& Bytes)
+		{
+			const size_t Setup = Bytes.find("\x05vorbis");
+			if (Setup == std::string::npos)
+			{
+				return 0;
+			}
+			SetupBits Bits{Bytes, (Setup + 7) * 8};
+			const uint32_t Codebooks = Bits.Read(8) + 1;
+			for (uint32_t Book = 0; Book < Codebooks; ++Book)
+			{
+				if (Bits.Read(24) != 0x564342)
+				{
+					return 0;
+				}
+				const size_t DimensionsAt = Bits.Bit;
+				const uint32_t Dimensions = Bits.Read(16);
+				const uint32_t Entries = Bits.Read(24);
+				if (Bits.Read(1))
+				{
+					Bits.Read(5);
+					for (uint32_t Done = 0; Done < Entries;)
+					{
+						Done += Bits.Read(BitsFor(Entries - Done));
+					}
+				}
+				else
+				{
+					const bool Sparse = Bits.Read(1);
+					for (uint32_t Entry = 0; Entry < Entries; ++Entry)
+					{
+						if (!Sparse || Bits.Read(1))
+						{
+							Bits.Read(5);
+						}
+					}
+				}
+				const uint32_t Lookup = Bits.Read(4);
+				if (Lookup == 1)
+				{
+					return DimensionsAt;
+				}
+				if (Lookup == 2)
+				{
+					Bits.Read(32);
+					Bits.Read(32);
+					const uint32_t ValueBits = Bits.Read(4) + 1;
+					Bits.Read(1);
+					Bits.Bit += size_t(ValueBits) * Entries * Dimensions;
+				}
+			}
+			return 0;
+		}
+	} // namespace
+
+	// A lattice codebook of 65,535 dimensions: its check of the value count raises numbers past any int, which the
+	// reader must still compare without undefined behaviour (the sanitizer build stops on it) and then either
+	// refuse the stream or decode it to its end.
+	TEST(CompressedMedia, ALatticeCodebookOfHugeDimensionsIsReadSafely)
+	{
+		MediaLibrary& Library = MediaLibrary::Get();
+		const std::string Source = SoxMedia("source-22k.wav", 22050, 1, "-b 16");
+		std::string Bytes = Library.Read(Library.Make("lattice.ogg", "oggenc -Q -o {out} '" + Library.PathOf(Source) + "'"));
+		const size_t DimensionsAt = FirstLatticeCodebookDimensions(Bytes);
+		ASSERT_NE(DimensionsAt, 0u) << "oggenc wrote no lattice codebook where this test looks";
+		SetupBits{Bytes}.WriteAt(DimensionsAt, 16, 0xFFFF);
+		const std::string File = Library.Write("huge-dimensions.ogg", Bytes);
+		DecoderScope Scope;
+		StreamDecoderPtr Decoder = OpenDecoder(MediaSettings(CodecName::Vorbis, 1, 22050, 1000, 16), Params(), File);
+		ASSERT_TRUE(Decoder);
+		const Decoded Got = DecodeAll(*Decoder, Scope);
+		EXPECT_TRUE(Got.FinalState == StreamDecoder::StateFailed || !Got.Audio.Interleaved.empty());
+	}
+
 	TEST(CompressedMedia, RefusesAStreamUnlikeItsDescription)
 	{
 		MediaLibrary& Library = MediaLibrary::Get();

@@ -934,9 +934,8 @@ namespace aumbra
 		{
 			return Default;
 		}
-		const float Maximum = Preset->GetMaxDistance();
-		const float At = Maximum > 0.0f ? DistanceSlew.GetValue() / Maximum : 0.0f;
-		return Preset->EvaluateCurve(Property, At, Default);
+		// The preset takes the distance itself and runs its curves over it as a share of its maximum.
+		return Preset->EvaluateCurve(Property, DistanceSlew.GetValue(), Default);
 	}
 
 	float MediaSound::GetVolumeGain(SoundScene& Scene) const

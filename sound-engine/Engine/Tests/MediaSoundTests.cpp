@@ -45,6 +45,21 @@ namespace aumbra::test
 			return Made;
 		}
 
+		// A sox tone, loaded as file media under its own name.
+		Tone LoadTone(const std::string& Name, uint32_t Rate, double Seconds, double Hertz)
+		{
+			Tone Made = MakeTone(Name, Rate, Seconds, Hertz);
+			TestBank("media").List(KeyText::MediaList, {FileMedia(Name, Made.File, 1, Rate, Made.Frames, 32)}).Load();
+			return Made;
+		}
+
+		// Stops a sound at once and renders the update that ends it.
+		void StopNow(OfflineRig& Offline, const SoundObjectPtr& Played)
+		{
+			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
+			Offline.Render(1);
+		}
+
 		std::pair<const char*, std::string> MediaOf(const std::string& MediaId)
 		{
 			return {KeyText::Source, Obj({{KeyText::Id, Str(MediaId)}})};
@@ -165,8 +180,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("tone22", 22050, 0.5, 440);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone22", Source.File, 1, 22050, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone22", 22050, 0.5, 440);
 		const auto Preset = [](const std::string& Id, double Spread)
 		{
 			return Described(Id, Obj({{KeyText::MaxDistance, Num(1000)},
@@ -250,8 +264,7 @@ namespace aumbra::test
 				ASSERT_EQ(Peak.size(), 1u);
 				EXPECT_NEAR(Peak[0], 880.0, 44100.0 / double(Left.size())) << "the octave up";
 			}
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 	}
 
@@ -261,8 +274,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		TestBank("sounds")
 		    .List(KeyText::SoundObjectList,
 		          {SoundItem("dark", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}, {KeyText::PropertyLowPass, Num(60)}},
@@ -294,8 +306,7 @@ namespace aumbra::test
 			{
 				ASSERT_NEAR(Left[Frame], 0.70710677 * Reference[Frame], 1e-5) << Id << " frame " << Frame;
 			}
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 	}
 
@@ -324,8 +335,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		TestBank("presets")
 		    .List(KeyText::AttenuationPresetList,
 		          {Described("moving", Obj({{KeyText::MaxDistance, Num(1000)}, {KeyText::DopplerEnabled, Num(1)},
@@ -394,8 +404,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		TestBank("sounds")
 		    .List(KeyText::SoundObjectList, {SoundItem("gappy", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}},
 		                                               {MediaOf("tone44")})})
@@ -423,8 +432,7 @@ namespace aumbra::test
 			ExpectScaled(Left, Source.Decoded, 0.70710677f, 0, Block, 0, "before the gap");
 			ExpectScaled(Left, Source.Decoded, 0.0f, Block, Item.ResumeFrame, 0, "the gap");
 			ExpectScaled(Left, Source.Decoded, 0.70710677f, Item.ResumeFrame, Left.size(), Item.Shift, "after the gap");
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 	}
 
@@ -435,8 +443,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("long44", 44100, 3.0, 250);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("long44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("long44", 44100, 3.0, 250);
 		TestBank("presets").List(KeyText::AttenuationPresetList, {Described("near", Obj({{KeyText::MaxDistance, Num(100)}}))}).Load();
 		TestBank("sounds")
 		    .List(KeyText::SoundObjectList,
@@ -467,8 +474,7 @@ namespace aumbra::test
 			// The first block fades in; the rest is the media from the position reached.
 			ExpectScaled(Left, Source.Decoded, 0.70710677f, Block, Left.size(), -Resumed,
 			             "after " + std::to_string(Silent) + " silent blocks");
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 	}
 
@@ -478,8 +484,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("long44", 44100, 3.0, 250);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("long44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("long44", 44100, 3.0, 250);
 		const ObjectDescription* Media = GObjectDatabase.Get()->FindMediaDescription(HashName("long44"));
 		ASSERT_EQ(GMediaCache.Get()->LoadForBank(*Media, {Key::BankKindPredecode, 0.5f}), 0u);
 		for (int Tick = 0; Tick < 1000 && GMediaCache.Get()->GetPendingDecodeCount(); ++Tick)
@@ -580,8 +585,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open({BusItem("wet_lane", KeyText::Bus, "Wet", "master_lane"), BusItem("dry_lane", KeyText::Bus, "Dry", "master_lane")});
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		const auto Set = [](const char* Value, const char* BusId)
 		{
 			return Obj({{KeyText::Settings, Obj({{KeyText::States, Arr({Str(Value)})}, {KeyText::Bus, Str(BusId)}})}});
@@ -637,8 +641,7 @@ namespace aumbra::test
 		OfflineRig Offline;
 		Offline.Open();
 		GNotificationManager.Create();
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		const auto Entry = [](const char* Value, const char* Child)
 		{
 			return Obj({{KeyText::Id, Str(Value)}, {KeyText::SoundObjectList, Arr({Obj({{KeyText::Id, Str(Child)}})})}});
@@ -693,8 +696,7 @@ namespace aumbra::test
 			ASSERT_TRUE(Chooser->GetChild()) << Item.Id;
 			EXPECT_EQ(Chooser->GetChild()->GetDescriptionRef().DescriptionId, HashName(Item.Child)) << Item.Id;
 			EXPECT_EQ(Made->GetPosition(), 2 * int64_t(Block)) << Item.Id;
-			Made->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Made);
 		}
 
 		// Without switch and default, the first schedule ends it with 0x80080014; so does a value without an entry.
@@ -815,8 +817,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		const std::string Falling = Obj({{KeyText::Settings, Obj({{KeyText::Property, Str(KeyText::PropertyGain)},
 		                                                          {KeyText::Points, Arr({Point(0, 1), Point(1, 0)})}})}});
 		TestBank("presets")
@@ -843,8 +844,7 @@ namespace aumbra::test
 			const std::string What = "at " + std::to_string(Metres) + " m";
 			ExpectScaled(Channel(Rendered, 0), Source.Decoded, 0.70710677f * Curve, 0, 8 * Block, 0, What + " left", 1e-4f);
 			ExpectScaled(Channel(Rendered, 1), Source.Decoded, 0.70710677f * Curve, 0, 8 * Block, 0, What + " right", 1e-4f);
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 	}
 
@@ -855,8 +855,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		TestBank("presets").List(KeyText::AttenuationPresetList, {Described("ten", Obj({{KeyText::MaxDistance, Num(10)}}))}).Load();
 		struct Case
 		{
@@ -917,8 +916,7 @@ namespace aumbra::test
 			{
 				EXPECT_GT(std::fabs(Share - 1.0f), 1e-3f) << Item.Id << ": moved";
 			}
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 	}
 
@@ -931,8 +929,7 @@ namespace aumbra::test
 		ASSERT_TRUE(Offline.Rig.Output.Format->Configure(LayoutSurround51, 2));
 		Offline.Open();
 		const OutputFormat& Format = *Offline.Rig.Output.Format;
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		TestBank("presets")
 		    .List(KeyText::AttenuationPresetList,
 		          {Described("room", Obj({{KeyText::MaxDistance, Num(1000)},
@@ -1017,8 +1014,7 @@ namespace aumbra::test
 				EXPECT_EQ(Matrix->Get(uint32_t(Format.GetOutputChannel(FrontRight)), 0), 0.0f) << What << ": nothing on the right";
 				EXPECT_EQ(Matrix->Get(uint32_t(Format.GetOutputChannel(SurroundRight)), 0), 0.0f) << What;
 			}
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 		SetSurroundOutput(false);
 	}
@@ -1029,8 +1025,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("long44", 44100, 1.0, 250);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("long44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("long44", 44100, 1.0, 250);
 		TestBank("presets").List(KeyText::AttenuationPresetList, {Described("near", Obj({{KeyText::MaxDistance, Num(100)}}))}).Load();
 		const std::string Entries =
 		    Arr({Obj({{KeyText::Id, Str("sun")}, {KeyText::SoundObjectList, Arr({Obj({{KeyText::Id, Str("birds")}})})}})});

@@ -5,7 +5,8 @@
 // Each iteration times, in turn on the thread's CPU clock: a bare loop doing the same work for N voices (16.16
 // linear interpolation, two pan gains, summing into a stereo block), the engine with no voice, and the engine
 // with N voices. It reports times real time, the cost per voice (engine with N minus with none, over N) against
-// the bare loop's, their ratio, and the allocations per block after warm-up (operator new and the C heap).
+// the bare loop's, their ratio, and the allocations per block after warm-up (operator new and the C heap), over
+// every call the benchmark library makes for the count.
 //
 // Target, as ratios in the same run: with 64 voices the engine's cost is at most 3x the bare loop's, and no block
 // allocates. The summary after the table says whether the run meets it.
@@ -40,6 +41,9 @@ namespace
 		double BareSeconds = 0.0;
 		double Ratio = 0.0;
 		double AllocationsPerBlock = 0.0;
+		// Over every call for the count after the rig's warm-up, not only the last one the library reports.
+		uint64_t Allocations = 0;
+		uint64_t Blocks = 0;
 	};
 
 	std::map<int, Figures>& MixerFigures()
@@ -210,8 +214,11 @@ namespace
 		Made.EmptySeconds = TrekwoodBench::Median(None);
 		Made.BareSeconds = TrekwoodBench::Median(Bares);
 		Made.Ratio = TrekwoodBench::Median(Ratios);
-		Made.AllocationsPerBlock = Blocks ? double(Allocations) / double(Blocks) : 0.0;
-		MixerFigures()[Count] = Made;
+		Figures& Earlier = MixerFigures()[Count];
+		Made.Allocations = Earlier.Allocations + Allocations;
+		Made.Blocks = Earlier.Blocks + Blocks;
+		Made.AllocationsPerBlock = Made.Blocks ? double(Made.Allocations) / double(Made.Blocks) : 0.0;
+		Earlier = Made;
 		State.counters["engine_x_realtime"] = BlockSeconds / Made.EngineSeconds;
 		State.counters["bare_x_realtime"] = BlockSeconds / Made.BareSeconds;
 		State.counters["engine_us_per_voice"] = (Made.EngineSeconds - Made.EmptySeconds) / Count * 1e6;
@@ -238,11 +245,21 @@ int main(int Argc, char** Argv)
 		return 0;
 	}
 	const Figures& At64 = Found->second;
-	const bool bMet = At64.Ratio <= 3.0 && At64.AllocationsPerBlock == 0.0;
+	// The allocation bar holds for every voice count, the speed ratio for 64 voices.
+	uint64_t Allocations = 0;
+	uint64_t Blocks = 0;
+	for (const auto& [Count, Made] : MixerFigures())
+	{
+		Allocations += Made.Allocations;
+		Blocks += Made.Blocks;
+	}
+	const bool bMet = At64.Ratio <= 3.0 && Allocations == 0;
 	std::printf("64 voices: engine %.1fx real time, bare loop %.1fx; cost per voice %.2f us against %.2f us bare, "
-	            "ratio %.2f (target at most 3); %.3f allocations per block (target 0): %s\n",
+	            "ratio %.2f (target at most 3); %llu allocations in %llu blocks of every voice count after warm-up "
+	            "(target 0): %s\n",
 	            BlockSeconds / At64.EngineSeconds, BlockSeconds / At64.BareSeconds,
 	            (At64.EngineSeconds - At64.EmptySeconds) / 64 * 1e6, At64.BareSeconds / 64 * 1e6, At64.Ratio,
-	            At64.AllocationsPerBlock, bMet ? "target met" : "TARGET MISSED");
+	            static_cast<unsigned long long>(Allocations), static_cast<unsigned long long>(Blocks),
+	            bMet ? "target met" : "TARGET MISSED");
 	return bMet ? 0 : 1;
 }

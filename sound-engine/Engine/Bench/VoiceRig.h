@@ -42,10 +42,11 @@ namespace aumbra::bench
 	// One update of 16 ms, as the engine computes it.
 	inline constexpr uint32_t BlockFrames = uint32_t((16.0 / 1000.0 + 0.002) * MixRate);
 
-	// The pitch ratio of voice Index of Count, spread evenly over 0.9 to 1.1.
-	inline float VoicePitchRatio(int Index, int Count)
+	// The pitch ratio of voice Index of Count, spread evenly over Low to High (0.9 to 1.1 by default; one voice
+	// sits a quarter of the way).
+	inline float VoicePitchRatio(int Index, int Count, float Low = 0.9f, float High = 1.1f)
 	{
-		return Count <= 1 ? 0.95f : 0.9f + 0.2f * float(Index) / float(Count - 1);
+		return Count <= 1 ? Low + 0.25f * (High - Low) : Low + (High - Low) * float(Index) / float(Count - 1);
 	}
 
 	// The media's samples: two detuned sines, so no two blocks are alike.
@@ -73,7 +74,8 @@ namespace aumbra::bench
 	class VoiceRig
 	{
 	public:
-		explicit VoiceRig(int Voices)
+		explicit VoiceRig(int Voices, float Low = 0.9f, float High = 1.1f)
+		    : LowRatio(Low), HighRatio(High)
 		{
 			char Pattern[] = "/tmp/aumbra-voices-XXXXXX";
 			const char* Made = ::mkdtemp(Pattern);
@@ -176,7 +178,7 @@ namespace aumbra::bench
 			std::string Sounds;
 			for (int Index = 0; Index < Count; ++Index)
 			{
-				const double Cents = 1200.0 * std::log2(double(VoicePitchRatio(Index, Count)));
+				const double Cents = 1200.0 * std::log2(double(VoicePitchRatio(Index, Count, LowRatio, HighRatio)));
 				Sounds += std::string(Index ? ", " : "") + std::string("{") + M(KeyText::Id, Q("voice" + std::to_string(Index))) + ", " +
 				          M(KeyText::Type, Q(KeyText::TypeSound)) + ", " +
 				          M(KeyText::Source, std::string("{") + M(KeyText::Id, Q("voice_media")) + "}") + ", " +
@@ -264,6 +266,8 @@ namespace aumbra::bench
 			return true;
 		}
 
+		float LowRatio;
+		float HighRatio;
 		std::string Folder;
 		bool bReady = false;
 		std::shared_ptr<OutputFormat> Format;

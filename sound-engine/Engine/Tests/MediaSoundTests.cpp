@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <tuple>
@@ -42,6 +43,21 @@ namespace aumbra::test
 			Tone Made{Name + ".wav", ReadFloatSamples(Library().Read(Name + ".f32"), 1), Rate, 0};
 			Made.Frames = uint32_t(Made.Decoded.Frames());
 			return Made;
+		}
+
+		// A sox tone, loaded as file media under its own name.
+		Tone LoadTone(const std::string& Name, uint32_t Rate, double Seconds, double Hertz)
+		{
+			Tone Made = MakeTone(Name, Rate, Seconds, Hertz);
+			TestBank("media").List(KeyText::MediaList, {FileMedia(Name, Made.File, 1, Rate, Made.Frames, 32)}).Load();
+			return Made;
+		}
+
+		// Stops a sound at once and renders the update that ends it.
+		void StopNow(OfflineRig& Offline, const SoundObjectPtr& Played)
+		{
+			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
+			Offline.Render(1);
 		}
 
 		std::pair<const char*, std::string> MediaOf(const std::string& MediaId)
@@ -164,8 +180,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("tone22", 22050, 0.5, 440);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone22", Source.File, 1, 22050, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone22", 22050, 0.5, 440);
 		const auto Preset = [](const std::string& Id, double Spread)
 		{
 			return Described(Id, Obj({{KeyText::MaxDistance, Num(1000)},
@@ -249,8 +264,7 @@ namespace aumbra::test
 				ASSERT_EQ(Peak.size(), 1u);
 				EXPECT_NEAR(Peak[0], 880.0, 44100.0 / double(Left.size())) << "the octave up";
 			}
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 	}
 
@@ -260,8 +274,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		TestBank("sounds")
 		    .List(KeyText::SoundObjectList,
 		          {SoundItem("dark", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}, {KeyText::PropertyLowPass, Num(60)}},
@@ -293,8 +306,7 @@ namespace aumbra::test
 			{
 				ASSERT_NEAR(Left[Frame], 0.70710677 * Reference[Frame], 1e-5) << Id << " frame " << Frame;
 			}
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 	}
 
@@ -323,8 +335,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		TestBank("presets")
 		    .List(KeyText::AttenuationPresetList,
 		          {Described("moving", Obj({{KeyText::MaxDistance, Num(1000)}, {KeyText::DopplerEnabled, Num(1)},
@@ -393,8 +404,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		TestBank("sounds")
 		    .List(KeyText::SoundObjectList, {SoundItem("gappy", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}},
 		                                               {MediaOf("tone44")})})
@@ -422,8 +432,7 @@ namespace aumbra::test
 			ExpectScaled(Left, Source.Decoded, 0.70710677f, 0, Block, 0, "before the gap");
 			ExpectScaled(Left, Source.Decoded, 0.0f, Block, Item.ResumeFrame, 0, "the gap");
 			ExpectScaled(Left, Source.Decoded, 0.70710677f, Item.ResumeFrame, Left.size(), Item.Shift, "after the gap");
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 	}
 
@@ -434,8 +443,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("long44", 44100, 3.0, 250);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("long44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("long44", 44100, 3.0, 250);
 		TestBank("presets").List(KeyText::AttenuationPresetList, {Described("near", Obj({{KeyText::MaxDistance, Num(100)}}))}).Load();
 		TestBank("sounds")
 		    .List(KeyText::SoundObjectList,
@@ -466,8 +474,7 @@ namespace aumbra::test
 			// The first block fades in; the rest is the media from the position reached.
 			ExpectScaled(Left, Source.Decoded, 0.70710677f, Block, Left.size(), -Resumed,
 			             "after " + std::to_string(Silent) + " silent blocks");
-			Played->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Played);
 		}
 	}
 
@@ -477,8 +484,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open();
-		const Tone Source = MakeTone("long44", 44100, 3.0, 250);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("long44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("long44", 44100, 3.0, 250);
 		const ObjectDescription* Media = GObjectDatabase.Get()->FindMediaDescription(HashName("long44"));
 		ASSERT_EQ(GMediaCache.Get()->LoadForBank(*Media, {Key::BankKindPredecode, 0.5f}), 0u);
 		for (int Tick = 0; Tick < 1000 && GMediaCache.Get()->GetPendingDecodeCount(); ++Tick)
@@ -579,8 +585,7 @@ namespace aumbra::test
 	{
 		OfflineRig Offline;
 		Offline.Open({BusItem("wet_lane", KeyText::Bus, "Wet", "master_lane"), BusItem("dry_lane", KeyText::Bus, "Dry", "master_lane")});
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		const auto Set = [](const char* Value, const char* BusId)
 		{
 			return Obj({{KeyText::Settings, Obj({{KeyText::States, Arr({Str(Value)})}, {KeyText::Bus, Str(BusId)}})}});
@@ -636,8 +641,7 @@ namespace aumbra::test
 		OfflineRig Offline;
 		Offline.Open();
 		GNotificationManager.Create();
-		const Tone Source = MakeTone("tone44", 44100, 0.5, 300);
-		TestBank("media").List(KeyText::MediaList, {FileMedia("tone44", Source.File, 1, 44100, Source.Frames, 32)}).Load();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
 		const auto Entry = [](const char* Value, const char* Child)
 		{
 			return Obj({{KeyText::Id, Str(Value)}, {KeyText::SoundObjectList, Arr({Obj({{KeyText::Id, Str(Child)}})})}});
@@ -692,8 +696,7 @@ namespace aumbra::test
 			ASSERT_TRUE(Chooser->GetChild()) << Item.Id;
 			EXPECT_EQ(Chooser->GetChild()->GetDescriptionRef().DescriptionId, HashName(Item.Child)) << Item.Id;
 			EXPECT_EQ(Made->GetPosition(), 2 * int64_t(Block)) << Item.Id;
-			Made->Stop({44100, FadeFalling, Key::ShapeLinear, 0, 0, 0, 0});
-			Offline.Render(1);
+			StopNow(Offline, Made);
 		}
 
 		// Without switch and default, the first schedule ends it with 0x80080014; so does a value without an entry.
@@ -806,5 +809,265 @@ namespace aumbra::test
 		EXPECT_TRUE(Hollow->IsFinished()) << "a media length of 0 cannot be measured";
 		EXPECT_FALSE(Phrase->IsFinished());
 		EXPECT_FALSE(Phrase->IsWaitingForData()) << "inline decoding never waits";
+	}
+
+	// The preset's volume curve scales the mix by its value at the distance, read over the distance as a share of
+	// the preset's maximum: a curve falling from 1 to 0 over 100 m gives 0.75 at 25 m and nothing from 100 m on.
+	TEST(MediaSoundTest, ThePresetVolumeCurveFollowsTheDistance)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
+		const std::string Falling = Obj({{KeyText::Settings, Obj({{KeyText::Property, Str(KeyText::PropertyGain)},
+		                                                          {KeyText::Points, Arr({Point(0, 1), Point(1, 0)})}})}});
+		TestBank("presets")
+		    .List(KeyText::AttenuationPresetList,
+		          {Described("fading", Obj({{KeyText::MaxDistance, Num(100)}, {KeyText::Modifiers, Arr({Falling})}}))})
+		    .Load();
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("faded", KeyText::TypeSound,
+		                     {{KeyText::Bus, Str("master_lane")}, {KeyText::AttenuationId, Str("fading")},
+		                      {KeyText::InaudibleBehaviour, Str(KeyText::InaudibleVirtual)}},
+		                     {MediaOf("tone44")})})
+		    .Load();
+		Offline.Scene->AddListener(Listener::Create(5));
+		const std::pair<float, float> Cases[] = {{0.0f, 1.0f}, {25.0f, 0.75f}, {60.0f, 0.4f}, {100.0f, 0.0f}, {150.0f, 0.0f}};
+		for (const auto& [Metres, Curve] : Cases)
+		{
+			// Straight ahead, so that both channels get the same share.
+			Offline.Source->SetPosition(0, 0, -Metres);
+			Offline.SetDistance(Metres);
+			const SoundObjectPtr Played = MakeTopLevel("faded");
+			Offline.Play(Played);
+			const auto Rendered = Offline.Render(8);
+			const std::string What = "at " + std::to_string(Metres) + " m";
+			ExpectScaled(Channel(Rendered, 0), Source.Decoded, 0.70710677f * Curve, 0, 8 * Block, 0, What + " left", 1e-4f);
+			ExpectScaled(Channel(Rendered, 1), Source.Decoded, 0.70710677f * Curve, 0, 8 * Block, 0, What + " right", 1e-4f);
+			StopNow(Offline, Played);
+		}
+	}
+
+	// The random position offset moves the emitter by a share of the preset's maximum distance at a random angle,
+	// drawn once when the play is first panned: off when the flag is false or both shares are 0, a fixed radius
+	// when the shares are equal, a random one between them otherwise.
+	TEST(MediaSoundTest, TheRandomPositionOffsetMovesThePannedDirectionOncePerPlay)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
+		TestBank("presets").List(KeyText::AttenuationPresetList, {Described("ten", Obj({{KeyText::MaxDistance, Num(10)}}))}).Load();
+		struct Case
+		{
+			const char* Id;
+			int Flag; // -1 absent
+			double Low;
+			double High;
+		};
+		const Case Cases[] = {{"plain", -1, 0, 0}, {"off", 0, 50, 50}, {"fixed", -1, 50, 50}, {"ranged", 1, 20, 80}};
+		std::vector<std::string> Sounds;
+		for (const Case& Item : Cases)
+		{
+			std::vector<std::pair<const char*, std::string>> Settings = {
+			    {KeyText::Bus, Str("master_lane")}, {KeyText::AttenuationId, Str("ten")},
+			    {KeyText::PositionOffsetMin, Num(Item.Low)}, {KeyText::PositionOffsetMax, Num(Item.High)}};
+			if (Item.Flag >= 0)
+			{
+				Settings.push_back({KeyText::RandomPosition, Item.Flag ? "true" : "false"});
+			}
+			Sounds.push_back(SoundItem(Item.Id, KeyText::TypeSound, Settings, {MediaOf("tone44")}));
+		}
+		TestBank("sounds").List(KeyText::SoundObjectList, Sounds).Load();
+		const std::shared_ptr<Listener> Heard = Listener::Create(5);
+		Offline.Scene->AddListener(Heard);
+		// Two metres to the left: an offset of a few metres turns the direction a long way.
+		Offline.Source->SetPosition(-2, 0, 0);
+		uint32_t Seed = 11;
+		for (const Case& Item : Cases)
+		{
+			const SoundObjectPtr Played = MakeTopLevel(Item.Id);
+			Offline.Play(Played);
+			SeedSoundObjectRandom(++Seed);
+			RandomGenerator Drawn = GetSoundObjectRandom();
+			Vector3 P{-2, 0, 0};
+			if (Item.Flag != 0 && (Item.Low != 0 || Item.High != 0))
+			{
+				const float Share = Item.High > Item.Low ? Drawn.NextFloat(float(Item.Low), float(Item.High)) : float(Item.Low);
+				const float Radius = 10.0f * Share / 100.0f;
+				const float Angle = Drawn.NextFloat(0.0f, 6.2831853f);
+				P = {P.X + Radius * std::cos(Angle), 0.0f, P.Z + Radius * std::sin(Angle)};
+			}
+			const auto Dot = [](const Vector3& A, const Vector3& B) { return A.X * B.X + A.Y * B.Y + A.Z * B.Z; };
+			const Vector3 Relative{Dot(P, Heard->GetRight()), Dot(P, Heard->GetUp()), -Dot(P, Heard->GetFront())};
+			const float Share = MediaSound::StereoLeftShare(Relative, 0.0f);
+			for (int Pass = 0; Pass < 3; ++Pass)
+			{
+				Offline.Render(2);
+				const FloatMatrix* Matrix = static_cast<MediaSound&>(*Played).GetMixMatrix();
+				ASSERT_TRUE(Matrix) << Item.Id;
+				EXPECT_NEAR(Matrix->Get(0, 0), std::sqrt(Share), 1e-5) << Item.Id << " pass " << Pass;
+				EXPECT_NEAR(Matrix->Get(1, 0), std::sqrt(1.0f - Share), 1e-5) << Item.Id << " pass " << Pass;
+			}
+			if (std::string(Item.Id) == "plain" || std::string(Item.Id) == "off")
+			{
+				EXPECT_NEAR(Share, 1.0f, 1e-6) << Item.Id << ": the emitter's own direction, hard left";
+			}
+			else
+			{
+				EXPECT_GT(std::fabs(Share - 1.0f), 1e-3f) << Item.Id << ": moved";
+			}
+			StopNow(Offline, Played);
+		}
+	}
+
+	// On 5.1 output a positioned mono sound takes the surround panner's gains for its listener-relative direction
+	// and the preset's spread, and a 2D one its balance pan with the description's centre level; a 2D sound marked
+	// for surround only goes to the LFE alone. Every column keeps unit power times the volume gain.
+	TEST(MediaSoundTest, SurroundOutputPansPositionedAndTwoDimensionalSounds)
+	{
+		OfflineRig Offline;
+		ASSERT_TRUE(Offline.Rig.Output.Format->Configure(LayoutSurround51, 2));
+		Offline.Open();
+		const OutputFormat& Format = *Offline.Rig.Output.Format;
+		const Tone Source = LoadTone("tone44", 44100, 0.5, 300);
+		TestBank("presets")
+		    .List(KeyText::AttenuationPresetList,
+		          {Described("room", Obj({{KeyText::MaxDistance, Num(1000)},
+		                                  {KeyText::Modifiers, Arr({CurveItem(KeyText::PropertySpread, 25)})}})),
+		           Described("dry", Obj({{KeyText::MaxDistance, Num(1000)}}))})
+		    .Load();
+		const auto Sound = [](const std::string& Id, const char* PresetId, std::string OutputMap)
+		{
+			std::vector<std::pair<const char*, std::string>> Settings = {{KeyText::Bus, Str("master_lane")},
+			                                                             {KeyText::PropertyGain, Num(-6)}};
+			if (PresetId)
+			{
+				Settings.push_back({KeyText::AttenuationId, Str(PresetId)});
+			}
+			if (!OutputMap.empty())
+			{
+				Settings.push_back({KeyText::OutputFormatMap, OutputMap});
+			}
+			return SoundItem(Id, KeyText::TypeSound, Settings, {MediaOf("tone44")});
+		};
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {Sound("placed", "room", ""), Sound("dry", "dry", ""),
+		           Sound("centred", nullptr, Obj({{KeyText::CenterLevel, Num(40)}})),
+		           Sound("rumble", nullptr, Obj({{KeyText::SurroundOnly, Num(1)}}))})
+		    .Load();
+		const std::shared_ptr<Listener> Heard = Listener::Create(5);
+		Offline.Scene->AddListener(Heard);
+		const float Volume = DecibelsToGain(-6.0f);
+
+		struct Case
+		{
+			const char* Id;
+			Vector3 Where;
+		};
+		const Case Cases[] = {{"placed", {-3, 0, 0}}, {"placed", {0, 0, -3}}, {"placed", {2, 0, 2}}, {"placed", {-1, 2, -1}},
+		                      {"dry", {-3, 0, 0}},    {"centred", {5, 0, 0}}, {"rumble", {5, 0, 0}}};
+		// Sounds for surround only are kept on surround output alone.
+		SetSurroundOutput(true);
+		for (const Case& Item : Cases)
+		{
+			Offline.Source->SetPosition(Item.Where.X, Item.Where.Y, Item.Where.Z);
+			const SoundObjectPtr Played = MakeTopLevel(Item.Id);
+			Offline.Play(Played);
+			Offline.Render(3);
+			const std::string What = std::string(Item.Id) + " at " + std::to_string(Item.Where.X) + " " +
+			                         std::to_string(Item.Where.Y) + " " + std::to_string(Item.Where.Z);
+			const FloatMatrix* Matrix = static_cast<MediaSound&>(*Played).GetMixMatrix();
+			ASSERT_TRUE(Matrix) << What;
+			ASSERT_EQ(Matrix->GetRows(), 6u) << What;
+			FloatMatrix Expected(6, 1);
+			Expected.Fill(0.0f);
+			PanSettings Settings;
+			if (std::string(Item.Id) == "placed" || std::string(Item.Id) == "dry")
+			{
+				const auto Dot = [](const Vector3& A, const Vector3& B) { return A.X * B.X + A.Y * B.Y + A.Z * B.Z; };
+				const Vector3& P = Item.Where;
+				Settings.Spread = std::string(Item.Id) == "placed" ? 25.0f / 100.0f * 6.2831853f : 0.0f;
+				Format.PanPositionalMono({Dot(P, Heard->GetRight()), Dot(P, Heard->GetUp()), -Dot(P, Heard->GetFront())},
+				                         Settings, Expected);
+			}
+			else
+			{
+				Settings.Focus = std::string(Item.Id) == "centred" ? 40.0f : 0.0f;
+				Settings.bLfeOnly = std::string(Item.Id) == "rumble";
+				Format.PanBalanceMono(Settings, Expected);
+			}
+			double Power = 0.0;
+			for (uint32_t Row = 0; Row < 6; ++Row)
+			{
+				EXPECT_NEAR(Matrix->Get(Row, 0), Volume * Expected.Get(Row, 0), 1e-6) << What << " row " << Row;
+				Power += double(Matrix->Get(Row, 0)) * Matrix->Get(Row, 0);
+			}
+			EXPECT_NEAR(Power, double(Volume) * Volume, 1e-5) << What;
+			const uint32_t LfeRow = uint32_t(Format.GetOutputChannel(Lfe));
+			if (std::string(Item.Id) == "rumble")
+			{
+				EXPECT_NEAR(Matrix->Get(LfeRow, 0), Volume, 1e-6) << What;
+			}
+			if (std::string(Item.Id) == "dry")
+			{
+				EXPECT_EQ(Matrix->Get(uint32_t(Format.GetOutputChannel(FrontRight)), 0), 0.0f) << What << ": nothing on the right";
+				EXPECT_EQ(Matrix->Get(uint32_t(Format.GetOutputChannel(SurroundRight)), 0), 0.0f) << What;
+			}
+			StopNow(Offline, Played);
+		}
+		SetSurroundOutput(false);
+	}
+
+	// A proxy that has become virtual renders through its child without a sound: both keep time, the child keeps
+	// its place, heard again the media go on from where they got to, and the proxy ends with its child.
+	TEST(MediaSoundTest, AVirtualSwitchProxyKeepsTimeThroughItsChild)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const Tone Source = LoadTone("long44", 44100, 1.0, 250);
+		TestBank("presets").List(KeyText::AttenuationPresetList, {Described("near", Obj({{KeyText::MaxDistance, Num(100)}}))}).Load();
+		const std::string Entries =
+		    Arr({Obj({{KeyText::Id, Str("sun")}, {KeyText::SoundObjectList, Arr({Obj({{KeyText::Id, Str("birds")}})})}})});
+		TestBank("sounds")
+		    .List(KeyText::SoundObjectList,
+		          {SoundItem("far_weather", KeyText::TypeSwitchProxy,
+		                     {{KeyText::Bus, Str("master_lane")}, {KeyText::States, Entries}, {KeyText::DefaultState, Str("sun")},
+		                      {KeyText::AttenuationId, Str("near")}, {KeyText::InaudibleBehaviour, Str(KeyText::InaudibleVirtual)}}),
+		           SoundItem("birds", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}}, {MediaOf("long44")})})
+		    .Load();
+		const SoundObjectPtr Made = MakeTopLevel("far_weather");
+		auto& Proxy = static_cast<SwitchProxyContainer&>(*Made);
+		Offline.Play(Made);
+		Offline.SetDistance(10);
+		Offline.Render(4);
+		const SoundObjectPtr Child = Proxy.GetChild();
+		ASSERT_TRUE(Child);
+		Offline.SetDistance(1000);
+		constexpr int Silent = 100;
+		const auto Quiet = Offline.Render(Silent);
+		EXPECT_EQ(Made->GetState(), SoundState::Virtual);
+		EXPECT_EQ(Proxy.GetChild(), Child) << "the child stays";
+		EXPECT_EQ(Made->GetPosition(), int64_t(4 + Silent) * Block);
+		EXPECT_EQ(Child->GetPosition(), int64_t(4 + Silent) * Block);
+		// The first silent block fades the sound out; after it nothing is heard.
+		const std::vector<float> QuietLeft = Channel(Quiet, 0);
+		const float Loudest = std::fabs(*std::max_element(QuietLeft.begin() + Block, QuietLeft.end(),
+		                                                  [](float A, float B) { return std::fabs(A) < std::fabs(B); }));
+		EXPECT_EQ(Loudest, 0.0f) << "nothing is heard while virtual";
+		Offline.SetDistance(10);
+		const int64_t Resumed = Made->GetPosition();
+		const std::vector<float> Left = Channel(Offline.Render(4), 0);
+		EXPECT_EQ(Made->GetState(), SoundState::Playing);
+		ExpectScaled(Left, Source.Decoded, 0.70710677f, Block, Left.size(), -Resumed, "heard again");
+		// Virtual again up to the media's end: the proxy finishes with its child, not before.
+		Offline.SetDistance(1000);
+		const int Remaining = int(Source.Frames / Block) - (4 + Silent + 4);
+		Offline.Render(Remaining - 2);
+		EXPECT_FALSE(Made->IsFinished());
+		EXPECT_EQ(Proxy.GetChild(), Child);
+		Offline.Render(4);
+		EXPECT_TRUE(Made->IsFinished());
+		EXPECT_FALSE(Proxy.GetChild());
 	}
 } // namespace aumbra::test

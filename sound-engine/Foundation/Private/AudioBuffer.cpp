@@ -51,9 +51,9 @@ namespace aumbra
 					if (BlockBytes == 0)
 					{
 						BlockBytes = Bytes;
-						Free.reserve(MaxKept);
+						Free.reserve(MaxKept + Reserved);
 					}
-					if (Bytes == BlockBytes && Free.size() < MaxKept)
+					if (Bytes == BlockBytes && Free.size() < MaxKept + Reserved)
 					{
 						Free.push_back(Block);
 						return;
@@ -61,12 +61,44 @@ namespace aumbra
 				}
 				::operator delete(Block);
 			}
+			bool KnowsBlockSize()
+			{
+				std::lock_guard Lock(Mutex);
+				return BlockBytes != 0;
+			}
+			// Count more blocks, made now; a reservation's are kept beyond the usual limit. The pool makes one with
+			// every buffer it makes, so that a recycled buffer always finds one.
+			void Grow(size_t Count, bool bReserved)
+			{
+				std::lock_guard Lock(Mutex);
+				if (BlockBytes == 0)
+				{
+					return;
+				}
+				Reserved += bReserved ? Count : 0;
+				Free.reserve(MaxKept + Reserved);
+				for (size_t Index = 0; Index < Count && Free.size() < MaxKept + Reserved; ++Index)
+				{
+					Free.push_back(::operator new(BlockBytes));
+				}
+			}
+			void Shrink(size_t Count)
+			{
+				std::lock_guard Lock(Mutex);
+				Reserved -= std::min(Count, Reserved);
+				while (Free.size() > MaxKept + Reserved)
+				{
+					::operator delete(Free.back());
+					Free.pop_back();
+				}
+			}
 
 		private:
 			static constexpr size_t MaxKept = 4096;
 			std::mutex Mutex;
 			std::vector<void*> Free;
 			size_t BlockBytes = 0;
+			size_t Reserved = 0;
 		};
 
 		template <typename T>
@@ -263,19 +295,70 @@ namespace aumbra
 		return FreeCount;
 	}
 
+	uint32_t AudioBufferPool::GetReservedCount(uint32_t Samples) const
+	{
+		std::lock_guard Lock(Mutex);
+		for (const SizeReservation& Each : Reservations)
+		{
+			if (Each.Capacity == Samples)
+			{
+				return Each.Reserved;
+			}
+		}
+		return 0;
+	}
+
+	AudioBufferPool::SizeReservation* AudioBufferPool::FindReservation(uint32_t Capacity)
+	{
+		for (SizeReservation& Each : Reservations)
+		{
+			if (Each.Capacity == Capacity)
+			{
+				return &Each;
+			}
+		}
+		return nullptr;
+	}
+
+	void AudioBufferPool::CountFree(uint32_t Capacity, int Change)
+	{
+		FreeCount = uint32_t(int64_t(FreeCount) + Change);
+		if (SizeReservation* Size = FindReservation(Capacity))
+		{
+			const uint32_t Before = std::min(Size->Free, Size->Reserved);
+			Size->Free = uint32_t(int64_t(Size->Free) + Change);
+			KeptFree = KeptFree - Before + std::min(Size->Free, Size->Reserved);
+		}
+	}
+
+	void AudioBufferPool::Link(AudioBuffer* Buffer)
+	{
+		Buffer->PoolPrev = Newest;
+		Buffer->PoolNext = nullptr;
+		(Newest != nullptr ? Newest->PoolNext : Oldest) = Buffer;
+		Newest = Buffer;
+		CountFree(Buffer->Capacity, 1);
+	}
+
 	void AudioBufferPool::Unlink(AudioBuffer* Buffer)
 	{
 		(Buffer->PoolPrev != nullptr ? Buffer->PoolPrev->PoolNext : Oldest) = Buffer->PoolNext;
 		(Buffer->PoolNext != nullptr ? Buffer->PoolNext->PoolPrev : Newest) = Buffer->PoolPrev;
 		Buffer->PoolPrev = nullptr;
 		Buffer->PoolNext = nullptr;
-		--FreeCount;
+		CountFree(Buffer->Capacity, -1);
 	}
 
 	void AudioBufferPool::Destroy(AudioBuffer* Buffer)
 	{
 		std::free(Buffer->Samples);
 		delete Buffer;
+	}
+
+	void AudioBufferPool::Wrap(AudioBuffer* Buffer, AudioBufferPtr& Out)
+	{
+		Out = AudioBufferPtr(Buffer, [this](AudioBuffer* Released) { Release(Released); },
+		                     ControlBlockAllocator<AudioBuffer>());
 	}
 
 	Result AudioBufferPool::Acquire(AudioBufferPtr& Out, uint32_t Frames, uint32_t Channels, uint32_t Rate, bool bExact)
@@ -290,6 +373,7 @@ namespace aumbra
 			return ResultNoMemory;
 		}
 		AudioBuffer* Buffer = nullptr;
+		bool bMade = false;
 		{
 			std::lock_guard Lock(Mutex);
 			AudioBuffer* Best = nullptr;
@@ -329,10 +413,14 @@ namespace aumbra
 					return ResultNoMemory;
 				}
 				Buffer->Attach(Memory, Frames, Channels, Rate);
+				bMade = true;
 			}
 		}
-		Out = AudioBufferPtr(Buffer, [this](AudioBuffer* Released) { Release(Released); },
-		                     ControlBlockAllocator<AudioBuffer>());
+		if (bMade)
+		{
+			ControlBlockStore::Get().Grow(1, false);
+		}
+		Wrap(Buffer, Out);
 		return 0;
 	}
 
@@ -344,17 +432,115 @@ namespace aumbra
 		}
 		std::lock_guard Lock(Mutex);
 		Buffer->Reset();
-		Buffer->PoolPrev = Newest;
-		Buffer->PoolNext = nullptr;
-		(Newest != nullptr ? Newest->PoolNext : Oldest) = Buffer;
-		Newest = Buffer;
-		++FreeCount;
-		if (FreeCount > MaxFreeBuffers)
+		Link(Buffer);
+		Trim();
+	}
+
+	void AudioBufferPool::Trim()
+	{
+		AudioBuffer* Candidate = Oldest;
+		while (FreeCount - KeptFree > MaxFreeBuffers && Candidate != nullptr)
 		{
-			AudioBuffer* Dropped = Oldest;
-			Unlink(Dropped);
-			Destroy(Dropped);
+			AudioBuffer* Next = Candidate->PoolNext;
+			const SizeReservation* Size = FindReservation(Candidate->Capacity);
+			if (Size == nullptr || Size->Free > Size->Reserved)
+			{
+				Unlink(Candidate);
+				Destroy(Candidate);
+			}
+			Candidate = Next;
 		}
+	}
+
+	Result AudioBufferPool::Reserve(uint32_t Frames, uint32_t Channels, uint32_t Count)
+	{
+		if (Channels == 0)
+		{
+			return ResultNoChannels;
+		}
+		const uint64_t Need = static_cast<uint64_t>(Frames) * Channels;
+		if (Need > UINT32_MAX)
+		{
+			return ResultNoMemory;
+		}
+		if (Count == 0)
+		{
+			return 0;
+		}
+		std::vector<AudioBuffer*> Made;
+		Made.reserve(Count);
+		for (uint32_t Index = 0; Index < Count; ++Index)
+		{
+			AudioBuffer* Buffer = new (std::nothrow) AudioBuffer();
+			float* Memory =
+			    Buffer != nullptr ? static_cast<float*>(std::malloc(sizeof(float) * std::max<uint64_t>(Need, 1))) : nullptr;
+			if (Memory == nullptr)
+			{
+				delete Buffer;
+				for (AudioBuffer* Each : Made)
+				{
+					Destroy(Each);
+				}
+				return ResultNoMemory;
+			}
+			Buffer->Attach(Memory, Frames, Channels, 44100);
+			Made.push_back(Buffer);
+		}
+		{
+			std::lock_guard Lock(Mutex);
+			SizeReservation* Size = FindReservation(uint32_t(Need));
+			if (Size == nullptr)
+			{
+				Reservations.push_back({uint32_t(Need), 0, 0});
+				Size = &Reservations.back();
+				// Free buffers of that size already in the list count towards the reservation.
+				for (AudioBuffer* Each = Oldest; Each != nullptr; Each = Each->PoolNext)
+				{
+					Size->Free += Each->Capacity == Need ? 1 : 0;
+				}
+			}
+			const uint32_t Before = std::min(Size->Free, Size->Reserved);
+			Size->Reserved += Count;
+			KeptFree = KeptFree - Before + std::min(Size->Free, Size->Reserved);
+			for (AudioBuffer* Each : Made)
+			{
+				Link(Each);
+			}
+		}
+		// The shared pointers' control blocks have one size, learnt from the first buffer handed out.
+		if (!ControlBlockStore::Get().KnowsBlockSize())
+		{
+			AudioBufferPtr Probe;
+			Acquire(Probe, Frames, Channels, 44100, true);
+		}
+		ControlBlockStore::Get().Grow(Count, true);
+		return 0;
+	}
+
+	void AudioBufferPool::Unreserve(uint32_t Frames, uint32_t Channels, uint32_t Count)
+	{
+		const uint64_t Need = static_cast<uint64_t>(Frames) * Channels;
+		if (Count == 0 || Channels == 0 || Need > UINT32_MAX)
+		{
+			return;
+		}
+		{
+			std::lock_guard Lock(Mutex);
+			SizeReservation* Size = FindReservation(uint32_t(Need));
+			if (Size == nullptr)
+			{
+				return;
+			}
+			const uint32_t Before = std::min(Size->Free, Size->Reserved);
+			Size->Reserved -= std::min(Count, Size->Reserved);
+			KeptFree = KeptFree - Before + std::min(Size->Free, Size->Reserved);
+			if (Size->Reserved == 0)
+			{
+				Reservations.erase(Reservations.begin() + (Size - Reservations.data()));
+			}
+			Trim();
+		}
+		ControlBlockStore::Get().Shrink(Count);
 	}
 
 	void AudioBufferPool::Clear()
@@ -366,5 +552,33 @@ namespace aumbra
 			Unlink(Dropped);
 			Destroy(Dropped);
 		}
+	}
+
+	Result AudioBufferReservation::Make(AudioBufferPool* InPool, uint32_t InFrames, uint32_t InChannels, uint32_t InCount)
+	{
+		Reset();
+		if (InPool == nullptr || InCount == 0)
+		{
+			return 0;
+		}
+		if (const Result Made = InPool->Reserve(InFrames, InChannels, InCount); Made != 0)
+		{
+			return Made;
+		}
+		Pool = InPool;
+		Frames = InFrames;
+		Channels = InChannels;
+		Count = InCount;
+		return 0;
+	}
+
+	void AudioBufferReservation::Reset()
+	{
+		if (Pool != nullptr)
+		{
+			Pool->Unreserve(Frames, Channels, Count);
+		}
+		Pool = nullptr;
+		Count = 0;
 	}
 } // namespace aumbra

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace aumbra
 {
@@ -82,15 +83,65 @@ namespace aumbra
 		void Clear();
 		uint32_t GetFreeCount() const;
 
+		// Makes Count more buffers of exactly Frames x Channels samples (and the shared pointers' bookkeeping for
+		// them) now, and keeps that many of the size beyond the limit on free buffers until Unreserve. A voice
+		// reserves the most blocks it can hold at once when its source is made, so that a rare block with more of
+		// them in flight than ever before finds them in the pool instead of on the heap. 0x80070002 for 0
+		// channels, 0x80030004 without memory (nothing is kept then).
+		Result Reserve(uint32_t Frames, uint32_t Channels, uint32_t Count);
+		// Gives back a reservation; free buffers beyond the limit are freed at once.
+		void Unreserve(uint32_t Frames, uint32_t Channels, uint32_t Count);
+		// Buffers of exactly that many samples kept by reservations.
+		uint32_t GetReservedCount(uint32_t Samples) const;
+
 	private:
+		// The reservations of one capacity and how many free buffers of that capacity the list holds.
+		struct SizeReservation
+		{
+			uint32_t Capacity = 0;
+			uint32_t Reserved = 0;
+			uint32_t Free = 0;
+		};
+
 		void Release(AudioBuffer* Buffer);
+		void Link(AudioBuffer* Buffer);
 		void Unlink(AudioBuffer* Buffer);
+		// Frees the oldest free buffers that no reservation keeps while more than the limit of them are free.
+		void Trim();
+		SizeReservation* FindReservation(uint32_t Capacity);
+		void CountFree(uint32_t Capacity, int Change);
+		void Wrap(AudioBuffer* Buffer, AudioBufferPtr& Out);
 		static void Destroy(AudioBuffer* Buffer);
 
 		AudioBuffer* Oldest = nullptr;
 		AudioBuffer* Newest = nullptr;
 		uint32_t FreeCount = 0;
+		// Free buffers that reservations keep: the sum over sizes of the smaller of free and reserved.
+		uint32_t KeptFree = 0;
+		// Few sizes; changed only by Reserve and Unreserve, so the render path never grows it.
+		std::vector<SizeReservation> Reservations;
 		mutable std::mutex Mutex;
+	};
+
+	// One reservation in the engine's pool, given back when it is reset or destroyed.
+	class AudioBufferReservation
+	{
+	public:
+		AudioBufferReservation() = default;
+		~AudioBufferReservation() { Reset(); }
+		AudioBufferReservation(const AudioBufferReservation&) = delete;
+		AudioBufferReservation& operator=(const AudioBufferReservation&) = delete;
+
+		// Replaces what it held by Count buffers of Frames x Channels from the pool (none without a pool).
+		Result Make(AudioBufferPool* Pool, uint32_t Frames, uint32_t Channels, uint32_t Count);
+		void Reset();
+		uint32_t GetCount() const { return Count; }
+
+	private:
+		AudioBufferPool* Pool = nullptr;
+		uint32_t Frames = 0;
+		uint32_t Channels = 0;
+		uint32_t Count = 0;
 	};
 
 	// The engine's pool: start-up creates it after the name table, shutdown destroys it after every buffer is back.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace aumbra
@@ -100,6 +101,52 @@ namespace aumbra
 		EXPECT_EQ(Pool.GetFreeCount(), AudioBufferPool::MaxFreeBuffers - 1);
 		Pool.Clear();
 		EXPECT_EQ(Pool.GetFreeCount(), 0u);
+	}
+
+	// A reservation keeps its buffers past the limit on free ones, only for its own size, until it is given back.
+	TEST(AudioBufferPool, ReservedBuffersOutlastTheFreeLimitUntilGivenBack)
+	{
+		AudioBufferPool Pool;
+		const uint32_t Limit = AudioBufferPool::MaxFreeBuffers;
+		EXPECT_EQ(Pool.Reserve(100, 0, 4), 0x80070002u);
+		{
+			AudioBufferReservation Voice;
+			ASSERT_EQ(Voice.Make(&Pool, 100, 2, 40), 0u);
+			EXPECT_EQ(Pool.GetReservedCount(200), 40u);
+			EXPECT_EQ(Pool.GetFreeCount(), 40u) << "made at once";
+
+			std::vector<AudioBufferPtr> Held;
+			std::vector<const float*> Reserved;
+			for (int Index = 0; Index < 40; ++Index)
+			{
+				Held.push_back(Take(Pool, 100, 2, true));
+				Reserved.push_back(Held.back()->GetChannelData(0));
+			}
+			EXPECT_EQ(Pool.GetFreeCount(), 0u) << "every reserved buffer served its size";
+			// Forty more of another size: only the limit's worth of them stays free.
+			for (int Index = 0; Index < 40; ++Index)
+			{
+				Held.push_back(Take(Pool, 50, 1, true));
+			}
+			Held.clear();
+			EXPECT_EQ(Pool.GetFreeCount(), 40u + Limit);
+			// The reserved ones are still there, for their exact size.
+			AudioBufferPtr Again = Take(Pool, 100, 2, true);
+			EXPECT_NE(std::find(Reserved.begin(), Reserved.end(), Again->GetChannelData(0)), Reserved.end());
+			Again.reset();
+
+			// A second reservation of the size adds to the first; giving it back frees its surplus at once.
+			AudioBufferReservation Other;
+			ASSERT_EQ(Other.Make(&Pool, 100, 2, 5), 0u);
+			EXPECT_EQ(Pool.GetReservedCount(200), 45u);
+			EXPECT_EQ(Pool.GetFreeCount(), 45u + Limit);
+			Other.Reset();
+			EXPECT_EQ(Pool.GetReservedCount(200), 40u);
+			EXPECT_EQ(Pool.GetFreeCount(), 40u + Limit);
+		}
+		// Without reservations the free list is back to the limit, the oldest dropped first.
+		EXPECT_EQ(Pool.GetReservedCount(200), 0u);
+		EXPECT_EQ(Pool.GetFreeCount(), Limit);
 	}
 
 	TEST(AudioBufferPool, RecycledBufferComesBackEmpty)

@@ -39,6 +39,9 @@ namespace aumbra
 		// Three underrun blocks keep time; a longer one latches.
 		constexpr uint32_t UnderrunBlocks = 3;
 		constexpr int MaxReadsPerFill = 10;
+		constexpr float MaxPitchRatio = 4.0f;
+		// A voice's reserved source blocks, at most (4 MB of samples).
+		constexpr uint64_t MaxReservedSamples = uint64_t(1) << 20;
 		constexpr float TwoPi = 6.28318530717958647692f;
 		constexpr float Pi = 3.14159265358979323846f;
 	} // namespace
@@ -217,9 +220,35 @@ namespace aumbra
 		ConverterOutput.reset();
 		Source.reset();
 		Pending.reset();
+		SourceBlocks.Reset();
 		Input = InputKind::None;
 		bResampling = false;
 		return 0;
+	}
+
+	void MediaSound::ReserveSourceBlocks()
+	{
+		const uint32_t Frames = Source ? Source->GetPooledBlockFrames() : 0;
+		if (Frames == 0)
+		{
+			SourceBlocks.Reset();
+			return;
+		}
+		// One update reads up to this many source frames (one more on each side for the interpolation): the
+		// blocks of that span, the partly read block before them, a short block at a loop boundary, and the
+		// scratch block the source reads into.
+		const double Span = std::ceil(double(BlockFrames()) * MaxPitchRatio * double(Source->GetSampleRate()) /
+		                              double(std::max<uint32_t>(MixRate(), 1))) + 2.0;
+		const uint32_t Blocks = uint32_t(std::min(std::ceil(Span / double(Frames)), 64.0)) + 3;
+		const uint32_t Channels = std::max<uint32_t>(Source->GetChannelCount(), 1);
+		// Without the reservation the pool still serves every block, from the heap when it runs short; media at an
+		// odd rate, whose blocks are huge, go without one rather than hold that much memory.
+		if (uint64_t(Frames) * Channels * Blocks > MaxReservedSamples)
+		{
+			SourceBlocks.Reset();
+			return;
+		}
+		SourceBlocks.Make(GAudioBufferPool.Get(), Frames, Channels, Blocks);
 	}
 
 	void MediaSound::ReleaseVoice()
@@ -460,6 +489,7 @@ namespace aumbra
 					State = Next;
 					return MediaSoundResult::NoSource;
 				}
+				ReserveSourceBlocks();
 			}
 			if (bTopLevel && State != SoundState::New && State != SoundState::Playing && State != SoundState::NotStarted)
 			{
@@ -904,9 +934,8 @@ namespace aumbra
 		{
 			return Default;
 		}
-		const float Maximum = Preset->GetMaxDistance();
-		const float At = Maximum > 0.0f ? DistanceSlew.GetValue() / Maximum : 0.0f;
-		return Preset->EvaluateCurve(Property, At, Default);
+		// The preset takes the distance itself and runs its curves over it as a share of its maximum.
+		return Preset->EvaluateCurve(Property, DistanceSlew.GetValue(), Default);
 	}
 
 	float MediaSound::GetVolumeGain(SoundScene& Scene) const
@@ -942,7 +971,7 @@ namespace aumbra
 			}
 		}
 		Ratio *= LinkedParameters(Scene, Key::PropertyPitch, true);
-		return std::clamp(Ratio, 0.01f, 4.0f);
+		return std::clamp(Ratio, 0.01f, MaxPitchRatio);
 	}
 
 	float MediaSound::GetPropertyValue(SoundScene& Scene, uint32_t Property) const

@@ -513,10 +513,8 @@ namespace aumbra
 		Sum += TruncateToInt(CombinedProcessorValue(Key::Priority, 0, 0.0f));
 		if (Preset && Preset->HasPriorityCurve())
 		{
-			// The preset's curves run over the distance as a share of the maximum.
-			const float Maximum = Preset->GetMaxDistance();
-			const float At = Maximum > 0.0f ? DistanceSlew.GetValue() / Maximum : 0.0f;
-			Sum += TruncateToInt(Preset->EvaluateCurve(Key::PropertyPriority, At, 0.0f));
+			// The preset takes the distance itself and runs its curves over it as a share of its maximum.
+			Sum += TruncateToInt(Preset->EvaluateCurve(Key::PropertyPriority, DistanceSlew.GetValue(), 0.0f));
 		}
 		Priority = ClampToInt32(Sum);
 	}

@@ -52,6 +52,9 @@ namespace aumbra
 		virtual bool IsWaitingForData() const = 0;
 		virtual Result Init(const ObjectDescription& Media, const SourceParams& Params) = 0;
 		virtual Result Release() = 0;
+		// The frames per channel of the blocks Read takes from the buffer pool on the caller's thread, so that a
+		// sound can reserve them; 0 when the source's blocks come from elsewhere (a decoder's own tasks).
+		virtual uint32_t GetPooledBlockFrames() const { return 0; }
 
 	protected:
 		int32_t State = StateMade;
@@ -111,6 +114,7 @@ namespace aumbra
 		bool IsWaitingForData() const override { return false; }
 		Result Init(const ObjectDescription& Media, const SourceParams& Params) override;
 		Result Release() override { return 0; }
+		uint32_t GetPooledBlockFrames() const override { return FramesPerRead; }
 
 		uint32_t GetFramesPerRead() const { return FramesPerRead; }
 		uint64_t GetPosition() const { return Position; }

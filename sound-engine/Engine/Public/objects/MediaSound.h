@@ -137,7 +137,10 @@ namespace aumbra
 		Result ApplyFiltersAndEnvelope(SoundScene& Scene, const RenderRange& Range, const PooledBufferPtr& Gain,
 		                               bool& bOutFadedOut);
 		bool SourceHasEnded() const;
+		// Reserves in the pool the most source blocks the fill can hold at once at the highest pitch.
+		void ReserveSourceBlocks();
 
+		AudioBufferReservation SourceBlocks;
 		AudioBufferPtr Pending;
 		InputKind Input = InputKind::None;
 		bool bResume = false;

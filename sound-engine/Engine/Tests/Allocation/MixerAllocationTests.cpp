@@ -35,4 +35,30 @@ namespace aumbra::bench
 		EXPECT_EQ(Allocations, 0u);
 		EXPECT_GT(Loudest, 0.0f) << "the voices are heard";
 	}
+
+	// Pitches from a quarter to nearly four times: the blocks a voice holds at once vary with where its reads fall
+	// against the updates and the loop's end, and the most of them come together only now and then. The voices
+	// reserve their most when their sources are made, so a few blocks of warm-up suffice for many loops.
+	TEST(MixerAllocation, WidePitchesAllocateNothingOverManyLoopsAfterAShortWarmUp)
+	{
+		VoiceRig Rig(8, 0.25f, 3.9f);
+		ASSERT_TRUE(Rig.IsReady());
+		for (int Block = 0; Block < 3; ++Block)
+		{
+			Rig.Step();
+		}
+		// About 54 s of output: 27 loops of the slowest voice's media and more than 100 of the fastest.
+		uint64_t Allocations = 0;
+		for (int Block = 0; Block < 3000; ++Block)
+		{
+			const uint64_t Before = AllocationCounter::Get();
+			Rig.Step();
+			Allocations += AllocationCounter::Get() - Before;
+		}
+		for (const SoundObjectPtr& Voice : Rig.GetVoices())
+		{
+			EXPECT_FALSE(Voice->IsFinished());
+		}
+		EXPECT_EQ(Allocations, 0u);
+	}
 } // namespace aumbra::bench

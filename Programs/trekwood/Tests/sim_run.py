@@ -19,11 +19,19 @@ def row(table, key):
     return keys.index(key)
 
 
+def connection(start, end):
+    # A map's connections lie in order of their map's, start node's and end node's rows.
+    def order(key):
+        map_, a, b = key.split("#")
+        return row("WaypointMaps", map_), row("WaypointNodes", a), row("WaypointNodes", b)
+    return sorted(db["WaypointConnections"], key=order).index("EmberfieldTrails#%s#%s" % (start, end))
+
+
 STATES = ["Init", "SetupCharacter", "Shop", "LocationPre", "Location", "LocationPost", "Travelling", "BrokenDown",
           "Waypoint", "Event", "EventDispatch", "Complete"]
 JOURNEY = """# A new party from set-up to the trail.
 answer SelectRoute SetRoute {route}
-answer SelectWaypoint SetWaypoint 0
+answer SelectWaypoint SetWaypoint {onward}
 AddCharacter {look} 0 0 0
 AddCharacter {look} 0 0 0
 AddCharacter {look} 0 0 0
@@ -39,7 +47,8 @@ SetDepartLocation
 until state Travelling max 10
 """
 values = dict(route=row("Routes", "EmberfieldToCopperford"), look=row("ClassVisualVariants", "Cooper#CooperMan"),
-              coins=row("Items", "PurseCoins"), pork=row("Items", "SaltPork"), pace=row("Paces", "Strenuous"))
+              coins=row("Items", "PurseCoins"), pork=row("Items", "SaltPork"), pace=row("Paces", "Strenuous"), onward=connection("Ferngate", "Owlhollow"),
+              brannock=row("LocationNPCs", "Brannock#Emberfield#1800"), idris=row("LocationNPCs", "Idris#Emberfield#1800"))
 failures = []
 
 
@@ -68,11 +77,12 @@ if changes != want:
     failures.append("state changes %s, want %s" % (changes, want))
 commands = [l for l in lines if l["kind"] == "command"]
 accepted = [(c["Name"], c["accepted"]) for c in commands]
-# The fifth member is refused; the route is answered once, and a route without a map asks for no waypoint.
+# The fifth member is refused; the route is answered once, then the first leg's map asks for the way from Ferngate.
 want_commands = [("AddCharacter", True)] * 4 + [("AddCharacter", False), ("CharacterSetupComplete", True),
                                                  ("CheatAddInventory", True), ("ShopAddItem", True),
                                                  ("ShopCheckout", True), ("SetPace", True),
-                                                 ("SetDepartLocation", True), ("SetRoute", True)]
+                                                 ("SetDepartLocation", True), ("SetRoute", True),
+                                                 ("SetWaypoint", True)]
 if accepted != want_commands:
     failures.append("commands %s, want %s" % (accepted, want_commands))
 # The outfitter's salt pork, one stack at its price, paid from the purse.
@@ -103,6 +113,31 @@ want = [("SetupCharacter", "Shop"), ("Shop", "Location"), ("Location", "EventDis
         "EventStart", "EventEnd", ("Event", "EventDispatch"), ("EventDispatch", "Location")]
 if done.returncode != 0 or order != want:
     failures.append("dispatch: exit %d, %s, want %s" % (done.returncode, order, want))
+
+# Emberfield's people: the smith talks and sells, the town's rest is had by the green, the ferrywoman only talks. Each
+# event is dispatched, run to its end and names the NPC it comes from (the rest its location's primary NPC).
+PEOPLE = """AddCharacter {look} 0 0 0
+CharacterSetupComplete
+ShopCancel
+SetLocationTalk {brannock}
+until state Location max 200
+SetLocationServices {brannock}
+until state Location max 200
+SetLocationRest
+until state Location max 200
+SetLocationTalk {idris}
+until state Location max 200
+SetLocationServices {idris}
+"""
+done, lines = run(PEOPLE.format(**values))
+asked = [(l["Name"], l["accepted"]) for l in lines if l["kind"] == "command" and l["Name"].startswith("SetLocation")]
+want = [("SetLocationTalk", True), ("SetLocationServices", True), ("SetLocationRest", True), ("SetLocationTalk", True),
+        ("SetLocationServices", False)]
+npcs = [l["LocationNPC"] for l in lines if l["kind"] == "sim" and l["Name"] == "AddLocationNPC"]
+ran = [l["Name"] for l in lines if l["kind"] == "sim" and l["Name"] in ("EventStart", "EventEnd")]
+if done.returncode != 0 or asked != want or npcs != [values["brannock"]] * 3 + [values["idris"]] or \
+        ran != ["EventStart", "EventEnd"] * 4 or lines[-1]["state"] != "Location":
+    failures.append("people: exit %d, %s, %s, %s, %s" % (done.returncode, asked, npcs, ran, lines[-1]))
 
 # The exit codes: a wait nobody answers, a lost party, an unreadable line (named), content that does not load.
 cases = [

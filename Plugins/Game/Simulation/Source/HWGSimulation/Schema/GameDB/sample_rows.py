@@ -116,6 +116,46 @@ sample_row("ShopItems", "EmberfieldOutfitter#Toolkit", {"StartYear": 1800, "EndY
 sample_row("Wagons", "Wayfarer", {"Oxen": 2, "Width": 3, "Height": 2, "BaseCost": 25, "SlotDamageLimit": 2})
 sample_row("ShopWagons", "EmberfieldOutfitter#Prairie", {"StartYear": 1800, "EndYear": 1900})
 sample_row("ShopWagons", "EmberfieldOutfitter#Wayfarer", {"StartYear": 1800, "EndYear": 1900})
+# The people of Emberfield: the smith Brannock, the primary NPC, who talks and sells his repairs, and the ferrywoman
+# Idris, who only talks; the camp by the green is the town's rest.
+sample_row("GeneratedEventScripts", "BrannockTalk")
+sample_row("GeneratedEventScripts", "BrannockWares")
+sample_row("GeneratedEventScripts", "IdrisTalk")
+sample_row("GeneratedEventScripts", "EmberfieldGreenRest")
+sample_row("LocationServices", "Smithy")
+sample_row("LocationNPCs", "Brannock#Emberfield#1800",
+           {"EndYear": 1900, "IsVisible": 1, "Visual": "CooperMan", "TalkEvent": "BrannockTalk",
+            "ServicesEvent": "BrannockWares", "ServicesType": "Smithy", "IsPrimaryNPC": 1})
+sample_row("LocationNPCs", "Idris#Emberfield#1800",
+           {"EndYear": 1900, "IsVisible": 1, "Visual": "HerbalistWoman", "TalkEvent": "IdrisTalk"})
+sample_row("LocationEvents", "Emberfield#EmberfieldGreenRest#Rest#1800", {"EndYear": 1900})
+# The first leg's waypoint map: from the start node to Ferngate, then by Owlhollow or by Cairnstep to the end. Two
+# landmarks are drawn onto the slots; each stops the party with a page and asks for the way on.
+sample_row("GeneratedEventScripts", "SignpostChoice")
+sample_row("WaypointNodes", "MapStart")
+sample_row("WaypointNodes", "MapEnd")
+sample_row("WaypointNodes", "Ferngate")
+sample_row("WaypointNodes", "Owlhollow")
+sample_row("WaypointNodes", "Cairnstep")
+sample_row("WaypointMaps", "EmberfieldTrails")
+sample_row("WaypointConnections", "EmberfieldTrails#MapStart#Ferngate")
+sample_row("WaypointConnections", "EmberfieldTrails#Ferngate#Owlhollow")
+sample_row("WaypointConnections", "EmberfieldTrails#Ferngate#Cairnstep")
+sample_row("WaypointConnections", "EmberfieldTrails#Owlhollow#MapEnd")
+sample_row("WaypointConnections", "EmberfieldTrails#Cairnstep#MapEnd")
+sample_row("WaypointGroups", "Landmarks")
+sample_row("Waypoints", "MillerStones", {"Event": "SignpostChoice", "Group": "Landmarks"})
+sample_row("Waypoints", "HeronPool", {"Event": "SignpostChoice", "Group": "Landmarks"})
+sample_row("RouteWaypointMaps", "EmberfieldToCopperford#EmberfieldTrails#A")
+sample_row("RouteWaypointGroups", "EmberfieldToCopperford#Landmarks", {"SelectWeight": 1})
+for _landmark in ("MillerStones", "HeronPool"):
+    sample_row("RouteWaypoints", "EmberfieldToCopperford#%s#A" % _landmark,
+               {"StartYear": 1800, "EndYear": 1900, "SelectWeight": 1, "MaxUsage": 1})
+# A goal offered for the first leg: reach the river town before the frost, for salt pork.
+sample_row("GeneratedEventScripts", "FrostRace")
+sample_row("RouteChallenges", "FrostRace", {"Event": "FrostRace", "RewardsMin": 1, "RewardsMax": 2,
+                                            "RewardItem": "SaltPork"})
+sample_row("RouteChallengesForRoutes", "EmberfieldToCopperford#FrostRace#1800#1900")
 # The cast that `trekwood sim characters` draws from: two classes with a look of each gender, five starting traits
 # balanced around zero (Messy and Neat exclude each other).
 for _look, _gender in (("CooperMan", "Male"), ("CooperWoman", "Female"), ("HerbalistMan", "Male"),
@@ -138,7 +178,8 @@ sample_row("TraitExclusions", "Messy#Neat")
 sample_row("GlobalTraitSettings", None, {"WeightLimit": 2, "WeightIncrease": 0.5})
 sample_row("Globals", None, {"TrekwoodScenario": "WillowRun", "StartLocation": "Emberfield",
                              "FinalLocation": "Thistlemere", "ArrivalMonth": "September", "ArrivalDay": 20,
-                             "WinterMonth": "November", "WinterDay": 15, "TimeScale": 60})
+                             "WinterMonth": "November", "WinterDay": 15, "TimeScale": 60,
+                             "WaypointNodeStart": "MapStart", "WaypointNodeEnd": "MapEnd"})
 
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "GameDBRowTuples.h"
 #include "GameDBTableCases.h"
 
+#include <algorithm>
+
 namespace
 {
 	using FDoc = FGameDBTestDocument;
@@ -14,15 +16,22 @@ namespace
 	        "ScriptsSortByBytesAndReferencesStoreSortedIndexes",
 	        [](FDoc& D)
 	        {
-		        D.SetTable("GeneratedEventScripts", R"({"b": {}, "B": {}, "AB": {}, "A": {}, "": {}})");
+		        // Added after the sample's own rows, whose scripts other tables name.
+		        D.SetRow("GeneratedEventScripts", "b", "{}");
+		        D.SetRow("GeneratedEventScripts", "AB", "{}");
+		        D.SetRow("GeneratedEventScripts", "", "{}");
 		        D.SetColumn("EventCategories", "A", "FallbackEvent", R"("b")");
 		        D.SetColumn("EventCategories", "B", "FallbackEvent", R"("")");
 	        },
 	        [](const GameDB& Db)
 	        {
-		        EXPECT_EQ(Column(Db.GeneratedEventScripts, &GeneratedEventScriptsRow::Name),
-		                  (std::vector<std::string>{"", "A", "AB", "B", "b"}));
-		        EXPECT_EQ(Named(Db.EventCategories, "A").FallbackEvent, 4);
+		        const std::vector<std::string> Names = Column(Db.GeneratedEventScripts, &GeneratedEventScriptsRow::Name);
+		        EXPECT_TRUE(std::is_sorted(Names.begin(), Names.end()));
+		        ASSERT_GE(Names.size(), 5u);
+		        EXPECT_EQ((std::vector<std::string>(Names.begin(), Names.begin() + 3)),
+		                  (std::vector<std::string>{"", "A", "AB"}));
+		        EXPECT_EQ(Names.back(), "b") << "lower case after every upper case name";
+		        EXPECT_EQ(Named(Db.EventCategories, "A").FallbackEvent, int32(Names.size() - 1));
 		        EXPECT_EQ(Named(Db.EventCategories, "B").FallbackEvent, 0);
 	        }),
 	    Fails(

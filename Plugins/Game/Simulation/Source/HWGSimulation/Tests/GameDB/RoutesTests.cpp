@@ -81,7 +81,7 @@ namespace
 			        EXPECT_EQ(Db.RouteWaypointGroups[0].SelectWeight, 0);
 			        EXPECT_EQ(Db.RouteWaypointGroups[0].MinUsage, 0);
 			        const auto& Rows = Db.RouteWaypoints;
-			        ASSERT_EQ(Rows.size(), 4u);
+			        ASSERT_EQ(Rows.size(), 6u); // the sample's first leg's two last
 			        EXPECT_EQ(Rows[1].ScenarioType, 1);
 			        EXPECT_EQ(Rows[1].SelectWeight, 0);
 			        EXPECT_EQ(Rows[1].MaxUsage, 4);
@@ -102,7 +102,7 @@ namespace
 		        [](const GameDB& Db)
 		        {
 			        const auto& Rows = Db.RouteWaypointMaps;
-			        ASSERT_EQ(Rows.size(), 3u);
+			        ASSERT_EQ(Rows.size(), 4u); // the sample's first leg's map last
 			        EXPECT_EQ(Rows[1].Name, 0);
 			        EXPECT_EQ(Rows[1].Map, 1);
 			        EXPECT_EQ(Rows[1].ScenarioType, 1);

@@ -23,7 +23,7 @@ namespace
 		        [](const GameDB& Db)
 		        {
 			        const auto& Rows = Db.LocationEvents;
-			        ASSERT_EQ(Rows.size(), 5u);
+			        ASSERT_EQ(Rows.size(), 6u); // the sample's rest at Emberfield last
 			        EXPECT_EQ(Rows[0].StartYear, 1800);
 			        EXPECT_EQ(Rows[0].EndYear, 1800);
 			        EXPECT_EQ(Rows[1].StartYear, 1800);
@@ -75,7 +75,7 @@ namespace
 		        [](const GameDB& Db)
 		        {
 			        const auto& Rows = Db.LocationNPCs;
-			        ASSERT_EQ(Rows.size(), 6u);
+			        ASSERT_EQ(Rows.size(), 8u); // the sample's Brannock and Idris last
 			        EXPECT_EQ(Rows[0].Name, "A");
 			        EXPECT_EQ(Rows[1].Name, "An");
 			        EXPECT_EQ(Rows[1].EndYear, 1800);
@@ -103,7 +103,7 @@ namespace
 		        [](const GameDB& Db)
 		        {
 			        const auto& Rows = Db.WaypointConnections;
-			        ASSERT_EQ(Rows.size(), 4u);
+			        ASSERT_EQ(Rows.size(), 9u); // the sample map's five last
 			        EXPECT_EQ(Rows[1].Start, 0);
 			        EXPECT_EQ(Rows[1].End, 1);
 			        EXPECT_EQ(Rows[2].Start, 1);

@@ -7,6 +7,7 @@
 #include "GameDB/GameDBLookups.h"
 #include "SimRows.h"
 #include "Simulation/SimCalendar.h"
+#include "Simulation/SimClock.h"
 #include "Simulation/SimInventory.h"
 #include "Simulation/SimMath.h"
 #include "Simulation/Simulation.h"
@@ -330,12 +331,8 @@ uint32 GetDefaultWeather(const GameDB& Db, const FSimRunSaveData& State)
 			}
 		}
 	}
-	const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
-	if (Scenario != nullptr && Scenario->bWeatherDynamicEnabled)
-	{
-		return uint32(Scenario->DefaultWeather);
-	}
-	return uint32(Db.GlobalNulls.WeatherProfile);
+	const FWeatherSource Source = GetWeatherSource(Db, State);
+	return Source.bDynamic ? Source.DefaultWeather : uint32(Db.GlobalNulls.WeatherProfile);
 }
 
 void SetUpNewRun(FSimulation& Simulation, uint32 Scenario, uint32 Seed)

@@ -4,14 +4,17 @@
 #include "EventFlowTestWorld.h"
 
 #include "EngineTestSupport.h"
+#include "GameDB/GameDBLookups.h"
+#include "GameDB/GameDBTestDocument.h"
 #include "Simulation/SimClock.h"
 #include "Simulation/SimFlowTravel.h"
 #include "Simulation/SimSetup.h"
+#include "Simulation/SimWaypoints.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -612,47 +615,93 @@ TEST(SimJourneyClock, CompletionSettlesTheStatusAndRecordsOnce)
 	}
 }
 
-// With a constant speed and no events, the travelling state arrives on the day and second a model of the step
-// seconds, the day change and the speed gives.
+namespace
+{
+	/** Steps a travelling run to its arrival; "<seconds of the year> <steps>". */
+	std::string TravelToArrival(FSimulation& Sim)
+	{
+		uint32 Steps = 0;
+		while (Sim.GetCurrentState() == EGameState::Travelling && Steps < 2000000)
+		{
+			Sim.Update(0);
+			++Steps;
+		}
+		return std::to_string(Sim.GetRunState().DateTime.Seconds) + " " + std::to_string(Steps) + "\n";
+	}
+
+	/**
+	 * The same journey in Python, in single precision as the step does it: whole seconds of TimeScale / 30 a step
+	 * with the fraction carried, a day change that jumps to the next day start, miles at a constant speed.
+	 */
+	std::string ArrivalModel(uint32 Start, uint32 End, uint32 Time, int32 TimeScale, float Speed, float Distance)
+	{
+		char Values[256];
+		std::snprintf(Values, sizeof(Values), "start, end, t, scale, speed, distance = %u, %u, %u, %d, %.9g, %.9g\n",
+		              Start, End, Time, TimeScale, double(Speed), double(Distance));
+		return RunPython(std::string("import numpy as np\n"
+		                             "f = np.float32\n") +
+		                     Values +
+		                     "carry, progress, steps = f(0), f(0), 0\n"
+		                     "while True:\n"
+		                     "    steps += 1\n"
+		                     "    day = t % 86400\n"
+		                     "    if day < start or day >= end:\n"
+		                     "        t += (start - day) if day < start else (86400 - day + start)\n"
+		                     "        continue\n"
+		                     "    x = f(carry + f(f(f(1.0) * f(scale)) / f(30)))\n"
+		                     "    whole = np.floor(x)\n"
+		                     "    carry = f(x - whole)\n"
+		                     "    d = min(int(whole), end - day)\n"
+		                     "    t += d\n"
+		                     "    progress = f(progress + f(f(f(d) / f(3600)) * f(speed)))\n"
+		                     "    if progress >= f(distance):\n"
+		                     "        break\n"
+		                     "print(t, steps)\n",
+		                 "/usr/bin/python3");
+	}
+}
+
+// With a constant speed and no events, the travelling state arrives on the second a model of the step seconds, the
+// day change and the speed gives: on a small world with odd minutes, and on the sample journey's first leg.
 TEST(SimJourneyClock, ArrivalDateMatchesAModel)
 {
 	FClockWorld W;
 	W.Db->Paces[Steady] = Pace(EPaceTypes::Steady, 6, 20, 2.5f, 2.5f);
 	W.Db->Paces[Steady].StartMinute = 30;
 	W.Db->Paces[Steady].EndMinute = 15;
-	FSimRunState& State = W.Run();
-	State.RouteProgress = 0.0f;
-	State.DateTime.Seconds = Day100 + 5 * Hour;
+	W.Run().DateTime.Seconds = Day100 + 5 * Hour;
 	W.Sim->ChangeState(EGameState::Travelling);
 	ASSERT_EQ(W.Sim->GetCurrentState(), EGameState::Travelling);
-	uint32 Steps = 0;
-	while (W.Sim->GetCurrentState() == EGameState::Travelling && Steps < 2000000)
+	EXPECT_EQ(TravelToArrival(*W.Sim),
+	          ArrivalModel(6 * Hour + 30 * 60, 20 * Hour + 15 * 60, Day100 + 5 * Hour, 60, 2.5f, 100.0f));
+	EXPECT_EQ(W.Run().Location, uint32(SimTestWorld::River));
+
+	// The sample journey at a steady 1.5 mph, its party never hungry.
+	FGameDBTestDocument Doc;
+	Doc.SetColumn("Paces", "Steady", "MaxSpeedMPH", "1.5");
+	Doc.SetColumn("Rations", "Filling", "FoodPerDay", "0");
+	auto Db = std::make_unique<GameDB>();
+	FGameDBLoadDiagnostics Why;
+	ASSERT_TRUE(Doc.Load(*Db, &Why)) << Why.Describe();
+	FEventDatabase Events;
+	FSimulation Sim(Db.get(), &Events);
+	Sim.InstallFlowStates();
+	SetUpNewRun(Sim, uint32(Db->Globals.TrekwoodScenario), 7);
+	FSimRunState& Run = Sim.GetRunState();
+	Run.Characters.resize(4);
+	for (FPartyMember& Member : Run.Characters)
 	{
-		W.Sim->Update(0);
-		++Steps;
+		Member.Stats[SimStatHealth] = 3.0f;
 	}
-	std::ostringstream Ours;
-	Ours << State.DateTime.Seconds << ' ' << Steps << '\n';
-	const std::string Model = RunPython(
-	    "import numpy as np\n"
-	    "f = np.float32\n"
-	    "start, end, t, carry, progress, steps = 6*3600+30*60, 20*3600+15*60, 100*86400+5*3600, f(0), f(0), 0\n"
-	    "while True:\n"
-	    "    steps += 1\n"
-	    "    day = t % 86400\n"
-	    "    if day < start or day >= end:\n"
-	    "        t += (start - day) if day < start else (86400 - day + start)\n"
-	    "        continue\n"
-	    "    x = f(carry + f(f(f(1.0) * f(60)) / f(30)))\n"
-	    "    whole = np.floor(x)\n"
-	    "    carry = f(x - whole)\n"
-	    "    d = min(int(whole), end - day)\n"
-	    "    t += d\n"
-	    "    progress = f(progress + f(f(f(d) / f(3600)) * f(2.5)))\n"
-	    "    if progress >= f(100):\n"
-	    "        break\n"
-	    "print(t, steps)\n",
-	    "/usr/bin/python3");
-	EXPECT_EQ(Ours.str(), Model);
-	EXPECT_EQ(State.Location, uint32(SimTestWorld::River));
+	Run.bTravelEventsAllowed = false;
+	uint32 Route = 0;
+	ASSERT_TRUE(FindRoutesRowIndex(*Db, "EmberfieldToCopperford", Route));
+	ASSERT_TRUE(SetRoutePath(*Db, Run, Route));
+	ASSERT_TRUE(Sim.StartRun());
+	const uint32 Departure = Run.DateTime.Seconds;
+	Sim.ChangeState(EGameState::Travelling);
+	ASSERT_EQ(Sim.GetCurrentState(), EGameState::Travelling);
+	EXPECT_EQ(TravelToArrival(Sim), ArrivalModel(7 * Hour, 19 * Hour, Departure, 60, 1.5f, 120.5f));
+	EXPECT_EQ(Sim.GetCurrentState(), EGameState::LocationPre);
+	EXPECT_FALSE(Run.IsPartyLost());
 }

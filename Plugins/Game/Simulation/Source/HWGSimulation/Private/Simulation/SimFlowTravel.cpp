@@ -507,8 +507,6 @@ void FSimFlowStateTravelling::UpdateEventCategoryProgress()
 	const bool bBrokenDown = Sim.GetCurrentState() == EGameState::BrokenDown;
 	const RoutesRow* Route = FindRow(Db.Routes, State.RoutePath);
 	const int32 Region = Route != nullptr ? Route->Region : -1;
-	const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
-	const uint32 Difficulty = GetScenarioDifficulty(Db, State);
 	for (const auto& [Category, Candidates] : State.EventCategoryCandidates)
 	{
 		const EventCategoriesRow* Row = FindRow(Db.EventCategories, Category);
@@ -553,15 +551,7 @@ void FSimFlowStateTravelling::UpdateEventCategoryProgress()
 				      Modifier.IsTemporary);
 			}
 		}
-		float Scale = Difficulty == uint32(EDifficulty::Easy)   ? Row->EasyScale
-		              : Difficulty == uint32(EDifficulty::Hard) ? Row->HardScale
-		                                                        : 1.0f;
-		uint32 ScenarioModifier = 0;
-		if (Scenario != nullptr &&
-		    FindEventCategoryScenarioModifiersRowIndex(Db, uint32(Scenario->Type), Category, ScenarioModifier))
-		{
-			Scale *= Db.EventCategoryScenarioModifiers[ScenarioModifier].Scale;
-		}
+		const float Scale = GetEventCategoryScale(Db, State, Category);
 		FEventCategoryState& Record = State.EventCategories[Category];
 		const int64 Gain = SaturatingCast<int32>(Scale * float(Permanent));
 		Record.Progress = int32(std::clamp<int64>(int64(Record.Progress) + Gain, 0, CategoryProgressLimit));

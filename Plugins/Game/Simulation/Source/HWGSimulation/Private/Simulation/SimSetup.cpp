@@ -293,23 +293,34 @@ void ResetRunWeather(const GameDB& Db, FSimRunSaveData& State)
 	State.SkyEnd = 0;
 }
 
+float GetEventCategoryScale(const GameDB& Db, const FSimRunSaveData& State, uint32 Category)
+{
+	const EventCategoriesRow* Row = FindRow(Db.EventCategories, Category);
+	if (Row == nullptr)
+	{
+		return 0.0f;
+	}
+	const uint32 Difficulty = GetScenarioDifficulty(Db, State);
+	float Scale = Difficulty == uint32(EDifficulty::Easy)   ? Row->EasyScale
+	              : Difficulty == uint32(EDifficulty::Hard) ? Row->HardScale
+	                                                        : 1.0f;
+	const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
+	uint32 Modifier = 0;
+	if (Scenario != nullptr &&
+	    FindEventCategoryScenarioModifiersRowIndex(Db, uint32(Scenario->Type), Category, Modifier))
+	{
+		Scale *= Db.EventCategoryScenarioModifiers[Modifier].Scale;
+	}
+	return Scale;
+}
+
 void ResizeRunRowRecords(const GameDB& Db, FSimRunSaveData& State)
 {
 	State.EventCategories.resize(Db.EventCategories.size());
-	const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
-	const uint32 Difficulty = GetScenarioDifficulty(Db, State);
 	for (uint32 Category = 0; Category < Db.EventCategories.size(); ++Category)
 	{
 		const EventCategoriesRow& Row = Db.EventCategories[Category];
-		float Scale = Difficulty == uint32(EDifficulty::Easy)   ? Row.EasyScale
-		              : Difficulty == uint32(EDifficulty::Hard) ? Row.HardScale
-		                                                        : 1.0f;
-		uint32 Modifier = 0;
-		if (Scenario != nullptr &&
-		    FindEventCategoryScenarioModifiersRowIndex(Db, uint32(Scenario->Type), Category, Modifier))
-		{
-			Scale *= Db.EventCategoryScenarioModifiers[Modifier].Scale;
-		}
+		const float Scale = GetEventCategoryScale(Db, State, Category);
 		FEventCategoryState& Record = State.EventCategories[Category];
 		Record.TemporaryProgress = 0;
 		Record.Progress = SaturatingCast<int32>(

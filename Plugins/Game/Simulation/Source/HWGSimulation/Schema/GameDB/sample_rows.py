@@ -63,7 +63,7 @@ sample_row("RiverCurrentRanges", "100#Rapid")
 sample_row("GlobalRiverCrossing", None, {"MaxDepth": 8.0, "MaxWidth": 160.0, "MaxCurrent": 10.0, "FordMaxDepth": 4.0})
 sample_row("Routes", "EmberfieldToCopperford",
            {"Start": "Emberfield", "End": "Copperford", "Distance": 120.5, "StartYear": 1800, "EndYear": 1900,
-            "MaxWaypoints": 2, "Region": "Ashgrass", "IllnessGroup": "MarshFevers"})
+            "MaxWaypoints": 2, "Region": "Greywold", "IllnessGroup": "MarshFevers"})
 sample_row("Routes", "CopperfordToThistlemere",
            {"Start": "Copperford", "End": "Thistlemere", "Distance": 95.0, "StartYear": 1800, "EndYear": 1900,
             "MaxWaypoints": 2, "Region": "Reedmarsh", "IllnessGroup": "MarshFevers"})
@@ -147,7 +147,7 @@ sample_row("Globals", None, {"TrekwoodScenario": "WillowRun", "StartLocation": "
 # trail-event category with its modifiers, a travel dialog, the marsh fevers, the animals of the trail and a wagon
 # that breaks down and is mended.
 
-sample_row("Regions", "Ashgrass", {"BrokenDownRestPercentage": 50.0, "WagonWearSteady": 0.5,
+sample_row("Regions", "Greywold", {"BrokenDownRestPercentage": 50.0, "WagonWearSteady": 0.5,
                                    "WagonWearStrenuous": 1.0, "WagonWearGruelling": 2.0})
 sample_row("Regions", "Reedmarsh", {"BrokenDownRestPercentage": 25.0, "WagonWearSteady": 1.0,
                                     "WagonWearStrenuous": 1.5, "WagonWearGruelling": 3.0})
@@ -157,7 +157,7 @@ sample_row("WeatherProfiles", "Fair")
 sample_row("WeatherProfiles", "Squall", {"WeatherCategory": "Storms", "WeatherCondition": "Bad",
                                          "SpecificEventTriggerChance": 0.25})
 sample_row("WeatherProfiles", "Haze")
-sample_row("WeatherForRegions", "Ashgrass#Squall#Overcast",
+sample_row("WeatherForRegions", "Greywold#Squall#Overcast",
            {"TriggerWeight": 2.0, "MinDays": 1, "MaxDays": 2, "WeatherDelayChance": 0.3, "WeatherDelayHours": 3})
 sample_row("WeatherForRegions", "Reedmarsh#Haze#Overcast",
            {"TriggerWeight": 1.0, "MinDays": 1, "MaxDays": 3, "WeatherDelayChance": 0.0, "WeatherDelayHours": 0})
@@ -178,18 +178,18 @@ sample_row("EventCategoryModifiers", "Wayside#AlwaysOne#Equal#1", {"ResultMultip
 sample_row("EventCategoryModifiers", "Wayside#DaysOfFoodLeft#Less#3", {"ResultMultiplier": 1})
 sample_row("GeneratedEventScripts", "FiresideTales")
 sample_row("TravelDialogEvents", "FiresideTales")
-sample_row("StatusEffects", "Ague", {"Type": "Illness"})
+sample_row("StatusEffects", "Marshchill", {"Type": "Illness"})
 sample_row("IllnessGroups", "MarshFevers")
-sample_row("IllnessGroupValues", "MarshFevers#Ague")
+sample_row("IllnessGroupValues", "MarshFevers#Marshchill")
 sample_row("CollectableAnimals", "Heron", {"SpawnTime": "Day", "RelativeSpawnWeight": 3})
 sample_row("CollectableAnimals", "Marten", {"SpawnTime": "Night", "RelativeSpawnWeight": 1})
 sample_row("CollectableAnimalSpawnRegions", "Reedmarsh#Heron")
-sample_row("CollectableAnimalSpawnRegions", "Ashgrass#Marten")
+sample_row("CollectableAnimalSpawnRegions", "Greywold#Marten")
 sample_row("GlobalCollectableAnimalSettings", None, {"SpawnChance": 60.0, "TimerMinDays": 0.5, "TimerMaxDays": 1.5,
                                                       "NightStartHour": 20})
-sample_row("GeneratedEventScripts", "AxleCracks")
+sample_row("GeneratedEventScripts", "CrackedAxle")
 sample_row("GeneratedEventScripts", "MendTheWheel")
-sample_row("Globals", None, {"WagonWearLimit": 20.0, "WagonWearBreakdownEvent": "AxleCracks",
+sample_row("Globals", None, {"WagonWearLimit": 20.0, "WagonWearBreakdownEvent": "CrackedAxle",
                              "RepairWagonEvent": "MendTheWheel", "BrokenDownRecoverDays": 2,
                              "TimeEventTriggerMin": 6.0, "TimeEventTriggerMax": 12.0})
 

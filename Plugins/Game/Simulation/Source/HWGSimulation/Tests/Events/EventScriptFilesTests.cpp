@@ -33,6 +33,14 @@ namespace
 			Write("TamarackBend", "{}");
 			Write("WrenCrossing", "{}");
 			Write("WrenLedgerReturn", "{}");
+			// Every other sample row gets an empty script.
+			for (const GeneratedEventScriptsRow& Row : SampleGameDB().GeneratedEventScripts)
+			{
+				if (!std::filesystem::exists(EventScriptFilePath(Folder(), Row.Name)))
+				{
+					Write(Row.Name, "{}");
+				}
+			}
 		}
 
 		void Write(const std::string& Key, const std::string& Text)
@@ -116,7 +124,7 @@ TEST(EventScriptFiles, EveryUnreadableIncludeIsReportedAndTheRestAreRead)
 TEST(EventScriptFiles, AKeyThatIsNoSafePathIsRefused)
 {
 	FGameDBTestDocument Document;
-	Document.SetTable("GeneratedEventScripts", R"({"A": {}, "B": {}, "Include/../../Outside": {}})");
+	Document.SetRow("GeneratedEventScripts", "Include/../../Outside", "{}");
 	const std::unique_ptr<GameDB> Db = LoadTestGameDB(Document);
 	FEventContent Content;
 	FEventDatabase Database;

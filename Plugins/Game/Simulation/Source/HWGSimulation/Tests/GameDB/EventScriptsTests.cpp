@@ -4,6 +4,8 @@
 #include "GameDBRowTuples.h"
 #include "GameDBTableCases.h"
 
+#include <algorithm>
+
 namespace
 {
 	using FDoc = FGameDBTestDocument;
@@ -14,15 +16,23 @@ namespace
 	        "ScriptsSortByBytesAndReferencesStoreSortedIndexes",
 	        [](FDoc& D)
 	        {
-		        D.SetTable("GeneratedEventScripts", R"({"b": {}, "B": {}, "AB": {}, "A": {}, "": {}})");
+		        for (const char* Key : {"b", "AB", ""})
+		        {
+			        D.SetRow("GeneratedEventScripts", Key, "{}");
+		        }
 		        D.SetColumn("EventCategories", "A", "FallbackEvent", R"("b")");
 		        D.SetColumn("EventCategories", "B", "FallbackEvent", R"("")");
 	        },
 	        [](const GameDB& Db)
 	        {
-		        EXPECT_EQ(Column(Db.GeneratedEventScripts, &GeneratedEventScriptsRow::Name),
-		                  (std::vector<std::string>{"", "A", "AB", "B", "b"}));
-		        EXPECT_EQ(Named(Db.EventCategories, "A").FallbackEvent, 4);
+		        // Among the sample's own scripts, in byte order: "" first, the lower-case "b" last.
+		        const std::vector<std::string> Names = Column(Db.GeneratedEventScripts, &GeneratedEventScriptsRow::Name);
+		        EXPECT_TRUE(std::is_sorted(Names.begin(), Names.end())) << "byte order";
+		        ASSERT_GE(Names.size(), 5u);
+		        EXPECT_EQ(std::vector<std::string>(Names.begin(), Names.begin() + 4),
+		                  (std::vector<std::string>{"", "A", "AB", "B"}));
+		        EXPECT_EQ(Names.back(), "b");
+		        EXPECT_EQ(Named(Db.EventCategories, "A").FallbackEvent, int32(Names.size() - 1));
 		        EXPECT_EQ(Named(Db.EventCategories, "B").FallbackEvent, 0);
 	        }),
 	    Fails(
@@ -84,9 +94,11 @@ namespace
 	        },
 	        [](const GameDB& Db)
 	        {
-		        ASSERT_EQ(Tuples(Db.EventCategoryEvents, &EventCategoryEventsRow::Category,
-		                         &EventCategoryEventsRow::EventToPlay),
-		                  (std::vector<P>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+		        // The generated categories' rows come first; the sample's own categories follow them.
+		        const std::vector<P> Rows =
+		            Tuples(Db.EventCategoryEvents, &EventCategoryEventsRow::Category, &EventCategoryEventsRow::EventToPlay);
+		        ASSERT_GE(Rows.size(), 4u);
+		        ASSERT_EQ(std::vector<P>(Rows.begin(), Rows.begin() + 4), (std::vector<P>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
 		        const EventCategoryEventsRow& AA = Db.EventCategoryEvents[0];
 		        EXPECT_EQ(AA.FirstYearAvailable, 1800);
 		        EXPECT_EQ(AA.LastYearAvailable, 0);

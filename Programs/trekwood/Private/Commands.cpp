@@ -84,7 +84,8 @@ namespace Trekwood
 			 "'characters' random party members, 'eval EXPR' an event function's value on a started run, 'river' a "
 			 "river crossing on a day of waiting, 'event NAME' one event run to its end, 'run SCRIPT' a command script on a new "
 			 "run, 'travel' a sample party on the first route, a line a day",
-			 {{"seed", true, "random, characters: the seed (default 0); eval, event: the generator's seed (default: none); run: the run's seed"},
+			 {{"seed", true, "random, characters: the seed (default 0); eval, event: the generator's seed (default: none); run, travel: the run's seed"},
+			  {"days", true, "travel: stop after N days (default: at the arrival)"},
 			  {"count", true, "random: how many words, characters: how many members (default 8)"},
 			  {"answer", true, "event: menu positions to answer with, separated by commas"},
 			  {"log", true, "run: the file the JSON lines go to (default: stdout)"},

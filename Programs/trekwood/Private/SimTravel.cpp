@@ -10,7 +10,6 @@
 #include "GameDB/GameDBEnums.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimEventFlow.h"
-#include "Simulation/SimFlowStates.h"
 #include "Simulation/SimSetup.h"
 #include "Simulation/Simulation.h"
 
@@ -77,12 +76,15 @@ namespace Trekwood
 			std::printf("  weather %s\n", *Weather != '\0' ? Weather : "none");
 		}
 
-		/** The first route the party may take from where it stands, or the null route. */
+		/** The first route out of the party's location that is open in the run's year, or the null route. */
 		uint32 FirstRoute(const GameDB& Db, const FSimRunState& Run)
 		{
+			const int32 Year = int32(Run.DateTime.Year);
 			for (uint32 Route = 0; Route < Db.Routes.size(); ++Route)
 			{
-				if (int32(Route) != Db.GlobalNulls.Route && CanChooseRoute(Db, Run, Route))
+				const RoutesRow& Row = Db.Routes[Route];
+				if (int32(Route) != Db.GlobalNulls.Route && uint32(Row.Start) == Run.Location &&
+				    Row.StartYear <= Year && Year <= Row.EndYear)
 				{
 					return Route;
 				}
@@ -90,12 +92,19 @@ namespace Trekwood
 			return uint32(Db.GlobalNulls.Route);
 		}
 
-		/** The first waypoint connection the party may take now, or false. */
+		/** The first connection of the map that leaves the node the current one ends at, or false. */
 		bool FirstWaypoint(const GameDB& Db, const FSimRunState& Run, uint32& OutConnection)
 		{
+			const FWaypointData& Data = Run.WaypointData;
+			if (Data.Connection >= Db.WaypointConnections.size())
+			{
+				return false;
+			}
+			const WaypointConnectionsRow& Current = Db.WaypointConnections[Data.Connection];
 			for (uint32 Connection = 0; Connection < Db.WaypointConnections.size(); ++Connection)
 			{
-				if (CanChooseWaypoint(Db, Run, Connection))
+				const WaypointConnectionsRow& Row = Db.WaypointConnections[Connection];
+				if (uint32(Row.Map) == Data.Map && Row.Start == Current.End)
 				{
 					OutConnection = Connection;
 					return true;

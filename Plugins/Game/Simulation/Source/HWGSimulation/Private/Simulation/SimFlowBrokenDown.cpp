@@ -80,6 +80,7 @@ void FSimFlowStateBrokenDown::Enter(EGameState& Next)
 		return;
 	}
 	State.BrokenDownStepCarry = 0.0f;
+	Travel.ReserveDraws();
 	State.LastSeenEventExecutionCounter = State.EventExecutionCounter - 1;
 	for (FPartyMember& Member : State.Characters)
 	{

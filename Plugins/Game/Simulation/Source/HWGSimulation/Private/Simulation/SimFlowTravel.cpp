@@ -159,6 +159,8 @@ void FSimFlowStateTravelling::Enter(EGameState& Next)
 		Sim.PostEvent(FSimEvent(ESimEventType::PlaceInventoryCheck).SetByte(0, 0, 1));
 	}
 	State.NextRouteEventDistance = 0.0f;
+	// Sized here, so that the steps that draw a trail event allocate nothing.
+	ReserveDraws();
 	if (State.StartWagon == uint32(Db.GlobalNulls.Wagon))
 	{
 		State.StartWagon = State.Wagon;
@@ -572,14 +574,8 @@ bool FSimFlowStateTravelling::TriggerRandomTrailEvent()
 		return true;
 	}
 	const bool bBrokenDown = Sim.GetCurrentState() == EGameState::BrokenDown;
-	struct FEntry
-	{
-		int64 Total;
-		uint32 Order;
-		uint32 Category;
-	};
-	std::vector<FEntry> Entries;
-	Entries.reserve(State.EventCategoryCandidates.size());
+	std::vector<FCategoryDraw>& Entries = Draws;
+	Entries.clear();
 	for (const auto& [Category, Candidates] : State.EventCategoryCandidates)
 	{
 		const EventCategoriesRow* Row = FindRow(Db.EventCategories, Category);
@@ -591,10 +587,10 @@ bool FSimFlowStateTravelling::TriggerRandomTrailEvent()
 		Entries.push_back({int64(Record.Progress) + int64(Record.TemporaryProgress), State.Random.Next(), Category});
 	}
 	// The category with the most progress draws first; equal totals go in the random order of their draws.
-	std::sort(Entries.begin(), Entries.end(), [](const FEntry& A, const FEntry& B) {
+	std::sort(Entries.begin(), Entries.end(), [](const FCategoryDraw& A, const FCategoryDraw& B) {
 		return A.Total != B.Total ? A.Total > B.Total : A.Order < B.Order;
 	});
-	for (const FEntry& Entry : Entries)
+	for (const FCategoryDraw& Entry : Entries)
 	{
 		State.EventCategories[Entry.Category].Progress = 0;
 		uint32 Event = 0;

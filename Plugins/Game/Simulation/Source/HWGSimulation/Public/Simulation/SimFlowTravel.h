@@ -6,6 +6,8 @@
 
 #include "Simulation/Simulation.h"
 
+#include <vector>
+
 class FSimFlowStateTravelling : public FSimFlowState
 {
 public:
@@ -36,6 +38,8 @@ public:
 	void RollTravelIllness();
 	void UpdateCollectableAnimalTimer(uint32 Seconds);
 	bool PickCollectableAnimal(uint32& OutAnimal);
+	/** Sizes the trail event's draw list for the run's categories. */
+	void ReserveDraws() { Draws.reserve(Sim.GetRunState().EventCategoryCandidates.size()); }
 
 private:
 	/** The first gravestone of List passed between Old and New on the route; true when its event was queued. */
@@ -43,7 +47,17 @@ private:
 	void ApplyHourlyWear();
 	bool QueueIfAvailable(const FPendingEvent& Request);
 
+	/** A category in the order of the trail event's draw. */
+	struct FCategoryDraw
+	{
+		int64 Total = 0;
+		uint32 Order = 0;
+		uint32 Category = 0;
+	};
+
 	FSimulation& Sim;
+	// Kept between draws, so that a draw after the first allocates nothing.
+	std::vector<FCategoryDraw> Draws;
 };
 
 class FSimFlowStateBrokenDown : public FSimFlowState

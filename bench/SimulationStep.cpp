@@ -11,13 +11,21 @@
 // BM_FillInventoryGrid: the wagon's grid filled from a nearly full inventory, the baseline of the two below.
 // BM_AddItemNearlyFullWagon / BM_DoesItemFit: a stack placed in the wagon's last free cell (then taken out again),
 // and a placement test; neither may allocate (checked per run).
+// BM_TravellingStep: one step of a party of four travelling the sample journey's longest first leg; a step that
+// posts no event may not allocate (checked per run, "quiet_allocations"). Against BM_BareVirtualStep.
+// BM_JourneyDay: one whole travel day, from a day start through the day change to the next day start; its steps
+// per day times BM_BareVirtualStep is the baseline.
+// BM_RunStateMemory: the run state's size, the heap a fresh one owns, and the heap a copy of the travelling run's
+// owns (counters, in bytes); against BM_BareCopyBytes, a copy of the record alone.
 
 #include "Events/EventLoader.h"
 #include "GameDB/GameDBLoader.h"
 #include "Simulation/EventFunctions.h"
 #include "GameDB/GameDBLookups.h"
 #include "Simulation/SimInventory.h"
+#include "Simulation/SimFlowTravel.h"
 #include "Simulation/SimParty.h"
+#include "Simulation/SimWaypoints.h"
 #include "Simulation/Simulation.h"
 
 #include <benchmark/benchmark.h>
@@ -26,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <new>
 #include <sstream>
@@ -289,10 +298,151 @@ namespace
 			benchmark::ClobberMemory();
 		}
 	}
+
+	// Bytes of heap in use: the sanitizer's own figure in a sanitized build, glibc's otherwise.
+#if TREKWOOD_ALLOCATION_HOOK
+	extern "C" size_t __sanitizer_get_current_allocated_bytes();
+	size_t HeapInUse() { return __sanitizer_get_current_allocated_bytes(); }
+#else
+	size_t HeapInUse() { return mallinfo2().uordblks; }
+#endif
+
+	/** A started run with four members on the longest route out of the start, in the Travelling state. */
+	std::unique_ptr<FSimulation> TravellingRun(const FEventDatabase& Events)
+	{
+		const GameDB& Db = SampleDb();
+		std::unique_ptr<FSimulation> Sim = StartedRun(Events);
+		Sim->InstallFlowStates();
+		FSimRunState& Run = Sim->GetRunState();
+		FSimRandom Random(7);
+		FCharacterChoiceRules Rules;
+		for (int Member = 0; Member < 4; ++Member)
+		{
+			Run.Characters.push_back(GenerateRandomCharacter(Rules, Db, Random, Run.Scenario, {}, {}, true));
+		}
+		uint32 Longest = 0;
+		for (uint32 Route = 0; Route < Db.Routes.size(); ++Route)
+		{
+			if (uint32(Db.Routes[Route].Start) == Run.Location &&
+			    (Longest == 0 || Db.Routes[Route].Distance > Db.Routes[Longest].Distance))
+			{
+				Longest = Route;
+			}
+		}
+		if (Longest == 0 || !SetRoutePath(Db, Run, Longest))
+		{
+			throw std::runtime_error("the sample journey's start has no route to travel");
+		}
+		Run.DateTime.Seconds += 7 * 3600;
+		Sim->ChangeState(EGameState::Travelling);
+		if (Sim->GetCurrentState() != EGameState::Travelling)
+		{
+			throw std::runtime_error("the sample party does not set out");
+		}
+		return Sim;
+	}
+
+	void BM_TravellingStep(benchmark::State& State)
+	{
+		const FEventDatabase Events;
+		const std::unique_ptr<FSimulation> Sim = TravellingRun(Events);
+		const FSimRunState Snapshot = Sim->GetRunState();
+		uint64 Posted = 0;
+		Sim->SetEventSink([&Posted](const FSimEvent&) { ++Posted; });
+		uint64 Quiet = 0, QuietAllocations = 0, Restarts = 0;
+		uint32 Clock = 1;
+		for (auto _ : State)
+		{
+			const uint64 PostedBefore = Posted;
+			const uint64 Before = AllocationCounter::Get();
+			Sim->Update(Clock++);
+			if (Posted == PostedBefore && Sim->GetCurrentState() == EGameState::Travelling)
+			{
+				++Quiet;
+				QuietAllocations += AllocationCounter::Get() - Before;
+			}
+			if (Sim->GetCurrentState() != EGameState::Travelling)
+			{
+				State.PauseTiming();
+				Sim->GetRunState() = Snapshot;
+				++Restarts;
+				State.ResumeTiming();
+			}
+		}
+		State.counters["quiet_steps"] = double(Quiet);
+		State.counters["quiet_allocations"] = double(QuietAllocations);
+		State.counters["restarts"] = double(Restarts);
+		if (TREKWOOD_COUNTS_ALLOCATIONS && QuietAllocations != 0)
+		{
+			State.SkipWithError("a travelling step that posted no event allocated");
+		}
+	}
+
+	void BM_JourneyDay(benchmark::State& State)
+	{
+		const FEventDatabase Events;
+		const std::unique_ptr<FSimulation> Sim = TravellingRun(Events);
+		uint64 DayEnds = 0;
+		Sim->SetEventSink([&DayEnds](const FSimEvent& Event) {
+			DayEnds += Event.GetType() == ESimEventType::DayChangeEnd;
+		});
+		uint32 Clock = 1;
+		// To the first day start, so that every timed day runs from one day start to the next.
+		while (DayEnds == 0 && Sim->GetCurrentState() == EGameState::Travelling && Clock < 1000000)
+		{
+			Sim->Update(Clock++);
+		}
+		const FSimRunState Snapshot = Sim->GetRunState();
+		uint64 Steps = 0;
+		for (auto _ : State)
+		{
+			State.PauseTiming();
+			Sim->GetRunState() = Snapshot;
+			DayEnds = 0;
+			State.ResumeTiming();
+			while (DayEnds == 0 && Sim->GetCurrentState() == EGameState::Travelling)
+			{
+				Sim->Update(Clock++);
+				++Steps;
+			}
+		}
+		if (Sim->GetCurrentState() != EGameState::Travelling || DayEnds == 0)
+		{
+			State.SkipWithError("the day ended elsewhere than on the trail");
+		}
+		State.counters["steps_per_day"] = double(Steps) / double(std::max<int64_t>(State.iterations(), 1));
+	}
+
+	void BM_RunStateMemory(benchmark::State& State)
+	{
+		const FEventDatabase Events;
+		const std::unique_ptr<FSimulation> Sim = TravellingRun(Events);
+		const FSimRunState& Source = Sim->GetRunState();
+		size_t FreshHeap = 0, CopyHeap = 0;
+		for (auto _ : State)
+		{
+			size_t Before = HeapInUse();
+			{
+				FSimRunState Fresh(SampleDb());
+				FreshHeap = HeapInUse() - Before;
+				benchmark::DoNotOptimize(&Fresh);
+			}
+			Before = HeapInUse();
+			FSimRunState Copy = Source;
+			CopyHeap = HeapInUse() - Before;
+			benchmark::DoNotOptimize(&Copy);
+		}
+		State.counters["size_bytes"] = double(sizeof(FSimRunState));
+		State.counters["fresh_heap_bytes"] = double(FreshHeap);
+		State.counters["copy_heap_bytes"] = double(CopyHeap);
+	}
 }
 
 BENCHMARK(BM_BareVirtualStep);
 BENCHMARK(BM_UpdateIdleRun);
+BENCHMARK(BM_TravellingStep);
+BENCHMARK(BM_JourneyDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunStateMemory);
 BENCHMARK(BM_BareCopyBytes);
 BENCHMARK(BM_BuildRunState);
 BENCHMARK(BM_CopyRunState);

@@ -83,14 +83,15 @@ namespace Trekwood
 			 "Run the journey simulation: 'random' prints the generator's first words, 'info' a started run's journey, "
 			 "'characters' random party members, 'eval EXPR' an event function's value on a started run, 'river' a "
 			 "river crossing on a day of waiting, 'event NAME' one event run to its end, 'run SCRIPT' a command script on a new "
-			 "run",
-			 {{"seed", true, "random, characters: the seed (default 0); eval, event: the generator's seed (default: none); run: the run's seed"},
+			 "run, 'travel' a sample party on the first route, a line a day",
+			 {{"seed", true, "random, characters: the seed (default 0); eval, event: the generator's seed (default: none); run, travel: the run's seed"},
+			  {"days", true, "travel: stop after N days (default: at the arrival)"},
 			  {"count", true, "random: how many words, characters: how many members (default 8)"},
 			  {"answer", true, "event: menu positions to answer with, separated by commas"},
 			  {"log", true, "run: the file the JSON lines go to (default: stdout)"},
-			  {"scenario", true, "info, characters, eval, river, event, run: the scenario's name (default Globals.TrekwoodScenario)"},
-			  {"content", true, "info, characters, eval, river, event, run: content folder (default: the repository's Content/)"},
-			  {"db", true, "info, characters, eval, river, event, run: game database file (default: <content>/DB/GameDB.json)"},
+			  {"scenario", true, "info, characters, eval, river, event, run, travel: the scenario's name (default Globals.TrekwoodScenario)"},
+			  {"content", true, "info, characters, eval, river, event, run, travel: content folder (default: the repository's Content/)"},
+			  {"db", true, "info, characters, eval, river, event, run, travel: game database file (default: <content>/DB/GameDB.json)"},
 			  {"day", true, "river: the days waited at the crossing (default 0)"},
 			  {"location", true, "river: the crossing's location (default the first on the journey)"},
 			  {"help", false, "show how to use this command"}},

@@ -110,6 +110,7 @@ namespace Trekwood
 			"       trekwood sim river [--day N] [--location NAME] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim event NAME [--seed S] [--answer N,N,...] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim run SCRIPT [--seed S] [--log FILE] [--scenario NAME] [--content DIR] [--db FILE]\n"
+			"       trekwood sim travel [--days N] [--seed S] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"\n"
 			"random: the first N words (default 8) of the simulation's random generator seeded with S (default 0,\n"
 			"which stands for 12345), on one line.\n"
@@ -135,6 +136,11 @@ namespace Trekwood
 			"the run's state and status (kind 'end'), to --log or stdout. Exit 0 when the script ran to its end, 1 when\n"
 			"the run reached Complete other than Finished, 2 for an unreadable script line (named), 3 when the content\n"
 			"did not load, 4 when a step cap or a wait without a standing answer stopped it.\n"
+			"travel: a sample party of four on a new run (seeded with S) sets out on the first route from the start\n"
+			"and travels, printing a line at the start and at each day's end: the date, the route's progress, the\n"
+			"food, each member's health and stamina and the weather; menus get their first enabled option. Stops at\n"
+			"the arrival or after N days (default: no limit). Exit 0 then, 1 when the party is lost on the way, 3 when\n"
+			"the content does not load, 4 when a day never ends.\n"
 			"\n"
 			"Exit codes: 0 done, 1 the run did not start or EXPR did not compile, 2 bad usage (an unknown scenario or\n"
 			"option), 3 the content\n"
@@ -331,9 +337,13 @@ namespace Trekwood
 		{
 			return RunSimScript(Args);
 		}
+		if (!What.empty() && What[0] == "travel")
+		{
+			return RunSimTravel(Args);
+		}
 		if (What.size() != 1)
 		{
-			throw FUsageError("say what to run: 'random', 'info', 'characters', 'eval', 'river', 'event' or 'run'");
+			throw FUsageError("say what to run: 'random', 'info', 'characters', 'eval', 'river', 'event', 'run' or 'travel'");
 		}
 		if (What[0] == "random")
 		{

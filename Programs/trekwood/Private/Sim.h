@@ -23,6 +23,8 @@ namespace Trekwood
 	int RunSimEvent(const FParsedArgs& Args);
 	/** `trekwood sim run SCRIPT` (SimScriptRun.cpp). */
 	int RunSimScript(const FParsedArgs& Args);
+	/** `trekwood sim travel` (SimTravel.cpp). */
+	int RunSimTravel(const FParsedArgs& Args);
 
 	/** The value of --Name as a whole number of T, or Default when it is absent; FUsageError when it is no such number. */
 	template <typename T>

@@ -6,6 +6,7 @@
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
 #include "Simulation/EventFunctions.h"
+#include "Simulation/SimClock.h"
 #include "Simulation/SimEventRecords.h"
 #include "Simulation/Simulation.h"
 #include "SimRows.h"
@@ -165,23 +166,7 @@ bool FSimulation::IsEventAvailable(const FPendingEvent& Request)
 
 bool FSimulation::IsWeatherBanned(uint32 EventId) const
 {
-	const FActiveContractConfig& Contract = RunState.ContractConfig;
-	bool bDynamicWeather = false;
-	if (Contract.HasBountyConditions())
-	{
-		const UnlockableContractsRow* Row = FindRow(Db->UnlockableContracts, Contract.UnlockableContractID);
-		bDynamicWeather = Row != nullptr && Row->WeatherDynamicEnabled;
-	}
-	else if (Contract.IsActive())
-	{
-		const ContractsRow* Row = FindRow(Db->Contracts, Contract.ID);
-		bDynamicWeather = Row != nullptr && Row->WeatherDynamicEnabled;
-	}
-	else
-	{
-		const ScenariosRow* Row = FindRow(Db->Scenarios, RunState.Scenario);
-		bDynamicWeather = Row != nullptr && Row->bWeatherDynamicEnabled;
-	}
+	const bool bDynamicWeather = IsWeatherDynamic(*Db, RunState);
 	uint32 Weather = 0, Listed = 0;
 	return bDynamicWeather && FindEventCategoriesRowIndex(*Db, "Weather", Weather) &&
 	       FindEventCategoryEventsRowIndex(*Db, Weather, EventId, Listed);

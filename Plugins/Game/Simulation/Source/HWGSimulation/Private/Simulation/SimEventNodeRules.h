@@ -60,6 +60,7 @@ TREKWOOD_EVENT_NODE_RULE(AddLocationNPC, ExecuteAddLocationNPC)
 TREKWOOD_EVENT_NODE_RULE(SetPace, ExecuteSetPace)
 TREKWOOD_EVENT_NODE_RULE(SetRations, ExecuteSetRations)
 TREKWOOD_EVENT_NODE_RULE(ConsumeFood, ExecuteConsumeFood)
+TREKWOOD_EVENT_NODE_RULE(AddTime, ExecuteAddTime)
 
 // Quests, the scenario, challenges and the rescue clock (SimEventQuestNodes.cpp).
 TREKWOOD_EVENT_NODE_RULE(SetScenarioTypeValue, ExecuteSetScenarioTypeValue)

@@ -309,3 +309,59 @@ bool ExecuteConsumeFood(const FEventNodeContext& C, const FEventNode& Node, bool
 	}
 	return GoNext(C, Node);
 }
+
+bool ExecuteAddTime(const FEventNodeContext& C, const FEventNode& Node, bool)
+{
+	const FAddTimeNode Add = Node.Get<FAddTimeNode>();
+	const GameDB& Db = *C.GameDB;
+	FSimRunState& State = *C.State;
+	const int64 Hours = int32(Value(C, Add.Value));
+	const int64 Now = State.DateTime.GetTimeOfDay();
+	auto DayStart = [&](uint32 Pace) {
+		const PacesRow* Row = FindRow(Db.Paces, Pace);
+		return Row == nullptr ? int64(0) : int64(Row->StartHour) * 3600 + int64(Row->StartMinute) * 60;
+	};
+	// EAddTimeType
+	constexpr uint32 AddHours = 0, SetHour = 1, DayStartOffset = 2;
+	int64 Seconds = 0;
+	switch (Add.Type)
+	{
+	case AddHours:
+		Seconds = Hours >= 1 ? Hours * 3600 : 0;
+		break;
+	case SetHour:
+		if (Hours >= 0 && Hours <= 23)
+		{
+			// The next time the clock shows that hour: a full day when it shows it now.
+			Seconds = Hours * 3600 > Now ? Hours * 3600 - Now : Hours * 3600 + SecondsPerDay - Now;
+		}
+		break;
+	case DayStartOffset:
+	{
+		const int64 Offset = Hours >= 1 ? Hours * 3600 : 0;
+		const int64 Start = DayStart(State.TravelPace) + Offset;
+		Seconds = Now < Start ? Start - Now : Offset + SecondsPerDay + DayStart(State.NextPace) - Now;
+		break;
+	}
+	default:
+		break;
+	}
+	if (Seconds > 0)
+	{
+		const uint32 SavedFlags = State.ControlFlags;
+		State.ControlFlags = Add.ControlFlags;
+		const float Transition =
+		    Add.bHasOverrideTransitionTime != 0 ? float(int32(Value(C, Add.OverrideTransitionTime))) / 10.0f : -1.0f;
+		C.Simulation->SkipTime(uint32(std::min<int64>(Seconds, UINT32_MAX)), Value(C, Add.RestGroup), Add.RestOxen != 0,
+		                       Add.RunStartDayEvents != 0, Add.RunConsumeRations != 0, Add.RunConsumeStamina != 0,
+		                       Add.Type == AddHours && Add.TravelTimeOnly != 0,
+		                       float(int32(Value(C, Add.RestScalePercent))) / 100.0f, Transition,
+		                       uint32(Add.AllowDeath != 0) * 256 + uint32(Add.RunTravelHygiene != 0));
+		State.ControlFlags = SavedFlags;
+	}
+	if (State.IsPartyLost())
+	{
+		return EndEvent(C);
+	}
+	return GoNext(C, Node);
+}

@@ -9,6 +9,7 @@
 #include "Simulation/SimEventFlow.h"
 #include "Simulation/SimEventTriggers.h"
 #include "Simulation/SimFlowStates.h"
+#include "Simulation/SimFlowTravel.h"
 #include "Simulation/SimInventory.h"
 #include "Simulation/SimParty.h"
 #include "Simulation/SimSetup.h"
@@ -191,6 +192,9 @@ void FSimulation::InstallFlowStates()
 	SetFlowState(EGameState::LocationPost, std::make_unique<FSimFlowStateLocationPost>(*this));
 	SetFlowState(EGameState::Waypoint, std::make_unique<FSimFlowStateWaypoint>(*this));
 	SetFlowState(EGameState::EventDispatch, std::make_unique<FSimFlowStateEventDispatch>(*this));
+	SetFlowState(EGameState::Travelling, std::make_unique<FSimFlowStateTravelling>(*this));
+	SetFlowState(EGameState::BrokenDown, std::make_unique<FSimFlowStateBrokenDown>(*this));
+	SetFlowState(EGameState::Complete, std::make_unique<FSimFlowStateComplete>(*this));
 	if (!HasEventFlowState())
 	{
 		InstallEventFlowState();

@@ -7,6 +7,7 @@
 #include "GameDB/GameDBLookups.h"
 #include "SimRows.h"
 #include "Simulation/SimCalendar.h"
+#include "Simulation/SimClock.h"
 #include "Simulation/SimInventory.h"
 #include "Simulation/SimMath.h"
 #include "Simulation/Simulation.h"
@@ -292,23 +293,34 @@ void ResetRunWeather(const GameDB& Db, FSimRunSaveData& State)
 	State.SkyEnd = 0;
 }
 
+float GetEventCategoryScale(const GameDB& Db, const FSimRunSaveData& State, uint32 Category)
+{
+	const EventCategoriesRow* Row = FindRow(Db.EventCategories, Category);
+	if (Row == nullptr)
+	{
+		return 0.0f;
+	}
+	const uint32 Difficulty = GetScenarioDifficulty(Db, State);
+	float Scale = Difficulty == uint32(EDifficulty::Easy)   ? Row->EasyScale
+	              : Difficulty == uint32(EDifficulty::Hard) ? Row->HardScale
+	                                                        : 1.0f;
+	const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
+	uint32 Modifier = 0;
+	if (Scenario != nullptr &&
+	    FindEventCategoryScenarioModifiersRowIndex(Db, uint32(Scenario->Type), Category, Modifier))
+	{
+		Scale *= Db.EventCategoryScenarioModifiers[Modifier].Scale;
+	}
+	return Scale;
+}
+
 void ResizeRunRowRecords(const GameDB& Db, FSimRunSaveData& State)
 {
 	State.EventCategories.resize(Db.EventCategories.size());
-	const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
-	const uint32 Difficulty = GetScenarioDifficulty(Db, State);
 	for (uint32 Category = 0; Category < Db.EventCategories.size(); ++Category)
 	{
 		const EventCategoriesRow& Row = Db.EventCategories[Category];
-		float Scale = Difficulty == uint32(EDifficulty::Easy)   ? Row.EasyScale
-		              : Difficulty == uint32(EDifficulty::Hard) ? Row.HardScale
-		                                                        : 1.0f;
-		uint32 Modifier = 0;
-		if (Scenario != nullptr &&
-		    FindEventCategoryScenarioModifiersRowIndex(Db, uint32(Scenario->Type), Category, Modifier))
-		{
-			Scale *= Db.EventCategoryScenarioModifiers[Modifier].Scale;
-		}
+		const float Scale = GetEventCategoryScale(Db, State, Category);
 		FEventCategoryState& Record = State.EventCategories[Category];
 		Record.TemporaryProgress = 0;
 		Record.Progress = SaturatingCast<int32>(
@@ -330,12 +342,8 @@ uint32 GetDefaultWeather(const GameDB& Db, const FSimRunSaveData& State)
 			}
 		}
 	}
-	const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
-	if (Scenario != nullptr && Scenario->bWeatherDynamicEnabled)
-	{
-		return uint32(Scenario->DefaultWeather);
-	}
-	return uint32(Db.GlobalNulls.WeatherProfile);
+	const FWeatherSource Source = GetWeatherSource(Db, State);
+	return Source.bDynamic ? Source.DefaultWeather : uint32(Db.GlobalNulls.WeatherProfile);
 }
 
 void SetUpNewRun(FSimulation& Simulation, uint32 Scenario, uint32 Seed)

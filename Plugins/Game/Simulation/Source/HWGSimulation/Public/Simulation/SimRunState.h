@@ -278,6 +278,9 @@ struct FSimRunState : FSimRunSaveData
 	std::vector<uint32> OfferedWagons;
 	uint32 ShopWagon = 0;
 	float TravelTimeScale = 1.0f;
+	float TravelStepCarry = 0.0f;     // the fraction of a game second a travel step leaves for the next
+	float BrokenDownStepCarry = 0.0f; // the same for the broken-down clock, reset when the state is entered
+	float NextRouteEventDistance = 0.0f;
 	bool bDeathsAllowed = true;
 	bool bEventsAllowed = true;
 	bool bTravelEventsAllowed = true;

@@ -64,5 +64,7 @@ void SetUpNewRun(FSimulation& Simulation, uint32 Scenario, uint32 Seed);
 void ResetRunWeather(const GameDB& Db, FSimRunSaveData& State);
 /** One event-category record per row, each with a fresh starting progress drawn from the run's generator. */
 void ResizeRunRowRecords(const GameDB& Db, FSimRunSaveData& State);
+/** The factor of a category's progress: its Easy or Hard scale by difficulty, times the scenario type's modifier. */
+float GetEventCategoryScale(const GameDB& Db, const FSimRunSaveData& State, uint32 Category);
 /** The weather a run falls back to: the contract's forced weather, else the dynamic scenario's default, else null. */
 uint32 GetDefaultWeather(const GameDB& Db, const FSimRunSaveData& State);

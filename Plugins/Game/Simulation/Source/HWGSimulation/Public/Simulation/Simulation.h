@@ -8,6 +8,7 @@
 #include "GameDB/InventoryGrid.h"
 #include "Simulation/GameState.h"
 #include "Simulation/SimAchievements.h"
+#include "Simulation/SimClock.h"
 #include "Simulation/SimCommand.h"
 #include "Simulation/SimEvent.h"
 #include "Simulation/SimEventRecords.h"
@@ -230,6 +231,38 @@ public:
 
 	/** The status effect whose slot is redrawn every day. */
 	static constexpr uint32 RefreshedStatusEffect = 9;
+
+	// The day cycle and the time skip (SimDayCycle.cpp).
+	/**
+	 * Moves the clock on by Seconds of travel time, running the day-start actions at each day start it reaches.
+	 * Bit i of RestMask: member i rests. FreeNights: the nights and mornings cost none of the seconds. Flags: bits
+	 * 8 and up allow deaths for the skip, the low byte the travel hygiene.
+	 */
+	void SkipTime(uint32 Seconds, uint32 RestMask, bool bOxenRest, bool bDayEvents, bool bRations, bool bStamina,
+	              bool bFreeNights, float RestFraction, float Transition, uint32 Flags);
+	void ApplyDailyContractModifiers();
+	/** Runs the scenario type's ScenarioEvents rows of When (EScenarioEventType) as nested start-day events. */
+	void RunScenarioEvents(uint32 When);
+	/** True when winter came: every active member dies. */
+	bool CheckWinterDeaths();
+	void UpdateScenarioTravelProgress();
+	float GetScenarioTravelProgress() const { return RunState.ScenarioTravelProgress; }
+	/** The speed of the current pace. */
+	float GetTravelSpeed() const;
+	FTravelSpeed GetTravelSpeedForPace(uint32 Pace) const;
+
+	// Weather (SimWeather.cpp).
+	void RollDailyWeather(float Transition);
+	void UpdateWeatherTimers(float Transition);
+	/** Starts the WeatherForRegions row's weather, at once or after its delay. */
+	void ApplyWeatherRegionRow(uint32 Row, bool bOnNewDay, float Transition);
+	/** Applies the first WeatherForRegions row whose weather is named WeatherName; an unknown name does nothing. */
+	void SetWeather(const std::string& WeatherName, bool bOnNewDay);
+	/** The weathers the current route's region allows, one per row. */
+	std::vector<std::string> GetWeatherList() const;
+	void OnRegionChanged();
+	bool IsEventAllowedInWeather(uint32 Event) const;
+	bool IsWeatherSpecificEventDue() const;
 
 protected:
 	/** Puts the object of State into the table; the simulation owns it. */

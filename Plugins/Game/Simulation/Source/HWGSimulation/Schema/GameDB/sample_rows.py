@@ -63,16 +63,16 @@ sample_row("RiverCurrentRanges", "100#Rapid")
 sample_row("GlobalRiverCrossing", None, {"MaxDepth": 8.0, "MaxWidth": 160.0, "MaxCurrent": 10.0, "FordMaxDepth": 4.0})
 sample_row("Routes", "EmberfieldToCopperford",
            {"Start": "Emberfield", "End": "Copperford", "Distance": 120.5, "StartYear": 1800, "EndYear": 1900,
-            "MaxWaypoints": 2})
+            "MaxWaypoints": 2, "Region": "Greywold", "IllnessGroup": "MarshFevers"})
 sample_row("Routes", "CopperfordToThistlemere",
            {"Start": "Copperford", "End": "Thistlemere", "Distance": 95.0, "StartYear": 1800, "EndYear": 1900,
-            "MaxWaypoints": 2})
+            "MaxWaypoints": 2, "Region": "Reedmarsh", "IllnessGroup": "MarshFevers"})
 sample_row("Routes", "CopperfordToLarkspur",
            {"Start": "Copperford", "End": "Larkspur", "Distance": 40.25, "StartYear": 1800, "EndYear": 1900,
-            "MaxWaypoints": 1})
+            "MaxWaypoints": 1, "Region": "Reedmarsh"})
 sample_row("Routes", "LarkspurToThistlemere",
            {"Start": "Larkspur", "End": "Thistlemere", "Distance": 70.0, "StartYear": 1800, "EndYear": 1900,
-            "MaxWaypoints": 1})
+            "MaxWaypoints": 1, "Region": "Reedmarsh"})
 sample_row("Paces", "Steady", {"StartHour": 7, "EndHour": 19, "MinSpeedMPH": 1.5, "MaxSpeedMPH": 2.5,
                                "WagonWearValue": 1.0, "StaminaGainPercent": 5.0})
 sample_row("Paces", "Strenuous", {"StartHour": 6, "EndHour": 21, "MinSpeedMPH": 2.0, "MaxSpeedMPH": 3.5,
@@ -107,7 +107,8 @@ sample_row("Scenarios", "WillowRun",
            {"StartLocation": "Emberfield", "FinalLocation": "Thistlemere", "Wagon": "Prairie", "OxenCount": 4,
             "StartYear": 1848, "StartMonth": "April", "StartDay": 12, "StartHour": 8, "Pace": "Steady",
             "Ration": "Filling", "Difficulty": "Default", "IsUnlocked": 1, "SelectInventory": "EmberfieldOutfitter",
-            "DefaultShopWagon": "Prairie"})
+            "DefaultShopWagon": "Prairie", "WeatherDynamicEnabled": 1, "DefaultWeather": "Fair",
+            "WeatherDayChangeChance": 0.25})
 # The outfitter at Emberfield where a new party buys its goods (`trekwood sim run`): salt pork, a toolkit and two
 # wagons; the second sorts after the journey's own, so the rows that name "Prairie" keep their index.
 sample_row("Shops", "EmberfieldOutfitter", {"StartYear": 1800, "EndYear": 1900, "CostMultiply": 100.0})
@@ -181,6 +182,57 @@ sample_row("Globals", None, {"TrekwoodScenario": "WillowRun", "StartLocation": "
                              "WinterMonth": "November", "WinterDay": 15, "TimeScale": 60,
                              "WaypointNodeStart": "MapStart", "WaypointNodeEnd": "MapEnd"})
 
+
+# ---------------------------------------------------------------------------------------------------------------
+# The journey clock on the sample journey: the two regions the routes cross with their weathers, a route event, a
+# trail-event category with its modifiers, a travel dialog, the marsh fevers, the animals of the trail and a wagon
+# that breaks down and is mended.
+
+sample_row("Regions", "Greywold", {"BrokenDownRestPercentage": 50.0, "WagonWearSteady": 0.5,
+                                   "WagonWearStrenuous": 1.0, "WagonWearGruelling": 2.0})
+sample_row("Regions", "Reedmarsh", {"BrokenDownRestPercentage": 25.0, "WagonWearSteady": 1.0,
+                                    "WagonWearStrenuous": 1.5, "WagonWearGruelling": 3.0})
+sample_row("WeatherCategorys", "Storms")
+sample_row("SkyProfiles", "Overcast")
+sample_row("WeatherProfiles", "Fair")
+sample_row("WeatherProfiles", "Squall", {"WeatherCategory": "Storms", "WeatherCondition": "Bad",
+                                         "SpecificEventTriggerChance": 0.25})
+sample_row("WeatherProfiles", "Haze")
+sample_row("WeatherForRegions", "Greywold#Squall#Overcast",
+           {"TriggerWeight": 2.0, "MinDays": 1, "MaxDays": 2, "WeatherDelayChance": 0.3, "WeatherDelayHours": 3})
+sample_row("WeatherForRegions", "Reedmarsh#Haze#Overcast",
+           {"TriggerWeight": 1.0, "MinDays": 1, "MaxDays": 3, "WeatherDelayChance": 0.0, "WeatherDelayHours": 0})
+sample_row("WeatherSpecificEventLimits", "Short", {"MinDays": 0, "MaxDays": 3, "MaxEvents": 1})
+sample_row("GeneratedEventScripts", "SquallPassing")
+sample_row("WeatherSpecificEvents", "SquallPassing", {"GeneratedEventScript": "SquallPassing",
+                                                      "WeatherCategory": "Storms"})
+sample_row("GeneratedEventScripts", "CairnOfStones")
+sample_row("RouteEvents", "EmberfieldToCopperford#CairnOfStones",
+           {"EarliestTriggerPercent": 0.3, "LatestTriggerPercent": 0.6})
+sample_row("GeneratedEventScripts", "ThornyThicket")
+sample_row("EventCategories", "Wayside", {"Enabled": 1, "StartingValueMin": 0, "StartingValueMax": 50,
+                                          "AllowBrokenDown": 1, "EasyScale": 1.0, "HardScale": 1.0})
+sample_row("EventCategoryEvents", "Wayside#ThornyThicket", {"FirstYearAvailable": 1800, "LastYearAvailable": 1900,
+                                                            "AllowBrokenDown": 1})
+# Every step adds one; a party short of food is drawn to the wayside twice as fast.
+sample_row("EventCategoryModifiers", "Wayside#AlwaysOne#Equal#1", {"ResultMultiplier": 1})
+sample_row("EventCategoryModifiers", "Wayside#DaysOfFoodLeft#Less#3", {"ResultMultiplier": 1})
+sample_row("GeneratedEventScripts", "FiresideTales")
+sample_row("TravelDialogEvents", "FiresideTales")
+sample_row("StatusEffects", "Marshchill", {"Type": "Illness"})
+sample_row("IllnessGroups", "MarshFevers")
+sample_row("IllnessGroupValues", "MarshFevers#Marshchill")
+sample_row("CollectableAnimals", "Heron", {"SpawnTime": "Day", "RelativeSpawnWeight": 3})
+sample_row("CollectableAnimals", "Marten", {"SpawnTime": "Night", "RelativeSpawnWeight": 1})
+sample_row("CollectableAnimalSpawnRegions", "Reedmarsh#Heron")
+sample_row("CollectableAnimalSpawnRegions", "Greywold#Marten")
+sample_row("GlobalCollectableAnimalSettings", None, {"SpawnChance": 60.0, "TimerMinDays": 0.5, "TimerMaxDays": 1.5,
+                                                      "NightStartHour": 20})
+sample_row("GeneratedEventScripts", "CrackedAxle")
+sample_row("GeneratedEventScripts", "MendTheWheel")
+sample_row("Globals", None, {"WagonWearLimit": 20.0, "WagonWearBreakdownEvent": "CrackedAxle",
+                             "RepairWagonEvent": "MendTheWheel", "BrokenDownRecoverDays": 2,
+                             "TimeEventTriggerMin": 6.0, "TimeEventTriggerMax": 12.0})
 
 # ---------------------------------------------------------------------------------------------------------------
 

@@ -65,8 +65,9 @@ namespace
 		        },
 		        [](const GameDB& Db)
 		        {
+			        // The rows of region A and B first; the sample journey's regions sort after them.
 			        const auto& Rows = Db.WeatherForRegions;
-			        ASSERT_EQ(Rows.size(), 4u);
+			        ASSERT_GE(Rows.size(), 4u);
 			        EXPECT_EQ(Rows[1].SkyProfile, 1);
 			        EXPECT_EQ(Rows[1].MinDays, 2);
 			        EXPECT_EQ(Rows[2].WeatherProfile, 1);
@@ -133,7 +134,7 @@ namespace
 		        },
 		        [](const GameDB& Db)
 		        {
-			        EXPECT_EQ(Db.SkyProfiles.size(), 3u);
+			        EXPECT_EQ(Db.SkyProfiles.size(), 4u);
 			        ASSERT_EQ(Db.WeatherBannedEvents.size(), 3u);
 			        EXPECT_EQ(Db.WeatherBannedEvents[1].GeneratedEventScript, 1);
 			        EXPECT_EQ(Db.WeatherBannedEvents[1].BannedWeatherProfile, 0);

@@ -120,7 +120,7 @@ namespace
 		        "TravelDialogEventsSortByScriptRow", [](D& Doc) { MoveRowToEnd(Doc, "TravelDialogEvents", "A"); },
 		        [](const GameDB& Db)
 		        {
-			        ASSERT_EQ(Db.TravelDialogEvents.size(), 2u);
+			        ASSERT_EQ(Db.TravelDialogEvents.size(), 3u);
 			        EXPECT_EQ(Db.TravelDialogEvents[0].EventToPlay, 0);
 			        EXPECT_EQ(Db.TravelDialogEvents[1].EventToPlay, 1);
 		        }),

@@ -6,6 +6,8 @@
 #include "GameInstanceContentWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -121,7 +123,9 @@ TEST(GameInstanceQueries, RowListsAppendEveryRowAndPlayerRatingsReplace)
 
 	TArray<FCollectableAnimal_ID> Animals;
 	UWGGameInstance::GetDBCollectableAnimals(Animals, Game.Actor);
-	EXPECT_EQ(Rows(Animals), (std::vector<int32>{1})); // the hidden row A is left out
+	std::vector<int32> Shown(Db.CollectableAnimals.size() - 1);
+	std::iota(Shown.begin(), Shown.end(), 1);
+	EXPECT_EQ(Rows(Animals), Shown); // the hidden row A is left out
 
 	TArray<FLocation_ID> Locations;
 	Game.Instance->GetDBLocations(Locations);

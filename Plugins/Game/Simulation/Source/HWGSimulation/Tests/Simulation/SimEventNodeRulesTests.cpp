@@ -35,9 +35,7 @@ namespace
 	}
 
 	// The runtime's types whose case this build does not have yet; the list only shrinks.
-	const std::set<uint32> NotYetRun = {
-	    17,
-	};
+	const std::set<uint32> NotYetRun = {};
 }
 
 TEST(EventNodeRules, EveryTypeOfTheRuntimeHasItsCase)

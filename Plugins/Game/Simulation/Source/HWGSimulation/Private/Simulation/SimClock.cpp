@@ -1,0 +1,131 @@
+// The journey clock's arithmetic, the travel timers and the weather source. The rules that move the clock and start
+// the day are FSimulation members (SimDayCycle.cpp) and the travelling state (SimFlowTravel.cpp).
+
+#include "Simulation/SimClock.h"
+
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBEnums.h"
+#include "GameDB/GameDBLookups.h"
+#include "SimRows.h"
+#include "Simulation/SimMath.h"
+#include "Simulation/SimRunState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	float Lerp(float From, float To, float Alpha) { return From + (To - From) * Alpha; }
+}
+
+uint32 GetPaceDayStart(const GameDB& Db, uint32 Pace)
+{
+	const PacesRow* Row = FindRow(Db.Paces, Pace);
+	if (Row == nullptr)
+	{
+		return 0;
+	}
+	const uint32 Start = uint32(Row->StartHour) * 3600 + uint32(Row->StartMinute) * 60;
+	// A day that starts at midnight starts one second later, so that midnight itself still belongs to the night.
+	return Start == 0 ? 1 : Start;
+}
+
+uint32 GetPaceDayEnd(const GameDB& Db, uint32 Pace)
+{
+	const PacesRow* Row = FindRow(Db.Paces, Pace);
+	return Row == nullptr ? 0 : uint32(Row->EndHour) * 3600 + uint32(Row->EndMinute) * 60;
+}
+
+bool IsZenPace(const GameDB& Db, uint32 Pace)
+{
+	const PacesRow* Row = FindRow(Db.Paces, Pace);
+	return Row != nullptr && Row->Name == int32(EPaceTypes::Zen);
+}
+
+uint32 ComputeStepSeconds(const GameDB& Db, uint32 Pace, uint32 TimeOfDay, float& Carry, float Scale)
+{
+	const float Total = Carry + Scale * float(Db.Globals.TimeScale) / 30.0f;
+	const float Whole = std::floor(Total);
+	Carry = Total - Whole;
+	const uint32 Step = SaturatingCast<uint32>(Whole);
+	const uint32 End = GetPaceDayEnd(Db, Pace);
+	if (TimeOfDay >= End)
+	{
+		return 0;
+	}
+	return std::min(Step, End - TimeOfDay);
+}
+
+bool IsNewHour(const FSimDate& Now, uint32 Seconds)
+{
+	return Now.Seconds / 3600 != (Now.Seconds - std::min(Seconds, Now.Seconds)) / 3600;
+}
+
+void ParkIllnessTimer(const GameDB& Db, FSimRunSaveData& State)
+{
+	(void)Db;
+	State.TimeUntilIllness = 876000.0f;
+}
+
+void RollEventTimer(const GameDB& Db, FSimRunSaveData& State)
+{
+	uint32 Row = 0;
+	if (!FindDifficultySettingsRowIndex(Db, GetScenarioDifficulty(Db, State), Row) &&
+	    !FindDifficultySettingsRowIndex(Db, 0, Row))
+	{
+		State.TimeUntilEvent = 1000000.0f;
+		return;
+	}
+	const float Frequency = Db.DifficultySettings[Row].TravelEventFrequency;
+	if (!(Frequency > 0.0f))
+	{
+		State.TimeUntilEvent = 1000000.0f;
+		return;
+	}
+	State.TimeUntilEvent =
+	    Lerp(Db.Globals.TimeEventTriggerMin, Db.Globals.TimeEventTriggerMax, State.Random.NextFloat()) / Frequency;
+}
+
+void RollBrokenDownEventTimer(const GameDB& Db, FSimRunSaveData& State)
+{
+	State.TimeUntilBrokenDownEvent = Lerp(Db.Globals.TimeBrokenDownEventTriggerMin,
+	                                      Db.Globals.TimeBrokenDownEventTriggerMax, State.Random.NextFloat());
+}
+
+void RollTravelDialogTimer(const GameDB& Db, FSimRunSaveData& State)
+{
+	const float Alpha = float(State.Random.RandomRange(0, 1000)) / 1000.0f;
+	State.TimeUntilTravelDialog = Lerp(Db.Globals.TravelDialogTriggerMin, Db.Globals.TravelDialogTriggerMax, Alpha);
+}
+
+FWeatherSource GetWeatherSource(const GameDB& Db, const FSimRunSaveData& State)
+{
+	const FActiveContractConfig& Contract = State.ContractConfig;
+	auto From = [](const auto* Row) {
+		return Row == nullptr ? FWeatherSource{}
+		                      : FWeatherSource{bool(Row->WeatherDynamicEnabled), uint32(Row->DefaultWeather),
+		                                       Row->WeatherDayChangeChance};
+	};
+	if (Contract.HasBountyConditions())
+	{
+		return From(FindRow(Db.UnlockableContracts, Contract.UnlockableContractID));
+	}
+	if (Contract.IsActive())
+	{
+		return From(FindRow(Db.Contracts, Contract.ID));
+	}
+	const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
+	return Scenario == nullptr ? FWeatherSource{}
+	                           : FWeatherSource{Scenario->bWeatherDynamicEnabled, uint32(Scenario->DefaultWeather),
+	                                            Scenario->WeatherDayChangeChance};
+}
+
+bool IsWeatherDynamic(const GameDB& Db, const FSimRunSaveData& State)
+{
+	return GetWeatherSource(Db, State).bDynamic;
+}
+
+float GetWeatherDayChangeChance(const GameDB& Db, const FSimRunSaveData& State)
+{
+	return GetWeatherSource(Db, State).DayChangeChance;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The journey clock: the travel window of a pace, the length of one step, the travel timers and the weather source.
+// The run's date never rolls into the next year: a step or a skip adds its seconds to the seconds of the year even
+// past the year's end, so the day of the year keeps rising and every day-number comparison stays monotonic.
+
+#include "Core/CoreTypes.h"
+#include "Simulation/SimCalendar.h"
+
+struct GameDB;
+struct FSimRunSaveData;
+
+/** The travel speed of a pace and its parts, in miles per game hour. */
+struct FTravelSpeed
+{
+	float Speed = 0.0f;
+	float SlowPart = 0.0f;  // the share the party's condition holds back: (1 - condition) x MinSpeedMPH
+	float MaxSpeed = 0.0f;  // MaxSpeedMPH of the pace
+	float Weariness = 0.0f; // 1 - condition
+};
+
+/** Seconds of the day at which the pace's travel starts; a start of 00:00 reads as 00:00:01. 0 for no row. */
+uint32 GetPaceDayStart(const GameDB& Db, uint32 Pace);
+/** Seconds of the day at which the pace's travel ends. 0 for no row. */
+uint32 GetPaceDayEnd(const GameDB& Db, uint32 Pace);
+/** Is the pace the one that never tires the party (EPaceTypes Zen)? */
+bool IsZenPace(const GameDB& Db, uint32 Pace);
+
+/**
+ * Whole game seconds of one step at Scale (times Globals.TimeScale / 30), carrying the fraction in Carry; never past
+ * the end of the travel day of Pace (0 when the clock is at or past it).
+ */
+uint32 ComputeStepSeconds(const GameDB& Db, uint32 Pace, uint32 TimeOfDay, float& Carry, float Scale);
+
+/** Did the last Seconds of the clock cross a whole hour? */
+bool IsNewHour(const FSimDate& Now, uint32 Seconds);
+
+// The four travel timers, in game hours, drawn from the run's generator.
+void ParkIllnessTimer(const GameDB& Db, FSimRunSaveData& State);
+void RollEventTimer(const GameDB& Db, FSimRunSaveData& State);
+void RollBrokenDownEventTimer(const GameDB& Db, FSimRunSaveData& State);
+void RollTravelDialogTimer(const GameDB& Db, FSimRunSaveData& State);
+
+/**
+ * Where a run's weather settings come from: the unlockable contract when the contract has bounty conditions, else the
+ * contract when one is active, else the scenario.
+ */
+struct FWeatherSource
+{
+	bool bDynamic = false;
+	uint32 DefaultWeather = 0; // WeatherProfiles row
+	float DayChangeChance = 0.0f;
+};
+FWeatherSource GetWeatherSource(const GameDB& Db, const FSimRunSaveData& State);
+bool IsWeatherDynamic(const GameDB& Db, const FSimRunSaveData& State);
+float GetWeatherDayChangeChance(const GameDB& Db, const FSimRunSaveData& State);

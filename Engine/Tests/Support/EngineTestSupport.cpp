@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 
 #include "Core/Async.h"
+#include "Core/DispatchQueue.h"
 #include "Core/Ticker.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
@@ -215,6 +216,10 @@ std::vector<FHttpStub::FRequest> FHttpStub::Requests() const
 		FRequest Request;
 		Request.Method = Doc["method"].GetString();
 		Request.Path = Doc["path"].GetString();
+		if (Doc.HasMember("query") && Doc["query"].IsString())
+		{
+			Request.Query = Doc["query"].GetString();
+		}
 		Request.Body = Doc["body"].GetString();
 		for (const auto& Pair : Doc["headers"].GetArray())
 		{
@@ -287,4 +292,23 @@ TArray<std::string> FScopedLogCapture::Warnings() const
 		}
 	}
 	return Out;
+}
+
+void RunQueuesUntilQuiet(std::initializer_list<FDispatchQueue*> FrameworkQueues)
+{
+	for (int32 Round = 0; Round < 10000; ++Round)
+	{
+		int32 Ran = 0;
+		for (FDispatchQueue* Queue : FrameworkQueues)
+		{
+			Ran += Queue->RunPending();
+		}
+		Ran += GetBackgroundQueue().RunPending() + GetMainQueue().RunPending() +
+		       FGameThreadTaskQueue::Get().ProcessPending();
+		if (Ran == 0)
+		{
+			return;
+		}
+	}
+	ADD_FAILURE() << "the queues never went quiet";
 }

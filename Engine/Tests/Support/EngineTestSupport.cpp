@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "QueueTestSupport.h"
 
 #include "Core/Async.h"
 #include "Core/DispatchQueue.h"
@@ -216,10 +217,6 @@ std::vector<FHttpStub::FRequest> FHttpStub::Requests() const
 		FRequest Request;
 		Request.Method = Doc["method"].GetString();
 		Request.Path = Doc["path"].GetString();
-		if (Doc.HasMember("query") && Doc["query"].IsString())
-		{
-			Request.Query = Doc["query"].GetString();
-		}
 		Request.Body = Doc["body"].GetString();
 		for (const auto& Pair : Doc["headers"].GetArray())
 		{

@@ -6,10 +6,7 @@
 #include "Core/String.h"
 #include "Logging/OutputDevice.h"
 
-class FDispatchQueue;
-
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,8 +58,6 @@ public:
 	{
 		std::string Method;
 		std::string Path;
-		// The text after "?", as sent; empty when the stub does not log it.
-		std::string Query;
 		std::vector<std::pair<std::string, std::string>> Headers;
 		std::string Body;
 		// The first header of that name (letter case ignored); empty when absent.
@@ -96,9 +91,6 @@ private:
 // Runs frames (game-thread tasks, then the core ticker with TickSeconds) until Done answers true, at most
 // MaxSeconds of real time and 100000 frames; answers Done().
 bool PumpFramesUntil(const std::function<bool()>& Done, double MaxSeconds = 5.0, float TickSeconds = 0.01f);
-// Runs what is due on the given framework queues, the background and main queues and the game thread's tasks, in
-// rounds, until a round runs nothing; fails the test when they never go quiet.
-void RunQueuesUntilQuiet(std::initializer_list<FDispatchQueue*> FrameworkQueues);
 // Keeps the log lines written during its lifetime, in place of the stderr echo.
 class FScopedLogCapture
 {

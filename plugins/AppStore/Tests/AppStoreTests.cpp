@@ -17,6 +17,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <sstream>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -50,6 +53,24 @@ TEST(AppStoreLookup, AddressesEscapeTheirValuesAndVersionsOrderByTheirNumbers)
 
 namespace
 {
+	// The query of each request, in order, from the stub's log.
+	std::vector<std::string> Queries(const FHttpStub& Stub)
+	{
+		std::vector<std::string> Out;
+		std::istringstream Lines(ReadTextFile(Stub.LogPath()));
+		std::string Line;
+		while (std::getline(Lines, Line))
+		{
+			rapidjson::Document Entry;
+			if (!Entry.Parse(Line.c_str()).HasParseError() && Entry.IsObject() && Entry.HasMember("query") &&
+			    Entry["query"].IsString())
+			{
+				Out.push_back(Entry["query"].GetString());
+			}
+		}
+		return Out;
+	}
+
 	std::string Quoted(const std::string& Text)
 	{
 		std::string Out = "\"";
@@ -142,7 +163,7 @@ TEST_F(AppStoreTest, TheUpdateCheckAsksOncePerRunAndKeepsTheStoresAnswer)
 	ASSERT_EQ(Sent.size(), 1u);
 	EXPECT_EQ(Sent[0].Method, "GET");
 	EXPECT_EQ(Sent[0].Path, "/gb/lookup");
-	EXPECT_EQ(Sent[0].Query, "bundleId=com.fernhollow.trail");
+	EXPECT_THAT(Queries(Stub), ElementsAre("bundleId=com.fernhollow.trail"));
 	EXPECT_TRUE(Store->IsUpdateAvailable());
 	EXPECT_EQ(Store->GetStoreReleaseNotes(), "New river fords.");
 	// Kept for the run: later calls and other instances send nothing.
@@ -290,7 +311,7 @@ TEST_F(AppStoreTest, TheStorePageOpensOnlyAnHttpsLinkThePlatformCanOpen)
 		EXPECT_TRUE(Store->OpenStorePage("MapsAppId", Case.Type));
 		Settle();
 		ASSERT_EQ(Stub.Requests().size(), ++Index);
-		EXPECT_EQ(Stub.Requests().back().Query, Case.Query);
+		EXPECT_EQ(Queries(Stub).back(), Case.Query);
 		if (Case.bOpens)
 		{
 			Expected.push_back(Case.Type == EAppStorePageType::BundleID ? "https://apps.example/maps"

@@ -9,6 +9,7 @@
 #include "Core/Async.h"
 #include "Core/DispatchQueue.h"
 #include "EngineTestSupport.h"
+#include "QueueTestSupport.h"
 #include "FakeCloudKitContainer.h"
 #include "FakeGameKitPlatform.h"
 #include "FakeUserNotificationCenter.h"

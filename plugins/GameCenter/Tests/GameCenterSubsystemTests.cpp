@@ -3,6 +3,7 @@
 // fake answers; it is judged by the delegates the content heard, in order, and by the save files left.
 
 #include "GameCenterTestSupport.h"
+#include "QueueTestSupport.h"
 
 #include "AppleGameCenterSubsystem.h"
 #include "CloudHelper.h"

@@ -1,4 +1,4 @@
-#include "UObject/PrimaryAssetId.h"
+#include "UObject/PrimaryAssetIdText.h"
 
 #include <string>
 

@@ -11,7 +11,3 @@ struct FPrimaryAssetId
 
 	bool IsValid() const { return !PrimaryAssetType.IsNone() && !PrimaryAssetName.IsNone(); }
 };
-
-// The configuration's text of an id, "Type:Name"; the empty text for the empty id.
-FString LexToString(const FPrimaryAssetId& Id);
-bool LexTryParseString(FPrimaryAssetId& Out, const FString& Text);

@@ -10,7 +10,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/DeveloperSettings.h"
-#include "UObject/PrimaryAssetId.h"
+#include "UObject/PrimaryAssetIdText.h"
 
 class UClass;
 

@@ -1,6 +1,8 @@
 #include "EngineTestSupport.h"
+#include "QueueTestSupport.h"
 
 #include "Core/Async.h"
+#include "Core/DispatchQueue.h"
 #include "Core/Ticker.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
@@ -287,4 +289,23 @@ TArray<std::string> FScopedLogCapture::Warnings() const
 		}
 	}
 	return Out;
+}
+
+void RunQueuesUntilQuiet(std::initializer_list<FDispatchQueue*> FrameworkQueues)
+{
+	for (int32 Round = 0; Round < 10000; ++Round)
+	{
+		int32 Ran = 0;
+		for (FDispatchQueue* Queue : FrameworkQueues)
+		{
+			Ran += Queue->RunPending();
+		}
+		Ran += GetBackgroundQueue().RunPending() + GetMainQueue().RunPending() +
+		       FGameThreadTaskQueue::Get().ProcessPending();
+		if (Ran == 0)
+		{
+			return;
+		}
+	}
+	ADD_FAILURE() << "the queues never went quiet";
 }

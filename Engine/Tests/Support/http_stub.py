@@ -5,8 +5,8 @@ It listens on 127.0.0.1 on a free port and prints "PORT <n>" once ready. The rul
 request, so a test can change the answers while the server runs:
   {"routes": {"/path": {"statuses": [503, 200], "location": "/b", "delay": 0.0, "body": "text"}}}
 The n-th request to a path gets the n-th status (the last one repeats); the default is 200 with an empty body.
-Each request is appended to the log as one JSON line: method, path, headers (pairs in order), body (UTF-8 text)
-and body_hex.
+Each request is appended to the log as one JSON line: method, path, query (the text after "?"), headers (pairs
+in order), body (UTF-8 text) and body_hex.
 """
 import json
 import sys
@@ -31,6 +31,7 @@ class Handler(BaseHTTPRequestHandler):
             SEEN[path] = index + 1
             with open(LOG, "a", encoding="utf-8") as f:
                 f.write(json.dumps({"method": self.command, "path": path,
+                                    "query": self.path.split("?", 1)[1] if "?" in self.path else "",
                                     "headers": [[k, v] for k, v in self.headers.items()],
                                     "body": body.decode("utf-8", "replace"), "body_hex": body.hex()}) + "\n")
         # Delays are capped so a stuck test cannot keep the server busy for long.

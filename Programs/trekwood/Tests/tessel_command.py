@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""`trekwood tessel` against the service's stub: the service list, a download, its 304, refused addresses, usage.
+"""`trekwood tessel` against the service's stub: the service list, a download, its 304, refused addresses, usage, and
+a service that never answers (exit code 4 after 30 s).
 
 Usage: tessel_command.py TREKWOOD TESSEL_STUB
 """
 import json
 import os
+import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 PROGRAM, STUB = sys.argv[1], sys.argv[2]
 failures = []
@@ -31,13 +34,18 @@ with tempfile.TemporaryDirectory() as root:
     set_rules({"files": {"maps/north.json": {"body": "{\"fish\": 3}", "etag": "\"n1\""}}})
     open(log, "w").close()
     server = subprocess.Popen([sys.executable, STUB, rules, log], stdout=subprocess.PIPE, text=True)
+    # Takes connections into its backlog and never reads them: a service that does not answer.
+    silent = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    silent.bind(("127.0.0.1", 0))
+    silent.listen(8)
     try:
         port = int(server.stdout.readline().split()[1])
         base = "http://127.0.0.1:%d/" % port
         project = os.path.join(root, "Project")
         os.makedirs(os.path.join(project, "Config"))
         with open(os.path.join(project, "Config", "DefaultGame.ini"), "w") as f:
-            f.write("[Vellmark]\nOru=%s\nClientId=trail-client\n" % base)
+            f.write("[Vellmark]\nOru=%s\nClientId=trail-client\nSilent=http://127.0.0.1:%d/\n"
+                    % (base, silent.getsockname()[1]))
         env = dict(os.environ, TREKWOOD_PROJECT_DIR=project, TREKWOOD_USER_DIR=os.path.join(root, "User"))
 
         def run(*args):
@@ -78,10 +86,19 @@ with tempfile.TemporaryDirectory() as root:
         check(missing.returncode == 1 and "[Vellmark] Elsewhere is not configured" in missing.stderr,
               "an unconfigured key: %r" % missing.stderr)
 
+        # No answer: the command stops waiting after 30 s, well before the HTTP module's own 60 s time-out.
+        started = time.monotonic()
+        stuck = run("services", "--key", "Silent")
+        waited = time.monotonic() - started
+        check(stuck.returncode == 4 and "did not arrive within 30 s" in stuck.stderr,
+              "a silent service ends with exit code 4: %d %r" % (stuck.returncode, stuck.stderr))
+        check(29.0 <= waited < 50.0, "it waits about 30 s: %.1f s" % waited)
+
         for bad in ([], ["asset", "x"], ["services", "--no-etag-check"], ["bogus"]):
             usage = run(*bad)
             check(usage.returncode == 2, "usage error for %r: %d" % (bad, usage.returncode))
     finally:
+        silent.close()
         server.terminate()
         server.wait()
 

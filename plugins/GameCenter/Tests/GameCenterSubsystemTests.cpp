@@ -3,6 +3,7 @@
 // fake answers; it is judged by the delegates the content heard, in order, and by the save files left.
 
 #include "GameCenterTestSupport.h"
+#include "QueueTestSupport.h"
 
 #include "AppleGameCenterSubsystem.h"
 #include "CloudHelper.h"
@@ -126,20 +127,7 @@ namespace
 		}
 
 		// Runs every queue and the game thread's tasks until all are quiet.
-		void Pump()
-		{
-			for (int32 Round = 0; Round < 10000; ++Round)
-			{
-				const int32 Ran = Cloud->Queue().RunPending() + Kit->Queue().RunPending() +
-				                  GetBackgroundQueue().RunPending() + GetMainQueue().RunPending() +
-				                  FGameThreadTaskQueue::Get().ProcessPending();
-				if (Ran == 0)
-				{
-					return;
-				}
-			}
-			ADD_FAILURE() << "the queues never went quiet";
-		}
+		void Pump() { RunQueuesUntilQuiet({&Cloud->Queue(), &Kit->Queue()}); }
 
 		// Takes the events heard so far.
 		std::vector<std::string> Heard()

@@ -4,6 +4,7 @@
 // into a path, which answers' addresses may be fetched, and how a JSON value reads as text.
 
 #include "Core/String.h"
+#include "Http/HttpAddress.h"
 
 #include <optional>
 
@@ -13,12 +14,7 @@ namespace TesselAddress
 	// trailing "/", and only to a non-empty text that does not end in one.
 	FString Join(std::initializer_list<FString> Parts);
 
-	// Percent-encodes the UTF-8 bytes that a path segment may not hold as they are (RFC 3986: unreserved letters,
-	// digits, "-", "_", ".", "~", the sub-delimiters, ":" and "@" pass). bKeepSlash lets "/" through, for names that
-	// carry sub-paths.
-	FString EscapePathSegment(const FString& Text, bool bKeepSlash = false);
-
-	// Whether an address taken from an answer may be fetched: https anywhere, http only to a loopback host
-	// (127.0.0.0/8, ::1, localhost). Anything else, file:// included, is refused.
-	bool IsFetchableAddress(const FString& Url);
+	// The escaping and the fetch rule are the HTTP module's, shared with the other clients of outside answers.
+	using HttpAddress::EscapePathSegment;
+	using HttpAddress::IsFetchableAddress;
 }

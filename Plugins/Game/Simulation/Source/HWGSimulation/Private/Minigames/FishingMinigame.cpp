@@ -63,35 +63,17 @@ void AWGFishingMinigame::StartMinigame()
 
 void AWGFishingMinigame::EndPregamePhase()
 {
-	if (Simulation && Simulation->Phases.IsIn(EMinigamePhase::Pregame))
-	{
-		Simulation->Phases.Request(EMinigamePhase::Gameplay);
-	}
+	RequestGameplayAfterPregame(Simulation ? &Simulation->Phases : nullptr);
 }
 
 void AWGFishingMinigame::SetPaused(bool Pause)
 {
-	if (!Simulation)
-	{
-		return;
-	}
-	FMinigamePhasePair& Phases = Simulation->Phases;
-	if (Pause && Phases.IsIn(EMinigamePhase::Gameplay))
-	{
-		Phases.Request(EMinigamePhase::Paused);
-	}
-	else if (!Pause && Phases.IsIn(EMinigamePhase::Paused))
-	{
-		Phases.Request(EMinigamePhase::Gameplay);
-	}
+	RequestPauseChange(Simulation ? &Simulation->Phases : nullptr, Pause);
 }
 
 void AWGFishingMinigame::EndGameplay()
 {
-	if (Simulation)
-	{
-		Simulation->Phases.Request(EMinigamePhase::Postgame);
-	}
+	RequestPostgame(Simulation ? &Simulation->Phases : nullptr);
 }
 
 void AWGFishingMinigame::EndMinigame()

@@ -34,6 +34,33 @@ struct FMinigamePhasePair
 	bool IsIn(EMinigamePhase Phase) const { return Current == uint32(Phase); }
 };
 
+// The content's phase requests of a minigame simulation; each acts only from the phase it leaves, and not at all
+// without a simulation (null).
+inline void RequestGameplayAfterPregame(FMinigamePhasePair* Phases)
+{
+	if (Phases && Phases->IsIn(EMinigamePhase::Pregame))
+	{
+		Phases->Request(EMinigamePhase::Gameplay);
+	}
+}
+/** Gameplay to Paused, or Paused back to Gameplay. */
+inline void RequestPauseChange(FMinigamePhasePair* Phases, bool bPause)
+{
+	const EMinigamePhase From = bPause ? EMinigamePhase::Gameplay : EMinigamePhase::Paused;
+	if (Phases && Phases->IsIn(From))
+	{
+		Phases->Request(bPause ? EMinigamePhase::Paused : EMinigamePhase::Gameplay);
+	}
+}
+/** Postgame, from any phase. */
+inline void RequestPostgame(FMinigamePhasePair* Phases)
+{
+	if (Phases)
+	{
+		Phases->Request(EMinigamePhase::Postgame);
+	}
+}
+
 /** What a phase does; every part is optional. Owner is what the machine moves, Context the step's input. */
 template <typename TOwner, typename TContext>
 class MinigamePhaseHandler

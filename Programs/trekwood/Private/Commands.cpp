@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "Check.h"
 #include "Media.h"
+#include "Minigame.h"
 #include "ClockOptions.h"
 #include "Particles.h"
 #include "Event.h"
@@ -169,6 +170,14 @@ namespace Trekwood
 			 {{"help", false, "show the steps and what the command prints"}},
 			 &RunTiles,
 			 "STEP..."},
+			{"minigame",
+			 "Play a minigame headless over the minigame fixture and print its course, results and a state hash",
+			 {{"seed", true, "the hunt's and the player's seed (1 or more)"},
+			  {"seconds", true, "seconds of gameplay (default 30)"},
+			  {"input", true, "random (default) or idle"},
+			  {"help", false, "show what the command prints"}},
+			 &RunMinigame,
+			 "hunt"},
 		};
 		return Commands;
 	}

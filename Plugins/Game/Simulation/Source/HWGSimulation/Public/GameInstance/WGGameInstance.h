@@ -76,6 +76,8 @@ public:
 	void HandleViewportDeactivated();
 
 	bool IsDatabaseLoaded() const { return bDatabaseLoaded; }
+	/** WorldObject's game instance is one of the game whose databases have loaded. */
+	static bool IsDatabaseLoaded(const UObject* WorldObject);
 
 	// Edition facts and build facts.
 	static bool IsGold();

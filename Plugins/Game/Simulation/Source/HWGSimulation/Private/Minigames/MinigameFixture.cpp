@@ -1,0 +1,56 @@
+#include "Minigames/MinigameFixture.h"
+
+#include "GameDB/GameDB.h"
+
+#include <cmath>
+
+void FillMinigameFixture(GameDB& Db)
+{
+	// Hunting: a field of 1600 x 900 inside a spawn band of 2000 x 1200.
+	GlobalHuntingSettingsRow& Hunting = Db.GlobalHuntingSettings;
+	Hunting.SpawnProjectileTime = 0.1f;
+	Hunting.HunterCollisionRadius = 24.0f;
+	Hunting.ProjectileCollisionRadius = 6.0f;
+	Hunting.ProjectileCollisionOffsetX = 0.0f;
+	Hunting.ProjectileCollisionOffsetY = 0.0f;
+	Hunting.PlayAreaWidth = 1600.0f;
+	Hunting.PlayAreaHeight = 900.0f;
+	Hunting.SpawnAreaWidth = 2000.0f;
+	Hunting.SpawnAreaHeight = 1200.0f;
+	Hunting.AnimalFadeTime = 1.5f;
+	Db.HuntingVisuals = {{"Burrowhare", ""}, {"Hunter_F", ""}, {"Mossbuck", ""}, {"Tusker", ""}};
+	//                    Name          Visual Speed Food Pelts Score Obst  Coll  OffX OffY Momentum Health
+	Db.HuntingAnimals = {{"Burrowhare", 0, 260.0f, 2, 1, 5, 14.0f, 16.0f, 0.0f, 4.0f, 0.4f, 1},
+	                     {"Mossbuck", 2, 150.0f, 40, 2, 20, 30.0f, 34.0f, 0.0f, 10.0f, 0.8f, 2},
+	                     {"Tusker", 3, 110.0f, 60, 1, 30, 36.0f, 40.0f, 0.0f, 8.0f, 0.6f, 3}};
+	Db.HuntingAnimalsGroups = {{"Fenland"}, {"Pinewood"}};
+	Db.HuntingAnimalsGroupMembers = {{0, 0}, {0, 2}, {1, 0}, {1, 1}, {1, 2}};
+	//                           Level Projectile Movement Reload Move
+	Db.HuntingSkillSettings = {{0, 700.0f, 180.0f, 0.9f, 0.3f}, {1, 800.0f, 220.0f, 0.7f, 0.25f},
+	                           {2, 900.0f, 260.0f, 0.5f, 0.2f}};
+	//                               Name   Min Max MaxAnimals SpawnMin SpawnMax RespawnMin RespawnMax
+	Db.HuntingSpawningSettings = {{"Plenty", 4, 7, 8, 1.0f, 3.0f, 2.0f, 4.0f},
+	                              {"Sparse", 1, 3, 3, 3.0f, 6.0f, 4.0f, 8.0f}};
+	Db.HuntingProjectileAngles.clear();
+	for (int32 Angle = 0; Angle < 360; Angle += 45)
+	{
+		const float Radians = float(Angle) * 3.14159265f / 180.0f;
+		Db.HuntingProjectileAngles.push_back({Angle, 30.0f * std::cos(Radians), 30.0f * std::sin(Radians)});
+	}
+
+	// Fishing: two groups of members.
+	Db.FishingFisherVisuals = {{"FisherGuest"}, {"FisherPlayer"}};
+	Db.FishingSkillSettings = {{0, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}, {1, 1.5f, 1.2f, 0.8f, 0.8f, 0.8f}};
+	Db.FishingFishGroupMembers = {{0, 1}, {0, 2}, {0, 2}, {2, 0}};
+
+	// Rafting: two rafts with curves of their own.
+	Db.GlobalRaftingSettings = {0.5f, 1.0f};
+	//          Name   SpeedMin SpeedMax ToMax EndTile Difficulty Penalty Delay MaxColl PartyEnd Initial Invuln
+	Db.Rafts = {{"Driftwood", 600.0f, 1200.0f, 20.0f, 30.0f, 30.0f, 0.5f, 1.0f, 3, 0.0f, true, 1.5f},
+	            {"Ironpine", 800.0f, 1600.0f, 15.0f, 0.0f, 20.0f, 0.6f, 0.5f, 5, 0.0f, false, 1.0f}};
+	Db.RaftSpeedCurves = {{0, 0, 0}, {0, 50, 70}, {0, 100, 100}, {1, 0, 10}, {1, 100, 100}};
+	Db.RaftScoreMultiplierCurves = {{0, 1}, {5000, 2}, {10000, 3}, {20000, 5}};
+	Db.RaftSpeedTimerMultipliers = {{1, 0, 1.5f}, {1, 1, 2.0f}};
+	Db.RaftInitialDamages = {{0, 0}, {25, 1}, {50, 2}};
+	Db.RaftScoreCurves = {{0, 1}, {100, 2}};
+}

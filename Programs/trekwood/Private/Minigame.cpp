@@ -1,0 +1,142 @@
+// `trekwood minigame hunt --seed N` plays a hunt headless over the minigame fixture database: a player that walks
+// and shoots at random (or stands still), steered by a generator seeded from N, at 60 frames a second. It prints the
+// hunt's course and results and a hash of the final state, so equal arguments give equal output.
+
+#include "Minigame.h"
+
+#include "GameDB/GameDB.h"
+#include "GameFramework/World.h"
+#include "GameInstance/WGGameInstance.h"
+#include "Minigames/HuntingMinigame.h"
+#include "Minigames/MinigameFixture.h"
+#include "Minigames/MinigameServices.h"
+#include "Simulation/SimRandom.h"
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace Trekwood
+{
+	namespace
+	{
+		constexpr const char* Usage =
+		    "Usage: trekwood minigame hunt --seed N [--seconds S] [--input random|idle]\n"
+		    "\n"
+		    "Plays a hunt over the minigame fixture (animals, skills and spawning rows of its own) at 60 frames a\n"
+		    "second: one frame of setup, S seconds of gameplay (default 30) and one second of postgame. N (1 or more)\n"
+		    "seeds the hunt and the player: with --input random (the default) the player turns every half second\n"
+		    "and pulls the trigger on one frame in four; with idle it stands and never shoots.\n"
+		    "\n"
+		    "Prints 'second T: hunter X Y, animals A roaming, shots F/H' every five seconds, then 'phase P',\n"
+		    "'results meat M pelts P shots F hit H score S' and 'hash H' (of the final state). Bad options exit 2.\n";
+
+		constexpr float FrameSeconds = 1.0f / 60.0f;
+
+		int32 RoamingCount(const HuntingSim& Sim)
+		{
+			int32 Count = 0;
+			for (const HuntingAnimalGroup* Group : {&Sim.Primary, &Sim.Secondary})
+				for (const HuntingAnimal& Animal : Group->Animals)
+					Count += Animal.IsIn(EHuntingAnimalPhase::Roaming) ? 1 : 0;
+			return Count;
+		}
+
+		int RunHunt(const FParsedArgs& Args)
+		{
+			uint32 Seed = 0;
+			const std::optional<std::string> SeedText = Args.Get("seed");
+			if (!SeedText || !ParseWholeText(*SeedText, Seed) || Seed == 0)
+			{
+				throw FUsageError(std::string("minigame hunt: --seed takes a whole number of 1 or more\n") + Usage);
+			}
+			float Seconds = 30.0f;
+			if (const auto Text = Args.Get("seconds"))
+			{
+				if (!ParseWholeText(*Text, Seconds) || !(Seconds >= 0.0f) || Seconds > 3600.0f)
+				{
+					throw FUsageError("minigame hunt: --seconds takes 0 to 3600 seconds");
+				}
+			}
+			const std::string Input = Args.Get("input").value_or("random");
+			if (Input != "random" && Input != "idle")
+			{
+				throw FUsageError("minigame hunt: --input is random or idle");
+			}
+
+			auto Instance = std::make_unique<UWGGameInstance>();
+			FillMinigameFixture(Instance->GameDB);
+			Instance->bDatabaseLoaded = true;
+			UWorld* World = NewObject<UWorld>(Instance.get(), FName("HuntingWorld"));
+			World->SetGameInstance(Instance.get());
+			Instance->SetWorld(World);
+			SeedMinigameRand(Seed);
+
+			auto* Minigame = World->SpawnActor<AWGHuntingMinigame>(FName("Hunt"));
+			Minigame->Config.RandSeed = int32(Seed);
+			Minigame->Config.ShootingStat = 1;
+			Minigame->Config.RouteAnimalGroup = FHuntingAnimalsGroup_ID(1);
+			Minigame->Config.PrimaryAnimalType = FHuntingAnimal_ID(1);
+			Minigame->Config.SecondaryAnimalSpawnRate = FHuntingSpawningSetting_ID(1);
+			Minigame->Config.AmmoCount = 24;
+			Minigame->StartMinigame();
+			Minigame->Tick(FrameSeconds * 3.0f);
+			Minigame->EndPregamePhase();
+
+			FSimRandom Player(Seed ^ 0x5eedu);
+			const int32 Frames = int32(std::lround(Seconds / FrameSeconds));
+			const HuntingSim& Sim = *Minigame->GetSimulation();
+			for (int32 Frame = 0; Frame < Frames; ++Frame)
+			{
+				if (Input == "random")
+				{
+					if (Frame % 30 == 0)
+					{
+						const float Angle = Player.NextFloat() * 6.2831855f;
+						const float Length = Player.NextFloat() < 0.25f ? 0.0f : 1.0f;
+						Minigame->SetMoveDirection({std::cos(Angle) * Length, std::sin(Angle) * Length});
+					}
+					if (Player.RandomRange(0, 3) == 0)
+					{
+						Minigame->FireGun();
+					}
+				}
+				Minigame->Tick(FrameSeconds);
+				if ((Frame + 1) % 300 == 0)
+				{
+					std::printf("second %d: hunter %.2f %.2f, animals %d roaming, shots %u/%u\n", (Frame + 1) / 60,
+					            double(Sim.Hunter.X), double(Sim.Hunter.Y), RoamingCount(Sim), Sim.Hunter.ShotsFired,
+					            Sim.Hunter.ShotsHit);
+				}
+			}
+			Minigame->EndGameplay();
+			Minigame->SetMoveDirection({0, 0});
+			for (int32 Frame = 0; Frame < 60; ++Frame)
+			{
+				Minigame->Tick(FrameSeconds);
+			}
+			const FWGHuntingMinigameResults Results = Minigame->GetHuntingResults();
+			std::printf("phase %u\n", Sim.Phases.Current);
+			std::printf("results meat %d pelts %d shots %d hit %d score %d\n", Results.MeatGained, Results.PeltsGained,
+			            Results.ShotsFired, Results.ShotsHit, Results.Score);
+			std::printf("hash %016" PRIx64 "\n", HashHuntingState(Sim));
+			Minigame->EndMinigame();
+			return 0;
+		}
+	} // namespace
+
+	int RunMinigame(const FParsedArgs& Args)
+	{
+		if (Args.Has("help"))
+		{
+			std::fputs(Usage, stdout);
+			return 0;
+		}
+		if (Args.Positional().size() != 1 || Args.Positional()[0] != "hunt")
+		{
+			throw FUsageError(std::string("minigame: name the minigame to play\n") + Usage);
+		}
+		return RunHunt(Args);
+	}
+}

@@ -1,0 +1,143 @@
+// A hunting step against its 1/30 s budget and a bare pass over the same records: 30 animals roaming, 20
+// projectiles in flight and 20 terrain colliders. The bare pass moves every animal and projectile once and measures
+// its distance to every collider, the least a step over these records does; the target is the step's share of the
+// 1/30 s it stands for.
+
+#include "BenchSupport.h"
+
+#include "GameDB/GameDB.h"
+#include "Minigames/HuntingSim.h"
+#include "Minigames/MinigameFixture.h"
+#include "Minigames/MinigameServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+	using TrekwoodBench::FClock;
+
+	constexpr double TargetShare = 0.01; // of the 1/30 s a step stands for
+	constexpr int Steps = 64;             // per timed sample
+
+	struct FResult
+	{
+		double BareSeconds = 0.0;
+		double StepSeconds = 0.0;
+		double Ratio = 0.0;
+	};
+	FResult HuntResult;
+
+	GameDB MakeDb()
+	{
+		GameDB Db;
+		FillMinigameFixture(Db);
+		// 15 of each group from the start, none leaving: a field wider than the animals can cross in the run.
+		Db.GlobalHuntingSettings.SpawnAreaWidth = Db.GlobalHuntingSettings.SpawnAreaHeight = 1e6f;
+		Db.HuntingSpawningSettings[0] = {"Bench", 15, 15, 30, 1e6f, 1e6f, 1e6f, 1e6f};
+		Db.HuntingSpawningSettings[1] = Db.HuntingSpawningSettings[0];
+		// Hits count but never fell an animal, so the field stays full.
+		for (HuntingAnimalsRow& Animal : Db.HuntingAnimals)
+		{
+			Animal.Health = 1 << 30;
+		}
+		return Db;
+	}
+
+	// Keeps 20 projectiles flying: any that stopped is fired again from the hunter.
+	void KeepProjectilesFlying(HuntingSim& Sim, int32 Round)
+	{
+		int32 Active = Sim.GetActiveProjectileCount();
+		for (int32 I = 0; Active < 20; ++I, ++Active)
+		{
+			const float Angle = float(Round * 20 + I) * 0.31f;
+			Sim.FireProjectile(Sim.Hunter.X, Sim.Hunter.Y, std::cos(Angle) * 50.0f, std::sin(Angle) * 50.0f);
+		}
+	}
+
+	void BM_HuntingStepAgainstBarePass(benchmark::State& State)
+	{
+		const GameDB Db = MakeDb();
+		HuntingSimSettings Settings;
+		Settings.RandSeed = 9;
+		Settings.PrimaryAnimalType = 1;
+		Settings.RouteAnimalGroup = 1;
+		Settings.SecondaryAnimalSpawnRate = 1;
+		HuntingSim Sim(Db, nullptr, Settings);
+		for (int32 I = 0; I < 20; ++I)
+		{
+			Sim.AddTerrainCollider(float(I % 5) * 300.0f - 600.0f, float(I / 5) * 200.0f - 300.0f, 40.0f);
+		}
+		Sim.Step({});
+		Sim.Phases.Request(EMinigamePhase::Gameplay);
+		Sim.Step({});
+		SeedMinigameRand(9);
+		int32 Round = 0;
+		const auto Bare = [&Sim] {
+			const double Start = FClock::now();
+			float Sum = 0.0f;
+			for (int Step = 0; Step < Steps; ++Step)
+			{
+				for (HuntingAnimalGroup* Group : {&Sim.Primary, &Sim.Secondary})
+				{
+					for (HuntingAnimal& A : Group->Animals)
+					{
+						const float X = A.X + std::cos(A.Heading) * 0.01f;
+						const float Y = A.Y + std::sin(A.Heading) * 0.01f;
+						for (const HuntingTerrainCollider& C : Sim.TerrainColliders)
+						{
+							Sum += std::sqrt((X - C.X) * (X - C.X) + (Y - C.Y) * (Y - C.Y));
+						}
+					}
+				}
+				for (HuntingProjectile& P : Sim.Projectiles)
+				{
+					Sum += P.X + P.VX * MinigameStepSeconds;
+				}
+			}
+			benchmark::DoNotOptimize(Sum);
+			return FClock::now() - Start;
+		};
+		const auto Subject = [&] {
+			KeepProjectilesFlying(Sim, Round++);
+			const double Start = FClock::now();
+			for (int Step = 0; Step < Steps; ++Step)
+			{
+				Sim.Step({0.3f, 0.4f, false});
+			}
+			const double Seconds = FClock::now() - Start;
+			const int32 Roaming = Sim.Primary.AliveCount + Sim.Secondary.AliveCount;
+			return Roaming == 30 && Sim.TerrainColliders.size() == 20 ? Seconds : -1.0;
+		};
+		TrekwoodBench::FPairedMedians Times;
+		if (!TrekwoodBench::TimeInTurn(State, Bare, Subject, "the field lost its 30 animals", Times))
+		{
+			return;
+		}
+		HuntResult = {Times.Bare / Steps, Times.Subject / Steps, Times.Ratio};
+		State.counters["bare_us"] = HuntResult.BareSeconds * 1e6;
+		State.counters["step_us"] = HuntResult.StepSeconds * 1e6;
+		State.counters["ratio"] = HuntResult.Ratio;
+	}
+} // namespace
+
+BENCHMARK(BM_HuntingStepAgainstBarePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+int main(int Argc, char** Argv)
+{
+	benchmark::Initialize(&Argc, Argv);
+	if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	const double Share = HuntResult.StepSeconds / double(MinigameStepSeconds);
+	std::printf("HuntingSim step (30 animals, 20 projectiles, 20 colliders): %.2f us, bare pass %.2f us, ratio %.2f, "
+	            "%.3f %% of its 1/30 s (target < %.0f %%): %s\n",
+	            HuntResult.StepSeconds * 1e6, HuntResult.BareSeconds * 1e6, HuntResult.Ratio, Share * 100.0,
+	            TargetShare * 100.0, Share < TargetShare ? "within" : "OVER");
+	return 0;
+}

@@ -112,8 +112,12 @@ namespace aumbra::test
 			Scripted = MakeEngineObject<ScriptedDriver>();
 			AumbraHost Host;
 			Host.bOffline = bOffline;
-			Host.MakeDriver = [this](const DriverParameters&, const std::shared_ptr<OutputFormat>&) -> OutputDriverPtr
-			{ return bRefuseDriver ? nullptr : Scripted; };
+			Host.MakeDriver = [this](const DriverParameters&, const std::shared_ptr<OutputFormat>& Format) -> OutputDriverPtr
+			{
+				// A device driver sets the speaker layout when it opens its output; this one says stereo.
+				Format->Configure(LayoutStereo, 1);
+				return bRefuseDriver ? nullptr : Scripted;
+			};
 			Engine().SetHost(Host);
 		}
 

@@ -31,7 +31,14 @@ namespace aumbra
 		    , SmoothedCycle(Period)
 		{
 		}
-		~UpdateThread() override = default;
+		// The body uses this object's fields: it must have left them before they go.
+		~UpdateThread() override
+		{
+			while (IsRunning())
+			{
+				SleepMilliseconds(1);
+			}
+		}
 
 	protected:
 		void Run() override;

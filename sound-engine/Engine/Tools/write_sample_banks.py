@@ -126,7 +126,14 @@ def setup_bank(broken_curve):
                     point(0.1, 0.6), point(0.25, 0, K.ShapeSineSlowStart)]}},
             ],
             K.NotificationSetList: [
-                {K.Id: "notifications_music", K.Label: "Music", K.Type: K.TypeNotificationSet},
+                {K.Id: "notification_started", K.Type: K.NotificationDefinition,
+                 K.Settings: {K.NotificationEvent: K.NotificationStart}},
+                {K.Id: "notification_stopped", K.Type: K.NotificationDefinition,
+                 K.Settings: {K.NotificationEvent: K.NotificationStop}},
+                # The game hears when the demo's tone starts and stops.
+                {K.Id: "notifications_music", K.Label: "Music", K.Type: K.TypeNotificationSet,
+                 K.Settings: {K.NotificationDefinitions: [{K.Id: "notification_started"}, {K.Id: "notification_stopped"}],
+                              K.NotificationObjects: ["sound_tone"]}},
             ],
             K.EmitterTemplateList: [
                 {K.Id: "template_player", K.Label: "Player", K.Settings: {K.Bus: "bus_sfx"}},

@@ -396,7 +396,7 @@ namespace aumbra
 		// The batch's storage goes back to Commit, so a steady caller allocates no batches.
 		Batch->Commands.clear();
 		std::lock_guard<std::mutex> Lock(BatchMutex);
-		if (SpareBatches.size() < 4)
+		if (SpareBatches.size() < 64)
 		{
 			SpareBatches.push_back(std::move(Batch));
 		}
@@ -470,8 +470,12 @@ namespace aumbra
 		std::shared_ptr<ReportBatch> Arrived;
 		{
 			std::lock_guard<std::mutex> Lock(ReportMutex);
-			Arrived = std::move(PendingReports);
-			PendingReports = std::make_shared<ReportBatch>();
+			// Nothing arrived: the empty batch stays, so a commit without reports allocates nothing.
+			if (PendingReports && !PendingReports->empty())
+			{
+				Arrived = std::move(PendingReports);
+				PendingReports = std::make_shared<ReportBatch>();
+			}
 		}
 		if (Arrived)
 		{
@@ -490,7 +494,10 @@ namespace aumbra
 			}
 		}
 		std::lock_guard<std::mutex> Lock(ReportMutex);
-		ApplyReportRemovals();
+		if (Removals && !Removals->empty())
+		{
+			ApplyReportRemovals();
+		}
 	}
 
 	void AumbraEngine::ApplyReportRemovals()

@@ -38,19 +38,8 @@ namespace
 	{
 		FEngineRig()
 		{
-			aumbra::AumbraHost Host;
-			Host.bOffline = true;
-			Host.MakeDriver = [](const aumbra::DriverParameters& Parameters, const std::shared_ptr<aumbra::OutputFormat>& Format)
-			{
-				auto Unit = std::make_shared<aumbra::ManualPullUnit>();
-				aumbra::OutputPlatform Platform;
-				Platform.Session = std::make_shared<aumbra::LinuxAudioSession>();
-				Platform.Format = Format;
-				Platform.MakeUnit = [Unit] { return Unit; };
-				return aumbra::MainOutputDriver::Create(Parameters, Platform);
-			};
 			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
-			Engine.SetHost(Host);
+			Engine.SetHost(aumbra::MakeManualPullHost());
 			aumbra::AumbraCreationSettings Settings;
 			Settings.SetupBankPath = "setup.aumbrabnk";
 			Settings.MixingRate = 44100;

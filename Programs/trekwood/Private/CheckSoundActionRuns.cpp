@@ -101,19 +101,8 @@ namespace Trekwood
 			return false;
 		}
 		std::shared_ptr<aumbra::ManualPullUnit> Unit;
-		aumbra::AumbraHost Host;
-		Host.bOffline = true;
-		Host.MakeDriver = [&Unit](const aumbra::DriverParameters& Parameters, const std::shared_ptr<aumbra::OutputFormat>& Format)
-		{
-			Unit = std::make_shared<aumbra::ManualPullUnit>();
-			aumbra::OutputPlatform Platform;
-			Platform.Session = std::make_shared<aumbra::LinuxAudioSession>();
-			Platform.Format = Format;
-			Platform.MakeUnit = [Unit] { return Unit; };
-			return aumbra::MainOutputDriver::Create(Parameters, Platform);
-		};
 		aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
-		Engine.SetHost(Host);
+		Engine.SetHost(aumbra::MakeManualPullHost([&Unit](const std::shared_ptr<aumbra::ManualPullUnit>& Made) { Unit = Made; }));
 		auto Log = std::make_shared<FRunLog>();
 		aumbra::AumbraCreationSettings Settings;
 		Settings.SetupBankPath = Banks.front().c_str();

@@ -7,6 +7,7 @@
 #include "LogSink.h"
 #include "Names.h"
 #include "ObjectDatabase.h"
+#include "api/AumbraEngine.h"
 #include "platform/OutputDriver.h"
 
 #include <chrono>
@@ -143,12 +144,6 @@ namespace Trekwood
 			const FToneOptions Options = ParseTone(Args);
 			FEngineGlobals Globals;
 
-			auto Session = std::make_shared<aumbra::LinuxAudioSession>();
-			Session->SetHardwareSampleRate(Options.Rate);
-			if (Options.Channels == 6)
-			{
-				Session->ChangeRoute(aumbra::OutputPort::Hdmi, 6, 0);
-			}
 			std::shared_ptr<aumbra::WavFileUnit> File;
 			std::shared_ptr<aumbra::PulseAudioUnit> Pulse;
 			aumbra::OutputUnitPtr Unit;
@@ -164,16 +159,12 @@ namespace Trekwood
 			{
 				Unit = std::make_shared<aumbra::NullDeviceUnit>();
 			}
-			aumbra::OutputPlatform Platform;
-			Platform.Session = Session;
-			Platform.Format = std::make_shared<aumbra::OutputFormat>();
-			Platform.MakeUnit = [Unit] { return Unit; };
-
 			aumbra::DriverParameters Parameters;
 			Parameters.MixingRate = MixingRate;
 			Parameters.MixingRateAgain = MixingRate;
 			Parameters.FramesPerUpdate = FramesPerUpdate;
-			aumbra::OutputDriverPtr Driver = aumbra::MainOutputDriver::Create(Parameters, Platform);
+			aumbra::OutputDriverPtr Driver = aumbra::CreateDeviceDriver(Parameters, std::make_shared<aumbra::OutputFormat>(), Unit,
+			                                                            Options.Rate, Options.Channels);
 			if (!Driver)
 			{
 				if (File)

@@ -202,12 +202,6 @@ namespace Trekwood
 				Made.MakeDriver = [this, Options](const aumbra::DriverParameters& Parameters,
 				                                  const std::shared_ptr<aumbra::OutputFormat>& Format)
 				{
-					auto Session = std::make_shared<aumbra::LinuxAudioSession>();
-					Session->SetHardwareSampleRate(Options.Rate);
-					if (Options.Channels == 6)
-					{
-						Session->ChangeRoute(aumbra::OutputPort::Hdmi, 6, 0);
-					}
 					aumbra::OutputUnitPtr Unit;
 					if (!Options.OutFile.empty())
 					{
@@ -221,11 +215,7 @@ namespace Trekwood
 					{
 						Unit = std::make_shared<aumbra::NullDeviceUnit>();
 					}
-					aumbra::OutputPlatform Platform;
-					Platform.Session = Session;
-					Platform.Format = Format;
-					Platform.MakeUnit = [Unit] { return Unit; };
-					return aumbra::MainOutputDriver::Create(Parameters, Platform);
+					return aumbra::CreateDeviceDriver(Parameters, Format, Unit, Options.Rate, Options.Channels);
 				};
 				return Made;
 			}
@@ -260,18 +250,7 @@ namespace Trekwood
 		int CheckContent(const FRenderOptions& Options, const std::shared_ptr<FStderrLog>& Log)
 		{
 			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
-			aumbra::AumbraHost Host;
-			Host.bOffline = true;
-			Host.MakeDriver = [](const aumbra::DriverParameters& Parameters, const std::shared_ptr<aumbra::OutputFormat>& Format)
-			{
-				auto Unit = std::make_shared<aumbra::ManualPullUnit>();
-				aumbra::OutputPlatform Platform;
-				Platform.Session = std::make_shared<aumbra::LinuxAudioSession>();
-				Platform.Format = Format;
-				Platform.MakeUnit = [Unit] { return Unit; };
-				return aumbra::MainOutputDriver::Create(Parameters, Platform);
-			};
-			Engine.SetHost(Host);
+			Engine.SetHost(aumbra::MakeManualPullHost());
 			uint64_t Root = 0;
 			if (StartEngine(Options, Log, Root) != 0)
 			{

@@ -29,21 +29,8 @@ protected:
 		aumbra::GetAumbraEngine().ResetForTests();
 		FPaths::SetProjectContentDir(FString(TREKWOOD_SOURCE_DIR) + "/Content/");
 		FCommandLine::Set("");
-		aumbra::AumbraHost Host;
-		Host.bOffline = true;
-		Host.MakeDriver = [this](const aumbra::DriverParameters& Parameters,
-		                         const std::shared_ptr<aumbra::OutputFormat>& Format)
-		{
-			auto Session = std::make_shared<aumbra::LinuxAudioSession>();
-			Session->SetHardwareSampleRate(Parameters.MixingRate);
-			Unit = std::make_shared<aumbra::ManualPullUnit>();
-			aumbra::OutputPlatform Platform;
-			Platform.Session = Session;
-			Platform.Format = Format;
-			Platform.MakeUnit = [this] { return Unit; };
-			return aumbra::MainOutputDriver::Create(Parameters, Platform);
-		};
-		aumbra::GetAumbraEngine().SetHost(Host);
+		aumbra::GetAumbraEngine().SetHost(
+		    aumbra::MakeManualPullHost([this](const std::shared_ptr<aumbra::ManualPullUnit>& Made) { Unit = Made; }));
 	}
 
 	void TearDown() override

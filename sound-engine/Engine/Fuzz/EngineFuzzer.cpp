@@ -83,18 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
 	AumbraEngine& Engine = GetAumbraEngine();
 	Engine.ResetForTests();
-	AumbraHost Host;
-	Host.bOffline = true;
-	Host.MakeDriver = [](const DriverParameters& Parameters, const std::shared_ptr<OutputFormat>& Format)
-	{
-		auto Unit = std::make_shared<ManualPullUnit>();
-		OutputPlatform Platform;
-		Platform.Session = std::make_shared<LinuxAudioSession>();
-		Platform.Format = Format;
-		Platform.MakeUnit = [Unit] { return Unit; };
-		return MainOutputDriver::Create(Parameters, Platform);
-	};
-	Engine.SetHost(Host);
+	Engine.SetHost(MakeManualPullHost());
 	AumbraCreationSettings Settings;
 	Settings.SetupBankPath = "setup.aumbrabnk";
 	Settings.MixingRate = 44100;

@@ -90,20 +90,7 @@ namespace aumbra::test
 		// Offline over a manual-pull output at the mixing rate.
 		void UseManualPull(uint32_t DeviceRate = 44100)
 		{
-			AumbraHost Host;
-			Host.bOffline = true;
-			Host.MakeDriver = [this, DeviceRate](const DriverParameters& Parameters, const std::shared_ptr<OutputFormat>& Format)
-			{
-				auto Session = std::make_shared<LinuxAudioSession>();
-				Session->SetHardwareSampleRate(DeviceRate);
-				Unit = std::make_shared<ManualPullUnit>();
-				OutputPlatform Platform;
-				Platform.Session = Session;
-				Platform.Format = Format;
-				Platform.MakeUnit = [this] { return Unit; };
-				return MainOutputDriver::Create(Parameters, Platform);
-			};
-			Engine().SetHost(Host);
+			Engine().SetHost(MakeManualPullHost([this](const std::shared_ptr<ManualPullUnit>& Made) { Unit = Made; }, DeviceRate));
 		}
 
 		// A scripted driver, offline unless told otherwise.

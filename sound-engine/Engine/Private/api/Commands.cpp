@@ -341,18 +341,28 @@ namespace aumbra
 		return Driver ? Driver->SetAlternateSessionCategory(bAlternate) : EngineResult::NoDriver;
 	}
 
+	namespace
+	{
+		// The named action's description and a new action of it; the failure code of the start bodies otherwise.
+		Result MakeAction(const char* ActionName, uint64_t InstanceId, ObjectDescriptionPtr& OutDescription, ActionPtr& Out)
+		{
+			OutDescription = GObjectDatabase ? GObjectDatabase.Get()->GetActionDescription(HashName(ActionName)) : nullptr;
+			if (!OutDescription)
+			{
+				return EngineResult::NoActionDescription;
+			}
+			Out = Action::Create(OutDescription, InstanceId);
+			return Out ? 0 : EngineResult::ActionNotMade;
+		}
+	} // namespace
+
 	Result AumbraEngine::StartActionNow(uint64_t InstanceId, const char* ActionName, uint64_t EmitterId)
 	{
-		const ObjectDescriptionPtr Description =
-		    GObjectDatabase ? GObjectDatabase.Get()->GetActionDescription(HashName(ActionName)) : nullptr;
-		if (!Description)
+		ObjectDescriptionPtr Description;
+		ActionPtr Made;
+		if (const Result Failed = MakeAction(ActionName, InstanceId, Description, Made); Failed != 0)
 		{
-			return EngineResult::NoActionDescription;
-		}
-		const ActionPtr Made = Action::Create(Description, InstanceId);
-		if (!Made)
-		{
-			return EngineResult::ActionNotMade;
+			return Failed;
 		}
 		for (const auto& [Id, Scene] : Scenes)
 		{
@@ -369,16 +379,11 @@ namespace aumbra
 	Result AumbraEngine::StartActionAtPositionNow(uint64_t InstanceId, const char* ActionName, uint64_t SceneId,
 	                                              float X, float Y, float Z)
 	{
-		const ObjectDescriptionPtr Description =
-		    GObjectDatabase ? GObjectDatabase.Get()->GetActionDescription(HashName(ActionName)) : nullptr;
-		if (!Description)
+		ObjectDescriptionPtr Description;
+		ActionPtr Made;
+		if (const Result Failed = MakeAction(ActionName, InstanceId, Description, Made); Failed != 0)
 		{
-			return EngineResult::NoActionDescription;
-		}
-		const ActionPtr Made = Action::Create(Description, InstanceId);
-		if (!Made)
-		{
-			return EngineResult::ActionNotMade;
+			return Failed;
 		}
 		const EmitterPtr Transient = CreateEmitterNow(uint32_t(EmitterKind::Transient), NewInstanceId(), nullptr,
 		                                              SceneId, nullptr);
@@ -395,24 +400,16 @@ namespace aumbra
 	                                           uint64_t TrackId)
 	{
 		TrackedActionRegistry* Registry = GTrackedActionRegistry.Get();
-		const ObjectDescriptionPtr Description =
-		    GObjectDatabase ? GObjectDatabase.Get()->GetActionDescription(HashName(ActionName)) : nullptr;
-		if (!Description)
+		ObjectDescriptionPtr Description;
+		ActionPtr Made;
+		if (const Result Failed = MakeAction(ActionName, InstanceId, Description, Made); Failed != 0)
 		{
+			// The id reserved at the call goes again.
 			if (Registry)
 			{
 				Registry->Release(TrackId);
 			}
-			return EngineResult::NoActionDescription;
-		}
-		const ActionPtr Made = Action::Create(Description, InstanceId);
-		if (!Made)
-		{
-			if (Registry)
-			{
-				Registry->Release(TrackId);
-			}
-			return EngineResult::ActionNotMade;
+			return Failed;
 		}
 		for (const auto& [Id, Scene] : Scenes)
 		{

@@ -243,13 +243,39 @@ namespace aumbra
 			return Host.MakeDriver(Parameters, EngineFormat());
 		}
 		// Real time without a device of its own: the null device paces the output like a sound card.
+		return CreateDeviceDriver(Parameters, EngineFormat(), std::make_shared<NullDeviceUnit>());
+	}
+
+	OutputDriverPtr CreateDeviceDriver(const DriverParameters& Parameters, const std::shared_ptr<OutputFormat>& Format,
+	                                   OutputUnitPtr Unit, uint32_t DeviceRate, uint32_t Channels)
+	{
 		auto Session = std::make_shared<LinuxAudioSession>();
-		Session->SetHardwareSampleRate(Parameters.MixingRate);
+		Session->SetHardwareSampleRate(DeviceRate != 0 ? DeviceRate : Parameters.MixingRate);
+		if (Channels == 6)
+		{
+			Session->ChangeRoute(OutputPort::Hdmi, 6, 0);
+		}
 		OutputPlatform Platform;
 		Platform.Session = Session;
-		Platform.Format = EngineFormat();
-		Platform.MakeUnit = [] { return std::make_shared<NullDeviceUnit>(); };
+		Platform.Format = Format;
+		Platform.MakeUnit = [Unit] { return Unit; };
 		return MainOutputDriver::Create(Parameters, Platform);
+	}
+
+	AumbraHost MakeManualPullHost(std::function<void(const std::shared_ptr<ManualPullUnit>&)> OnUnit, uint32_t DeviceRate)
+	{
+		AumbraHost Host;
+		Host.bOffline = true;
+		Host.MakeDriver = [OnUnit, DeviceRate](const DriverParameters& Parameters, const std::shared_ptr<OutputFormat>& Format)
+		{
+			auto Unit = std::make_shared<ManualPullUnit>();
+			if (OnUnit)
+			{
+				OnUnit(Unit);
+			}
+			return CreateDeviceDriver(Parameters, Format, Unit, DeviceRate);
+		};
+		return Host;
 	}
 
 	Result AumbraEngine::Initialize(const AumbraCreationSettings& Settings)

@@ -318,4 +318,12 @@ namespace aumbra
 
 	// The process's engine, made on the first call and never destroyed.
 	AumbraEngine& GetAumbraEngine();
+
+	// A main output driver over a Linux session at the device rate (the mixing rate for 0; a 5.1 route for six
+	// channels) and the unit; none when it does not initialise.
+	OutputDriverPtr CreateDeviceDriver(const DriverParameters& Parameters, const std::shared_ptr<OutputFormat>& Format,
+	                                   OutputUnitPtr Unit, uint32_t DeviceRate = 0, uint32_t Channels = 2);
+	// An offline host over a manual-pull unit at the device rate, made anew with every driver; OnUnit hears of each.
+	AumbraHost MakeManualPullHost(std::function<void(const std::shared_ptr<ManualPullUnit>&)> OnUnit = {},
+	                              uint32_t DeviceRate = 0);
 } // namespace aumbra

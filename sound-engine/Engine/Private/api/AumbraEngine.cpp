@@ -18,14 +18,6 @@ namespace aumbra
 		return *Engine;
 	}
 
-	template <typename RecordType>
-	Result AumbraEngine::Queue(RecordType&& Record)
-	{
-		PendingBatch->Commands.emplace_back(std::in_place_type<std::decay_t<RecordType>>,
-		                                    std::forward<RecordType>(Record));
-		return 0;
-	}
-
 	namespace
 	{
 		std::string TextOrEmpty(const char* Text)

@@ -316,6 +316,14 @@ namespace aumbra
 		bool bOfflineRun = false;
 	};
 
+	template <typename RecordType>
+	Result AumbraEngine::Queue(RecordType&& Record)
+	{
+		PendingBatch->Commands.emplace_back(std::in_place_type<std::decay_t<RecordType>>,
+		                                    std::forward<RecordType>(Record));
+		return 0;
+	}
+
 	// The process's engine, made on the first call and never destroyed.
 	AumbraEngine& GetAumbraEngine();
 

@@ -31,6 +31,7 @@ namespace Trekwood
 			{"event scripts", &CheckEventScripts},
 			{"sound banks", &CheckSoundBanks},
 			{"sound actions", &CheckSoundActions},
+			{"sound action runs", &CheckSoundActionRuns},
 			{"string tables", &CheckStringTables},
 			{"step-tracker database", &CheckStepTracker},
 			{"widget fixtures", &CheckWidgetFixtures},

@@ -47,6 +47,12 @@ namespace Trekwood
 
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
 	bool CheckSoundBanks(FCheckContext& Context, std::string& Error);
+	// The content's sound bank folder, and its bank files: the setup bank first, then the others by name; false when
+	// the setup bank is missing.
+	std::string SoundBankFolder(const FCheckContext& Context);
+	bool ListSoundBankFiles(const std::string& Folder, std::vector<std::string>& Banks, std::string& Error);
+	// Starts every action of the banks once in an offline engine and renders a second (CheckSoundActionRuns.cpp).
+	bool CheckSoundActionRuns(FCheckContext& Context, std::string& Error);
 
 	// The game's sound actions: all there, GUID texts well formed and distinct, and, once the banks name actions by
 	// GUID, each in exactly one bank (CheckSoundActions.cpp).

@@ -70,17 +70,16 @@ namespace Trekwood
 		}
 	} // namespace
 
-	bool CheckSoundBanks(FCheckContext& Context, std::string& Error)
+	std::string SoundBankFolder(const FCheckContext& Context)
 	{
-		const std::filesystem::path Folder = std::filesystem::path(Context.ContentDir) / SoundContentSubDirectory;
-		std::error_code Ec;
-		if (!std::filesystem::is_directory(Folder, Ec))
-		{
-			std::printf("Sound banks: none (no %s folder)\n", SoundContentSubDirectory);
-			return true;
-		}
+		return (std::filesystem::path(Context.ContentDir) / SoundContentSubDirectory).string();
+	}
+
+	bool ListSoundBankFiles(const std::string& Folder, std::vector<std::string>& Banks, std::string& Error)
+	{
 		// The setup bank first, as the engine loads it, then the others by name.
-		std::vector<std::string> Banks;
+		std::error_code Ec;
+		Banks.clear();
 		for (const auto& Entry : std::filesystem::directory_iterator(Folder, Ec))
 		{
 			const std::string Name = Entry.path().filename().string();
@@ -90,12 +89,29 @@ namespace Trekwood
 			}
 		}
 		std::sort(Banks.begin(), Banks.end());
-		if (!std::filesystem::is_regular_file(Folder / SetupBankName, Ec))
+		if (!std::filesystem::is_regular_file(std::filesystem::path(Folder) / SetupBankName, Ec))
 		{
-			Error = "sound banks: " + std::string(SetupBankName) + " not found in " + Folder.string();
+			Error = "sound banks: " + std::string(SetupBankName) + " not found in " + Folder;
 			return false;
 		}
 		Banks.insert(Banks.begin(), SetupBankName);
+		return true;
+	}
+
+	bool CheckSoundBanks(FCheckContext& Context, std::string& Error)
+	{
+		const std::filesystem::path Folder = SoundBankFolder(Context);
+		std::error_code Ec;
+		if (!std::filesystem::is_directory(Folder, Ec))
+		{
+			std::printf("Sound banks: none (no %s folder)\n", SoundContentSubDirectory);
+			return true;
+		}
+		std::vector<std::string> Banks;
+		if (!ListSoundBankFiles(Folder.string(), Banks, Error))
+		{
+			return false;
+		}
 
 		auto Log = std::make_shared<FLogCollector>();
 		FSoundEngineScope Engine(Folder.string(), Log);

@@ -60,7 +60,14 @@ namespace Trekwood
 				throw FUsageError("option '--" + Name + "' needs a value that is not empty");
 			}
 			Options[Name] = *InlineValue;
+			Repeated[Name].push_back(*InlineValue);
 		}
+	}
+
+	std::vector<std::string> FParsedArgs::GetAll(const std::string& Name) const
+	{
+		const auto Found = Repeated.find(Name);
+		return Found == Repeated.end() ? std::vector<std::string>() : Found->second;
 	}
 
 	std::optional<std::string> FParsedArgs::Get(const std::string& Name) const

@@ -34,10 +34,13 @@ namespace Trekwood
 
 		bool Has(const std::string& Name) const { return Options.count(Name) != 0; }
 		std::optional<std::string> Get(const std::string& Name) const;
+		// Every value of an option given more than once, in order (Get answers the last).
+		std::vector<std::string> GetAll(const std::string& Name) const;
 		const std::vector<std::string>& Positional() const { return Positionals; }
 
 	private:
 		std::map<std::string, std::string> Options;
+		std::map<std::string, std::vector<std::string>> Repeated;
 		std::vector<std::string> Positionals;
 	};
 

@@ -7,6 +7,7 @@
 #include "LogSink.h"
 #include "Names.h"
 #include "ObjectDatabase.h"
+#include "api/AumbraEngine.h"
 #include "platform/OutputDriver.h"
 
 #include <chrono>
@@ -35,31 +36,6 @@ namespace Trekwood
 			std::string Device;
 		};
 
-		double ParseNumber(const FParsedArgs& Args, const char* Name, double Default, double Low, double High)
-		{
-			const std::optional<std::string> Text = Args.Get(Name);
-			if (!Text)
-			{
-				return Default;
-			}
-			size_t Used = 0;
-			double Value = 0.0;
-			try
-			{
-				Value = std::stod(*Text, &Used);
-			}
-			catch (const std::exception&)
-			{
-				Used = 0;
-			}
-			if (Used == 0 || Used != Text->size() || !std::isfinite(Value) || Value < Low || Value > High)
-			{
-				throw FUsageError("--" + std::string(Name) + " must be a number from " + std::to_string(int64_t(Low)) +
-				                  " to " + std::to_string(int64_t(High)) + ", not '" + *Text + "'");
-			}
-			return Value;
-		}
-
 		FToneOptions ParseTone(const FParsedArgs& Args)
 		{
 			if (Args.Positional().size() > 1)
@@ -67,16 +43,16 @@ namespace Trekwood
 				throw FUsageError("tone takes no argument '" + Args.Positional()[1] + "'");
 			}
 			FToneOptions Options;
-			Options.Seconds = ParseNumber(Args, "seconds", 1.0, 0.0, 3600.0);
-			Options.Frequency = ParseNumber(Args, "frequency", 1000.0, 1.0, 22050.0);
+			Options.Seconds = ParseSoundNumber(Args, "seconds", 1.0, 0.0, 3600.0);
+			Options.Frequency = ParseSoundNumber(Args, "frequency", 1000.0, 1.0, 22050.0);
 			// The output never runs below the mixing rate, so neither does the device it stands for.
-			const double Rate = ParseNumber(Args, "rate", MixingRate, MixingRate, 192000.0);
+			const double Rate = ParseSoundNumber(Args, "rate", MixingRate, MixingRate, 192000.0);
 			if (Rate != std::floor(Rate))
 			{
 				throw FUsageError("--rate must be a whole number of hertz");
 			}
 			Options.Rate = uint32_t(Rate);
-			const double Channels = ParseNumber(Args, "channels", 2.0, 1.0, 8.0);
+			const double Channels = ParseSoundNumber(Args, "channels", 2.0, 1.0, 8.0);
 			if (Channels != 2.0 && Channels != 6.0)
 			{
 				throw FUsageError("--channels must be 2 or 6");
@@ -168,12 +144,6 @@ namespace Trekwood
 			const FToneOptions Options = ParseTone(Args);
 			FEngineGlobals Globals;
 
-			auto Session = std::make_shared<aumbra::LinuxAudioSession>();
-			Session->SetHardwareSampleRate(Options.Rate);
-			if (Options.Channels == 6)
-			{
-				Session->ChangeRoute(aumbra::OutputPort::Hdmi, 6, 0);
-			}
 			std::shared_ptr<aumbra::WavFileUnit> File;
 			std::shared_ptr<aumbra::PulseAudioUnit> Pulse;
 			aumbra::OutputUnitPtr Unit;
@@ -189,16 +159,12 @@ namespace Trekwood
 			{
 				Unit = std::make_shared<aumbra::NullDeviceUnit>();
 			}
-			aumbra::OutputPlatform Platform;
-			Platform.Session = Session;
-			Platform.Format = std::make_shared<aumbra::OutputFormat>();
-			Platform.MakeUnit = [Unit] { return Unit; };
-
 			aumbra::DriverParameters Parameters;
 			Parameters.MixingRate = MixingRate;
 			Parameters.MixingRateAgain = MixingRate;
 			Parameters.FramesPerUpdate = FramesPerUpdate;
-			aumbra::OutputDriverPtr Driver = aumbra::MainOutputDriver::Create(Parameters, Platform);
+			aumbra::OutputDriverPtr Driver = aumbra::CreateDeviceDriver(Parameters, std::make_shared<aumbra::OutputFormat>(), Unit,
+			                                                            Options.Rate, Options.Channels);
 			if (!Driver)
 			{
 				if (File)
@@ -300,6 +266,8 @@ namespace Trekwood
 		const FSoundCommand SoundCommands[] = {
 		    {"tone", "a sine through the queued output to a WAV file (--out) or a device (--device null|pulse)",
 		     &RunTone},
+		    {"render", "banks' actions through the engine to a WAV file (offline) or a device (real time)",
+		     &RunSoundRender},
 		};
 
 		void PrintSoundHelp()
@@ -311,10 +279,40 @@ namespace Trekwood
 			}
 			std::printf("\ntone options: [--seconds N] [--frequency HZ] [--rate HZ] [--channels 2|6]\n"
 			            "              (--out FILE.wav | --device null|pulse)\n"
-			            "Exit codes: 0 done, 1 the device did not open, 2 bad usage, 3 the file cannot be written,\n"
-			            "4 the device stopped taking audio.\n");
+			            "\nrender options: --bank FILE... [--action NAME[@SECONDS]]... [--set VAR=VALUE@SECONDS]...\n"
+			            "              [--switch SWITCH=VALUE@SECONDS]... [--seconds N] [--rate HZ] [--channels 2|6]\n"
+			            "              [--seed N] (--out FILE.wav | --device null|pulse)\n"
+			            "  The banks' folder's setup.aumbrabnk loads first. A call takes effect in the first block at or\n"
+			            "  after its time; with --out the file holds exactly seconds x rate frames and repeats exactly.\n"
+			            "Exit codes: 0 done, 1 the device did not open, 2 bad usage (also an unknown action, variable or\n"
+			            "switch), 3 a bank does not load or the file cannot be written, 4 the device stopped taking audio.\n");
 		}
 	} // namespace
+
+	double ParseSoundNumber(const FParsedArgs& Args, const char* Name, double Default, double Low, double High)
+	{
+		const std::optional<std::string> Text = Args.Get(Name);
+		if (!Text)
+		{
+			return Default;
+		}
+		size_t Used = 0;
+		double Value = 0.0;
+		try
+		{
+			Value = std::stod(*Text, &Used);
+		}
+		catch (const std::exception&)
+		{
+			Used = 0;
+		}
+		if (Used == 0 || Used != Text->size() || !std::isfinite(Value) || Value < Low || Value > High)
+		{
+			throw FUsageError("--" + std::string(Name) + " must be a number from " + std::to_string(int64_t(Low)) +
+			                  " to " + std::to_string(int64_t(High)) + ", not '" + *Text + "'");
+		}
+		return Value;
+	}
 
 	int RunSound(const FParsedArgs& Args)
 	{
@@ -325,7 +323,7 @@ namespace Trekwood
 		}
 		if (Args.Positional().empty())
 		{
-			throw FUsageError("needs a sub-command (tone)");
+			throw FUsageError("needs a sub-command (tone, render)");
 		}
 		for (const FSoundCommand& Command : SoundCommands)
 		{

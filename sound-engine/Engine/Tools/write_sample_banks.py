@@ -4,15 +4,17 @@
 Member names and the enumerated values the engine reads come from the bank key table (BankKeys.txt), so the banks
 use exactly the texts whose hashes the engine looks for.
 
-    write_sample_banks.py [FOLDER]            write setup.aumbrabnk and footsteps.aumbrabnk into FOLDER
-                                              (default: the checkout's Content/aumbra)
+    write_sample_banks.py [FOLDER]            write setup.aumbrabnk, footsteps.aumbrabnk, demo.aumbrabnk and the
+                                              demo's tone into FOLDER (default: the checkout's Content/aumbra)
     write_sample_banks.py --check [FOLDER]    exit 1 when the banks in FOLDER differ from what would be written
     write_sample_banks.py --broken-curve DIR  write the banks with one curve point of an unknown shape, for the
                                               content check's own test
 """
 
 import json
+import math
 import os
+import struct
 import sys
 
 import bank_keys
@@ -68,6 +70,9 @@ def setup_bank(broken_curve):
                          K.SlewMode: K.SlewTimeMode, K.SlewRise: 0.5, K.SlewFall: 0.5}}]}},
                 {K.Id: "bus_ambience", K.Label: "Ambience", K.Type: K.Bus, K.Parent: "bus_master",
                  K.Settings: {K.PropertyGain: -6, K.Send: "reverb_forest"}},
+                # The demo's plain lane into the master: 0 dB, no effects, no compressor.
+                {K.Id: "bus_tone", K.Label: "Tone", K.Type: K.Bus, K.Parent: "bus_master",
+                 K.Settings: {K.PropertyGain: 0}},
             ],
             K.OutputList: [
                 {K.Id: "output_main", K.Label: "Main output", K.Type: K.OutputList,
@@ -121,7 +126,14 @@ def setup_bank(broken_curve):
                     point(0.1, 0.6), point(0.25, 0, K.ShapeSineSlowStart)]}},
             ],
             K.NotificationSetList: [
-                {K.Id: "notifications_music", K.Label: "Music", K.Type: K.TypeNotificationSet},
+                {K.Id: "notification_started", K.Type: K.NotificationDefinition,
+                 K.Settings: {K.NotificationEvent: K.NotificationStart}},
+                {K.Id: "notification_stopped", K.Type: K.NotificationDefinition,
+                 K.Settings: {K.NotificationEvent: K.NotificationStop}},
+                # The game hears when the demo's tone starts and stops.
+                {K.Id: "notifications_music", K.Label: "Music", K.Type: K.TypeNotificationSet,
+                 K.Settings: {K.NotificationDefinitions: [{K.Id: "notification_started"}, {K.Id: "notification_stopped"}],
+                              K.NotificationObjects: ["sound_tone"]}},
             ],
             K.EmitterTemplateList: [
                 {K.Id: "template_player", K.Label: "Player", K.Settings: {K.Bus: "bus_sfx"}},
@@ -130,10 +142,10 @@ def setup_bank(broken_curve):
     ]
 
 
-def media(name, frames):
+def media(name, frames, rate=22050):
     return {K.Id: "media_" + name, K.Label: name, K.Type: K.TypeFile,
             K.Param: {K.Path: "media/%s.wav" % name, K.Codec: K.CodecPcmWave,
-                      K.Param: {K.Channels: 1, K.SamplingRate: 22050, K.TotalSamples: frames}}}
+                      K.Param: {K.Channels: 1, K.SamplingRate: rate, K.TotalSamples: frames, K.SampleBits: 16}}}
 
 
 def footsteps_bank():
@@ -142,9 +154,9 @@ def footsteps_bank():
         {
             K.MediaList: [media("step_grass", 2205), media("step_snow", 2646)],
             K.SoundObjectList: [
-                {K.Id: "sound_step_grass", K.Label: "Step on grass", K.Type: K.TypeSound, K.Bus: "bus_sfx",
+                {K.Id: "sound_step_grass", K.Label: "Step on grass", K.Type: K.TypeSound,
                  K.Source: {K.Id: "media_step_grass"},
-                 K.Settings: {K.PropertyGain: per_platform(-3, -4), K.GainRandomMin: -2, K.GainRandomMax: 0,
+                 K.Settings: {K.Bus: "bus_sfx", K.PropertyGain: per_platform(-3, -4), K.GainRandomMin: -2, K.GainRandomMax: 0,
                               K.PitchRandomMin: -50, K.PitchRandomMax: 50,
                               K.Modifiers: [
                                   # Faster steps sound brighter and higher.
@@ -154,25 +166,69 @@ def footsteps_bank():
                                   {K.Id: "grass_pitch_by_speed", K.Settings: {
                                       K.Property: K.PropertyPitch, K.Variable: "var_walk_speed", K.RatioFlag: 1,
                                       K.RatioReference: 4, K.SlewMode: K.NoValue}}]}},
-                {K.Id: "sound_step_snow", K.Label: "Step on snow", K.Type: K.TypeSound, K.Bus: "bus_sfx",
+                {K.Id: "sound_step_snow", K.Label: "Step on snow", K.Type: K.TypeSound,
                  K.Source: {K.Id: "media_step_snow"},
-                 K.Settings: {K.PropertyGain: -2, K.PropertyLowPass: 10, K.Modulators: [
+                 K.Settings: {K.Bus: "bus_sfx", K.PropertyGain: -2, K.PropertyLowPass: 10, K.Modulators: [
                      {K.Settings: {K.ModulatorId: "envelope_step", K.Property: K.PropertyGain,
                                    K.ModulatorLow: 0, K.ModulatorHigh: 1}}]}},
-                {K.Id: "switch_footstep", K.Label: "Footstep", K.Type: K.TypeSwitchContainer, K.Bus: "bus_sfx",
-                 K.Settings: {K.Switch: "switch_ground"},
+                {K.Id: "switch_footstep", K.Label: "Footstep", K.Type: K.TypeSwitchContainer,
+                 K.Settings: {K.Bus: "bus_sfx", K.Switch: "switch_ground"},
                  K.Children: [{K.Id: "sound_step_grass", K.States: ["state_grass"]},
                               {K.Id: "sound_step_snow", K.States: ["state_snow"]}]},
-                {K.Id: "sound_step_debug", K.Label: "Debug click", K.Type: K.TypeSound, K.Bus: "bus_sfx",
-                 K.Included: per_platform(1, 0), K.Source: {K.Id: "media_step_grass"}},
+                {K.Id: "sound_step_debug", K.Label: "Debug click", K.Type: K.TypeSound,
+                 K.Included: per_platform(1, 0), K.Source: {K.Id: "media_step_grass"},
+                 K.Settings: {K.Bus: "bus_sfx"}},
             ],
             K.ActionList: [
-                {K.Id: "play_footstep", K.Label: "Play_Footstep", K.Type: "action", K.ActionEntries: [
+                {K.Id: "play_footstep", K.Label: "Play_Footstep", K.Type: K.TypeAction, K.ActionEntries: [
                     {K.Id: "play_footstep_1", K.EntryKind: K.EntryPlay,
                      K.Param: {K.EntryTarget: "switch_footstep", K.EntryDelay: 0, K.EntryProbability: 100}}]},
-                {K.Id: "stop_footstep", K.Label: "Stop_Footstep", K.Type: "action", K.ActionEntries: [
+                {K.Id: "stop_footstep", K.Label: "Stop_Footstep", K.Type: K.TypeAction, K.ActionEntries: [
                     {K.Id: "stop_footstep_1", K.EntryKind: K.EntryStop,
                      K.Param: {K.EntryTarget: "switch_footstep", K.EntryScope: K.ScopeThisEmitter}}]},
+            ],
+        },
+    ]
+
+
+TONE_RATE = 44100
+
+
+def tone_wav():
+    """One second of a 440 Hz cosine at half scale, mono 16-bit: the first sample is 16384, exactly 0.5."""
+    samples = [int(round(16384 * math.cos(2 * math.pi * 440 * n / TONE_RATE))) for n in range(TONE_RATE)]
+    data = struct.pack("<%dh" % len(samples), *samples)
+    return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE" +
+            b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, TONE_RATE, TONE_RATE * 2, 2, 16) +
+            b"data" + struct.pack("<I", len(data)) + data)
+
+
+def demo_bank():
+    def action(name, *entries):
+        return {K.Id: name, K.Label: name, K.Type: K.TypeAction,
+                K.ActionEntries: [dict(entry, **{K.Id: "%s_%d" % (name, index + 1)})
+                                  for index, entry in enumerate(entries)]}
+
+    def entry(kind, **settings):
+        return {K.EntryKind: kind, K.Param: settings}
+
+    return [
+        header("Demo", "demo", 5, K.BankKindPreload),
+        {
+            K.MediaList: [media("tone_a440", TONE_RATE, TONE_RATE)],
+            K.SoundObjectList: [
+                {K.Id: "sound_tone", K.Label: "Tone A440", K.Type: K.TypeSound,
+                 K.Source: {K.Id: "media_tone_a440"}, K.Settings: {K.Bus: "bus_tone", K.PropertyGain: 0}},
+            ],
+            K.ActionList: [
+                action("play_tone", entry(K.EntryPlay, **{K.EntryTarget: "sound_tone"})),
+                action("play_tone_delayed", entry(K.EntryPlay, **{K.EntryTarget: "sound_tone", K.EntryDelay: 0.25})),
+                action("stop_tone", entry(K.EntryStop, **{K.EntryTarget: "sound_tone", K.EntryScope: K.ScopeThisEmitter,
+                                                          K.EntryFadeLength: 0.1})),
+                action("play_tone_tracked", entry(K.EntryTrackedPlay, **{
+                    K.EntryTarget: "sound_tone", K.EntryExpiry: 2.5, K.EntryFadeLength: 0.1})),
+                action("pause_tone_bus", entry(K.EntryPauseBus, **{K.Bus: "bus_tone", K.EntryFadeLength: 0.1})),
+                action("resume_tone_bus", entry(K.EntryResumeBus, **{K.Bus: "bus_tone", K.EntryFadeLength: 0.1})),
             ],
         },
     ]
@@ -183,7 +239,12 @@ def render(bank):
 
 
 def banks(broken_curve=False):
-    return {"setup.aumbrabnk": render(setup_bank(broken_curve)), "footsteps.aumbrabnk": render(footsteps_bank())}
+    return {"setup.aumbrabnk": render(setup_bank(broken_curve)), "footsteps.aumbrabnk": render(footsteps_bank()),
+            "demo.aumbrabnk": render(demo_bank())}
+
+
+def media_files():
+    return {os.path.join("media", "tone_a440.wav"): tone_wav()}
 
 
 def main(arguments):
@@ -193,6 +254,10 @@ def main(arguments):
         for name, text in banks().items():
             path = os.path.join(folder, name)
             if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
+                stale.append(path)
+        for name, data in media_files().items():
+            path = os.path.join(folder, name)
+            if not os.path.exists(path) or open(path, "rb").read() != data:
                 stale.append(path)
         for path in stale:
             print("%s differs from what %s writes" % (path, os.path.basename(__file__)), file=sys.stderr)
@@ -208,6 +273,10 @@ def main(arguments):
     for name, text in banks(broken).items():
         with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
             out.write(text)
+    os.makedirs(os.path.join(folder, "media"), exist_ok=True)
+    for name, data in media_files().items():
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(data)
     return 0
 
 

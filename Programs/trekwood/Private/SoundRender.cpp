@@ -1,0 +1,460 @@
+// `trekwood sound render`: banks' actions through the whole engine, to a WAV file (offline, faster than real time,
+// exactly seconds x rate frames, the same bytes on every run) or to a device in real time. The banks' folder's
+// setup.aumbrabnk loads first, as the game's bridge loads it; actions, variables and switches are given times.
+
+#include "Sound.h"
+
+#include "Clock.h"
+#include "Globals.h"
+#include "LogSink.h"
+#include "Names.h"
+#include "ObjectDatabase.h"
+#include "api/AumbraEngine.h"
+#include "platform/AudioSession.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Trekwood
+{
+	namespace
+	{
+		constexpr uint32_t MixingRate = 44100;
+		constexpr const char* SetupBank = "setup.aumbrabnk";
+
+		enum class ECallKind
+		{
+			Action,
+			Variable,
+			Switch,
+		};
+
+		struct FTimedCall
+		{
+			ECallKind Kind = ECallKind::Action;
+			double Seconds = 0.0;
+			std::string Name;
+			std::string Text;
+			float Value = 0.0f;
+		};
+
+		struct FRenderOptions
+		{
+			std::string Folder;
+			std::vector<std::string> Banks;
+			std::vector<FTimedCall> Calls;
+			double Seconds = 1.0;
+			uint32_t Rate = MixingRate;
+			uint32_t Channels = 2;
+			uint32_t Seed = 1;
+			std::string OutFile;
+			std::string Device;
+		};
+
+		// "TEXT@SECONDS": the seconds, 0 without an "@".
+		double SplitTime(std::string& Text, const char* Option)
+		{
+			const size_t At = Text.rfind('@');
+			if (At == std::string::npos)
+			{
+				return 0.0;
+			}
+			double Seconds = 0.0;
+			if (!ParseWholeText(std::string_view(Text).substr(At + 1), Seconds) || !(Seconds >= 0.0) || Seconds > 3600.0)
+			{
+				throw FUsageError("--" + std::string(Option) + " '" + Text + "': the time after @ must be seconds from 0 to 3600");
+			}
+			Text.resize(At);
+			return Seconds;
+		}
+
+		// "NAME=VALUE": both parts, neither empty.
+		std::pair<std::string, std::string> SplitAssignment(const std::string& Text, const char* Option)
+		{
+			const size_t Eq = Text.find('=');
+			if (Eq == std::string::npos || Eq == 0 || Eq + 1 == Text.size())
+			{
+				throw FUsageError("--" + std::string(Option) + " takes NAME=VALUE@SECONDS, not '" + Text + "'");
+			}
+			return {Text.substr(0, Eq), Text.substr(Eq + 1)};
+		}
+
+		FRenderOptions ParseRender(const FParsedArgs& Args)
+		{
+			if (Args.Positional().size() > 1)
+			{
+				throw FUsageError("render takes no argument '" + Args.Positional()[1] + "'");
+			}
+			FRenderOptions Options;
+			for (const std::string& Bank : Args.GetAll("bank"))
+			{
+				const std::filesystem::path Path(Bank);
+				const std::string Folder = Path.parent_path().empty() ? "." : Path.parent_path().string();
+				if (!Options.Folder.empty() && Folder != Options.Folder)
+				{
+					throw FUsageError("every --bank must be in one folder (" + Options.Folder + ", not " + Folder + ")");
+				}
+				Options.Folder = Folder;
+				if (Path.filename() != SetupBank)
+				{
+					Options.Banks.push_back(Path.filename().string());
+				}
+			}
+			if (Options.Folder.empty())
+			{
+				throw FUsageError("render needs at least one --bank FILE");
+			}
+			for (std::string Text : Args.GetAll("action"))
+			{
+				FTimedCall Call;
+				Call.Seconds = SplitTime(Text, "action");
+				Call.Name = Text;
+				if (Call.Name.empty())
+				{
+					throw FUsageError("--action needs a name");
+				}
+				Options.Calls.push_back(Call);
+			}
+			for (std::string Text : Args.GetAll("set"))
+			{
+				FTimedCall Call;
+				Call.Kind = ECallKind::Variable;
+				Call.Seconds = SplitTime(Text, "set");
+				auto [Name, Value] = SplitAssignment(Text, "set");
+				Call.Name = Name;
+				if (!ParseWholeText(Value, Call.Value))
+				{
+					throw FUsageError("--set " + Name + ": '" + Value + "' is not a number");
+				}
+				Options.Calls.push_back(Call);
+			}
+			for (std::string Text : Args.GetAll("switch"))
+			{
+				FTimedCall Call;
+				Call.Kind = ECallKind::Switch;
+				Call.Seconds = SplitTime(Text, "switch");
+				std::tie(Call.Name, Call.Text) = SplitAssignment(Text, "switch");
+				Options.Calls.push_back(Call);
+			}
+			// Calls at one time keep the order they were given in.
+			std::stable_sort(Options.Calls.begin(), Options.Calls.end(),
+			                 [](const FTimedCall& A, const FTimedCall& B) { return A.Seconds < B.Seconds; });
+			Options.Seconds = ParseSoundNumber(Args, "seconds", 1.0, 0.0, 3600.0);
+			const double Rate = ParseSoundNumber(Args, "rate", MixingRate, 8000.0, 192000.0);
+			if (Rate != double(uint32_t(Rate)))
+			{
+				throw FUsageError("--rate must be a whole number of hertz");
+			}
+			Options.Rate = uint32_t(Rate);
+			const double Channels = ParseSoundNumber(Args, "channels", 2.0, 1.0, 8.0);
+			if (Channels != 2.0 && Channels != 6.0)
+			{
+				throw FUsageError("--channels must be 2 or 6");
+			}
+			Options.Channels = uint32_t(Channels);
+			const double Seed = ParseSoundNumber(Args, "seed", 1.0, 0.0, 4294967295.0);
+			if (Seed != double(uint32_t(Seed)))
+			{
+				throw FUsageError("--seed must be a whole number");
+			}
+			Options.Seed = uint32_t(Seed);
+			Options.OutFile = Args.Get("out").value_or("");
+			Options.Device = Args.Get("device").value_or("");
+			if (Options.OutFile.empty() == Options.Device.empty())
+			{
+				throw FUsageError("render needs exactly one of --out FILE.wav and --device null|pulse");
+			}
+			if (!Options.Device.empty() && Options.Device != "null" && Options.Device != "pulse")
+			{
+				throw FUsageError("--device must be null or pulse, not '" + Options.Device + "'");
+			}
+			return Options;
+		}
+
+		// The engine's messages, one line each on stderr.
+		class FStderrLog : public aumbra::LogCallback
+		{
+		public:
+			void Log(const char* Tag, uint32_t, const char* Message) override
+			{
+				std::fprintf(stderr, "trekwood: sound render: %s: %s\n", Tag, Message);
+			}
+		};
+
+		// The engine's output over the chosen unit: a WAV file pulled by hand, the null device or the sound server.
+		struct FRenderOutput
+		{
+			std::shared_ptr<aumbra::WavFileUnit> File;
+			std::shared_ptr<aumbra::PulseAudioUnit> Pulse;
+
+			aumbra::AumbraHost Host(const FRenderOptions& Options)
+			{
+				aumbra::AumbraHost Made;
+				Made.bOffline = !Options.OutFile.empty();
+				Made.Seed = Options.Seed;
+				Made.MakeDriver = [this, Options](const aumbra::DriverParameters& Parameters,
+				                                  const std::shared_ptr<aumbra::OutputFormat>& Format)
+				{
+					aumbra::OutputUnitPtr Unit;
+					if (!Options.OutFile.empty())
+					{
+						Unit = File = std::make_shared<aumbra::WavFileUnit>(Options.OutFile);
+					}
+					else if (Options.Device == "pulse")
+					{
+						Unit = Pulse = std::make_shared<aumbra::PulseAudioUnit>();
+					}
+					else
+					{
+						Unit = std::make_shared<aumbra::NullDeviceUnit>();
+					}
+					return aumbra::CreateDeviceDriver(Parameters, Format, Unit, Options.Rate, Options.Channels);
+				};
+				return Made;
+			}
+		};
+
+		// One engine over the folder with the setup bank, one scene and the banks queued and committed.
+		aumbra::Result StartEngine(const FRenderOptions& Options, const std::shared_ptr<FStderrLog>& Log,
+		                           uint64_t& OutRoot)
+		{
+			aumbra::AumbraCreationSettings Settings;
+			Settings.SetupBankPath = SetupBank;
+			Settings.MixingRate = MixingRate;
+			Settings.Log = Log;
+			Settings.FileSystem = std::make_shared<aumbra::PosixFileSystem>(Options.Folder);
+			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
+			if (const aumbra::Result Started = Engine.Initialize(Settings); Started != 0)
+			{
+				return Started;
+			}
+			uint64_t Scene = 0;
+			Engine.CreateScene(Scene, OutRoot);
+			for (const std::string& Bank : Options.Banks)
+			{
+				uint32_t Id = 0;
+				Engine.LoadBank(Id, Bank.c_str());
+			}
+			return Engine.Commit();
+		}
+
+		// Offline, before anything renders: every bank loads, and every name the calls give is in them. Exit 3 for
+		// a bank, a usage error for a name.
+		int CheckContent(const FRenderOptions& Options, const std::shared_ptr<FStderrLog>& Log)
+		{
+			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
+			Engine.SetHost(aumbra::MakeManualPullHost());
+			uint64_t Root = 0;
+			if (StartEngine(Options, Log, Root) != 0)
+			{
+				return Fail("sound render: the engine did not start");
+			}
+			Engine.Update();
+			std::string Problem;
+			int Code = 0;
+			std::vector<std::string> Loaded = {SetupBank};
+			Loaded.insert(Loaded.end(), Options.Banks.begin(), Options.Banks.end());
+			for (const std::string& Bank : Loaded)
+			{
+				if (const aumbra::Result Outcome = Engine.GetBankLoadResult(aumbra::HashName(Bank.c_str())); Outcome != 0)
+				{
+					char Text[32];
+					std::snprintf(Text, sizeof(Text), "0x%08x", Outcome);
+					Problem = "bank " + Options.Folder + "/" + Bank + " did not load (code " + Text + ")";
+					Code = 3;
+					break;
+				}
+			}
+			const aumbra::ObjectDatabase* Database = aumbra::GObjectDatabase.Get();
+			for (size_t Index = 0; Code == 0 && Index < Options.Calls.size(); ++Index)
+			{
+				const FTimedCall& Call = Options.Calls[Index];
+				const uint32_t Hash = aumbra::HashName(Call.Name.c_str());
+				aumbra::NameId Id = 0;
+				aumbra::PropertyValue Stored;
+				switch (Call.Kind)
+				{
+				case ECallKind::Action:
+					if (!Database->GetActionDescription(Hash))
+					{
+						Problem = "no action '" + Call.Name + "' in the banks";
+						Code = 2;
+					}
+					break;
+				case ECallKind::Variable:
+					if (Database->ResolveParameterId(aumbra::ParameterKindVariable, Hash, Id) != 0)
+					{
+						Problem = "no variable '" + Call.Name + "' in the banks";
+						Code = 2;
+					}
+					break;
+				case ECallKind::Switch:
+					if (Database->ResolveParameterId(aumbra::ParameterKindSwitch, Hash, Id) != 0)
+					{
+						Problem = "no switch '" + Call.Name + "' in the banks";
+						Code = 2;
+					}
+					else if (Database->ResolveSwitchValue(Id, aumbra::HashName(Call.Text.c_str()), Stored) != 0)
+					{
+						Problem = "switch '" + Call.Name + "' has no value '" + Call.Text + "'";
+						Code = 2;
+					}
+					break;
+				}
+			}
+			Engine.Shutdown();
+			if (Code == 2)
+			{
+				throw FUsageError(Problem);
+			}
+			if (Code == 3)
+			{
+				std::fprintf(stderr, "trekwood: sound render: %s\n", Problem.c_str());
+			}
+			return Code;
+		}
+
+		// Queues and commits the calls due by the time; the next one's index.
+		size_t QueueDue(const FRenderOptions& Options, size_t Next, double Seconds, uint64_t Root)
+		{
+			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
+			const size_t First = Next;
+			for (; Next < Options.Calls.size() && Options.Calls[Next].Seconds <= Seconds; ++Next)
+			{
+				const FTimedCall& Call = Options.Calls[Next];
+				uint64_t Instance = 0;
+				switch (Call.Kind)
+				{
+				case ECallKind::Action:
+					Engine.StartAction(Instance, Call.Name.c_str(), Root);
+					break;
+				case ECallKind::Variable:
+					Engine.SetVariable(Call.Name.c_str(), Call.Value, Root);
+					break;
+				case ECallKind::Switch:
+					Engine.SetSwitch(Call.Name.c_str(), Call.Text.c_str(), Root);
+					break;
+				}
+			}
+			if (Next != First)
+			{
+				Engine.Commit();
+			}
+			return Next;
+		}
+
+		int WriteError(const FRenderOutput& Output)
+		{
+			std::fprintf(stderr, "trekwood: sound render: %s\n",
+			             Output.File && !Output.File->GetError().empty() ? Output.File->GetError().c_str()
+			                                                             : "the WAV file cannot be written");
+			return 3;
+		}
+
+		// Offline: render passes keep the output's queue full and the file takes one IO buffer at a time, until it
+		// holds exactly the asked length. The clock is the time pulled so far.
+		int RenderToFile(const FRenderOptions& Options, FRenderOutput& Output, uint64_t Root)
+		{
+			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
+			const uint64_t Target = uint64_t(std::llround(Options.Seconds * Options.Rate));
+			const uint32_t IoFrames = std::max<uint32_t>(1, uint32_t(float(Options.Rate) * Engine.GetDriver()->GetBufferDuration()));
+			const double BlockSeconds = double(aumbra::GetFramesPerUpdate()) / MixingRate;
+			// The pass count runs on across engines of the process; this render counts from here.
+			const uint64_t FirstPass = Engine.GetRenderPassCount();
+			size_t Next = 0;
+			while (Output.File->GetWrittenFrames() < Target)
+			{
+				aumbra::SetManualClockNanoseconds(
+				    int64_t(double(Output.File->GetWrittenFrames()) * 1e9 / double(Options.Rate)));
+				for (int Round = 0; Round < 8; ++Round)
+				{
+					// A call takes effect in the first block that starts at or after its time.
+					Next = QueueDue(Options, Next, double(Engine.GetRenderPassCount() - FirstPass) * BlockSeconds, Root);
+					const uint64_t Before = Engine.GetRenderPassCount();
+					Engine.Update();
+					if (Engine.GetRenderPassCount() == Before)
+					{
+						break;
+					}
+				}
+				const uint64_t Left = Target - Output.File->GetWrittenFrames();
+				if (!Output.File->PullToFile(uint32_t(std::min<uint64_t>(IoFrames, Left))))
+				{
+					Engine.Shutdown();
+					return WriteError(Output);
+				}
+			}
+			const uint64_t Written = Output.File->GetWrittenFrames();
+			Engine.Shutdown();
+			if (!Output.File->GetError().empty())
+			{
+				return WriteError(Output);
+			}
+			std::printf("Wrote %llu frames of %u channels at %u Hz to %s\n", static_cast<unsigned long long>(Written),
+			            Options.Channels, Options.Rate, Options.OutFile.c_str());
+			return 0;
+		}
+
+		// Real time: the engine's own update thread renders; the calls go in at their wall-clock times.
+		int RenderToDevice(const FRenderOptions& Options, FRenderOutput& Output, uint64_t Root)
+		{
+			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
+			const auto Start = std::chrono::steady_clock::now();
+			size_t Next = 0;
+			for (;;)
+			{
+				const double Elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+				if (Elapsed >= Options.Seconds)
+				{
+					break;
+				}
+				Next = QueueDue(Options, Next, Elapsed, Root);
+				if (Engine.IsFatalShutdownPending())
+				{
+					Engine.Commit();
+					std::fprintf(stderr, "trekwood: sound render: the device stopped taking audio\n");
+					return 4;
+				}
+				std::this_thread::sleep_for(std::chrono::milliseconds(2));
+			}
+			Engine.Shutdown();
+			if (Output.Pulse && !Output.Pulse->GetError().empty())
+			{
+				return Fail("sound render: " + Output.Pulse->GetError());
+			}
+			std::printf("Played %.3f s on the %s device\n", Options.Seconds, Options.Device.c_str());
+			return 0;
+		}
+	} // namespace
+
+	int RunSoundRender(const FParsedArgs& Args)
+	{
+		const FRenderOptions Options = ParseRender(Args);
+		const auto Log = std::make_shared<FStderrLog>();
+		if (const int Checked = CheckContent(Options, Log); Checked != 0)
+		{
+			return Checked;
+		}
+		FRenderOutput Output;
+		aumbra::GetAumbraEngine().SetHost(Output.Host(Options));
+		uint64_t Root = 0;
+		if (StartEngine(Options, Log, Root) != 0)
+		{
+			if (Output.File)
+			{
+				return WriteError(Output);
+			}
+			return Fail("sound render: " + (Output.Pulse && !Output.Pulse->GetError().empty()
+			                                    ? Output.Pulse->GetError()
+			                                    : std::string("the device did not open")));
+		}
+		return Output.File ? RenderToFile(Options, Output, Root) : RenderToDevice(Options, Output, Root);
+	}
+} // namespace Trekwood

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Checks `trekwood sound render` over the demo bank with numpy and sox, independently of the program.
+
+    sound_render.py TREKWOOD REPOSITORY SCRATCH
+
+The delayed tone starts at exactly frame 11025 at 0.5 x 0.70710677 on both channels, follows the tone file's own
+samples for one second and is silent after; a second run is byte-identical; other rates, six channels, stops, bus
+pauses and held tracked tones render as the bank says; unknown names are usage errors and broken banks exit 3.
+"""
+
+import filecmp
+import os
+import subprocess
+import sys
+import wave
+
+import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_tone import read_wav  # noqa: E402
+
+TREKWOOD, REPOSITORY, SCRATCH = sys.argv[1], sys.argv[2], sys.argv[3]
+DEMO = os.path.join(REPOSITORY, "Content", "aumbra", "demo.aumbrabnk")
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def render(name, *arguments, rate=None):
+    path = os.path.join(SCRATCH, name + ".wav")
+    command = [TREKWOOD, "sound", "render", "--bank", DEMO, "--out", path] + list(arguments)
+    if rate:
+        command += ["--rate", str(rate)]
+    done = subprocess.run(command, capture_output=True, text=True)
+    check(done.returncode == 0, "%s: exit %d: %s" % (name, done.returncode, done.stderr))
+    return path
+
+
+def frames_of(path):
+    return read_wav(path)[3]
+
+
+def tone_samples():
+    with wave.open(os.path.join(REPOSITORY, "Content", "aumbra", "media", "tone_a440.wav")) as tone:
+        return np.frombuffer(tone.readframes(tone.getnframes()), dtype="<i2").astype(np.float64) / 32768.0
+
+
+def loud(frames, start, end):
+    return float(np.abs(frames[start:end]).max()) if end > start else 0.0
+
+
+# The delayed tone, sample for sample.
+delayed = render("delayed", "--action", "play_tone_delayed", "--seconds", "2")
+again = render("delayed_again", "--action", "play_tone_delayed", "--seconds", "2")
+frames = frames_of(delayed)
+check(frames.shape == (88200, 2), "delayed: shape %s" % (frames.shape,))
+check(filecmp.cmp(delayed, again, shallow=False), "a second run is not byte-identical")
+sox = subprocess.run(["sox", "--i", "-s", delayed], capture_output=True, text=True)
+check(sox.stdout.strip() == "88200", "sox counts %r frames" % sox.stdout.strip())
+if frames.shape == (88200, 2):
+    check(loud(frames, 0, 11025) == 0.0, "sound before frame 11025")
+    check(np.allclose(frames[11025], 0.3535534, atol=1e-6), "frame 11025 holds %s" % frames[11025])
+    expected = tone_samples() * 0.70710677
+    for channel in range(2):
+        error = np.abs(frames[11025:55125, channel] - expected).max()
+        check(error < 1e-6, "channel %d differs from the tone by %g" % (channel, error))
+    check(loud(frames, 55125, 88200) == 0.0, "sound after frame 55125")
+
+# Another device rate through the resampler, and six channels.
+resampled = frames_of(render("rate48000", "--action", "play_tone", "--seconds", "2", rate=48000))
+check(resampled.shape == (96000, 2), "48000 Hz: shape %s" % (resampled.shape,))
+spectrum = np.abs(np.fft.rfft(resampled[:48000, 0]))
+check(abs(np.argmax(spectrum) - 440) <= 1, "48000 Hz: the peak is at %d Hz" % np.argmax(spectrum))
+surround = read_wav(render("surround", "--action", "play_tone", "--channels", "6"))
+check(surround[0] == 6 and surround[2] == 0x3F and surround[3].shape[0] == 44100, "six channels: %s" % (surround[:3],))
+
+# A stop with its 0.1 s fade, a bus paused and resumed, a tracked tone held paused.
+stopped = frames_of(render("stopped", "--action", "play_tone", "--action", "stop_tone@0.5", "--seconds", "1"))
+check(loud(stopped, 4410, 22050) > 0.3, "the tone before the stop is missing")
+check(loud(stopped, int(0.65 * 44100), 44100) == 0.0, "sound after the stop's fade")
+paused = frames_of(render("paused", "--action", "play_tone", "--action", "pause_tone_bus@0.2",
+                          "--action", "resume_tone_bus@0.6", "--seconds", "1"))
+check(loud(paused, int(0.35 * 44100), int(0.6 * 44100)) == 0.0, "sound while the bus is paused")
+check(loud(paused, int(0.75 * 44100), 44100) > 0.3, "no sound after the bus resumed")
+held = frames_of(render("held", "--action", "play_tone_tracked", "--seconds", "0.5"))
+check(loud(held, 0, len(held)) == 0.0, "a tracked tone sounds before it is resumed")
+
+
+def expect(code, pattern, *arguments):
+    done = subprocess.run([TREKWOOD, "sound", "render"] + list(arguments), capture_output=True, text=True)
+    check(done.returncode == code and pattern in done.stderr,
+          "%s: exit %d, expected %d with %r: %s" % (arguments, done.returncode, code, pattern, done.stderr))
+
+
+out = os.path.join(SCRATCH, "x.wav")
+expect(2, "no action 'no_such_action'", "--bank", DEMO, "--action", "no_such_action", "--out", out)
+expect(2, "no variable 'Nothing'", "--bank", DEMO, "--set", "Nothing=1@0", "--out", out)
+expect(2, "has no value 'Mud'", "--bank", DEMO, "--switch", "Ground=Mud@0", "--out", out)
+expect(2, "exactly one of", "--bank", DEMO, "--out", out, "--device", "null")
+broken = os.path.join(SCRATCH, "broken")
+os.makedirs(broken, exist_ok=True)
+for name in ("setup.aumbrabnk",):
+    with open(os.path.join(REPOSITORY, "Content", "aumbra", name), "rb") as source:
+        open(os.path.join(broken, name), "wb").write(source.read())
+open(os.path.join(broken, "cut.aumbrabnk"), "w").write('[{"id": "cut"')
+expect(3, "cut.aumbrabnk did not load (code 0x", "--bank", os.path.join(broken, "cut.aumbrabnk"), "--out", out)
+expect(3, "", "--bank", DEMO, "--out", os.path.join(SCRATCH, "no-such-folder", "x.wav"))
+played = subprocess.run([TREKWOOD, "sound", "render", "--bank", DEMO, "--action", "play_tone", "--device", "null",
+                         "--seconds", "0.3"], capture_output=True, text=True)
+check(played.returncode == 0 and "Played 0.300 s on the null device" in played.stdout,
+      "null device: exit %d %s" % (played.returncode, played.stderr))
+
+for failure in failures:
+    print("sound_render: " + failure, file=sys.stderr)
+sys.exit(1 if failures else 0)

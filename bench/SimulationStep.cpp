@@ -11,8 +11,9 @@
 // BM_FillInventoryGrid: the wagon's grid filled from a nearly full inventory, the baseline of the two below.
 // BM_AddItemNearlyFullWagon / BM_DoesItemFit: a stack placed in the wagon's last free cell (then taken out again),
 // and a placement test; neither may allocate (checked per run).
-// BM_TravellingStep: one step of a party of four travelling the sample journey's longest first leg; a step that
-// posts no event may not allocate (checked per run, "quiet_allocations"). Against BM_BareVirtualStep.
+// BM_TravellingStep: one step of a party of four travelling the sample journey's longest first leg (as open trail,
+// without its waypoints); a step that posts no event may not allocate (checked per run, "quiet_allocations").
+// Against BM_BareVirtualStep.
 // BM_JourneyDay: one whole travel day, from a day start through the day change to the next day start; its steps
 // per day times BM_BareVirtualStep is the baseline.
 // BM_RunStateMemory: the run state's size, the heap a fresh one owns, and the heap a copy of the travelling run's
@@ -30,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -333,6 +335,8 @@ namespace
 		{
 			throw std::runtime_error("the sample journey's start has no route to travel");
 		}
+		// Timed on open trail: the leg's waypoint map would stop the party at its first fork to ask the way.
+		ResetWaypointDataBeyondRoute(Db, Longest, Run.WaypointData);
 		Run.DateTime.Seconds += 7 * 3600;
 		Sim->ChangeState(EGameState::Travelling);
 		if (Sim->GetCurrentState() != EGameState::Travelling)

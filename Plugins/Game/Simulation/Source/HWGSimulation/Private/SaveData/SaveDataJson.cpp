@@ -726,6 +726,8 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 	{
 		FSaveMemberScope Scope(Context.Path, SaveKeyView(ESaveKey::VovovIza));
 		FSaveMemberScope Slot(Context.Path, SlotKey);
+		// The slot names the run's scenario until the run's own scenario record says otherwise.
+		Run.Scenario = ScenarioRow;
 		if (!ReadRunObject(Context, *SlotRun, Run, Visuals))
 		{
 			Run.GameState = uint32(EGameState::Init);

@@ -1,0 +1,35 @@
+#include "SaveDataTestSupport.h"
+
+#include "GameDB/GameDB.h"
+
+#include <gtest/gtest.h>
+
+const FEventDatabase& EmptyEvents()
+{
+	static const FEventDatabase Events;
+	return Events;
+}
+
+std::string NullSlot(const GameDB& Db)
+{
+	return Db.Scenarios[uint32(Db.GlobalNulls.Scenario)].Name;
+}
+
+std::string WriteSave(const GameDB& Db, const FGeneratedSave& Save, const std::string& OtherRuns)
+{
+	FString Out;
+	EXPECT_TRUE(WriteSaveDataJson(Db, EmptyEvents(), *Save.Run, Save.Profile, Save.Visuals, FString(OtherRuns), Out));
+	return Out.ToStdString();
+}
+
+FSaveReadBack ReadSave(const GameDB& Db, const std::string& Text, const std::string& Slot, int32 Flags,
+                       const std::string& OtherRunsBefore)
+{
+	FSaveReadBack Back;
+	Back.Run = std::make_unique<FSimRunState>(Db);
+	Back.OtherRuns = FString(OtherRunsBefore);
+	Back.Result = ReadSaveDataJson(FString(Text), Slot, Db, EmptyEvents(), FDateTime(2026, 1, 1), *Back.Run,
+	                               Back.Profile, Back.Visuals, Back.OtherRuns, Back.SlotKeys, Flags,
+	                               &Back.Diagnostics);
+	return Back;
+}

@@ -260,3 +260,31 @@ TEST(SaveDataDocument, TheKeyTableHoldsEveryNameOnce)
 	}
 	EXPECT_EQ(Twice, (std::vector<std::string>{"BrokenDown", "Location", "RoutePath", "RouteProgress", "Seen", "Type"}));
 }
+
+TEST(SaveDataDocument, ANonFiniteFloatNoLongerStopsTheSave)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	RegisterGeneratedEpitaphTables();
+	FGeneratedSave Save = GenerateSave(Db, 11);
+	Save.Run->CollectableAnimalRareSpawnChance = std::nanf("");
+	FGravestoneDrop Drop;
+	Drop.Route = 2;
+	Drop.RouteProgress = INFINITY;
+	Save.Run->Gravestone.push_back(Drop);
+	Save.Profile.GravestoneEpitaphs.resize(Save.Run->Gravestone.size());
+	Save.Profile.GravestoneEpitaphs.back().Kind = 1;
+	FScopedLogCapture Log;
+	const std::string Text = WriteSave(Db, Save);
+	EXPECT_NE(Text.find("\"CollectableAnimalRareSpawnChance\": 0.0,"), std::string::npos);
+	EXPECT_EQ(Log.CountContaining("Profile.CollectableAnimalRareSpawnChance holds a NaN"), 1);
+	EXPECT_EQ(Log.CountContaining(("Profile.Gravestone[" + std::to_string(Save.Run->Gravestone.size() - 1) +
+	                               "].RouteProgress holds a NaN").c_str()),
+	          1);
+	const FSaveReadBack Back = ReadSave(Db, Text, NullSlot(Db), SaveReadProfileOnly);
+	EXPECT_EQ(Back.Result, ELoadResult::OK);
+	EXPECT_EQ(Back.Run->Gravestone.back().RouteProgress, 0.0f);
+	// The path is told once, not at every autosave.
+	FScopedLogCapture Again;
+	WriteSave(Db, Save);
+	EXPECT_EQ(Again.CountContaining("holds a NaN"), 0);
+}

@@ -1,11 +1,14 @@
 // Generated profiles and runs: write, read, write gives the same text, and Python's json finds the values written.
 
 #include "GameDB/GameDB.h"
+#include "SaveData/SaveGravestones.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveDataTestSupport.h"
 #include "EngineTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 TEST(SaveDataProperty, GeneratedSavesRoundTripAndReadInPython)
 {
@@ -45,6 +48,22 @@ TEST(SaveDataProperty, GeneratedSavesRoundTripAndReadInPython)
 		EXPECT_EQ(Again.Profile.CompletedContracts, Save.Profile.CompletedContracts) << "seed " << Seed;
 		EXPECT_EQ(Again.Profile.UnlockableContractStats, Save.Profile.UnlockableContractStats) << "seed " << Seed;
 		WriteTextFile(Temp / FString::Printf("save%u.json", Seed).ToStdString().c_str(), Text);
+		// The fuzz targets' seeds come from here: TREKWOOD_SAVE_SEEDS_OUT names the folder to refresh them in.
+		if (const char* Seeds = std::getenv("TREKWOOD_SAVE_SEEDS_OUT"); Seeds != nullptr && Seed < 12)
+		{
+			const std::string Folder(Seeds);
+			const char SlotByte = char(bWithRun ? Save.Run->Scenario : 0);
+			WriteTextFile(FString(Folder + "/SaveDataFuzzerSeeds/save" + std::to_string(Seed) + ".json"),
+			              std::string(1, SlotByte) + Text);
+			for (size_t Index = 0; Index < Save.Run->Gravestone.size() && Index < 2; ++Index)
+			{
+				WriteTextFile(FString(Folder + "/GravestoneDocumentFuzzerSeeds/grave" + std::to_string(Seed) + "_" +
+				                      std::to_string(Index) + ".json"),
+				              WriteOnlineGravestoneDocument(Db, EmptyEvents(), Save.Run->Gravestone[Index],
+				                                            Save.Profile.GravestoneEpitaphs[Index])
+				                  .ToStdString());
+			}
+		}
 		WriteTextFile(Temp / FString::Printf("facts%u.jsonl", Seed).ToStdString().c_str(),
 		              SaveFactsToJsonLines(CollectSaveFacts(Db, Save)));
 	}

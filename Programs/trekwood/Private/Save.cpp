@@ -7,6 +7,7 @@
 #include "Misc/FileHelper.h"
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveGravestones.h"
+#include "SaveData/SaveReadOutcome.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveData/SaveTextFile.h"
 #include "SaveData/SavedProfile.h"
@@ -55,25 +56,9 @@ namespace Trekwood
 			return Row < Db.Scenarios.size() ? Db.Scenarios[Row].Name : std::string();
 		}
 
-		struct FRead
+		FSaveReadOutcome Read(const FSaveContent& Content, const FString& Text, const std::string& Slot, int32 Flags)
 		{
-			ELoadResult Result = ELoadResult::OK;
-			std::unique_ptr<FSimRunState> Run;
-			FSavedProfile Profile;
-			FVisuals Visuals;
-			FString OtherRuns;
-			TArray<FString> SlotKeys;
-			FSaveDiagnostics Diagnostics;
-		};
-
-		FRead Read(const FSaveContent& Content, const FString& Text, const std::string& Slot, int32 Flags)
-		{
-			FRead Out;
-			Out.Run = std::make_unique<FSimRunState>(*Content.Db);
-			Out.Result = ReadSaveDataJson(Text, Slot, *Content.Db, Content.Events, FDateTime::UtcNow(), *Out.Run,
-			                              Out.Profile, Out.Visuals, Out.OtherRuns, Out.SlotKeys, Flags,
-			                              &Out.Diagnostics);
-			return Out;
+			return ReadSaveDataOutcome(Text, Slot, *Content.Db, Content.Events, FDateTime::UtcNow(), Flags);
 		}
 
 		void PrintDiagnostics(const char* What, const FSaveDiagnostics& Diagnostics)
@@ -183,7 +168,7 @@ namespace Trekwood
 					std::printf("  %s (no end time)\n", Slot.c_str());
 				}
 			}
-			const FRead Profile = Read(Content, Text, NullSlotKey(*Content.Db), SaveReadProfileOnly);
+			const FSaveReadOutcome Profile = Read(Content, Text, NullSlotKey(*Content.Db), SaveReadProfileOnly);
 			std::printf("profile only: %s\n", LoadResultName(Profile.Result));
 			bFaults |= Profile.Result != ELoadResult::OK;
 			FSaveDiagnostics All = Profile.Diagnostics;
@@ -194,7 +179,7 @@ namespace Trekwood
 				{
 					continue;
 				}
-				const FRead Run = Read(Content, Text, Slot, 0);
+				const FSaveReadOutcome Run = Read(Content, Text, Slot, 0);
 				std::printf("run %s: %s\n", Slot.c_str(), LoadResultName(Run.Result));
 				bFaults |= Run.Result != ELoadResult::OK;
 				All.Entries.insert(All.Entries.end(), Run.Diagnostics.Entries.begin(), Run.Diagnostics.Entries.end());
@@ -210,7 +195,7 @@ namespace Trekwood
 			// What the game would write back after reading it: the held run, if any, and the others as text.
 			const std::string Slot = Only ? *Only : NullSlotKey(*Content.Db);
 			const int32 Flags = (Only ? 0 : SaveReadProfileOnly) | SaveReadKeepOtherRuns;
-			FRead Back = Read(Content, Text, Slot, Flags);
+			FSaveReadOutcome Back = Read(Content, Text, Slot, Flags);
 			FString Written;
 			if (Back.Result > ELoadResult::OK_Recover_Major ||
 			    !WriteSaveDataJson(*Content.Db, Content.Events, *Back.Run, Back.Profile, Back.Visuals, Back.OtherRuns,

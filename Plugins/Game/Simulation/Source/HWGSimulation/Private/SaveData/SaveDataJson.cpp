@@ -6,6 +6,7 @@
 #include "Logging/LogMacros.h"
 #include "SaveData/SaveDataFields.h"
 #include "SaveData/SaveGravestones.h"
+#include "SaveData/SaveReadOutcome.h"
 #include "SaveData/SaveRecords.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveData/SavedProfile.h"
@@ -814,4 +815,16 @@ bool ReadSaveDataHeader(const FString& Text, int32& Version, std::vector<std::st
 		}
 	}
 	return true;
+}
+
+FSaveReadOutcome ReadSaveDataOutcome(const FString& Text, const std::string& SlotKey, const GameDB& Db,
+                                     const FEventDatabase& Events, FDateTime Now, int32 Flags,
+                                     const FString& OtherRunsBefore)
+{
+	FSaveReadOutcome Out;
+	Out.Run = std::make_unique<FSimRunState>(Db);
+	Out.OtherRuns = OtherRunsBefore;
+	Out.Result = ReadSaveDataJson(Text, SlotKey, Db, Events, Now, *Out.Run, Out.Profile, Out.Visuals, Out.OtherRuns,
+	                              Out.SlotKeys, Flags, &Out.Diagnostics);
+	return Out;
 }

@@ -25,11 +25,6 @@ std::string WriteSave(const GameDB& Db, const FGeneratedSave& Save, const std::s
 FSaveReadBack ReadSave(const GameDB& Db, const std::string& Text, const std::string& Slot, int32 Flags,
                        const std::string& OtherRunsBefore)
 {
-	FSaveReadBack Back;
-	Back.Run = std::make_unique<FSimRunState>(Db);
-	Back.OtherRuns = FString(OtherRunsBefore);
-	Back.Result = ReadSaveDataJson(FString(Text), Slot, Db, EmptyEvents(), FDateTime(2026, 1, 1), *Back.Run,
-	                               Back.Profile, Back.Visuals, Back.OtherRuns, Back.SlotKeys, Flags,
-	                               &Back.Diagnostics);
-	return Back;
+	return ReadSaveDataOutcome(FString(Text), Slot, Db, EmptyEvents(), FDateTime(2026, 1, 1), Flags,
+	                           FString(OtherRunsBefore));
 }

@@ -4,22 +4,14 @@
 
 #include "Events/EventDatabase.h"
 #include "SaveData/SaveDataJson.h"
+#include "SaveData/SaveReadOutcome.h"
 #include "SaveData/SavedProfile.h"
 #include "SaveDataGenerator.h"
 #include "Simulation/SimRunState.h"
 
 #include <string>
 
-struct FSaveReadBack
-{
-	ELoadResult Result = ELoadResult::OK;
-	std::unique_ptr<FSimRunState> Run;
-	FSavedProfile Profile;
-	FVisuals Visuals;
-	FString OtherRuns;
-	TArray<FString> SlotKeys;
-	FSaveDiagnostics Diagnostics;
-};
+using FSaveReadBack = FSaveReadOutcome;
 
 const FEventDatabase& EmptyEvents();
 /** The null scenario's key: the slot a profile-only read names. */

@@ -8,11 +8,21 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
+	std::mutex WriteFaultMutex;
+	FFileHelper::FWriteFaultHook WriteFaultHook;
+
+	int AskWriteFaultHook(const FString& Filename)
+	{
+		std::lock_guard<std::mutex> Lock(WriteFaultMutex);
+		return WriteFaultHook ? WriteFaultHook(Filename) : 0;
+	}
+
 	void SetError(FString* OutError, const FString& Message)
 	{
 		if (OutError)
@@ -171,6 +181,12 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename,
 	return SaveArrayToFile(Bytes, Filename, OutError);
 }
 
+void FFileHelper::SetWriteFaultHook(FWriteFaultHook Hook)
+{
+	std::lock_guard<std::mutex> Lock(WriteFaultMutex);
+	WriteFaultHook = std::move(Hook);
+}
+
 bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError)
 {
 	namespace fs = std::filesystem;
@@ -221,6 +237,14 @@ bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& 
 	{
 		WriteErrno = errno;
 		bOk = false;
+	}
+	if (bOk)
+	{
+		if (const int Fault = AskWriteFaultHook(Filename))
+		{
+			WriteErrno = Fault;
+			bOk = false;
+		}
 	}
 	if (!bOk)
 	{

@@ -6,6 +6,8 @@
 
 #include "Core/String.h"
 
+#include <functional>
+
 // How SaveStringToFile stores text: AutoDetect writes 7-bit text as single bytes and any other text as UTF-16
 // little-endian with a byte-order mark; ForceUTF8WithoutBOM writes the UTF-8 bytes as they are.
 enum class EEncodingOptions : uint8
@@ -28,6 +30,11 @@ struct FFileHelper
 	static bool SaveStringToFile(const FString& Text, const FString& Filename, EEncodingOptions Encoding,
 	                             FString* OutError = nullptr);
 	static bool SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError = nullptr);
+
+	// A failing disk, for tests: while a hook is set, each save asks it once the temporary file is written; a non-zero
+	// errno from it fails the save with that error, the temporary file removed and the target left as it was.
+	using FWriteFaultHook = std::function<int(const FString& Filename)>;
+	static void SetWriteFaultHook(FWriteFaultHook Hook);
 
 	// The UTF-8 text of raw file bytes, by the rules of LoadFileToString.
 	static FString BytesToString(const uint8* Data, size_t Size);

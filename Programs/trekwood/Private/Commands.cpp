@@ -12,6 +12,7 @@
 #include "Platform.h"
 #include "Row.h"
 #include "Sim.h"
+#include "Save.h"
 #include "Savegame.h"
 #include "Sound.h"
 #include "Steps.h"
@@ -65,6 +66,15 @@ namespace Trekwood
 			  {"help", false, "show what the command does"}},
 			 &RunSavegame,
 			 "decode FILE | encode JSON FILE | list | save"},
+			{"save",
+			 "Save texts: 'save check FILE' reads one as the game does (header, results, what the reader mended, "
+			 "the round trip); 'save new FILE' writes a fresh profile",
+			 {{"slot", true, "check: read only this slot's run"},
+			  {"content", true, "content folder (default: the repository's Content/)"},
+			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			  {"help", false, "show what the command prints"}},
+			 &RunSave,
+			 "check FILE | new FILE"},
 			{"ui",
 			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it; "
 			 "'ui animate FIXTURE --fps N' prints its animations frame by frame; 'ui texts FIXTURE' the texts a UI "

@@ -8,35 +8,11 @@
 #include "GameDB/DatabaseAccessStructs.h"
 #include "GameDB/RowHandleLess.h"
 #include "GameMode/CharacterData.h"
+#include "SaveData/SaveDataTypes.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-enum class ESaveVersion : uint8
-{
-	Current = 0,
-	Past = 1,
-	Future = 2,
-	Error = 3,
-};
-
-enum class ELoadResult : uint8
-{
-	OK = 0,
-	OK_Recover_Minor = 1,
-	OK_Recover_Major = 2,
-	Error_Version = 3,
-	Error_Corrupt = 4,
-};
-
-enum class EAchievementVisualState : uint8
-{
-	Locked = 0,
-	Unlocked = 1,
-	New = 2,
-	Seen = 3,
-};
 
 struct FStartScenario
 {

@@ -14,6 +14,8 @@ struct FActiveContractModifier
 	uint32 Type = 0; // EContractModifierType
 	std::vector<int32> NumericParams;
 	std::vector<std::string> StringParams;
+	// Set on a modifier the contract's start rules added; the slot key counts only those without it. Never saved.
+	bool bAddedAtStart = false;
 
 	bool operator==(const FActiveContractModifier&) const = default;
 };

@@ -314,7 +314,9 @@ TEST_F(CommunityGoal, RewardsAddEachWagonOnceAndNeverOneOwned)
 	// One wagon for both targets is still awarded once.
 	Settings.UnionWagonReward = 4;
 	Settings.TranscontinentalWagonReward = 4;
-	Profile = {2, 2, 0};
+	Profile = FSavedProfile();
+	Profile.CommunityGoalCentralWins = 2;
+	Profile.CommunityGoalUnionWins = 2;
 	State.WagonsUnlocked = {};
 	EXPECT_EQ(ComputeCommunityGoalRewards(Db, State, Profile, CentralRailroad, 0).Wagons.size(), 1u);
 	// A challenge outside the table, and an empty table, pay nothing.

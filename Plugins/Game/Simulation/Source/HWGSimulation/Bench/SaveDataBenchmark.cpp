@@ -1,0 +1,146 @@
+// The save text against RapidJSON alone on the same document: a generated ~200 KB profile with five kept runs.
+// WriteSaveDataJson builds the document from the records and prints it; the bare side prints the parsed DOM of that
+// text with the same pretty writer. ReadSaveDataJson (profile only, other runs kept) against a bare parse of the
+// text. Each pair runs in turn, timed by the thread's CPU clock; the last lines give the times and median ratios.
+
+#include "BenchSupport.h"
+#include "GameDB/GameDB.h"
+#include "SaveData/SaveDataJson.h"
+#include "SaveData/SaveSlotKeys.h"
+#include "SaveDataGenerator.h"
+
+#include <benchmark/benchmark.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <cstdio>
+
+namespace
+{
+	struct FFixture
+	{
+		const GameDB& Db = SampleSaveGameDB();
+		FEventDatabase Events;
+		FGeneratedSave Save;
+		FString OtherRuns;
+		FString Text;
+		std::string NullSlot;
+
+		FFixture()
+		{
+			RegisterGeneratedEpitaphTables();
+			NullSlot = Db.Scenarios[uint32(Db.GlobalNulls.Scenario)].Name;
+			Save = GenerateSave(Db, 200, 125);
+			std::string Runs;
+			for (uint32 Seed = 0, Kept = 0; Kept < 5; ++Seed)
+			{
+				FGeneratedSave Other = GenerateSave(Db, 1000 + Seed, 40, true);
+				FString OtherText;
+				WriteSaveDataJson(Db, Events, *Other.Run, Other.Profile, Other.Visuals, FString(), OtherText);
+				FSimRunState Run(Db);
+				FSavedProfile Profile;
+				FVisuals Visuals;
+				FString Kept1;
+				TArray<FString> Slots;
+				ReadSaveDataJson(OtherText, NullSlot, Db, Events, FDateTime(2026, 1, 1), Run, Profile, Visuals, Kept1,
+				                 Slots, SaveReadProfileOnly | SaveReadKeepOtherRuns);
+				if (!Kept1.IsEmpty() && Runs.find(Slots[0].ToStdString() + "\"") == std::string::npos)
+				{
+					Runs += (Runs.empty() ? "" : ",\n") + Kept1.ToStdString();
+					++Kept;
+				}
+			}
+			OtherRuns = FString(Runs);
+			WriteSaveDataJson(Db, Events, *Save.Run, Save.Profile, Save.Visuals, OtherRuns, Text);
+		}
+	};
+
+	FFixture& Fixture()
+	{
+		static FFixture Instance;
+		return Instance;
+	}
+
+	TrekwoodBench::FPairedMedians WriteResult;
+	TrekwoodBench::FPairedMedians ReadResult;
+
+	void BM_WriteSaveDataJson(benchmark::State& State)
+	{
+		FFixture& F = Fixture();
+		FSaveJsonDocument Parsed;
+		ParseSaveJson(F.Text.View(), Parsed);
+		size_t Bytes = 0;
+		auto Bare = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			rapidjson::StringBuffer Buffer;
+			rapidjson::PrettyWriter<rapidjson::StringBuffer> Writer(Buffer);
+			Writer.SetIndent(' ', 2);
+			Writer.SetFormatOptions(rapidjson::kFormatSingleLineArray);
+			Parsed.Accept(Writer);
+			std::string Out(Buffer.GetString(), Buffer.GetSize()); // the text leaves the buffer as the writer's does
+			Bytes += Out.size();
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		auto Subject = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			FString Out;
+			WriteSaveDataJson(F.Db, F.Events, *F.Save.Run, F.Save.Profile, F.Save.Visuals, F.OtherRuns, Out);
+			Bytes += size_t(Out.NumBytes());
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", WriteResult))
+		{
+			benchmark::DoNotOptimize(Bytes);
+			State.counters["ratio"] = WriteResult.Ratio;
+		}
+	}
+	BENCHMARK(BM_WriteSaveDataJson)->UseManualTime()->Iterations(60);
+
+	void BM_ReadSaveDataJson(benchmark::State& State)
+	{
+		FFixture& F = Fixture();
+		size_t Members = 0;
+		auto Bare = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			FSaveJsonDocument Document;
+			Document.Parse(F.Text.View().data(), F.Text.View().size());
+			Members += Document.MemberCount();
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		auto Subject = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			FSimRunState Run(F.Db);
+			FSavedProfile Profile;
+			FVisuals Visuals;
+			FString Others;
+			TArray<FString> Slots;
+			ReadSaveDataJson(F.Text, F.NullSlot, F.Db, F.Events, FDateTime(2026, 1, 1), Run, Profile, Visuals, Others,
+			                 Slots, SaveReadProfileOnly | SaveReadKeepOtherRuns);
+			Members += Slots.size();
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", ReadResult))
+		{
+			benchmark::DoNotOptimize(Members);
+			State.counters["ratio"] = ReadResult.Ratio;
+		}
+	}
+	BENCHMARK(BM_ReadSaveDataJson)->UseManualTime()->Iterations(60);
+} // namespace
+
+int main(int argc, char** argv)
+{
+	benchmark::Initialize(&argc, argv);
+	std::printf("save text: %d bytes, kept runs %d bytes\n", Fixture().Text.NumBytes(), Fixture().OtherRuns.NumBytes());
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	std::printf("WriteSaveDataJson: %.3f ms, RapidJSON's pretty writer %.3f ms, ratio %.2f (target 2.5)\n",
+	            WriteResult.Subject * 1e3, WriteResult.Bare * 1e3, WriteResult.Ratio);
+	std::printf("ReadSaveDataJson: %.3f ms, RapidJSON's parse %.3f ms, ratio %.2f (target 3)\n", ReadResult.Subject * 1e3,
+	            ReadResult.Bare * 1e3, ReadResult.Ratio);
+	return WriteResult.Ratio <= 2.5 && ReadResult.Ratio <= 3.0 ? 0 : 1;
+}

@@ -1,0 +1,830 @@
+// The save text's frame: the key table, the printer, the orders, the root, and the profile and run sections' tables.
+
+#include "SaveData/SaveDataJson.h"
+
+#include "GameDB/GameDB.h"
+#include "Logging/LogMacros.h"
+#include "SaveData/SaveDataFields.h"
+#include "SaveData/SaveGravestones.h"
+#include "SaveData/SaveReadOutcome.h"
+#include "SaveData/SaveRecords.h"
+#include "SaveData/SaveSlotKeys.h"
+#include "SaveData/SavedProfile.h"
+#include "Simulation/GameState.h"
+#include "Simulation/SimRunState.h"
+#include "Simulation/SimSetup.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <set>
+
+DEFINE_LOG_CATEGORY_STATIC(LogSaveData, Log, All);
+
+const FSaveKeyText GSaveDataKeys[SaveDataKeyCount] = {
+#define SAVE_KEY(Identifier, Text) {Text, uint32(sizeof(Text) - 1)},
+#include "SaveData/SaveDataKeys.inc"
+#undef SAVE_KEY
+};
+
+const char* LoadResultName(ELoadResult Result)
+{
+	static const char* const Names[] = {"OK", "OK_Recover_Minor", "OK_Recover_Major", "Error_Version",
+	                                    "Error_Corrupt"};
+	return uint32(Result) < 5 ? Names[uint32(Result)] : "?";
+}
+
+const char* SaveVersionName(ESaveVersion Version)
+{
+	static const char* const Names[] = {"Current", "Past", "Future", "Error"};
+	return uint32(Version) < 4 ? Names[uint32(Version)] : "?";
+}
+
+ESaveVersion SaveVersionOf(int32 VersionSave)
+{
+	return VersionSave == CurrentSaveVersion ? ESaveVersion::Current
+	       : VersionSave > CurrentSaveVersion ? ESaveVersion::Future
+	                                          : ESaveVersion::Past;
+}
+
+const char* SaveReactionName(ESaveReaction Reaction)
+{
+	static const char* const Names[] = {"skipped", "default kept", "repaired", "block stopped", "run dropped",
+	                                    "refused"};
+	return uint32(Reaction) < 6 ? Names[uint32(Reaction)] : "?";
+}
+
+std::string FSavePath::ToString(std::string_view Last) const
+{
+	std::string Out;
+	const auto AddName = [&Out](std::string_view Name)
+	{
+		if (!Out.empty())
+		{
+			Out += '.';
+		}
+		Out += Name;
+	};
+	for (const FSegment& Segment : Segments)
+	{
+		if (Segment.Index >= 0)
+		{
+			Out += '[' + std::to_string(Segment.Index) + ']';
+		}
+		else
+		{
+			AddName(Segment.Name);
+		}
+	}
+	if (!Last.empty())
+	{
+		AddName(Last);
+	}
+	return Out.empty() ? std::string("(root)") : Out;
+}
+
+bool JsonValueToString(const FSaveJsonValue& Value, std::string& InOut)
+{
+	rapidjson::StringBuffer Buffer;
+	rapidjson::PrettyWriter<rapidjson::StringBuffer> Writer(Buffer);
+	Writer.SetIndent(' ', 2);
+	Writer.SetFormatOptions(rapidjson::kFormatSingleLineArray);
+	if (!Value.Accept(Writer))
+	{
+		return false;
+	}
+	InOut.append(Buffer.GetString(), Buffer.GetSize());
+	return true;
+}
+
+bool JsonValueToString(const FSaveJsonValue& Value, FString& InOut)
+{
+	std::string Text;
+	if (!JsonValueToString(Value, Text))
+	{
+		return false;
+	}
+	InOut += FString(std::move(Text));
+	return true;
+}
+
+namespace
+{
+	int32 TypeRank(const FSaveJsonValue& Value)
+	{
+		switch (Value.GetType())
+		{
+		case rapidjson::kNullType:
+			return 0;
+		case rapidjson::kFalseType:
+			return 1;
+		case rapidjson::kTrueType:
+			return 2;
+		case rapidjson::kObjectType:
+			return 3;
+		case rapidjson::kArrayType:
+			return 4;
+		case rapidjson::kStringType:
+			return 5;
+		case rapidjson::kNumberType:
+			return 6;
+		}
+		return 0;
+	}
+
+	int32 CompareNames(const FSaveJsonValue& A, const FSaveJsonValue& B)
+	{
+		return std::strcmp(A.GetString(), B.GetString());
+	}
+}
+
+int32 CompareJsonValues(const FSaveJsonValue& A, const FSaveJsonValue& B)
+{
+	if (A == B)
+	{
+		return 0;
+	}
+	const int32 RankA = TypeRank(A);
+	const int32 RankB = TypeRank(B);
+	if (RankA != RankB)
+	{
+		return RankA - RankB;
+	}
+	switch (A.GetType())
+	{
+	case rapidjson::kStringType:
+		return CompareNames(A, B);
+	case rapidjson::kNumberType:
+		if (A.IsDouble() || B.IsDouble())
+		{
+			return A.GetDouble() < B.GetDouble() ? -1 : 1;
+		}
+		{
+			const uint32 LowA = uint32(A.IsUint64() ? A.GetUint64() : uint64(A.GetInt64()));
+			const uint32 LowB = uint32(B.IsUint64() ? B.GetUint64() : uint64(B.GetInt64()));
+			return int32(LowA - LowB);
+		}
+	case rapidjson::kArrayType:
+		if (A.Size() != B.Size())
+		{
+			return int32(A.Size()) - int32(B.Size());
+		}
+		for (rapidjson::SizeType Index = 0; Index < A.Size(); ++Index)
+		{
+			if (const int32 Order = CompareJsonValues(A[Index], B[Index]))
+			{
+				return Order;
+			}
+		}
+		return 0;
+	case rapidjson::kObjectType:
+	{
+		if (A.MemberCount() != B.MemberCount())
+		{
+			return int32(A.MemberCount()) - int32(B.MemberCount());
+		}
+		for (auto ItA = A.MemberBegin(), ItB = B.MemberBegin(); ItA != A.MemberEnd(); ++ItA, ++ItB)
+		{
+			if (const int32 Order = CompareNames(ItA->name, ItB->name))
+			{
+				return Order;
+			}
+			if (const int32 Order = CompareJsonValues(ItA->value, ItB->value))
+			{
+				return Order;
+			}
+		}
+		return 0;
+	}
+	default:
+		return 0;
+	}
+}
+
+bool MapMemberLess(std::string_view A, std::string_view B)
+{
+	if (A.size() != B.size())
+	{
+		return A.size() < B.size();
+	}
+	return A.compare(B) < 0;
+}
+
+void SortMapMembers(FSaveJsonValue& Object)
+{
+	std::sort(Object.MemberBegin(), Object.MemberEnd(),
+	          [](const auto& A, const auto& B)
+	          {
+		          return MapMemberLess(std::string_view(A.name.GetString(), A.name.GetStringLength()),
+		                               std::string_view(B.name.GetString(), B.name.GetStringLength()));
+	          });
+}
+
+const FSaveJsonValue* FindSaveMember(const FSaveJsonValue& Object, std::string_view Key)
+{
+	if (!Object.IsObject())
+	{
+		return nullptr;
+	}
+	for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It)
+	{
+		if (It->name.GetStringLength() == Key.size() && std::memcmp(It->name.GetString(), Key.data(), Key.size()) == 0)
+		{
+			return &It->value;
+		}
+	}
+	return nullptr;
+}
+
+bool ReadIntArrayJson(const FSaveJsonValue& Value, std::vector<int32>& Out)
+{
+	Out.clear();
+	if (!Value.IsArray())
+	{
+		return false;
+	}
+	bool bAll = true;
+	for (const FSaveJsonValue& Element : Value.GetArray())
+	{
+		if (Element.IsInt())
+		{
+			Out.push_back(Element.GetInt());
+		}
+		else
+		{
+			bAll = false;
+		}
+	}
+	return bAll;
+}
+
+bool ReadJsonString(const FSaveJsonValue& Value, FString& Out)
+{
+	if (!Value.IsString())
+	{
+		return false;
+	}
+	Out = FString(std::string_view(Value.GetString(), Value.GetStringLength()));
+	return true;
+}
+
+bool ReadJsonText(const FSaveJsonValue& Value, FString& Out)
+{
+	return ReadJsonString(Value, Out);
+}
+
+FSaveJsonValue SaveFloatValue(FSaveWriteContext& Context, float Value)
+{
+	if (std::isfinite(Value))
+	{
+		return FSaveJsonValue(double(Value));
+	}
+	// Printing a NaN fails the whole text, and with it every later save: 0.0 stands in, and the place is told once.
+	++Context.NonFiniteFloats;
+	static std::mutex Mutex;
+	static std::set<std::string> Logged;
+	const std::string Path = Context.Path.ToString();
+	std::lock_guard<std::mutex> Lock(Mutex);
+	if (Logged.insert(Path).second)
+	{
+		UE_LOG(LogSaveData, Warning, TEXT("%s holds a NaN or infinite number; saved as 0.0"), Path.c_str());
+	}
+	return FSaveJsonValue(0.0);
+}
+
+bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document)
+{
+	Document.Parse(Text.data(), Text.size());
+	return !Document.HasParseError();
+}
+
+// The profile section: the profile record and the profile-wide members of the run state, seen together.
+namespace
+{
+	struct FProfileView
+	{
+		FSavedProfile* Profile;
+		FSimRunSaveData* Run;
+	};
+
+	struct FScenarioStatsMapEncoding
+	{
+		using FType = TMap<FName, FScenarioStats>;
+		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteScenarioStatsMapJson(C, V); }
+		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out) { return ReadScenarioStatsMapJson(C, In, Out); }
+	};
+	struct FLeaderboardScoresEncoding
+	{
+		using FType = TMap<uint32, FPlayerScoreInfo>;
+		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteLeaderboardScoresJson(C, V); }
+		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
+		{
+			return ReadAdditionalLeaderboardScoresJson(C, In, Out);
+		}
+	};
+	struct FContractStatsEncoding
+	{
+		using FType = TMap<FName, FPlayerScoreInfo>;
+		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteContractStatsJson(C, V); }
+		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out) { return ReadContractStatsJson(C, In, Out); }
+	};
+	struct FUnlockableStatsEncoding
+	{
+		using FType = TMap<FName, FUnlockableContractStats>;
+		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out)
+		{
+			Out = WriteUnlockableContractStatsMapJson(C, V);
+		}
+		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
+		{
+			return ReadUnlockableContractStatsMapJson(C, In, Out);
+		}
+	};
+	struct FUnlockableListEncoding
+	{
+		using FType = TArray<FUnlockableContract_ID>;
+		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteUnlockableContractsJson(C, V); }
+		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out) { return ReadUnlockableContractsJson(C, In, Out); }
+	};
+	struct FCompletedContractsEncoding
+	{
+		using FType = std::set<FCompletedContract, FCompletedContractLess>;
+		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteCompletedContractsJson(C, V); }
+		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out) { return ReadCompletedContractsJson(C, In, Out); }
+	};
+
+	constexpr TSaveField<FProfileView> ProfileGravestoneField{
+		ESaveKey::Gravestone,
+		ESaveWhen::NotDefault,
+		ESaveOnBad::Minor,
+		false,
+		false,
+		[](FSaveWriteContext& C, const FProfileView& V, FSaveJsonValue& Out)
+		{ Out = WriteGravestoneArrayJson(C, V.Run->Gravestone, V.Profile->GravestoneEpitaphs); },
+		[](FSaveReadContext& C, const FSaveJsonValue& In, FProfileView& V)
+		{ return ReadGravestoneListJson(C, In, V.Run->Gravestone, V.Profile->GravestoneEpitaphs); },
+		[](FProfileView& V)
+		{
+			V.Run->Gravestone.clear();
+			V.Profile->GravestoneEpitaphs.clear();
+		},
+		[](const FProfileView& V) { return V.Run->Gravestone.empty(); },
+	};
+
+#define PROFILE_FIELD(Member, Encoding, ...) \
+	SaveFieldVia<&FProfileView::Profile, &FSavedProfile::Member, Encoding>(ESaveKey::Member, __VA_ARGS__)
+#define PROFILE_RUN_FIELD(Member, Encoding, ...) \
+	SaveFieldVia<&FProfileView::Run, &FSimRunSaveData::Member, Encoding>(ESaveKey::Member, __VA_ARGS__)
+
+	constexpr ESaveWhen NotZero = ESaveWhen::NotDefault;
+
+	// In the order they are written. The leading block stops at its first unusable member; the others stand alone.
+	constexpr TSaveField<FProfileView> ProfileFields[] = {
+		PROFILE_FIELD(XP, FSaveU32, NotZero, ESaveOnBad::StopMajor),                                      // 0
+		PROFILE_FIELD(ScenarioStats, FScenarioStatsMapEncoding, NotZero, ESaveOnBad::StopMajor),          // 1
+		PROFILE_FIELD(AdditionalLeaderboardScores, FLeaderboardScoresEncoding, NotZero, ESaveOnBad::StopMajor), // 2
+		PROFILE_FIELD(TotalScore, FSaveU32, NotZero, ESaveOnBad::StopMajor),                              // 3
+		PROFILE_FIELD(TimePlayed, FSaveU32, NotZero, ESaveOnBad::StopMajor),                              // 4
+		PROFILE_FIELD(ShortestRun, FSaveU32, NotZero, ESaveOnBad::StopMajor),                             // 5
+		PROFILE_FIELD(LongestRun, FSaveU32, NotZero, ESaveOnBad::StopMajor),                              // 6
+		PROFILE_FIELD(DeathCount, FSaveU32, NotZero, ESaveOnBad::StopMajor),                              // 7
+		PROFILE_FIELD(DysenteryDeathCount, FSaveU32, NotZero, ESaveOnBad::StopMajor),                     // 8
+		PROFILE_FIELD(MostRecentWeeklyChallengeTime, FSaveU32, NotZero, ESaveOnBad::StopMajor),           // 9
+		PROFILE_FIELD(ScenariosCompletedTotal, FSaveU32, NotZero, ESaveOnBad::StopMajor),                 // 10
+		PROFILE_FIELD(FoodConsumed, FSaveU32, NotZero, ESaveOnBad::StopMajor),                            // 11
+		PROFILE_FIELD(AnimalsCollected, FSaveU32, NotZero, ESaveOnBad::StopMajor),                        // 12
+		PROFILE_FIELD(MoneySpent, FSaveU32, NotZero, ESaveOnBad::StopMajor),                              // 13
+		PROFILE_FIELD(RouteChallengesCompleted, FSaveU32, NotZero, ESaveOnBad::StopMajor),                // 14
+		PROFILE_FIELD(LastNotificationPostTime, FSaveU32, NotZero, ESaveOnBad::StopMajor),                // 15
+		PROFILE_RUN_FIELD(CollectableAnimalRareSpawnChance, FSaveFloat, ESaveWhen::Always, ESaveOnBad::Major, false,
+		                  true),                                                                          // 16
+		PROFILE_RUN_FIELD(EventsCompleteCount, FSaveU32, ESaveWhen::Always, ESaveOnBad::Major, false, true), // 17
+		PROFILE_RUN_FIELD(TotalMilesTraveled, FSaveU32, ESaveWhen::Always, ESaveOnBad::Major, false, true),  // 18
+		PROFILE_FIELD(CommunityGoalCentralWins, FSaveU32, NotZero, ESaveOnBad::Minor),                    // 19
+		PROFILE_FIELD(CommunityGoalUnionWins, FSaveU32, NotZero, ESaveOnBad::Minor),                      // 20
+		PROFILE_FIELD(GalleryTokens, FSaveU32, NotZero, ESaveOnBad::Minor),                               // 21
+		PROFILE_FIELD(ContractStats, FContractStatsEncoding, NotZero, ESaveOnBad::StopMajor),             // 22
+		PROFILE_FIELD(UnlockableContracts, FUnlockableListEncoding, NotZero, ESaveOnBad::Minor, false, true), // 23
+		PROFILE_FIELD(UnlockableContractStats, FUnlockableStatsEncoding, NotZero, ESaveOnBad::StopMajor), // 24
+		PROFILE_FIELD(ContractRewardsHighWaterMark, FSaveU32, NotZero, ESaveOnBad::Minor),                // 25
+		PROFILE_FIELD(CompletedContracts, FCompletedContractsEncoding, NotZero, ESaveOnBad::Minor),       // 26
+		ProfileGravestoneField,                                                                           // 27
+		// Read a second time, only when present, after the leading block.
+		PROFILE_FIELD(ContractStats, FContractStatsEncoding, ESaveWhen::Never, ESaveOnBad::Minor, false, true), // 28
+		PROFILE_FIELD(UnlockableContractStats, FUnlockableStatsEncoding, ESaveWhen::Never, ESaveOnBad::Minor, false,
+		              true),                                                                              // 29
+	};
+#undef PROFILE_FIELD
+#undef PROFILE_RUN_FIELD
+
+	constexpr uint8 ProfileLeadingBlock[] = {0, 1, 22, 24, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+	constexpr uint8 ProfileTolerantBlock[] = {16, 17, 18, 19, 20, 21, 25, 26, 23, 28, 29, 27};
+
+	FSaveJsonValue WriteProfileSection(FSaveWriteContext& Context, const FSimRunState& Run,
+	                                   const FSavedProfile& Profile)
+	{
+		FSaveMemberScope Scope(Context.Path, SaveKeyView(ESaveKey::Profile));
+		FSaveJsonValue Object(rapidjson::kObjectType);
+		Object.AddMember(SaveKeyValue(ESaveKey::VersionMin), FSaveJsonValue(uint32(ProfileVersionMin)),
+		                 Context.Allocator);
+		const FProfileView View{const_cast<FSavedProfile*>(&Profile),
+		                        const_cast<FSimRunSaveData*>(static_cast<const FSimRunSaveData*>(&Run))};
+		WriteSaveFields(Context, View, SaveFields(ProfileFields), Object);
+		return Object;
+	}
+
+	/** A "VersionMin": an integer of 32 signed bits, at most the current version. */
+	ELoadResult CheckVersionMin(FSaveReadContext& Context, const FSaveJsonValue& Object)
+	{
+		const FSaveJsonValue* Version = FindSaveMember(Object, ESaveKey::VersionMin);
+		if (Version == nullptr || !Version->IsInt())
+		{
+			Context.Report(ESaveReaction::Refused, SaveKeyView(ESaveKey::VersionMin), "missing or not an integer");
+			return ELoadResult::Error_Corrupt;
+		}
+		if (Version->GetInt() > CurrentSaveVersion)
+		{
+			Context.Report(ESaveReaction::Refused, SaveKeyView(ESaveKey::VersionMin), "written for a newer reader");
+			return ELoadResult::Error_Version;
+		}
+		return ELoadResult::OK;
+	}
+
+	ELoadResult ReadProfileSection(FSaveReadContext& Context, const FSaveJsonValue& Value, FSimRunState& Run,
+	                               FSavedProfile& Profile)
+	{
+		FSaveMemberScope Scope(Context.Path, SaveKeyView(ESaveKey::Profile));
+		if (!Value.IsObject())
+		{
+			Context.Report(ESaveReaction::Refused, {}, "not an object");
+			return ELoadResult::Error_Corrupt;
+		}
+		const ELoadResult Version = CheckVersionMin(Context, Value);
+		if (Version != ELoadResult::OK)
+		{
+			return Version;
+		}
+		ELoadResult Result = ELoadResult::OK;
+		FProfileView View{&Profile, &Run};
+		ReadSaveFieldsInOrder(Context, Value, View, SaveFields(ProfileFields), SaveOrder(ProfileLeadingBlock), &Result);
+		ReadSaveFieldsInOrder(Context, Value, View, SaveFields(ProfileFields), SaveOrder(ProfileTolerantBlock),
+		                      &Result);
+		return Result;
+	}
+}
+
+// The run object: what is built of it so far, the rest following as rows of the same table.
+namespace
+{
+	struct FRunView
+	{
+		FSimRunState* Run;
+		FVisuals* Visuals;
+	};
+
+	/** The states a run is saved in, by their names. */
+	struct FGameStateEncoding
+	{
+		using FType = uint32;
+		static void Write(FSaveWriteContext&, uint32 State, FSaveJsonValue& Out)
+		{
+			Out.SetString(rapidjson::StringRef(State == uint32(EGameState::Travelling)   ? SaveKey(ESaveKey::Travelling).Text
+			                                   : State == uint32(EGameState::BrokenDown) ? SaveKey(ESaveKey::BrokenDown).Text
+			                                                                             : SaveKey(ESaveKey::Location).Text));
+		}
+		static bool Read(FSaveReadContext&, const FSaveJsonValue& In, uint32& Out)
+		{
+			if (!In.IsString())
+			{
+				return false;
+			}
+			const std::string_view Name(In.GetString(), In.GetStringLength());
+			if (Name == SaveKeyView(ESaveKey::Location))
+			{
+				Out = uint32(EGameState::Location);
+			}
+			else if (Name == SaveKeyView(ESaveKey::Travelling))
+			{
+				Out = uint32(EGameState::Travelling);
+			}
+			else if (Name == SaveKeyView(ESaveKey::BrokenDown))
+			{
+				Out = uint32(EGameState::BrokenDown);
+			}
+			else
+			{
+				return false;
+			}
+			return true;
+		}
+	};
+
+	struct FContractConfigEncoding
+	{
+		using FType = FActiveContractConfig;
+		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteContractConfigJson(C, V); }
+		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
+		{
+			return ReadActiveContractConfigJson(C, In, Out);
+		}
+	};
+
+	template <ESaveKey Key, int32 Value, bool bCheckAtMostCurrent>
+	constexpr TSaveField<FRunView> VersionField()
+	{
+		return TSaveField<FRunView>{
+			Key,
+			ESaveWhen::Always,
+			ESaveOnBad::Stop,
+			bCheckAtMostCurrent,
+			false,
+			[](FSaveWriteContext&, const FRunView&, FSaveJsonValue& Out) { Out.SetUint(uint32(Value)); },
+			[](FSaveReadContext&, const FSaveJsonValue& In, FRunView&)
+			{ return In.IsInt() && (!bCheckAtMostCurrent || In.GetInt() <= CurrentSaveVersion); },
+			[](FRunView&) {},
+			[](const FRunView&) { return false; },
+		};
+	}
+
+	constexpr TSaveField<FRunView> OnlineGravestoneField{
+		ESaveKey::OnlineGravestone,
+		ESaveWhen::NotDefault,
+		ESaveOnBad::Continue,
+		false,
+		false,
+		[](FSaveWriteContext& C, const FRunView& V, FSaveJsonValue& Out)
+		{ Out = WriteGravestoneArrayJson(C, V.Run->OnlineGravestone, V.Visuals->OnlineGravestoneEpitaphs); },
+		[](FSaveReadContext& C, const FSaveJsonValue& In, FRunView& V)
+		{
+			// A bad gravestone is left out; the run stands.
+			ReadGravestoneListJson(C, In, V.Run->OnlineGravestone, V.Visuals->OnlineGravestoneEpitaphs);
+			return true;
+		},
+		[](FRunView& V)
+		{
+			V.Run->OnlineGravestone.clear();
+			V.Visuals->OnlineGravestoneEpitaphs.clear();
+		},
+		[](const FRunView& V) { return V.Run->OnlineGravestone.empty(); },
+	};
+
+	constexpr TSaveField<FRunView> RunFields[] = {
+		VersionField<ESaveKey::VersionSave, CurrentSaveVersion, false>(),
+		VersionField<ESaveKey::VersionMin, RunVersionMin, true>(),
+		SaveFieldVia<&FRunView::Run, &FSimRunSaveData::GameState, FGameStateEncoding>(
+			ESaveKey::GameState, ESaveWhen::Always, ESaveOnBad::Stop, true),
+		SaveFieldVia<&FRunView::Run, &FSimRunSaveData::RunSeed, FSaveU32>(ESaveKey::RunSeed, ESaveWhen::Always,
+		                                                                  ESaveOnBad::Stop, true),
+		SaveFieldVia<&FRunView::Run, &FSimRunSaveData::ContractConfig, FContractConfigEncoding>(
+			ESaveKey::ContractConfig, ESaveWhen::Always),
+		OnlineGravestoneField,
+	};
+
+	FSaveJsonValue WriteRunObject(FSaveWriteContext& Context, const FSimRunState& Run, const FVisuals& Visuals)
+	{
+		FSaveJsonValue Object(rapidjson::kObjectType);
+		const FRunView View{const_cast<FSimRunState*>(&Run), const_cast<FVisuals*>(&Visuals)};
+		WriteSaveFields(Context, View, SaveFields(RunFields), Object);
+		return Object;
+	}
+
+	bool ReadRunObject(FSaveReadContext& Context, const FSaveJsonValue& Value, FSimRunState& Run, FVisuals& Visuals)
+	{
+		if (!Value.IsObject())
+		{
+			return false;
+		}
+		FRunView View{&Run, &Visuals};
+		return ReadSaveFields(Context, Value, View, SaveFields(RunFields));
+	}
+
+	bool IsSavedState(uint32 State)
+	{
+		return State == uint32(EGameState::Location) || State == uint32(EGameState::Travelling) ||
+		       State == uint32(EGameState::BrokenDown);
+	}
+
+	/** A slot key as a JSON string, escaped as every other string of the text. */
+	bool AppendQuotedKey(std::string_view Key, std::string& Out)
+	{
+		const FSaveJsonValue Name(rapidjson::StringRef(Key.data(), rapidjson::SizeType(Key.size())));
+		return JsonValueToString(Name, Out);
+	}
+}
+
+bool WriteSaveDataJson(const GameDB& Db, const FEventDatabase& Events, const FSimRunState& Run,
+                       const FSavedProfile& Profile, const FVisuals& Visuals, const FString& OtherRunsText,
+                       FString& Out)
+{
+	if (Visuals.Characters.size() < Run.Characters.size() || Profile.GravestoneEpitaphs.size() < Run.Gravestone.size())
+	{
+		return false;
+	}
+	FSaveJsonDocument Document;
+	FSaveWriteContext Context(Db, &Events, Document.GetAllocator());
+	std::string Text;
+	Text.reserve(4096 + OtherRunsText.View().size());
+	Text += "{\n\"VersionSave\": 11,\n\"VersionMin\": 1,\n\"Profile\": ";
+	if (!JsonValueToString(WriteProfileSection(Context, Run, Profile), Text))
+	{
+		return false;
+	}
+	Text += ",\n\"VovovIza\":{\n";
+	if (IsSavedState(Run.GameState))
+	{
+		const std::string Key = FormRunSlotKey(Db, Run);
+		FSaveMemberScope Scope(Context.Path, SaveKeyView(ESaveKey::VovovIza));
+		if (!AppendQuotedKey(Key, Text))
+		{
+			return false;
+		}
+		Text += ": ";
+		if (!JsonValueToString(WriteRunObject(Context, Run, Visuals), Text))
+		{
+			return false;
+		}
+		if (!OtherRunsText.IsEmpty())
+		{
+			Text += ",\n";
+		}
+	}
+	Text += OtherRunsText.View();
+	Text += "\n}}";
+	Out += FString(std::move(Text));
+	return true;
+}
+
+ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, const GameDB& Db,
+                             const FEventDatabase& Events, FDateTime Now, FSimRunState& Run, FSavedProfile& Profile,
+                             FVisuals& Visuals, FString& OtherRunsText, TArray<FString>& SlotKeys, int32 Flags,
+                             FSaveDiagnostics* Diagnostics)
+{
+	const bool bProfileOnly = (Flags & SaveReadProfileOnly) != 0;
+	FSaveReadContext Context(Db, Diagnostics);
+	Profile = FSavedProfile();
+	Profile.VisualFilter = uint32(Db.GlobalGalleryItems.DefaultVisualFilter);
+	Visuals = FVisuals();
+	SlotKeys.clear();
+	Run = FSimRunState(Db);
+	ResizeRunRowRecords(Db, Run);
+	Run.WaypointData.Reset(Db);
+
+	if (Text.IsEmpty())
+	{
+		if (!bProfileOnly)
+		{
+			Context.Report(ESaveReaction::Refused, {}, "empty text");
+		}
+		return bProfileOnly ? ELoadResult::OK : ELoadResult::Error_Corrupt;
+	}
+	FSaveJsonDocument Document;
+	if (!ParseSaveJson(Text.View(), Document) || !Document.IsObject())
+	{
+		Context.Report(ESaveReaction::Refused, {}, "not a JSON object");
+		return ELoadResult::Error_Corrupt;
+	}
+	uint32 ScenarioRow = 0;
+	if (!FindScenarioRowFromSaveKey(SlotKey, Db, ScenarioRow))
+	{
+		Context.Report(ESaveReaction::Refused, {}, "the slot names no scenario");
+		return ELoadResult::Error_Corrupt;
+	}
+	const FSaveJsonValue* Runs = FindSaveMember(Document, ESaveKey::VovovIza);
+	const FSaveJsonValue* SlotRun = Runs != nullptr ? FindSaveMember(*Runs, SlotKey) : nullptr;
+	if (!bProfileOnly)
+	{
+		if (ScenarioRow == uint32(Db.GlobalNulls.Scenario))
+		{
+			Context.Report(ESaveReaction::Refused, {}, "the slot names the null scenario");
+			return ELoadResult::Error_Corrupt;
+		}
+		if (SlotRun == nullptr)
+		{
+			Context.Report(ESaveReaction::Refused, SaveKeyView(ESaveKey::VovovIza), "no run for the slot");
+			return ELoadResult::Error_Version;
+		}
+	}
+	ELoadResult Result = CheckVersionMin(Context, Document);
+	if (Result != ELoadResult::OK)
+	{
+		return Result;
+	}
+	const FSaveJsonValue* ProfileValue = FindSaveMember(Document, ESaveKey::Profile);
+	if (ProfileValue == nullptr)
+	{
+		Context.Report(ESaveReaction::Refused, SaveKeyView(ESaveKey::Profile), "missing");
+		return ELoadResult::Error_Corrupt;
+	}
+	Result = ReadProfileSection(Context, *ProfileValue, Run, Profile);
+	if (Result >= ELoadResult::Error_Version)
+	{
+		return Result;
+	}
+	if (!bProfileOnly)
+	{
+		FSaveMemberScope Scope(Context.Path, SaveKeyView(ESaveKey::VovovIza));
+		FSaveMemberScope Slot(Context.Path, SlotKey);
+		// The slot names the run's scenario until the run's own scenario record says otherwise.
+		Run.Scenario = ScenarioRow;
+		if (!ReadRunObject(Context, *SlotRun, Run, Visuals))
+		{
+			Run.GameState = uint32(EGameState::Init);
+			RaiseTo(Result, ELoadResult::Error_Version);
+			Context.Report(ESaveReaction::RunDropped, {}, "the run does not read");
+		}
+	}
+	if ((Flags & SaveReadKeepOtherRuns) != 0)
+	{
+		OtherRunsText = FString();
+		std::string Kept;
+		if (Runs != nullptr && Runs->IsObject())
+		{
+			for (auto It = Runs->MemberBegin(); It != Runs->MemberEnd(); ++It)
+			{
+				const std::string_view Name(It->name.GetString(), It->name.GetStringLength());
+				FDateTime End;
+				if (!It->value.IsObject() || Name == SlotKey ||
+				    (SlotKeyEndTime(std::string(Name).c_str(), Now, End) && End < Now))
+				{
+					continue;
+				}
+				if (!Kept.empty())
+				{
+					Kept += ",\n";
+				}
+				if (!AppendQuotedKey(Name, Kept) || (Kept += ": ", !JsonValueToString(It->value, Kept)))
+				{
+					RaiseTo(Result, ELoadResult::Error_Corrupt);
+					break;
+				}
+			}
+		}
+		OtherRunsText = FString(std::move(Kept));
+	}
+	if (Runs != nullptr && Runs->IsObject())
+	{
+		for (auto It = Runs->MemberBegin(); It != Runs->MemberEnd(); ++It)
+		{
+			SlotKeys.push_back(FString(std::string_view(It->name.GetString(), It->name.GetStringLength())));
+		}
+	}
+	bool bRepaired = false;
+	if (bProfileOnly)
+	{
+		ClampGravestoneDropProgress(Db, Events, Run, &bRepaired);
+	}
+	else if (!ValidateLoadedRunState(Db, Events, Run, &bRepaired))
+	{
+		Context.Report(ESaveReaction::Refused, {}, "the run state fails its check");
+		return ELoadResult::Error_Corrupt;
+	}
+	if (bRepaired)
+	{
+		Context.Report(ESaveReaction::Repaired, SaveKeyView(ESaveKey::Gravestone), "progress beyond the route's end");
+		RaiseMinor(Result);
+	}
+	return Result;
+}
+
+bool ReadSaveDataHeader(const FString& Text, int32& Version, std::vector<std::string>& SlotKeys)
+{
+	Version = 0;
+	if (Text.IsEmpty())
+	{
+		return true;
+	}
+	FSaveJsonDocument Document;
+	if (!ParseSaveJson(Text.View(), Document) || !Document.IsObject())
+	{
+		return false;
+	}
+	const FSaveJsonValue* VersionSave = FindSaveMember(Document, ESaveKey::VersionSave);
+	if (VersionSave == nullptr || !VersionSave->IsInt())
+	{
+		return false;
+	}
+	Version = VersionSave->GetInt();
+	if (const FSaveJsonValue* Runs = FindSaveMember(Document, ESaveKey::VovovIza); Runs != nullptr && Runs->IsObject())
+	{
+		for (auto It = Runs->MemberBegin(); It != Runs->MemberEnd(); ++It)
+		{
+			SlotKeys.emplace_back(It->name.GetString(), It->name.GetStringLength());
+		}
+	}
+	return true;
+}
+
+FSaveReadOutcome ReadSaveDataOutcome(const FString& Text, const std::string& SlotKey, const GameDB& Db,
+                                     const FEventDatabase& Events, FDateTime Now, int32 Flags,
+                                     const FString& OtherRunsBefore)
+{
+	FSaveReadOutcome Out;
+	Out.Run = std::make_unique<FSimRunState>(Db);
+	Out.OtherRuns = OtherRunsBefore;
+	Out.Result = ReadSaveDataJson(Text, SlotKey, Db, Events, Now, *Out.Run, Out.Profile, Out.Visuals, Out.OtherRuns,
+	                              Out.SlotKeys, Flags, &Out.Diagnostics);
+	return Out;
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+// The save text: one JSON document holding the profile and every run in progress. This header has its frame (the
+// root, the version rules, the entry points that write and read a whole text), the one printer of the save data,
+// the orders of its sorted members, and the reader's optional diagnostics. Sections are tables of fields
+// (SaveDataFields.h); the records they hold have their own headers beside this one.
+
+#include "Core/Containers.h"
+#include "Core/CoreTypes.h"
+#include "Core/DateTime.h"
+#include "Core/String.h"
+#include "SaveData/SaveDataKeys.h"
+#include "SaveData/SaveDataTypes.h"
+
+#include <rapidjson/document.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct GameDB;
+struct FEventDatabase;
+struct FSimRunState;
+struct FSavedProfile;
+struct FVisuals;
+
+using FSaveJsonAllocator = rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>;
+using FSaveJsonValue = rapidjson::GenericValue<rapidjson::UTF8<>, FSaveJsonAllocator>;
+using FSaveJsonDocument = rapidjson::GenericDocument<rapidjson::UTF8<>, FSaveJsonAllocator>;
+
+/** What the reader did about a member it could not take as it stands. */
+enum class ESaveReaction : uint8
+{
+	Skipped,     // an element or map entry left out; the others were taken
+	Defaulted,   // the field keeps its default
+	Repaired,    // a value was mended (a clamp, a merge)
+	BlockStopped, // the rest of a block keeps its defaults
+	RunDropped,  // the slot's run is unreadable
+	Refused,     // the whole text or document is refused
+};
+const char* SaveReactionName(ESaveReaction Reaction);
+
+struct FSaveDiagnostic
+{
+	std::string Path; // "Profile.ContractStats.B.HighScoreTravel", "Profile.Gravestone[2]"
+	ESaveReaction Reaction = ESaveReaction::Skipped;
+	std::string Why;
+};
+
+/** Collects what a read skipped, repaired and refused. Off unless a caller hands one in. */
+struct FSaveDiagnostics
+{
+	std::vector<FSaveDiagnostic> Entries;
+};
+
+/**
+ * Where a reader or writer stands in the document, as member names and element indices. Only kept while a
+ * diagnostics sink is present (or on the writer's side, always: it costs a push and a pop per record).
+ */
+class FSavePath
+{
+public:
+	explicit FSavePath(bool bInTrack) : bTrack(bInTrack) {}
+	bool IsTracked() const { return bTrack; }
+	void Push(std::string_view Name)
+	{
+		if (bTrack)
+		{
+			Segments.push_back({Name, -1});
+		}
+	}
+	void Push(int64 Index)
+	{
+		if (bTrack)
+		{
+			Segments.push_back({{}, Index});
+		}
+	}
+	void Pop()
+	{
+		if (bTrack)
+		{
+			Segments.pop_back();
+		}
+	}
+	std::string ToString(std::string_view Last = {}) const;
+
+private:
+	struct FSegment
+	{
+		std::string_view Name;
+		int64 Index;
+	};
+	bool bTrack;
+	std::vector<FSegment> Segments;
+};
+
+template <typename T>
+class TSavePathScope
+{
+public:
+	TSavePathScope(FSavePath& InPath, T Segment) : Path(InPath) { Path.Push(Segment); }
+	~TSavePathScope() { Path.Pop(); }
+	TSavePathScope(const TSavePathScope&) = delete;
+	TSavePathScope& operator=(const TSavePathScope&) = delete;
+
+private:
+	FSavePath& Path;
+};
+using FSaveMemberScope = TSavePathScope<std::string_view>;
+using FSaveElementScope = TSavePathScope<int64>;
+
+/** What every builder of a save text gets: the databases, the run's texts and the document's pool. */
+struct FSaveWriteContext
+{
+	const GameDB& Db;
+	const FEventDatabase* Events = nullptr;
+	FSaveJsonAllocator& Allocator;
+	FSavePath Path{true};
+	uint32 NonFiniteFloats = 0; // written as 0.0
+
+	FSaveWriteContext(const GameDB& InDb, const FEventDatabase* InEvents, FSaveJsonAllocator& InAllocator)
+	    : Db(InDb), Events(InEvents), Allocator(InAllocator)
+	{
+	}
+};
+
+/** What every reader of a save text gets: the database and, when asked for, the diagnostics. */
+struct FSaveReadContext
+{
+	const GameDB& Db;
+	FSaveDiagnostics* Diagnostics = nullptr;
+	FSavePath Path;
+
+	FSaveReadContext(const GameDB& InDb, FSaveDiagnostics* InDiagnostics)
+	    : Db(InDb), Diagnostics(InDiagnostics), Path(InDiagnostics != nullptr)
+	{
+	}
+	/** Records the reaction at the current path (with Member appended when given); nothing without a sink. */
+	void Report(ESaveReaction Reaction, std::string_view Member, const char* Why) const
+	{
+		if (Diagnostics != nullptr)
+		{
+			Diagnostics->Entries.push_back({Path.ToString(Member), Reaction, Why});
+		}
+	}
+};
+
+/**
+ * Prints one value as the save data prints everything: two blanks per level, arrays on one line, objects one member
+ * a line; appends the text to InOut. False, with nothing appended, when the writer refuses the value (a NaN or
+ * infinite number).
+ */
+bool JsonValueToString(const FSaveJsonValue& Value, FString& InOut);
+/** The same into a byte string. */
+bool JsonValueToString(const FSaveJsonValue& Value, std::string& InOut);
+
+/** The total order of the value-ordered arrays: by type, then strings by strcmp, numbers, arrays, objects. */
+int32 CompareJsonValues(const FSaveJsonValue& A, const FSaveJsonValue& B);
+/** The order of a map object's members: a shorter name first, equal lengths in byte order. */
+bool MapMemberLess(std::string_view A, std::string_view B);
+/** Sorts an object's members with MapMemberLess. */
+void SortMapMembers(FSaveJsonValue& Object);
+
+/** The member of Object named exactly Key (the first of duplicates), or nullptr; Object need not be an object. */
+const FSaveJsonValue* FindSaveMember(const FSaveJsonValue& Object, std::string_view Key);
+inline const FSaveJsonValue* FindSaveMember(const FSaveJsonValue& Object, ESaveKey Key)
+{
+	return FindSaveMember(Object, SaveKeyView(Key));
+}
+
+/** Empties Out; false when Value is no array; takes every i32 element and skips (and reports) the others. */
+bool ReadIntArrayJson(const FSaveJsonValue& Value, std::vector<int32>& Out);
+/** A string's text into Out; false, Out unchanged, for any other value. */
+bool ReadJsonString(const FSaveJsonValue& Value, FString& Out);
+bool ReadJsonText(const FSaveJsonValue& Value, FString& Out);
+
+/**
+ * The whole save text: the root, the profile section, the run's member when the run is in Location, Travelling or
+ * BrokenDown, then OtherRunsText. Appends to Out; false, and nothing usable in Out, when the visuals hold fewer
+ * characters than the party or the profile fewer epitaphs than the run's gravestones, or printing fails.
+ */
+bool WriteSaveDataJson(const GameDB& Db, const FEventDatabase& Events, const FSimRunState& Run,
+                       const FSavedProfile& Profile, const FVisuals& Visuals, const FString& OtherRunsText,
+                       FString& Out);
+
+/**
+ * Reads a save text: resets Run, Profile and Visuals and fills them, keeps the other slots' runs as text with
+ * SaveReadKeepOtherRuns, and lists the slots. Diagnostics, when given, receives each skip, repair and refusal.
+ */
+ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, const GameDB& Db,
+                             const FEventDatabase& Events, FDateTime Now, FSimRunState& Run, FSavedProfile& Profile,
+                             FVisuals& Visuals, FString& OtherRunsText, TArray<FString>& SlotKeys, int32 Flags,
+                             FSaveDiagnostics* Diagnostics = nullptr);
+
+/** The root "VersionSave" and the slot names; an empty text is true with version 0 and no slots. */
+bool ReadSaveDataHeader(const FString& Text, int32& Version, std::vector<std::string>& SlotKeys);
+
+/** Parses the text with the default flags into Document; false on a parse error. */
+bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document);

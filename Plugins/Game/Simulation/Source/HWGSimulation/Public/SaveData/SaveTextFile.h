@@ -1,0 +1,28 @@
+#pragma once
+
+// Writing a save text to a file so that no save is ever lost: the file is replaced atomically (temporary file,
+// flush, rename), a failure leaves the old file and says why, and an old file whose text does not read cleanly, or
+// that a newer version wrote, is first kept as a numbered backup beside it.
+
+#include "Core/String.h"
+#include "SaveData/SaveDataTypes.h"
+
+struct GameDB;
+struct FEventDatabase;
+
+struct FSaveFileWriteReport
+{
+	FString Error;      // why the write failed; empty on success
+	FString BackupPath; // the numbered copy of the old file, when one was kept
+	ELoadResult OldResult = ELoadResult::OK; // how the old file's text read (OK when there was none)
+};
+
+/** How a stored save text reads: profile only, other runs kept; Error_Version too when a newer version wrote it. */
+ELoadResult ClassifyStoredSaveText(const FString& Text, const GameDB& Db, const FEventDatabase& Events);
+
+/** "<Filename>.bak.<N>" with the first N from 1 that names no file. */
+FString NextSaveBackupPath(const FString& Filename);
+
+/** Writes Text to Filename as its UTF-8 bytes; false with Report.Error set when the old file stays. */
+bool WriteSaveTextToFile(const FString& Text, const FString& Filename, const GameDB& Db, const FEventDatabase& Events,
+                         FSaveFileWriteReport& Report);

@@ -1,0 +1,290 @@
+// The save text's frame: its printed form, the version rules, the read flags, the other runs and the orders.
+
+#include "GameDB/GameDB.h"
+#include "SaveData/SaveDataFields.h"
+#include "SaveData/SaveSlotKeys.h"
+#include "SaveDataTestSupport.h"
+#include "Simulation/GameState.h"
+#include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	std::string RunMember(const std::string& Key, const char* State = "Location")
+	{
+		return "\"" + Key + "\": {\"VersionSave\": 11, \"VersionMin\": 4, \"GameState\": \"" + State +
+		       "\", \"RunSeed\": 5, \"ContractConfig\": {\"UnlockableContractID\": \"A\"}}";
+	}
+
+	std::string Document(const std::string& Profile, const std::string& Runs, const std::string& RootVersionMin = "1")
+	{
+		return "{\"VersionSave\": 11, \"VersionMin\": " + RootVersionMin + ", \"Profile\": " + Profile +
+		       ", \"VovovIza\": {" + Runs + "}}";
+	}
+}
+
+TEST(SaveDataDocument, AFreshProfileWritesTheExactFrame)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	FGeneratedSave Save;
+	Save.Run = std::make_unique<FSimRunState>(Db);
+	Save.Profile.VisualFilter = uint32(Db.GlobalGalleryItems.DefaultVisualFilter);
+	const std::string Text = WriteSave(Db, Save);
+	EXPECT_EQ(Text, "{\n\"VersionSave\": 11,\n\"VersionMin\": 1,\n\"Profile\": {\n  \"VersionMin\": 1,\n"
+	                "  \"CollectableAnimalRareSpawnChance\": 0.0,\n  \"EventsCompleteCount\": 0,\n"
+	                "  \"TotalMilesTraveled\": 0\n},\n\"VovovIza\":{\n\n}}");
+	const FSaveReadBack Back = ReadSave(Db, Text, NullSlot(Db), SaveReadProfileOnly);
+	EXPECT_EQ(Back.Result, ELoadResult::OK);
+	EXPECT_TRUE(Back.SlotKeys.empty());
+}
+
+TEST(SaveDataDocument, VersionsFlagsAndSlotsDecideTheResult)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	const std::string Slot = Db.Scenarios[1].Name;
+	const std::string Profile = "{\"VersionMin\": 1}";
+	const struct
+	{
+		const char* Name;
+		std::string Text;
+		std::string Slot;
+		int32 Flags;
+		ELoadResult Result;
+	} Cases[] = {
+		{"empty, profile only", "", NullSlot(Db), 1, ELoadResult::OK},
+		{"empty", "", Slot, 0, ELoadResult::Error_Corrupt},
+		{"root array", "[]", NullSlot(Db), 1, ELoadResult::Error_Corrupt},
+		{"root number", "5", NullSlot(Db), 1, ELoadResult::Error_Corrupt},
+		{"not JSON", "{\"VersionMin\": 1,", NullSlot(Db), 1, ELoadResult::Error_Corrupt},
+		{"no VersionMin", "{\"Profile\": {\"VersionMin\": 1}}", NullSlot(Db), 1, ELoadResult::Error_Corrupt},
+		{"VersionMin text", Document(Profile, "", "\"1\""), NullSlot(Db), 1, ELoadResult::Error_Corrupt},
+		{"VersionMin 1.0", Document(Profile, "", "1.0"), NullSlot(Db), 1, ELoadResult::Error_Corrupt},
+		{"VersionMin 12", Document(Profile, "", "12"), NullSlot(Db), 1, ELoadResult::Error_Version},
+		{"VersionMin -3", Document(Profile, "", "-3"), NullSlot(Db), 1, ELoadResult::OK},
+		{"profile VersionMin 12", Document("{\"VersionMin\": 12}", ""), NullSlot(Db), 1, ELoadResult::Error_Version},
+		{"profile not an object", Document("[]", ""), NullSlot(Db), 1, ELoadResult::Error_Corrupt},
+		{"unknown scenario, profile only", Document(Profile, ""), "Nowhere#NB/", 1, ELoadResult::Error_Corrupt},
+		{"null scenario slot", Document(Profile, RunMember(NullSlot(Db))), NullSlot(Db), 0,
+		 ELoadResult::Error_Corrupt},
+		{"no run for the slot", Document(Profile, ""), Slot, 0, ELoadResult::Error_Version},
+		{"no run for the slot, profile only", Document(Profile, ""), Slot, 1, ELoadResult::OK},
+		{"the slot's run", Document(Profile, RunMember(Slot)), Slot, 4, ELoadResult::OK},
+		{"a run in an unsaved state", Document(Profile, RunMember(Slot, "Complete")), Slot, 4,
+		 ELoadResult::Error_Version},
+		{"a run of a newer reader", Document(Profile, "\"" + Slot + "\": {\"VersionMin\": 12}"), Slot, 4,
+		 ELoadResult::Error_Version},
+		{"XP -1", Document("{\"VersionMin\": 1, \"XP\": -1, \"TimePlayed\": 3, \"GalleryTokens\": 4}", ""),
+		 NullSlot(Db), 1, ELoadResult::OK_Recover_Major},
+		{"TimePlayed 5.0", Document("{\"VersionMin\": 1, \"TimePlayed\": 5.0}", ""), NullSlot(Db), 1,
+		 ELoadResult::OK_Recover_Major},
+		{"TimePlayed null", Document("{\"VersionMin\": 1, \"TimePlayed\": null}", ""), NullSlot(Db), 1,
+		 ELoadResult::OK},
+		{"EventsCompleteCount null", Document("{\"VersionMin\": 1, \"EventsCompleteCount\": null}", ""), NullSlot(Db),
+		 1, ELoadResult::OK_Recover_Major},
+		{"spawn chance integer", Document("{\"VersionMin\": 1, \"CollectableAnimalRareSpawnChance\": 1}", ""),
+		 NullSlot(Db), 1, ELoadResult::OK_Recover_Major},
+		{"GalleryTokens text", Document("{\"VersionMin\": 1, \"GalleryTokens\": \"4\"}", ""), NullSlot(Db), 1,
+		 ELoadResult::OK_Recover_Minor},
+	};
+	for (const auto& Case : Cases)
+	{
+		const FSaveReadBack Back = ReadSave(Db, Case.Text, Case.Slot, Case.Flags);
+		EXPECT_EQ(Back.Result, Case.Result) << Case.Name;
+		// Whatever went wrong, the reader says where when asked.
+		if (Back.Result != ELoadResult::OK)
+		{
+			EXPECT_FALSE(Back.Diagnostics.Entries.empty()) << Case.Name;
+		}
+	}
+	// The leading block stops at XP; the tolerant block is still read.
+	const FSaveReadBack Major = ReadSave(
+		Db, Document("{\"VersionMin\": 1, \"XP\": -1, \"TimePlayed\": 3, \"GalleryTokens\": 4}", ""), NullSlot(Db), 1);
+	EXPECT_EQ(Major.Profile.TimePlayed, 0u);
+	EXPECT_EQ(Major.Profile.GalleryTokens, 4u);
+	EXPECT_EQ(Major.Diagnostics.Entries.front().Path, "Profile.XP");
+
+	int32 Version = -1;
+	std::vector<std::string> Slots;
+	EXPECT_TRUE(ReadSaveDataHeader(FString(""), Version, Slots));
+	EXPECT_EQ(Version, 0);
+	EXPECT_TRUE(ReadSaveDataHeader(FString("{\"VersionSave\": 99, \"VovovIza\": {\"A\": 1, \"B\": {}}}"), Version, Slots));
+	EXPECT_EQ(SaveVersionOf(Version), ESaveVersion::Future);
+	EXPECT_EQ(Slots, (std::vector<std::string>{"A", "B"}));
+	EXPECT_FALSE(ReadSaveDataHeader(FString("{\"VersionSave\": 11.0}"), Version, Slots));
+	EXPECT_EQ(SaveVersionOf(-1), ESaveVersion::Past);
+}
+
+TEST(SaveDataDocument, OtherRunsAreKeptAsTextAndFollowTheRunBeingWritten)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	const std::string A = Db.Scenarios[1].Name;
+	const std::string B = Db.Scenarios[2].Name;
+	std::string Expired = A + "#C";
+	AppendBase85(86400, Expired);
+	Expired += "/";
+	const std::string Text = Document("{\"VersionMin\": 1}", RunMember(A) + ", " + RunMember(B) + ", \"" + B +
+	                                                             "x\": 5, " + RunMember(Expired) + ", " +
+	                                                             RunMember(NullSlot(Db) + "#NA/"));
+	FSaveReadBack Back = ReadSave(Db, Text, NullSlot(Db), SaveReadProfileOnly | SaveReadKeepOtherRuns);
+	ASSERT_EQ(Back.Result, ELoadResult::OK);
+	const std::string RunText = "{\n  \"VersionSave\": 11,\n  \"VersionMin\": 4,\n  \"GameState\": \"Location\",\n"
+	                            "  \"RunSeed\": 5,\n  \"ContractConfig\": {\n    \"UnlockableContractID\": \"A\"\n  }\n}";
+	EXPECT_EQ(Back.OtherRuns.ToStdString(), "\"" + A + "\": " + RunText + ",\n\"" + B + "\": " + RunText + ",\n\"" +
+	                                            NullSlot(Db) + "#NA/\": " + RunText);
+	EXPECT_EQ(Back.SlotKeys.size(), 5u);
+
+	// Read with A's slot, A is the run held as a record and written first.
+	Back = ReadSave(Db, Text, A, SaveReadKeepOtherRuns);
+	ASSERT_EQ(Back.Result, ELoadResult::OK);
+	EXPECT_EQ(Back.Run->GameState, uint32(EGameState::Location));
+	EXPECT_EQ(Back.Run->RunSeed, 5u);
+	FGeneratedSave Save{std::move(Back.Run), Back.Profile, Back.Visuals};
+	const std::string Written = WriteSave(Db, Save, Back.OtherRuns.ToStdString());
+	EXPECT_NE(Written.find("\"VovovIza\":{\n\"" + A + "\": " + RunText + ",\n\"" + B + "\": "), std::string::npos)
+		<< Written;
+	// A run that ended writes only the others.
+	Save.Run->GameState = uint32(EGameState::Complete);
+	EXPECT_NE(WriteSave(Db, Save, "").find("\"VovovIza\":{\n\n}}"), std::string::npos);
+}
+
+TEST(SaveDataDocument, SlotKeysAreEscapedAndSurviveARoundTrip)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	const std::string Scenario = Db.Scenarios[1].Name;
+	RegisterGeneratedEpitaphTables();
+	FGeneratedSave Save = GenerateSave(Db, 1, 1, true);
+	Save.Run->Scenario = 1;
+	Save.Run->WeeklyChallengeStartTime = 0;
+	Save.Run->ContractConfig = FActiveContractConfig();
+	const std::string OtherKey = Scenario + "#NQ\"u\\o\xC3\xA9/";
+	// The other run's key holds a quote, a backslash and a non-ASCII letter.
+	FSaveJsonDocument Document;
+	FSaveJsonValue Name(OtherKey.c_str(), Document.GetAllocator());
+	std::string Quoted;
+	ASSERT_TRUE(JsonValueToString(Name, Quoted));
+	EXPECT_EQ(Quoted, "\"" + Scenario + "#NQ\\\"u\\\\o\xC3\xA9/\"");
+	const std::string Text = WriteSave(Db, Save, Quoted + ": {}");
+	const FSaveReadBack Back = ReadSave(Db, Text, Scenario, SaveReadKeepOtherRuns);
+	EXPECT_EQ(Back.Result, ELoadResult::OK);
+	ASSERT_EQ(Back.SlotKeys.size(), 2u);
+	EXPECT_EQ(Back.SlotKeys[1].ToStdString(), OtherKey);
+	FTempDir Temp;
+	WriteTextFile(Temp / "save.json", Text);
+	EXPECT_EQ(RunPython("import json\nd = json.load(open('" + (Temp / "save.json").ToStdString() +
+	                        "', encoding='utf-8'))\nprint(list(d['VovovIza'])[1].encode('utf-8').hex())\n",
+	                    "/usr/bin/python3"),
+	          FString::Printf("%s\n", [&] {
+		          std::string Hex;
+		          for (unsigned char C : OtherKey)
+		          {
+			          char Pair[3];
+			          std::snprintf(Pair, 3, "%02x", C);
+			          Hex += Pair;
+		          }
+		          return Hex;
+	          }().c_str()).ToStdString());
+}
+
+TEST(SaveDataDocument, APrintedValueKeepsItsLayoutAndOrders)
+{
+	FSaveJsonDocument Document;
+	ASSERT_TRUE(ParseSaveJson("{\"a\": [1, {\"b\": 0.5, \"c\": []}, \"x\"], \"d\": {}, \"e\": -2}", Document));
+	std::string Text;
+	ASSERT_TRUE(JsonValueToString(Document, Text));
+	EXPECT_EQ(Text, "{\n  \"a\": [1, {\n      \"b\": 0.5,\n      \"c\": []\n    }, \"x\"],\n  \"d\": {},\n  \"e\": -2\n}");
+
+	const GameDB& Db = SampleSaveGameDB();
+	FSaveWriteContext Context(Db, nullptr, Document.GetAllocator());
+	const struct
+	{
+		float Value;
+		const char* Text;
+	} Floats[] = {{1.0f, "1.0"}, {0.1f, "0.10000000149011612"}, {-0.0f, "-0.0"}, {3e38f, "3.0000000054977559e38"},
+	              {std::nanf(""), "0.0"}, {-INFINITY, "0.0"}};
+	for (const auto& Case : Floats)
+	{
+		Text.clear();
+		ASSERT_TRUE(JsonValueToString(SaveFloatValue(Context, Case.Value), Text));
+		EXPECT_EQ(Text, Case.Text);
+	}
+	EXPECT_EQ(Context.NonFiniteFloats, 2u);
+	FSaveJsonValue NaN(double(std::nanf("")));
+	Text = "kept";
+	EXPECT_FALSE(JsonValueToString(NaN, Text));
+	EXPECT_EQ(Text, "kept");
+
+	ASSERT_TRUE(ParseSaveJson("{\"bb\": 1, \"a\": 2, \"ab\": 3, \"B\": 4}", Document));
+	SortMapMembers(Document);
+	Text.clear();
+	JsonValueToString(Document, Text);
+	EXPECT_EQ(Text, "{\n  \"B\": 4,\n  \"a\": 2,\n  \"ab\": 3,\n  \"bb\": 1\n}");
+	const struct
+	{
+		const char* A;
+		const char* B;
+		int Sign;
+	} Orders[] = {{"\"b\"", "\"A\"", 1},  {"\"A\"", "\"a\"", -1}, {"null", "false", -1}, {"true", "{}", -1},
+	              {"{}", "[]", -1},      {"[]", "\"\"", -1},    {"\"z\"", "0", -1},      {"1", "2", -1},
+	              {"1.5", "1", 1},       {"[1, 2]", "[3]", 1},  {"[1, 2]", "[1, 3]", -1}, {"{\"a\": 1}", "{\"a\": 2}", -1},
+	              {"{\"EndDate\": 5, \"ContractSaveID\": \"b\"}", "{\"EndDate\": 5, \"ContractSaveID\": \"a\"}", 1},
+	              {"7", "7", 0}};
+	for (const auto& Case : Orders)
+	{
+		FSaveJsonDocument A;
+		FSaveJsonDocument B;
+		ASSERT_TRUE(ParseSaveJson(Case.A, A) && ParseSaveJson(Case.B, B));
+		const int32 Order = CompareJsonValues(A, B);
+		EXPECT_EQ((Order > 0) - (Order < 0), Case.Sign) << Case.A << " vs " << Case.B;
+	}
+}
+
+TEST(SaveDataDocument, TheKeyTableHoldsEveryNameOnce)
+{
+	EXPECT_STREQ(SaveKey(ESaveKey::DebugSaves).Text, "DebugSaves/");
+	EXPECT_STREQ(SaveKey(ESaveKey::Version).Text, "Version");
+	EXPECT_EQ(size_t(ESaveKey::Version), 294u);
+	std::map<std::string, int> Count;
+	for (const FSaveKeyText& Key : GSaveDataKeys)
+	{
+		EXPECT_EQ(std::strlen(Key.Text), Key.Length);
+		++Count[Key.Text];
+	}
+	std::vector<std::string> Twice;
+	for (const auto& [Text, N] : Count)
+	{
+		if (N > 1)
+		{
+			Twice.push_back(Text);
+		}
+	}
+	EXPECT_EQ(Twice, (std::vector<std::string>{"BrokenDown", "Location", "RoutePath", "RouteProgress", "Seen", "Type"}));
+}
+
+TEST(SaveDataDocument, ANonFiniteFloatNoLongerStopsTheSave)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	RegisterGeneratedEpitaphTables();
+	FGeneratedSave Save = GenerateSave(Db, 11);
+	Save.Run->CollectableAnimalRareSpawnChance = std::nanf("");
+	FGravestoneDrop Drop;
+	Drop.Route = 2;
+	Drop.RouteProgress = INFINITY;
+	Save.Run->Gravestone.push_back(Drop);
+	Save.Profile.GravestoneEpitaphs.resize(Save.Run->Gravestone.size());
+	Save.Profile.GravestoneEpitaphs.back().Kind = 1;
+	FScopedLogCapture Log;
+	const std::string Text = WriteSave(Db, Save);
+	EXPECT_NE(Text.find("\"CollectableAnimalRareSpawnChance\": 0.0,"), std::string::npos);
+	EXPECT_EQ(Log.CountContaining("Profile.CollectableAnimalRareSpawnChance holds a NaN"), 1);
+	EXPECT_EQ(Log.CountContaining(("Profile.Gravestone[" + std::to_string(Save.Run->Gravestone.size() - 1) +
+	                               "].RouteProgress holds a NaN").c_str()),
+	          1);
+	const FSaveReadBack Back = ReadSave(Db, Text, NullSlot(Db), SaveReadProfileOnly);
+	EXPECT_EQ(Back.Result, ELoadResult::OK);
+	EXPECT_EQ(Back.Run->Gravestone.back().RouteProgress, 0.0f);
+	// The path is told once, not at every autosave.
+	FScopedLogCapture Again;
+	WriteSave(Db, Save);
+	EXPECT_EQ(Again.CountContaining("holds a NaN"), 0);
+}

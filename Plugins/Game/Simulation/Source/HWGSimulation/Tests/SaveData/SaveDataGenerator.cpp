@@ -1,0 +1,476 @@
+#include "SaveDataGenerator.h"
+
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBEnumNames.h"
+#include "GameDB/GameDBEnums.h"
+#include "GameDB/GameDBLoader.h"
+#include "Internationalization/StringTable.h"
+#include "Misc/FileHelper.h"
+#include "SaveData/SaveSlotKeys.h"
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <stdexcept>
+
+namespace
+{
+	// Names for the maps keyed by engine names: the database's own keys and texts that need escaping or are not ASCII.
+	const char* const ExtraNames[] = {"Prairie", "Quote\"Mark", "Back\\Slash", "\xC3\x89lan", "Tab\tStop",
+	                                  "\xCE\xA9mega", "Long Name With Blanks", "Z"};
+	const char* const HeadingKeys[] = {"Heading_Rest", "Heading_Gone"};
+	const char* const PhraseKeys[] = {"Phrase_Dust", "Phrase_River"};
+	const char* const AmendmentKeys[] = {"Amendment_None", "Amendment_Brave"};
+
+	struct FGen
+	{
+		std::mt19937 Random;
+		explicit FGen(uint32 Seed) : Random(Seed) {}
+		uint32 Below(uint32 N) { return N == 0 ? 0 : uint32(Random() % N); }
+		bool Coin() { return (Random() & 1u) != 0; }
+		int32 Int() { return Coin() ? int32(Random()) : int32(Below(2000)) - 1000; }
+		int32 MaybeZero() { return Below(3) == 0 ? 0 : Int(); }
+		uint32 U32() { return Coin() ? uint32(Random()) : Below(1000); }
+		float Float()
+		{
+			switch (Below(4))
+			{
+			case 0:
+				return 0.0f;
+			case 1:
+				return float(Below(100));
+			case 2:
+				return std::uniform_real_distribution<float>(-1e6f, 1e6f)(Random);
+			default:
+				return std::uniform_real_distribution<float>(0.0f, 1.0f)(Random);
+			}
+		}
+	};
+
+	uint32 PickEnum(FGen& G, const FGameDBEnumNames& Names)
+	{
+		return uint32(Names.SortedValues[G.Below(uint32(Names.NameCount))]);
+	}
+
+	FPlayerScoreInfo GenScore(FGen& G)
+	{
+		FPlayerScoreInfo S;
+		S.Travel = G.MaybeZero();
+		S.Time = G.MaybeZero();
+		S.Character = G.MaybeZero();
+		S.Money = G.MaybeZero();
+		S.FinalLocation = G.MaybeZero();
+		S.Special = G.MaybeZero();
+		S.AnimalsFound = G.MaybeZero();
+		S.WagonCondition = G.MaybeZero();
+		S.Scenario = G.MaybeZero();
+		S.Total = G.MaybeZero();
+		S.Context = G.Below(3) == 0 ? 0 : (int64(G.Int()) << (G.Below(3) * 16));
+		return S;
+	}
+
+	std::string NameOf(const GameDB& Db, FGen& G, uint32 Salt)
+	{
+		const uint32 Pick = G.Below(uint32(Db.ScenarioTypes.size() + std::size(ExtraNames)));
+		std::string Name = Pick < Db.ScenarioTypes.size() ? Db.ScenarioTypes[Pick].Name
+		                                                  : ExtraNames[Pick - Db.ScenarioTypes.size()];
+		if (Salt != 0)
+		{
+			Name += ' ' + std::to_string(Salt);
+		}
+		return Name;
+	}
+
+	FBountyConditionMap GenBountyMap(const GameDB& Db, FGen& G)
+	{
+		FBountyConditionMap Map;
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			auto& List = Map[FContractBountyConditionSet_ID(int32(G.Below(uint32(Db.ContractBountyConditionSets.size()))))];
+			List.clear();
+			// A set with no conditions writes {} and reads back as no set: the form keeps only sets with some.
+			for (uint32 Count = 1 + G.Below(2); Count > 0; --Count)
+			{
+				List.push_back(FContractBountyCondition_ID(int32(G.Below(uint32(Db.ContractBountyConditions.size())))));
+			}
+		}
+		return Map;
+	}
+
+	FActiveContractConfig GenContract(const GameDB& Db, FGen& G)
+	{
+		FActiveContractConfig C;
+		if (G.Coin())
+		{
+			C.End = G.U32() | 1u;
+			C.Start = G.U32();
+			C.EndLocation = G.Below(uint32(Db.Locations.size()));
+			C.ID = G.Below(uint32(Db.Contracts.size()));
+		}
+		C.UnlockableContractID = G.Below(uint32(Db.UnlockableContracts.size()));
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			FActiveContractModifier M;
+			M.Type = PickEnum(G, GEContractModifierTypeNames);
+			for (uint32 N = G.Below(3); N > 0; --N)
+			{
+				M.NumericParams.push_back(G.Int());
+			}
+			if (G.Coin())
+			{
+				M.StringParams.push_back(ExtraNames[G.Below(uint32(std::size(ExtraNames)))]);
+			}
+			C.Modifiers.push_back(M);
+		}
+		for (uint32 Index = G.Below(2); Index > 0; --Index)
+		{
+			FActiveBountyCondition B;
+			B.ConditionType = PickEnum(G, GEContractBountyConditionTypeNames);
+			B.ContractID = G.Below(uint32(Db.UnlockableContracts.size()));
+			B.BountyConditionSetID = G.Below(uint32(Db.ContractBountyConditionSets.size()));
+			B.BountyConditionID = G.Below(uint32(Db.ContractBountyConditions.size()));
+			if (G.Coin())
+			{
+				B.ConditionNumericParams = {G.Int(), G.Int()};
+			}
+			C.BountyConditions.push_back(B);
+		}
+		return C;
+	}
+
+	void GenGravestone(const GameDB& Db, FGen& G, FGravestoneDrop& Drop, GravestoneEpitaph& Epitaph)
+	{
+		Drop.Route = G.Below(uint32(Db.Routes.size()));
+		const float Limit = Db.Routes[Drop.Route].Distance - Db.Globals.LocationPaddingForSpawnModelEvent;
+		Drop.RouteProgress = Limit > 0.0f ? std::uniform_real_distribution<float>(0.0f, Limit)(G.Random) : Limit;
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			Drop.Items.push_back({G.Below(uint32(Db.Items.size())), int32(G.Below(50))});
+		}
+		Epitaph.CharacterName = FText::AsCultureInvariant(FString(ExtraNames[G.Below(uint32(std::size(ExtraNames)))]));
+		Epitaph.Gender = ETextGender(G.Below(3));
+		Epitaph.Kind = G.Below(2);
+		if (Epitaph.Kind == 0)
+		{
+			Epitaph.Heading = HeadingKeys[G.Below(2)];
+			Epitaph.Phrase = PhraseKeys[G.Below(2)];
+			Epitaph.Amendment = AmendmentKeys[G.Below(2)];
+		}
+		else
+		{
+			Epitaph.PredefinedEpitaph = G.Below(uint32(Db.PredefinedEpitaphs.size()));
+		}
+	}
+}
+
+const GameDB& SampleSaveGameDB()
+{
+	static const std::unique_ptr<GameDB> Db = []
+	{
+		FString Text;
+		const FString Path = FString(TREKWOOD_SOURCE_DIR) + "/Content/DB/GameDB.json";
+		auto Loaded = std::make_unique<GameDB>();
+		if (!FFileHelper::LoadFileToString(Text, Path) || !LoadGameDBFromJson(Text.ToStdString().c_str(), *Loaded))
+		{
+			throw std::runtime_error("the sample game database does not load");
+		}
+		return Loaded;
+	}();
+	return *Db;
+}
+
+void RegisterGeneratedEpitaphTables()
+{
+	const GameDB& Db = SampleSaveGameDB();
+	const auto Register = [](const char* Id, const std::vector<std::string>& Keys)
+	{
+		auto Table = std::make_shared<FStringTable>();
+		for (const std::string& Key : Keys)
+		{
+			Table->SetSourceString(FString(Key), FString("text of " + Key));
+		}
+		FStringTableRegistry::Get().RegisterStringTable(FName(Id), Table);
+	};
+	Register("ST_Epitaph_Heading", {HeadingKeys[0], HeadingKeys[1]});
+	Register("ST_Epitaph_Phrase", {PhraseKeys[0], PhraseKeys[1]});
+	Register("ST_Epitaph_Amendment", {AmendmentKeys[0], AmendmentKeys[1]});
+	std::vector<std::string> Predefined;
+	for (const PredefinedEpitaphsRow& Row : Db.PredefinedEpitaphs)
+	{
+		Predefined.push_back(Row.HeadingKey);
+		Predefined.push_back(Row.PhraseKey);
+	}
+	Register("ST_Epitaph_Predefined", Predefined);
+}
+
+FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bWithRun)
+{
+	FGen G(Seed);
+	FGeneratedSave Save;
+	Save.Run = std::make_unique<FSimRunState>(Db);
+	FSimRunState& Run = *Save.Run;
+	FSavedProfile& P = Save.Profile;
+	P.VisualFilter = uint32(Db.GlobalGalleryItems.DefaultVisualFilter);
+	uint32* Counters[] = {&P.XP, &P.TotalScore, &P.TimePlayed, &P.ShortestRun, &P.LongestRun, &P.DeathCount,
+	                      &P.DysenteryDeathCount, &P.MostRecentWeeklyChallengeTime, &P.ScenariosCompletedTotal,
+	                      &P.FoodConsumed, &P.AnimalsCollected, &P.MoneySpent, &P.RouteChallengesCompleted,
+	                      &P.LastNotificationPostTime, &P.CommunityGoalCentralWins, &P.CommunityGoalUnionWins,
+	                      &P.GalleryTokens, &P.ContractRewardsHighWaterMark};
+	for (uint32* Counter : Counters)
+	{
+		*Counter = G.Below(4) == 0 ? 0 : G.U32();
+	}
+	P.ContractRewardsHighWaterMark = G.Below(100);
+	Run.CollectableAnimalRareSpawnChance = G.Float();
+	Run.EventsCompleteCount = G.U32();
+	Run.TotalMilesTraveled = G.U32();
+	for (uint32 Round = 0; Round < Scale; ++Round)
+	{
+		const uint32 Salt = Round == 0 ? 0 : Round;
+		for (uint32 Index = G.Below(4); Index > 0; --Index)
+		{
+			FScenarioStats Stats;
+			Stats.HighScores = GenScore(G);
+			Stats.SuccessfulEmigrantCount = G.MaybeZero();
+			Stats.AttemptCount = G.MaybeZero();
+			Stats.SuccessfulAttemptCount = G.MaybeZero();
+			P.ScenarioStats[FName(std::string_view(NameOf(Db, G, Salt)))] = Stats;
+		}
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			P.ContractStats[FName(std::string_view(NameOf(Db, G, Salt)))] = GenScore(G);
+		}
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			FUnlockableContractStats Stats;
+			Stats.RewardReceived = G.Coin();
+			Stats.IsPurchaseSeen = G.Coin();
+			Stats.ReachedBountyConditions = GenBountyMap(Db, G);
+			Stats.FailedBountyConditions = GenBountyMap(Db, G);
+			P.UnlockableContractStats[FName(std::string_view(NameOf(Db, G, Salt)))] = Stats;
+		}
+		for (uint32 Index = G.Below(4); Index > 0; --Index)
+		{
+			P.UnlockableContracts.push_back(FUnlockableContract_ID(int32(G.Below(uint32(Db.UnlockableContracts.size())))));
+		}
+		for (uint32 Index = G.Below(4); Index > 0; --Index)
+		{
+			const FActiveContractConfig Config = GenContract(Db, G);
+			std::string Key = FormSaveSlotKey(Db, G.Below(uint32(Db.Scenarios.size())), Config, false);
+			if (G.Below(4) == 0)
+			{
+				Key += ExtraNames[G.Below(uint32(std::size(ExtraNames)))];
+			}
+			P.CompletedContracts.insert({G.U32(), FString(Key)});
+		}
+		for (uint32 Index = G.Below(4); Index > 0; --Index)
+		{
+			FGravestoneDrop Drop;
+			GravestoneEpitaph Epitaph;
+			GenGravestone(Db, G, Drop, Epitaph);
+			Run.Gravestone.push_back(Drop);
+			P.GravestoneEpitaphs.push_back(Epitaph);
+		}
+	}
+	for (uint32 Index = G.Below(3); Index > 0; --Index)
+	{
+		P.AdditionalLeaderboardScores[PickEnum(G, GELeaderboardsNames)] = GenScore(G);
+	}
+	if (bWithRun)
+	{
+		const uint32 States[] = {4, 6, 7};
+		Run.GameState = States[G.Below(3)];
+		Run.RunSeed = G.U32();
+		Run.Scenario = 1 + G.Below(uint32(Db.Scenarios.size() - 1));
+		if (Run.Scenario == uint32(Db.GlobalNulls.Scenario))
+		{
+			Run.Scenario = 0;
+		}
+		Run.ContractConfig = GenContract(Db, G);
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			FGravestoneDrop Drop;
+			GravestoneEpitaph Epitaph;
+			GenGravestone(Db, G, Drop, Epitaph);
+			Run.OnlineGravestone.push_back(Drop);
+			Save.Visuals.OnlineGravestoneEpitaphs.push_back(Epitaph);
+		}
+	}
+	return Save;
+}
+
+namespace
+{
+	struct FFactCollector
+	{
+		const GameDB& Db;
+		std::vector<FSaveFact>& Facts;
+		std::vector<std::string> Path;
+
+		void Add(const std::string& Key, char Kind, std::string Value)
+		{
+			std::vector<std::string> Full = Path;
+			Full.push_back(Key);
+			Facts.push_back({std::move(Full), Kind, std::move(Value)});
+		}
+		void Int(const std::string& Key, int64 Value, bool bOmitZero = true)
+		{
+			if (Value != 0 || !bOmitZero)
+			{
+				Add(Key, 'i', std::to_string(Value));
+			}
+			else
+			{
+				Add(Key, 'a', "");
+			}
+		}
+		void Float(const std::string& Key, float Value)
+		{
+			uint32 Bits = 0;
+			std::memcpy(&Bits, &Value, 4);
+			char Text[16];
+			std::snprintf(Text, sizeof(Text), "%08x", Bits);
+			Add(Key, 'f', Text);
+		}
+		void Score(const FPlayerScoreInfo& S)
+		{
+			Int("HighScoreTravel", S.Travel);
+			Int("HighScoreTime", S.Time);
+			Int("HighScoreCharacter", S.Character);
+			Int("HighScoreMoney", S.Money);
+			Int("HighScoreFinalLocation", S.FinalLocation);
+			Int("HighScoreSpecial", S.Special);
+			Int("HighScoresAnimalsFound", S.AnimalsFound);
+			Int("HighScoresWagonCondition", S.WagonCondition);
+			Int("HighScoreScenario", S.Scenario);
+			Int("HighScoreTotal", S.Total);
+			Int("Context", S.Context);
+		}
+		void Gravestones(const std::string& Key, const std::vector<FGravestoneDrop>& Drops,
+		                 const TArray<GravestoneEpitaph>& Epitaphs)
+		{
+			for (size_t Index = 0; Index < Drops.size(); ++Index)
+			{
+				Path.push_back(Key);
+				Path.push_back("#" + std::to_string(Index));
+				Add("CharacterName", 's', Epitaphs[Index].CharacterName.ToString().ToStdString());
+				Add("Route", 's', Db.Routes[Drops[Index].Route].Name);
+				Float("RouteProgress", Drops[Index].RouteProgress);
+				if (Epitaphs[Index].Kind == 0)
+				{
+					Add("Heading", 's', Epitaphs[Index].Heading.ToStdString());
+				}
+				else
+				{
+					Add("Predefined", 's', Db.PredefinedEpitaphs[Epitaphs[Index].PredefinedEpitaph].Name);
+				}
+				for (size_t Item = 0; Item < Drops[Index].Items.size(); ++Item)
+				{
+					Path.push_back("Items");
+					Path.push_back("#" + std::to_string(Item));
+					Add("ItemKind", 's', Db.Items[Drops[Index].Items[Item].ItemKind].Name);
+					Int("ItemCount", Drops[Index].Items[Item].ItemCount, false);
+					Path.resize(Path.size() - 2);
+				}
+				Path.resize(Path.size() - 2);
+			}
+		}
+	};
+}
+
+std::vector<FSaveFact> CollectSaveFacts(const GameDB& Db, const FGeneratedSave& Save)
+{
+	std::vector<FSaveFact> Facts;
+	FFactCollector C{Db, Facts, {"Profile"}};
+	const FSavedProfile& P = Save.Profile;
+	C.Int("XP", P.XP);
+	C.Int("TotalScore", P.TotalScore);
+	C.Int("GalleryTokens", P.GalleryTokens);
+	C.Int("EventsCompleteCount", Save.Run->EventsCompleteCount, false);
+	C.Float("CollectableAnimalRareSpawnChance", Save.Run->CollectableAnimalRareSpawnChance);
+	for (const auto& [Name, Stats] : P.ScenarioStats)
+	{
+		C.Path = {"Profile", "ScenarioStats", Name.GetPlainNameString()};
+		if (Stats == FScenarioStats())
+		{
+			C.Path.pop_back();
+			C.Add(Name.GetPlainNameString(), 'a', "");
+			continue;
+		}
+		C.Score(Stats.HighScores);
+		C.Int("AttemptCount", Stats.AttemptCount);
+	}
+	for (const auto& [Name, Score] : P.ContractStats)
+	{
+		C.Path = {"Profile", "ContractStats", Name.GetPlainNameString()};
+		C.Score(Score);
+	}
+	for (const auto& [Name, Stats] : P.UnlockableContractStats)
+	{
+		C.Path = {"Profile", "UnlockableContractStats", Name.GetPlainNameString()};
+		C.Add("RewardReceived", 'b', Stats.RewardReceived ? "true" : "false");
+		C.Add("PurchaseSeen", 'b', Stats.IsPurchaseSeen ? "true" : "false");
+		for (const auto& [Set, List] : Stats.ReachedBountyConditions)
+		{
+			for (size_t Index = 0; Index < List.size(); ++Index)
+			{
+				C.Path = {"Profile", "UnlockableContractStats", Name.GetPlainNameString(), "ReachedBountyConditions",
+				          Db.ContractBountyConditionSets[Set.GetIndex()].Name};
+				C.Add("#" + std::to_string(Index), 's', Db.ContractBountyConditions[List[Index].GetIndex()].Name);
+			}
+		}
+	}
+	for (const auto& [Board, Score] : P.AdditionalLeaderboardScores)
+	{
+		C.Path = {"Profile", "AdditionalLeaderboardScores", ELeaderboardsToString(int32(Board))};
+		C.Score(Score);
+	}
+	C.Path = {"Profile", "UnlockableContracts"};
+	for (size_t Index = 0; Index < P.UnlockableContracts.size(); ++Index)
+	{
+		C.Add("#" + std::to_string(Index), 's', Db.UnlockableContracts[P.UnlockableContracts[Index].GetIndex()].Name);
+	}
+	C.Path = {"Profile"};
+	C.Gravestones("Gravestone", Save.Run->Gravestone, P.GravestoneEpitaphs);
+	return Facts;
+}
+
+std::string SaveFactsToJsonLines(const std::vector<FSaveFact>& Facts)
+{
+	const auto Quote = [](const std::string& Text)
+	{
+		std::string Out = "\"";
+		for (const unsigned char C : Text)
+		{
+			if (C == '"' || C == '\\')
+			{
+				Out += '\\';
+				Out += char(C);
+			}
+			else if (C < 0x20)
+			{
+				char Escape[8];
+				std::snprintf(Escape, sizeof(Escape), "\\u%04x", C);
+				Out += Escape;
+			}
+			else
+			{
+				Out += char(C);
+			}
+		}
+		return Out + '"';
+	};
+	std::string Out;
+	for (const FSaveFact& Fact : Facts)
+	{
+		Out += "{\"path\": [";
+		for (size_t Index = 0; Index < Fact.Path.size(); ++Index)
+		{
+			Out += (Index != 0 ? ", " : "") + Quote(Fact.Path[Index]);
+		}
+		Out += "], \"kind\": \"";
+		Out += Fact.Kind;
+		Out += "\", \"value\": " + Quote(Fact.Value) + "}\n";
+	}
+	return Out;
+}

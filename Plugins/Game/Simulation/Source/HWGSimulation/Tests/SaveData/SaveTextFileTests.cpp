@@ -1,0 +1,136 @@
+// The road from a save text to its file: atomic, never losing the old file, backing up what does not read.
+
+#include "GameDB/GameDB.h"
+#include "Misc/FileHelper.h"
+#include "SaveData/SaveTextFile.h"
+#include "SaveDataTestSupport.h"
+#include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+	struct FScopedWriteFault
+	{
+		explicit FScopedWriteFault(int Errno)
+		{
+			FFileHelper::SetWriteFaultHook([Errno](const FString&) { return Errno; });
+		}
+		~FScopedWriteFault() { FFileHelper::SetWriteFaultHook(nullptr); }
+	};
+}
+
+TEST(SaveTextFile, AnOldSaveThatDoesNotReadIsKeptBeforeItIsReplaced)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	FTempDir Temp;
+	const FString File = Temp / "profile.save";
+	const std::string Good = WriteSave(Db, GenerateSave(Db, 3));
+	const struct
+	{
+		const char* Name;
+		std::string Old;
+		bool bBackup;
+	} Cases[] = {
+		{"none", "", false},
+		{"a good save", Good, false},
+		{"not JSON", "{\"VersionSave\": 11,", true},
+		{"a newer version", "{\"VersionSave\": 12, \"VersionMin\": 1, \"Profile\": {\"VersionMin\": 1}, \"VovovIza\": {}}",
+		 true},
+		{"a major repair", "{\"VersionSave\": 11, \"VersionMin\": 1, \"Profile\": {\"VersionMin\": 1, \"XP\": -1}, "
+		                   "\"VovovIza\": {}}", true},
+	};
+	for (const auto& Case : Cases)
+	{
+		std::filesystem::remove_all(Temp.Path().ToStdString());
+		std::filesystem::create_directories(Temp.Path().ToStdString());
+		if (!Case.Old.empty())
+		{
+			WriteTextFile(File, Case.Old);
+		}
+		FSaveFileWriteReport Report;
+		ASSERT_TRUE(WriteSaveTextToFile(FString(Good), File, Db, EmptyEvents(), Report)) << Case.Name;
+		EXPECT_EQ(ReadTextFile(File), Good) << Case.Name;
+		EXPECT_EQ(!Report.BackupPath.IsEmpty(), Case.bBackup) << Case.Name;
+		if (Case.bBackup)
+		{
+			EXPECT_EQ(Report.BackupPath.ToStdString(), File.ToStdString() + ".bak.1") << Case.Name;
+			EXPECT_EQ(ReadTextFile(Report.BackupPath), Case.Old) << Case.Name;
+			// The next bad save gets the next number.
+			WriteTextFile(File, Case.Old);
+			ASSERT_TRUE(WriteSaveTextToFile(FString(Good), File, Db, EmptyEvents(), Report));
+			EXPECT_EQ(Report.BackupPath.ToStdString(), File.ToStdString() + ".bak.2") << Case.Name;
+		}
+	}
+}
+
+TEST(SaveTextFile, AFailedWriteKeepsTheOldFileAndSaysWhy)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	FTempDir Temp;
+	const FString File = Temp / "profile.save";
+	const std::string Old = WriteSave(Db, GenerateSave(Db, 4));
+	WriteTextFile(File, Old);
+	FSaveFileWriteReport Report;
+	{
+		FScopedWriteFault Fault(ENOSPC);
+		EXPECT_FALSE(WriteSaveTextToFile(FString(WriteSave(Db, GenerateSave(Db, 5))), File, Db, EmptyEvents(), Report));
+	}
+	EXPECT_NE(Report.Error.ToStdString().find("No space left on device"), std::string::npos) << Report.Error;
+	EXPECT_EQ(ReadTextFile(File), Old);
+	size_t Files = 0;
+	for ([[maybe_unused]] const auto& Entry : std::filesystem::directory_iterator(Temp.Path().ToStdString()))
+	{
+		++Files;
+	}
+	EXPECT_EQ(Files, 1u); // no temporary file left behind
+}
+
+TEST(SaveTextFile, AWriterKilledAtAnyMomentLeavesAWholeSave)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	FTempDir Temp;
+	const FString File = Temp / "profile.save";
+	const std::string Texts[2] = {WriteSave(Db, GenerateSave(Db, 6, 40)), WriteSave(Db, GenerateSave(Db, 7, 60))};
+	ASSERT_GT(Texts[0].size(), 20000u);
+	WriteTextFile(File, Texts[0]);
+	std::mt19937 Random(50);
+	for (int Kill = 0; Kill < 50; ++Kill)
+	{
+		const pid_t Child = ::fork();
+		ASSERT_GE(Child, 0);
+		if (Child == 0)
+		{
+			for (uint32 Round = 0;; ++Round)
+			{
+				FSaveFileWriteReport Report;
+				if (!WriteSaveTextToFile(FString(Texts[Round % 2]), File, Db, EmptyEvents(), Report))
+				{
+					::_exit(2);
+				}
+			}
+		}
+		::usleep(useconds_t(1000 + Random() % 20000));
+		::kill(Child, SIGKILL);
+		int Status = 0;
+		::waitpid(Child, &Status, 0);
+		ASSERT_TRUE(WIFSIGNALED(Status)) << "the writer stopped by itself";
+		const std::string Now = ReadTextFile(File);
+		ASSERT_TRUE(Now == Texts[0] || Now == Texts[1]) << "kill " << Kill << ": " << Now.size() << " bytes";
+	}
+	// Python's json reads what is left.
+	EXPECT_EQ(RunPython("import json\njson.load(open('" + File.ToStdString() + "', encoding='utf-8'))\nprint('read')\n",
+	                    "/usr/bin/python3"),
+	          "read\n");
+	for (const auto& Entry : std::filesystem::directory_iterator(Temp.Path().ToStdString()))
+	{
+		EXPECT_EQ(Entry.path().string().find(".bak."), std::string::npos) << Entry.path();
+	}
+}

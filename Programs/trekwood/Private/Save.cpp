@@ -1,0 +1,268 @@
+// `trekwood save`: what the game makes of a save text (check) and a fresh one written as the game writes it (new).
+
+#include "Save.h"
+
+#include "Events/EventDatabase.h"
+#include "GameDB/GameDB.h"
+#include "Misc/FileHelper.h"
+#include "SaveData/SaveDataJson.h"
+#include "SaveData/SaveGravestones.h"
+#include "SaveData/SaveReadOutcome.h"
+#include "SaveData/SaveSlotKeys.h"
+#include "SaveData/SaveTextFile.h"
+#include "SaveData/SavedProfile.h"
+#include "Sim.h"
+#include "Simulation/SimRunState.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+namespace Trekwood
+{
+	namespace
+	{
+		const char* const Usage =
+		    "usage: trekwood save check FILE [--slot KEY] [--content DIR] [--db FILE]\n"
+		    "       trekwood save new FILE [--content DIR] [--db FILE]\n"
+		    "\n"
+		    "check reads a save text as the game does and prints:\n"
+		    "  the header: VersionSave with its version check, and each slot key with the end time it carries;\n"
+		    "  the profile read alone, and each slot's run read with its key (--slot: that slot only);\n"
+		    "  what the reader skipped, repaired and refused, by member path;\n"
+		    "  \"round trip: identical\", or the first line where the text written from what was read differs.\n"
+		    "A shared gravestone document (a root \"Version\") gets its result code and its fields instead.\n"
+		    "Exit 0 when every read is OK and the round trip is identical, 1 when the save has faults, 3 when the\n"
+		    "file or the content cannot be read.\n"
+		    "\n"
+		    "new writes a fresh profile (no run) to FILE through the game's save-file writer.\n";
+
+		struct FSaveContent
+		{
+			std::unique_ptr<GameDB> Db = std::make_unique<GameDB>();
+			FEventDatabase Events;
+		};
+
+		int LoadContent(const FParsedArgs& Args, FSaveContent& Content)
+		{
+			uint32 Scenario = 0;
+			return LoadSimContent(Args, *Content.Db, Content.Events, Scenario);
+		}
+
+		std::string NullSlotKey(const GameDB& Db)
+		{
+			const uint32 Row = uint32(Db.GlobalNulls.Scenario);
+			return Row < Db.Scenarios.size() ? Db.Scenarios[Row].Name : std::string();
+		}
+
+		FSaveReadOutcome Read(const FSaveContent& Content, const FString& Text, const std::string& Slot, int32 Flags)
+		{
+			return ReadSaveDataOutcome(Text, Slot, *Content.Db, Content.Events, FDateTime::UtcNow(), Flags);
+		}
+
+		void PrintDiagnostics(const char* What, const FSaveDiagnostics& Diagnostics)
+		{
+			for (const FSaveDiagnostic& Entry : Diagnostics.Entries)
+			{
+				std::printf("  %s: %s: %s (%s)\n", What, Entry.Path.c_str(), SaveReactionName(Entry.Reaction),
+				            Entry.Why.c_str());
+			}
+		}
+
+		/** The first line (1-based) where the two texts differ, 0 when they are equal. */
+		size_t FirstDifferentLine(const std::string& A, const std::string& B, std::string& LineA, std::string& LineB)
+		{
+			std::istringstream StreamA(A);
+			std::istringstream StreamB(B);
+			for (size_t Line = 1;; ++Line)
+			{
+				const bool bA = bool(std::getline(StreamA, LineA));
+				const bool bB = bool(std::getline(StreamB, LineB));
+				if (!bA && !bB)
+				{
+					return 0;
+				}
+				if (bA != bB || LineA != LineB)
+				{
+					if (!bA)
+					{
+						LineA = "(end of text)";
+					}
+					if (!bB)
+					{
+						LineB = "(end of text)";
+					}
+					return Line;
+				}
+			}
+		}
+
+		int CheckGravestoneDocument(const FSaveContent& Content, const FString& Text)
+		{
+			FGravestoneDrop Drop;
+			GravestoneEpitaph Epitaph;
+			FSaveDiagnostics Diagnostics;
+			const int32 Code = ReadOnlineGravestoneDocument(*Content.Db, Text, Drop, Epitaph, &Diagnostics);
+			std::printf("shared gravestone document: code %d (%s)\n", Code,
+			            Code == 0 ? "read" : Code == 3 ? "newer, or texts unknown to the string tables" : "malformed");
+			if (Code == 0)
+			{
+				std::printf("  CharacterName: %s\n", Epitaph.CharacterName.ToString().ToStdString().c_str());
+				std::printf("  Kind: %u\n", Epitaph.Kind);
+				std::printf("  Route: %s\n", Content.Db->Routes[Drop.Route].Name.c_str());
+				std::printf("  RouteProgress: %.9g\n", double(Drop.RouteProgress));
+				for (const FGravestoneItem& Item : Drop.Items)
+				{
+					std::printf("  Item: %s x %d\n", Content.Db->Items[Item.ItemKind].Name.c_str(), Item.ItemCount);
+				}
+			}
+			PrintDiagnostics("diagnostic", Diagnostics);
+			return Code == 0 && Diagnostics.Entries.empty() ? 0 : 1;
+		}
+
+		int RunCheck(const FParsedArgs& Args, const std::string& Path)
+		{
+			FSaveContent Content;
+			if (const int Code = LoadContent(Args, Content))
+			{
+				return Code;
+			}
+			FString Text;
+			FString Why;
+			if (!FFileHelper::LoadFileToString(Text, FString(Path), &Why))
+			{
+				return FailContent("cannot read the save: " + Why.ToStdString());
+			}
+			std::printf("file: %s\n", Path.c_str());
+			FSaveJsonDocument Document;
+			if (ParseSaveJson(Text.View(), Document) && Document.IsObject() &&
+			    FindSaveMember(Document, ESaveKey::Version) != nullptr &&
+			    FindSaveMember(Document, ESaveKey::VersionSave) == nullptr)
+			{
+				return CheckGravestoneDocument(Content, Text);
+			}
+			bool bFaults = false;
+			int32 Version = 0;
+			std::vector<std::string> Slots;
+			if (ReadSaveDataHeader(Text, Version, Slots))
+			{
+				std::printf("VersionSave %d (%s)\n", Version, SaveVersionName(SaveVersionOf(Version)));
+			}
+			else
+			{
+				std::printf("VersionSave unreadable (Error)\n");
+				bFaults = true;
+			}
+			std::printf("slots: %zu\n", Slots.size());
+			const FDateTime Now = FDateTime::UtcNow();
+			for (const std::string& Slot : Slots)
+			{
+				FDateTime End;
+				if (SlotKeyEndTime(Slot.c_str(), Now, End))
+				{
+					std::printf("  %s (ends %s)\n", Slot.c_str(), End.ToIso8601().ToStdString().c_str());
+				}
+				else
+				{
+					std::printf("  %s (no end time)\n", Slot.c_str());
+				}
+			}
+			const FSaveReadOutcome Profile = Read(Content, Text, NullSlotKey(*Content.Db), SaveReadProfileOnly);
+			std::printf("profile only: %s\n", LoadResultName(Profile.Result));
+			bFaults |= Profile.Result != ELoadResult::OK;
+			FSaveDiagnostics All = Profile.Diagnostics;
+			const std::optional<std::string> Only = Args.Get("slot");
+			for (const std::string& Slot : Slots)
+			{
+				if (Only && *Only != Slot)
+				{
+					continue;
+				}
+				const FSaveReadOutcome Run = Read(Content, Text, Slot, 0);
+				std::printf("run %s: %s\n", Slot.c_str(), LoadResultName(Run.Result));
+				bFaults |= Run.Result != ELoadResult::OK;
+				All.Entries.insert(All.Entries.end(), Run.Diagnostics.Entries.begin(), Run.Diagnostics.Entries.end());
+			}
+			if (Only && std::find(Slots.begin(), Slots.end(), *Only) == Slots.end())
+			{
+				std::printf("run %s: no such slot\n", Only->c_str());
+				bFaults = true;
+			}
+			std::printf("diagnostics: %zu\n", All.Entries.size());
+			PrintDiagnostics("at", All);
+
+			// What the game would write back after reading it: the held run, if any, and the others as text.
+			const std::string Slot = Only ? *Only : NullSlotKey(*Content.Db);
+			const int32 Flags = (Only ? 0 : SaveReadProfileOnly) | SaveReadKeepOtherRuns;
+			FSaveReadOutcome Back = Read(Content, Text, Slot, Flags);
+			FString Written;
+			if (Back.Result > ELoadResult::OK_Recover_Major ||
+			    !WriteSaveDataJson(*Content.Db, Content.Events, *Back.Run, Back.Profile, Back.Visuals, Back.OtherRuns,
+			                       Written))
+			{
+				std::printf("round trip: not written (%s)\n", LoadResultName(Back.Result));
+				return 1;
+			}
+			std::string LineA;
+			std::string LineB;
+			if (const size_t Line = FirstDifferentLine(Text.ToStdString(), Written.ToStdString(), LineA, LineB))
+			{
+				std::printf("round trip: differs at line %zu\n  read:  %s\n  wrote: %s\n", Line, LineA.c_str(),
+				            LineB.c_str());
+				return 1;
+			}
+			std::printf("round trip: identical\n");
+			return bFaults ? 1 : 0;
+		}
+
+		int RunNew(const FParsedArgs& Args, const std::string& Path)
+		{
+			FSaveContent Content;
+			if (const int Code = LoadContent(Args, Content))
+			{
+				return Code;
+			}
+			FSimRunState Run(*Content.Db);
+			FSavedProfile Profile;
+			Profile.VisualFilter = uint32(Content.Db->GlobalGalleryItems.DefaultVisualFilter);
+			FString Text;
+			if (!WriteSaveDataJson(*Content.Db, Content.Events, Run, Profile, FVisuals(), FString(), Text))
+			{
+				return Fail("the fresh profile does not write");
+			}
+			FSaveFileWriteReport Report;
+			if (!WriteSaveTextToFile(Text, FString(Path), *Content.Db, Content.Events, Report))
+			{
+				Fail("save not written: " + Report.Error.ToStdString());
+				return 3;
+			}
+			if (!Report.BackupPath.IsEmpty())
+			{
+				std::printf("the old file read as %s; kept as %s\n", LoadResultName(Report.OldResult),
+				            *Report.BackupPath);
+			}
+			std::printf("wrote %s (%d bytes)\n", Path.c_str(), Text.NumBytes());
+			return 0;
+		}
+	}
+
+	int RunSave(const FParsedArgs& Args)
+	{
+		const std::vector<std::string>& Words = Args.Positional();
+		if (Args.Has("help"))
+		{
+			std::fputs(Usage, stdout);
+			return 0;
+		}
+		if (Words.size() != 2 || (Words[0] != "check" && Words[0] != "new"))
+		{
+			throw FUsageError("save takes 'check FILE' or 'new FILE'");
+		}
+		if (Args.Has("slot") && Words[0] != "check")
+		{
+			throw FUsageError("--slot belongs to save check");
+		}
+		return Words[0] == "check" ? RunCheck(Args, Words[1]) : RunNew(Args, Words[1]);
+	}
+}

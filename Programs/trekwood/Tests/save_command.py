@@ -1,0 +1,67 @@
+"""trekwood save: a fresh save written by the program checks clean; damaged and foreign texts say what is wrong,
+with the exit codes of the program's contract."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAM, CONTENT = sys.argv[1], sys.argv[2]
+
+
+def run(*args):
+    result = subprocess.run([PROGRAM, "save", *args, "--content", CONTENT], capture_output=True, text=True)
+    return result.returncode, result.stdout + result.stderr
+
+
+def expect(condition, message, output):
+    if not condition:
+        print("FAIL:", message)
+        print(output)
+        sys.exit(1)
+
+
+with tempfile.TemporaryDirectory() as folder:
+    fresh = os.path.join(folder, "fresh.json")
+    code, out = run("new", fresh)
+    expect(code == 0, "save new", out)
+    document = json.load(open(fresh, encoding="utf-8"))
+    expect(list(document) == ["VersionSave", "VersionMin", "Profile", "VovovIza"], "root members", out)
+    code, out = run("check", fresh)
+    expect(code == 0, "a fresh save checks clean", out)
+    for line in ("VersionSave 11 (Current)", "profile only: OK", "slots: 0", "diagnostics: 0", "round trip: identical"):
+        expect(line in out.splitlines(), line, out)
+
+    # A run of another slot, with a key that needs escaping and carries an end time.
+    text = open(fresh, encoding="utf-8").read()
+    run_object = {"VersionSave": 11, "VersionMin": 4, "GameState": "Travelling", "RunSeed": 7,
+                  "ContractConfig": {"UnlockableContractID": "A"}}
+    document["VovovIza"] = {"B#NA/\"q": run_object}
+    with_run = os.path.join(folder, "run.json")
+    json.dump(document, open(with_run, "w", encoding="utf-8"))
+    code, out = run("check", with_run, "--slot", "B#NA/\"q")
+    expect(code == 1, "a save not in the game's own layout differs on its round trip", out)
+    expect("run B#NA/\"q: OK" in out and "(ends " in out and "round trip: differs at line 1" in out, "run line", out)
+
+    cases = [
+        ("root VersionMin 12", dict(document, VersionMin=12), "profile only: Error_Version", 1),
+        ("a root array", [], "profile only: Error_Corrupt", 1),
+        ("XP -1", dict(document, Profile={"VersionMin": 1, "XP": -1}), "at: Profile.XP: default kept", 1),
+    ]
+    for name, value, line, want in cases:
+        path = os.path.join(folder, "case.json")
+        json.dump(value, open(path, "w", encoding="utf-8"))
+        code, out = run("check", path)
+        expect(code == want and line in out, name, out)
+
+    grave = os.path.join(folder, "grave.json")
+    json.dump({"Version": 3, "CharacterName": "Ada"}, open(grave, "w", encoding="utf-8"))
+    code, out = run("check", grave)
+    expect(code == 1 and "shared gravestone document: code 3" in out, "a newer gravestone document", out)
+
+    code, out = run("check", os.path.join(folder, "missing.json"))
+    expect(code == 3 and "cannot read the save" in out, "a missing file", out)
+    code, out = run("check")
+    expect(code == 2, "usage", out)
+print("ok")

@@ -162,6 +162,18 @@ namespace
 		}
 	}
 
+	// The two fields of each record of a list, as pairs that compare as a whole.
+	template <typename T, typename TFirst, typename TSecond>
+	std::vector<std::pair<uint32, uint32>> FieldPairs(const std::vector<T>& List, TFirst T::*First, TSecond T::*Second)
+	{
+		std::vector<std::pair<uint32, uint32>> Out;
+		for (const T& Record : List)
+		{
+			Out.emplace_back(Record.*First, Record.*Second);
+		}
+		return Out;
+	}
+
 	bool SameNode(const FEventNode& A, const FEventNode& B)
 	{
 		if (A.Type != B.Type || A.Next != B.Next)
@@ -187,49 +199,44 @@ std::string EventDatabaseDifference(const FEventDatabase& A, const FEventDatabas
 	CompareLists(Out, A.Nodes, B.Nodes, "node", &SameNode);
 	CompareLists(Out, A.FunctionCode, B.FunctionCode, "function code word", std::equal_to<>());
 	CompareLists(Out, A.Strings, B.Strings, "string", std::equal_to<>());
-	CompareLists(Out, A.FormatTexts, B.FormatTexts, "formatted text", [](const FFormatTextDef& X, const FFormatTextDef& Y) {
-		const auto Params = [](const FFormatTextDef& Text) {
-			std::vector<std::pair<uint32, uint32>> Out;
-			for (const FFormatTextParam& Param : Text.Params)
-			{
-				Out.emplace_back(Param.Type, Param.Value);
-			}
-			return Out;
-		};
-		return X.String == Y.String && X.Italics == Y.Italics && Params(X) == Params(Y);
-	});
-	CompareLists(Out, A.MenuOptions, B.MenuOptions, "menu option", [](const FEventMenuOption& X, const FEventMenuOption& Y) {
-		return std::tie(X.Type, X.Condition, X.NextNode, X.DisplayIfDisabled, X.IsHuntingMinigame, X.Text, X.Timer,
-		                X.IgnoreDisableEventTimers, X.Character, X.VariableName, X.bHasStatType, X.StatType) ==
-		       std::tie(Y.Type, Y.Condition, Y.NextNode, Y.DisplayIfDisabled, Y.IsHuntingMinigame, Y.Text, Y.Timer,
-		                Y.IgnoreDisableEventTimers, Y.Character, Y.VariableName, Y.bHasStatType, Y.StatType);
-	});
-	CompareLists(Out, A.SwitchCases, B.SwitchCases, "switch case", [](const FEventSwitchCase& X, const FEventSwitchCase& Y) {
-		return X.Value == Y.Value && X.Link == Y.Link;
-	});
-	CompareLists(Out, A.InventoryChanges, B.InventoryChanges, "inventory change",
-	             [](const FEventInventoryChange& X, const FEventInventoryChange& Y) {
-		             return X.Item == Y.Item && X.Count == Y.Count && X.Update == Y.Update;
+	CompareLists(Out, A.FormatTexts, B.FormatTexts, "formatted text",
+	             [](const FFormatTextDef& X, const FFormatTextDef& Y)
+	             {
+		             return X.String == Y.String && X.Italics == Y.Italics &&
+		                    FieldPairs(X.Params, &FFormatTextParam::Type, &FFormatTextParam::Value) ==
+		                        FieldPairs(Y.Params, &FFormatTextParam::Type, &FFormatTextParam::Value);
 	             });
-	CompareLists(Out, A.Events, B.Events, "event", [](const FEventDefinition& X, const FEventDefinition& Y) {
-		const auto Locals = [](const FEventDefinition& Event) {
-			std::vector<std::pair<uint32, uint32>> Out;
-			for (const FEventLocal& Local : Event.Locals)
-			{
-				Out.emplace_back(Local.Name, Local.InitialValue);
-			}
-			return Out;
-		};
-		return std::tie(X.Quest, X.Title, X.Style, X.Id, X.VisualScriptName, X.TriggerCondition, X.IsImportantTalk,
-		                X.Tags, X.AllowItemUsage, X.NoUseItems, X.ScenarioTypeWhitelist, X.StartNode, X.Specialization,
-		                X.ChallengeUpdateStatusEntry, X.ScenarioUpdateStatusEntry, X.SpawnsVisuals, X.MovesWagon,
-		                X.CountsHuntingStats, X.HasFishingMinigame, X.StartsQuest, X.RunsStandaloneMinigame) ==
-		           std::tie(Y.Quest, Y.Title, Y.Style, Y.Id, Y.VisualScriptName, Y.TriggerCondition, Y.IsImportantTalk,
-		                    Y.Tags, Y.AllowItemUsage, Y.NoUseItems, Y.ScenarioTypeWhitelist, Y.StartNode,
-		                    Y.Specialization, Y.ChallengeUpdateStatusEntry, Y.ScenarioUpdateStatusEntry, Y.SpawnsVisuals,
-		                    Y.MovesWagon, Y.CountsHuntingStats, Y.HasFishingMinigame, Y.StartsQuest,
-		                    Y.RunsStandaloneMinigame) &&
-		       Locals(X) == Locals(Y);
-	});
+	CompareLists(
+	    Out, A.MenuOptions, B.MenuOptions, "menu option",
+	    [](const FEventMenuOption& X, const FEventMenuOption& Y)
+	    {
+		    return std::tie(X.Type, X.Condition, X.NextNode, X.DisplayIfDisabled, X.IsHuntingMinigame, X.Text, X.Timer,
+		                    X.IgnoreDisableEventTimers, X.Character, X.VariableName, X.bHasStatType, X.StatType) ==
+		           std::tie(Y.Type, Y.Condition, Y.NextNode, Y.DisplayIfDisabled, Y.IsHuntingMinigame, Y.Text, Y.Timer,
+		                    Y.IgnoreDisableEventTimers, Y.Character, Y.VariableName, Y.bHasStatType, Y.StatType);
+	    });
+	CompareLists(Out, A.SwitchCases, B.SwitchCases, "switch case",
+	             [](const FEventSwitchCase& X, const FEventSwitchCase& Y)
+	             { return X.Value == Y.Value && X.Link == Y.Link; });
+	CompareLists(Out, A.InventoryChanges, B.InventoryChanges, "inventory change",
+	             [](const FEventInventoryChange& X, const FEventInventoryChange& Y)
+	             { return X.Item == Y.Item && X.Count == Y.Count && X.Update == Y.Update; });
+	CompareLists(Out, A.Events, B.Events, "event",
+	             [](const FEventDefinition& X, const FEventDefinition& Y)
+	             {
+		             return std::tie(X.Quest, X.Title, X.Style, X.Id, X.VisualScriptName, X.TriggerCondition,
+		                             X.IsImportantTalk, X.Tags, X.AllowItemUsage, X.NoUseItems, X.ScenarioTypeWhitelist,
+		                             X.StartNode, X.Specialization, X.ChallengeUpdateStatusEntry,
+		                             X.ScenarioUpdateStatusEntry, X.SpawnsVisuals, X.MovesWagon, X.CountsHuntingStats,
+		                             X.HasFishingMinigame, X.StartsQuest, X.RunsStandaloneMinigame) ==
+		                        std::tie(Y.Quest, Y.Title, Y.Style, Y.Id, Y.VisualScriptName, Y.TriggerCondition,
+		                                 Y.IsImportantTalk, Y.Tags, Y.AllowItemUsage, Y.NoUseItems,
+		                                 Y.ScenarioTypeWhitelist, Y.StartNode, Y.Specialization,
+		                                 Y.ChallengeUpdateStatusEntry, Y.ScenarioUpdateStatusEntry, Y.SpawnsVisuals,
+		                                 Y.MovesWagon, Y.CountsHuntingStats, Y.HasFishingMinigame, Y.StartsQuest,
+		                                 Y.RunsStandaloneMinigame) &&
+		                    FieldPairs(X.Locals, &FEventLocal::Name, &FEventLocal::InitialValue) ==
+		                        FieldPairs(Y.Locals, &FEventLocal::Name, &FEventLocal::InitialValue);
+	             });
 	return Out;
 }

@@ -33,7 +33,11 @@ namespace
 		bool bFirst = false; // where a run of records of Pool begins: its pool's size when the run is empty
 	};
 
-#define TREKWOOD_COPY_FIELD(Record, Member, ...) FField{offsetof(Record, Member), sizeof(Record::Member), __VA_ARGS__}
+#define TREKWOOD_COPY_FIELD(Record, Member, ...)                                                                       \
+	FField                                                                                                             \
+	{                                                                                                                  \
+		offsetof(Record, Member), sizeof(Record::Member), __VA_ARGS__                                                  \
+	}
 	// The side records are few and known: every index field is named, every other field must be the same.
 	constexpr FField OptionFields[] = {
 	    TREKWOOD_COPY_FIELD(FEventMenuOption, Type),
@@ -250,7 +254,8 @@ namespace
 			for (size_t At = 0; At < A.Params.size(); ++At)
 			{
 				if (A.Params[At].Type != B.Params[At].Type ||
-				    !Word(TextPool, Record, {static_cast<uint16>(At), 4, CodePool}, A.Params[At].Value, B.Params[At].Value))
+				    !Word(TextPool, Record, {static_cast<uint16>(At), 4, CodePool}, A.Params[At].Value,
+				          B.Params[At].Value))
 				{
 					return false;
 				}
@@ -434,24 +439,25 @@ uint32 FEventIncludeCopies::Copy(FEventDatabase& Database, uint32 After) const
 		const uint32 Record = Now.At[Move.List] + Move.Record;
 		switch (Move.List)
 		{
-		case NodePool:
-			Shifted(&Database.Nodes[Record], &Learnt.Nodes[Move.Record], Move.Offset, By);
-			break;
-		case CodePool:
-			Database.FunctionCode[Record] = Learnt.Code[Move.Record] + By;
-			break;
-		case TextPool:
-			Database.FormatTexts[Record].Params[Move.Offset].Value = Learnt.Texts[Move.Record].Params[Move.Offset].Value + By;
-			break;
-		case OptionPool:
-			Shifted(&Database.MenuOptions[Record], &Learnt.Options[Move.Record], Move.Offset, By);
-			break;
-		case CasePool:
-			Shifted(&Database.SwitchCases[Record], &Learnt.Cases[Move.Record], Move.Offset, By);
-			break;
-		default:
-			Shifted(&Database.InventoryChanges[Record], &Learnt.Changes[Move.Record], Move.Offset, By);
-			break;
+			case NodePool:
+				Shifted(&Database.Nodes[Record], &Learnt.Nodes[Move.Record], Move.Offset, By);
+				break;
+			case CodePool:
+				Database.FunctionCode[Record] = Learnt.Code[Move.Record] + By;
+				break;
+			case TextPool:
+				Database.FormatTexts[Record].Params[Move.Offset].Value =
+				    Learnt.Texts[Move.Record].Params[Move.Offset].Value + By;
+				break;
+			case OptionPool:
+				Shifted(&Database.MenuOptions[Record], &Learnt.Options[Move.Record], Move.Offset, By);
+				break;
+			case CasePool:
+				Shifted(&Database.SwitchCases[Record], &Learnt.Cases[Move.Record], Move.Offset, By);
+				break;
+			default:
+				Shifted(&Database.InventoryChanges[Record], &Learnt.Changes[Move.Record], Move.Offset, By);
+				break;
 		}
 	}
 	return Learnt.bStartGiven ? Learnt.Start - Learnt.Begin.At[NodePool] + Now.At[NodePool] : After;

@@ -35,7 +35,7 @@ public:
 	{
 		FMarks Begin;
 		FMarks End;
-		std::vector<FEventNode> Nodes; // given by the reader
+		std::vector<FEventNode> Nodes;      // given by the reader
 		std::vector<std::string_view> Keys; // the node keys, views of the cached include document
 		// Copied from the pools by EndRead.
 		std::vector<uint32> Code;

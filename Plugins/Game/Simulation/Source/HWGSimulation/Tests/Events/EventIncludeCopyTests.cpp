@@ -118,7 +118,8 @@ TEST(EventIncludeCopy, CopiesGiveTheDatabaseReadingGives)
 	const std::string Shifted = R"({"Quest": "LostMare", "Locals": )" + Json(Extra) + ", " + Nodes + "}";
 	// WrenCrossing between copies writes menu options, texts and code of its own, so that the pools no longer move
 	// alike.
-	const std::vector<std::string> Scripts = {Plain, Plain, SampleScript("WrenCrossing"), Plain, Shifted, Shifted, Plain};
+	const std::vector<std::string> Scripts = {Plain,   Plain, SampleScript("WrenCrossing"), Plain, Shifted,
+	                                          Shifted, Plain};
 
 	FLoads Copied;
 	FLoads Read;

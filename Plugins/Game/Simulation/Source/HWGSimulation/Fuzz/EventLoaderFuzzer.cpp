@@ -1,7 +1,8 @@
 // Fuzzes the event script loader over the sample game database, include scripts and all. An input is the main
 // script, then (each after a NUL byte) the texts of the include scripts "Include/CampfireSong" and
 // "Include/WaysideRest"; missing parts leave those includes unsupplied. Whatever loads must hold only indexes that
-// point inside the database, and its code must decode.
+// point inside the database, and its code must decode; loaded again, copies of includes must give what reading
+// them gives.
 
 #include "Events/EventDatabase.h"
 #include "Events/EventFunctionCodes.h"
@@ -112,5 +113,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 			Check(Local.InitialValue < CodeSize && Local.Name < Database.Strings.size());
 		}
 	}
+
+	// Loaded three times over, an include spliced in again may be copied from its earlier reads: that must give
+	// what reading it every time gives, messages and warnings too.
+	FEventDatabase Copied;
+	FEventDatabase Read;
+	Copied.IncludeTexts = Read.IncludeTexts = Database.IncludeTexts;
+	for (int Round = 0; Round < 3; ++Round)
+	{
+		std::string Errors[2];
+		std::vector<std::string> Told[2];
+		FEventLoadOptions Ways[2];
+		for (int Way = 0; Way < 2; ++Way)
+		{
+			Ways[Way].Warnings = &Told[Way];
+			Ways[Way].bCopyIncludes = Way == 0;
+		}
+		const bool bCopied = LoadEventDefinitionFromJson(Copied, Id, Parts[0].c_str(), Db, Errors[0], Ways[0]);
+		const bool bRead = LoadEventDefinitionFromJson(Read, Id, Parts[0].c_str(), Db, Errors[1], Ways[1]);
+		Check(bCopied == bRead && Errors[0] == Errors[1] && Told[0] == Told[1]);
+	}
+	Check(EventDatabaseDifference(Copied, Read).empty());
 	return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <tuple>
 #include <utility>
 
 FEventDatabase::FEventDatabase()
@@ -136,4 +138,105 @@ void ClearEventScriptCaches(FEventDatabase& Database)
 	Database.IncludeTexts.clear();
 	Database.StringLookup.clear();
 	Database.LoadCaches.reset();
+}
+
+namespace
+{
+	// Appends "<What> <At>" when the two differ and nothing differed before.
+	template <typename T>
+	void Compare(std::string& Out, const T& A, const T& B, const char* What, size_t At)
+	{
+		if (Out.empty() && !(A == B))
+		{
+			Out = std::string(What) + " " + std::to_string(At);
+		}
+	}
+
+	template <typename T, typename TSame>
+	void CompareLists(std::string& Out, const std::vector<T>& A, const std::vector<T>& B, const char* What, TSame Same)
+	{
+		Compare(Out, A.size(), B.size(), What, std::max(A.size(), B.size()));
+		for (size_t At = 0; Out.empty() && At < A.size() && At < B.size(); ++At)
+		{
+			Compare(Out, Same(A[At], B[At]), true, What, At);
+		}
+	}
+
+	// The two fields of each record of a list, as pairs that compare as a whole.
+	template <typename T, typename TFirst, typename TSecond>
+	std::vector<std::pair<uint32, uint32>> FieldPairs(const std::vector<T>& List, TFirst T::*First, TSecond T::*Second)
+	{
+		std::vector<std::pair<uint32, uint32>> Out;
+		for (const T& Record : List)
+		{
+			Out.emplace_back(Record.*First, Record.*Second);
+		}
+		return Out;
+	}
+
+	bool SameNode(const FEventNode& A, const FEventNode& B)
+	{
+		if (A.Type != B.Type || A.Next != B.Next)
+		{
+			return false;
+		}
+		uint32 Count = 0;
+		const FEventRecordField* Fields = EventNodeFields(A.Type, Count);
+		for (uint32 At = 0; At < Count; ++At)
+		{
+			if (std::memcmp(A.Payload + Fields[At].Offset, B.Payload + Fields[At].Offset, Fields[At].Size) != 0)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+} // namespace
+
+std::string EventDatabaseDifference(const FEventDatabase& A, const FEventDatabase& B)
+{
+	std::string Out;
+	CompareLists(Out, A.Nodes, B.Nodes, "node", &SameNode);
+	CompareLists(Out, A.FunctionCode, B.FunctionCode, "function code word", std::equal_to<>());
+	CompareLists(Out, A.Strings, B.Strings, "string", std::equal_to<>());
+	CompareLists(Out, A.FormatTexts, B.FormatTexts, "formatted text",
+	             [](const FFormatTextDef& X, const FFormatTextDef& Y)
+	             {
+		             return X.String == Y.String && X.Italics == Y.Italics &&
+		                    FieldPairs(X.Params, &FFormatTextParam::Type, &FFormatTextParam::Value) ==
+		                        FieldPairs(Y.Params, &FFormatTextParam::Type, &FFormatTextParam::Value);
+	             });
+	CompareLists(
+	    Out, A.MenuOptions, B.MenuOptions, "menu option",
+	    [](const FEventMenuOption& X, const FEventMenuOption& Y)
+	    {
+		    return std::tie(X.Type, X.Condition, X.NextNode, X.DisplayIfDisabled, X.IsHuntingMinigame, X.Text, X.Timer,
+		                    X.IgnoreDisableEventTimers, X.Character, X.VariableName, X.bHasStatType, X.StatType) ==
+		           std::tie(Y.Type, Y.Condition, Y.NextNode, Y.DisplayIfDisabled, Y.IsHuntingMinigame, Y.Text, Y.Timer,
+		                    Y.IgnoreDisableEventTimers, Y.Character, Y.VariableName, Y.bHasStatType, Y.StatType);
+	    });
+	CompareLists(Out, A.SwitchCases, B.SwitchCases, "switch case",
+	             [](const FEventSwitchCase& X, const FEventSwitchCase& Y)
+	             { return X.Value == Y.Value && X.Link == Y.Link; });
+	CompareLists(Out, A.InventoryChanges, B.InventoryChanges, "inventory change",
+	             [](const FEventInventoryChange& X, const FEventInventoryChange& Y)
+	             { return X.Item == Y.Item && X.Count == Y.Count && X.Update == Y.Update; });
+	CompareLists(Out, A.Events, B.Events, "event",
+	             [](const FEventDefinition& X, const FEventDefinition& Y)
+	             {
+		             return std::tie(X.Quest, X.Title, X.Style, X.Id, X.VisualScriptName, X.TriggerCondition,
+		                             X.IsImportantTalk, X.Tags, X.AllowItemUsage, X.NoUseItems, X.ScenarioTypeWhitelist,
+		                             X.StartNode, X.Specialization, X.ChallengeUpdateStatusEntry,
+		                             X.ScenarioUpdateStatusEntry, X.SpawnsVisuals, X.MovesWagon, X.CountsHuntingStats,
+		                             X.HasFishingMinigame, X.StartsQuest, X.RunsStandaloneMinigame) ==
+		                        std::tie(Y.Quest, Y.Title, Y.Style, Y.Id, Y.VisualScriptName, Y.TriggerCondition,
+		                                 Y.IsImportantTalk, Y.Tags, Y.AllowItemUsage, Y.NoUseItems,
+		                                 Y.ScenarioTypeWhitelist, Y.StartNode, Y.Specialization,
+		                                 Y.ChallengeUpdateStatusEntry, Y.ScenarioUpdateStatusEntry, Y.SpawnsVisuals,
+		                                 Y.MovesWagon, Y.CountsHuntingStats, Y.HasFishingMinigame, Y.StartsQuest,
+		                                 Y.RunsStandaloneMinigame) &&
+		                    FieldPairs(X.Locals, &FEventLocal::Name, &FEventLocal::InitialValue) ==
+		                        FieldPairs(Y.Locals, &FEventLocal::Name, &FEventLocal::InitialValue);
+	             });
+	return Out;
 }

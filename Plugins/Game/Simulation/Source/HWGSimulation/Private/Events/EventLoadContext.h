@@ -73,6 +73,8 @@ struct FEventLoadContext
 	// names that outlive their scopes; joined only when a warning is told.
 	std::vector<std::string_view> Member;
 	uint32 ExpressionDepth = 0;
+	// Every warning told, whether or not the caller collects them.
+	uint32 WarningCount = 0;
 	// False only while every document the script reads is known to hold no NUL in any string.
 	bool bStringsMayHoldNul = true;
 

@@ -2,6 +2,7 @@
 
 #include "Events/EventLoader.h"
 
+#include "EventIncludeCopies.h"
 #include "EventNodeReaders.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
@@ -126,6 +127,7 @@ void FEventLoadContext::Fail(std::string_view Message)
 
 void FEventLoadContext::Warn(std::string_view What)
 {
+	++WarningCount;
 	if (Options == nullptr || Options->Warnings == nullptr)
 	{
 		return;
@@ -288,6 +290,7 @@ struct FEventLoadCaches
 		std::unique_ptr<char[]> Strings;
 		rapidjson::Document Document;
 		bool bStringsHoldNul = true;
+		FEventIncludeCopies Copies;
 	};
 	std::unordered_map<uint32, std::unique_ptr<FEntry>> ByRow;
 	// The node key table's slots, the local names' and the member path's room, handed from script to script so
@@ -300,7 +303,7 @@ struct FEventLoadCaches
 namespace
 {
 	// The parsed text of an include, parsed on first use and again only when its text has changed.
-	const FEventLoadCaches::FEntry& ParsedInclude(FEventDatabase& Database, uint32 Row, const std::string& Text)
+	FEventLoadCaches::FEntry& ParsedInclude(FEventDatabase& Database, uint32 Row, const std::string& Text)
 	{
 		if (!Database.LoadCaches)
 		{
@@ -372,8 +375,10 @@ namespace
 		}
 	}
 
+	// AsRead, when given, receives the nodes as read (before the rules above) and their keys.
 	bool ReadEventNodes(FEventLoadContext& Context, const FEventJson& Object, FEventDefinition& Definition,
-	                    uint32 ReturnLink, FIncludeList& Includes, uint32& OutStart)
+	                    uint32 ReturnLink, FIncludeList& Includes, uint32& OutStart,
+	                    FEventIncludeCopies::FRead* AsRead = nullptr)
 	{
 		Context.NodeKeys.Reset(0);
 		std::vector<FEventNode>& Pool = Context.Database->Nodes;
@@ -415,6 +420,11 @@ namespace
 					Context.Fail("Nodes read failure:" + std::string(Text(Member.name)));
 					return false;
 				}
+				if (AsRead != nullptr)
+				{
+					AsRead->Nodes.push_back(Node);
+					AsRead->Keys.push_back(Text(Member.name));
+				}
 				ApplyNodeRules(Definition, Node, Index, ReturnLink, Includes);
 				if (Context.Options != nullptr && Context.Options->NodeKeys != nullptr)
 				{
@@ -448,6 +458,10 @@ namespace
 	bool ResolveIncludes(FEventLoadContext& Context, FEventDefinition& Definition, FIncludeList& Includes)
 	{
 		const GameDB& Db = *Context.Db;
+		// An include's names resolve against the event's quest and locals (EventIncludeCopies.h), known by their
+		// interned names only while no text of the event holds a NUL.
+		const bool bMayCopy = !Context.bStringsMayHoldNul &&
+		                      (Context.Options == nullptr || Context.Options->bCopyIncludes);
 		for (size_t Index = 0; Index < Includes.Entries.size(); ++Index)
 		{
 			const uint32 NodeIndex = Includes.Entries[Index].Node;
@@ -474,7 +488,7 @@ namespace
 				return false;
 			}
 
-			const FEventLoadCaches::FEntry& Include = ParsedInclude(*Context.Database, Row, Found->second);
+			FEventLoadCaches::FEntry& Include = ParsedInclude(*Context.Database, Row, Found->second);
 			const rapidjson::Document& Document = Include.Document;
 			// From here on the script's strings may come from this include's document as well.
 			Context.bStringsMayHoldNul = Context.bStringsMayHoldNul || Include.bStringsHoldNul;
@@ -492,10 +506,47 @@ namespace
 			uint32 Start = After;
 			Includes.Current = static_cast<int32>(Index);
 			FEventMemberScope Scope(Context, Key);
-			if (!ReadEventNodes(Context, Document, Definition, After, Includes, Start))
+			FEventIncludeCopies& Copies = Include.Copies;
+			if (bMayCopy && Copies.CanCopy(Db, Context.Quest, Definition.Locals))
 			{
-				Context.Fail("Include Event has node read error: " + Key);
-				return false;
+				std::vector<FEventNode>& Nodes = Context.Database->Nodes;
+				const uint32 First = static_cast<uint32>(Nodes.size());
+				Start = Copies.Copy(*Context.Database, After);
+				if (Context.Options != nullptr && Context.Options->CopiedIncludes != nullptr)
+				{
+					++*Context.Options->CopiedIncludes;
+				}
+				for (uint32 At = First; At < Nodes.size(); ++At)
+				{
+					ApplyNodeRules(Definition, Nodes[At], At, After, Includes);
+				}
+				if (Context.Options != nullptr && Context.Options->NodeKeys != nullptr)
+				{
+					Context.Options->NodeKeys->insert(Context.Options->NodeKeys->end(), Copies.Keys().begin(),
+					                                  Copies.Keys().end());
+				}
+			}
+			else
+			{
+				FEventIncludeCopies::FRead Read;
+				FEventIncludeCopies::FRead* AsRead =
+				    bMayCopy && Copies.BeginRead(Db, Context.Quest, Definition.Locals) ? &Read : nullptr;
+				Read.Begin = FEventIncludeCopies::Mark(*Context.Database);
+				const size_t ErrorSize = Context.ErrorText->size();
+				const uint32 Warnings = Context.WarningCount;
+				if (!ReadEventNodes(Context, Document, Definition, After, Includes, Start, AsRead))
+				{
+					Context.Fail("Include Event has node read error: " + Key);
+					return false;
+				}
+				if (AsRead != nullptr)
+				{
+					Read.End = FEventIncludeCopies::Mark(*Context.Database);
+					Read.bStartGiven = FindEventMember(Document, "StartNode") != nullptr;
+					Read.Start = Start;
+					Copies.EndRead(*Context.Database, std::move(Read),
+					               Context.ErrorText->size() != ErrorSize || Context.WarningCount != Warnings);
+				}
 			}
 			Context.Database->Nodes[NodeIndex].Next = Start;
 		}

@@ -186,3 +186,7 @@ uint32 InternEventString(FEventDatabase& Database, std::string_view Text);
 
 /** Empties the loading caches once every script is loaded. */
 void ClearEventScriptCaches(FEventDatabase& Database);
+
+/** The first record in which two databases differ (its pool and position, as "node 12"), or "" when every record
+ *  of every pool agrees field by field (padding aside): for checking that two ways of loading give the same. */
+std::string EventDatabaseDifference(const FEventDatabase& A, const FEventDatabase& B);

@@ -18,6 +18,11 @@ struct FEventLoadOptions
 	std::vector<std::string>* Warnings = nullptr;
 	// The key of every node read, by its position in the pool from where this script's nodes begin.
 	std::vector<std::string>* NodeKeys = nullptr;
+	// An include spliced in again is copied from an earlier read of it where that gives the same records; off, it is
+	// read every time (the same result, more slowly).
+	bool bCopyIncludes = true;
+	// Incremented for every splice copied so.
+	uint32* CopiedIncludes = nullptr;
 };
 
 /**

@@ -3,7 +3,8 @@
 
     python3 make_event_corpus.py --db EventCorpusGameDB.json --corpus EventCorpus.bin [--scripts 2000] [--nodes 50]
 
-The game database is the sample one with "GeneratedEventScripts" holding the corpus's rows: --scripts event scripts
+The game database is the sample one with "GeneratedEventScripts" holding the corpus's rows (and the sample's own,
+as empty scripts, since other tables name them): --scripts event scripts
 ("Trail/0000", ...) and one include script for every 40 of them ("Include/Camp/00", ...), which include each other
 in a chain two deep. Each event script has --nodes nodes of the types whose members are read (the member-less types,
 IncludeEvent, two includes a script, and every type the sample scripts Content/Events/LanternFork.json and
@@ -139,10 +140,11 @@ def main() -> int:
 
     with open(SAMPLE, encoding="utf-8") as f:
         db = json.load(f)
-    # Rows "A" and "B" stay: other tables of the sample name them.
-    db["GeneratedEventScripts"] = {k: {} for k in rows + ["A", "B"]}
-    texts["A"] = "{}"
-    texts["B"] = "{}"
+    # The sample's own rows stay, as empty scripts: other tables of the sample name them.
+    sample_rows = [k for k in db["GeneratedEventScripts"] if k not in texts]
+    db["GeneratedEventScripts"] = {k: {} for k in rows + sample_rows}
+    for key in sample_rows:
+        texts[key] = "{}"
     rows = sorted(db["GeneratedEventScripts"], key=lambda k: k.encode())
     with open(args.db, "w", encoding="utf-8") as f:
         json.dump(db, f)

@@ -94,10 +94,3 @@ private:
 	FSimulation& Sim;
 };
 
-/**
- * Whether the party may choose the waypoint connection now: it leaves the node the current connection ends at, on
- * the same map, while the route is the one being set out on from the current location or travelled.
- */
-bool CanChooseWaypoint(const GameDB& Db, const FSimRunState& State, uint32 Connection);
-/** The route can be taken from the current location. */
-bool CanChooseRoute(const GameDB& Db, const FSimRunState& State, uint32 Route);

@@ -93,9 +93,11 @@ namespace
 	        },
 	        [](const GameDB& Db)
 	        {
-		        ASSERT_EQ(Tuples(Db.EventCategoryEvents, &EventCategoryEventsRow::Category,
-		                         &EventCategoryEventsRow::EventToPlay),
-		                  (std::vector<P>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+		        // The four rows of categories "A" and "B" come first, in key order, before the sample's own.
+		        const std::vector<P> Rows =
+		            Tuples(Db.EventCategoryEvents, &EventCategoryEventsRow::Category, &EventCategoryEventsRow::EventToPlay);
+		        ASSERT_GE(Rows.size(), 4u);
+		        ASSERT_EQ(std::vector<P>(Rows.begin(), Rows.begin() + 4), (std::vector<P>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
 		        const EventCategoryEventsRow& AA = Db.EventCategoryEvents[0];
 		        EXPECT_EQ(AA.FirstYearAvailable, 1800);
 		        EXPECT_EQ(AA.LastYearAvailable, 0);

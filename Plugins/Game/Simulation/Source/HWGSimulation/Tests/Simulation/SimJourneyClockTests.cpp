@@ -697,6 +697,8 @@ TEST(SimJourneyClock, ArrivalDateMatchesAModel)
 	uint32 Route = 0;
 	ASSERT_TRUE(FindRoutesRowIndex(*Db, "EmberfieldToCopperford", Route));
 	ASSERT_TRUE(SetRoutePath(*Db, Run, Route));
+	// As open trail: the leg's waypoint map would stop the party at its first fork to ask the way.
+	ResetWaypointDataBeyondRoute(*Db, Route, Run.WaypointData);
 	ASSERT_TRUE(Sim.StartRun());
 	const uint32 Departure = Run.DateTime.Seconds;
 	Sim.ChangeState(EGameState::Travelling);

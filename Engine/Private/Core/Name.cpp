@@ -50,6 +50,13 @@ namespace
 			return Entries[Index];
 		}
 
+		/** Both texts under one lock: ordered maps of names compare often. */
+		int32 CompareTexts(uint32 A, uint32 B)
+		{
+			std::shared_lock Lock(Mutex);
+			return FCString::Stricmp(Entries[A].c_str(), Entries[B].c_str());
+		}
+
 	private:
 		std::shared_mutex Mutex;
 		std::deque<std::string> Entries;
@@ -94,5 +101,5 @@ int32 FName::Compare(const FName& Other) const
 	{
 		return 0;
 	}
-	return FCString::Stricmp(GetPlainNameString().c_str(), Other.GetPlainNameString().c_str());
+	return GetNameTable().CompareTexts(Index, Other.Index);
 }

@@ -88,16 +88,20 @@ std::string FSavePath::ToString(std::string_view Last) const
 
 bool JsonValueToString(const FSaveJsonValue& Value, std::string& InOut)
 {
-	rapidjson::StringBuffer Buffer;
+	// One buffer per thread, kept between calls: a save text prints several large values, and regrowing a fresh
+	// buffer for each costs more than the printing.
+	thread_local rapidjson::StringBuffer Buffer;
+	Buffer.Clear();
 	rapidjson::PrettyWriter<rapidjson::StringBuffer> Writer(Buffer);
 	Writer.SetIndent(' ', 2);
 	Writer.SetFormatOptions(rapidjson::kFormatSingleLineArray);
-	if (!Value.Accept(Writer))
+	const bool bPrinted = Value.Accept(Writer);
+	if (bPrinted)
 	{
-		return false;
+		InOut.append(Buffer.GetString(), Buffer.GetSize());
 	}
-	InOut.append(Buffer.GetString(), Buffer.GetSize());
-	return true;
+	Buffer.Clear();
+	return bPrinted;
 }
 
 bool JsonValueToString(const FSaveJsonValue& Value, FString& InOut)
@@ -653,7 +657,14 @@ bool WriteSaveDataJson(const GameDB& Db, const FEventDatabase& Events, const FSi
 	}
 	Text += OtherRunsText.View();
 	Text += "\n}}";
-	Out += FString(std::move(Text));
+	if (Out.IsEmpty())
+	{
+		Out = FString(std::move(Text));
+	}
+	else
+	{
+		Out += FString(std::move(Text));
+	}
 	return true;
 }
 

@@ -614,8 +614,13 @@ struct TSaveMap
 				continue;
 			}
 			// A later member whose key compares equal replaces the earlier one, whatever its letter case.
-			Map.erase(Key);
-			Map.emplace(std::move(Key), std::move(Value));
+			// One search per entry: name keys compare by text, so each comparison costs.
+			auto Place = Map.lower_bound(Key);
+			if (Place != Map.end() && !Map.key_comp()(Key, Place->first))
+			{
+				Place = Map.erase(Place);
+			}
+			Map.emplace_hint(Place, std::move(Key), std::move(Value));
 		}
 		return bAll;
 	}

@@ -142,6 +142,11 @@ namespace
 		const FRaftViewSettings View{-2000.0f, 4000.0f};
 		RaftTick(Run, World.Course, View, float(RaftFrameSeconds), World);
 		Run.EndPregame();
+		// Two seconds in, the raft is off the start tile and the course ahead is laid.
+		for (int32 Warm = 0; Warm < 120; ++Warm)
+		{
+			RaftTick(Run, World.Course, View, float(RaftFrameSeconds), World);
+		}
 		int32 Frame = 0;
 		const auto Bare = [&] {
 			const double Start = FClock::now();
@@ -209,6 +214,7 @@ int main(int Argc, char** Argv)
 	std::printf("Raft tick (3 tiles of 20 obstacle sets): %.2f us, bare pass %.2f us, ratio %.2f, %.3f %% of a 1/60 s "
 	            "frame (target < %.0f %%): %s\n",
 	            RaftResult.StepSeconds * 1e6, RaftResult.BareSeconds * 1e6, RaftResult.Ratio, RaftShare * 100.0,
-	            TargetShare * 100.0, RaftShare < TargetShare ? "within" : "OVER");
+	            TargetShare * 100.0,
+	            RaftResult.StepSeconds <= 0.0 ? "NOT MEASURED" : (RaftShare < TargetShare ? "within" : "OVER"));
 	return 0;
 }

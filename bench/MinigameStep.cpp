@@ -9,6 +9,8 @@
 #include "Minigames/HuntingSim.h"
 #include "Minigames/MinigameFixture.h"
 #include "Minigames/MinigameServices.h"
+#include "Minigames/RaftCourse.h"
+#include "Minigames/RaftRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +32,8 @@ namespace
 		double Ratio = 0.0;
 	};
 	FResult HuntResult;
+	FResult RaftResult;
+	constexpr double RaftFrameSeconds = 1.0 / 60.0;
 
 	GameDB MakeDb()
 	{
@@ -137,9 +141,76 @@ namespace
 		State.counters["step_us"] = HuntResult.StepSeconds * 1e6;
 		State.counters["ratio"] = HuntResult.Ratio;
 	}
+
+	// A raft tick over a course of 3 laid tiles of 20 obstacle sets, every tile's sets drawn again each tick (the
+	// most a tick does), against a bare pass that looks once at every obstacle set of the laid tiles.
+	void BM_RaftTickAgainstBarePass(benchmark::State& State)
+	{
+		GameDB Db;
+		FillMinigameFixture(Db);
+		FRaftRunSettings Settings;
+		Settings.bCheatDisableLifeLoss = true; // an endless raft that never sinks keeps the course streaming
+		SeedMinigameRand(9);
+		FRaftFixtureCourse World(9, 20, Settings.StartLocation);
+		RaftRun Run(Db, 1, Settings, {}, nullptr, [] { return int64(0); });
+		Run.Start();
+		World.Course.LayStartTile();
+		const FRaftViewSettings View{-2000.0f, 4000.0f};
+		RaftTick(Run, World.Course, View, float(RaftFrameSeconds), World);
+		Run.EndPregame();
+		// Two seconds in, the raft is off the start tile and the course ahead is laid.
+		for (int32 Warm = 0; Warm < 120; ++Warm)
+		{
+			RaftTick(Run, World.Course, View, float(RaftFrameSeconds), World);
+		}
+		int32 Frame = 0;
+		const auto Bare = [&] {
+			const double Start = FClock::now();
+			float Sum = 0.0f;
+			for (int Step = 0; Step < Steps; ++Step)
+			{
+				for (int32 Index : World.Course.ActiveTiles)
+				{
+					const FRaftCourseTile& Tile = World.Course.Tile(Index);
+					for (const FRaftObstacleSet& Set : Tile.Sets)
+					{
+						Sum += Set.bActive ? Run.Strafe : Run.Distance * 1e-6f;
+					}
+				}
+				Sum += std::sqrt(Run.Strafe * Run.Strafe + float(Step));
+			}
+			benchmark::DoNotOptimize(Sum);
+			return FClock::now() - Start;
+		};
+		const auto Subject = [&] {
+			const double Start = FClock::now();
+			for (int Step = 0; Step < Steps; ++Step, ++Frame)
+			{
+				for (int32 Index : World.Course.ActiveTiles)
+				{
+					World.Course.Tile(Index).bPendingRefresh = true;
+				}
+				Run.bInputMoveLeft = (Frame / 30) % 3 == 0;
+				Run.bInputMoveRight = (Frame / 30) % 3 == 1;
+				RaftTick(Run, World.Course, View, float(RaftFrameSeconds), World);
+			}
+			const double Seconds = FClock::now() - Start;
+			return Run.RaftState == ERaftState::Running && World.Course.ActiveTiles.size() >= 3 ? Seconds : -1.0;
+		};
+		TrekwoodBench::FPairedMedians Times;
+		if (!TrekwoodBench::TimeInTurn(State, Bare, Subject, "the raft stopped running or the course emptied", Times))
+		{
+			return;
+		}
+		RaftResult = {Times.Bare / Steps, Times.Subject / Steps, Times.Ratio};
+		State.counters["bare_us"] = RaftResult.BareSeconds * 1e6;
+		State.counters["tick_us"] = RaftResult.StepSeconds * 1e6;
+		State.counters["ratio"] = RaftResult.Ratio;
+	}
 } // namespace
 
 BENCHMARK(BM_HuntingStepAgainstBarePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_RaftTickAgainstBarePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int Argc, char** Argv)
 {
@@ -155,5 +226,11 @@ int main(int Argc, char** Argv)
 	            "%.3f %% of its 1/30 s (target < %.0f %%): %s\n",
 	            HuntResult.StepSeconds * 1e6, HuntResult.BareSeconds * 1e6, HuntResult.Ratio, Share * 100.0,
 	            TargetShare * 100.0, Share < TargetShare ? "within" : "OVER");
+	const double RaftShare = RaftResult.StepSeconds / RaftFrameSeconds;
+	std::printf("Raft tick (3 tiles of 20 obstacle sets): %.2f us, bare pass %.2f us, ratio %.2f, %.3f %% of a 1/60 s "
+	            "frame (target < %.0f %%): %s\n",
+	            RaftResult.StepSeconds * 1e6, RaftResult.BareSeconds * 1e6, RaftResult.Ratio, RaftShare * 100.0,
+	            TargetShare * 100.0,
+	            RaftResult.StepSeconds <= 0.0 ? "NOT MEASURED" : (RaftShare < TargetShare ? "within" : "OVER"));
 	return 0;
 }

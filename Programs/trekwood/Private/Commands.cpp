@@ -188,12 +188,13 @@ namespace Trekwood
 			 "STEP..."},
 			{"minigame",
 			 "Play a minigame headless over the minigame fixture and print its course, results and a state hash",
-			 {{"seed", true, "the hunt's and the player's seed (1 or more)"},
-			  {"seconds", true, "seconds of gameplay (default 30)"},
+			 {{"seed", true, "the minigame's and the player's seed (1 or more)"},
+			  {"seconds", true, "seconds of gameplay (default 30; the raft's 60)"},
+			  {"raft", true, "the raft to run (a Rafts key)"},
 			  {"input", true, "random (default) or idle"},
 			  {"help", false, "show what the command prints"}},
 			 &RunMinigame,
-			 "hunt"},
+			 "hunt | raft"},
 		};
 		return Commands;
 	}

@@ -128,14 +128,19 @@ namespace Trekwood
 
 	int RunMinigame(const FParsedArgs& Args)
 	{
+		const bool bRaft = Args.Positional().size() == 1 && Args.Positional()[0] == "raft";
 		if (Args.Has("help"))
 		{
-			std::fputs(Usage, stdout);
+			std::fputs(bRaft ? RaftUsage : Usage, stdout);
 			return 0;
+		}
+		if (bRaft)
+		{
+			return RunRaft(Args);
 		}
 		if (Args.Positional().size() != 1 || Args.Positional()[0] != "hunt")
 		{
-			throw FUsageError(std::string("minigame: name the minigame to play\n") + Usage);
+			throw FUsageError(std::string("minigame: name the minigame to play (hunt or raft)\n") + Usage);
 		}
 		return RunHunt(Args);
 	}

@@ -1,5 +1,5 @@
-"""trekwood minigame hunt: equal arguments print equal lines, the seed changes the hunt, an idle player never
-shoots, the printed results add up, and bad usage exits 2."""
+"""trekwood minigame hunt and raft: equal arguments print equal lines, the seed changes the run, an idle player never
+shoots, the printed results add up, a raft run ends, and bad usage exits 2."""
 
 import re
 import subprocess
@@ -40,7 +40,23 @@ def main():
         assert result.returncode == 2, (bad, result.returncode, result.stderr)
     helped = run("--help")
     assert helped.returncode == 0 and "Usage: trekwood minigame hunt" in helped.stdout
-    print("minigame command: 4 runs compared, 7 usage errors")
+
+    raft = run("raft", "--raft", "Driftwood", "--seed", "7")
+    assert raft.returncode == 0, raft.stderr
+    assert raft.stdout == run("raft", "--raft", "Driftwood", "--seed", "7").stdout
+    raft_lines = raft.stdout.splitlines()
+    # A course with an end tile is complete within a minute, reached or sunk.
+    assert raft_lines[-3] == "state 5", raft_lines
+    raft_results = re.fullmatch(r"results score (\d+) collisions (\d+) distance (-?[\d.]+)", raft_lines[-2])
+    assert raft_results and 0 <= int(raft_results.group(2)) <= 3, raft_lines[-2]
+    assert re.fullmatch(r"hash [0-9a-f]{16}", raft_lines[-1]), raft_lines[-1]
+    assert run("raft", "--raft", "Driftwood", "--seed", "8").stdout.splitlines()[-1] != raft_lines[-1]
+    for bad in (["raft", "--seed", "3"], ["raft", "--raft", "Reedboat", "--seed", "3"], ["raft", "--raft", "Ironpine"],
+                ["raft", "--raft", "Ironpine", "--seed", "3", "--seconds", "4000"]):
+        result = run(*bad)
+        assert result.returncode == 2, (bad, result.returncode, result.stderr)
+    assert "Usage: trekwood minigame raft" in run("raft", "--help").stdout
+    print("minigame command: 7 runs compared, 11 usage errors")
 
 
 main()

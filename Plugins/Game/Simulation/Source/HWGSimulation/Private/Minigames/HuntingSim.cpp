@@ -1,4 +1,5 @@
 #include "Minigames/HuntingSim.h"
+#include "MinigameStateHash.h"
 
 #include "GameDB/GameDB.h"
 #include "Minigames/MinigameServices.h"
@@ -727,27 +728,6 @@ void HuntingSim::UpdateGroup(bool bPrimary, const HuntingStepInput& Input, bool 
 	}
 }
 
-namespace
-{
-	struct FStateHash
-	{
-		uint64 Value = 14695981039346656037ull;
-
-		void Bytes(const void* Data, size_t Size)
-		{
-			const auto* Byte = static_cast<const unsigned char*>(Data);
-			for (size_t I = 0; I < Size; ++I)
-			{
-				Value = (Value ^ Byte[I]) * 1099511628211ull;
-			}
-		}
-		template <typename T>
-		void operator()(const T& Field)
-		{
-			Bytes(&Field, sizeof(Field));
-		}
-	};
-} // namespace
 
 uint64 HashHuntingState(const HuntingSim& Sim)
 {

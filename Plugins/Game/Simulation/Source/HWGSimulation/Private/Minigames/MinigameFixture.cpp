@@ -2,6 +2,8 @@
 
 #include "GameDB/GameDB.h"
 
+#include "Simulation/SimRandom.h"
+
 #include <cmath>
 
 void FillMinigameFixture(GameDB& Db)
@@ -53,4 +55,68 @@ void FillMinigameFixture(GameDB& Db)
 	Db.RaftSpeedTimerMultipliers = {{1, 0, 1.5f}, {1, 1, 2.0f}};
 	Db.RaftInitialDamages = {{0, 0}, {25, 1}, {50, 2}};
 	Db.RaftScoreCurves = {{0, 1}, {100, 2}};
+}
+
+FRaftFixtureCourse::FRaftFixtureCourse(uint32 Seed, int32 SetsPerTile, const FRaftPoint& InStartLocation)
+	: Course(4000.0f, 4000.0f, {2000.0f, 2000.0f, 2000.0f},
+	         {[this](int32 Index, float Centre) {
+		          CentreY[Slot(Index)] = Centre;
+		          Course.Tile(Index).bLoaded = true;
+	          },
+	          [this](int32 Index) { Course.Tile(Index).bLoaded = false; }, nullptr}),
+	  StartLocation(InStartLocation)
+{
+	FSimRandom Random(Seed);
+	const size_t Slots = Course.Pool.size() + 2;
+	CentreY.assign(Slots, 0.0f);
+	Rocks.resize(Slots);
+	for (size_t S = 0; S < Slots; ++S)
+	{
+		const int32 Index = int32(S) - 2;
+		FRaftCourseTile& Tile = Course.Tile(Index);
+		const int32 Sets = Index < 0 ? 1 : SetsPerTile;
+		for (int32 Set = 0; Set < Sets; ++Set)
+		{
+			const auto Difficulty = Index < 0 ? ERaftObstacleSetDifficulty::Easy : ERaftObstacleSetDifficulty(Set % 3);
+			Tile.Sets.push_back({Difficulty, false});
+			std::vector<FRaftRockField::FRock>& SetRocks = Rocks[S].emplace_back();
+			for (int32 Rock = 0; Rock < 2 + 2 * int32(Difficulty); ++Rock)
+			{
+				SetRocks.push_back({(Random.NextFloat() - 0.5f) * 700.0f, (Random.NextFloat() - 0.5f) * Tile.Length,
+				                    30.0f + 30.0f * Random.NextFloat()});
+			}
+		}
+	}
+	Banks.Banks = {StartLocation.X + 400.0f, StartLocation.X - 400.0f};
+}
+
+FRaftSweepHit FRaftFixtureCourse::SweepSphere(const FRaftPoint& From, const FRaftPoint& To, float Radius)
+{
+	for (int32 Index : Course.ActiveTiles)
+	{
+		const FRaftCourseTile& Tile = Course.Tile(Index);
+		for (size_t Set = 0; Set < Tile.Sets.size(); ++Set)
+		{
+			if (!Tile.Sets[Set].bActive)
+			{
+				continue;
+			}
+			for (const FRaftRockField::FRock& Rock : Rocks[Slot(Index)][Set])
+			{
+				const FRaftRockField::FRock Placed{StartLocation.X + Rock.X,
+				                                   StartLocation.Y + CentreY[Slot(Index)] + Rock.Y, Rock.Radius};
+				const FRaftSweepHit Hit = FRaftRockField::SweepRock(Placed, From, To, Radius);
+				if (Hit.bBlockingHit)
+				{
+					return Hit;
+				}
+			}
+		}
+	}
+	return {};
+}
+
+void FRaftFixtureCourse::TraceAllHitsAcross(float Y, float Z, float ToX, std::vector<float>& Out)
+{
+	Banks.TraceAllHitsAcross(Y, Z, ToX, Out);
 }

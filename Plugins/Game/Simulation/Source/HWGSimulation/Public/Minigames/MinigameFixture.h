@@ -3,7 +3,37 @@
 // A small game database for the minigames: the hunting, fishing and rafting tables filled with a few plausible rows.
 // The tests, the benchmarks and `trekwood minigame` run over it, so a headless run shows real play.
 
+#include "Minigames/RaftCourse.h"
+
+#include <vector>
+
 struct GameDB;
 
 /** Fills the minigame tables of Db (each left sorted as the loader leaves it); other tables are untouched. */
 void FillMinigameFixture(GameDB& Db);
+
+/**
+ * A course for the fixture's rafts, standing in for the tile levels: three middle tiles of 2000 with SetsPerTile
+ * obstacle sets each (a third per difficulty, 2, 4 or 6 rocks), start and end tiles of 4000 with one easy set, and
+ * banks at 400 either side. Rocks are drawn from Seed; a laid tile's level counts as loaded at once.
+ */
+class FRaftFixtureCourse final : public IRaftCourseQueries
+{
+public:
+	FRaftFixtureCourse(uint32 Seed, int32 SetsPerTile, const FRaftPoint& InStartLocation);
+	FRaftFixtureCourse(const FRaftFixtureCourse&) = delete;
+	FRaftFixtureCourse& operator=(const FRaftFixtureCourse&) = delete;
+
+	FRaftSweepHit SweepSphere(const FRaftPoint& From, const FRaftPoint& To, float Radius) override;
+	void TraceAllHitsAcross(float Y, float Z, float ToX, std::vector<float>& Out) override;
+
+	RaftCourse Course;
+
+private:
+	static size_t Slot(int32 Index) { return size_t(Index + 2); }
+
+	FRaftPoint StartLocation;
+	std::vector<float> CentreY;                                         // per slot
+	std::vector<std::vector<std::vector<FRaftRockField::FRock>>> Rocks; // [slot][set]: tile-local
+	FRaftRockField Banks;
+};

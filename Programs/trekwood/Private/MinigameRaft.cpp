@@ -1,0 +1,99 @@
+// `trekwood minigame raft --raft KEY --seed N` runs a raft headless over the minigame fixture: the fixture's course
+// of rocks, a steersman who changes between left, right and no input every half second from a generator seeded from
+// N, at 60 frames a second. It prints the run's course and results and a hash of the final state, so equal arguments
+// give equal output.
+
+#include "Minigame.h"
+
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBLookups.h"
+#include "Minigames/MinigameFixture.h"
+#include "Minigames/MinigameServices.h"
+#include "Minigames/RaftCourse.h"
+#include "Minigames/RaftRun.h"
+#include "Simulation/SimRandom.h"
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+
+namespace Trekwood
+{
+	namespace
+	{
+		constexpr float FrameSeconds = 1.0f / 60.0f;
+		// A course's run times fit well inside this; a run that has not ended by then is stuck.
+		constexpr float MaxSeconds = 3600.0f;
+	} // namespace
+
+	const char* RaftUsage =
+	    "Usage: trekwood minigame raft --raft KEY --seed N [--seconds S]\n"
+	    "\n"
+	    "Runs the raft KEY (a Rafts row of the minigame fixture: Driftwood ends after 30 s, Ironpine is endless)\n"
+	    "over the fixture's course of rocks at 60 frames a second, for S seconds (default 60) or until the run is\n"
+	    "complete. N (1 or more) seeds the course, its tiles and obstacle sets, and the steersman, who holds left,\n"
+	    "right or nothing for half a second at a time.\n"
+	    "\n"
+	    "Prints 'second T: distance D strafe X score S health H' every five seconds, then 'state S',\n"
+	    "'results score S collisions C distance D' and 'hash H' (of the final state). Bad options or an unknown\n"
+	    "raft exit 2.\n";
+
+	int RunRaft(const FParsedArgs& Args)
+	{
+		uint32 Seed = 0;
+		const std::optional<std::string> SeedText = Args.Get("seed");
+		if (!SeedText || !ParseWholeText(*SeedText, Seed) || Seed == 0)
+		{
+			throw FUsageError(std::string("minigame raft: --seed takes a whole number of 1 or more\n") + RaftUsage);
+		}
+		float Seconds = 60.0f;
+		if (const auto Text = Args.Get("seconds"))
+		{
+			if (!ParseWholeText(*Text, Seconds) || !(Seconds >= 0.0f) || Seconds > MaxSeconds)
+			{
+				throw FUsageError("minigame raft: --seconds takes 0 to 3600 seconds");
+			}
+		}
+		GameDB Db;
+		FillMinigameFixture(Db);
+		const std::optional<std::string> Key = Args.Get("raft");
+		uint32 RaftRow = 0;
+		if (!Key || !FindRaftsRowIndex(Db, Key->c_str(), RaftRow))
+		{
+			throw FUsageError("minigame raft: --raft names a raft of the fixture (Driftwood or Ironpine)");
+		}
+
+		SeedMinigameRand(Seed);
+		FRaftRunSettings Settings;
+		FRaftFixtureCourse World(Seed, 6, Settings.StartLocation);
+		RaftRun Run(Db, RaftRow, Settings, {}, nullptr, [] { return int64(0); });
+		Run.Start();
+		World.Course.LayStartTile();
+		const FRaftViewSettings View;
+		RaftTick(Run, World.Course, View, FrameSeconds, World);
+		Run.EndPregame();
+
+		FSimRandom Steersman(Seed ^ 0x5eedu);
+		const int32 Frames = int32(std::lround(Seconds / FrameSeconds));
+		for (int32 Frame = 0; Frame < Frames && Run.RaftState == ERaftState::Running; ++Frame)
+		{
+			if (Frame % 30 == 0)
+			{
+				const int32 Choice = Steersman.RandomRange(0, 2);
+				Run.bInputMoveLeft = Choice == 0;
+				Run.bInputMoveRight = Choice == 1;
+			}
+			RaftTick(Run, World.Course, View, FrameSeconds, World);
+			if ((Frame + 1) % 300 == 0)
+			{
+				std::printf("second %d: distance %.1f strafe %.1f score %d health %d\n", (Frame + 1) / 60,
+				            double(Run.Distance), double(Run.Strafe), Run.Score, Run.GetCurrentHealthValue());
+			}
+		}
+		std::printf("state %u\n", uint32(Run.RaftState));
+		std::printf("results score %d collisions %d distance %.1f\n", Run.Score, Run.CollisionCount,
+		            double(Run.Distance));
+		std::printf("hash %016" PRIx64 "\n", HashRaftRunState(Run));
+		return 0;
+	}
+}

@@ -402,6 +402,7 @@ namespace aumbra
 
 	Result AumbraEngine::GetBankLoadResult(uint32_t BankId) const
 	{
+		std::lock_guard<std::mutex> Lock(BankLoadResultMutex);
 		const auto Found = BankLoadResults.find(BankId);
 		return Found == BankLoadResults.end() ? EngineResult::BadArgument : Found->second;
 	}

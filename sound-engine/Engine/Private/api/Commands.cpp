@@ -67,7 +67,10 @@ namespace aumbra
 		{
 			Outcome = AddBankNow(Bank);
 		}
-		BankLoadResults[BankId] = Outcome;
+		{
+			std::lock_guard<std::mutex> Lock(BankLoadResultMutex);
+			BankLoadResults[BankId] = Outcome;
+		}
 		if (Outcome != 0)
 		{
 			LogEngineError("LoadBankNow", __LINE__, "Failed to load bank %s with code : 0x%x", Path, Outcome);

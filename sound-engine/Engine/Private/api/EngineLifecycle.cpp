@@ -126,7 +126,10 @@ namespace aumbra
 		}
 		bMayInitialise = true;
 		BankMap.clear();
-		BankLoadResults.clear();
+		{
+			std::lock_guard<std::mutex> ResultLock(BankLoadResultMutex);
+			BankLoadResults.clear();
+		}
 		HintState = 0;
 		LastHintPoll = 0;
 		bHintPolledOnce = false;

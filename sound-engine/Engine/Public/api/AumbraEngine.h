@@ -249,7 +249,8 @@ namespace aumbra
 		// Update thread (or offline caller) only.
 		const std::map<uint64_t, SoundScenePtr>& GetScenes() const { return Scenes; }
 		const std::map<uint32_t, uint32_t>& GetBankMap() const { return BankMap; }
-		// 0 once the path's bank loaded, the failing code of its last load, or 0x8000000a when never asked.
+		// 0 once the path's bank loaded, the failing code of its last load, or 0x8000000a when never asked. Any
+		// thread: a real-time caller polls it while the update thread loads.
 		Result GetBankLoadResult(uint32_t BankId) const;
 		size_t GetCommittedBatchCount() const;
 		size_t GetPendingReportBatchEmitters() const;
@@ -277,6 +278,7 @@ namespace aumbra
 		// Bank path hash -> the bank's own id.
 		std::map<uint32_t, uint32_t> BankMap;
 		std::map<uint32_t, Result> BankLoadResults;
+		mutable std::mutex BankLoadResultMutex;
 		// By id, which is creation order: every loop over the scenes visits them the same way on every run.
 		std::map<uint64_t, SoundScenePtr> Scenes;
 		DriverParameters SavedDriverParameters;

@@ -46,28 +46,11 @@ namespace Trekwood
 			Options.Seconds = ParseSoundNumber(Args, "seconds", 1.0, 0.0, 3600.0);
 			Options.Frequency = ParseSoundNumber(Args, "frequency", 1000.0, 1.0, 22050.0);
 			// The output never runs below the mixing rate, so neither does the device it stands for.
-			const double Rate = ParseSoundNumber(Args, "rate", MixingRate, MixingRate, 192000.0);
-			if (Rate != std::floor(Rate))
-			{
-				throw FUsageError("--rate must be a whole number of hertz");
-			}
-			Options.Rate = uint32_t(Rate);
-			const double Channels = ParseSoundNumber(Args, "channels", 2.0, 1.0, 8.0);
-			if (Channels != 2.0 && Channels != 6.0)
-			{
-				throw FUsageError("--channels must be 2 or 6");
-			}
-			Options.Channels = uint32_t(Channels);
-			Options.OutFile = Args.Get("out").value_or("");
-			Options.Device = Args.Get("device").value_or("");
-			if (Options.OutFile.empty() == Options.Device.empty())
-			{
-				throw FUsageError("tone needs exactly one of --out FILE.wav and --device null|pulse");
-			}
-			if (!Options.Device.empty() && Options.Device != "null" && Options.Device != "pulse")
-			{
-				throw FUsageError("--device must be null or pulse, not '" + Options.Device + "'");
-			}
+			const FSoundOutputOptions Output = ParseSoundOutput(Args, "tone", MixingRate);
+			Options.Rate = Output.Rate;
+			Options.Channels = Output.Channels;
+			Options.OutFile = Output.OutFile;
+			Options.Device = Output.Device;
 			return Options;
 		}
 
@@ -288,6 +271,34 @@ namespace Trekwood
 			            "switch), 3 a bank does not load or the file cannot be written, 4 the device stopped taking audio.\n");
 		}
 	} // namespace
+
+	FSoundOutputOptions ParseSoundOutput(const FParsedArgs& Args, const std::string& Command, double MinRate)
+	{
+		FSoundOutputOptions Options;
+		const double Rate = ParseSoundNumber(Args, "rate", Options.Rate, MinRate, 192000.0);
+		if (Rate != std::floor(Rate))
+		{
+			throw FUsageError("--rate must be a whole number of hertz");
+		}
+		Options.Rate = uint32_t(Rate);
+		const double Channels = ParseSoundNumber(Args, "channels", 2.0, 1.0, 8.0);
+		if (Channels != 2.0 && Channels != 6.0)
+		{
+			throw FUsageError("--channels must be 2 or 6");
+		}
+		Options.Channels = uint32_t(Channels);
+		Options.OutFile = Args.Get("out").value_or("");
+		Options.Device = Args.Get("device").value_or("");
+		if (Options.OutFile.empty() == Options.Device.empty())
+		{
+			throw FUsageError(Command + " needs exactly one of --out FILE.wav and --device null|pulse");
+		}
+		if (!Options.Device.empty() && Options.Device != "null" && Options.Device != "pulse")
+		{
+			throw FUsageError("--device must be null or pulse, not '" + Options.Device + "'");
+		}
+		return Options;
+	}
 
 	double ParseSoundNumber(const FParsedArgs& Args, const char* Name, double Default, double Low, double High)
 	{

@@ -147,34 +147,17 @@ namespace Trekwood
 			std::stable_sort(Options.Calls.begin(), Options.Calls.end(),
 			                 [](const FTimedCall& A, const FTimedCall& B) { return A.Seconds < B.Seconds; });
 			Options.Seconds = ParseSoundNumber(Args, "seconds", 1.0, 0.0, 3600.0);
-			const double Rate = ParseSoundNumber(Args, "rate", MixingRate, 8000.0, 192000.0);
-			if (Rate != double(uint32_t(Rate)))
-			{
-				throw FUsageError("--rate must be a whole number of hertz");
-			}
-			Options.Rate = uint32_t(Rate);
-			const double Channels = ParseSoundNumber(Args, "channels", 2.0, 1.0, 8.0);
-			if (Channels != 2.0 && Channels != 6.0)
-			{
-				throw FUsageError("--channels must be 2 or 6");
-			}
-			Options.Channels = uint32_t(Channels);
+			const FSoundOutputOptions Output = ParseSoundOutput(Args, "render", 8000.0);
+			Options.Rate = Output.Rate;
+			Options.Channels = Output.Channels;
+			Options.OutFile = Output.OutFile;
+			Options.Device = Output.Device;
 			const double Seed = ParseSoundNumber(Args, "seed", 1.0, 0.0, 4294967295.0);
 			if (Seed != double(uint32_t(Seed)))
 			{
 				throw FUsageError("--seed must be a whole number");
 			}
 			Options.Seed = uint32_t(Seed);
-			Options.OutFile = Args.Get("out").value_or("");
-			Options.Device = Args.Get("device").value_or("");
-			if (Options.OutFile.empty() == Options.Device.empty())
-			{
-				throw FUsageError("render needs exactly one of --out FILE.wav and --device null|pulse");
-			}
-			if (!Options.Device.empty() && Options.Device != "null" && Options.Device != "pulse")
-			{
-				throw FUsageError("--device must be null or pulse, not '" + Options.Device + "'");
-			}
 			return Options;
 		}
 

@@ -123,8 +123,64 @@ TREKWOOD_PRESENTATION_NODE_STEP(SelectWaypoint, PresentSelectWaypoint)
 TREKWOOD_PRESENTATION_NODE_STEP(RepairWagonUser, PresentRepairWagonUser)
 TREKWOOD_PRESENTATION_NODE_STEP(DebugQuestEventSelectMenu, PresentDebugQuestEventSelectMenu)
 
+// Inventory and money (SimEventInventoryNodes.cpp).
+TREKWOOD_EVENT_NODE_RULE(SetInventory, ExecuteSetInventory)
+TREKWOOD_EVENT_NODE_RULE(SetInventoryByID, ExecuteSetInventoryByID)
+TREKWOOD_EVENT_NODE_RULE(DamageInventory, ExecuteDamageInventory)
+TREKWOOD_EVENT_NODE_RULE(InventoryUnpack, ExecuteInventoryUnpack)
+TREKWOOD_EVENT_NODE_RULE(InventoryAutoPack, ExecuteInventoryAutoPack)
+TREKWOOD_EVENT_NODE_RULE(InventoryUnpackDiscard, ExecuteInventoryUnpackDiscard)
+TREKWOOD_EVENT_NODE_RULE(ConsumeGravestone, ExecuteConsumeGravestone)
+TREKWOOD_EVENT_NODE_RULE(SetTradeDone, ExecuteSetTradeDone)
+
+// The wagon and its oxen (SimEventWagonNodes.cpp).
+TREKWOOD_EVENT_NODE_RULE(SetOxen, ExecuteSetOxen)
+TREKWOOD_EVENT_NODE_RULE(SetBrokenDown, ExecuteSetBrokenDown)
+TREKWOOD_EVENT_NODE_RULE(DamageWagon, ExecuteDamageWagon)
+TREKWOOD_EVENT_NODE_RULE(RepairWagon, ExecuteRepairWagon)
+TREKWOOD_EVENT_NODE_RULE(DamageExposedSlots, ExecuteDamageExposedSlots)
+TREKWOOD_EVENT_NODE_RULE(SetWagonGrease, ExecuteSetWagonGrease)
+TREKWOOD_EVENT_NODE_RULE(SetWagonVisibility, ExecuteSetWagonVisibility)
+
+// Weather, sky, the world, progress and unlocks (SimEventWorldNodes.cpp).
+TREKWOOD_EVENT_NODE_RULE(SetWeatherConfig, ExecuteSetWeatherConfig)
+TREKWOOD_EVENT_NODE_RULE(SetSkyConfig, ExecuteSetSkyConfig)
+TREKWOOD_EVENT_NODE_RULE(LocationReturn, ExecuteLocationReturn)
+TREKWOOD_EVENT_NODE_RULE(RevealWaypoints, ExecuteRevealWaypoints)
+TREKWOOD_EVENT_NODE_RULE(SpawnCollectableAnimal, ExecuteSpawnCollectableAnimal)
+TREKWOOD_EVENT_NODE_RULE(FoundCryptid, ExecuteFoundCryptid)
+TREKWOOD_EVENT_NODE_RULE(AddSurvivors, ExecuteAddSurvivors)
+TREKWOOD_EVENT_NODE_RULE(AddCommunityGoalProgress, ExecuteAddCommunityGoalProgress)
+TREKWOOD_EVENT_NODE_RULE(ModifyGoldFeverProgress, ExecuteModifyGoldFeverProgress)
+TREKWOOD_EVENT_NODE_RULE(UpdateRouteChallengeText, ExecuteUpdateRouteChallengeText)
+TREKWOOD_EVENT_NODE_RULE(UpdateRouteChallengeStatus, ExecuteUpdateRouteChallengeStatus)
+TREKWOOD_EVENT_NODE_RULE(GuidebookAchievementProgress, ExecuteGuidebookAchievementProgress)
+TREKWOOD_EVENT_NODE_RULE(UnlockScenario, ExecuteUnlock)
+TREKWOOD_EVENT_NODE_RULE(UnlockCharacterClass, ExecuteUnlock)
+TREKWOOD_EVENT_NODE_RULE(UnlockItem, ExecuteUnlock)
+TREKWOOD_EVENT_NODE_RULE(UnlockWagon, ExecuteUnlock)
+TREKWOOD_EVENT_NODE_RULE(UnlockEpitaphGroup, ExecuteUnlock)
+
+// Minigame reports, sounds, markers for the content and debug text (SimEventWorldNodes.cpp).
+TREKWOOD_EVENT_NODE_RULE(ReportHuntingMinigameStats, ExecuteReportHuntingMinigameStats)
+TREKWOOD_EVENT_NODE_RULE(ReportFishingMinigameStats, ExecuteReportFishingMinigameStats)
+TREKWOOD_EVENT_NODE_RULE(AudioActionMusic, ExecuteAudioAction)
+TREKWOOD_EVENT_NODE_RULE(AudioActionUI, ExecuteAudioAction)
+TREKWOOD_EVENT_NODE_RULE(AudioActionSFX, ExecuteAudioAction)
+TREKWOOD_EVENT_NODE_RULE(AudioActionFoley, ExecuteAudioAction)
+TREKWOOD_EVENT_NODE_RULE(AudioActionAmbient, ExecuteAudioAction)
+TREKWOOD_EVENT_NODE_RULE(SetPartyHUDVisibility, ExecuteMarkerForContent)
+TREKWOOD_EVENT_NODE_RULE(SpawnDroppedItemVisual, ExecuteMarkerForContent)
+TREKWOOD_EVENT_NODE_RULE(DevDisplayDebugText, ExecuteDevDisplayDebugText)
+
 #undef TREKWOOD_EVENT_NODE_RULE
 #undef TREKWOOD_PRESENTATION_NODE_STEP
+
+/**
+ * A route challenge's state after a status node: Finished and Failed stay; otherwise the node's status, where the
+ * final update turns InProgress into Failed and ConditionallyComplete into Finished (ERouteChallengeState values).
+ */
+uint32 RouteChallengeStatusAfterUpdate(uint32 Current, uint32 Status, bool bFinalUpdate);
 
 namespace EventNodes
 {
@@ -162,6 +218,8 @@ namespace EventNodes
 	}
 	/** EUpdateType: Add (0) gives Base + V, Set (1) V, Percent (2) Base x V / 100; another type keeps Base. */
 	float CombineUpdate(uint32 Type, float Base, float V);
+	/** CombineUpdate over whole numbers: Add and Set exact, Percent in floating point truncated toward zero. */
+	int64 CombineWholeUpdate(uint32 Type, int64 Base, int64 V);
 	/** One raft collision's damage per collision: a stat of a member, or a unit of food, drawn by reservoir sampling. */
 	void ApplyRaftDamage(const FEventNodeContext& C, uint32 Collisions);
 	/**

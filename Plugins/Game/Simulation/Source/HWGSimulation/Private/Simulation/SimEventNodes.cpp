@@ -198,6 +198,21 @@ namespace EventNodes
 		}
 	}
 
+	int64 CombineWholeUpdate(uint32 Type, int64 Base, int64 V)
+	{
+		switch (Type)
+		{
+		case 0:
+			return Base + V;
+		case 1:
+			return V;
+		case 2:
+			return int64(double(Base) * double(V) / 100.0);
+		default:
+			return Base;
+		}
+	}
+
 	bool HasModifier(const FEventNodeContext& C, uint32 Modifier)
 	{
 		return C.State->ContractConfig.HasModifier(Modifier);

@@ -10,6 +10,7 @@
 #include "Simulation/SimEventTriggers.h"
 #include "Simulation/SimFlowStates.h"
 #include "Simulation/SimFlowTravel.h"
+#include "Simulation/SimGravestones.h"
 #include "Simulation/SimInventory.h"
 #include "Simulation/SimParty.h"
 #include "Simulation/SimSetup.h"
@@ -38,30 +39,7 @@ namespace
 		}
 		const float Limit = std::max(Route->Distance - Db.Globals.LocationPaddingForSpawnModelEvent, 0.0f);
 		Drop.RouteProgress = std::clamp(Drop.RouteProgress, 0.0f, Limit);
-		int32 FoodLeft = std::max(Db.GlobalGravestones.MaxFoodDrop, 0);
-		std::vector<FGravestoneItem> Kept;
-		for (FGravestoneItem Item : Drop.Items)
-		{
-			const ItemsRow* Row = FindRow(Db.Items, Item.ItemKind);
-			if (Row == nullptr || Item.ItemCount <= 0)
-			{
-				continue;
-			}
-			if (Row->Type == int32(EItemTypes::Food))
-			{
-				Item.ItemCount = std::min(Item.ItemCount, FoodLeft);
-				FoodLeft -= Item.ItemCount;
-			}
-			else
-			{
-				Item.ItemCount = std::min(Item.ItemCount, Row->GravestoneMaxDropCount);
-			}
-			if (Item.ItemCount > 0)
-			{
-				Kept.push_back(Item);
-			}
-		}
-		Drop.Items = std::move(Kept);
+		CapGravestoneItems(Db, Drop.Items);
 		return true;
 	}
 }

@@ -11,6 +11,34 @@
 
 #include <algorithm>
 
+void CapGravestoneItems(const GameDB& Db, std::vector<FGravestoneItem>& Items)
+{
+	int32 FoodLeft = std::max(Db.GlobalGravestones.MaxFoodDrop, 0);
+	std::vector<FGravestoneItem> Kept;
+	for (FGravestoneItem Item : Items)
+	{
+		const ItemsRow* Row = FindRow(Db.Items, Item.ItemKind);
+		if (Row == nullptr || Item.ItemCount <= 0)
+		{
+			continue;
+		}
+		if (Row->Type == int32(EItemTypes::Food))
+		{
+			Item.ItemCount = std::min(Item.ItemCount, FoodLeft);
+			FoodLeft -= Item.ItemCount;
+		}
+		else
+		{
+			Item.ItemCount = std::min(Item.ItemCount, Row->GravestoneMaxDropCount);
+		}
+		if (Item.ItemCount > 0)
+		{
+			Kept.push_back(Item);
+		}
+	}
+	Items = std::move(Kept);
+}
+
 bool FSimulation::AddLocalGravestone()
 {
 	uint32 Route = RunState.RoutePath;

@@ -45,6 +45,11 @@ bool ExecuteEventNodeWithPresentation(const FEventNodeContext& Context, bool bFi
 bool SkipNodeForVisualSpawnOnly(const FEventNodeContext& Context);
 /** Applies a skill check's result: the reveal, the stat gain (or the contract's random stat), then event 55. */
 void ApplySkillCheckResult(const FEventNodeContext& Context, const FPendingSkillCheck& Check);
+/**
+ * Changes the inventory total of Item by the EUpdateValue Type with Value: Add, Set to, or Percent of the total. Money
+ * outside Percent is in hundredths, rounded to whole units with halves away from zero.
+ */
+void ApplyItemChange(const FEventNodeContext& Context, uint32 Item, uint32 Type, int32 Value);
 /** The values of a text's parameters: characters and traits as a slot (value & 15), locations and icons as 0. */
 std::vector<int32> EvaluateTextParameters(const FEventNodeContext& Context, const FFormatTextDef& Text);
 /** Has this node type a rule of the node executor (SimEventNodeRules.h)? */

@@ -33,6 +33,10 @@ namespace
 	{
 		return Rule == EEventNodeRule::Event || Rule == EEventNodeRule::PresentationEvent;
 	}
+	bool IsWorld(EEventNodeRule Rule)
+	{
+		return Rule == EEventNodeRule::World || Rule == EEventNodeRule::PresentationWorld;
+	}
 
 	// The runtime's types whose case this build does not have yet; the list only shrinks.
 	const std::set<uint32> NotYetRun = {};
@@ -40,12 +44,12 @@ namespace
 
 TEST(EventNodeRules, EveryTypeOfTheRuntimeHasItsCase)
 {
-	// A type of the node executor's rules that applies a rule outside the presentation needs a rule; a type of the
-	// presentation needs a presentation step. The world types come with their own rules.
+	// A type of the node executor's or the world's rules that applies a rule outside the presentation needs a rule;
+	// a type of the presentation needs a presentation step.
 	for (uint32 Type = 0; Type < EventNodeTypeCount; ++Type)
 	{
 		const FEventNodeExecution& Facts = EventNodeExecution[Type];
-		const bool bNeedsRule = IsEvent(Facts.Rule) && Facts.Outside == EEventNodeOutside::Apply;
+		const bool bNeedsRule = (IsEvent(Facts.Rule) || IsWorld(Facts.Rule)) && Facts.Outside == EEventNodeOutside::Apply;
 		const bool bNeedsStep = IsPresentation(Facts.Rule);
 		const bool bHas = (!bNeedsRule || HasEventNodeRule(Type)) && (!bNeedsStep || HasPresentationNodeStep(Type));
 		if (NotYetRun.contains(Type))

@@ -41,6 +41,23 @@ namespace
 	};
 	static_assert(std::size(EventNodeRules) == EventNodeTypeCount && std::size(PresentationNodeSteps) == EventNodeTypeCount);
 
+	/** EUpdateType over Base and V; Percent is the caller's, as floats and whole numbers round it differently. */
+	template <typename T, typename FPercent>
+	T CombineByUpdateType(uint32 Type, T Base, T V, FPercent Percent)
+	{
+		switch (Type)
+		{
+		case 0:
+			return Base + V;
+		case 1:
+			return V;
+		case 2:
+			return Percent();
+		default:
+			return Base;
+		}
+	}
+
 	const FEventNode* CurrentNode(const FEventNodeContext& C)
 	{
 		const FEventDatabase& Events = EventsOf(C);
@@ -185,32 +202,12 @@ namespace EventNodes
 
 	float CombineUpdate(uint32 Type, float Base, float V)
 	{
-		switch (Type)
-		{
-		case 0:
-			return Base + V;
-		case 1:
-			return V;
-		case 2:
-			return Base * V / 100.0f;
-		default:
-			return Base;
-		}
+		return CombineByUpdateType(Type, Base, V, [&] { return Base * V / 100.0f; });
 	}
 
 	int64 CombineWholeUpdate(uint32 Type, int64 Base, int64 V)
 	{
-		switch (Type)
-		{
-		case 0:
-			return Base + V;
-		case 1:
-			return V;
-		case 2:
-			return int64(double(Base) * double(V) / 100.0);
-		default:
-			return Base;
-		}
+		return CombineByUpdateType(Type, Base, V, [&] { return int64(double(Base) * double(V) / 100.0); });
 	}
 
 	bool HasModifier(const FEventNodeContext& C, uint32 Modifier)

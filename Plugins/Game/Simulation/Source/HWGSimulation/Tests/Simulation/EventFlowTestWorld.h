@@ -31,6 +31,26 @@ namespace EventFlowTest
 		return Made;
 	}
 
+	/** Appends an Integer function of Value; its function index. */
+	inline uint32 AddConstant(FEventDatabase& Events, int32 Value)
+	{
+		const uint32 Index = uint32(Events.FunctionCode.size());
+		Events.FunctionCode.insert(Events.FunctionCode.end(), {uint32(EEventFunctionCode::Integer), uint32(Value)});
+		return Index;
+	}
+
+	/** Appends a node of Type with Record's payload; its node index. */
+	template <typename TRecord>
+	uint32 AddNode(FEventDatabase& Events, EEventNodeType Type, const TRecord& Record, uint32 Next = 0)
+	{
+		FEventNode Node;
+		Node.Type = uint32(Type);
+		Node.Set(Record);
+		Node.Next = Next;
+		Events.Nodes.push_back(Node);
+		return uint32(Events.Nodes.size() - 1);
+	}
+
 	struct FFlowWorld
 	{
 		std::unique_ptr<GameDB> Db = SimTestWorld::Make();
@@ -54,22 +74,12 @@ namespace EventFlowTest
 			Sim->GetRunState().Scenario = 1;
 		}
 
-		uint32 Constant(int32 Value)
-		{
-			const uint32 Index = uint32(Events.FunctionCode.size());
-			Events.FunctionCode.insert(Events.FunctionCode.end(), {uint32(EEventFunctionCode::Integer), uint32(Value)});
-			return Index;
-		}
+		uint32 Constant(int32 Value) { return AddConstant(Events, Value); }
 
 		template <typename TRecord>
 		uint32 Node(EEventNodeType Type, const TRecord& Record, uint32 Next = 0)
 		{
-			FEventNode Node;
-			Node.Type = uint32(Type);
-			Node.Set(Record);
-			Node.Next = Next;
-			Events.Nodes.push_back(Node);
-			return uint32(Events.Nodes.size() - 1);
+			return AddNode(Events, Type, Record, Next);
 		}
 		uint32 Node(EEventNodeType Type, uint32 Next = 0) { return Node(Type, FEventNodeNoFields{}, Next); }
 		void Link(uint32 From, uint32 To) { Events.Nodes[From].Next = To; }

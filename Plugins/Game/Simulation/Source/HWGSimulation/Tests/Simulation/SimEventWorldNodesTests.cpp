@@ -1,6 +1,7 @@
 // The world node rules family by family over the goods world: inventory and money, wagon and oxen, weather and sky,
 // world and unlocks, reports and sounds. Each case runs a one- or two-node event graph in an instance of its own.
 
+#include "EventFlowTestWorld.h"
 #include "GoodsTestWorld.h"
 
 #include "Events/EventFunctionCodes.h"
@@ -38,26 +39,16 @@ namespace
 			Sim->AvailableEvents = {EventId};
 		}
 
-		uint32 Constant(int32 Value)
-		{
-			const uint32 Index = uint32(Events.FunctionCode.size());
-			Events.FunctionCode.insert(Events.FunctionCode.end(), {uint32(EEventFunctionCode::Integer), uint32(Value)});
-			return Index;
-		}
+		uint32 Constant(int32 Value) { return EventFlowTest::AddConstant(Events, Value); }
 
 		template <typename TRecord>
 		uint32 Node(EEventNodeType Type, const TRecord& Record, uint32 Next = 0)
 		{
-			FEventNode Made;
-			Made.Type = uint32(Type);
-			Made.Set(Record);
-			Made.Next = Next;
 			if (Events.Nodes.empty())
 			{
 				Events.Nodes.emplace_back(); // node 0 ends an event
 			}
-			Events.Nodes.push_back(Made);
-			return uint32(Events.Nodes.size() - 1);
+			return EventFlowTest::AddNode(Events, Type, Record, Next);
 		}
 		uint32 Node(EEventNodeType Type, uint32 Next = 0) { return Node(Type, FEventNodeNoFields{}, Next); }
 

@@ -67,6 +67,44 @@ namespace aumbra::containers
 		return Context;
 	}
 
+	// The start of a container's render: the transition ramp when one is pending, then this block's gain envelope
+	// over the parent's. Go on rendering when it answers 0 and bOutEnded stays false; when a fade out has ended the
+	// container is done.
+	inline Result StartContainerBlock(SoundObject& Container, const PooledBufferPtr& Gain, bool& bOutEnded)
+	{
+		if (Container.IsTransitionPending())
+		{
+			Container.StartFadeBuffer(Container.GetTransitionDirection(), 0, BlockFrames());
+		}
+		return Container.PrepareGainEnvelope(Gain, bOutEnded);
+	}
+
+	// A child id by its index in a list of entries with a ChildId, and the index of the first entry with an id.
+	template <typename List>
+	Result ChildIdAt(const List& Entries, uint32_t Index, uint32_t& OutId, Result Outside)
+	{
+		if (Index >= Entries.size())
+		{
+			return Outside;
+		}
+		OutId = Entries[Index]->ChildId;
+		return 0;
+	}
+
+	template <typename List>
+	Result ChildIndexOf(const List& Entries, uint32_t Id, uint32_t& OutIndex, Result None)
+	{
+		for (size_t Index = 0; Index < Entries.size(); ++Index)
+		{
+			if (Entries[Index]->ChildId == Id)
+			{
+				OutIndex = uint32_t(Index);
+				return 0;
+			}
+		}
+		return None;
+	}
+
 	// The frames the children of a container wrote in one block: the earliest first frame and the latest end.
 	struct ChildSpan
 	{
@@ -88,4 +126,35 @@ namespace aumbra::containers
 			return Last > First ? RenderRange{uint32_t(First), uint32_t(Last - First)} : RenderRange{0, 0};
 		}
 	};
+
+	// Steps the children with the container's envelope, adding the frames they wrote to Span and dropping those that
+	// finish. Before runs on each item ahead of its step.
+	template <typename List, typename ChildOf, typename BeforeStep>
+	void StepChildren(SoundScene& Scene, List& Items, const PooledBufferPtr& Envelope, ChildSpan& Span, ChildOf&& Child,
+	                  BeforeStep&& Before)
+	{
+		for (size_t Index = 0; Index < Items.size();)
+		{
+			Before(Items[Index]);
+			const SoundObjectPtr Stepped = Child(Items[Index]);
+			RenderRange Range;
+			Stepped->StepRender(Scene, Envelope, Range);
+			Span.Add(Range);
+			if (Stepped->IsFinished())
+			{
+				Items.erase(Items.begin() + std::ptrdiff_t(Index));
+			}
+			else
+			{
+				++Index;
+			}
+		}
+	}
+
+	// The same for a list of the children themselves.
+	template <typename List>
+	void StepChildren(SoundScene& Scene, List& Children, const PooledBufferPtr& Envelope, ChildSpan& Span)
+	{
+		StepChildren(Scene, Children, Envelope, Span, [](const SoundObjectPtr& Child) { return Child; }, [](const SoundObjectPtr&) {});
+	}
 } // namespace aumbra::containers

@@ -15,34 +15,6 @@ namespace aumbra
 	using containers::MixRate;
 	using containers::ReadName;
 
-	namespace
-	{
-		// Steps the children with the container's envelope, dropping those that finish; the frames they wrote.
-		template <typename List, typename ChildOf, typename BeforeStep>
-		containers::ChildSpan StepChildren(SoundScene& Scene, List& Items, const PooledBufferPtr& Envelope, ChildOf&& Child,
-		                                   BeforeStep&& Before)
-		{
-			containers::ChildSpan Span;
-			for (size_t Index = 0; Index < Items.size();)
-			{
-				Before(Items[Index]);
-				const SoundObjectPtr Stepped = Child(Items[Index]);
-				RenderRange Range;
-				Stepped->StepRender(Scene, Envelope, Range);
-				Span.Add(Range);
-				if (Stepped->IsFinished())
-				{
-					Items.erase(Items.begin() + std::ptrdiff_t(Index));
-				}
-				else
-				{
-					++Index;
-				}
-			}
-			return Span;
-		}
-	} // namespace
-
 	// ---- Layer ----
 
 	void LayerContainer::OnDescriptionChanged()
@@ -182,22 +154,17 @@ namespace aumbra
 			return LayerResult::NotStarted;
 		}
 		const int64_t Block = BlockFrames();
-		if (bTransitionPending)
-		{
-			StartFadeBuffer(TransitionDirection, 0, uint32_t(Block));
-		}
 		bool bEnded = false;
-		if (const Result Prepared = PrepareGainEnvelope(Gain, bEnded); Prepared != 0)
+		if (const Result Prepared = containers::StartContainerBlock(*this, Gain, bEnded); Prepared != 0 || bEnded)
 		{
+			if (bEnded)
+			{
+				MarkFinished();
+			}
 			return Prepared;
 		}
-		if (bEnded)
-		{
-			MarkFinished();
-			return 0;
-		}
-		const containers::ChildSpan Span = StepChildren(
-		    Scene, Children, GainEnvelope, [](const SoundObjectPtr& Child) { return Child; }, [](const SoundObjectPtr&) {});
+		containers::ChildSpan Span;
+		containers::StepChildren(Scene, Children, GainEnvelope, Span);
 		if (Children.empty())
 		{
 			MarkFinished();
@@ -489,22 +456,18 @@ namespace aumbra
 			Cell->SetLocalValue(Key::BlendPitchParameter, GetPitchRatio(Scene));
 		}
 		const int64_t Block = BlockFrames();
-		if (bTransitionPending)
-		{
-			StartFadeBuffer(TransitionDirection, 0, uint32_t(Block));
-		}
 		bool bEnded = false;
-		if (const Result Prepared = PrepareGainEnvelope(Gain, bEnded); Prepared != 0)
+		if (const Result Prepared = containers::StartContainerBlock(*this, Gain, bEnded); Prepared != 0 || bEnded)
 		{
+			if (bEnded)
+			{
+				MarkFinished();
+			}
 			return Prepared;
 		}
-		if (bEnded)
-		{
-			MarkFinished();
-			return 0;
-		}
-		const containers::ChildSpan Span = StepChildren(
-		    Scene, *Entries, GainEnvelope, [](const std::shared_ptr<BlendEntry>& Entry) { return Entry->Child; },
+		containers::ChildSpan Span;
+		containers::StepChildren(
+		    Scene, *Entries, GainEnvelope, Span, [](const std::shared_ptr<BlendEntry>& Entry) { return Entry->Child; },
 		    [this](const std::shared_ptr<BlendEntry>& Entry) { RampEntry(*Entry); });
 		if (Entries->empty())
 		{

@@ -363,39 +363,20 @@ namespace aumbra
 			return SegmentResult::NotStarted;
 		}
 		const int64_t Block = BlockFrames();
-		if (bTransitionPending)
-		{
-			StartFadeBuffer(TransitionDirection, 0, uint32_t(Block));
-		}
 		bool bEnded = false;
-		if (const Result Prepared = PrepareGainEnvelope(Gain, bEnded); Prepared != 0)
+		if (const Result Prepared = containers::StartContainerBlock(*this, Gain, bEnded); Prepared != 0 || bEnded)
 		{
+			if (bEnded)
+			{
+				MarkFinished();
+			}
 			return Prepared;
-		}
-		if (bEnded)
-		{
-			MarkFinished();
-			return 0;
 		}
 		containers::ChildSpan Span;
 		for (size_t Index = 0; Index < Segments.size() && Segments[Index]->bStarted;)
 		{
 			std::vector<SoundObjectPtr>& Instances = *Segments[Index]->Instances;
-			for (size_t At = 0; At < Instances.size();)
-			{
-				const SoundObjectPtr Instance = Instances[At];
-				RenderRange Range;
-				Instance->StepRender(Scene, GainEnvelope, Range);
-				Span.Add(Range);
-				if (Instance->IsFinished())
-				{
-					Instances.erase(Instances.begin() + std::ptrdiff_t(At));
-				}
-				else
-				{
-					++At;
-				}
-			}
+			containers::StepChildren(Scene, Instances, GainEnvelope, Span);
 			if (Instances.empty())
 			{
 				Segments[Index]->bFinished = true;

@@ -170,23 +170,12 @@ namespace aumbra
 
 	Result RandomContainer::GetChildIdAt(uint32_t Index, uint32_t& OutId) const
 	{
-		if (Index >= Entries.size())
-		{
-			return SelectResult::OutsideList;
-		}
-		OutId = Entries[Index]->ChildId;
-		return 0;
+		return containers::ChildIdAt(Entries, Index, OutId, SelectResult::OutsideList);
 	}
 
 	Result RandomContainer::GetChildIndex(uint32_t Id, uint32_t& OutIndex) const
 	{
-		const auto Found = std::find_if(Entries.begin(), Entries.end(), [Id](const auto& Each) { return Each->ChildId == Id; });
-		if (Found == Entries.end())
-		{
-			return SelectResult::NotAChild;
-		}
-		OutIndex = uint32_t(Found - Entries.begin());
-		return 0;
+		return containers::ChildIndexOf(Entries, Id, OutIndex, SelectResult::NotAChild);
 	}
 
 	// ---- Sequence ----
@@ -351,22 +340,11 @@ namespace aumbra
 
 	Result SwitchContainer::GetChildIdAt(uint32_t Index, uint32_t& OutId) const
 	{
-		if (Index >= Entries.size())
-		{
-			return SelectResult::OutsideList;
-		}
-		OutId = Entries[Index]->ChildId;
-		return 0;
+		return containers::ChildIdAt(Entries, Index, OutId, SelectResult::OutsideList);
 	}
 
 	Result SwitchContainer::GetChildIndex(uint32_t Id, uint32_t& OutIndex) const
 	{
-		const auto Found = std::find_if(Entries.begin(), Entries.end(), [Id](const auto& Each) { return Each->ChildId == Id; });
-		if (Found == Entries.end())
-		{
-			return SelectResult::NotAChild;
-		}
-		OutIndex = uint32_t(Found - Entries.begin());
-		return 0;
+		return containers::ChildIndexOf(Entries, Id, OutIndex, SelectResult::NotAChild);
 	}
 } // namespace aumbra

@@ -233,38 +233,23 @@ namespace aumbra
 			Owner->StepRender(Scene, Gain, OutRange);
 		}
 		const int64_t Block = BlockFrames();
-		if (bTransitionPending)
-		{
-			StartFadeBuffer(TransitionDirection, 0, uint32_t(Block));
-		}
 		bool bEnded = false;
-		if (const Result Prepared = PrepareGainEnvelope(Gain, bEnded); Prepared != 0)
+		if (const Result Prepared = containers::StartContainerBlock(*this, Gain, bEnded); Prepared != 0 || bEnded)
 		{
-			return Prepared;
-		}
-		if (bEnded)
-		{
-			MarkFinished();
-			return 0;
-		}
-		const bool bNothingPlays = Playing.empty();
-		containers::ChildSpan Span;
-		for (size_t Index = 0; Index < Playing.size();)
-		{
-			const SoundObjectPtr Child = Playing[Index].Child;
-			RenderRange Range;
-			Child->StepRender(Scene, GainEnvelope, Range);
-			Span.Add(Range);
-			if (!Child->IsFinished())
-			{
-				++Index;
-				continue;
-			}
-			Playing.erase(Playing.begin() + std::ptrdiff_t(Index));
-			if (bAllCreated && Queued.empty() && Pending.empty() && Playing.empty())
+			if (bEnded)
 			{
 				MarkFinished();
 			}
+			return Prepared;
+		}
+		const bool bNothingPlays = Playing.empty();
+		containers::ChildSpan Span;
+		const size_t WasPlaying = Playing.size();
+		containers::StepChildren(
+		    Scene, Playing, GainEnvelope, Span, [](const TimelineNode& Node) { return Node.Child; }, [](const TimelineNode&) {});
+		if (Playing.size() < WasPlaying && bAllCreated && Queued.empty() && Pending.empty() && Playing.empty())
+		{
+			MarkFinished();
 		}
 		const int64_t Moved = Span.Span();
 		if (IsStarted())

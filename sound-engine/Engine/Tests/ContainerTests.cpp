@@ -369,8 +369,17 @@ namespace aumbra::test
 		    .List(KeyText::SoundObjectList,
 		          {Container("timeline", KeyText::TypeTimelineContainer,
 		                     {{KeyText::Segments, Arr({At("leaf132300", 0), At("leaf132300", 2)})}}),
-		           Container("timeline_without_items", KeyText::TypeTimelineContainer, {})})
+		           Container("timeline_without_items", KeyText::TypeTimelineContainer, {}),
+		           // Content that nests containers in themselves is refused, not recursed into.
+		           Container("timeline_in_itself", KeyText::TypeTimelineContainer,
+		                     {{KeyText::Segments, Arr({At("layer_in_itself", 0), At("timeline_in_itself", 0)})}}),
+		           Container("layer_in_itself", KeyText::TypeLayerContainer, {{KeyText::Tracks, Ids({"layer_in_itself"})}})})
 		    .Load();
+		EXPECT_FALSE(CreateSoundObject(HashName("layer_in_itself"), {}));
+		const SoundObjectPtr Nested = Rig.PlayTopLevel("timeline_in_itself");
+		ASSERT_TRUE(Nested);
+		Rig.Render(3);
+		EXPECT_TRUE(dynamic_cast<TimelineContainer&>(*Nested).GetPlaying().empty());
 		const SoundObjectPtr Empty = Rig.PlayTopLevel("timeline_without_items");
 		const SoundObjectPtr Played = Rig.PlayTopLevel("timeline");
 		ASSERT_TRUE(Played && Empty);

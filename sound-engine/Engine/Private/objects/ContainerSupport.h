@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "ObjectDescription.h"
 #include "objects/SoundObject.h"
+#include "objects/SoundObjectFactory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +104,25 @@ namespace aumbra::containers
 			}
 		}
 		return None;
+	}
+
+	// How deep containers may nest: deeper trees, like a description nested inside itself, are refused.
+	inline constexpr int MaxNesting = 16;
+
+	// Makes a child for the container From (null when it cannot be made): a description that already stands on
+	// From's chain of parents, or a chain deeper than MaxNesting, is refused, so that content nesting a container
+	// in itself cannot recurse without end.
+	inline SoundObjectPtr MakeChild(const SoundObject& From, uint32_t Id, const SoundObjectCreationContext& Context)
+	{
+		int Depth = 0;
+		for (std::shared_ptr<SoundObject> At = From.GetSelf(); At; At = At->GetParentReference().lock())
+		{
+			if (At->GetDescriptionRef().DescriptionId == Id || ++Depth > MaxNesting)
+			{
+				return nullptr;
+			}
+		}
+		return CreateSoundObject(Id, Context);
 	}
 
 	// The frames the children of a container wrote in one block: the earliest first frame and the latest end.

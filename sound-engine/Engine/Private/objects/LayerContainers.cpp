@@ -54,7 +54,7 @@ namespace aumbra
 		{
 			uint32_t Id = 0;
 			SoundObjectPtr Made =
-			    Item && ReadName(Item->FindChild(Key::Id), Id) ? CreateSoundObject(Id, containers::ChildContext(Self, false)) : nullptr;
+			    Item && ReadName(Item->FindChild(Key::Id), Id) ? containers::MakeChild(*this, Id, containers::ChildContext(Self, false)) : nullptr;
 			if (!Made)
 			{
 				Children.clear();
@@ -219,9 +219,10 @@ namespace aumbra
 		{
 			return;
 		}
+		// Each child registers itself: a media sound directly under a layer hands the pointer to its bus.
 		for (const SoundObjectPtr& Child : Children)
 		{
-			Child->ActivateOutputBus(Scene, nullptr);
+			Child->ActivateOutputBus(Scene, Child);
 		}
 	}
 
@@ -288,7 +289,7 @@ namespace aumbra
 				else
 				{
 					// Made under the blend container's own parent, whose blend position the entry follows.
-					SoundObjectPtr Child = CreateSoundObject(Id, containers::ChildContext(Parent, IsRunning()));
+					SoundObjectPtr Child = containers::MakeChild(*this, Id, containers::ChildContext(Parent, IsRunning()));
 					if (!Child)
 					{
 						continue;

@@ -102,7 +102,7 @@ namespace aumbra
 			{
 				continue;
 			}
-			auto Track = std::dynamic_pointer_cast<SelectContainer>(CreateSoundObject(Id, containers::ChildContext(Self, false)));
+			auto Track = std::dynamic_pointer_cast<SelectContainer>(containers::MakeChild(*this, Id, containers::ChildContext(Self, false)));
 			if (!Track)
 			{
 				Tracks.clear();
@@ -192,7 +192,7 @@ namespace aumbra
 				{
 					Code = SelectResult::NothingToPick;
 				}
-				else if (SoundObjectPtr Made = CreateSoundObject(Id, containers::ChildContext(Track, IsRunning())))
+				else if (SoundObjectPtr Made = containers::MakeChild(*this, Id, containers::ChildContext(Track, IsRunning())))
 				{
 					// Only a timeline takes an owner; any other pick plays without one.
 					if (auto* Timeline = dynamic_cast<TimelineContainer*>(Made.get()))
@@ -534,7 +534,7 @@ namespace aumbra
 			{
 				return Found;
 			}
-			SoundObjectPtr Made = CreateSoundObject(Id, containers::ChildContext(Tracks[TrackIndex], IsRunning()));
+			SoundObjectPtr Made = containers::MakeChild(*this, Id, containers::ChildContext(Tracks[TrackIndex], IsRunning()));
 			if (!Made)
 			{
 				break;

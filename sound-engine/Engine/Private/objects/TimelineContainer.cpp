@@ -83,7 +83,7 @@ namespace aumbra
 				bAllCreated = true;
 			}
 			const TimelineItem& Item = *Items[size_t(CurrentIndex)];
-			SoundObjectPtr Child = CreateSoundObject(
+			SoundObjectPtr Child = containers::MakeChild(*this, 
 			    Item.ChildId, containers::ChildContext(Self, IsRunning() || CreatedCount > 0,
 			                                           uint64_t(containers::LeadSamples() + BlockFrames())));
 			if (!Child)
@@ -383,7 +383,7 @@ namespace aumbra
 				{
 					continue;
 				}
-				SoundObjectPtr Child = CreateSoundObject(
+				SoundObjectPtr Child = containers::MakeChild(*this, 
 				    Items[Index]->ChildId, containers::ChildContext(Self, IsRunning(), uint64_t(containers::LeadSamples() + BlockFrames())));
 				if (!Child)
 				{

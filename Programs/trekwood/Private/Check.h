@@ -72,6 +72,9 @@ namespace Trekwood
 	// Creates every sound-object description and opens every media file against its description
 	// (CheckSoundObjects.cpp).
 	bool CheckSoundObjects(std::string& Error);
+	// Adds the faults of the banks' containers: missing or unmakeable children, blend items without an id, segments
+	// without a positive cue interval (CheckSoundContainers.cpp).
+	void CheckSoundContainers(std::vector<std::string>& Faults);
 	// An id as 0x%08x, and the readable name the banks gave an id, else that hex.
 	std::string SoundHex(uint32_t Value);
 	std::string SoundNameOf(uint32_t Id);

@@ -99,6 +99,7 @@ namespace Trekwood
 				Faults.push_back("sound object " + SoundNameOf(Id) + " (" + Choice.ClassName + ") cannot be created");
 			}
 		}
+		CheckSoundContainers(Faults);
 		std::string Classes;
 		for (const auto& [Name, Count] : ByClass)
 		{

@@ -52,6 +52,23 @@ def two_banks_with_one_guid_action(root: str) -> None:
     replace_in(copy, '"bank_id": "footsteps"', '"bank_id": "footsteps_again"')
 
 
+def broken_containers(root: str) -> None:
+    """The containers demo loses a blend item's id, names a timeline item that does not exist and puts a segment's
+    exit cue on its entry cue."""
+    path = os.path.join(root, "aumbra", "containers_demo.aumbrabnk")
+    with open(path, encoding="utf-8") as src:
+        bank = json.load(src)
+    for item in bank[1]["containers"]:
+        settings = item["properties"]
+        if item["id"] == "blend_intensity":
+            del settings["segments"][1]["id"]
+        elif item["id"] == "timeline_clicks":
+            settings["segments"][1]["id"] = "sound_gone"
+        elif item["id"] == "segment_clicks":
+            settings["post_exit_cue"] = 0
+    write(path, json.dumps(bank))
+
+
 def base_cycle(root: str) -> None:
     """Adds two sounds to the footsteps bank whose base descriptions name each other."""
     path = os.path.join(root, "aumbra", "footsteps.aumbrabnk")
@@ -109,6 +126,9 @@ CASES = [
     ("sound objects whose bases form a cycle", base_cycle, [], 1,
      r"^trekwood: sound objects: the base descriptions of loop_b form a cycle: loop_b -> loop_a -> loop_b "
      r"\(and 1 more\)$"),
+    ("containers with faults", broken_containers, [], 1,
+     r"^trekwood: sound objects: segment segment_clicks: no exit cue after its entry cue, so it plays one pass "
+     r"\(and 2 more\)$"),
     ("media file unlike its description",
      lambda root: replace_in(os.path.join(root, "aumbra", "footsteps.aumbrabnk"), '"total_sample": 2205', '"total_sample": 2206'),
      [], 1, r"^trekwood: sound objects: media media_step_grass: media/step_grass\.wav has 1 channels at 22050 Hz, "

@@ -1,6 +1,7 @@
 // Feeds arbitrary bank text to the whole engine, offline: the sample setup bank and then the fuzzed bank load
 // through LoadBank, every action the fuzzed bank holds starts once on the scene's root emitter (a tracked start as
-// well), and twenty update steps render into the manual-pull output.
+// well), every container it describes is made and played there, and twenty update steps render into the
+// manual-pull output.
 
 #include "Clock.h"
 #include "FileSystem.h"
@@ -8,6 +9,7 @@
 #include "ObjectDatabase.h"
 #include "api/AumbraEngine.h"
 #include "control/Action.h"
+#include "objects/SoundObjectFactory.h"
 #include "platform/AudioSession.h"
 
 #include <cstddef>
@@ -115,6 +117,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 				GTrackedActionRegistry.Get()->Add({Track, RootEmitter, Entry.second, GetMixingRate()});
 				GTrackedActionRegistry.Get()->Resume(Track);
 				GTrackedActionRegistry.Get()->Release(Track);
+			}
+		}
+		// Every container of the bank plays too, whether an action names it or not.
+		size_t Containers = 0;
+		for (const DescriptionListEntry& Entry : GObjectDatabase.Get()->CopyDescriptions(DescriptionStoreId::SoundObjects))
+		{
+			const std::string ClassName = ChooseSoundObjectClass(*Entry.second).ClassName;
+			if (ClassName.size() < 9 || ClassName.compare(ClassName.size() - 9, 9, "Container") != 0 || ++Containers > 64)
+			{
+				continue;
+			}
+			SoundObjectCreationContext Context;
+			Context.TopLevel = 1;
+			if (SoundObjectPtr Made = CreateSoundObject(Entry.first, Context))
+			{
+				RootEmitter->AddPlayingObject(Made);
+				RootEmitter->RegisterInstance(Made);
 			}
 		}
 	}

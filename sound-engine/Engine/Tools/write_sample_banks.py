@@ -4,8 +4,9 @@
 Member names and the enumerated values the engine reads come from the bank key table (BankKeys.txt), so the banks
 use exactly the texts whose hashes the engine looks for.
 
-    write_sample_banks.py [FOLDER]            write setup.aumbrabnk, footsteps.aumbrabnk, demo.aumbrabnk and the
-                                              demo's tone into FOLDER (default: the checkout's Content/aumbra)
+    write_sample_banks.py [FOLDER]            write setup.aumbrabnk, footsteps.aumbrabnk, demo.aumbrabnk,
+                                              containers_demo.aumbrabnk and their media into FOLDER (default: the
+                                              checkout's Content/aumbra)
     write_sample_banks.py --check [FOLDER]    exit 1 when the banks in FOLDER differ from what would be written
     write_sample_banks.py --broken-curve DIR  write the banks with one curve point of an unknown shape, for the
                                               content check's own test
@@ -142,9 +143,9 @@ def setup_bank(broken_curve):
     ]
 
 
-def media(name, frames, rate=22050):
+def media(name, frames, rate=22050, file_name=None):
     return {K.Id: "media_" + name, K.Label: name, K.Type: K.TypeFile,
-            K.Param: {K.Path: "media/%s.wav" % name, K.Codec: K.CodecPcmWave,
+            K.Param: {K.Path: "media/%s.wav" % (file_name or name), K.Codec: K.CodecPcmWave,
                       K.Param: {K.Channels: 1, K.SamplingRate: rate, K.TotalSamples: frames, K.SampleBits: 16}}}
 
 
@@ -171,10 +172,11 @@ def footsteps_bank():
                  K.Settings: {K.Bus: "bus_sfx", K.PropertyGain: -2, K.PropertyLowPass: 10, K.Modulators: [
                      {K.Settings: {K.ModulatorId: "envelope_step", K.Property: K.PropertyGain,
                                    K.ModulatorLow: 0, K.ModulatorHigh: 1}}]}},
-                {K.Id: "switch_footstep", K.Label: "Footstep", K.Type: K.TypeSwitchContainer,
-                 K.Settings: {K.Bus: "bus_sfx", K.Switch: "switch_ground"},
-                 K.Children: [{K.Id: "sound_step_grass", K.States: ["state_grass"]},
-                              {K.Id: "sound_step_snow", K.States: ["state_snow"]}]},
+                # Plays the step of the ground the player is on when the step starts.
+                {K.Id: "switch_footstep", K.Label: "Footstep", K.Type: K.TypeSwitchProxy,
+                 K.Settings: {K.Bus: "bus_sfx", K.Switch: "switch_ground", K.DefaultState: "state_grass",
+                              K.States: [{K.Id: "state_grass", K.SoundObjectList: [{K.Id: "sound_step_grass"}]},
+                                         {K.Id: "state_snow", K.SoundObjectList: [{K.Id: "sound_step_snow"}]}]}},
                 {K.Id: "sound_step_debug", K.Label: "Debug click", K.Type: K.TypeSound,
                  K.Included: per_platform(1, 0), K.Source: {K.Id: "media_step_grass"},
                  K.Settings: {K.Bus: "bus_sfx"}},
@@ -234,17 +236,102 @@ def demo_bank():
     ]
 
 
+def click_wav():
+    """A tenth of a second, mono 16-bit: the first sample 16384 (exactly 0.5), the rest silence."""
+    frames = TONE_RATE // 10
+    data = struct.pack("<%dh" % frames, 16384, *([0] * (frames - 1)))
+    return wav_bytes(data)
+
+
+def tone_of(hertz):
+    """One second of a cosine at half scale: a whole number of periods, so it loops without a seam."""
+    samples = [int(round(16384 * math.cos(2 * math.pi * hertz * n / TONE_RATE))) for n in range(TONE_RATE)]
+    return wav_bytes(struct.pack("<%dh" % len(samples), *samples))
+
+
+def wav_bytes(data):
+    return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE" +
+            b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, TONE_RATE, TONE_RATE * 2, 2, 16) +
+            b"data" + struct.pack("<I", len(data)) + data)
+
+
+def containers_demo_bank():
+    def sound(name, media_name, **settings):
+        return {K.Id: name, K.Label: name, K.Type: K.TypeSound, K.Source: {K.Id: "media_" + media_name},
+                K.Settings: dict({K.Bus: "bus_tone", K.PropertyGain: 0}, **settings)}
+
+    def container(name, kind, **settings):
+        return {K.Id: name, K.Label: name, K.Type: kind, K.Settings: dict({K.Bus: "bus_tone"}, **settings)}
+
+    def at(name, seconds):
+        return {K.Id: name, K.ItemStart: seconds}
+
+    def play(name, target):
+        return {K.Id: name, K.Label: name, K.Type: K.TypeAction,
+                K.ActionEntries: [{K.Id: name + "_1", K.EntryKind: K.EntryPlay, K.Param: {K.EntryTarget: target}}]}
+
+    def blend_entry(name, curve):
+        return {K.Id: name, K.ItemStart: 0, K.ItemLength: 1, K.BlendCurve: [point(x, y) for x, y in curve]}
+
+    return [
+        header("Containers demo", "containers_demo", 5, K.BankKindPreload),
+        {
+            K.MediaList: [media("click", TONE_RATE // 10, TONE_RATE), media("loop_a220", TONE_RATE, TONE_RATE, "tone_a220"),
+                          media("loop_a440", TONE_RATE, TONE_RATE, "tone_a440")],
+            K.VariableList: [
+                {K.Id: "var_intensity", K.Label: "Intensity",
+                 K.Settings: {K.Minimum: 0, K.Maximum: 1, K.DefaultValue: 0}},
+            ],
+            K.SoundObjectList: [
+                sound("sound_click", "click"),
+                sound("sound_loop_a220", "loop_a220", **{K.LoopCount: -1}),
+                sound("sound_loop_a440", "loop_a440", **{K.LoopCount: -1}),
+                # Two clicks placed on a time line.
+                container("timeline_clicks", K.TypeTimelineContainer,
+                          **{K.Segments: [at("sound_click", 0.5), at("sound_click", 1.25)]}),
+                container("timeline_click_at_start", K.TypeTimelineContainer, **{K.Segments: [at("sound_click", 0)]}),
+                # Three one-second passes, each a fresh pick of its only track.
+                container("track_clicks", K.TypeSequenceContainer, **{K.Children: [{K.Id: "timeline_click_at_start"}]}),
+                container("segment_clicks", K.TypeSegmentContainer, **{
+                    K.EntryCueSeconds: 0, K.ExitCueSeconds: 1, K.ItemLength: 1, K.LoopCount: 3,
+                    K.Tracks: [{K.Id: "track_clicks"}]}),
+                # The two tones crossfade as the intensity rises.
+                container("blend_intensity", K.TypeBlendContainer, **{K.Segments: [
+                    blend_entry("sound_loop_a220", [(0, 1), (1, 0)]),
+                    blend_entry("sound_loop_a440", [(0, 0), (1, 1)])]}),
+                container("layer_intensity", K.TypeLayerContainer, **{
+                    K.LayerVariable: "var_intensity", K.Tracks: [{K.Id: "blend_intensity"}]}),
+                # One click on grass, two on snow: the ground is read when the pass starts.
+                container("switch_by_ground", K.TypeSwitchContainer, **{
+                    K.Switch: "switch_ground", K.DefaultState: "state_grass",
+                    K.Children: [{K.Id: "timeline_click_at_start", K.States: [{K.Id: "state_grass"}]},
+                                 {K.Id: "timeline_clicks", K.States: [{K.Id: "state_snow"}]}]}),
+                container("segment_by_ground", K.TypeSegmentContainer, **{
+                    K.EntryCueSeconds: 0, K.ExitCueSeconds: 2, K.ItemLength: 2, K.LoopCount: 1,
+                    K.Tracks: [{K.Id: "switch_by_ground"}]}),
+            ],
+            K.ActionList: [
+                play("play_timeline", "timeline_clicks"),
+                play("play_segment", "segment_clicks"),
+                play("play_intensity", "layer_intensity"),
+                play("play_ground_segment", "segment_by_ground"),
+            ],
+        },
+    ]
+
+
 def render(bank):
     return json.dumps(bank, indent="\t", ensure_ascii=False) + "\n"
 
 
 def banks(broken_curve=False):
     return {"setup.aumbrabnk": render(setup_bank(broken_curve)), "footsteps.aumbrabnk": render(footsteps_bank()),
-            "demo.aumbrabnk": render(demo_bank())}
+            "demo.aumbrabnk": render(demo_bank()), "containers_demo.aumbrabnk": render(containers_demo_bank())}
 
 
 def media_files():
-    return {os.path.join("media", "tone_a440.wav"): tone_wav()}
+    return {os.path.join("media", "tone_a440.wav"): tone_wav(), os.path.join("media", "click.wav"): click_wav(),
+            os.path.join("media", "tone_a220.wav"): tone_of(220)}
 
 
 def main(arguments):

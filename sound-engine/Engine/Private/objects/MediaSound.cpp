@@ -911,6 +911,7 @@ namespace aumbra
 		float Combined = bProduct ? 1.0f : 0.0f;
 		const std::map<uint32_t, std::vector<uint32_t>>* Links = GetPropertyLinks();
 		const auto Found = Links ? Links->find(Property) : std::map<uint32_t, std::vector<uint32_t>>::const_iterator{};
+		EmitterRef* Cell = Scene.GetCurrentEmitterRef();
 		ParameterSource* Current = GetCurrentEmitter(Scene);
 		if (!Links || Found == Links->end() || !Current)
 		{
@@ -920,7 +921,11 @@ namespace aumbra
 		{
 			PropertyValue Value;
 			Value.MakeFloat(bProduct ? 1.0f : 0.0f);
-			Current->GetParameterValue(Parameter, Value);
+			// What a container above published in this pass comes first, then the emitter's own value.
+			if (Cell->GetLocalValue(Parameter, Value) != 0)
+			{
+				Current->GetParameterValue(Parameter, Value);
+			}
 			float Number = bProduct ? 1.0f : 0.0f;
 			Value.GetFloat(Number);
 			Combined = bProduct ? Combined * Number : Combined + Number;

@@ -1,6 +1,10 @@
+#include "objects/LayerContainers.h"
 #include "objects/MediaSound.h"
+#include "objects/SegmentContainer.h"
+#include "objects/SelectContainers.h"
 #include "objects/SoundObjectFactory.h"
 #include "objects/SwitchProxyContainer.h"
+#include "objects/TimelineContainer.h"
 
 namespace aumbra
 {
@@ -18,6 +22,13 @@ namespace aumbra
 		return {{"MediaSoundPlain", MakerOf<MediaSoundPlain>()},
 		        {"TempoMediaSound", MakerOf<TempoMediaSound>()},
 		        {"LoopedMediaSound", MakerOf<LoopedMediaSound>()},
-		        {"SwitchProxyContainer", MakerOf<SwitchProxyContainer>()}};
+		        {"SwitchProxyContainer", MakerOf<SwitchProxyContainer>()},
+		        {"LayerContainer", MakerOf<LayerContainer>()},
+		        {"BlendContainer", MakerOf<BlendContainer>()},
+		        {"TimelineContainer", MakerOf<TimelineContainer>()},
+		        {"SegmentContainer", MakerOf<SegmentContainer>()},
+		        {"RandomContainer", MakerOf<RandomContainer>()},
+		        {"SequenceContainer", MakerOf<SequenceContainer>()},
+		        {"SwitchContainer", MakerOf<SwitchContainer>()}};
 	}
 } // namespace aumbra

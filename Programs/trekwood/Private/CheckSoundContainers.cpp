@@ -1,0 +1,102 @@
+// `trekwood check`: the containers of the loaded banks, item by item, as the engine reads them: children that do
+// not exist or cannot be made, blend items without an id, and segments whose exit cue is not after their entry
+// cue (they would play one pass only).
+
+#include "Check.h"
+
+#include "BankKeys.h"
+#include "Globals.h"
+#include "ObjectDatabase.h"
+#include "objects/SegmentContainer.h"
+#include "objects/SoundObjectFactory.h"
+
+#include <string>
+#include <vector>
+
+namespace Trekwood
+{
+	namespace
+	{
+		// Where each container class lists its children.
+		struct FContainerRow
+		{
+			const char* ClassName;
+			const char* What;
+			uint32_t ListKey;
+		};
+
+		constexpr FContainerRow ContainerRows[] = {
+		    {"LayerContainer", "layer", aumbra::Key::Tracks},
+		    {"BlendContainer", "blend", aumbra::Key::Segments},
+		    {"TimelineContainer", "timeline", aumbra::Key::Segments},
+		    {"SegmentContainer", "segment", aumbra::Key::Tracks},
+		    {"RandomContainer", "random container", aumbra::Key::Children},
+		    {"SequenceContainer", "sequence container", aumbra::Key::Children},
+		    {"SwitchContainer", "switch container", aumbra::Key::Children},
+		};
+
+		void CheckItems(uint32_t Id, const FContainerRow& Row, const aumbra::ObjectDescription& Description,
+		                std::vector<std::string>& Faults)
+		{
+			const aumbra::PropertyValue* Settings = Description.FindKey(aumbra::Key::Settings);
+			const aumbra::PropertyValue* List = Settings ? Settings->FindChild(Row.ListKey) : nullptr;
+			const aumbra::PropertyArray* Items = nullptr;
+			if (!List || !List->GetArray(Items))
+			{
+				return;
+			}
+			const std::string Name = std::string(Row.What) + " " + SoundNameOf(Id);
+			for (size_t Index = 0; Index < Items->size(); ++Index)
+			{
+				const aumbra::PropertyValue* Item = (*Items)[Index].get();
+				const aumbra::PropertyValue* ChildId = Item ? Item->FindChild(aumbra::Key::Id) : nullptr;
+				uint32_t Child = 0;
+				if (!ChildId || !ChildId->IsName() || !ChildId->GetUInt(Child))
+				{
+					Faults.push_back(Name + ": item " + std::to_string(Index + 1) + " has no id");
+					continue;
+				}
+				if (!aumbra::GObjectDatabase.Get()->GetSoundObjectDescription(Child))
+				{
+					Faults.push_back(Name + ": child " + SoundNameOf(Child) + " does not exist");
+				}
+				else if (!aumbra::CreateSoundObject(Child, {}))
+				{
+					Faults.push_back(Name + ": child " + SoundNameOf(Child) + " cannot be made");
+				}
+			}
+		}
+
+		void CheckCueInterval(uint32_t Id, std::vector<std::string>& Faults)
+		{
+			const auto Made = std::dynamic_pointer_cast<aumbra::SegmentContainer>(aumbra::CreateSoundObject(Id, {}));
+			int64_t Entry = 0;
+			int64_t Exit = 0;
+			if (Made && (Made->GetEntryCue(44100, Entry) != 0 || Made->GetExitCue(44100, Exit) != 0 || Exit <= Entry))
+			{
+				Faults.push_back("segment " + SoundNameOf(Id) + ": no exit cue after its entry cue, so it plays one pass");
+			}
+		}
+	} // namespace
+
+	void CheckSoundContainers(std::vector<std::string>& Faults)
+	{
+		const aumbra::ObjectDatabase* Database = aumbra::GObjectDatabase.Get();
+		for (const auto& [Id, Description] : Database->CopyDescriptions(aumbra::DescriptionStoreId::SoundObjects))
+		{
+			const std::string ClassName = aumbra::ChooseSoundObjectClass(*Description).ClassName;
+			for (const FContainerRow& Row : ContainerRows)
+			{
+				if (ClassName != Row.ClassName)
+				{
+					continue;
+				}
+				CheckItems(Id, Row, *Description, Faults);
+				if (Row.ListKey == aumbra::Key::Tracks && ClassName == "SegmentContainer")
+				{
+					CheckCueInterval(Id, Faults);
+				}
+			}
+		}
+	}
+} // namespace Trekwood

@@ -136,6 +136,9 @@ public:
 	AWGRaftMinigame();
 	~AWGRaftMinigame() override;
 
+	/** The run rules' defaults, which the settings below that the rules read start from. */
+	static inline const FRaftRunSettings RunDefaults{};
+
 	// Designer settings.
 	FRaftTileInfo StartTileInfo;
 	FRaftTileInfo EndTileInfo;
@@ -155,27 +158,27 @@ public:
 	TSoftClassPtr<AActor> PlayerSinkAsset; // not read: the sink comes from the raft visual
 	TArray<FRaftSignPostInfo> SignPostInfos;
 	FVector SignPostOffset;
-	float StartDistanceTravelled = 0.0f;
-	float StartStrafe = 0.0f;
+	float StartDistanceTravelled = RunDefaults.StartDistanceTravelled;
+	float StartStrafe = RunDefaults.StartStrafe;
 	FVector PlayerOffset{0.0f, 1000.0f, 50.0f};
 	float PlayerPitch = 0.0f;
 	float PlayerYaw = 0.0f;
 	float PlayerRoll = 0.0f;
-	float PlayerRadius = 50.0f;
-	float PlayerCollisionSweepHeight = 0.0f;
-	float StrafeEndSpeed = 500.0f;
-	float StrafeForce = -2000.0f;
-	float StrafeDrag = 32.0f;
-	float MaxStrafe = 425.0f;
-	float Bounce = 1600.0f;
+	float PlayerRadius = RunDefaults.PlayerRadius;
+	float PlayerCollisionSweepHeight = RunDefaults.PlayerCollisionSweepHeight;
+	float StrafeEndSpeed = RunDefaults.StrafeEndSpeed;
+	float StrafeForce = RunDefaults.StrafeForce;
+	float StrafeDrag = RunDefaults.StrafeDrag;
+	float MaxStrafe = RunDefaults.MaxStrafe;
+	float Bounce = RunDefaults.Bounce;
 	float StartDelay = 6.0f; // not read: GetStartDelayRemaining answers 0
-	float CompleteDelay = 4.0f;
+	float CompleteDelay = RunDefaults.CompleteDelay;
 	float CollisionFlashesPerSecond = 16.0f;
 	float CameraStrafeWeight = 0.25f;
-	float ScoreTickTime = 0.25f;
-	int32 ScorePerSecondBase = 1;
+	float ScoreTickTime = RunDefaults.ScoreTickTime;
+	int32 ScorePerSecondBase = RunDefaults.ScorePerSecondBase;
 	TSoftClassPtr<AActor> DeathExplosionAsset;
-	bool bCheatDisableLifeLoss = false;
+	bool bCheatDisableLifeLoss = RunDefaults.bCheatDisableLifeLoss;
 	ACameraActor* Camera = nullptr;
 	const UClass* DeathExplosionAsset_Loaded = nullptr;
 

@@ -57,38 +57,15 @@ namespace
 	{
 	};
 
-	/**
-	 * A tile level of Length: one obstacle set per difficulty, each with its rocks (spheres of 40) attached at
-	 * RockXs, spread along the tile, and banks at X +-400 on the tile actor.
-	 */
-	void RegisterTile(FName Package, float Length, std::vector<float> RockXs)
+	/** A tile level of Length: one obstacle set per difficulty, each with rocks of 40 at RockXs spread along it. */
+	void RegisterTile(FName Package, float Length, const std::vector<float>& RockXs)
 	{
-		FLevelPackages::Get().Register(Package, [Length, RockXs](FLevelBuilder& Level) {
-			ARaftTile* Tile = Level.SpawnActor<ARaftTile>({0, 0, 0});
-			for (float Side : {-1.0f, 1.0f})
-			{
-				FCollisionBody Bank;
-				Bank.Center = FVector(Side * 410.0f, 0.0f, 0.0f);
-				Bank.Extent = FVector(10.0f, Length * 0.5f, 500.0f);
-				Level.AddBody(Bank, Tile);
-			}
-			for (int32 Difficulty = 0; Difficulty < 3; ++Difficulty)
-			{
-				auto* Set = Level.SpawnActor<ARaftObstacleSet>({0, 0, 0});
-				Set->Difficulty = ERaftObstacleSetDifficulty(Difficulty);
-				for (size_t I = 0; I < RockXs.size(); ++I)
-				{
-					const FVector At(RockXs[I], -Length * 0.5f + Length * (float(I) + 0.5f) / float(RockXs.size()), 0.0f);
-					auto* Rock = Level.SpawnActor<ARaftObstacle>(At);
-					AttachActorToActor(Rock, Set);
-					FCollisionBody Body;
-					Body.Shape = ECollisionShape::Sphere;
-					Body.Center = At;
-					Body.Extent = FVector(40.0f, 0.0f, 0.0f);
-					Level.AddBody(Body, Rock);
-				}
-			}
-		});
+		std::vector<FRaftRockField::FRock> Rocks;
+		for (size_t I = 0; I < RockXs.size(); ++I)
+		{
+			Rocks.push_back({RockXs[I], -Length * 0.5f + Length * (float(I) + 0.5f) / float(RockXs.size()), 40.0f});
+		}
+		RegisterRaftTileLevel(Package, Length, {Rocks, Rocks, Rocks});
 	}
 
 	struct FRaftWorld : FMinigameTestWorld

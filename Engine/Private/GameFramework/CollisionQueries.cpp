@@ -51,6 +51,20 @@ namespace
 	 */
 	bool FirstTouch(const FCollisionBody& Body, const FVector& Start, const FVector& End, double Radius, double& OutTime)
 	{
+		// Bodies whose bounds, grown by the radius, miss the segment's bounds are out of reach: most of them.
+		const bool bBox = Body.Shape == ECollisionShape::Box;
+		const double Reach[3] = {Body.Extent.X, bBox ? Body.Extent.Y : Body.Extent.X, bBox ? Body.Extent.Z : Body.Extent.X};
+		const double Centre[3] = {Body.Center.X, Body.Center.Y, Body.Center.Z};
+		const double From[3] = {Start.X, Start.Y, Start.Z};
+		const double To[3] = {End.X, End.Y, End.Z};
+		for (int Axis = 0; Axis < 3; ++Axis)
+		{
+			if (std::min(From[Axis], To[Axis]) > Centre[Axis] + Reach[Axis] + Radius ||
+			    std::max(From[Axis], To[Axis]) < Centre[Axis] - Reach[Axis] - Radius)
+			{
+				return false;
+			}
+		}
 		auto Gap = [&](double T) { return DistanceTo(Body, Lerp(Start, End, T)) - Radius; };
 		if (Gap(0.0) <= 0.0)
 		{
@@ -147,8 +161,8 @@ bool SweepSingleByChannel(UWorld& World, FHitResult& OutHit, const FVector& Star
 	{
 		double Time = 0.0;
 		// Ties go to the body added first, as for the line trace.
-		if (TakesPart(Body, Channel, Params) && FirstTouch(Body, Start, End, std::max(Radius, 0.0f), Time) &&
-		    Time < BestTime)
+		if (FirstTouch(Body, Start, End, std::max(Radius, 0.0f), Time) && Time < BestTime &&
+		    TakesPart(Body, Channel, Params))
 		{
 			Best = &Body;
 			BestTime = Time;
@@ -170,7 +184,7 @@ bool LineTraceMultiByChannel(UWorld& World, TArray<FHitResult>& OutHits, const F
 	for (const FCollisionBody& Body : World.GetCollisionScene().GetBodies())
 	{
 		double Time = 0.0;
-		if (TakesPart(Body, Channel, Params) && FirstTouch(Body, Start, End, 0.0, Time))
+		if (FirstTouch(Body, Start, End, 0.0, Time) && TakesPart(Body, Channel, Params))
 		{
 			OutHits.push_back(MakeHit(Body, Start, End, Time));
 		}

@@ -9,7 +9,11 @@
 #include "Minigames/HuntingSim.h"
 #include "Minigames/MinigameFixture.h"
 #include "Minigames/MinigameServices.h"
+#include "GameFramework/LevelStreaming.h"
+#include "GameFramework/World.h"
+#include "GameInstance/WGGameInstance.h"
 #include "Minigames/RaftCourse.h"
+#include "Minigames/RaftMinigame.h"
 #include "Minigames/RaftRun.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +37,7 @@ namespace
 	};
 	FResult HuntResult;
 	FResult RaftResult;
+	FResult RaftActorResult;
 	constexpr double RaftFrameSeconds = 1.0 / 60.0;
 
 	GameDB MakeDb()
@@ -207,10 +212,95 @@ namespace
 		State.counters["tick_us"] = RaftResult.StepSeconds * 1e6;
 		State.counters["ratio"] = RaftResult.Ratio;
 	}
+
+	// The raft actor's world tick over streamed tiles: three copies of a 2000-long tile of 20 obstacle sets (a third
+	// per difficulty, three rocks each, attached) with banks, swept and traced on the world's bodies. The bare pass
+	// measures the raft's distance to every body of the world once, the least a sweep over them does.
+	void BM_RaftActorTickAgainstBarePass(benchmark::State& State)
+	{
+		const FName Package("/Game/Bench/RaftTile");
+		std::vector<std::vector<FRaftRockField::FRock>> Sets(20);
+		for (int32 Set = 0; Set < 20; ++Set)
+		{
+			for (int32 Rock = 0; Rock < 3; ++Rock)
+			{
+				Sets[size_t(Set)].push_back(
+				    {float((Set * 37 + Rock * 113) % 700) - 350.0f, float(Rock) * 600.0f - 600.0f, 40.0f});
+			}
+		}
+		RegisterRaftTileLevel(Package, 2000.0f, std::move(Sets));
+		UWGGameInstance Instance;
+		FillMinigameFixture(Instance.GameDB);
+		Instance.bDatabaseLoaded = true;
+		UWorld* World = NewObject<UWorld>(&Instance, FName("World"));
+		World->SetGameInstance(&Instance);
+		Instance.SetWorld(World);
+		World->BeginPlay();
+		SeedMinigameRand(9);
+		AWGRaftMinigame* Raft = World->SpawnActor<AWGRaftMinigame>(FName("Raft"));
+		Raft->bCheatDisableLifeLoss = true; // the endless raft keeps the course streaming
+		Raft->TileInfos = {{2000.0f, TSoftObjectPtr<UWorld>(FSoftObjectPath("/Game/Bench/RaftTile.RaftTile"))}};
+		Raft->SetRaftID(FRaft_ID(1));
+		Raft->Start();
+		for (int32 Warm = 0; Warm < 3; ++Warm)
+		{
+			World->Tick(float(RaftFrameSeconds));
+		}
+		Raft->EndPregame();
+		for (int32 Warm = 0; Warm < 120; ++Warm)
+		{
+			World->Tick(float(RaftFrameSeconds));
+		}
+		int32 Frame = 0;
+		const auto Bare = [&] {
+			const double Start = FClock::now();
+			float Sum = 0.0f;
+			const RaftRun& Run = *Raft->GetRun();
+			for (int Step = 0; Step < Steps; ++Step)
+			{
+				for (const FCollisionBody& Body : World->GetCollisionScene().GetBodies())
+				{
+					const float DX = Body.Center.X - Run.Strafe, DY = Body.Center.Y - Run.Distance;
+					Sum += std::sqrt(DX * DX + DY * DY + float(Step));
+				}
+			}
+			benchmark::DoNotOptimize(Sum);
+			return FClock::now() - Start;
+		};
+		const auto Subject = [&] {
+			const double Start = FClock::now();
+			for (int Step = 0; Step < Steps; ++Step, ++Frame)
+			{
+				Raft->SetInputMoveLeft((Frame / 30) % 3 == 0);
+				Raft->SetInputMoveRight((Frame / 30) % 3 == 1);
+				World->Tick(float(RaftFrameSeconds));
+			}
+			const double Seconds = FClock::now() - Start;
+			return Raft->GetRaftStateEnum() == ERaftState::Running && Raft->GetCourse()->ActiveTiles.size() >= 3
+			           ? Seconds
+			           : -1.0;
+		};
+		TrekwoodBench::FPairedMedians Times;
+		const bool bTimed =
+		    TrekwoodBench::TimeInTurn(State, Bare, Subject, "the raft stopped running or the course emptied", Times);
+		Raft->End();
+		World->Tick(float(RaftFrameSeconds));
+		World->EndPlay(EEndPlayReason::Quit);
+		FLevelPackages::Get().Unregister(Package);
+		if (!bTimed)
+		{
+			return;
+		}
+		RaftActorResult = {Times.Bare / Steps, Times.Subject / Steps, Times.Ratio};
+		State.counters["bare_us"] = RaftActorResult.BareSeconds * 1e6;
+		State.counters["tick_us"] = RaftActorResult.StepSeconds * 1e6;
+		State.counters["ratio"] = RaftActorResult.Ratio;
+	}
 } // namespace
 
 BENCHMARK(BM_HuntingStepAgainstBarePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_RaftTickAgainstBarePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_RaftActorTickAgainstBarePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int Argc, char** Argv)
 {
@@ -232,5 +322,11 @@ int main(int Argc, char** Argv)
 	            RaftResult.StepSeconds * 1e6, RaftResult.BareSeconds * 1e6, RaftResult.Ratio, RaftShare * 100.0,
 	            TargetShare * 100.0,
 	            RaftResult.StepSeconds <= 0.0 ? "NOT MEASURED" : (RaftShare < TargetShare ? "within" : "OVER"));
+	const double ActorShare = RaftActorResult.StepSeconds / RaftFrameSeconds;
+	std::printf("Raft actor world tick (3 streamed tiles of 20 obstacle sets): %.2f us, bare pass %.2f us, ratio %.2f, "
+	            "%.3f %% of a 1/60 s frame (target < %.0f %%): %s\n",
+	            RaftActorResult.StepSeconds * 1e6, RaftActorResult.BareSeconds * 1e6, RaftActorResult.Ratio,
+	            ActorShare * 100.0, TargetShare * 100.0,
+	            RaftActorResult.StepSeconds <= 0.0 ? "NOT MEASURED" : (ActorShare < TargetShare ? "within" : "OVER"));
 	return 0;
 }

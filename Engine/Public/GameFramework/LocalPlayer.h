@@ -59,4 +59,18 @@ public:
 	// The local player that this controller plays for; null for a controller of no player on this device.
 	ULocalPlayer* Player = nullptr;
 	ULocalPlayer* GetLocalPlayer() const { return Player; }
+
+	// The actor whose camera the player sees: the controller itself until set, or once the target is gone. There is
+	// no camera manager to blend views: a blend time only says how long the engine would take.
+	void SetViewTargetWithBlend(AActor* NewViewTarget, float BlendTime = 0.0f)
+	{
+		ViewTarget = NewViewTarget;
+		ViewTargetBlendTime = BlendTime;
+	}
+	AActor* GetViewTarget() const { return ViewTarget.Get() ? ViewTarget.Get() : const_cast<APlayerController*>(this); }
+	float GetViewTargetBlendTime() const { return ViewTargetBlendTime; }
+
+private:
+	TWeakObjectPtr<AActor> ViewTarget;
+	float ViewTargetBlendTime = 0.0f;
 };

@@ -1,6 +1,9 @@
 #include "Minigames/MinigameFixture.h"
 
 #include "GameDB/GameDB.h"
+#include "GameFramework/ActorState.h"
+#include "GameFramework/LevelStreaming.h"
+#include "Minigames/RaftMinigame.h"
 
 #include "Simulation/SimRandom.h"
 
@@ -119,4 +122,34 @@ FRaftSweepHit FRaftFixtureCourse::SweepSphere(const FRaftPoint& From, const FRaf
 void FRaftFixtureCourse::TraceAllHitsAcross(float Y, float Z, float ToX, std::vector<float>& Out)
 {
 	Banks.TraceAllHitsAcross(Y, Z, ToX, Out);
+}
+
+void RegisterRaftTileLevel(FName Package, float Length, std::vector<std::vector<FRaftRockField::FRock>> SetRocks)
+{
+	FLevelPackages::Get().Register(Package, [Length, SetRocks = std::move(SetRocks)](FLevelBuilder& Level) {
+		ARaftTile* Tile = Level.SpawnActor<ARaftTile>({0, 0, 0});
+		Tile->Length = Length;
+		for (float Side : {-1.0f, 1.0f})
+		{
+			FCollisionBody Bank;
+			Bank.Center = FVector(Side * 410.0f, 0.0f, 0.0f);
+			Bank.Extent = FVector(10.0f, Length * 0.5f, 500.0f);
+			Level.AddBody(Bank, Tile);
+		}
+		for (size_t Index = 0; Index < SetRocks.size(); ++Index)
+		{
+			auto* Set = Level.SpawnActor<ARaftObstacleSet>({0, 0, 0});
+			Set->Difficulty = ERaftObstacleSetDifficulty(Index % 3);
+			for (const FRaftRockField::FRock& Rock : SetRocks[Index])
+			{
+				auto* Obstacle = Level.SpawnActor<ARaftObstacle>({Rock.X, Rock.Y, 0.0f});
+				AttachActorToActor(Obstacle, Set);
+				FCollisionBody Body;
+				Body.Shape = ECollisionShape::Sphere;
+				Body.Center = FVector(Rock.X, Rock.Y, 0.0f);
+				Body.Extent = FVector(Rock.Radius, 0.0f, 0.0f);
+				Level.AddBody(Body, Obstacle);
+			}
+		}
+	});
 }

@@ -168,7 +168,7 @@ void FRaftRockField::TraceAllHitsAcross(float, float, float ToX, std::vector<flo
 }
 
 FRaftTickResult RaftTick(RaftRun& Run, RaftCourse& Course, const FRaftViewSettings& View, float Seconds,
-                         IRaftCourseQueries& World)
+                         IRaftCourseQueries& World, const std::function<void()>& AfterRefresh)
 {
 	FRaftTickResult Result;
 	if (Run.RaftState == ERaftState::Loading)
@@ -181,6 +181,10 @@ FRaftTickResult RaftTick(RaftRun& Run, RaftCourse& Course, const FRaftViewSettin
 		return Result;
 	}
 	Course.RefreshAll(Run.WantedDifficulty());
+	if (AfterRefresh)
+	{
+		AfterRefresh();
+	}
 	Run.StepScale(Seconds);
 	Result.Pushes = Run.Step(Seconds, World);
 	Course.Stream(Run.Distance, Run.RunTime, Run.RaftRow().TimeUntilEndTile, View.TileViewNear, View.TileViewFar);

@@ -8,6 +8,7 @@
 #include "Core/Name.h"
 #include "GameDB/DatabaseAccessStructs.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/ActorState.h"
 #include "Math/Vector2D.h"
 #include "Minigames/HuntingSim.h"
 #include "Simulation/SimContract.h"
@@ -84,15 +85,11 @@ public:
 	/** Shown, colliding and ticking when enabled; none of them otherwise. */
 	virtual void SetEnabledAndVisible(bool Enabled);
 
-	// What the content's collision and drawing read; the engine stand-in's actors have neither switch.
-	bool GetActorEnableCollision() const { return bCollisionEnabled; }
-	void SetActorEnableCollision(bool bEnabled) { bCollisionEnabled = bEnabled; }
-	FVector GetActorScale3D() const { return Scale; }
-	void SetActorScale3D(const FVector& NewScale) { Scale = NewScale; }
-
-private:
-	bool bCollisionEnabled = true;
-	FVector Scale = FVector(1.0f, 1.0f, 1.0f);
+	// What the content's collision and drawing read (the engine's actor state).
+	bool GetActorEnableCollision() const { return ::GetActorEnableCollision(this); }
+	void SetActorEnableCollision(bool bEnabled) { ::SetActorEnableCollision(this, bEnabled); }
+	FVector GetActorScale3D() const { return ::GetActorScale3D(this); }
+	void SetActorScale3D(const FVector& NewScale) { ::SetActorScale3D(this, NewScale); }
 };
 
 class AWGHuntingActor : public AWGHuntingBasicActor

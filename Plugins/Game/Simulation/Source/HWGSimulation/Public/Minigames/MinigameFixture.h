@@ -3,6 +3,7 @@
 // A small game database for the minigames: the hunting, fishing and rafting tables filled with a few plausible rows.
 // The tests, the benchmarks and `trekwood minigame` run over it, so a headless run shows real play.
 
+#include "Core/Name.h"
 #include "Minigames/RaftCourse.h"
 
 #include <vector>
@@ -11,6 +12,13 @@ struct GameDB;
 
 /** Fills the minigame tables of Db (each left sorted as the loader leaves it); other tables are untouched. */
 void FillMinigameFixture(GameDB& Db);
+
+/**
+ * Registers the level package Package as a raft tile for AWGRaftMinigame: a tile of Length with banks at X +-400 on
+ * its ARaftTile, and one ARaftObstacleSet per entry of SetRocks (difficulty: its index % 3) with its rocks attached
+ * as ARaftObstacles, spheres (level-space X, Y and Radius) that block every channel.
+ */
+void RegisterRaftTileLevel(FName Package, float Length, std::vector<std::vector<FRaftRockField::FRock>> SetRocks);
 
 /**
  * A course for the fixture's rafts, standing in for the tile levels: three middle tiles of 2000 with SetsPerTile

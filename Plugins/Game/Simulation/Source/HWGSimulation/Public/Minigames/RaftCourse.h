@@ -115,6 +115,8 @@ struct FRaftTickResult
 /**
  * One tick of a run over its course, presentation aside: leaving Loading, the obstacle refresh, the scale factor,
  * the run step, the streaming, and the recovery clock of the blink. Nothing happens outside Pregame and Running.
+ * AfterRefresh, when given, runs between the obstacle refresh and the scale factor (the actor's darkness update,
+ * which draws from the same random source).
  */
 FRaftTickResult RaftTick(RaftRun& Run, RaftCourse& Course, const FRaftViewSettings& View, float Seconds,
-                         IRaftCourseQueries& World);
+                         IRaftCourseQueries& World, const std::function<void()>& AfterRefresh = {});

@@ -1,7 +1,7 @@
 #pragma once
 
-// A world whose game instance holds the minigame fixture database as if start-up had loaded it, and a fake game
-// mode that records the bounty conditions the minigames report.
+// A world whose game instance holds the minigame fixture database as if start-up had loaded it and records the
+// sound actions started, and a fake game mode that records the bounty conditions the minigames report.
 
 #include "GameDB/GameDB.h"
 #include "GameInstance/GameInstanceContentWorld.h"
@@ -29,7 +29,15 @@ public:
 	}
 };
 
-class FMinigameTestWorld : public TContentWorld<>
+/** The game instance of the tests: it keeps the sound actions the minigames start, by action GUID. */
+class UMinigameTestGameInstance : public UWGGameInstance
+{
+public:
+	std::vector<std::string> SoundActions;
+	void StartAumbraAction(const FString& ActionGUID) override { SoundActions.push_back(ActionGUID.c_str()); }
+};
+
+class FMinigameTestWorld : public TContentWorld<UMinigameTestGameInstance>
 {
 public:
 	explicit FMinigameTestWorld(bool bLoaded = true)

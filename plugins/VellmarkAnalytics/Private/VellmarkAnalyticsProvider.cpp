@@ -75,9 +75,16 @@ namespace
 			Handler.SetConfig(Config);
 		}
 
+		FVellmarkAnalyticsDataHandler& GetHandler() { return Handler; }
+
 	private:
 		FVellmarkAnalyticsDataHandler Handler;
 	};
+
+	FGameStatsInstance* GameStatsInstance()
+	{
+		return EnsureGameStatsProvider() ? dynamic_cast<FGameStatsInstance*>(GetGameStatsProvider()) : nullptr;
+	}
 
 	class FJourneyBackend final : public IJourneyAnalyticsBackend
 	{
@@ -218,6 +225,25 @@ void SetProviderConfig(const FVellmarkAnalyticsConfig& Config)
 	if (const std::shared_ptr<FVellmarkAnalyticsProvider> Provider = Module ? Module->GetProvider() : nullptr)
 	{
 		Provider->GetDataHandler().SetConfig(Config);
+	}
+}
+
+bool GetGameStatsConfig(FVellmarkAnalyticsConfig& Out)
+{
+	FGameStatsInstance* Instance = GameStatsInstance();
+	if (Instance == nullptr)
+	{
+		return false;
+	}
+	Out = Instance->GetHandler().GetConfig();
+	return true;
+}
+
+void SetGameStatsConfig(const FVellmarkAnalyticsConfig& Config)
+{
+	if (FGameStatsInstance* Instance = GameStatsInstance())
+	{
+		Instance->GetHandler().SetConfig(Config);
 	}
 }
 

@@ -58,3 +58,8 @@ private:
 // The provider's configuration (a default one after shutdown), and applying one.
 FVellmarkAnalyticsConfig GetProviderConfig();
 void SetProviderConfig(const FVellmarkAnalyticsConfig& Config);
+
+// The "GameGlobalStats" instance's configuration, for the game services: false (Out untouched) when the instance does
+// not exist; setting applies it when it does.
+bool GetGameStatsConfig(FVellmarkAnalyticsConfig& Out);
+void SetGameStatsConfig(const FVellmarkAnalyticsConfig& Config);

@@ -231,3 +231,41 @@ TEST_F(VellmarkAnalyticsTest, JourneysReachTheIngestionThroughTheDefaultProvider
 	ASSERT_TRUE(PumpFramesUntil([&] { return Payloads().size() == 3; }, 10.0, 0.0f));
 	EXPECT_EQ(Names(Payloads()[2]), "journeyResumed gameSessionStats journeyFailed\n");
 }
+
+// The GameGlobalStats instance is a data handler of its own, made only when the Info.plist allows it.
+TEST_F(VellmarkAnalyticsTest, TheGameStatsInstanceTakesItsConfigurationAndConsent)
+{
+	const std::string Plist = (Folders.ProjectDir() + "Bundle/Info.plist").ToStdString();
+	RunPython("import os, plistlib\nos.makedirs(os.path.dirname('" + Plist + "'), exist_ok=True)\n" + "with open('" +
+	          Plist + "', 'wb') as f:\n    plistlib.dump({'GameGlobalStats': True}, f)\n");
+	Start();
+	FVellmarkAnalyticsConfig Config;
+	Config.MaxCachedEvents = 77;
+	ASSERT_TRUE(EnsureGameStatsProvider());
+	ASSERT_TRUE(GetGameStatsConfig(Config));
+	EXPECT_TRUE(Config.bActive);
+	EXPECT_TRUE(Config.bEnabled);
+	EXPECT_FALSE(Config.bPosting);
+	EXPECT_TRUE(Config.bFileCache);
+	EXPECT_TRUE(Config.bIncludeLifetimeEvents);
+	EXPECT_EQ(Config.MaxCachedEvents, -1);
+
+	SetGameStatsUserConsent(false, true);
+	ASSERT_TRUE(GetGameStatsConfig(Config));
+	EXPECT_FALSE(Config.bEnabled);
+	EXPECT_FALSE(Config.bPosting) << "no posting while collection is off";
+	SetGameStatsUserConsent(true, false);
+	SetGameStatsEnabled(false);
+	ASSERT_TRUE(GetGameStatsConfig(Config));
+	EXPECT_FALSE(Config.bActive);
+	Config.MaxCachedPayloads = 4;
+	SetGameStatsConfig(Config);
+	FVellmarkAnalyticsConfig Again;
+	ASSERT_TRUE(GetGameStatsConfig(Again));
+	EXPECT_EQ(Again.MaxCachedPayloads, 4);
+
+	ReleaseGameStatsProvider();
+	Again.MaxCachedPayloads = 9;
+	EXPECT_FALSE(GetGameStatsConfig(Again));
+	EXPECT_EQ(Again.MaxCachedPayloads, 9) << "untouched without the instance";
+}

@@ -248,6 +248,9 @@ protected:
 		SetGameInstanceBundleFacts(&Facts);
 		SetJourneyAnalyticsBackend(&Backend);
 
+		// Weekly community-goal periods from 2024, so a run can take part in one.
+		Doc.SetColumn("CommunityChallengePeriodSettings", "B", "HoursPerChallenge", "168");
+		Doc.SetColumn("CommunityChallengePeriodSettings", "B", "StartYear", "2024");
 		FGameDBLoadDiagnostics Why;
 		ASSERT_TRUE(Doc.Load(Db, &Why)) << Why.Describe();
 		State = std::make_unique<FSimRunState>(Db);
@@ -478,6 +481,10 @@ TEST_F(JourneyAnalyticsTest, AttributesReadTheRunAsTheGameKnowsIt)
 
 TEST_F(JourneyAnalyticsTest, SessionStatisticsCoverThePlaySinceTheLastReport)
 {
+	// The run takes part in this period's community goal, but has scored nothing yet.
+	State->CommunityGoalConfiguration = Row(FindCommunityChallengePeriodSettingsRowIndex, "B");
+	State->CommunityGoalTeam = 2;
+	State->CommunityGoalJoinDate = State->LiveClock = 150000000;
 	StartAnalyticsSession();
 	BeginJourneyAnalytics(false, &Run);
 	Clock.Advance(FTimespan::FromSeconds(7.0));
@@ -501,7 +508,7 @@ TEST_F(JourneyAnalyticsTest, SessionStatisticsCoverThePlaySinceTheLastReport)
 	FSimSessionStats& Session = State->Session;
 	Session.SessionMoneySpent = 40;
 	Session.SessionNitroMishaps = 1;
-	Session.SessionCommunityGoalScore = 9; // but the run takes no part in this period's goal
+	Session.SessionCommunityGoalScore = 9;
 	Session.SessionStatusEffectCounts[Row(FindStatusEffectsRowIndex, "Marshchill")] = 2;
 	Session.SessionFishCounts[Row(FindFishingFishsRowIndex, "B")] = 3;
 	Run.CompleteState = ECompleteState::Success;
@@ -511,7 +518,7 @@ TEST_F(JourneyAnalyticsTest, SessionStatisticsCoverThePlaySinceTheLastReport)
 	EXPECT_EQ(Second.Value("duration"), "12.5") << "from the return, not from the start";
 	EXPECT_EQ(Second.Value("stats.money.spent"), "40");
 	EXPECT_EQ(Second.Value("stats.nitro.mishaps"), "1");
-	EXPECT_EQ(Second.Find("community_goal"), nullptr);
+	EXPECT_EQ(Second.Value("community_goal"), "{\"event_id\":\"B\",\"team\":2,\"score\":9}");
 	EXPECT_EQ(Second.Value("effects"), "[{\"id\":\"Marshchill\",\"count\":2}]");
 	EXPECT_EQ(Second.Value("fishing"), "[{\"id\":\"B\",\"count\":3}]");
 	EXPECT_EQ(Provider().Events.back().Name, "journeyCompleted");

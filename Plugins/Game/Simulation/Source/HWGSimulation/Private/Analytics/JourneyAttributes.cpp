@@ -268,12 +268,12 @@ namespace
 
 	FString FormatNumber(const char* Format, int64 Value)
 	{
-		const FString Spec = Format;
-		if (Spec == "%u")
+		const FString Pattern = Format;
+		if (Pattern == "%u")
 		{
 			return FString::Printf("%u", uint32(Value));
 		}
-		if (Spec == "%d")
+		if (Pattern == "%d")
 		{
 			return FString::Printf("%d", int32(Value));
 		}

@@ -373,6 +373,7 @@ struct FSimCommandRules
 		CountAndSize.second = int32(std::max(uint32(CountAndSize.second), Command.B));
 		++State.FishCaughtThisRun;
 		++State.CatchesPerFish[Command.A];
+		++State.Session.SessionFishCounts[Command.A];
 		FSimulationView View(Sim);
 		AddFishCaughtAchievements(View, Command.A);
 		return true;

@@ -72,6 +72,7 @@ namespace
 		C.Instance->bRiverCrossFailed = 1;
 		C.Simulation->PostEvent(FSimEvent(FailureEvent).SetI32(0, int32(Outcome)));
 		++C.State->RiverCrossingsFailed;
+		++C.State->Session.SessionRiverCrossingFailures;
 		// An outcome without a link ends the event.
 		return GoTo(C, Outcome <= Links.size() ? Links.begin()[Outcome - 1] : 0);
 	}

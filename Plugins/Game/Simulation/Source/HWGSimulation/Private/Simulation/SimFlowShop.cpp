@@ -281,6 +281,7 @@ bool FSimFlowStateShop::HandleCommand(const FSimCommand& Command, EGameState& Ne
 		Next = EGameState(State.StateAfterShop);
 		FSimulationView View(Sim);
 		AddMoneySpentAchievement(View, uint32(Cost));
+		State.Session.SessionMoneySpent += uint32(Cost);
 		Sim.PostEvent(FSimEvent(ESimEventType::MoneySpent).SetI32(0, int32(Cost)));
 		return true;
 	}

@@ -267,8 +267,24 @@ struct FSimRunSaveData
 	bool operator==(const FSimRunSaveData&) const = default;
 };
 
+// What a play session has counted since the last session report; analytics reads and clears it (Reset).
+struct FSimSessionStats
+{
+	uint32 SessionMoneySpent = 0;
+	uint32 SessionRiverCrossingFailures = 0;
+	uint32 SessionGoldCollected = 0;
+	uint32 SessionNitroMishaps = 0;
+	uint32 SessionCommunityGoalScore = 0;
+	TMap<uint32, int32> SessionStatusEffectCounts; // StatusEffects row -> times started
+	TMap<uint32, int32> SessionFishCounts;         // FishingFishs row -> catches
+
+	void Reset() { *this = FSimSessionStats(); }
+	bool operator==(const FSimSessionStats&) const = default;
+};
+
 struct FSimRunState : FSimRunSaveData
 {
+	FSimSessionStats Session;
 	// Set when a completion added the scenario's type to the completed types for the first time.
 	bool bFirstCompletion = false;
 	uint32 LiveClock = 0; // of the last Update outside the Event state

@@ -27,78 +27,19 @@ namespace
 		const FSaveJsonValue* Section; // while reading: the section, for the keys read together
 	};
 
-	struct FScenarioStatsMapEncoding
-	{
-		using FType = TMap<FName, FScenarioStats>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out)
-		{
-			Out = WriteScenarioStatsMapJson(C, V);
-		}
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
-		{
-			return ReadScenarioStatsMapJson(C, In, Out);
-		}
-	};
-	struct FLeaderboardScoresEncoding
-	{
-		using FType = TMap<uint32, FPlayerScoreInfo>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out)
-		{
-			Out = WriteLeaderboardScoresJson(C, V);
-		}
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
-		{
-			return ReadAdditionalLeaderboardScoresJson(C, In, Out);
-		}
-	};
-	struct FContractStatsEncoding
-	{
-		using FType = TMap<FName, FPlayerScoreInfo>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out)
-		{
-			Out = WriteContractStatsJson(C, V);
-		}
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
-		{
-			return ReadContractStatsJson(C, In, Out);
-		}
-	};
-	struct FUnlockableStatsEncoding
-	{
-		using FType = TMap<FName, FUnlockableContractStats>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out)
-		{
-			Out = WriteUnlockableContractStatsMapJson(C, V);
-		}
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
-		{
-			return ReadUnlockableContractStatsMapJson(C, In, Out);
-		}
-	};
-	struct FUnlockableListEncoding
-	{
-		using FType = TArray<FUnlockableContract_ID>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out)
-		{
-			Out = WriteUnlockableContractsJson(C, V);
-		}
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
-		{
-			return ReadUnlockableContractsJson(C, In, Out);
-		}
-	};
-	struct FCompletedContractsEncoding
-	{
-		using FType = std::set<FCompletedContract, FCompletedContractLess>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out)
-		{
-			Out = WriteCompletedContractsJson(C, V);
-		}
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
-		{
-			return ReadCompletedContractsJson(C, In, Out);
-		}
-	};
+	using FScenarioStatsMapEncoding =
+		TSaveByFunctions<TMap<FName, FScenarioStats>, &WriteScenarioStatsMapJson, &ReadScenarioStatsMapJson>;
+	using FLeaderboardScoresEncoding = TSaveByFunctions<TMap<uint32, FPlayerScoreInfo>, &WriteLeaderboardScoresJson,
+	                                                    &ReadAdditionalLeaderboardScoresJson>;
+	using FContractStatsEncoding =
+		TSaveByFunctions<TMap<FName, FPlayerScoreInfo>, &WriteContractStatsJson, &ReadContractStatsJson>;
+	using FUnlockableStatsEncoding =
+		TSaveByFunctions<TMap<FName, FUnlockableContractStats>, &WriteUnlockableContractStatsMapJson,
+	                     &ReadUnlockableContractStatsMapJson>;
+	using FUnlockableListEncoding =
+		TSaveByFunctions<TArray<FUnlockableContract_ID>, &WriteUnlockableContractsJson, &ReadUnlockableContractsJson>;
+	using FCompletedContractsEncoding = TSaveByFunctions<std::set<FCompletedContract, FCompletedContractLess>,
+	                                                     &WriteCompletedContractsJson, &ReadCompletedContractsJson>;
 
 	constexpr TSaveField<FProfileView> GravestoneField{
 	    ESaveKey::Gravestone,

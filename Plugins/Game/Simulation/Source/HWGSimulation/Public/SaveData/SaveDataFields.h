@@ -223,6 +223,16 @@ struct TSaveEnumName
 	}
 };
 
+/** An encoding made of a record's builder (null when there is nothing to write) and its reader. */
+template <typename T, FSaveJsonValue (*WriteJson)(FSaveWriteContext&, const T&),
+          bool (*ReadJson)(FSaveReadContext&, const FSaveJsonValue&, T&)>
+struct TSaveByFunctions
+{
+	using FType = T;
+	static void Write(FSaveWriteContext& Context, const T& Value, FSaveJsonValue& Out) { Out = WriteJson(Context, Value); }
+	static bool Read(FSaveReadContext& Context, const FSaveJsonValue& In, T& Out) { return ReadJson(Context, In, Out); }
+};
+
 /** An array of one encoding, in container order; an empty container writes nothing. */
 template <typename TElement>
 struct TSaveArray

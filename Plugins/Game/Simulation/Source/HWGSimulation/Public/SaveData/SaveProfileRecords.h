@@ -189,18 +189,8 @@ FSaveJsonValue WriteStepTrackerDataJson(FSaveWriteContext& Context, const FStepT
  * every case, a date never read standing at 2020-01-01 00:00.
  */
 bool ReadStepTrackerSaveDataJson(FSaveReadContext& Context, const FSaveJsonValue& Value, FStepTrackerSaveData& Out);
-struct FSaveStepTrackerData
-{
-	using FType = FStepTrackerSaveData;
-	static void Write(FSaveWriteContext& Context, const FStepTrackerSaveData& Data, FSaveJsonValue& Out)
-	{
-		Out = WriteStepTrackerDataJson(Context, Data);
-	}
-	static bool Read(FSaveReadContext& Context, const FSaveJsonValue& In, FStepTrackerSaveData& Out)
-	{
-		return ReadStepTrackerSaveDataJson(Context, In, Out);
-	}
-};
+using FSaveStepTrackerData =
+	TSaveByFunctions<FStepTrackerSaveData, &WriteStepTrackerDataJson, &ReadStepTrackerSaveDataJson>;
 
 /** "RecentOnlineGravestones": signed 64-bit integers, front first. */
 struct FSaveRecentOnlineGravestones

@@ -585,6 +585,48 @@ std::vector<FSaveFact> CollectSaveFacts(const GameDB& Db, const FGeneratedSave& 
 	}
 	C.Path = {"Profile"};
 	C.Gravestones("Gravestone", Save.Run->Gravestone, P.GravestoneEpitaphs);
+	C.Path = {"Profile", "UnviewedContent"};
+	C.Add("CharacterCustomizationPartyRandomizePopupShowed", 'b',
+	      P.UnviewedContent.IsRandomizePartyPopupShowed ? "true" : "false");
+	C.Path = {"Profile", "StepTrackerData"};
+	C.Int("TotalSteps", P.StepTrackerData.TotalSteps);
+	if (P.StepTrackerData.StartDate > FDateTime(2020, 1, 1))
+	{
+		// Python turns the ISO date into seconds since 2020 itself.
+		C.Add("StartDate", 'd', P.StepTrackerData.StartDate.ToIso8601().ToStdString());
+	}
+	// The sorted sets: the first name is the least in byte order, or the shortest for the progress markers.
+	C.Path = {"Profile", "ItemsUnlocked"};
+	if (!Save.Run->ItemsUnlocked.empty())
+	{
+		std::string Least = Db.Items[*Save.Run->ItemsUnlocked.begin()].Name;
+		for (const uint32 Item : Save.Run->ItemsUnlocked)
+		{
+			Least = std::min(Least, Db.Items[Item].Name);
+		}
+		C.Add("#0", 's', Least);
+	}
+	C.Path = {"Profile", "ProgressMarkers"};
+	if (!P.ProgressMarkers.empty())
+	{
+		std::string Least = EPlayerProgressMarkersToString(int32(*P.ProgressMarkers.begin()));
+		for (const uint32 Marker : P.ProgressMarkers)
+		{
+			const std::string Name = EPlayerProgressMarkersToString(int32(Marker));
+			Least = Name.size() < Least.size() || (Name.size() == Least.size() && Name < Least) ? Name : Least;
+		}
+		C.Add("#0", 's', Least);
+	}
+	C.Path = {"Profile"};
+	if (Save.Run->CommunityGoalTeam != 0)
+	{
+		C.Add("CommunityGoalTeam", 's', EWeeklyCommunityGoalTeamsToString(int32(Save.Run->CommunityGoalTeam)));
+		C.Int("CommunityGoalJoinDate", Save.Run->CommunityGoalJoinDate, false);
+	}
+	else
+	{
+		C.Add("CommunityGoalTeam", 'a', "");
+	}
 	return Facts;
 }
 

@@ -37,7 +37,7 @@ FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale = 1, boo
 struct FSaveFact
 {
 	std::vector<std::string> Path;
-	char Kind; // 'i' integer, 'f' float bits as hex, 's' string, 'b' bool, 'a' absent
+	char Kind; // 'i' integer, 'f' float bits as hex, 's' string, 'b' bool, 'd' ISO date as 2020 seconds, 'a' absent
 	std::string Value;
 };
 std::vector<FSaveFact> CollectSaveFacts(const GameDB& Db, const FGeneratedSave& Save);

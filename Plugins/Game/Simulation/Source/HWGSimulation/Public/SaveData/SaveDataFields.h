@@ -483,7 +483,7 @@ bool ReadSaveField(FSaveReadContext& Context, const FSaveJsonValue& Object, TRec
 	{
 		if (bKeepOnBad)
 		{
-			Context.Report(ESaveReaction::Kept, {}, "value of the wrong kind");
+			Context.Report(ESaveReaction::Kept, {}, "not usable as a whole");
 			return false;
 		}
 		Field.Reset(Record);

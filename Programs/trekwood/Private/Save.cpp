@@ -65,8 +65,9 @@ namespace Trekwood
 		{
 			for (const FSaveDiagnostic& Entry : Diagnostics.Entries)
 			{
-				std::printf("  %s: %s: %s (%s)\n", What, Entry.Path.c_str(), SaveReactionName(Entry.Reaction),
-				            Entry.Why.c_str());
+				// A profile key's fault also tells what it did to the result.
+				std::printf("  %s: %s: %s (%s%s%s)\n", What, Entry.Path.c_str(), SaveReactionName(Entry.Reaction),
+				            Entry.Why.c_str(), *Entry.Grade != '\0' ? "; " : "", Entry.Grade);
 			}
 		}
 

@@ -47,7 +47,10 @@ with tempfile.TemporaryDirectory() as folder:
     cases = [
         ("root VersionMin 12", dict(document, VersionMin=12), "profile only: Error_Version", 1),
         ("a root array", [], "profile only: Error_Corrupt", 1),
-        ("XP -1", dict(document, Profile={"VersionMin": 1, "XP": -1}), "at: Profile.XP: default kept", 1),
+        ("XP -1", dict(document, Profile={"VersionMin": 1, "XP": -1}),
+         "at: Profile.XP: default kept (value of the wrong kind; Major)", 1),
+        ("a minor key", dict(document, Profile={"VersionMin": 1, "XP": 4, "GalleryTokens": -1}),
+         "at: Profile.GalleryTokens: default kept (value of the wrong kind; Minor)", 1),
     ]
     for name, value, line, want in cases:
         path = os.path.join(folder, "case.json")

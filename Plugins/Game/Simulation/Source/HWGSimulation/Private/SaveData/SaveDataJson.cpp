@@ -6,6 +6,7 @@
 #include "Logging/LogMacros.h"
 #include "SaveData/SaveDataFields.h"
 #include "SaveData/SaveGravestones.h"
+#include "SaveData/SaveProfileSection.h"
 #include "SaveData/SaveReadOutcome.h"
 #include "SaveData/SaveRecords.h"
 #include "SaveData/SaveSlotKeys.h"
@@ -53,8 +54,8 @@ ESaveVersion SaveVersionOf(int32 VersionSave)
 const char* SaveReactionName(ESaveReaction Reaction)
 {
 	static const char* const Names[] = {"skipped", "default kept", "repaired", "block stopped", "run dropped",
-	                                    "refused"};
-	return uint32(Reaction) < 6 ? Names[uint32(Reaction)] : "?";
+	                                    "refused",  "kept as read"};
+	return uint32(Reaction) < 7 ? Names[uint32(Reaction)] : "?";
 }
 
 std::string FSavePath::ToString(std::string_view Last) const
@@ -305,179 +306,21 @@ bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document)
 	return !Document.HasParseError();
 }
 
-// The profile section: the profile record and the profile-wide members of the run state, seen together.
-namespace
+/** A "VersionMin": an integer of 32 signed bits, at most the current version. */
+ELoadResult CheckSaveVersionMin(FSaveReadContext& Context, const FSaveJsonValue& Object)
 {
-	struct FProfileView
+	const FSaveJsonValue* Version = FindSaveMember(Object, ESaveKey::VersionMin);
+	if (Version == nullptr || !Version->IsInt())
 	{
-		FSavedProfile* Profile;
-		FSimRunSaveData* Run;
-	};
-
-	struct FScenarioStatsMapEncoding
-	{
-		using FType = TMap<FName, FScenarioStats>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteScenarioStatsMapJson(C, V); }
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out) { return ReadScenarioStatsMapJson(C, In, Out); }
-	};
-	struct FLeaderboardScoresEncoding
-	{
-		using FType = TMap<uint32, FPlayerScoreInfo>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteLeaderboardScoresJson(C, V); }
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
-		{
-			return ReadAdditionalLeaderboardScoresJson(C, In, Out);
-		}
-	};
-	struct FContractStatsEncoding
-	{
-		using FType = TMap<FName, FPlayerScoreInfo>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteContractStatsJson(C, V); }
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out) { return ReadContractStatsJson(C, In, Out); }
-	};
-	struct FUnlockableStatsEncoding
-	{
-		using FType = TMap<FName, FUnlockableContractStats>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out)
-		{
-			Out = WriteUnlockableContractStatsMapJson(C, V);
-		}
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
-		{
-			return ReadUnlockableContractStatsMapJson(C, In, Out);
-		}
-	};
-	struct FUnlockableListEncoding
-	{
-		using FType = TArray<FUnlockableContract_ID>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteUnlockableContractsJson(C, V); }
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out) { return ReadUnlockableContractsJson(C, In, Out); }
-	};
-	struct FCompletedContractsEncoding
-	{
-		using FType = std::set<FCompletedContract, FCompletedContractLess>;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteCompletedContractsJson(C, V); }
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out) { return ReadCompletedContractsJson(C, In, Out); }
-	};
-
-	constexpr TSaveField<FProfileView> ProfileGravestoneField{
-		ESaveKey::Gravestone,
-		ESaveWhen::NotDefault,
-		ESaveOnBad::Minor,
-		false,
-		false,
-		[](FSaveWriteContext& C, const FProfileView& V, FSaveJsonValue& Out)
-		{ Out = WriteGravestoneArrayJson(C, V.Run->Gravestone, V.Profile->GravestoneEpitaphs); },
-		[](FSaveReadContext& C, const FSaveJsonValue& In, FProfileView& V)
-		{ return ReadGravestoneListJson(C, In, V.Run->Gravestone, V.Profile->GravestoneEpitaphs); },
-		[](FProfileView& V)
-		{
-			V.Run->Gravestone.clear();
-			V.Profile->GravestoneEpitaphs.clear();
-		},
-		[](const FProfileView& V) { return V.Run->Gravestone.empty(); },
-	};
-
-#define PROFILE_FIELD(Member, Encoding, ...) \
-	SaveFieldVia<&FProfileView::Profile, &FSavedProfile::Member, Encoding>(ESaveKey::Member, __VA_ARGS__)
-#define PROFILE_RUN_FIELD(Member, Encoding, ...) \
-	SaveFieldVia<&FProfileView::Run, &FSimRunSaveData::Member, Encoding>(ESaveKey::Member, __VA_ARGS__)
-
-	constexpr ESaveWhen NotZero = ESaveWhen::NotDefault;
-
-	// In the order they are written. The leading block stops at its first unusable member; the others stand alone.
-	constexpr TSaveField<FProfileView> ProfileFields[] = {
-		PROFILE_FIELD(XP, FSaveU32, NotZero, ESaveOnBad::StopMajor),                                      // 0
-		PROFILE_FIELD(ScenarioStats, FScenarioStatsMapEncoding, NotZero, ESaveOnBad::StopMajor),          // 1
-		PROFILE_FIELD(AdditionalLeaderboardScores, FLeaderboardScoresEncoding, NotZero, ESaveOnBad::StopMajor), // 2
-		PROFILE_FIELD(TotalScore, FSaveU32, NotZero, ESaveOnBad::StopMajor),                              // 3
-		PROFILE_FIELD(TimePlayed, FSaveU32, NotZero, ESaveOnBad::StopMajor),                              // 4
-		PROFILE_FIELD(ShortestRun, FSaveU32, NotZero, ESaveOnBad::StopMajor),                             // 5
-		PROFILE_FIELD(LongestRun, FSaveU32, NotZero, ESaveOnBad::StopMajor),                              // 6
-		PROFILE_FIELD(DeathCount, FSaveU32, NotZero, ESaveOnBad::StopMajor),                              // 7
-		PROFILE_FIELD(DysenteryDeathCount, FSaveU32, NotZero, ESaveOnBad::StopMajor),                     // 8
-		PROFILE_FIELD(MostRecentWeeklyChallengeTime, FSaveU32, NotZero, ESaveOnBad::StopMajor),           // 9
-		PROFILE_FIELD(ScenariosCompletedTotal, FSaveU32, NotZero, ESaveOnBad::StopMajor),                 // 10
-		PROFILE_FIELD(FoodConsumed, FSaveU32, NotZero, ESaveOnBad::StopMajor),                            // 11
-		PROFILE_FIELD(AnimalsCollected, FSaveU32, NotZero, ESaveOnBad::StopMajor),                        // 12
-		PROFILE_FIELD(MoneySpent, FSaveU32, NotZero, ESaveOnBad::StopMajor),                              // 13
-		PROFILE_FIELD(RouteChallengesCompleted, FSaveU32, NotZero, ESaveOnBad::StopMajor),                // 14
-		PROFILE_FIELD(LastNotificationPostTime, FSaveU32, NotZero, ESaveOnBad::StopMajor),                // 15
-		PROFILE_RUN_FIELD(CollectableAnimalRareSpawnChance, FSaveFloat, ESaveWhen::Always, ESaveOnBad::Major, false,
-		                  true),                                                                          // 16
-		PROFILE_RUN_FIELD(EventsCompleteCount, FSaveU32, ESaveWhen::Always, ESaveOnBad::Major, false, true), // 17
-		PROFILE_RUN_FIELD(TotalMilesTraveled, FSaveU32, ESaveWhen::Always, ESaveOnBad::Major, false, true),  // 18
-		PROFILE_FIELD(CommunityGoalCentralWins, FSaveU32, NotZero, ESaveOnBad::Minor),                    // 19
-		PROFILE_FIELD(CommunityGoalUnionWins, FSaveU32, NotZero, ESaveOnBad::Minor),                      // 20
-		PROFILE_FIELD(GalleryTokens, FSaveU32, NotZero, ESaveOnBad::Minor),                               // 21
-		PROFILE_FIELD(ContractStats, FContractStatsEncoding, NotZero, ESaveOnBad::StopMajor),             // 22
-		PROFILE_FIELD(UnlockableContracts, FUnlockableListEncoding, NotZero, ESaveOnBad::Minor, false, true), // 23
-		PROFILE_FIELD(UnlockableContractStats, FUnlockableStatsEncoding, NotZero, ESaveOnBad::StopMajor), // 24
-		PROFILE_FIELD(ContractRewardsHighWaterMark, FSaveU32, NotZero, ESaveOnBad::Minor),                // 25
-		PROFILE_FIELD(CompletedContracts, FCompletedContractsEncoding, NotZero, ESaveOnBad::Minor),       // 26
-		ProfileGravestoneField,                                                                           // 27
-		// Read a second time, only when present, after the leading block.
-		PROFILE_FIELD(ContractStats, FContractStatsEncoding, ESaveWhen::Never, ESaveOnBad::Minor, false, true), // 28
-		PROFILE_FIELD(UnlockableContractStats, FUnlockableStatsEncoding, ESaveWhen::Never, ESaveOnBad::Minor, false,
-		              true),                                                                              // 29
-	};
-#undef PROFILE_FIELD
-#undef PROFILE_RUN_FIELD
-
-	constexpr uint8 ProfileLeadingBlock[] = {0, 1, 22, 24, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-	constexpr uint8 ProfileTolerantBlock[] = {16, 17, 18, 19, 20, 21, 25, 26, 23, 28, 29, 27};
-
-	FSaveJsonValue WriteProfileSection(FSaveWriteContext& Context, const FSimRunState& Run,
-	                                   const FSavedProfile& Profile)
-	{
-		FSaveMemberScope Scope(Context.Path, SaveKeyView(ESaveKey::Profile));
-		FSaveJsonValue Object(rapidjson::kObjectType);
-		Object.AddMember(SaveKeyValue(ESaveKey::VersionMin), FSaveJsonValue(uint32(ProfileVersionMin)),
-		                 Context.Allocator);
-		const FProfileView View{const_cast<FSavedProfile*>(&Profile),
-		                        const_cast<FSimRunSaveData*>(static_cast<const FSimRunSaveData*>(&Run))};
-		WriteSaveFields(Context, View, SaveFields(ProfileFields), Object);
-		return Object;
+		Context.Report(ESaveReaction::Refused, SaveKeyView(ESaveKey::VersionMin), "missing or not an integer");
+		return ELoadResult::Error_Corrupt;
 	}
-
-	/** A "VersionMin": an integer of 32 signed bits, at most the current version. */
-	ELoadResult CheckVersionMin(FSaveReadContext& Context, const FSaveJsonValue& Object)
+	if (Version->GetInt() > CurrentSaveVersion)
 	{
-		const FSaveJsonValue* Version = FindSaveMember(Object, ESaveKey::VersionMin);
-		if (Version == nullptr || !Version->IsInt())
-		{
-			Context.Report(ESaveReaction::Refused, SaveKeyView(ESaveKey::VersionMin), "missing or not an integer");
-			return ELoadResult::Error_Corrupt;
-		}
-		if (Version->GetInt() > CurrentSaveVersion)
-		{
-			Context.Report(ESaveReaction::Refused, SaveKeyView(ESaveKey::VersionMin), "written for a newer reader");
-			return ELoadResult::Error_Version;
-		}
-		return ELoadResult::OK;
+		Context.Report(ESaveReaction::Refused, SaveKeyView(ESaveKey::VersionMin), "written for a newer reader");
+		return ELoadResult::Error_Version;
 	}
-
-	ELoadResult ReadProfileSection(FSaveReadContext& Context, const FSaveJsonValue& Value, FSimRunState& Run,
-	                               FSavedProfile& Profile)
-	{
-		FSaveMemberScope Scope(Context.Path, SaveKeyView(ESaveKey::Profile));
-		if (!Value.IsObject())
-		{
-			Context.Report(ESaveReaction::Refused, {}, "not an object");
-			return ELoadResult::Error_Corrupt;
-		}
-		const ELoadResult Version = CheckVersionMin(Context, Value);
-		if (Version != ELoadResult::OK)
-		{
-			return Version;
-		}
-		ELoadResult Result = ELoadResult::OK;
-		FProfileView View{&Profile, &Run};
-		ReadSaveFieldsInOrder(Context, Value, View, SaveFields(ProfileFields), SaveOrder(ProfileLeadingBlock), &Result);
-		ReadSaveFieldsInOrder(Context, Value, View, SaveFields(ProfileFields), SaveOrder(ProfileTolerantBlock),
-		                      &Result);
-		return Result;
-	}
+	return ELoadResult::OK;
 }
 
 // The run object: what is built of it so far, the rest following as rows of the same table.
@@ -718,7 +561,7 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 			return ELoadResult::Error_Version;
 		}
 	}
-	ELoadResult Result = CheckVersionMin(Context, Document);
+	ELoadResult Result = CheckSaveVersionMin(Context, Document);
 	if (Result != ELoadResult::OK)
 	{
 		return Result;

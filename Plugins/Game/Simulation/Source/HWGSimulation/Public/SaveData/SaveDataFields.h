@@ -223,6 +223,16 @@ struct TSaveEnumName
 	}
 };
 
+/** An encoding made of a record's builder (null when there is nothing to write) and its reader. */
+template <typename T, FSaveJsonValue (*WriteJson)(FSaveWriteContext&, const T&),
+          bool (*ReadJson)(FSaveReadContext&, const FSaveJsonValue&, T&)>
+struct TSaveByFunctions
+{
+	using FType = T;
+	static void Write(FSaveWriteContext& Context, const T& Value, FSaveJsonValue& Out) { Out = WriteJson(Context, Value); }
+	static bool Read(FSaveReadContext& Context, const FSaveJsonValue& In, T& Out) { return ReadJson(Context, In, Out); }
+};
+
 /** An array of one encoding, in container order; an empty container writes nothing. */
 template <typename TElement>
 struct TSaveArray
@@ -417,6 +427,22 @@ std::span<const uint8> SaveOrder(const uint8 (&Order)[N])
 	return {Order, N};
 }
 
+/** Adds one row's member to Object by its When rule; a member that comes out null is left out. */
+template <typename TRecord>
+void WriteSaveField(FSaveWriteContext& Context, const TRecord& Record, const TSaveField<TRecord>& Field,
+                    FSaveJsonValue& Object)
+{
+	if (Field.When == ESaveWhen::Never || (Field.When == ESaveWhen::NotDefault && Field.IsDefault(Record)) ||
+	    (Field.WriteIf != nullptr && !Field.WriteIf(Record)))
+	{
+		return;
+	}
+	FSaveMemberScope Scope(Context.Path, SaveKeyView(Field.Key));
+	FSaveJsonValue Value;
+	Field.Write(Context, Record, Value);
+	AddSaveMember(Context, Object, Field.Key, std::move(Value));
+}
+
 /** Adds the table's members to Object in table order, each by its When rule; a member that comes out null is left out. */
 template <typename TRecord>
 void WriteSaveFields(FSaveWriteContext& Context, const TRecord& Record, std::span<const TSaveField<TRecord>> Fields,
@@ -424,22 +450,17 @@ void WriteSaveFields(FSaveWriteContext& Context, const TRecord& Record, std::spa
 {
 	for (const TSaveField<TRecord>& Field : Fields)
 	{
-		if (Field.When == ESaveWhen::Never || (Field.When == ESaveWhen::NotDefault && Field.IsDefault(Record)) ||
-		    (Field.WriteIf != nullptr && !Field.WriteIf(Record)))
-		{
-			continue;
-		}
-		FSaveMemberScope Scope(Context.Path, SaveKeyView(Field.Key));
-		FSaveJsonValue Value;
-		Field.Write(Context, Record, Value);
-		AddSaveMember(Context, Object, Field.Key, std::move(Value));
+		WriteSaveField(Context, Record, Field, Object);
 	}
 }
 
-/** Reads one row's member into Record; false when it is unusable (the field then holds its default). */
+/**
+ * Reads one row's member into Record; false when it is unusable: the field then holds its default, or with
+ * bKeepOnBad what its reader left in it.
+ */
 template <typename TRecord>
 bool ReadSaveField(FSaveReadContext& Context, const FSaveJsonValue& Object, TRecord& Record,
-                   const TSaveField<TRecord>& Field)
+                   const TSaveField<TRecord>& Field, bool bKeepOnBad = false)
 {
 	const FSaveJsonValue* Member = FindSaveMember(Object, Field.Key);
 	if (Member == nullptr && Field.bKeepWhenMissing)
@@ -460,6 +481,11 @@ bool ReadSaveField(FSaveReadContext& Context, const FSaveJsonValue& Object, TRec
 	FSaveMemberScope Scope(Context.Path, SaveKeyView(Field.Key));
 	if (!Field.Read(Context, *Member, Record))
 	{
+		if (bKeepOnBad)
+		{
+			Context.Report(ESaveReaction::Kept, {}, "not usable as a whole");
+			return false;
+		}
 		Field.Reset(Record);
 		Context.Report(ESaveReaction::Defaulted, {}, "value of the wrong kind");
 		return false;

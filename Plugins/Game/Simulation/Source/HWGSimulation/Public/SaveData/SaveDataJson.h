@@ -37,6 +37,7 @@ enum class ESaveReaction : uint8
 	BlockStopped, // the rest of a block keeps its defaults
 	RunDropped,  // the slot's run is unreadable
 	Refused,     // the whole text or document is refused
+	Kept,        // the member did not read whole; what it held that read stays
 };
 const char* SaveReactionName(ESaveReaction Reaction);
 
@@ -45,6 +46,7 @@ struct FSaveDiagnostic
 	std::string Path; // "Profile.ContractStats.B.HighScoreTravel", "Profile.Gravestone[2]"
 	ESaveReaction Reaction = ESaveReaction::Skipped;
 	std::string Why;
+	const char* Grade = ""; // what a profile key's fault did to the result: "Major", "Minor", "result unchanged"
 };
 
 /** Collects what a read skipped, repaired and refused. Off unless a caller hands one in. */
@@ -195,6 +197,9 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 
 /** The root "VersionSave" and the slot names; an empty text is true with version 0 and no slots. */
 bool ReadSaveDataHeader(const FString& Text, int32& Version, std::vector<std::string>& SlotKeys);
+
+/** A section's "VersionMin": OK, Error_Corrupt when missing or no signed 32-bit integer, Error_Version above 11. */
+ELoadResult CheckSaveVersionMin(FSaveReadContext& Context, const FSaveJsonValue& Object);
 
 /** Parses the text with the default flags into Document; false on a parse error. */
 bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document);

@@ -122,6 +122,16 @@ struct FStepTrackerSaveData
 	FMeters MaxDistanceTravelled;
 	bool IsWheelchairUser = false;
 	EStepTrackerProgressDisplay ProgressDisplay = EStepTrackerProgressDisplay::Steps;
+
+	bool operator==(const FStepTrackerSaveData& Other) const
+	{
+		return DistanceUnits == Other.DistanceUnits && StartDate == Other.StartDate &&
+		       LastSyncDate == Other.LastSyncDate && RecentLocationDate == Other.RecentLocationDate &&
+		       TotalSteps == Other.TotalSteps && TotalDistance.Units == Other.TotalDistance.Units &&
+		       RewardedDistance.Units == Other.RewardedDistance.Units &&
+		       MaxDistanceTravelled.Units == Other.MaxDistanceTravelled.Units &&
+		       IsWheelchairUser == Other.IsWheelchairUser && ProgressDisplay == Other.ProgressDisplay;
+	}
 };
 
 inline constexpr uint8 DefaultMainMenuMusic = 13;

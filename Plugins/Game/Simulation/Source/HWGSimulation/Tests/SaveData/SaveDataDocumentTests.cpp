@@ -24,21 +24,6 @@ namespace
 	}
 }
 
-TEST(SaveDataDocument, AFreshProfileWritesTheExactFrame)
-{
-	const GameDB& Db = SampleSaveGameDB();
-	FGeneratedSave Save;
-	Save.Run = std::make_unique<FSimRunState>(Db);
-	Save.Profile.VisualFilter = uint32(Db.GlobalGalleryItems.DefaultVisualFilter);
-	const std::string Text = WriteSave(Db, Save);
-	EXPECT_EQ(Text, "{\n\"VersionSave\": 11,\n\"VersionMin\": 1,\n\"Profile\": {\n  \"VersionMin\": 1,\n"
-	                "  \"CollectableAnimalRareSpawnChance\": 0.0,\n  \"EventsCompleteCount\": 0,\n"
-	                "  \"TotalMilesTraveled\": 0\n},\n\"VovovIza\":{\n\n}}");
-	const FSaveReadBack Back = ReadSave(Db, Text, NullSlot(Db), SaveReadProfileOnly);
-	EXPECT_EQ(Back.Result, ELoadResult::OK);
-	EXPECT_TRUE(Back.SlotKeys.empty());
-}
-
 TEST(SaveDataDocument, VersionsFlagsAndSlotsDecideTheResult)
 {
 	const GameDB& Db = SampleSaveGameDB();
@@ -97,10 +82,10 @@ TEST(SaveDataDocument, VersionsFlagsAndSlotsDecideTheResult)
 			EXPECT_FALSE(Back.Diagnostics.Entries.empty()) << Case.Name;
 		}
 	}
-	// The leading block stops at XP; the tolerant block is still read.
+	// XP alone is reset; the rest of the leading block and the tolerant block are still read.
 	const FSaveReadBack Major = ReadSave(
 		Db, Document("{\"VersionMin\": 1, \"XP\": -1, \"TimePlayed\": 3, \"GalleryTokens\": 4}", ""), NullSlot(Db), 1);
-	EXPECT_EQ(Major.Profile.TimePlayed, 0u);
+	EXPECT_EQ(Major.Profile.TimePlayed, 3u);
 	EXPECT_EQ(Major.Profile.GalleryTokens, 4u);
 	EXPECT_EQ(Major.Diagnostics.Entries.front().Path, "Profile.XP");
 

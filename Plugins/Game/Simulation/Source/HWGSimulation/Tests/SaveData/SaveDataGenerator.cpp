@@ -6,6 +6,7 @@
 #include "GameDB/GameDBLoader.h"
 #include "Internationalization/StringTable.h"
 #include "Misc/FileHelper.h"
+#include "LiveContent/LiveContentTime.h"
 #include "SaveData/SaveSlotKeys.h"
 
 #include <cstdio>
@@ -25,9 +26,16 @@ namespace
 	struct FGen
 	{
 		std::mt19937 Random;
+		bool bEveryKey = false; // every count at least 1 and every flag set, so that every key is written
 		explicit FGen(uint32 Seed) : Random(Seed) {}
 		uint32 Below(uint32 N) { return N == 0 ? 0 : uint32(Random() % N); }
 		bool Coin() { return (Random() & 1u) != 0; }
+		uint32 Many(uint32 N)
+		{
+			const uint32 Count = Below(N);
+			return bEveryKey && Count == 0 ? 1 : Count;
+		}
+		bool Flag() { return Coin() || bEveryKey; }
 		int32 Int() { return Coin() ? int32(Random()) : int32(Below(2000)) - 1000; }
 		int32 MaybeZero() { return Below(3) == 0 ? 0 : Int(); }
 		uint32 U32() { return Coin() ? uint32(Random()) : Below(1000); }
@@ -161,6 +169,143 @@ namespace
 			Epitaph.PredefinedEpitaph = G.Below(uint32(Db.PredefinedEpitaphs.size()));
 		}
 	}
+
+	/** A row index of a table, or nothing for an empty table. */
+	template <typename TRow>
+	bool PickRow(FGen& G, const std::vector<TRow>& Rows, uint32& Out)
+	{
+		if (Rows.empty())
+		{
+			return false;
+		}
+		Out = G.Below(uint32(Rows.size()));
+		return true;
+	}
+	template <typename TRow>
+	void GenRowSet(FGen& G, const std::vector<TRow>& Rows, TSet<uint32>& Out)
+	{
+		for (uint32 Index = G.Many(4), Row = 0; Index > 0; --Index)
+		{
+			if (PickRow(G, Rows, Row))
+			{
+				Out.insert(Row);
+			}
+		}
+	}
+	template <typename THandle, typename TRow>
+	void GenHandleSet(FGen& G, const std::vector<TRow>& Rows, std::set<THandle, FRowHandleLess>& Out)
+	{
+		TSet<uint32> Picked;
+		GenRowSet(G, Rows, Picked);
+		for (const uint32 Row : Picked)
+		{
+			Out.insert(THandle(int32(Row)));
+		}
+	}
+	void GenEnumSet(FGen& G, const FGameDBEnumNames& Names, TSet<uint32>& Out)
+	{
+		for (uint32 Index = G.Many(4); Index > 0; --Index)
+		{
+			Out.insert(PickEnum(G, Names));
+		}
+	}
+	template <typename TRow, typename TValue, typename FMake>
+	void GenRowMap(FGen& G, const std::vector<TRow>& Rows, TMap<uint32, TValue>& Out, FMake&& Make)
+	{
+		for (uint32 Index = G.Many(4), Row = 0; Index > 0; --Index)
+		{
+			if (PickRow(G, Rows, Row))
+			{
+				Out[Row] = Make();
+			}
+		}
+	}
+	/** A date the save keeps exactly: whole seconds that a single-precision float holds. */
+	FDateTime GenDate(FGen& G)
+	{
+		return Seconds2020ToDateTime(DateTimeToSeconds2020(Seconds2020ToDateTime(1 + G.Below(200000000))));
+	}
+
+	/** The profile's members beyond scores, contracts and gravestones, each left empty now and then. */
+	void GenProfileExtras(const GameDB& Db, FGen& G, FSavedProfile& P, FSimRunSaveData& Run)
+	{
+		P.IsMainMenuMusicShuffled = G.Flag();
+		if (G.Flag())
+		{
+			P.MainMenuMusic = uint8(PickEnum(G, GEAumbraActions_MusicNames));
+			P.MainMenuMusic = G.bEveryKey && P.MainMenuMusic == DefaultMainMenuMusic ? 0 : P.MainMenuMusic;
+		}
+		if (PickRow(G, Db.GalleryItems, P.VisualFilter) && G.bEveryKey &&
+		    P.VisualFilter == uint32(Db.GlobalGalleryItems.DefaultVisualFilter))
+		{
+			P.VisualFilter = (P.VisualFilter + 1) % uint32(Db.GalleryItems.size());
+		}
+		GenRowSet(G, Db.Notifications, P.DisplayedOneOffNotifications);
+		GenHandleSet(G, Db.Cryptids, P.UnviewedContent.Cryptids);
+		GenHandleSet(G, Db.CollectableAnimals, P.UnviewedContent.Animals);
+		GenHandleSet(G, Db.FishingFishs, P.UnviewedContent.Fish);
+		GenHandleSet(G, Db.Scenarios, P.UnviewedContent.Scenarios);
+		GenHandleSet(G, Db.ScenarioTypes, P.UnviewedContent.ScenarioTypeBreadcrumbs);
+		P.UnviewedContent.IsRandomizePartyPopupShowed = G.Flag();
+		P.UnviewedContent.IsRandomizeCharacterPopupShowed = G.Flag();
+		if (G.Below(4) != 0 || G.bEveryKey)
+		{
+			FStepTrackerSaveData& S = P.StepTrackerData;
+			S.DistanceUnits = EDistanceUnits(G.Below(3));
+			S.StartDate = GenDate(G);
+			S.LastSyncDate = GenDate(G);
+			S.RecentLocationDate = GenDate(G);
+			S.TotalSteps = G.MaybeZero();
+			S.TotalDistance.Units = G.Float();
+			S.RewardedDistance.Units = G.Float();
+			S.MaxDistanceTravelled.Units = G.Float();
+			S.IsWheelchairUser = G.Coin();
+			S.ProgressDisplay = EStepTrackerProgressDisplay(G.Below(2));
+		}
+		for (uint32 Index = G.Many(4), Row = 0; Index > 0; --Index)
+		{
+			if (PickRow(G, Db.GalleryItems, Row))
+			{
+				P.GalleryItems.push_back(
+					{FGalleryItem_ID(int32(Row)), G.Coin() ? EAchievementVisualState::Seen : EAchievementVisualState::New});
+			}
+		}
+		GenRowMap(G, Db.Legs, P.LeastDaysForEachLeg, [&G] { return G.U32(); });
+		GenEnumSet(G, GEPlayerProgressMarkersNames, P.ProgressMarkers);
+		for (uint32 Index = G.Many(4); Index > 0; --Index)
+		{
+			P.RecentOnlineGravestones.push_back(G.Coin() ? int64(G.Random()) << 20 : -int64(G.Below(1000)));
+		}
+
+		const char* const Texts[] = {"", "1", "On", "\xC3\xA9lev\xC3\xA9", "a \"quoted\" text"};
+		for (uint32 Index = G.Many(3); Index > 0; --Index)
+		{
+			Run.AccessibilitySettings[PickEnum(G, GEAccessibilitySettingNames)] = Texts[G.Below(uint32(std::size(Texts)))];
+		}
+		GenRowSet(G, Db.Scenarios, Run.ScenariosUnlocked);
+		GenRowSet(G, Db.Items, Run.ItemsUnlocked);
+		GenRowSet(G, Db.CharacterClasses, Run.CharacterClassesUnlocked);
+		GenRowSet(G, Db.Wagons, Run.WagonsUnlocked);
+		GenEnumSet(G, GEEpitaphGroupsNames, Run.EpitaphGroupsUnlocked);
+		GenRowSet(G, Db.ScenarioTypes, Run.ScenarioTypesComplete);
+		GenRowMap(G, Db.GuidebookAchievements, Run.Achievements, [&G] { return G.Coin(); });
+		GenRowMap(G, Db.GuidebookAchievements, Run.AchievementProgress, [&G] { return G.U32(); });
+		GenRowSet(G, Db.Wagons, Run.CompletedWagons);
+		GenEnumSet(G, GETraitsNames, Run.ObtainedTraits);
+		GenRowMap(G, Db.Items, Run.RewardedItems, [&G] { return G.Int(); });
+		GenRowMap(G, Db.CollectableAnimals, Run.TotalAnimals, [&G] { return G.Int(); });
+		// Both totals 0 is left out of the text; a count of 0 or less reads as the cryptid's required count.
+		GenRowMap(G, Db.FishingFishs, Run.TotalFish, [&G] { return std::pair<int32, int32>(1 + int32(G.Below(500)), G.Int()); });
+		GenRowMap(G, Db.Cryptids, Run.CryptidEncounters, [&G] { return 1 + int32(G.Below(100)); });
+		PickRow(G, Db.CommunityChallengePeriodSettings, Run.CommunityGoalConfiguration);
+		Run.CommunityGoalTeam = G.bEveryKey ? 1 + G.Below(2) : G.Below(3);
+		if (Run.CommunityGoalTeam != 0)
+		{
+			Run.CommunityGoalJoinDate = G.U32();
+			Run.CommunityGoalContributions = G.U32();
+			Run.CommunityGoalGlobalContributions = G.Int();
+		}
+	}
 }
 
 const GameDB& SampleSaveGameDB()
@@ -203,9 +348,10 @@ void RegisterGeneratedEpitaphTables()
 	Register("ST_Epitaph_Predefined", Predefined);
 }
 
-FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bWithRun)
+FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bWithRun, bool bEveryKey)
 {
 	FGen G(Seed);
+	G.bEveryKey = bEveryKey;
 	FGeneratedSave Save;
 	Save.Run = std::make_unique<FSimRunState>(Db);
 	FSimRunState& Run = *Save.Run;
@@ -218,16 +364,22 @@ FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bW
 	                      &P.GalleryTokens, &P.ContractRewardsHighWaterMark};
 	for (uint32* Counter : Counters)
 	{
-		*Counter = G.Below(4) == 0 ? 0 : G.U32();
+		*Counter = G.Below(4) == 0 && !G.bEveryKey ? 0 : G.U32() | uint32(G.bEveryKey);
 	}
-	P.ContractRewardsHighWaterMark = G.Below(100);
+	P.ContractRewardsHighWaterMark = G.Below(100) + uint32(G.bEveryKey);
 	Run.CollectableAnimalRareSpawnChance = G.Float();
 	Run.EventsCompleteCount = G.U32();
 	Run.TotalMilesTraveled = G.U32();
+	if (bEveryKey)
+	{
+		Run.CollectableAnimalRareSpawnChance += Run.CollectableAnimalRareSpawnChance == 0.0f ? 0.25f : 0.0f;
+		Run.EventsCompleteCount |= 1;
+		Run.TotalMilesTraveled |= 1;
+	}
 	for (uint32 Round = 0; Round < Scale; ++Round)
 	{
 		const uint32 Salt = Round == 0 ? 0 : Round;
-		for (uint32 Index = G.Below(4); Index > 0; --Index)
+		for (uint32 Index = G.Many(4); Index > 0; --Index)
 		{
 			FScenarioStats Stats;
 			Stats.HighScores = GenScore(G);
@@ -236,11 +388,11 @@ FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bW
 			Stats.SuccessfulAttemptCount = G.MaybeZero();
 			P.ScenarioStats[FName(std::string_view(NameOf(Db, G, Salt)))] = Stats;
 		}
-		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		for (uint32 Index = G.Many(3); Index > 0; --Index)
 		{
 			P.ContractStats[FName(std::string_view(NameOf(Db, G, Salt)))] = GenScore(G);
 		}
-		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		for (uint32 Index = G.Many(3); Index > 0; --Index)
 		{
 			FUnlockableContractStats Stats;
 			Stats.RewardReceived = G.Coin();
@@ -249,11 +401,11 @@ FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bW
 			Stats.FailedBountyConditions = GenBountyMap(Db, G);
 			P.UnlockableContractStats[FName(std::string_view(NameOf(Db, G, Salt)))] = Stats;
 		}
-		for (uint32 Index = G.Below(4); Index > 0; --Index)
+		for (uint32 Index = G.Many(4); Index > 0; --Index)
 		{
 			P.UnlockableContracts.push_back(FUnlockableContract_ID(int32(G.Below(uint32(Db.UnlockableContracts.size())))));
 		}
-		for (uint32 Index = G.Below(4); Index > 0; --Index)
+		for (uint32 Index = G.Many(4); Index > 0; --Index)
 		{
 			const FActiveContractConfig Config = GenContract(Db, G);
 			std::string Key = FormSaveSlotKey(Db, G.Below(uint32(Db.Scenarios.size())), Config, false);
@@ -263,7 +415,7 @@ FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bW
 			}
 			P.CompletedContracts.insert({G.U32(), FString(Key)});
 		}
-		for (uint32 Index = G.Below(4); Index > 0; --Index)
+		for (uint32 Index = G.Many(4); Index > 0; --Index)
 		{
 			FGravestoneDrop Drop;
 			GravestoneEpitaph Epitaph;
@@ -272,10 +424,11 @@ FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bW
 			P.GravestoneEpitaphs.push_back(Epitaph);
 		}
 	}
-	for (uint32 Index = G.Below(3); Index > 0; --Index)
+	for (uint32 Index = G.Many(3); Index > 0; --Index)
 	{
 		P.AdditionalLeaderboardScores[PickEnum(G, GELeaderboardsNames)] = GenScore(G);
 	}
+	GenProfileExtras(Db, G, P, Run);
 	if (bWithRun)
 	{
 		const uint32 States[] = {4, 6, 7};
@@ -432,6 +585,48 @@ std::vector<FSaveFact> CollectSaveFacts(const GameDB& Db, const FGeneratedSave& 
 	}
 	C.Path = {"Profile"};
 	C.Gravestones("Gravestone", Save.Run->Gravestone, P.GravestoneEpitaphs);
+	C.Path = {"Profile", "UnviewedContent"};
+	C.Add("CharacterCustomizationPartyRandomizePopupShowed", 'b',
+	      P.UnviewedContent.IsRandomizePartyPopupShowed ? "true" : "false");
+	C.Path = {"Profile", "StepTrackerData"};
+	C.Int("TotalSteps", P.StepTrackerData.TotalSteps);
+	if (P.StepTrackerData.StartDate > FDateTime(2020, 1, 1))
+	{
+		// Python turns the ISO date into seconds since 2020 itself.
+		C.Add("StartDate", 'd', P.StepTrackerData.StartDate.ToIso8601().ToStdString());
+	}
+	// The sorted sets: the first name is the least in byte order, or the shortest for the progress markers.
+	C.Path = {"Profile", "ItemsUnlocked"};
+	if (!Save.Run->ItemsUnlocked.empty())
+	{
+		std::string Least = Db.Items[*Save.Run->ItemsUnlocked.begin()].Name;
+		for (const uint32 Item : Save.Run->ItemsUnlocked)
+		{
+			Least = std::min(Least, Db.Items[Item].Name);
+		}
+		C.Add("#0", 's', Least);
+	}
+	C.Path = {"Profile", "ProgressMarkers"};
+	if (!P.ProgressMarkers.empty())
+	{
+		std::string Least = EPlayerProgressMarkersToString(int32(*P.ProgressMarkers.begin()));
+		for (const uint32 Marker : P.ProgressMarkers)
+		{
+			const std::string Name = EPlayerProgressMarkersToString(int32(Marker));
+			Least = Name.size() < Least.size() || (Name.size() == Least.size() && Name < Least) ? Name : Least;
+		}
+		C.Add("#0", 's', Least);
+	}
+	C.Path = {"Profile"};
+	if (Save.Run->CommunityGoalTeam != 0)
+	{
+		C.Add("CommunityGoalTeam", 's', EWeeklyCommunityGoalTeamsToString(int32(Save.Run->CommunityGoalTeam)));
+		C.Int("CommunityGoalJoinDate", Save.Run->CommunityGoalJoinDate, false);
+	}
+	else
+	{
+		C.Add("CommunityGoalTeam", 'a', "");
+	}
 	return Facts;
 }
 

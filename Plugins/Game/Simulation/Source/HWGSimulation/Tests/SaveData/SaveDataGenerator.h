@@ -26,14 +26,18 @@ struct FGeneratedSave
 	FVisuals Visuals;
 };
 
-/** Scale 1 gives a few of each record; larger scales repeat the maps and lists that many times more. */
-FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale = 1, bool bWithRun = false);
+/**
+ * Scale 1 gives a few of each record; larger scales repeat the maps and lists that many times more. bEveryKey makes
+ * every list hold something and every flag and counter differ from its default, so every profile key is written.
+ */
+FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale = 1, bool bWithRun = false,
+                            bool bEveryKey = false);
 
 /** One value the text must hold: a member path (names and "#index" steps), a kind and its expected text. */
 struct FSaveFact
 {
 	std::vector<std::string> Path;
-	char Kind; // 'i' integer, 'f' float bits as hex, 's' string, 'b' bool, 'a' absent
+	char Kind; // 'i' integer, 'f' float bits as hex, 's' string, 'b' bool, 'd' ISO date as 2020 seconds, 'a' absent
 	std::string Value;
 };
 std::vector<FSaveFact> CollectSaveFacts(const GameDB& Db, const FGeneratedSave& Save);

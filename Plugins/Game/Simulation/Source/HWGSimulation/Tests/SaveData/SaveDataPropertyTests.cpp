@@ -2,6 +2,7 @@
 
 #include "GameDB/GameDB.h"
 #include "SaveData/SaveGravestones.h"
+#include "SaveData/SaveProfileSection.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveDataTestSupport.h"
 #include "EngineTestSupport.h"
@@ -9,12 +10,100 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+
+namespace
+{
+	/** What a read of the written profile must give back: all of it but the records left out for being all zero. */
+	void ExpectSameProfile(const FGeneratedSave& Back, const FGeneratedSave& Save, uint32 Seed)
+	{
+		const FSavedProfile& A = Back.Profile;
+		const FSavedProfile& B = Save.Profile;
+		const auto NonZero = [](const auto& Map, const auto& Zero)
+		{
+			std::remove_cvref_t<decltype(Map)> Out;
+			for (const auto& [Key, Value] : Map)
+			{
+				if (!(Value == Zero))
+				{
+					Out.emplace(Key, Value);
+				}
+			}
+			return Out;
+		};
+		EXPECT_EQ(A.ScenarioStats, NonZero(B.ScenarioStats, FScenarioStats())) << "seed " << Seed;
+		EXPECT_EQ(A.ContractStats, NonZero(B.ContractStats, FPlayerScoreInfo())) << "seed " << Seed;
+		EXPECT_EQ(A.AdditionalLeaderboardScores, B.AdditionalLeaderboardScores) << "seed " << Seed;
+		const uint32 FSavedProfile::*Counters[] = {
+			&FSavedProfile::XP, &FSavedProfile::TotalScore, &FSavedProfile::TimePlayed, &FSavedProfile::ShortestRun,
+			&FSavedProfile::LongestRun, &FSavedProfile::DeathCount, &FSavedProfile::DysenteryDeathCount,
+			&FSavedProfile::MostRecentWeeklyChallengeTime, &FSavedProfile::ScenariosCompletedTotal,
+			&FSavedProfile::FoodConsumed, &FSavedProfile::AnimalsCollected, &FSavedProfile::MoneySpent,
+			&FSavedProfile::RouteChallengesCompleted, &FSavedProfile::VisualFilter,
+			&FSavedProfile::CommunityGoalCentralWins, &FSavedProfile::CommunityGoalUnionWins,
+			&FSavedProfile::GalleryTokens, &FSavedProfile::LastNotificationPostTime,
+			&FSavedProfile::ContractRewardsHighWaterMark};
+		for (const auto Counter : Counters)
+		{
+			EXPECT_EQ(A.*Counter, B.*Counter) << "seed " << Seed;
+		}
+		EXPECT_EQ(A.IsMainMenuMusicShuffled, B.IsMainMenuMusicShuffled) << "seed " << Seed;
+		EXPECT_EQ(A.MainMenuMusic, B.MainMenuMusic) << "seed " << Seed;
+		EXPECT_EQ(A.GalleryItems, B.GalleryItems) << "seed " << Seed;
+		EXPECT_EQ(A.UnlockableContracts, B.UnlockableContracts) << "seed " << Seed;
+		EXPECT_EQ(A.DisplayedOneOffNotifications, B.DisplayedOneOffNotifications) << "seed " << Seed;
+		EXPECT_EQ(A.LeastDaysForEachLeg, B.LeastDaysForEachLeg) << "seed " << Seed;
+		EXPECT_EQ(A.ProgressMarkers, B.ProgressMarkers) << "seed " << Seed;
+		EXPECT_EQ(A.UnviewedContent, B.UnviewedContent) << "seed " << Seed;
+		EXPECT_TRUE(A.StepTrackerData == B.StepTrackerData) << "seed " << Seed;
+		EXPECT_EQ(A.RecentOnlineGravestones, B.RecentOnlineGravestones) << "seed " << Seed;
+		const FSimRunSaveData& R = *Back.Run;
+		const FSimRunSaveData& S = *Save.Run;
+		EXPECT_EQ(R.AccessibilitySettings, S.AccessibilitySettings) << "seed " << Seed;
+		const TSet<uint32> FSimRunSaveData::*Sets[] = {
+			&FSimRunSaveData::ScenariosUnlocked,     &FSimRunSaveData::ItemsUnlocked,
+			&FSimRunSaveData::CharacterClassesUnlocked, &FSimRunSaveData::WagonsUnlocked,
+			&FSimRunSaveData::EpitaphGroupsUnlocked, &FSimRunSaveData::ScenarioTypesComplete,
+			&FSimRunSaveData::CompletedWagons,       &FSimRunSaveData::ObtainedTraits};
+		for (const auto Set : Sets)
+		{
+			EXPECT_EQ(R.*Set, S.*Set) << "seed " << Seed;
+		}
+		EXPECT_EQ(R.Achievements, S.Achievements) << "seed " << Seed;
+		EXPECT_EQ(R.AchievementProgress, S.AchievementProgress) << "seed " << Seed;
+		EXPECT_EQ(R.RewardedItems, S.RewardedItems) << "seed " << Seed;
+		EXPECT_EQ(R.TotalAnimals, S.TotalAnimals) << "seed " << Seed;
+		EXPECT_EQ(R.TotalFish, S.TotalFish) << "seed " << Seed;
+		EXPECT_EQ(R.CryptidEncounters, S.CryptidEncounters) << "seed " << Seed;
+		EXPECT_EQ(R.CommunityGoalConfiguration, S.CommunityGoalConfiguration) << "seed " << Seed;
+		EXPECT_EQ(R.CommunityGoalTeam, S.CommunityGoalTeam) << "seed " << Seed;
+		EXPECT_EQ(R.CommunityGoalJoinDate, S.CommunityGoalJoinDate) << "seed " << Seed;
+		EXPECT_EQ(R.CommunityGoalContributions, S.CommunityGoalContributions) << "seed " << Seed;
+		EXPECT_EQ(R.CommunityGoalGlobalContributions, S.CommunityGoalGlobalContributions) << "seed " << Seed;
+		EXPECT_EQ(R.EventsCompleteCount, S.EventsCompleteCount) << "seed " << Seed;
+		EXPECT_EQ(R.TotalMilesTraveled, S.TotalMilesTraveled) << "seed " << Seed;
+	}
+
+	/** Adds the names of the text's "Profile" members to Seen. */
+	void NoteProfileKeys(const std::string& Text, std::set<std::string>& Seen)
+	{
+		FSaveJsonDocument Document;
+		ASSERT_TRUE(ParseSaveJson(Text, Document));
+		const FSaveJsonValue* Profile = FindSaveMember(Document, ESaveKey::Profile);
+		ASSERT_NE(Profile, nullptr);
+		for (auto It = Profile->MemberBegin(); It != Profile->MemberEnd(); ++It)
+		{
+			Seen.insert(It->name.GetString());
+		}
+	}
+}
 
 TEST(SaveDataProperty, GeneratedSavesRoundTripAndReadInPython)
 {
 	const GameDB& Db = SampleSaveGameDB();
 	RegisterGeneratedEpitaphTables();
 	FTempDir Temp;
+	std::set<std::string> KeysSeen;
 	constexpr uint32 Count = 1000;
 	for (uint32 Seed = 0; Seed < Count; ++Seed)
 	{
@@ -43,6 +132,8 @@ TEST(SaveDataProperty, GeneratedSavesRoundTripAndReadInPython)
 			EXPECT_EQ(Again.Run->ContractConfig, Save.Run->ContractConfig) << "seed " << Seed;
 			EXPECT_EQ(Again.Run->OnlineGravestone, Save.Run->OnlineGravestone) << "seed " << Seed;
 		}
+		ExpectSameProfile(Again, Save, Seed);
+		NoteProfileKeys(Text, KeysSeen);
 		EXPECT_EQ(Again.Run->Gravestone, Save.Run->Gravestone) << "seed " << Seed;
 		EXPECT_EQ(Again.Profile.GravestoneEpitaphs, Save.Profile.GravestoneEpitaphs) << "seed " << Seed;
 		EXPECT_EQ(Again.Profile.CompletedContracts, Save.Profile.CompletedContracts) << "seed " << Seed;
@@ -66,6 +157,10 @@ TEST(SaveDataProperty, GeneratedSavesRoundTripAndReadInPython)
 		}
 		WriteTextFile(Temp / FString::Printf("facts%u.jsonl", Seed).ToStdString().c_str(),
 		              SaveFactsToJsonLines(CollectSaveFacts(Db, Save)));
+	}
+	for (const ESaveKey Key : ProfileSectionKeys())
+	{
+		EXPECT_TRUE(KeysSeen.count(std::string(SaveKeyView(Key))) != 0) << "no generated profile holds " << SaveKeyView(Key);
 	}
 	const std::string Output =
 		RunPython("import sys; sys.path.insert(0, '" TREKWOOD_SOURCE_DIR

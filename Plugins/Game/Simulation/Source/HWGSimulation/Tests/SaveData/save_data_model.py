@@ -1,7 +1,9 @@
 """Independent checks of the save text: the base-85 code and slot checksum (Python's b85 alphabet and zlib.crc32),
-and the values a generated profile must show once Python's json has read its text back."""
+and the values a generated profile must show once Python's json has read its text back (dates as 2020 seconds by
+Python's datetime)."""
 
 import base64
+import datetime
 import json
 import struct
 import sys
@@ -86,6 +88,10 @@ def check_fact(document, fact):
         return value == want
     if kind == "b":
         return value is (want == "true")
+    if kind == "d":
+        moment = datetime.datetime.fromisoformat(want.replace("Z", "+00:00"))
+        epoch = datetime.datetime(2020, 1, 1, tzinfo=datetime.timezone.utc)
+        return type(value) is int and value == int((moment - epoch).total_seconds())
     return False
 
 

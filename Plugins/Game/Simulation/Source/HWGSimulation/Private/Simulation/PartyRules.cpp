@@ -789,3 +789,99 @@ void FSimulation::CheckDespair()
 		}
 	}
 }
+
+float FSimulation::ComputePartyTravelCondition() const
+{
+	float Sum = 0.0f;
+	uint32 Count = 0;
+	for (const FPartyMember& Member : RunState.Characters)
+	{
+		if (!Member.IsActive())
+		{
+			continue;
+		}
+		++Count;
+		// A maximum that rounds up to 0 would divide by 0: that member counts as spent.
+		const float Max = std::ceil(Member.GetStatMax(*Db, SimStatStamina).Max);
+		if (Max > 0.0f)
+		{
+			Sum += std::ceil(Member.GetStatValue(*Db, SimStatStamina).Value) / Max;
+		}
+	}
+	float Condition = Count == 0 ? 0.0f : Sum / float(Count);
+	if (RunState.OxenCount > 0)
+	{
+		const uint32 Rested = RunState.OxenCount - std::min(RunState.OxenExhaustedCount, RunState.OxenCount);
+		Condition = (Condition + float(Rested) / float(RunState.OxenCount)) / 2.0f;
+	}
+	return Condition;
+}
+
+float FSimulation::GetPartyTravelCondition() const
+{
+	FTravelConditionCache& Cache = TravelCondition;
+	if (!Cache.bSlotsResolved)
+	{
+		// The status effects whose rules touch stamina, its value or its maximum: only their slots can change it.
+		Cache.bSlotsResolved = true;
+		Cache.bCacheable = true;
+		for (const StatusEffectStatDurationsRow& Row : Db->StatusEffectStatDurations)
+		{
+			const uint32 Slot = uint32(Row.Name);
+			if (uint32(Row.Stat) != SimStatStamina ||
+			    std::find(Cache.Slots, Cache.Slots + Cache.SlotCount, Slot) != Cache.Slots + Cache.SlotCount)
+			{
+				continue;
+			}
+			if (Cache.SlotCount == TravelConditionEffects)
+			{
+				Cache.bCacheable = false;
+				break;
+			}
+			Cache.Slots[Cache.SlotCount++] = Slot;
+		}
+	}
+	const std::vector<FPartyMember>& Party = RunState.Characters;
+	if (!Cache.bCacheable || Party.size() > TravelConditionMembers)
+	{
+		return ComputePartyTravelCondition();
+	}
+	const uint32 Count = uint32(Party.size());
+	bool bHit = Cache.bValid && Cache.MemberCount == Count && Cache.OxenCount == RunState.OxenCount &&
+	            Cache.OxenExhaustedCount == RunState.OxenExhaustedCount;
+	for (uint32 Index = 0; Index < Count; ++Index)
+	{
+		const FPartyMember& Member = Party[Index];
+		FTravelConditionMemberKey Key;
+		// An absent member's figures are not read, so they are not part of the key.
+		if (Member.IsActive())
+		{
+			Key.bActive = 1;
+			Key.Stamina = std::bit_cast<uint32>(Member.Stats[SimStatStamina]);
+			Key.Min = std::bit_cast<uint32>(Member.StatMin[SimStatStamina]);
+			Key.Max = std::bit_cast<uint32>(Member.StatMax[SimStatStamina]);
+			for (uint32 Slot = 0; Slot < Cache.SlotCount; ++Slot)
+			{
+				// Read as the effect rules read it: a slot applies unless its days are 0 or fewer.
+				const uint32 Effect = Cache.Slots[Slot];
+				const bool bApplies =
+				    Effect < Member.StatusEffects.size() && !(Member.StatusEffects[Effect].DaysRemaining <= 0.0f);
+				Key.Effects |= uint64(bApplies) << Slot;
+			}
+		}
+		if (!(Key == Cache.Members[Index]))
+		{
+			bHit = false;
+			Cache.Members[Index] = Key;
+		}
+	}
+	if (!bHit)
+	{
+		Cache.Condition = ComputePartyTravelCondition();
+		Cache.bValid = true;
+		Cache.MemberCount = Count;
+		Cache.OxenCount = RunState.OxenCount;
+		Cache.OxenExhaustedCount = RunState.OxenExhaustedCount;
+	}
+	return Cache.Condition;
+}

@@ -98,31 +98,51 @@ void RollTravelDialogTimer(const GameDB& Db, FSimRunSaveData& State)
 	State.TimeUntilTravelDialog = Lerp(Db.Globals.TravelDialogTriggerMin, Db.Globals.TravelDialogTriggerMax, Alpha);
 }
 
+namespace
+{
+	// The row that sets the run's weather: the unlockable contract's, the contract's, else the scenario's; Read
+	// gets its three values, or the defaults without a row. The travel step asks whether the weather is dynamic
+	// several times, and a bool read this way leaves in a register where the struct went through memory.
+	template <typename ReadFn>
+	auto ReadWeatherSource(const GameDB& Db, const FSimRunSaveData& State, ReadFn&& Read)
+	{
+		auto From = [&](const auto* Row) {
+			return Row == nullptr ? Read(false, 0u, 0.0f)
+			                      : Read(bool(Row->WeatherDynamicEnabled), uint32(Row->DefaultWeather),
+			                             Row->WeatherDayChangeChance);
+		};
+		const FActiveContractConfig& Contract = State.ContractConfig;
+		if (Contract.HasBountyConditions())
+		{
+			return From(FindRow(Db.UnlockableContracts, Contract.UnlockableContractID));
+		}
+		if (Contract.IsActive())
+		{
+			return From(FindRow(Db.Contracts, Contract.ID));
+		}
+		const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
+		return Scenario == nullptr ? Read(false, 0u, 0.0f)
+		                           : Read(Scenario->bWeatherDynamicEnabled, uint32(Scenario->DefaultWeather),
+		                                  Scenario->WeatherDayChangeChance);
+	}
+}
+
 FWeatherSource GetWeatherSource(const GameDB& Db, const FSimRunSaveData& State)
 {
-	const FActiveContractConfig& Contract = State.ContractConfig;
-	auto From = [](const auto* Row) {
-		return Row == nullptr ? FWeatherSource{}
-		                      : FWeatherSource{bool(Row->WeatherDynamicEnabled), uint32(Row->DefaultWeather),
-		                                       Row->WeatherDayChangeChance};
-	};
-	if (Contract.HasBountyConditions())
-	{
-		return From(FindRow(Db.UnlockableContracts, Contract.UnlockableContractID));
-	}
-	if (Contract.IsActive())
-	{
-		return From(FindRow(Db.Contracts, Contract.ID));
-	}
-	const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
-	return Scenario == nullptr ? FWeatherSource{}
-	                           : FWeatherSource{Scenario->bWeatherDynamicEnabled, uint32(Scenario->DefaultWeather),
-	                                            Scenario->WeatherDayChangeChance};
+	return ReadWeatherSource(Db, State, [](bool bDynamic, uint32 Default, float Chance) {
+		return FWeatherSource{bDynamic, Default, Chance};
+	});
 }
 
 bool IsWeatherDynamic(const GameDB& Db, const FSimRunSaveData& State)
 {
-	return GetWeatherSource(Db, State).bDynamic;
+	return ReadWeatherSource(Db, State, [](bool bDynamic, uint32, float) { return bDynamic; });
+}
+
+uint32 GetDynamicDefaultWeather(const GameDB& Db, const FSimRunSaveData& State, uint32 Otherwise)
+{
+	return ReadWeatherSource(Db, State,
+	                         [Otherwise](bool bDynamic, uint32 Default, float) { return bDynamic ? Default : Otherwise; });
 }
 
 float GetWeatherDayChangeChance(const GameDB& Db, const FSimRunSaveData& State)

@@ -250,28 +250,7 @@ FTravelSpeed FSimulation::GetTravelSpeedForPace(uint32 Pace) const
 	{
 		return {};
 	}
-	float Sum = 0.0f;
-	uint32 Count = 0;
-	for (const FPartyMember& Member : RunState.Characters)
-	{
-		if (!Member.IsActive())
-		{
-			continue;
-		}
-		++Count;
-		// A maximum that rounds up to 0 would divide by 0: that member counts as spent.
-		const float Max = std::ceil(Member.GetStatMax(*Db, SimStatStamina).Max);
-		if (Max > 0.0f)
-		{
-			Sum += std::ceil(Member.GetStatValue(*Db, SimStatStamina).Value) / Max;
-		}
-	}
-	float Condition = Count == 0 ? 0.0f : Sum / float(Count);
-	if (RunState.OxenCount > 0)
-	{
-		const uint32 Rested = RunState.OxenCount - std::min(RunState.OxenExhaustedCount, RunState.OxenCount);
-		Condition = (Condition + float(Rested) / float(RunState.OxenCount)) / 2.0f;
-	}
+	const float Condition = GetPartyTravelCondition();
 	FTravelSpeed Speed;
 	Speed.SlowPart = (1.0f - Condition) * Row->MinSpeedMPH;
 	Speed.Speed = Speed.SlowPart + Condition * Row->MaxSpeedMPH;

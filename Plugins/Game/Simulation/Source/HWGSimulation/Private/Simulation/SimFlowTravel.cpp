@@ -64,6 +64,36 @@ namespace
 	void ResetInstance(FEventInstance& Instance) { Instance = FEventInstance{}; }
 }
 
+FSimFlowStateTravelling::FSimFlowStateTravelling(FSimulation& InSim) : Sim(InSim)
+{
+	const GameDB& Db = *Sim.GetGameDB();
+	const uint32 Categories = uint32(Db.EventCategories.size());
+	RegionModifierStart.assign(Categories + 1, 0);
+	for (const EventCategoryRegionModifiersRow& Modifier : Db.EventCategoryRegionModifiers)
+	{
+		// A row naming no category is never read: the progress only visits categories of the table.
+		if (uint32(Modifier.Category) < Categories)
+		{
+			++RegionModifierStart[uint32(Modifier.Category) + 1];
+		}
+	}
+	for (uint32 Category = 0; Category < Categories; ++Category)
+	{
+		RegionModifierStart[Category + 1] += RegionModifierStart[Category];
+	}
+	RegionModifierRows.resize(RegionModifierStart[Categories]);
+	std::vector<uint32> Next(RegionModifierStart.begin(), RegionModifierStart.end() - 1);
+	for (uint32 Row = 0; Row < Db.EventCategoryRegionModifiers.size(); ++Row)
+	{
+		const uint32 Category = uint32(Db.EventCategoryRegionModifiers[Row].Category);
+		if (Category < Categories)
+		{
+			RegionModifierRows[Next[Category]++] = Row;
+		}
+	}
+	CategoryScales.assign(Categories, 0.0f);
+}
+
 bool FSimFlowStateTravelling::QueueIfAvailable(const FPendingEvent& Pending)
 {
 	if (!Sim.IsEventAvailable(Pending))
@@ -509,6 +539,31 @@ void FSimFlowStateTravelling::UpdateEventCategoryProgress()
 	const bool bBrokenDown = Sim.GetCurrentState() == EGameState::BrokenDown;
 	const RoutesRow* Route = FindRow(Db.Routes, State.RoutePath);
 	const int32 Region = Route != nullptr ? Route->Region : -1;
+	if (!bCategoryScalesValid || CategoryScalesScenario != State.Scenario)
+	{
+		for (uint32 Category = 0; Category < CategoryScales.size(); ++Category)
+		{
+			CategoryScales[Category] = GetEventCategoryScale(Db, State, Category);
+		}
+		CategoryScalesScenario = State.Scenario;
+		bCategoryScalesValid = true;
+	}
+	// Each influence is measured once a step: nothing below changes what they measure.
+	constexpr uint32 MeasuredKinds = 32;
+	int32 Measured[MeasuredKinds];
+	uint32 Known = 0;
+	auto Influence = [&](uint32 Kind) -> int64 {
+		if (Kind >= MeasuredKinds)
+		{
+			return Sim.GetCategoryInfluence(Kind);
+		}
+		if ((Known & (1u << Kind)) == 0)
+		{
+			Measured[Kind] = Sim.GetCategoryInfluence(Kind);
+			Known |= 1u << Kind;
+		}
+		return Measured[Kind];
+	};
 	for (const auto& [Category, Candidates] : State.EventCategoryCandidates)
 	{
 		const EventCategoriesRow* Row = FindRow(Db.EventCategories, Category);
@@ -518,9 +573,8 @@ void FSimFlowStateTravelling::UpdateEventCategoryProgress()
 		}
 		int64 Permanent = 0;
 		int64 Temporary = 0;
-		auto Apply = [&](int32 Influence, int32 Comparison, int32 Value, int32 Multiplier, bool bTemporary) {
-			const int64 Result =
-			    CompareInfluence(uint32(Comparison), Sim.GetCategoryInfluence(uint32(Influence)), Value);
+		auto Apply = [&](int32 Kind, int32 Comparison, int32 Value, int32 Multiplier, bool bTemporary) {
+			const int64 Result = CompareInfluence(uint32(Comparison), Influence(uint32(Kind)), Value);
 			const int64 X = std::min<int64>(int64(Multiplier) * Result, std::numeric_limits<int32>::max());
 			if (X == 0)
 			{
@@ -545,15 +599,16 @@ void FSimFlowStateTravelling::UpdateEventCategoryProgress()
 				      Modifier.IsTemporary);
 			}
 		}
-		for (const EventCategoryRegionModifiersRow& Modifier : Db.EventCategoryRegionModifiers)
+		for (uint32 Slot = RegionModifierStart[Category]; Slot < RegionModifierStart[Category + 1]; ++Slot)
 		{
-			if (Modifier.Region == Region && uint32(Modifier.Category) == Category)
+			const EventCategoryRegionModifiersRow& Modifier = Db.EventCategoryRegionModifiers[RegionModifierRows[Slot]];
+			if (Modifier.Region == Region)
 			{
 				Apply(Modifier.InfluenceType, Modifier.Comparison, Modifier.ReferenceValue, Modifier.ResultMultiplier,
 				      Modifier.IsTemporary);
 			}
 		}
-		const float Scale = GetEventCategoryScale(Db, State, Category);
+		const float Scale = CategoryScales[Category];
 		FEventCategoryState& Record = State.EventCategories[Category];
 		const int64 Gain = SaturatingCast<int32>(Scale * float(Permanent));
 		Record.Progress = int32(std::clamp<int64>(int64(Record.Progress) + Gain, 0, CategoryProgressLimit));
@@ -806,16 +861,31 @@ void FSimFlowStateTravelling::UpdateCollectableAnimalTimer(uint32 Seconds)
 		return;
 	}
 	float Scaled = float(Seconds);
-	const RoutesRow* Route = FindRow(Db.Routes, State.RoutePath);
-	uint32 Row = 0;
-	if (Route != nullptr && FindCollectableAnimalRegionFrequenciesRowIndex(Db, uint32(Route->Region), Row))
+	if (!bAnimalRowsValid || AnimalRowsRoute != State.RoutePath || AnimalRowsScenario != State.Scenario)
 	{
-		Scaled *= Db.CollectableAnimalRegionFrequencies[Row].Frequency;
+		// The frequency rows depend on the route's region and the scenario's type alone.
+		const RoutesRow* Route = FindRow(Db.Routes, State.RoutePath);
+		const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
+		uint32 Row = 0;
+		RegionAnimalFrequency =
+		    Route != nullptr && FindCollectableAnimalRegionFrequenciesRowIndex(Db, uint32(Route->Region), Row)
+		        ? &Db.CollectableAnimalRegionFrequencies[Row]
+		        : nullptr;
+		ScenarioAnimalFrequency =
+		    Scenario != nullptr && FindCollectableAnimalScenarioFrequenciesRowIndex(Db, uint32(Scenario->Type), Row)
+		        ? &Db.CollectableAnimalScenarioFrequencies[Row]
+		        : nullptr;
+		AnimalRowsRoute = State.RoutePath;
+		AnimalRowsScenario = State.Scenario;
+		bAnimalRowsValid = true;
 	}
-	const ScenariosRow* Scenario = FindRow(Db.Scenarios, State.Scenario);
-	if (Scenario != nullptr && FindCollectableAnimalScenarioFrequenciesRowIndex(Db, uint32(Scenario->Type), Row))
+	if (RegionAnimalFrequency != nullptr)
 	{
-		Scaled *= Db.CollectableAnimalScenarioFrequencies[Row].Frequency;
+		Scaled *= RegionAnimalFrequency->Frequency;
+	}
+	if (ScenarioAnimalFrequency != nullptr)
+	{
+		Scaled *= ScenarioAnimalFrequency->Frequency;
 	}
 	const FActiveContractModifier* Rate =
 	    State.ContractConfig.FindModifier(uint32(EContractModifierType::CollectableAnimalSpawnRatePercentage));

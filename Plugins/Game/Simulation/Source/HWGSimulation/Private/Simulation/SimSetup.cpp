@@ -342,8 +342,7 @@ uint32 GetDefaultWeather(const GameDB& Db, const FSimRunSaveData& State)
 			}
 		}
 	}
-	const FWeatherSource Source = GetWeatherSource(Db, State);
-	return Source.bDynamic ? Source.DefaultWeather : uint32(Db.GlobalNulls.WeatherProfile);
+	return GetDynamicDefaultWeather(Db, State, uint32(Db.GlobalNulls.WeatherProfile));
 }
 
 void SetUpNewRun(FSimulation& Simulation, uint32 Scenario, uint32 Seed)

@@ -53,4 +53,6 @@ struct FWeatherSource
 };
 FWeatherSource GetWeatherSource(const GameDB& Db, const FSimRunSaveData& State);
 bool IsWeatherDynamic(const GameDB& Db, const FSimRunSaveData& State);
+/** The source's default weather when its weather is dynamic, else Otherwise. */
+uint32 GetDynamicDefaultWeather(const GameDB& Db, const FSimRunSaveData& State, uint32 Otherwise);
 float GetWeatherDayChangeChance(const GameDB& Db, const FSimRunSaveData& State);

@@ -8,10 +8,14 @@
 
 #include <vector>
 
+struct CollectableAnimalRegionFrequenciesRow;
+struct CollectableAnimalScenarioFrequenciesRow;
+
 class FSimFlowStateTravelling : public FSimFlowState
 {
 public:
-	explicit FSimFlowStateTravelling(FSimulation& InSim) : Sim(InSim) {}
+	/** Resolves the rows its steps look up by key, once for the simulation's database. */
+	explicit FSimFlowStateTravelling(FSimulation& InSim);
 	void Enter(EGameState& Next) override;
 	void Exit(EGameState Requested) override;
 	void Update(EGameState& Next) override;
@@ -58,6 +62,20 @@ private:
 	FSimulation& Sim;
 	// Kept between draws, so that a draw after the first allocates nothing.
 	std::vector<FCategoryDraw> Draws;
+	// The category progress's rows, resolved once: the EventCategoryRegionModifiers rows of category C, in table
+	// order, are RegionModifierRows[RegionModifierStart[C] .. RegionModifierStart[C + 1]).
+	std::vector<uint32> RegionModifierRows;
+	std::vector<uint32> RegionModifierStart;
+	// Each category's scale, which depends on the run's scenario alone; computed again when the scenario changes.
+	std::vector<float> CategoryScales;
+	uint32 CategoryScalesScenario = 0;
+	bool bCategoryScalesValid = false;
+	// The collectable animals' frequency rows of the route's region and the scenario's type (nullptr: none).
+	const CollectableAnimalRegionFrequenciesRow* RegionAnimalFrequency = nullptr;
+	const CollectableAnimalScenarioFrequenciesRow* ScenarioAnimalFrequency = nullptr;
+	uint32 AnimalRowsRoute = 0;
+	uint32 AnimalRowsScenario = 0;
+	bool bAnimalRowsValid = false;
 };
 
 class FSimFlowStateBrokenDown : public FSimFlowState

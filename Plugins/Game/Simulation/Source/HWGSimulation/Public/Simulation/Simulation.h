@@ -250,6 +250,12 @@ public:
 	/** The speed of the current pace. */
 	float GetTravelSpeed() const;
 	FTravelSpeed GetTravelSpeedForPace(uint32 Pace) const;
+	/**
+	 * The party's condition that sets its speed (PartyRules.cpp): the mean rounded stamina share of the active
+	 * members, averaged with the oxen's rested share when there are oxen. Kept between calls, and computed again
+	 * whenever any of its inputs differs from the last call's.
+	 */
+	float GetPartyTravelCondition() const;
 
 	// Weather (SimWeather.cpp).
 	void RollDailyWeather(float Transition);
@@ -317,4 +323,35 @@ private:
 	// Status effects being started, as (member, effect): the stat changes of a start can ask for the same effect
 	// again (Exhaustion at zero Stamina) before its slot is set.
 	TSet<std::pair<uint32, uint32>> StartingEffects;
+
+	// The travel condition with the inputs it was computed from. The key holds, bit for bit, all the computation
+	// reads: each member's presence, stored stamina and stamina limits, whether each status effect with a stamina
+	// rule is active, and the oxen; so it cannot go stale whoever writes the run state.
+	static constexpr uint32 TravelConditionMembers = 8;
+	static constexpr uint32 TravelConditionEffects = 64;
+	struct FTravelConditionMemberKey
+	{
+		uint32 bActive = 0;
+		uint32 Stamina = 0;
+		uint32 Min = 0;
+		uint32 Max = 0;
+		uint64 Effects = 0; // bit i: the status effect in Slots[i] applies
+
+		bool operator==(const FTravelConditionMemberKey&) const = default;
+	};
+	struct FTravelConditionCache
+	{
+		bool bSlotsResolved = false;
+		bool bCacheable = false; // false with more stamina-rule effects than a key has bits
+		bool bValid = false;
+		uint32 SlotCount = 0;
+		uint32 Slots[TravelConditionEffects] = {};
+		uint32 MemberCount = 0;
+		uint32 OxenCount = 0;
+		uint32 OxenExhaustedCount = 0;
+		FTravelConditionMemberKey Members[TravelConditionMembers];
+		float Condition = 0.0f;
+	};
+	mutable FTravelConditionCache TravelCondition;
+	float ComputePartyTravelCondition() const;
 };

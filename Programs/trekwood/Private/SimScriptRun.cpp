@@ -159,6 +159,7 @@ namespace Trekwood
 
 			void Bind()
 			{
+				StartSeconds = Sim.GetRunState().DateTime.Seconds;
 				Sim.SetEventSink([this](const FSimEvent& Event) { OnEvent(Event); });
 			}
 
@@ -212,9 +213,21 @@ namespace Trekwood
 			{
 				const FSimRunState& State = Sim.GetRunState();
 				const uint32 Status = uint32(State.Status);
-				std::fprintf(Out, "{\"kind\":\"end\",\"state\":\"%s\",\"status\":\"%s\",\"steps\":%u}\n",
+				// The journey's whole days (the run's seconds keep counting past the year's end) and each member as
+				// the run left them.
+				const uint32 Days = (State.DateTime.Seconds - StartSeconds) / 86400;
+				std::string Party;
+				for (const FPartyMember& Member : State.Characters)
+				{
+					Party += Party.empty() ? "\"" : ",\"";
+					Party += Member.IsActive() ? "alive" : Member.IsAlive() ? "away" : "dead";
+					Party += "\"";
+				}
+				std::fprintf(Out,
+				             "{\"kind\":\"end\",\"state\":\"%s\",\"status\":\"%s\",\"steps\":%u,\"days\":%u,"
+				             "\"party\":[%s]}\n",
 				             State.GameState < std::size(StateNames) ? StateNames[State.GameState] : "?",
-				             Status < std::size(StatusNames) ? StatusNames[Status] : "?", Steps);
+				             Status < std::size(StatusNames) ? StatusNames[Status] : "?", Steps, Days, Party.c_str());
 			}
 
 		private:
@@ -291,6 +304,7 @@ namespace Trekwood
 			std::vector<uint32> PendingWaits;
 			std::set<uint32> Seen;
 			uint32 Steps = 0;
+			uint32 StartSeconds = 0;
 		};
 	}
 

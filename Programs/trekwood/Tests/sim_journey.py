@@ -1,5 +1,7 @@
 """The fixture journey (Content/Journeys/WillowRun.txt) on `trekwood sim run`: for several seeds the run reaches
 Complete with the scenario Finished within a step cap, and two runs of one seed write the same log byte for byte.
+The run copied at the river town (its saved section loaded into a fresh simulation) plays on to Complete too, and
+two copies write the same log.
 With --play it runs one seed and prints the journey's summary. Python's json reads the game database, from which
 the script's rows are named."""
 
@@ -24,20 +26,22 @@ def row(db, table, key):
     return sorted(db[table], key=lambda k: k.split("#")[0].encode()).index(key)
 
 
-def script(root):
+def script(root, copy=False):
     with open(os.path.join(root, "Content/DB/GameDB.json")) as f:
         db = json.load(f)
     with open(os.path.join(root, "Content/Journeys/WillowRun.txt")) as f:
         text = f.read()
+    if copy:
+        text = text.replace("# (copied runs go on from here)\n", "copy\n")
     fill = lambda m: str(row(db, m.group(1), m.group(2)))
     return "".join(line if line.startswith("#") else re.sub(r"\{(\w+):([^}]+)\}", fill, line)
                    for line in text.splitlines(True))
 
 
-def run(program, root, work, seed, name):
+def run(program, root, work, seed, name, copy=False):
     path = os.path.join(work, "journey.txt")
     with open(path, "w") as f:
-        f.write(script(root))
+        f.write(script(root, copy))
     log = os.path.join(work, name)
     done = subprocess.run([program, "sim", "run", path, "--log", log, "--seed", str(seed),
                            "--content", os.path.join(root, "Content")], capture_output=True, text=True)
@@ -71,10 +75,19 @@ def main():
             _, second = run(program, root, work, seed, "b.jsonl")
             if first != second:
                 failures.append("seed %d: two runs wrote different logs" % seed)
+        seed = SEEDS[0]
+        done, first = run(program, root, work, seed, "c.jsonl", copy=True)
+        _, second = run(program, root, work, seed, "d.jsonl", copy=True)
+        end = end_line(first)
+        if done.returncode != 0 or end["state"] != "Complete" or end["status"] != "Finished" or \
+                b'"kind":"copy"' not in first:
+            failures.append("copied run: exit %d, %s: %s" % (done.returncode, end, done.stderr.strip()[-300:]))
+        elif first != second:
+            failures.append("two copied runs wrote different logs")
     if failures:
         print("\n".join(failures))
         return 1
-    print("sim journey: %d seeds reach Complete, each log repeats byte for byte" % len(SEEDS))
+    print("sim journey: %d seeds reach Complete, each log repeats byte for byte; the copied runs agree" % len(SEEDS))
     return 0
 
 

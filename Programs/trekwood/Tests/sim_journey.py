@@ -66,10 +66,15 @@ def main():
                 print("Journey (seed %d): %d days, %s, %s, %d steps; party: %s" % (
                     seed, end.get("days", 0), end["state"], end["status"], end["steps"],
                     ", ".join(end.get("party", []))))
-                return 0 if done.returncode == 0 else done.returncode
+                if done.returncode != 0:
+                    print("\n".join(done.stderr.splitlines()[-20:]), file=sys.stderr)
+                return done.returncode
             if done.returncode != 0 or end["state"] != "Complete" or end["status"] != "Finished":
                 failures.append("seed %d: exit %d, %s: %s" % (seed, done.returncode, end, done.stderr.strip()))
                 continue
+            # Goals offered on the way out of the river town are settled at Larkspur, with or without a reward.
+            if b'"Name":"RouteChallengeAttempted"' not in first or b'"Name":"RouteChallengesRewarded"' not in first:
+                failures.append("seed %d: no route challenge was taken and settled" % seed)
             if end["steps"] > STEP_CAP:
                 failures.append("seed %d: %d steps, over the cap of %d" % (seed, end["steps"], STEP_CAP))
             _, second = run(program, root, work, seed, "b.jsonl")

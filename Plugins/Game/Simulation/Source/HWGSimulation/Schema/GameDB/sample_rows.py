@@ -161,6 +161,8 @@ sample_row("GeneratedEventScripts", "FrostRace")
 sample_row("RouteChallenges", "FrostRace", {"Event": "FrostRace", "RewardsMin": 1, "RewardsMax": 2,
                                             "RewardItem": "SaltPork"})
 sample_row("RouteChallengesForRoutes", "EmberfieldToCopperford#FrostRace#1800#1900")
+# The same goal on the way to Larkspur, a town without a river, where the goal is settled on arrival.
+sample_row("RouteChallengesForRoutes", "CopperfordToLarkspur#FrostRace#1800#1900")
 # The cast that `trekwood sim characters` draws from: two classes with a look of each gender, five starting traits
 # balanced around zero (Messy and Neat exclude each other).
 for _look, _gender in (("CooperMan", "Male"), ("CooperWoman", "Female"), ("HerbalistMan", "Male"),

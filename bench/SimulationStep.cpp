@@ -472,7 +472,9 @@ namespace
 			return NamedRow([&](uint32& Row) { return FindWaypointConnectionsRowIndex(Db, Map, Node(From), Node(To), Row); },
 			                "way");
 		};
-		const uint32 FirstLeg = Route("EmberfieldToCopperford"), LastLeg = Route("CopperfordToThistlemere");
+		// The fixture's legs, each taken where it starts: by the river town and Larkspur to the end.
+		const uint32 Legs[3] = {Route("EmberfieldToCopperford"), Route("CopperfordToLarkspur"),
+		                        Route("LarkspurToThistlemere")};
 		const uint32 Ways[2] = {Way("Ferngate", "Owlhollow"), Way("Owlhollow", "MapEnd")};
 
 		FSimulation Sim(&Db, &SampleEvents());
@@ -491,7 +493,6 @@ namespace
 		{
 			return false;
 		}
-		const uint32 Start = Sim.GetRunState().Location;
 		uint32 WaysTaken = 0;
 		std::function<void(ESimCommandType, uint32)> Send;
 		const auto Answer = [&] {
@@ -502,7 +503,13 @@ namespace
 				switch (Wait)
 				{
 				case ESimEventType::SelectRoute:
-					Send(ESimCommandType::SetRoute, Sim.GetRunState().Location == Start ? FirstLeg : LastLeg);
+					for (const uint32 Leg : Legs)
+					{
+						if (uint32(Db.Routes[Leg].Start) == Sim.GetRunState().Location)
+						{
+							Send(ESimCommandType::SetRoute, Leg);
+						}
+					}
 					break;
 				case ESimEventType::SelectWaypoint: Send(ESimCommandType::SetWaypoint, Ways[std::min(WaysTaken++, 1u)]); break;
 				case ESimEventType::MenuSelect: Send(ESimCommandType::SetMenuOption, 0); break;

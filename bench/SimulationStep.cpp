@@ -16,10 +16,16 @@
 // Against BM_BareVirtualStep.
 // BM_JourneyDay: one whole travel day, from a day start through the day change to the next day start; its steps
 // per day times BM_BareVirtualStep is the baseline.
+// BM_WholeJourney: the sample scenario from party set-up to its finish at Thistlemere, with the fixture journey's
+// party, goods and answers (Content/Journeys/WillowRun.txt): its steps, wall time and the heap's peak above the
+// start (counters); its steps times BM_BareVirtualStep is the baseline.
 // BM_RunStateMemory: the run state's size, the heap a fresh one owns, and the heap a copy of the travelling run's
 // owns (counters, in bytes); against BM_BareCopyBytes, a copy of the record alone.
 
 #include "Events/EventLoader.h"
+#include "Events/EventScriptFiles.h"
+#include "Simulation/SimCommandTypes.h"
+#include "Simulation/SimSetup.h"
 #include "GameDB/GameDBLoader.h"
 #include "Simulation/EventFunctions.h"
 #include "GameDB/GameDBLookups.h"
@@ -36,6 +42,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <new>
@@ -417,6 +424,163 @@ namespace
 		State.counters["steps_per_day"] = double(Steps) / double(std::max<int64_t>(State.iterations(), 1));
 	}
 
+	const FEventDatabase& SampleEvents()
+	{
+		static const std::unique_ptr<FEventDatabase> Events = [] {
+			auto Result = std::make_unique<FEventDatabase>();
+			FEventScriptLoadReport Report;
+			if (!LoadEventScripts(*Result, SampleDb(), TREKWOOD_SOURCE_DIR "/Content", Report))
+			{
+				throw std::runtime_error("the sample event scripts do not load");
+			}
+			return Result;
+		}();
+		return *Events;
+	}
+
+	template <typename FFind>
+	uint32 NamedRow(FFind Find, const char* What)
+	{
+		uint32 Row = 0;
+		if (!Find(Row))
+		{
+			throw std::runtime_error(std::string("the sample database has no ") + What);
+		}
+		return Row;
+	}
+
+	/**
+	 * One whole journey of the sample scenario with the fixture journey's party, goods and answers; Sample is called
+	 * after every step. False when the run did not finish within the step cap.
+	 */
+	template <typename FSample>
+	bool PlayWholeJourney(uint32 Seed, uint64& OutSteps, FSample Sample)
+	{
+		const GameDB& Db = SampleDb();
+		const auto Route = [&](const char* Name) {
+			return NamedRow([&](uint32& Row) { return FindRoutesRowIndex(Db, Name, Row); }, Name);
+		};
+		const auto Item = [&](const char* Name) {
+			return NamedRow([&](uint32& Row) { return FindItemsRowIndex(Db, Name, Row); }, Name);
+		};
+		const auto Node = [&](const char* Name) {
+			return NamedRow([&](uint32& Row) { return FindWaypointNodesRowIndex(Db, Name, Row); }, Name);
+		};
+		const uint32 Map = NamedRow([&](uint32& Row) { return FindWaypointMapsRowIndex(Db, "EmberfieldTrails", Row); },
+		                            "EmberfieldTrails");
+		const auto Way = [&](const char* From, const char* To) {
+			return NamedRow([&](uint32& Row) { return FindWaypointConnectionsRowIndex(Db, Map, Node(From), Node(To), Row); },
+			                "way");
+		};
+		// The fixture's legs, each taken where it starts: by the river town and Larkspur to the end.
+		const uint32 Legs[3] = {Route("EmberfieldToCopperford"), Route("CopperfordToLarkspur"),
+		                        Route("LarkspurToThistlemere")};
+		const uint32 Ways[2] = {Way("Ferngate", "Owlhollow"), Way("Owlhollow", "MapEnd")};
+
+		FSimulation Sim(&Db, &SampleEvents());
+		Sim.InstallFlowStates();
+		SetUpNewRun(Sim, uint32(Db.Globals.TrekwoodScenario), Seed);
+		std::vector<ESimEventType> Waits;
+		Sim.SetEventSink([&Waits](const FSimEvent& Event) {
+			const ESimEventType Type = Event.GetType();
+			if (Type == ESimEventType::MenuSelect || Type == ESimEventType::SelectRoute ||
+			    Type == ESimEventType::SelectWaypoint || Type == ESimEventType::RepairWagonRequest)
+			{
+				Waits.push_back(Type);
+			}
+		});
+		if (!Sim.StartRun())
+		{
+			return false;
+		}
+		uint32 WaysTaken = 0;
+		std::function<void(ESimCommandType, uint32)> Send;
+		const auto Answer = [&] {
+			while (!Waits.empty())
+			{
+				const ESimEventType Wait = Waits.front();
+				Waits.erase(Waits.begin());
+				switch (Wait)
+				{
+				case ESimEventType::SelectRoute:
+					for (const uint32 Leg : Legs)
+					{
+						if (uint32(Db.Routes[Leg].Start) == Sim.GetRunState().Location)
+						{
+							Send(ESimCommandType::SetRoute, Leg);
+						}
+					}
+					break;
+				case ESimEventType::SelectWaypoint: Send(ESimCommandType::SetWaypoint, Ways[std::min(WaysTaken++, 1u)]); break;
+				case ESimEventType::MenuSelect: Send(ESimCommandType::SetMenuOption, 0); break;
+				default: Send(ESimCommandType::EndRepairWagonRequest, 0); break;
+				}
+			}
+		};
+		Send = [&](ESimCommandType Type, uint32 A) {
+			FSimCommand Command;
+			Command.Type = uint32(Type);
+			Command.A = A;
+			Sim.ExecuteCommand(Command);
+		};
+		for (uint32 Variant = 0; Variant < Db.ClassVisualVariants.size(); ++Variant)
+		{
+			const std::string& Class = Db.CharacterClasses[uint32(Db.ClassVisualVariants[Variant].Name)].Name;
+			if (Class == "Cooper" || Class == "Herbalist")
+			{
+				Send(ESimCommandType::AddCharacter, Variant);
+			}
+		}
+		Send(ESimCommandType::CharacterSetupComplete, 0);
+		FSimDebugCommand Purse;
+		Purse.Type = uint32(ESimDebugCommandType::CheatAddInventory);
+		Purse.A = Item("PurseCoins");
+		Purse.B = 100;
+		Sim.ExecuteDebugCommand(Purse);
+		for (const char* Good : {"SaltPork", "SaltPork", "Toolkit"})
+		{
+			Send(ESimCommandType::ShopAddItem, Item(Good));
+		}
+		Send(ESimCommandType::ShopCheckout, 0);
+		constexpr uint64 StepCap = 400000;
+		bool bDeparted = false;
+		for (OutSteps = 0; Sim.GetCurrentState() != EGameState::Complete && OutSteps < StepCap; ++OutSteps)
+		{
+			if (Sim.GetCurrentState() == EGameState::Location && Sim.GetRunState().PendingEvents.empty())
+			{
+				// Each town is left at once, as the fixture leaves it.
+				bDeparted = true;
+				Send(ESimCommandType::SetDepartLocation, 0);
+			}
+			Answer();
+			Sim.Update(uint32(OutSteps));
+			Answer();
+			Sample();
+		}
+		return bDeparted && Sim.GetCurrentState() == EGameState::Complete &&
+		       Sim.GetRunState().Status == EScenarioStatus::Finished;
+	}
+
+	void BM_WholeJourney(benchmark::State& State)
+	{
+		SampleEvents();
+		uint64 Steps = 0;
+		for (auto _ : State)
+		{
+			if (!PlayWholeJourney(1, Steps, [] {}))
+			{
+				State.SkipWithError("the journey did not finish");
+				return;
+			}
+		}
+		// The heap's peak, sampled on every step of one more journey outside the timing.
+		const size_t Before = HeapInUse();
+		size_t Peak = Before;
+		PlayWholeJourney(1, Steps, [&Peak] { Peak = std::max(Peak, HeapInUse()); });
+		State.counters["steps"] = double(Steps);
+		State.counters["peak_heap_bytes"] = double(Peak - Before);
+	}
+
 	void BM_RunStateMemory(benchmark::State& State)
 	{
 		const FEventDatabase Events;
@@ -446,6 +610,7 @@ BENCHMARK(BM_BareVirtualStep);
 BENCHMARK(BM_UpdateIdleRun);
 BENCHMARK(BM_TravellingStep);
 BENCHMARK(BM_JourneyDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeJourney)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RunStateMemory);
 BENCHMARK(BM_BareCopyBytes);
 BENCHMARK(BM_BuildRunState);

@@ -6,6 +6,7 @@
 //   step N                               N simulation steps
 //   until state <GameState> [max N]      steps until the run is in the state (at most N steps, default 100000)
 //   until event <EventName> [max N]      steps until the event is posted
+//   copy                                 goes on in a fresh simulation loaded with the saved section of the run
 //   answer <EventName> <CommandType> [ARG...]
 //                                        a standing answer: each time the event is posted, the command is sent
 //                                        once the simulation's call has returned
@@ -50,6 +51,7 @@ namespace Trekwood
 			UntilState,
 			UntilEvent,
 			Answer,
+			Copy,
 		};
 
 		struct FScriptLine
@@ -138,6 +140,16 @@ namespace Trekwood
 				Error = "until takes 'state NAME' or 'event NAME'";
 				return false;
 			}
+			if (Head == "copy")
+			{
+				Out.Kind = EStepKind::Copy;
+				if (Words.size() != 1)
+				{
+					Error = "copy takes nothing";
+					return false;
+				}
+				return true;
+			}
 			if (Head == "answer")
 			{
 				Out.Kind = EStepKind::Answer;
@@ -155,11 +167,12 @@ namespace Trekwood
 		class FScriptRunner
 		{
 		public:
-			FScriptRunner(FSimulation& InSim, std::FILE* InOut) : Sim(InSim), Out(InOut) {}
+			FScriptRunner(FSimulation& InSim, std::FILE* InOut) : Sim(&InSim), Out(InOut) {}
 
 			void Bind()
 			{
-				Sim.SetEventSink([this](const FSimEvent& Event) { OnEvent(Event); });
+				StartSeconds = Sim->GetRunState().DateTime.Seconds;
+				Sim->SetEventSink([this](const FSimEvent& Event) { OnEvent(Event); });
 			}
 
 			/** 0 when the script went on to its end, else the exit code that stopped it. */
@@ -177,12 +190,15 @@ namespace Trekwood
 					case EStepKind::Answer:
 						Answers[Line.Target] = Line.Command;
 						break;
+					case EStepKind::Copy:
+						Code = CopyRun(Line.Number);
+						break;
 					case EStepKind::Steps:
 						Code = Step(Line.Count, [] { return false; });
 						break;
 					case EStepKind::UntilState:
-						Code = Step(Line.Count, [&] { return uint32(Sim.GetCurrentState()) == Line.Target; });
-						if (Code == 0 && uint32(Sim.GetCurrentState()) != Line.Target)
+						Code = Step(Line.Count, [&] { return uint32(Sim->GetCurrentState()) == Line.Target; });
+						if (Code == 0 && uint32(Sim->GetCurrentState()) != Line.Target)
 						{
 							std::fprintf(stderr, "script line %u: the run was not in %s after %u steps\n", Line.Number,
 							             StateNames[Line.Target], Line.Count);
@@ -208,13 +224,28 @@ namespace Trekwood
 				return 0;
 			}
 
+			/** The simulation the script drives now: the original, or the copy it went on in. */
+			FSimulation& Current() { return *Sim; }
+
 			void WriteEnd()
 			{
-				const FSimRunState& State = Sim.GetRunState();
+				const FSimRunState& State = Sim->GetRunState();
 				const uint32 Status = uint32(State.Status);
-				std::fprintf(Out, "{\"kind\":\"end\",\"state\":\"%s\",\"status\":\"%s\",\"steps\":%u}\n",
+				// The journey's whole days (the run's seconds keep counting past the year's end) and each member as
+				// the run left them.
+				const uint32 Days = (State.DateTime.Seconds - StartSeconds) / 86400;
+				std::string Party;
+				for (const FPartyMember& Member : State.Characters)
+				{
+					Party += Party.empty() ? "\"" : ",\"";
+					Party += Member.IsActive() ? "alive" : Member.IsAlive() ? "away" : "dead";
+					Party += "\"";
+				}
+				std::fprintf(Out,
+				             "{\"kind\":\"end\",\"state\":\"%s\",\"status\":\"%s\",\"steps\":%u,\"days\":%u,"
+				             "\"party\":[%s]}\n",
 				             State.GameState < std::size(StateNames) ? StateNames[State.GameState] : "?",
-				             Status < std::size(StatusNames) ? StatusNames[Status] : "?", Steps);
+				             Status < std::size(StatusNames) ? StatusNames[Status] : "?", Steps, Days, Party.c_str());
 			}
 
 		private:
@@ -235,7 +266,7 @@ namespace Trekwood
 			void Send(const FParsedSimCommand& Command)
 			{
 				const bool bAccepted =
-				    Command.bDebug ? Sim.ExecuteDebugCommand(Command.DebugCommand) : Sim.ExecuteCommand(Command.Command);
+				    Command.bDebug ? Sim->ExecuteDebugCommand(Command.DebugCommand) : Sim->ExecuteCommand(Command.Command);
 				const std::string Json =
 				    Command.bDebug ? SimDebugCommandToJson(Command.DebugCommand) : SimCommandToJson(Command.Command);
 				std::fprintf(Out, "{\"kind\":\"command\",\"accepted\":%s,%s\n", bAccepted ? "true" : "false",
@@ -267,16 +298,44 @@ namespace Trekwood
 				return 0;
 			}
 
+			/**
+			 * Goes on in a fresh simulation loaded with the saved section of the run so far, as a saved run is
+			 * loaded; its working section is rebuilt, so it need not follow the original.
+			 */
+			int CopyRun(uint32 LineNumber)
+			{
+				FSimRunSaveData Saved = Sim->GetRunState();
+				auto Fresh = std::make_unique<FSimulation>(Sim->GetGameDB(), Sim->GetEventDatabase());
+				Fresh->InstallFlowStates();
+				if (!FSimSetup(*Fresh).LoadRunState(Saved, Steps))
+				{
+					std::fprintf(stderr, "script line %u: the copied run did not load\n", LineNumber);
+					return ExitFailed;
+				}
+				std::fprintf(Out, "{\"kind\":\"copy\",\"steps\":%u}\n", Steps);
+				Copy = std::move(Fresh);
+				Sim = Copy.get();
+				const uint32 Started = StartSeconds; // the days count on from the original start
+				Bind();
+				StartSeconds = Started;
+				if (!Sim->StartRun())
+				{
+					std::fprintf(stderr, "script line %u: the copied run did not start\n", LineNumber);
+					return ExitFailed;
+				}
+				return AnswerWaits();
+			}
+
 			template <typename FDone>
 			int Step(uint32 Count, FDone Done)
 			{
 				for (uint32 Taken = 0; Taken < Count && !Done(); ++Taken)
 				{
-					if (Sim.GetCurrentState() == EGameState::Complete)
+					if (Sim->GetCurrentState() == EGameState::Complete)
 					{
 						return 0;
 					}
-					Sim.Update(Steps++);
+					Sim->Update(Steps++);
 					if (const int Code = AnswerWaits())
 					{
 						return Code;
@@ -285,12 +344,14 @@ namespace Trekwood
 				return 0;
 			}
 
-			FSimulation& Sim;
+			FSimulation* Sim;
+			std::unique_ptr<FSimulation> Copy;
 			std::FILE* Out;
 			std::map<uint32, FParsedSimCommand> Answers;
 			std::vector<uint32> PendingWaits;
 			std::set<uint32> Seen;
 			uint32 Steps = 0;
+			uint32 StartSeconds = 0;
 		};
 	}
 
@@ -356,8 +417,8 @@ namespace Trekwood
 		}
 		int Code = Runner.Run(Lines);
 		Runner.WriteEnd();
-		const FSimRunState& State = Sim->GetRunState();
-		if (Code == 0 && Sim->GetCurrentState() == EGameState::Complete && State.Status != EScenarioStatus::Finished)
+		const FSimRunState& State = Runner.Current().GetRunState();
+		if (Code == 0 && Runner.Current().GetCurrentState() == EGameState::Complete && State.Status != EScenarioStatus::Finished)
 		{
 			Code = ExitFailed;
 		}

@@ -94,7 +94,8 @@ if spent != [price]:
 added = [(l["Item"], l["CountChange"]) for l in lines if l["kind"] == "sim" and l["Name"] == "InventoryUpdate"]
 if added != [(values["coins"], 100), (values["coins"], -price)]:
     failures.append("inventory updates %s" % added)
-if lines[-1] != {"kind": "end", "state": "Travelling", "status": "InProgress", "steps": lines[-1].get("steps")}:
+if {k: lines[-1].get(k) for k in ("kind", "state", "status", "party")} != \
+        {"kind": "end", "state": "Travelling", "status": "InProgress", "party": ["alive"] * 4}:
     failures.append("last line %s" % lines[-1])
 
 # A queued event at the location: dispatched, run by the event runtime to its end, and the run is back where it was.

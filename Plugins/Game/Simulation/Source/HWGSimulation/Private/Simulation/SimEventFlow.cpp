@@ -332,6 +332,45 @@ bool FSimFlowStateEvent::RunNestedEvent(const FPendingEvent& Request)
 	return true;
 }
 
+bool FSimFlowStateEvent::RunPersistentScript(const FPendingEvent& Request, uint32 Kind, bool bUpdate,
+                                             std::vector<int32>& Variables, uint32 ChallengeRoute, uint32 ChallengeId,
+                                             bool bFinalUpdate)
+{
+	const FEventDatabase& Events = *Sim.GetEventDatabase();
+	const uint64 Index = Events.FindEventIndex(Request.EventId);
+	if (NestedDepth >= MaxNestedEventDepth || Index >= Events.Events.size() ||
+	    Events.Events[Index].Specialization != Kind)
+	{
+		return false;
+	}
+	const FEventDefinition& Event = Events.Events[Index];
+	FEventInstance& Instance = Nested[NestedDepth];
+	Instance.ResetToIdle();
+	const FEventNodeContext Context = MakeContext(Instance);
+	StartEventInstance(Context, uint32(Index), Request);
+	Instance.ChallengeRoute = ChallengeRoute;
+	Instance.ChallengeId = ChallengeId;
+	Instance.bFinalChallengeUpdate = bFinalUpdate ? 1 : 0;
+	if (bUpdate)
+	{
+		if (Variables.size() != Instance.LocalValues.size())
+		{
+			Instance.ResetToIdle();
+			return false;
+		}
+		Instance.LocalValues = Variables;
+		Instance.CurrentNode = Kind == ScriptKindRouteChallenge ? Event.ChallengeUpdateStatusEntry
+		                                                        : Event.ScenarioUpdateStatusEntry;
+	}
+	++Sim.GetRunState().EventsCompleteCount;
+	++NestedDepth;
+	RunNodeLoop(Context, &ExecuteEventNode);
+	--NestedDepth;
+	Instance.State = EEventInstanceState::Ended;
+	Variables.swap(Instance.LocalValues);
+	return true;
+}
+
 bool FSimFlowStateEvent::StartEventIn(const FPendingEvent& Request, FEventInstance& Instance)
 {
 	if (!Sim.IsEventAvailable(Request))

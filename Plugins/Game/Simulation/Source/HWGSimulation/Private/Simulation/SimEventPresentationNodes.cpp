@@ -389,6 +389,7 @@ bool PresentSelectRoute(const FEventNodeContext& C, const FEventNode& Node, bool
 	{
 		return GoNext(C, Node);
 	}
+	C.Simulation->RefreshRouteChallenges();
 	return Wait(C, FSimEvent(ESimEventType::SelectRoute));
 }
 

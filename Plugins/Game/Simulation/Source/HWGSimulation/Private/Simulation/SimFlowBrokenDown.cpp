@@ -80,6 +80,7 @@ void FSimFlowStateBrokenDown::Enter(EGameState& Next)
 		return;
 	}
 	State.BrokenDownStepCarry = 0.0f;
+	Sim.RunScenarioScript();
 	Travel.ReserveDraws();
 	State.LastSeenEventExecutionCounter = State.EventExecutionCounter - 1;
 	for (FPartyMember& Member : State.Characters)
@@ -173,6 +174,10 @@ void FSimFlowStateBrokenDown::Update(EGameState& Next)
 	// and the spell would never reach its recovery day.
 	const uint32 Seconds = Travel.ComputeStepSeconds(State.BrokenDownStepCarry, Scale);
 	State.DateTime.Seconds += Seconds;
+	if (IsNewHour(State.DateTime, Seconds))
+	{
+		Sim.RunScenarioScript();
+	}
 	Sim.UpdateWeatherTimers(Db.Globals.BlackScreenWeatherTransitionTime);
 	const float Hours = float(Seconds) / 3600.0f;
 	State.TimeUntilBrokenDownEvent -= Hours;
@@ -200,6 +205,7 @@ void FSimFlowStateComplete::Enter(EGameState& Next)
 	(void)Next;
 	FSimRunState& State = Sim.GetRunState();
 	const GameDB& Db = *Sim.GetGameDB();
+	Sim.RunScenarioScript();
 	switch (State.Status)
 	{
 	case EScenarioStatus::Failed: return;

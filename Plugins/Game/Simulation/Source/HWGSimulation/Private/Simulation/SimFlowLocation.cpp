@@ -183,6 +183,11 @@ void FSimFlowStateLocationPre::Enter(EGameState& Next)
 	(void)Next;
 	// A new place rolls its own trade offers.
 	Sim.GetRunState().TradeOffers.clear();
+	// Where a river is still to be crossed the leg is not over yet.
+	if (!HasLocationRiverCrossing(*Sim.GetGameDB(), Sim.GetRunState().Location))
+	{
+		Sim.FinishRouteChallenges();
+	}
 }
 
 void FSimFlowStateLocationPre::Update(EGameState& Next)
@@ -215,6 +220,7 @@ void FSimFlowStateLocation::Enter(EGameState& Next)
 	}
 	State.bApproachNotBegun = true;
 	State.TravelTimeScale = 1.0f;
+	Sim.RunScenarioScript();
 	if (State.ContractConfig.HasModifier(uint32(EContractModifierType::SkipLocations)))
 	{
 		Depart(Next);
@@ -339,6 +345,7 @@ void FSimFlowStateLocationPost::Enter(EGameState& Next)
 	const GameDB& Db = *Sim.GetGameDB();
 	State.RiverSection = 0;
 	State.RiverPelts = 0;
+	Sim.RefreshRouteChallenges();
 	const RoutesRow* Route = FindRow(Db.Routes, State.RoutePath);
 	if (Route == nullptr || uint32(Route->Start) != State.Location)
 	{

@@ -183,6 +183,7 @@ void FSimFlowStateTravelling::Enter(EGameState& Next)
 		Next = EGameState::BrokenDown;
 		return;
 	}
+	Sim.RunScenarioScript();
 	State.LastSeenEventExecutionCounter = State.EventExecutionCounter - 1;
 	if (!State.IsPartyLost() && State.HasUnplacedItems())
 	{
@@ -247,6 +248,10 @@ void FSimFlowStateTravelling::Update(EGameState& Next)
 
 	const uint32 Seconds = ComputeStepSeconds(State.TravelStepCarry, State.TravelTimeScale);
 	State.DateTime.Seconds += Seconds;
+	if (IsNewHour(State.DateTime, Seconds))
+	{
+		Sim.RunScenarioScript();
+	}
 	Sim.UpdateWeatherTimers(Db.Globals.BlackScreenWeatherTransitionTime);
 
 	const RoutesRow* Route = FindRow(Db.Routes, State.RoutePath);

@@ -288,18 +288,6 @@ bool FSimulation::ExecuteCommand(const FSimCommand& Command)
 	return bHandled;
 }
 
-void FSimulation::RunRouteChallengeScripts(bool bForce)
-{
-	const EGameState State = GetCurrentState();
-	if (!bForce && (RunState.EventExecutionCounter == RunState.LastSeenEventExecutionCounter ||
-	                (State != EGameState::Travelling && State != EGameState::BrokenDown)))
-	{
-		return;
-	}
-	// The challenge scripts run as nested scripts of the Event state, which brings the runner with it.
-	RunState.LastSeenEventExecutionCounter = RunState.EventExecutionCounter;
-}
-
 void FSimulation::PostEvent(const FSimEvent& Event)
 {
 	if (Event.GetType() == ESimEventType::GuidebookAchievementCompleted)

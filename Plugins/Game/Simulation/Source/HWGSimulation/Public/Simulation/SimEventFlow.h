@@ -28,6 +28,10 @@ struct FEventNodeContext
 inline constexpr uint32 WaitRealSeconds = 1;           // EWaitMode
 inline constexpr uint32 MenuOptionCharacterSelect = 1; // EMenuOptionType
 
+/** The script kinds of persistent scripts (FEventDefinition::Specialization). */
+inline constexpr uint32 ScriptKindRouteChallenge = 1;
+inline constexpr uint32 ScriptKindScenario = 2;
+
 /** A node loop executes at most this many nodes in one call; a graph that loops without yielding ends there. */
 inline constexpr uint32 MaxEventNodesPerCall = 100000;
 /** Nested runs may stand this deep. */
@@ -75,6 +79,15 @@ public:
 	bool StartEventIn(const FPendingEvent& Request, FEventInstance& Instance);
 	/** Executes Instance's nodes until it waits or ends; false when it finished. */
 	bool StepEventIn(FEventInstance& Instance);
+
+	/**
+	 * Runs a persistent script (a route challenge's or the scenario's) to its end without presentation in a free
+	 * nested instance: Entry 0 starts at the start node with the initial locals; any other entry node starts there
+	 * with Variables as the locals. Variables then receive the instance's locals. False, nothing run, when no instance
+	 * is free, the event is not of Kind, or Variables do not match the event's locals.
+	 */
+	bool RunPersistentScript(const FPendingEvent& Request, uint32 Kind, bool bUpdate, std::vector<int32>& Variables,
+	                         uint32 ChallengeRoute, uint32 ChallengeId, bool bFinalUpdate);
 
 	uint32 GetNestedDepth() const { return NestedDepth; }
 

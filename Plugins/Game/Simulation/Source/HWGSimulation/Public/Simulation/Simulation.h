@@ -100,8 +100,20 @@ public:
 	bool HandCommandToState(EGameState State, const FSimCommand& Command);
 	/** The only way the current state changes. */
 	void ChangeState(EGameState Requested);
+	// Route challenges and scenario scripts (SimRouteChallenges.cpp, SimScenarioScript.cpp): persistent scripts run
+	// to their end as nested instances of the Event state, without presentation.
 	/** Re-runs the current route's challenge scripts when an event ran since the last time (or when forced). */
 	void RunRouteChallengeScripts(bool bForce);
+	/** Offers challenges for the routes leaving the location (only the chosen one when a route is taken). */
+	void RefreshRouteChallenges();
+	/** Settles the current route's challenges on arrival, pays the finished ones and clears every route's. */
+	void FinishRouteChallenges();
+	/** Mode 0 starts a challenge script, mode 1 updates it, mode 2 is its final update; false when it did not run. */
+	bool RunRouteChallengeScript(uint32 Route, FRouteChallengeState& Challenge, const FPendingEvent& Request,
+	                             uint32 Mode);
+	/** Sets the scenario up once (intro queued, mode 0), then updates it (mode 1) until Finished or Failed. */
+	void RunScenarioScript();
+	bool RunScenarioScriptInstance(const FPendingEvent& Request, uint32 Mode);
 	/** Text format N: the event database's, then the run's own, else the database's first. */
 	const FFormatTextDef& GetFormatTextDef(uint32 N) const;
 	bool CanUseItemsInEvent(uint32 Item) const;
@@ -280,6 +292,7 @@ protected:
 	void DispatchPendingEvents();
 
 private:
+	void GenerateRouteChallenges(uint32 Route, TMap<uint32, std::vector<FRouteChallengeState>>& Stash);
 	void ComputeLocationDistances();
 	/** The definition of the event with this id and its index, or nullptr. */
 	const FEventDefinition* FindEventDefinition(uint32 EventId, uint32& OutIndex) const;

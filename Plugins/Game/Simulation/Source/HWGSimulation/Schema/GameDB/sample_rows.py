@@ -108,7 +108,11 @@ sample_row("Scenarios", "WillowRun",
             "StartYear": 1848, "StartMonth": "April", "StartDay": 12, "StartHour": 8, "Pace": "Steady",
             "Ration": "Filling", "Difficulty": "Default", "IsUnlocked": 1, "SelectInventory": "EmberfieldOutfitter",
             "DefaultShopWagon": "Prairie", "WeatherDynamicEnabled": 1, "DefaultWeather": "Fair",
-            "WeatherDayChangeChance": 0.25})
+            "WeatherDayChangeChance": 0.25, "Event": "WillowRunScript"})
+# The whole journey: the scenario script sets the run up and keeps it going; arriving at Thistlemere finishes it.
+sample_row("GeneratedEventScripts", "WillowRunScript")
+sample_row("GeneratedEventScripts", "ThistlemereArrival")
+sample_row("LocationEvents", "Thistlemere#ThistlemereArrival#Pre#1800", {"EndYear": 1900})
 # The outfitter at Emberfield where a new party buys its goods (`trekwood sim run`): salt pork, a toolkit and two
 # wagons; the second sorts after the journey's own, so the rows that name "Prairie" keep their index.
 sample_row("Shops", "EmberfieldOutfitter", {"StartYear": 1800, "EndYear": 1900, "CostMultiply": 100.0})
@@ -157,6 +161,8 @@ sample_row("GeneratedEventScripts", "FrostRace")
 sample_row("RouteChallenges", "FrostRace", {"Event": "FrostRace", "RewardsMin": 1, "RewardsMax": 2,
                                             "RewardItem": "SaltPork"})
 sample_row("RouteChallengesForRoutes", "EmberfieldToCopperford#FrostRace#1800#1900")
+# The same goal on the way to Larkspur, a town without a river, where the goal is settled on arrival.
+sample_row("RouteChallengesForRoutes", "CopperfordToLarkspur#FrostRace#1800#1900")
 # The cast that `trekwood sim characters` draws from: two classes with a look of each gender, five starting traits
 # balanced around zero (Messy and Neat exclude each other).
 for _look, _gender in (("CooperMan", "Male"), ("CooperWoman", "Female"), ("HerbalistMan", "Male"),

@@ -1,0 +1,100 @@
+"""The fixture journey (Content/Journeys/WillowRun.txt) on `trekwood sim run`: for several seeds the run reaches
+Complete with the scenario Finished within a step cap, and two runs of one seed write the same log byte for byte.
+The run copied at the river town (its saved section loaded into a fresh simulation) plays on to Complete too, and
+two copies write the same log.
+With --play it runs one seed and prints the journey's summary. Python's json reads the game database, from which
+the script's rows are named."""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+STEP_CAP = 400000
+SEEDS = (1, 7, 2024)
+
+
+def row(db, table, key):
+    # String-keyed rows lie in byte order of their names; a composite key sorts by its first part.
+    if table == "WaypointConnections":
+        def order(k):
+            map_, a, b = k.split("#")
+            return row(db, "WaypointMaps", map_), row(db, "WaypointNodes", a), row(db, "WaypointNodes", b)
+        return sorted(db[table], key=order).index(key)
+    return sorted(db[table], key=lambda k: k.split("#")[0].encode()).index(key)
+
+
+def script(root, copy=False):
+    with open(os.path.join(root, "Content/DB/GameDB.json")) as f:
+        db = json.load(f)
+    with open(os.path.join(root, "Content/Journeys/WillowRun.txt")) as f:
+        text = f.read()
+    if copy:
+        text = text.replace("# (copied runs go on from here)\n", "copy\n")
+    fill = lambda m: str(row(db, m.group(1), m.group(2)))
+    return "".join(line if line.startswith("#") else re.sub(r"\{(\w+):([^}]+)\}", fill, line)
+                   for line in text.splitlines(True))
+
+
+def run(program, root, work, seed, name, copy=False):
+    path = os.path.join(work, "journey.txt")
+    with open(path, "w") as f:
+        f.write(script(root, copy))
+    log = os.path.join(work, name)
+    done = subprocess.run([program, "sim", "run", path, "--log", log, "--seed", str(seed),
+                           "--content", os.path.join(root, "Content")], capture_output=True, text=True)
+    with open(log, "rb") as f:
+        data = f.read()
+    return done, data
+
+
+def end_line(data):
+    return json.loads(data.decode().splitlines()[-1])
+
+
+def main():
+    play = "--play" in sys.argv
+    program, root = [a for a in sys.argv[1:] if a != "--play"]
+    failures = []
+    with tempfile.TemporaryDirectory() as work:
+        for seed in SEEDS[:1] if play else SEEDS:
+            done, first = run(program, root, work, seed, "a.jsonl")
+            end = end_line(first)
+            if play:
+                print("Journey (seed %d): %d days, %s, %s, %d steps; party: %s" % (
+                    seed, end.get("days", 0), end["state"], end["status"], end["steps"],
+                    ", ".join(end.get("party", []))))
+                if done.returncode != 0:
+                    print("\n".join(done.stderr.splitlines()[-20:]), file=sys.stderr)
+                return done.returncode
+            if done.returncode != 0 or end["state"] != "Complete" or end["status"] != "Finished":
+                failures.append("seed %d: exit %d, %s: %s" % (seed, done.returncode, end, done.stderr.strip()))
+                continue
+            # Goals offered on the way out of the river town are settled at Larkspur, with or without a reward.
+            if b'"Name":"RouteChallengeAttempted"' not in first or b'"Name":"RouteChallengesRewarded"' not in first:
+                failures.append("seed %d: no route challenge was taken and settled" % seed)
+            if end["steps"] > STEP_CAP:
+                failures.append("seed %d: %d steps, over the cap of %d" % (seed, end["steps"], STEP_CAP))
+            _, second = run(program, root, work, seed, "b.jsonl")
+            if first != second:
+                failures.append("seed %d: two runs wrote different logs" % seed)
+        seed = SEEDS[0]
+        done, first = run(program, root, work, seed, "c.jsonl", copy=True)
+        _, second = run(program, root, work, seed, "d.jsonl", copy=True)
+        end = end_line(first)
+        if done.returncode != 0 or end["state"] != "Complete" or end["status"] != "Finished" or \
+                b'"kind":"copy"' not in first:
+            failures.append("copied run: exit %d, %s: %s" % (done.returncode, end, done.stderr.strip()[-300:]))
+        elif first != second:
+            failures.append("two copied runs wrote different logs")
+    if failures:
+        print("\n".join(failures))
+        return 1
+    print("sim journey: %d seeds reach Complete, each log repeats byte for byte; the copied runs agree" % len(SEEDS))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -181,7 +181,8 @@ def t30_of(energy):
     return 2.0 * (last - first) / RATE
 
 
-def t30_job(room, lines, decay, damping, seconds):
+def late_t30(room, lines, decay, damping, seconds):
+    """The T30 of a unit impulse on every line of the network, late gain 1."""
     _, _, pairs = late_lines(room, lines)
     k = float(lowpass_k(F(damping) / F(RATE)))
     matrix = mixing_matrix(lines, 1.0)
@@ -210,7 +211,7 @@ def t30_job(room, lines, decay, damping, seconds):
             held[i] = gains[i] * (ad + 0.5 * v)
             delays[i][at[i]] = feedback[i] + x
             at[i] = (at[i] + 1) % len(delays[i])
-    print("%.9g" % t30_of(energy))
+    return t30_of(energy)
 
 
 def main():
@@ -238,7 +239,7 @@ def main():
     elif job == "lfilter":
         lfilter_job(args[0], float(args[1]))
     elif job == "t30":
-        t30_job(float(args[0]), int(args[1]), float(args[2]), float(args[3]), float(args[4]))
+        out = [late_t30(float(args[0]), int(args[1]), float(args[2]), float(args[3]), float(args[4]))]
     else:
         sys.exit("unknown job " + job)
     for v in out:

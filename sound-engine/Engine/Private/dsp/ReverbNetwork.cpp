@@ -264,7 +264,8 @@ namespace aumbra
 		float First = 0.0f;
 		float Second = 0.0f;
 		Advance(First, Second);
-		const float Spread = Owner ? Owner->GetSettings().directionSpread : 75.0f;
+		float Spread = Owner ? Owner->GetSettings().directionSpread : 75.0f;
+		Spread = std::isfinite(Spread) ? Spread : 0.0f;
 		ReflectionPanner().PanSpread({std::cos(Phase), 0.0f, -std::sin(Phase)}, PanMatrix, Spread / 100.0f * TwoPi,
 		                             First, Second);
 	}

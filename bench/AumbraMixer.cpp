@@ -257,7 +257,6 @@ namespace
 	void BM_MixerReverbBus(benchmark::State& State)
 	{
 		ReleaseRig();
-		SeedReflectionRandom(1);
 		VoiceRig Rig(64, 0.9f, 1.1f, RoomSettings(4));
 		if (!Rig.IsReady())
 		{
@@ -302,7 +301,6 @@ namespace
 		const int Lines = int(State.range(0));
 		const int32_t Layout = int32_t(State.range(1));
 		ReleaseRig();
-		SeedReflectionRandom(1);
 		VoiceRig Rig(1, 0.9f, 1.1f, RoomSettings(Lines), Layout);
 		ObjectDescriptionPtr Description =
 		    Rig.IsReady() ? GObjectDatabase.Get()->FindEffectDescription(HashName("voice_reverb")) : nullptr;

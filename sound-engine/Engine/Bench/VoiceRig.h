@@ -18,6 +18,7 @@
 #include "ReportQueue.h"
 #include "SoundBank.h"
 #include "TaskManager.h"
+#include "dsp/Reverb.h"
 #include "media/MediaCache.h"
 #include "mixer/AttenuationPreset.h"
 #include "objects/SoundObjectFactory.h"
@@ -100,6 +101,7 @@ namespace aumbra::bench
 			GMediaCache.Create();
 			GReportQueue.Create();
 			SeedSoundObjectRandom(1);
+			SeedReflectionRandom(1);
 			bReady = bReady && LoadBank(Voices) && Predecode() && MakeScene(Voices);
 		}
 		~VoiceRig()

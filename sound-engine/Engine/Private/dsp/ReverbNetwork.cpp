@@ -274,8 +274,7 @@ namespace aumbra
 
 	EarlyReflectionsPtr CreateEarlyReflections(const ReverbSettingsPtr& Settings, const ReflectionFormat& Format)
 	{
-		auto Made = MakeEngineObject<EarlyReflections>();
-		return Made->Setup(Settings, Format) == 0 ? Made : nullptr;
+		return MakeSetUp<EarlyReflections>(Settings, Format);
 	}
 
 	Result EarlyReflections::Setup(const ReverbSettingsPtr& NewSettings, const ReflectionFormat& Format)
@@ -598,8 +597,7 @@ namespace aumbra
 
 	ReverbLinePtr CreateReverbLine(const ReverbSettingsPtr& Settings, const ReverbLineFormat& Format)
 	{
-		auto Made = MakeEngineObject<ReverbLine>();
-		return Made->Setup(Settings, Format) == 0 ? Made : nullptr;
+		return MakeSetUp<ReverbLine>(Settings, Format);
 	}
 
 	Result ReverbLine::Setup(const ReverbSettingsPtr& NewSettings, const ReverbLineFormat& Format)
@@ -707,8 +705,7 @@ namespace aumbra
 
 	LateReverbPtr CreateLateReverb(const ReverbSettingsPtr& Settings, uint32_t MixingRate)
 	{
-		auto Made = MakeEngineObject<LateReverb>();
-		return Made->Setup(Settings, MixingRate) == 0 ? Made : nullptr;
+		return MakeSetUp<LateReverb>(Settings, MixingRate);
 	}
 
 	float LateReverb::LineRoomSize(float RoomSize)

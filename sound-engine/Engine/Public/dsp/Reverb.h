@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace aumbra
@@ -245,6 +246,24 @@ namespace aumbra
 
 	// ---- Filters and the all-pass -------------------------------------------------------------------------------
 
+	// A filter's ProcessSample over a buffer, in place and in order.
+	template <typename Filter>
+	void ProcessInPlace(Filter& Unit, float* Samples, uint32_t Count)
+	{
+		for (uint32_t Index = 0; Index < Count; ++Index)
+		{
+			Unit.ProcessSample(Samples[Index], Samples[Index]);
+		}
+	}
+
+	// A new unit set up with the arguments; none when its Setup fails.
+	template <typename Unit, typename... ArgTypes>
+	std::shared_ptr<Unit> MakeSetUp(ArgTypes&&... Args)
+	{
+		auto Made = MakeEngineObject<Unit>();
+		return Made->Setup(std::forward<ArgTypes>(Args)...) == 0 ? Made : nullptr;
+	}
+
 	// First-order RC high-pass; cutoffs are normalised (Hz over the mixing rate).
 	class OnePoleHighPass
 	{
@@ -259,13 +278,7 @@ namespace aumbra
 			PreviousOutput = Out;
 			PreviousInput = In;
 		}
-		virtual void ProcessBuffer(float* Samples, uint32_t Count)
-		{
-			for (uint32_t Index = 0; Index < Count; ++Index)
-			{
-				ProcessSample(Samples[Index], Samples[Index]);
-			}
-		}
+		virtual void ProcessBuffer(float* Samples, uint32_t Count) { ProcessInPlace(*this, Samples, Count); }
 		float GetCoefficient() const { return A; }
 
 	private:
@@ -285,13 +298,7 @@ namespace aumbra
 			State = State + K * (In - State);
 			Out = State;
 		}
-		virtual void ProcessBuffer(float* Samples, uint32_t Count)
-		{
-			for (uint32_t Index = 0; Index < Count; ++Index)
-			{
-				ProcessSample(Samples[Index], Samples[Index]);
-			}
-		}
+		virtual void ProcessBuffer(float* Samples, uint32_t Count) { ProcessInPlace(*this, Samples, Count); }
 		float GetCoefficient() const { return K; }
 
 	private:

@@ -296,6 +296,7 @@ namespace aumbra
 		DiffuseLine.reset();
 		Direct.clear();
 		Diffuse.clear();
+		PanGains.clear();
 		DirectTaps.clear();
 		DiffuseTaps.clear();
 		DiffuseSpacings.clear();
@@ -433,6 +434,7 @@ namespace aumbra
 		DiffuseGains.Resize(DiffuseCount);
 		MakeReflections(Direct, DirectCount);
 		MakeReflections(Diffuse, DiffuseCount);
+		GatherPanGains();
 		ComputeDiffuseGains();
 		DirectGains[0] = 45.0f / (Distances[0] + 50.0f);
 		for (uint32_t Index = 0; Index + 1 < DirectCount; ++Index)
@@ -500,29 +502,49 @@ namespace aumbra
 		}
 	}
 
+	void EarlyReflections::GatherPanGains()
+	{
+		const size_t Count = Direct.size() + Diffuse.size();
+		PanGains.resize(Count * 4);
+		TapLeft.resize(Count);
+		TapRight.resize(Count);
+		size_t At = 0;
+		for (const auto* Group : {&Direct, &Diffuse})
+		{
+			for (const auto& Each : *Group)
+			{
+				const ChannelMixMatrix2x2& M = Each->GetPanMatrix();
+				PanGains[At++] = M.Get(0, 0);
+				PanGains[At++] = M.Get(0, 1);
+				PanGains[At++] = M.Get(1, 0);
+				PanGains[At++] = M.Get(1, 1);
+			}
+		}
+	}
+
 	void EarlyReflections::ReadFrame(FloatBuffer& Left, FloatBuffer& Right) const
 	{
+		if (!DirectLine)
+		{
+			return;
+		}
 		const float Level = Settings->reflectionsGain;
 		const uint32_t DirectCount = uint32_t(Direct.size());
-		for (uint32_t Index = 0; Index < DirectCount; ++Index)
+		const uint32_t Count = DirectCount + uint32_t(Diffuse.size());
+		float* L = TapLeft.data();
+		float* R = TapRight.data();
+		DirectLine->ReadTaps(L, R);
+		if (DiffuseLine)
 		{
-			float L = 0.0f;
-			float R = 0.0f;
-			DirectLine->ReadTap(Index, L, R);
-			const ChannelMixMatrix2x2& M = Direct[Index]->GetPanMatrix();
-			const float G = WindowedGains[Index] * Level;
-			Left[Index] = G * (M.Get(0, 0) * L + M.Get(0, 1) * R);
-			Right[Index] = G * (M.Get(1, 0) * L + M.Get(1, 1) * R);
+			DiffuseLine->ReadTaps(L + DirectCount, R + DirectCount);
 		}
-		for (uint32_t Index = 0; Index < Diffuse.size(); ++Index)
+		const float* Gains = PanGains.data();
+		for (uint32_t Index = 0; Index < Count; ++Index)
 		{
-			float L = 0.0f;
-			float R = 0.0f;
-			DiffuseLine->ReadTap(Index, L, R);
-			const ChannelMixMatrix2x2& M = Diffuse[Index]->GetPanMatrix();
-			const float G = DiffuseGains[Index] * Level;
-			Left[DirectCount + Index] = G * (M.Get(0, 0) * L + M.Get(0, 1) * R);
-			Right[DirectCount + Index] = G * (M.Get(1, 0) * L + M.Get(1, 1) * R);
+			const float G = (Index < DirectCount ? WindowedGains[Index] : DiffuseGains[Index - DirectCount]) * Level;
+			const float* M = Gains + 4 * Index;
+			Left[Index] = G * (M[0] * L[Index] + M[1] * R[Index]);
+			Right[Index] = G * (M[2] * L[Index] + M[3] * R[Index]);
 		}
 	}
 
@@ -540,13 +562,11 @@ namespace aumbra
 			const float H = DiffuseGains[DiffuseGains.GetCount() - 1];
 			float SumLeft = 0.0f;
 			float SumRight = 0.0f;
+			DirectLine->ReadTaps(TapLeft.data(), TapRight.data());
 			for (uint32_t Index = 0; Index < WindowedGains.GetCount(); ++Index)
 			{
-				float L = 0.0f;
-				float R = 0.0f;
-				DirectLine->ReadTap(Index, L, R);
-				SumLeft += WindowedGains[Index] * L;
-				SumRight += WindowedGains[Index] * R;
+				SumLeft += WindowedGains[Index] * TapLeft[Index];
+				SumRight += WindowedGains[Index] * TapRight[Index];
 			}
 			DiffuseLine->Write(SumLeft + H * L2, SumRight + H * R2);
 		}
@@ -563,6 +583,7 @@ namespace aumbra
 		{
 			Each->Pan();
 		}
+		GatherPanGains();
 	}
 
 	void EarlyReflections::Update()

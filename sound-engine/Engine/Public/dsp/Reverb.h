@@ -112,7 +112,7 @@ namespace aumbra
 	Result ResampleDelayContent(const FloatBuffer* Source, uint32_t NewLength, uint32_t Start,
 	                            std::unique_ptr<FloatBuffer>& Out, int32_t& LastLoudIndex);
 
-	class MonoDelayLine : public EngineObject
+	class MonoDelayLine final : public EngineObject
 	{
 	public:
 		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<MonoDelayLine>; }
@@ -160,6 +160,9 @@ namespace aumbra
 		virtual void ReadTap(uint32_t Tap, float& Left, float& Right) const = 0;
 		virtual Result Resize(const std::vector<uint32_t>& Lengths) = 0;
 		virtual void Write(float Left, float Right) = 0;
+		// Every tap's pair at once, tap order (one tap for the single-tap line): one call per frame on the audio
+		// path instead of one per tap.
+		virtual void ReadTaps(float* Left, float* Right) const = 0;
 
 		bool IsRinging() const { return bRinging; }
 		uint32_t GetLength() const { return LeftBuffer ? LeftBuffer->GetCount() : 0; }
@@ -188,7 +191,7 @@ namespace aumbra
 	};
 	using StereoDelayLinePtr = std::shared_ptr<StereoDelayLine>;
 
-	class SingleTapStereoDelayLine : public StereoDelayLine
+	class SingleTapStereoDelayLine final : public StereoDelayLine
 	{
 	public:
 		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<SingleTapStereoDelayLine>; }
@@ -197,12 +200,13 @@ namespace aumbra
 		void ReadTap(uint32_t Tap, float& Left, float& Right) const override;
 		Result Resize(const std::vector<uint32_t>& Lengths) override;
 		void Write(float Left, float Right) override;
+		void ReadTaps(float* Left, float* Right) const override { Read(*Left, *Right); }
 
 	private:
 		uint32_t WriteIndex = 0;
 	};
 
-	class MultiTapStereoDelayLine : public StereoDelayLine
+	class MultiTapStereoDelayLine final : public StereoDelayLine
 	{
 	public:
 		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<MultiTapStereoDelayLine>; }
@@ -229,6 +233,17 @@ namespace aumbra
 				{
 					Tap = 0;
 				}
+			}
+		}
+
+		void ReadTaps(float* Left, float* Right) const override
+		{
+			const float* L = LeftBuffer->GetData();
+			const float* R = RightBuffer->GetData();
+			for (size_t Tap = 0; Tap < Taps.size(); ++Tap)
+			{
+				Left[Tap] = L[Taps[Tap]];
+				Right[Tap] = R[Taps[Tap]];
 			}
 		}
 
@@ -265,7 +280,7 @@ namespace aumbra
 	}
 
 	// First-order RC high-pass; cutoffs are normalised (Hz over the mixing rate).
-	class OnePoleHighPass
+	class OnePoleHighPass final
 	{
 	public:
 		virtual ~OnePoleHighPass() = default;
@@ -287,7 +302,7 @@ namespace aumbra
 		float PreviousInput = 0.0f;
 	};
 
-	class OnePoleLowPass
+	class OnePoleLowPass final
 	{
 	public:
 		virtual ~OnePoleLowPass() = default;
@@ -313,7 +328,7 @@ namespace aumbra
 	};
 
 	// Schroeder all-pass (g + z^-D) / (1 + g z^-D) over a one-channel delay line.
-	class AllPassDelay : public EngineObject
+	class AllPassDelay final : public EngineObject
 	{
 	public:
 		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<AllPassDelay>; }
@@ -427,7 +442,7 @@ namespace aumbra
 		uint32_t FramesPerUpdate = 1;
 	};
 
-	class EarlyReflections : public EngineObject
+	class EarlyReflections final : public EngineObject
 	{
 	public:
 		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<EarlyReflections>; }
@@ -464,6 +479,12 @@ namespace aumbra
 		void ComputeWindowedGains(const std::vector<float>& Distances);
 		void ComputeDiffuseGains();
 		void MakeReflections(std::vector<std::shared_ptr<Reflection>>& Group, uint32_t Count);
+		// The pan matrices' coefficients of both groups, four per reflection, and the scratch of one frame's taps.
+		void GatherPanGains();
+
+		std::vector<float> PanGains;
+		mutable std::vector<float> TapLeft;
+		mutable std::vector<float> TapRight;
 
 		ReverbSettingsPtr Settings;
 		StereoDelayLinePtr DirectLine;
@@ -492,7 +513,7 @@ namespace aumbra
 	};
 
 	// One line of the late network: delay, damping low-pass, all-pass diffuser and decay gain in series.
-	class ReverbLine : public EngineObject
+	class ReverbLine final : public EngineObject
 	{
 	public:
 		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<ReverbLine>; }
@@ -540,7 +561,7 @@ namespace aumbra
 	ReverbLinePtr CreateReverbLine(const ReverbSettingsPtr& Settings, const ReverbLineFormat& Format);
 
 	// The dense tail: 2 to 4 reverb lines whose outputs an orthogonal matrix mixes back into their inputs.
-	class LateReverb : public EngineObject
+	class LateReverb final : public EngineObject
 	{
 	public:
 		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<LateReverb>; }

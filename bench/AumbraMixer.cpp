@@ -10,12 +10,18 @@
 //
 // Target, as ratios in the same run: with 64 voices the engine's cost is at most 3x the bare loop's, and no block
 // allocates. The summary after the table says whether the run meets it.
+//
+// The reverb: the same 64 voices each sending into a reverb lane that runs the multi-effect (the sample room: 10 m,
+// 1.5 s, 8 direct and 8 diffuse reflections, 20 ms pre-delay; 4 lines), timed the same way; target, in the same
+// run: at most 2x the 64 voices without sends and lane, and no block allocates. Beside it, the multi-effect's own
+// cost per block for 2, 3 and 4 lines in stereo and 5.1, against a bare pass that copies the block.
 
 #define TREKWOOD_COUNT_C_HEAP 1
 #include "HAL/AllocationCounter.h"
 
 #include "BenchSupport.h"
 #include "VoiceRig.h"
+#include "dsp/MultiEffect.h"
 
 #include <benchmark/benchmark.h>
 
@@ -227,6 +233,144 @@ namespace
 		State.counters["allocs_per_block"] = Made.AllocationsPerBlock;
 	}
 	BENCHMARK(BM_MixerVoices)->Arg(1)->Arg(16)->Arg(64)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+	// The sample room's settings map with N lines.
+	std::string RoomSettings(int Lines)
+	{
+		const auto M = [](const char* Key, double Value) {
+			char Text[96];
+			std::snprintf(Text, sizeof(Text), "\"%s\": %g", Key, Value);
+			return std::string(Text);
+		};
+		return "{" + M(KeyText::ReverbLineCount, Lines) + ", " + M(KeyText::ReverbRoomSize, 10) + ", " +
+		       M(KeyText::ReverbDecayTime, 1.5) + ", " + M(KeyText::ReverbReflectionsOn, 1) + ", " +
+		       M(KeyText::ReverbReflectionCount, 8) + ", " + M(KeyText::ReverbDiffuseCount, 8) + ", " +
+		       M(KeyText::ReverbReflectionSpacing, 1) + ", " + M(KeyText::ReverbDiffuseSpacing, 1) + ", " +
+		       M(KeyText::ReverbReflectionWindow, 0.08) + ", " + M(KeyText::ReverbPreDelay, 20) + ", " +
+		       M(KeyText::ReverbLateGain, 0) + ", " + M(KeyText::ReverbReflectionsGain, 0) + "}";
+	}
+
+	// Filled by BM_MixerReverbBus: the 64 voices with sends and the reverb lane.
+	Figures ReverbFigures;
+	bool bReverbMeasured = false;
+
+	void BM_MixerReverbBus(benchmark::State& State)
+	{
+		ReleaseRig();
+		VoiceRig Rig(64, 0.9f, 1.1f, RoomSettings(4));
+		if (!Rig.IsReady())
+		{
+			State.SkipWithError("the voice rig with the reverb lane could not be set up");
+			return;
+		}
+		for (int Block = 0; Block < WarmUpBlocks; ++Block)
+		{
+			Rig.Step();
+		}
+		std::vector<double> Engine;
+		uint64_t Allocations = 0;
+		uint64_t Blocks = 0;
+		for (auto _ : State)
+		{
+			const uint64_t Before = AllocationCounter::Get();
+			const double EngineSeconds = TimePiece([&] { Rig.Step(); });
+			Allocations += AllocationCounter::Get() - Before;
+			Blocks += BlocksPerPiece;
+			State.SetIterationTime(EngineSeconds * BlocksPerPiece);
+			Engine.push_back(EngineSeconds);
+		}
+		ReverbFigures.EngineSeconds = TrekwoodBench::Median(Engine);
+		ReverbFigures.Allocations += Allocations;
+		ReverbFigures.Blocks += Blocks;
+		ReverbFigures.AllocationsPerBlock = double(ReverbFigures.Allocations) / double(std::max<uint64_t>(ReverbFigures.Blocks, 1));
+		bReverbMeasured = true;
+		const auto Plain = MixerFigures().find(64);
+		State.counters["engine_x_realtime"] = BlockSeconds / ReverbFigures.EngineSeconds;
+		if (Plain != MixerFigures().end())
+		{
+			State.counters["ratio_to_plain_64"] = ReverbFigures.EngineSeconds / Plain->second.EngineSeconds;
+		}
+		State.counters["allocs_per_block"] = ReverbFigures.AllocationsPerBlock;
+	}
+	BENCHMARK(BM_MixerReverbBus)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+	// The multi-effect alone over a block of noise (a sound that never ends, so the whole network works), against
+	// a bare pass that copies the block; arguments: lines, layout (0 stereo, 1 5.1).
+	void BM_MultiEffect(benchmark::State& State)
+	{
+		const int Lines = int(State.range(0));
+		const int32_t Layout = int32_t(State.range(1));
+		ReleaseRig();
+		VoiceRig Rig(1, 0.9f, 1.1f, RoomSettings(Lines), Layout);
+		ObjectDescriptionPtr Description =
+		    Rig.IsReady() ? GObjectDatabase.Get()->FindEffectDescription(HashName("voice_reverb")) : nullptr;
+		EffectPtr Effect = Description ? CreateEffect(Description, {MixRate, Layout, BlockFrames}) : nullptr;
+		const uint32_t Channels = Layout == LayoutSurround51 ? 6 : 2;
+		AudioBufferPtr Input;
+		AudioBufferPtr Output;
+		if (!Effect || GAudioBufferPool.Get()->Acquire(Input, BlockFrames, Channels, MixRate, false) != 0 ||
+		    GAudioBufferPool.Get()->Acquire(Output, BlockFrames, Channels, MixRate, false) != 0)
+		{
+			State.SkipWithError("the multi-effect could not be made");
+			return;
+		}
+		uint32_t Noise = 1;
+		std::vector<float> Source(size_t(BlockFrames) * Channels);
+		for (float& Sample : Source)
+		{
+			Noise = Noise * 1664525u + 1013904223u;
+			Sample = float(int32_t(Noise >> 8) - (1 << 23)) / float(1 << 24);
+		}
+		const auto Fill = [&] {
+			Input->SetFrameCount(BlockFrames);
+			for (uint32_t Channel = 0; Channel < Channels; ++Channel)
+			{
+				std::copy_n(Source.data() + size_t(Channel) * BlockFrames, BlockFrames, Input->GetChannelData(Channel));
+			}
+		};
+		const auto Run = [&] {
+			Fill();
+			Output->ClearFrames(BlockFrames);
+			bool bProduced = false;
+			Effect->Process(nullptr, true, Input, bProduced, Output);
+			benchmark::DoNotOptimize(Output->GetChannelData(0));
+		};
+		for (int Block = 0; Block < 200; ++Block)
+		{
+			Run();
+		}
+		std::vector<double> Costs;
+		std::vector<double> Bares;
+		uint64_t Allocations = 0;
+		for (auto _ : State)
+		{
+			const double BareSeconds = TimePiece([&] {
+				Fill();
+				Output->ClearFrames(BlockFrames);
+				benchmark::DoNotOptimize(Output->GetChannelData(0));
+			});
+			const uint64_t Before = AllocationCounter::Get();
+			const double Seconds = TimePiece(Run);
+			Allocations += AllocationCounter::Get() - Before;
+			State.SetIterationTime(Seconds * BlocksPerPiece);
+			Costs.push_back(Seconds);
+			Bares.push_back(BareSeconds);
+		}
+		const double Cost = TrekwoodBench::Median(Costs);
+		State.counters["us_per_block"] = Cost * 1e6;
+		State.counters["bare_us_per_block"] = TrekwoodBench::Median(Bares) * 1e6;
+		State.counters["share_of_block_time"] = Cost / BlockSeconds;
+		State.counters["allocs"] = double(Allocations);
+		Effect.reset();
+		Input.reset();
+		Output.reset();
+	}
+	BENCHMARK(BM_MultiEffect)
+	    ->ArgsProduct({{2, 3, 4}, {LayoutStereo, LayoutSurround51}})
+	    ->ArgNames({"lines", "layout"})
+	    ->UseManualTime()
+	    ->Unit(benchmark::kMicrosecond)
+	    ->MinTime(0.5);
 } // namespace
 
 int main(int Argc, char** Argv)
@@ -253,7 +397,18 @@ int main(int Argc, char** Argv)
 		Allocations += Made.Allocations;
 		Blocks += Made.Blocks;
 	}
-	const bool bMet = At64.Ratio <= 3.0 && Allocations == 0;
+	const Figures Plain = At64;
+	const double ReverbRatio = bReverbMeasured ? ReverbFigures.EngineSeconds / Plain.EngineSeconds : 0.0;
+	const bool bReverbMet = !bReverbMeasured || (ReverbRatio <= 2.0 && ReverbFigures.Allocations == 0);
+	if (bReverbMeasured)
+	{
+		std::printf("64 voices with sends and the reverb lane: %.1f us per block against %.1f us without, ratio %.2f "
+		            "(target at most 2); %llu allocations in %llu blocks (target 0): %s\n",
+		            ReverbFigures.EngineSeconds * 1e6, Plain.EngineSeconds * 1e6, ReverbRatio,
+		            static_cast<unsigned long long>(ReverbFigures.Allocations),
+		            static_cast<unsigned long long>(ReverbFigures.Blocks), bReverbMet ? "target met" : "TARGET MISSED");
+	}
+	const bool bMet = At64.Ratio <= 3.0 && Allocations == 0 && bReverbMet;
 	std::printf("64 voices: engine %.1fx real time, bare loop %.1fx; cost per voice %.2f us against %.2f us bare, "
 	            "ratio %.2f (target at most 3); %llu allocations in %llu blocks of every voice count after warm-up "
 	            "(target 0): %s\n",

@@ -69,6 +69,8 @@ namespace Trekwood
 	bool CheckSoundShaping(std::string& Error);
 	// Builds a scene's bus graph from the loaded banks and every compressor (CheckSoundScene.cpp).
 	bool CheckSoundScene(std::string& Error);
+	// Builds every effect description at stereo and at 5.1 and lists refused settings (CheckSoundEffects.cpp).
+	bool CheckSoundEffects(std::string& Error);
 	// Creates every sound-object description and opens every media file against its description
 	// (CheckSoundObjects.cpp).
 	bool CheckSoundObjects(std::string& Error);

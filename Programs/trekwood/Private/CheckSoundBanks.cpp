@@ -177,11 +177,17 @@ namespace Trekwood
 		{
 			Error = ObjectsError;
 		}
+		std::string EffectsError;
+		const bool bEffects = CheckSoundEffects(EffectsError);
+		if (!bEffects && bShaped && bScene && bObjects)
+		{
+			Error = EffectsError;
+		}
 		std::lock_guard<std::mutex> Lock(Log->Mutex);
 		for (const std::string& Message : Log->Messages)
 		{
 			Context.Warnings.push_back("sound engine: " + Message);
 		}
-		return bShaped && bScene && bObjects;
+		return bShaped && bScene && bObjects && bEffects;
 	}
 } // namespace Trekwood

@@ -112,6 +112,9 @@ CASES = [
     ("sound bank of an unknown format",
      lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"1.25"', '"9.0"'), [], 1,
      r"sound bank setup\.aumbrabnk: cannot be loaded: UnsupportedVersion \(0x800d0003\)"),
+    ("a reverb with a line count the network cannot have",
+     lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"line_count_akx9sd6": 4', '"line_count_akx9sd6": 7'),
+     [], 1, r"sound effects: effect reverb_forest: line count 7 is not 2 to 4: no late reverb$"),
     ("no setup bank", lambda root: os.remove(os.path.join(root, "aumbra", "setup.aumbrabnk")), [], 1,
      r"sound banks: setup\.aumbrabnk not found in "),
     # Once a bank names an action by its GUID text, every action of the game must be in the banks.

@@ -6,6 +6,9 @@
 The delayed tone starts at exactly frame 11025 at 0.5 x 0.70710677 on both channels, follows the tone file's own
 samples for one second and is silent after; a second run is byte-identical; other rates, six channels, stops, bus
 pauses and held tracked tones render as the bank says; unknown names are usage errors and broken banks exit 3.
+The reverb's impulse, in stereo and 5.1, is wet only (nothing before the pre-delay and the first reflection), leaves
+the LFE channel silent, and its tail after the reflections' window decays with the T30 of an independent model of
+the late network, within 10 %.
 """
 
 import filecmp
@@ -20,6 +23,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_tone import read_wav  # noqa: E402
 
 TREKWOOD, REPOSITORY, SCRATCH = sys.argv[1], sys.argv[2], sys.argv[3]
+sys.path.insert(0, os.path.join(REPOSITORY, "sound-engine", "Engine", "Tests"))
+import reverb_model  # noqa: E402
+
 DEMO = os.path.join(REPOSITORY, "Content", "aumbra", "demo.aumbrabnk")
 failures = []
 
@@ -112,6 +118,23 @@ played = subprocess.run([TREKWOOD, "sound", "render", "--bank", DEMO, "--action"
                          "--seconds", "0.3"], capture_output=True, text=True)
 check(played.returncode == 0 and "Played 0.300 s on the null device" in played.stdout,
       "null device: exit %d %s" % (played.returncode, played.stderr))
+
+# The reverb lane's impulse: 20 ms pre-delay, the first direct reflection 256 frames later, the late network
+# behind them; the T30 is taken over the tail after the pre-delay and the reflections' 0.08 s window.
+expected_t30 = reverb_model.late_t30(10, 4, 1.5, 22050, 3)
+check(abs(expected_t30 - 1.33) < 0.05, "the model's T30 is %.3f s, not about 1.33 s" % expected_t30)
+for channels in (2, 6):
+    frames = read_wav(render("reverb%d" % channels, "--action", "play_reverb_impulse", "--seconds", "3",
+                             "--channels", str(channels)))[3].astype(np.float64)
+    quiet = 882 + 256
+    check(frames.shape[1] == channels and not frames[:quiet].any() and frames[quiet:quiet + 64].any(),
+          "reverb, %d channels: something before frame %d or nothing after it" % (channels, quiet))
+    if channels == 6:
+        check(not frames[:, 3].any(), "reverb, 6 channels: the LFE channel is not silent")
+    energy = (frames[int(0.1 * 44100):] ** 2).sum(axis=1)
+    t30 = reverb_model.t30_of(energy)
+    check(abs(t30 - expected_t30) <= 0.1 * expected_t30,
+          "reverb, %d channels: T30 %.3f s, the model's %.3f s" % (channels, t30, expected_t30))
 
 for failure in failures:
     print("sound_render: " + failure, file=sys.stderr)

@@ -3,7 +3,9 @@
 // The voice rig of the mixer's benchmark and allocation test: N positioned voices of one mono 22050 Hz media,
 // pre-decoded into the media cache, each at its own pitch ratio between 0.9 and 1.1 (so every voice resamples),
 // with an attenuation preset whose spread and volume curves place it, mixed into a stereo master bus at 44100 Hz
-// in blocks of one 16 ms update. The rig writes its media itself and needs no test framework.
+// in blocks of one 16 ms update. The rig writes its media itself and needs no test framework. Given reverb
+// settings (the members of a multi-effect's settings map), every voice also sends into a reverb lane that runs
+// the multi-effect and mixes into the master.
 
 #include "AudioBuffer.h"
 #include "BankKeys.h"
@@ -16,6 +18,7 @@
 #include "ReportQueue.h"
 #include "SoundBank.h"
 #include "TaskManager.h"
+#include "dsp/Reverb.h"
 #include "media/MediaCache.h"
 #include "mixer/AttenuationPreset.h"
 #include "objects/SoundObjectFactory.h"
@@ -74,8 +77,9 @@ namespace aumbra::bench
 	class VoiceRig
 	{
 	public:
-		explicit VoiceRig(int Voices, float Low = 0.9f, float High = 1.1f)
-		    : LowRatio(Low), HighRatio(High)
+		explicit VoiceRig(int Voices, float Low = 0.9f, float High = 1.1f, std::string ReverbSettings = {},
+		                  int32_t Layout = LayoutStereo)
+		    : LowRatio(Low), HighRatio(High), Reverb(std::move(ReverbSettings)), SpeakerLayout(Layout)
 		{
 			char Pattern[] = "/tmp/aumbra-voices-XXXXXX";
 			const char* Made = ::mkdtemp(Pattern);
@@ -97,6 +101,7 @@ namespace aumbra::bench
 			GMediaCache.Create();
 			GReportQueue.Create();
 			SeedSoundObjectRandom(1);
+			SeedReflectionRandom(1);
 			bReady = bReady && LoadBank(Voices) && Predecode() && MakeScene(Voices);
 		}
 		~VoiceRig()
@@ -175,6 +180,25 @@ namespace aumbra::bench
 			                            M(KeyText::PointY, "0") + ", " + M(KeyText::Type, Q(KeyText::ShapeLinear)) + "}]";
 			const auto Curve = [&](const char* Property, const std::string& Points)
 			{ return std::string("{") + M(KeyText::Settings, std::string("{") + M(KeyText::Property, Q(Property)) + ", " + M(KeyText::Points, Points) + "}") + "}"; };
+			const std::string SendMember =
+			    Reverb.empty() ? std::string()
+			                   : M(KeyText::SendMap, std::string("{") + M(KeyText::Send, "-6") + ", " + M(KeyText::SwitchList, "[]") +
+			                                             ", " + M(KeyText::ReportCases, std::string("[{") +
+			                                                                   M(KeyText::Settings, std::string("{") + M(KeyText::Bus, Q("reverb_lane")) + "}") +
+			                                                                   "}]") +
+			                                             "}") +
+			                         ", ";
+			const std::string ReverbBus =
+			    Reverb.empty() ? std::string()
+			                   : std::string(", {") + M(KeyText::Id, Q("reverb_lane")) + ", " + M(KeyText::Type, Q(KeyText::Bus)) + ", " +
+			                         M(KeyText::Label, Q("Reverb")) + ", " + M(KeyText::Parent, Q("master_lane")) + ", " +
+			                         M(KeyText::Settings, std::string("{") + M(KeyText::EffectList, std::string("[{") + M(KeyText::Id, Q("voice_reverb")) + "}]") + "}") +
+			                         "}";
+			const std::string Effects =
+			    Reverb.empty() ? std::string()
+			                   : std::string(", ") + M(KeyText::EffectList, std::string("[{") + M(KeyText::Id, Q("voice_reverb")) + ", " +
+			                                                                M(KeyText::Type, Q(KeyText::ReverbEffectType)) + ", " +
+			                                                                M(KeyText::Settings, Reverb) + "}]");
 			std::string Sounds;
 			for (int Index = 0; Index < Count; ++Index)
 			{
@@ -184,7 +208,7 @@ namespace aumbra::bench
 				          M(KeyText::Source, std::string("{") + M(KeyText::Id, Q("voice_media")) + "}") + ", " +
 				          M(KeyText::Settings, std::string("{") + M(KeyText::Bus, Q("master_lane")) + ", " +
 				                                   M(KeyText::AttenuationId, Q("around")) + ", " +
-				                                   M(KeyText::LoopCount, "-1") + ", " +
+				                                   M(KeyText::LoopCount, "-1") + ", " + SendMember +
 				                                   M(KeyText::PropertyPitch, std::to_string(Cents)) + "}") +
 				          "}";
 			}
@@ -192,7 +216,7 @@ namespace aumbra::bench
 			    std::string("[{") + M(KeyText::BankId, Q("voices")) + ", " + M(KeyText::BankPriority, "1") + "}, {" +
 			    M(KeyText::BusList, std::string("[{") + M(KeyText::Id, Q("master_lane")) + ", " + M(KeyText::Type, Q(KeyText::Bus)) + ", " +
 			                            M(KeyText::Label, Q("Master Bus")) + ", " + M(KeyText::Parent, Q("none")) + ", " +
-			                            M(KeyText::Settings, "{}") + "}]") +
+			                            M(KeyText::Settings, "{}") + "}" + ReverbBus + "]") + Effects +
 			    ", " +
 			    M(KeyText::AttenuationPresetList,
 			      std::string("[{") + M(KeyText::Id, Q("around")) + ", " +
@@ -236,7 +260,7 @@ namespace aumbra::bench
 		bool MakeScene(int Count)
 		{
 			Format = std::make_shared<OutputFormat>();
-			Format->Configure(LayoutStereo, 1);
+			Format->Configure(SpeakerLayout, SpeakerLayout == LayoutSurround51 ? 2 : 1);
 			Scene = SoundScene::Create(1, 1000, Format);
 			Sink = MakeEngineObject<BlockSink>();
 			Presets = std::make_shared<AttenuationPresetTable>();
@@ -268,6 +292,8 @@ namespace aumbra::bench
 
 		float LowRatio;
 		float HighRatio;
+		std::string Reverb;
+		int32_t SpeakerLayout;
 		std::string Folder;
 		bool bReady = false;
 		std::shared_ptr<OutputFormat> Format;

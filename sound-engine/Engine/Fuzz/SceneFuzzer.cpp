@@ -1,5 +1,7 @@
 // Feeds arbitrary bank text to a scene: its bus graph is built from the bank's bus, effect and compressor
 // descriptions, every bus gets a tone on the root emitter, and ten passes render into the manual-pull output.
+// Then every effect description is built at stereo and at 5.1 and run over a loud block, a silent tail and a
+// re-read of its description.
 
 #include "AudioBuffer.h"
 #include "Globals.h"
@@ -7,6 +9,8 @@
 #include "Names.h"
 #include "ObjectDatabase.h"
 #include "SoundBank.h"
+#include "dsp/Effect.h"
+#include "dsp/Reverb.h"
 #include "platform/AudioSession.h"
 #include "platform/OutputDriver.h"
 #include "platform/OutputUnit.h"
@@ -138,6 +142,42 @@ namespace
 		// A rebuild from the same descriptions takes over every bus's state.
 		Scene->RebuildBuses();
 	}
+
+	void RunEffects()
+	{
+		constexpr uint32_t Frames = 128;
+		SeedReflectionRandom(1);
+		for (const auto& [Id, Description] : GObjectDatabase.Get()->CopyDescriptions(DescriptionStoreId::Effects))
+		{
+			for (const int32_t Layout : {int32_t(LayoutStereo), int32_t(LayoutSurround51)})
+			{
+				EffectPtr Made = CreateEffect(Description, {44100, Layout, Frames});
+				AudioBufferPtr Input;
+				AudioBufferPtr Output;
+				const uint32_t Channels = Layout == LayoutStereo ? 2 : 6;
+				if (!Made || GAudioBufferPool.Get()->Acquire(Input, Frames, Channels, 44100, false) != 0 ||
+				    GAudioBufferPool.Get()->Acquire(Output, Frames, Channels, 44100, false) != 0)
+				{
+					continue;
+				}
+				for (int Pass = 0; Pass < 6; ++Pass)
+				{
+					Input->ClearFrames(Frames);
+					for (uint32_t Channel = 0; Pass == 0 && Channel < Channels; ++Channel)
+					{
+						Input->GetChannelData(Channel)[0] = 1.0f;
+					}
+					Output->ClearFrames(Frames);
+					bool bProduced = false;
+					Made->Process(nullptr, Pass < 3, Input, bProduced, Output);
+					if (Pass == 3)
+					{
+						Made->OnDescriptionChanged();
+					}
+				}
+			}
+		}
+	}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
@@ -155,6 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		if (GObjectDatabase.Get()->AddBank(Bank, bBusesChanged) == 0)
 		{
 			RenderScene();
+			RunEffects();
 		}
 	}
 	GObjectDatabase.Destroy();

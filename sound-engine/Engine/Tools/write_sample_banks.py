@@ -71,6 +71,9 @@ def setup_bank(broken_curve):
                          K.SlewMode: K.SlewTimeMode, K.SlewRise: 0.5, K.SlewFall: 0.5}}]}},
                 {K.Id: "bus_ambience", K.Label: "Ambience", K.Type: K.Bus, K.Parent: "bus_master",
                  K.Settings: {K.PropertyGain: -6, K.Send: "reverb_forest"}},
+                # The reverb's aux lane: sounds send into it, and its one effect leaves only the reverb.
+                {K.Id: "bus_reverb", K.Label: "Reverb", K.Type: K.Bus, K.Parent: "bus_master",
+                 K.Settings: {K.PropertyGain: 0, K.EffectList: [{K.Id: "reverb_forest"}]}},
                 # The demo's plain lane into the master: 0 dB, no effects, no compressor.
                 {K.Id: "bus_tone", K.Label: "Tone", K.Type: K.Bus, K.Parent: "bus_master",
                  K.Settings: {K.PropertyGain: 0}},
@@ -89,8 +92,15 @@ def setup_bank(broken_curve):
                      {K.CaseMatch: "bluetooth_a2dp", K.CaseValue: "state_listening_private"}]}}},
             ],
             K.EffectList: [
-                {K.Id: "reverb_forest", K.Label: "Forest reverb", K.Type: K.EffectLate,
-                 K.Settings: {K.EffectEarly: -12, K.EffectLate: -9, K.Duration: 1.8}},
+                # A 10 m room of 1.5 s: the late network's 4 lines and 8 direct and 8 diffuse reflections in an
+                # 0.08 s window, 20 ms behind the dry sound. The levels, the window and the spacings are set
+                # because their defaults are silence or no taps.
+                {K.Id: "reverb_forest", K.Label: "Forest reverb", K.Type: K.ReverbEffectType,
+                 K.Settings: {K.ReverbLineCount: 4, K.ReverbRoomSize: 10, K.ReverbDecayTime: 1.5,
+                              K.ReverbReflectionsOn: 1, K.ReverbReflectionCount: 8, K.ReverbDiffuseCount: 8,
+                              K.ReverbReflectionSpacing: 1, K.ReverbDiffuseSpacing: 1,
+                              K.ReverbReflectionWindow: 0.08, K.ReverbPreDelay: 20, K.ReverbLateGain: 0,
+                              K.ReverbReflectionsGain: 0}},
             ],
             K.CompressorList: [
                 {K.Id: "compressor_master", K.Label: "Master limiter", K.Settings: {K.PropertyGain: -1}},
@@ -149,6 +159,10 @@ def media(name, frames, rate=22050, file_name=None):
                       K.Param: {K.Channels: 1, K.SamplingRate: rate, K.TotalSamples: frames, K.SampleBits: 16}}}
 
 
+# Steps send into the reverb lane 9 dB down, whatever the switches say.
+REVERB_SEND = {K.Send: -9, K.SwitchList: [], K.ReportCases: [{K.Settings: {K.Bus: "bus_reverb"}}]}
+
+
 def footsteps_bank():
     return [
         header("Footsteps", "footsteps", 10, K.BankKindPreload),
@@ -157,7 +171,8 @@ def footsteps_bank():
             K.SoundObjectList: [
                 {K.Id: "sound_step_grass", K.Label: "Step on grass", K.Type: K.TypeSound,
                  K.Source: {K.Id: "media_step_grass"},
-                 K.Settings: {K.Bus: "bus_sfx", K.PropertyGain: per_platform(-3, -4), K.GainRandomMin: -2, K.GainRandomMax: 0,
+                 K.Settings: {K.Bus: "bus_sfx", K.SendMap: REVERB_SEND,
+                              K.PropertyGain: per_platform(-3, -4), K.GainRandomMin: -2, K.GainRandomMax: 0,
                               K.PitchRandomMin: -50, K.PitchRandomMax: 50,
                               K.Modifiers: [
                                   # Faster steps sound brighter and higher.
@@ -169,7 +184,8 @@ def footsteps_bank():
                                       K.RatioReference: 4, K.SlewMode: K.NoValue}}]}},
                 {K.Id: "sound_step_snow", K.Label: "Step on snow", K.Type: K.TypeSound,
                  K.Source: {K.Id: "media_step_snow"},
-                 K.Settings: {K.Bus: "bus_sfx", K.PropertyGain: -2, K.PropertyLowPass: 10, K.Modulators: [
+                 K.Settings: {K.Bus: "bus_sfx", K.SendMap: REVERB_SEND, K.PropertyGain: -2, K.PropertyLowPass: 10,
+                              K.Modulators: [
                      {K.Settings: {K.ModulatorId: "envelope_step", K.Property: K.PropertyGain,
                                    K.ModulatorLow: 0, K.ModulatorHigh: 1}}]}},
                 # Plays the step of the ground the player is on when the step starts.
@@ -205,6 +221,17 @@ def tone_wav():
             b"data" + struct.pack("<I", len(data)) + data)
 
 
+IMPULSE_FRAMES = TONE_RATE // 10
+
+
+def impulse_wav():
+    """0.1 s of mono 16-bit at 44100 Hz: the first sample 16384 (exactly 0.5), the rest 0."""
+    data = struct.pack("<%dh" % IMPULSE_FRAMES, 16384, *([0] * (IMPULSE_FRAMES - 1)))
+    return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE" +
+            b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, TONE_RATE, TONE_RATE * 2, 2, 16) +
+            b"data" + struct.pack("<I", len(data)) + data)
+
+
 def demo_bank():
     def action(name, *entries):
         return {K.Id: name, K.Label: name, K.Type: K.TypeAction,
@@ -217,10 +244,13 @@ def demo_bank():
     return [
         header("Demo", "demo", 5, K.BankKindPreload),
         {
-            K.MediaList: [media("tone_a440", TONE_RATE, TONE_RATE)],
+            K.MediaList: [media("tone_a440", TONE_RATE, TONE_RATE), media("impulse", IMPULSE_FRAMES, TONE_RATE)],
             K.SoundObjectList: [
                 {K.Id: "sound_tone", K.Label: "Tone A440", K.Type: K.TypeSound,
                  K.Source: {K.Id: "media_tone_a440"}, K.Settings: {K.Bus: "bus_tone", K.PropertyGain: 0}},
+                # Straight into the reverb lane, so that a render holds the reverb's impulse response alone.
+                {K.Id: "sound_reverb_impulse", K.Label: "Reverb impulse", K.Type: K.TypeSound,
+                 K.Source: {K.Id: "media_impulse"}, K.Settings: {K.Bus: "bus_reverb", K.PropertyGain: 0}},
             ],
             K.ActionList: [
                 action("play_tone", entry(K.EntryPlay, **{K.EntryTarget: "sound_tone"})),
@@ -231,6 +261,7 @@ def demo_bank():
                     K.EntryTarget: "sound_tone", K.EntryExpiry: 2.5, K.EntryFadeLength: 0.1})),
                 action("pause_tone_bus", entry(K.EntryPauseBus, **{K.Bus: "bus_tone", K.EntryFadeLength: 0.1})),
                 action("resume_tone_bus", entry(K.EntryResumeBus, **{K.Bus: "bus_tone", K.EntryFadeLength: 0.1})),
+                action("play_reverb_impulse", entry(K.EntryPlay, **{K.EntryTarget: "sound_reverb_impulse"})),
             ],
         },
     ]
@@ -331,7 +362,7 @@ def banks(broken_curve=False):
 
 def media_files():
     return {os.path.join("media", "tone_a440.wav"): tone_wav(), os.path.join("media", "click.wav"): click_wav(),
-            os.path.join("media", "tone_a220.wav"): tone_of(220)}
+            os.path.join("media", "tone_a220.wav"): tone_of(220), os.path.join("media", "impulse.wav"): impulse_wav()}
 
 
 def main(arguments):

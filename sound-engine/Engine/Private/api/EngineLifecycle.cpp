@@ -10,6 +10,7 @@
 #include "ObjectDatabase.h"
 #include "TaskManager.h"
 #include "control/Action.h"
+#include "dsp/Reverb.h"
 #include "media/MediaCache.h"
 #include "objects/SoundObject.h"
 #include "platform/AudioSession.h"
@@ -144,6 +145,7 @@ namespace aumbra
 		EngineFormat().reset();
 		Host = AumbraHost();
 		ResetActionRandom();
+		ResetReflectionRandom();
 		SeedSoundObjectRandom(1);
 		SetManualClock(false);
 	}
@@ -330,6 +332,7 @@ namespace aumbra
 			SetManualClock(true);
 			SeedSoundObjectRandom(Host.Seed);
 			SeedActionRandom(Host.Seed);
+			SeedReflectionRandom(Host.Seed);
 		}
 		TaskManagerSettings Tasks;
 		Tasks.UpdatePeriodMilliseconds = Settings.UpdatePeriodMilliseconds;

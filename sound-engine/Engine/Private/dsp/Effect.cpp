@@ -1,6 +1,7 @@
 #include "dsp/Effect.h"
 
 #include "BankKeys.h"
+#include "dsp/MultiEffect.h"
 
 #include <map>
 #include <mutex>
@@ -12,7 +13,9 @@ namespace aumbra
 		std::mutex RegistryMutex;
 		std::map<uint32_t, EffectMaker>& Registry()
 		{
-			static std::map<uint32_t, EffectMaker> Makers;
+			// The multi-effect is the engine's own kind; others register at run time.
+			static std::map<uint32_t, EffectMaker> Makers{
+			    {Key::ReverbEffectType, [] { return EffectPtr(MakeEngineObject<MultiEffect>()); }}};
 			return Makers;
 		}
 	} // namespace

@@ -13,7 +13,7 @@
 namespace aumbra
 {
 	template <uint32_t RowCount, uint32_t ColumnCount>
-	class ChannelMixMatrix : public FloatMatrix
+	class ChannelMixMatrix final : public FloatMatrix
 	{
 	public:
 		ChannelMixMatrix()

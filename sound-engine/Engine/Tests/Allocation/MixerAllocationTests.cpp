@@ -62,3 +62,40 @@ namespace aumbra::bench
 		EXPECT_EQ(Allocations, 0u);
 	}
 } // namespace aumbra::bench
+
+namespace aumbra::bench
+{
+	// Voices sending into a reverb lane (4 lines, 8 direct and 8 diffuse reflections, pre-delay, both filters), in
+	// stereo and in 5.1: the lane's multi-effect sizes everything at set-up, so no block allocates.
+	TEST(MixerAllocation, VoicesSendingIntoTheReverbLaneAllocateNothingPerBlock)
+	{
+		const std::string Room =
+		    std::string("{\"") + KeyText::ReverbLineCount + "\": 4, \"" + KeyText::ReverbRoomSize + "\": 10, \"" +
+		    KeyText::ReverbReflectionsOn + "\": 1, \"" + KeyText::ReverbReflectionCount + "\": 8, \"" +
+		    KeyText::ReverbDiffuseCount + "\": 8, \"" + KeyText::ReverbReflectionSpacing + "\": 1, \"" +
+		    KeyText::ReverbDiffuseSpacing + "\": 1, \"" + KeyText::ReverbReflectionWindow + "\": 0.08, \"" +
+		    KeyText::ReverbPreDelay + "\": 20, \"" + KeyText::ReverbLowPassOn + "\": 1, \"" + KeyText::ReverbHighPassOn +
+		    "\": 1, \"" + KeyText::ReverbLateGain + "\": 0, \"" + KeyText::ReverbReflectionsGain + "\": 0}";
+		for (const int32_t Layout : {int32_t(LayoutStereo), int32_t(LayoutSurround51)})
+		{
+			VoiceRig Rig(8, 0.9f, 1.1f, Room, Layout);
+			ASSERT_TRUE(Rig.IsReady());
+			for (int Block = 0; Block < 50; ++Block)
+			{
+				Rig.Step();
+			}
+			const Bus* Lane = Rig.GetScene()->FindBusRaw(HashName("reverb_lane"));
+			ASSERT_TRUE(Lane);
+			ASSERT_EQ(Lane->GetEffects().size(), 1u);
+			uint64_t Allocations = 0;
+			for (int Block = 0; Block < 200; ++Block)
+			{
+				const uint64_t Before = AllocationCounter::Get();
+				ASSERT_TRUE(Rig.Step());
+				Allocations += AllocationCounter::Get() - Before;
+			}
+			EXPECT_EQ(Allocations, 0u) << "layout " << Layout;
+			EXPECT_TRUE(Lane->GetEffects().front()->IsActive());
+		}
+	}
+} // namespace aumbra::bench

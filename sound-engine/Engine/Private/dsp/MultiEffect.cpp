@@ -1,0 +1,424 @@
+#include "dsp/MultiEffect.h"
+
+#include "BankKeys.h"
+#include "LogSink.h"
+#include "PropertyValue.h"
+#include "scene/SoundScene.h"
+#include "spatial/OutputFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace aumbra
+{
+	namespace
+	{
+		constexpr float HalfRootTwo = 0.70710677f;
+
+		uint32_t PreDelayLength(const ReverbSettings& Settings, uint32_t Rate)
+		{
+			// The length comes from bank data: capped, so that it never sizes more than a second.
+			const float Milliseconds = std::min(Settings.preDelay, MaxPreDelayMilliseconds);
+			return uint32_t(Milliseconds / 1000.0f * float(Rate));
+		}
+	} // namespace
+
+	Result MultiEffect::Setup(const ObjectDescriptionPtr& Description, const EffectFormat& NewFormat)
+	{
+		if (const Result Code = Effect::Setup(Description, NewFormat); Code != 0)
+		{
+			return Code;
+		}
+		Settings = std::make_shared<ReverbSettings>();
+		ReadSettings();
+		if (const Result Code = ConfigureChannels(NewFormat.SpeakerLayout, int32_t(LogicalChannel::Lfe)); Code != 0)
+		{
+			return Code;
+		}
+		ApplySettings();
+		return 0;
+	}
+
+	void MultiEffect::OnDescriptionChanged()
+	{
+		ReadSettings();
+		ApplySettings();
+	}
+
+	void MultiEffect::ReadSettings()
+	{
+		if (!Reference.Description || !Settings)
+		{
+			return;
+		}
+		Settings->changedFlags = 0;
+		const PropertyValue* Map = Reference.Description->FindKey(Key::Settings);
+		if (!Map || !Map->IsMap())
+		{
+			return;
+		}
+		Settings->Read(*Map);
+		Refused = DescribeRefusedSettings(*Settings);
+		for (const std::string& Line : Refused)
+		{
+			LogEngineError("MultiEffect::ReadSettings", __LINE__, "Effect 0x%08x: %s.", Reference.DescriptionId,
+			               Line.c_str());
+		}
+	}
+
+	Result MultiEffect::ConfigureChannels(int32_t Layout, int32_t Lfe)
+	{
+		if (Layout == LayoutSurround51)
+		{
+			ChannelCount = 5;
+			LfeChannel = Lfe;
+			CentreGain = std::sqrt(5.0f * 0.5f) / 2.7071068f;
+		}
+		else if (Layout == LayoutStereo)
+		{
+			ChannelCount = 2;
+			LfeChannel = -1;
+		}
+		CurrentSamples.assign(ChannelCount, 0.0f);
+		OutputCursors.assign(ChannelCount, nullptr);
+		Stages.clear();
+		Stages.resize(ChannelCount);
+		Format.SpeakerLayout = Layout;
+		return 0;
+	}
+
+	Result MultiEffect::CreatePreDelays(uint32_t Length)
+	{
+		for (ChannelStage& Stage : Stages)
+		{
+			Stage.PreDelay = CreateMonoDelayLine({Length});
+			if (!Stage.PreDelay)
+			{
+				return ReverbResult::NoPreDelay;
+			}
+		}
+		return 0;
+	}
+
+	void MultiEffect::ApplyStageSettings(uint32_t Flags)
+	{
+		const ReverbSettings& Values = *Settings;
+		const float Rate = float(Format.MixingRate);
+		if (Flags & ReverbBit::preDelay)
+		{
+			const uint32_t Length = Values.preDelay > 0.0f ? PreDelayLength(Values, Format.MixingRate) : 0;
+			if (Length == 0)
+			{
+				for (ChannelStage& Stage : Stages)
+				{
+					Stage.PreDelay.reset();
+				}
+			}
+			else if (!Stages.empty() && Stages.front().PreDelay)
+			{
+				for (ChannelStage& Stage : Stages)
+				{
+					if (Stage.PreDelay)
+					{
+						Stage.PreDelay->Resize({Length});
+					}
+				}
+			}
+			else
+			{
+				CreatePreDelays(Length);
+			}
+		}
+		if (Flags & ReverbBit::lowPassEnabled)
+		{
+			for (ChannelStage& Stage : Stages)
+			{
+				Stage.LowPass = Values.lowPassEnabled ? std::make_unique<OnePoleLowPass>() : nullptr;
+			}
+			Flags |= ReverbBit::lowPassCutoff;
+		}
+		if (Flags & ReverbBit::lowPassCutoff)
+		{
+			for (ChannelStage& Stage : Stages)
+			{
+				if (Stage.LowPass)
+				{
+					Stage.LowPass->SetCutoff(Values.lowPassCutoff / Rate);
+				}
+			}
+		}
+		if (Flags & ReverbBit::highPassEnabled)
+		{
+			for (ChannelStage& Stage : Stages)
+			{
+				Stage.HighPass = Values.highPassEnabled ? std::make_unique<OnePoleHighPass>() : nullptr;
+			}
+			Flags |= ReverbBit::highPassCutoff;
+		}
+		if (Flags & ReverbBit::highPassCutoff)
+		{
+			for (ChannelStage& Stage : Stages)
+			{
+				if (Stage.HighPass)
+				{
+					Stage.HighPass->SetCutoff(Values.highPassCutoff / Rate);
+				}
+			}
+		}
+	}
+
+	void MultiEffect::SizeReflectionBuffers()
+	{
+		const uint32_t Count = Early ? Early->GetOutputCount() : 0;
+		if (LeftReflections.GetCount() != Count)
+		{
+			LeftReflections.Resize(Count);
+			RightReflections.Resize(Count);
+			if (LeftReflections.GetCount() != Count || RightReflections.GetCount() != Count)
+			{
+				// Without room for its outputs the reflections cannot run.
+				Early.reset();
+				LeftReflections.Resize(0);
+				RightReflections.Resize(0);
+			}
+		}
+	}
+
+	void MultiEffect::CreateReflections()
+	{
+		Early = CreateEarlyReflections(Settings, {Format.MixingRate, Format.FramesPerUpdate});
+		SizeReflectionBuffers();
+	}
+
+	void MultiEffect::BuildOutputMatrix()
+	{
+		if (!Late)
+		{
+			return;
+		}
+		std::shared_ptr<FloatMatrix> Made;
+		if (CreateLineToChannelMatrix(ChannelCount, Late->GetLineCount(), Made) == 0 && Made)
+		{
+			OutputMatrix = std::move(Made);
+		}
+	}
+
+	void MultiEffect::ApplySettings()
+	{
+		if (!Settings)
+		{
+			return;
+		}
+		const uint32_t Flags = Settings->changedFlags;
+		ApplyStageSettings(Flags & (ReverbBit::preDelay | ReverbBit::lowPassEnabled | ReverbBit::lowPassCutoff |
+		                            ReverbBit::highPassEnabled | ReverbBit::highPassCutoff));
+		if (Flags & ReverbBit::reflectionsEnabled)
+		{
+			if (Settings->reflectionsEnabled)
+			{
+				CreateReflections();
+			}
+			else
+			{
+				Early.reset();
+				SizeReflectionBuffers();
+			}
+		}
+		else if (Early)
+		{
+			Early->Update();
+			SizeReflectionBuffers();
+		}
+		if (!(Flags & ReverbBit::lineCount))
+		{
+			if (Late)
+			{
+				Late->Update(Flags);
+			}
+			return;
+		}
+		// Only a network is given line inputs: a bank's line count never sizes a buffer by itself.
+		Late = CreateLateReverb(Settings, Format.MixingRate);
+		OutputMatrix.reset();
+		LineInputs.Resize(Late ? Late->GetLineCount() : 0);
+		ChannelOutputs.Resize(ChannelCount);
+		if (Late && (LineInputs.GetCount() != Late->GetLineCount() || ChannelOutputs.GetCount() != ChannelCount))
+		{
+			Late.reset();
+		}
+		BuildOutputMatrix();
+	}
+
+	bool MultiEffect::IsActive() const
+	{
+		if (Late && Late->IsRinging())
+		{
+			return true;
+		}
+		for (const ChannelStage& Stage : Stages)
+		{
+			if ((Stage.LowPass && Stage.LowPass->IsRinging()) || (Stage.HighPass && Stage.HighPass->IsRinging()))
+			{
+				return true;
+			}
+		}
+		return Early && Early->IsRinging();
+	}
+
+	Result MultiEffect::Process(SoundScene* Scene, bool bInputPresent, const AudioBufferPtr& Input, bool& bProduced,
+	                            const AudioBufferPtr& Output)
+	{
+		bProduced = false;
+		if (!Settings || !Input || !Output)
+		{
+			return 0;
+		}
+		if (!bInputPresent)
+		{
+			if (!bWasActive)
+			{
+				return 0;
+			}
+			if (!IsActive())
+			{
+				bWasActive = false;
+				return 0;
+			}
+		}
+		const OutputFormat* SceneFormat = Scene ? Scene->GetOutputFormat() : nullptr;
+		const int32_t Layout = SceneFormat ? SceneFormat->GetSpeakerLayout() : Format.SpeakerLayout;
+		if (Layout != Format.SpeakerLayout && (Layout == LayoutStereo || Layout == LayoutSurround51))
+		{
+			const int32_t Lfe = SceneFormat->GetOutputChannel(LogicalChannel::Lfe);
+			if (const Result Code = ConfigureChannels(Layout, Lfe); Code != 0)
+			{
+				return Code;
+			}
+			const uint32_t StageBits = ReverbBit::preDelay | ReverbBit::lowPassEnabled | ReverbBit::highPassEnabled;
+			Settings->changedFlags |= StageBits;
+			ChannelOutputs.Resize(ChannelCount);
+			BuildOutputMatrix();
+			ApplyStageSettings(StageBits);
+		}
+		if (Settings->reflectionsEnabled && Early)
+		{
+			Early->UpdateDirections();
+		}
+
+		// Bind at most one channel per stage; a buffer with too few channels for the stages is not processed.
+		uint32_t Bound = 0;
+		const uint32_t Channels = std::min(Input->GetChannelCount(), Output->GetChannelCount());
+		for (uint32_t Channel = 0; Channel < Channels && Bound < ChannelCount; ++Channel)
+		{
+			if (int32_t(Channel) == LfeChannel)
+			{
+				continue;
+			}
+			Stages[Bound].InputSamples = Input->GetChannelData(Channel);
+			Stages[Bound].OutputSamples = Output->GetChannelData(Channel);
+			++Bound;
+		}
+		if (Bound < ChannelCount || ChannelCount == 0)
+		{
+			return 0;
+		}
+		const uint32_t Frames = std::min(Input->GetFrameCount(), Output->GetFramesPerChannel());
+
+		for (ChannelStage& Stage : Stages)
+		{
+			if (Settings->lowPassEnabled && Stage.LowPass)
+			{
+				Stage.LowPass->ProcessBuffer(Stage.InputSamples, Frames);
+			}
+			if (Settings->highPassEnabled && Stage.HighPass)
+			{
+				Stage.HighPass->ProcessBuffer(Stage.InputSamples, Frames);
+			}
+		}
+
+		const bool bReflections = Settings->reflectionsEnabled && Early && Early->GetOutputCount() > 0;
+		const uint32_t ReflectionCount = bReflections ? Early->GetOutputCount() : 0;
+		const uint32_t LineCount = Late ? Late->GetLineCount() : 0;
+		const bool bLate = Late && OutputMatrix && OutputMatrix->GetRows() == ChannelCount &&
+		                   OutputMatrix->GetCols() == LineCount && ChannelOutputs.GetCount() == ChannelCount;
+		const float LineScale = LineCount > 0 ? 1.0f / std::sqrt(float(LineCount * ChannelCount)) : 0.0f;
+		const bool bSurround = ChannelCount == 5;
+		for (uint32_t Frame = 0; Frame < Frames; ++Frame)
+		{
+			float Sum = 0.0f;
+			for (uint32_t Stage = 0; Stage < ChannelCount; ++Stage)
+			{
+				ChannelStage& Each = Stages[Stage];
+				const float In = Each.InputSamples[Frame];
+				float Current = In;
+				if (Settings->preDelay > 0.0f && Each.PreDelay)
+				{
+					Current = Each.PreDelay->Read();
+					Each.PreDelay->Write(In);
+				}
+				CurrentSamples[Stage] = Current;
+				OutputCursors[Stage] = Each.OutputSamples + Frame;
+				Sum += Current;
+			}
+			for (uint32_t Line = 0; Line < LineCount; ++Line)
+			{
+				LineInputs[Line] = Sum * LineScale;
+			}
+			if (bReflections)
+			{
+				Early->ReadFrame(LeftReflections, RightReflections);
+				if (bSurround)
+				{
+					for (uint32_t Index = 0; Index < ReflectionCount; ++Index)
+					{
+						*OutputCursors[0] += LeftReflections[Index];
+						*OutputCursors[3] += LeftReflections[Index];
+						*OutputCursors[1] += RightReflections[Index];
+						*OutputCursors[4] += RightReflections[Index];
+					}
+				}
+				else
+				{
+					float Left = 0.0f;
+					float Right = 0.0f;
+					for (uint32_t Index = 0; Index < ReflectionCount; ++Index)
+					{
+						Left += LeftReflections[Index];
+						Right += RightReflections[Index];
+					}
+					*OutputCursors[0] += Left;
+					*OutputCursors[1] += Right;
+				}
+				for (uint32_t Index = 0; Index < ReflectionCount; ++Index)
+				{
+					RightReflections[Index] = (LeftReflections[Index] + RightReflections[Index]) * HalfRootTwo;
+				}
+				for (uint32_t Line = 0; Line < LineCount; ++Line)
+				{
+					LineInputs[Line] += RightReflections[LineCount <= ReflectionCount ? Line : Line % ReflectionCount];
+				}
+				float Left = CurrentSamples[0];
+				float Right = CurrentSamples[1];
+				if (bSurround)
+				{
+					Left = CentreGain * (HalfRootTwo * CurrentSamples[2] + (CurrentSamples[0] + CurrentSamples[3]));
+					Right = CentreGain * (HalfRootTwo * CurrentSamples[2] + (CurrentSamples[1] + CurrentSamples[4]));
+				}
+				Early->WriteFrame(Left, Right);
+			}
+			if (bLate)
+			{
+				const FloatBuffer& LineOutputs = Late->Process(LineInputs);
+				OutputMatrix->MultiplyVector(LineOutputs.GetData(), ChannelOutputs.GetData());
+				for (uint32_t Stage = 0; Stage < ChannelCount; ++Stage)
+				{
+					*OutputCursors[Stage] += ChannelOutputs[Stage];
+				}
+			}
+		}
+		Output->SetFrameCount(Frames);
+		bProduced = true;
+		bWasActive = true;
+		return 0;
+	}
+} // namespace aumbra

@@ -1,0 +1,615 @@
+#pragma once
+
+// The units of the multi-effect's reverb: delay lines that track whether they still ring and keep their content
+// through a change of length, one-pole filters and the all-pass diffuser, the prime-power length allocator, the
+// early reflections with their wandering directions, the late network's lines, its orthogonal feedback matrices
+// and the network itself. Every unit allocates in its set-up and rebuilds only; the per-frame calls allocate nothing.
+
+#include "MathUtils.h"
+#include "ObjectBase.h"
+#include "Random.h"
+#include "Results.h"
+#include "spatial/ChannelMixMatrix.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace aumbra
+{
+	namespace ReverbResult
+	{
+		inline constexpr Result NoPreDelay = 0x80170001;
+		inline constexpr Result NoReverbPart = 0x80170002;
+		inline constexpr Result NoDelayLine = 0x80230001;
+		inline constexpr Result NoFreePrime = 0x80230002;
+		inline constexpr Result BadLengths = 0x80230003;
+	} // namespace ReverbResult
+
+	// A sample counts as sounding above this magnitude (strictly).
+	inline constexpr float LoudThreshold = 0.0001f;
+	inline bool IsLoud(float Sample) { return Sample > LoudThreshold || Sample < -LoudThreshold; }
+
+	// Limits of bank settings the reverb refuses or clamps: each would otherwise size buffers from bank data or
+	// give unusable line lengths.
+	inline constexpr uint32_t MaxReflectionCount = 64;
+	inline constexpr float MaxRoomSize = 195.0f;
+	// Below this the late network's shortest path would not be positive.
+	inline constexpr float MinLateRoomSize = -24.0f;
+	inline constexpr float MaxPreDelayMilliseconds = 1000.0f;
+	// The longest reflection line, in seconds of samples.
+	inline constexpr float MaxReflectionSeconds = 10.0f;
+
+	// ---- Settings -----------------------------------------------------------------------------------------------
+
+	// How a settings number becomes its field.
+	enum class ReverbConversion : uint8_t
+	{
+		AsIs,
+		Flag,      // value != 0
+		Percent,   // value / 100
+		Decibels,  // DecibelsToGain
+		Count,     // truncated to unsigned; a negative or huge value is the unset 0xFFFFFFFF
+	};
+
+	// Type, field, bank key constant, conversion, dirty bit (0: none, written whenever present), default; in the
+	// order the settings are read.
+#define AUMBRA_REVERB_SETTINGS(X)                                                   \
+	X(float, preDelay, ReverbPreDelay, AsIs, 0x10, 0.0f)                            \
+	X(float, mixAmount, ReverbMixAmount, Percent, 0x2000, 1.0f)                     \
+	X(float, roomSize, ReverbRoomSize, AsIs, 0x4000, -1.0f)                         \
+	X(float, decayTime, ReverbDecayTime, AsIs, 0x8000, 1.5f)                        \
+	X(float, dampingCutoff, ReverbDampingCutoff, AsIs, 0x10000, 22050.0f)           \
+	X(bool, reflectionsEnabled, ReverbReflectionsOn, Flag, 0x20, false)             \
+	X(float, reflectionsGain, ReverbReflectionsGain, Decibels, 0x0, 0.0f)           \
+	X(float, reflectionWindow, ReverbReflectionWindow, AsIs, 0x40, 0.0f)            \
+	X(uint32_t, reflectionCount, ReverbReflectionCount, Count, 0x80, 0xFFFFFFFFu)   \
+	X(float, reflectionSpacing, ReverbReflectionSpacing, AsIs, 0x100, 0.0f)         \
+	X(uint32_t, diffuseCount, ReverbDiffuseCount, Count, 0x200, 0xFFFFFFFFu)        \
+	X(float, diffuseSpacing, ReverbDiffuseSpacing, AsIs, 0x400, 0.0f)               \
+	X(float, directionSpread, ReverbDirectionSpread, AsIs, 0x800, 75.0f)            \
+	X(float, modulationDepth, ReverbModulationDepth, AsIs, 0x1000, 100.0f)          \
+	X(float, lateGain, ReverbLateGain, Decibels, 0x20000, 0.0f)                     \
+	X(bool, lowPassEnabled, ReverbLowPassOn, Flag, 0x1, false)                      \
+	X(float, lowPassCutoff, ReverbLowPassCutoff, AsIs, 0x2, 10000.0f)               \
+	X(bool, highPassEnabled, ReverbHighPassOn, Flag, 0x4, false)                    \
+	X(float, highPassCutoff, ReverbHighPassCutoff, AsIs, 0x8, 40.0f)                \
+	X(uint32_t, lineCount, ReverbLineCount, Count, 0x40000, 0u)
+
+	namespace ReverbBit
+	{
+#define AUMBRA_REVERB_BIT(Type, Field, KeyName, Conversion, Bit, Default) inline constexpr uint32_t Field = Bit;
+		AUMBRA_REVERB_SETTINGS(AUMBRA_REVERB_BIT)
+#undef AUMBRA_REVERB_BIT
+	} // namespace ReverbBit
+
+	class PropertyValue;
+
+	// The multi-effect's parameters, shared with every reverb unit; changedFlags holds the bits of the fields the
+	// last read changed.
+	struct ReverbSettings
+	{
+		uint32_t changedFlags = 0;
+#define AUMBRA_REVERB_FIELD(Type, Field, KeyName, Conversion, Bit, Default) Type Field = Default;
+		AUMBRA_REVERB_SETTINGS(AUMBRA_REVERB_FIELD)
+#undef AUMBRA_REVERB_FIELD
+
+		// Clears changedFlags, then takes every numeric key of the map whose converted value differs from its
+		// field, setting the field's bit.
+		void Read(const PropertyValue& Map);
+	};
+	using ReverbSettingsPtr = std::shared_ptr<ReverbSettings>;
+
+	// One line per setting the reverb refuses or clamps (empty when all are sane).
+	std::vector<std::string> DescribeRefusedSettings(const ReverbSettings& Settings);
+
+	// ---- Delay lines --------------------------------------------------------------------------------------------
+
+	// The routine behind every Resize: the content resampled to NewLength, oldest sample (at Start) first.
+	Result ResampleDelayContent(const FloatBuffer* Source, uint32_t NewLength, uint32_t Start,
+	                            std::unique_ptr<FloatBuffer>& Out, int32_t& LastLoudIndex);
+
+	class MonoDelayLine final : public EngineObject
+	{
+	public:
+		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<MonoDelayLine>; }
+		virtual Result Init(const std::vector<uint32_t>& Lengths);
+		virtual uint32_t GetLength() const { return Buffer ? Buffer->GetCount() : 0; }
+		virtual float Read() const { return (*Buffer)[WriteIndex]; }
+		virtual float ReadTap(uint32_t) const { return Read(); }
+		virtual Result Resize(const std::vector<uint32_t>& Lengths);
+		virtual void Write(float Sample)
+		{
+			(*Buffer)[WriteIndex] = Sample;
+			if (IsLoud(Sample))
+			{
+				LastLoudIndex = int32_t(WriteIndex);
+				bRinging = true;
+			}
+			else if (LastLoudIndex == int32_t(WriteIndex))
+			{
+				bRinging = false;
+			}
+			if (++WriteIndex >= Buffer->GetCount())
+			{
+				WriteIndex = 0;
+			}
+		}
+
+		bool IsRinging() const { return bRinging; }
+		uint32_t GetWriteIndex() const { return WriteIndex; }
+		const FloatBuffer* GetBuffer() const { return Buffer.get(); }
+
+	private:
+		int32_t LastLoudIndex = -1;
+		bool bRinging = false;
+		std::unique_ptr<FloatBuffer> Buffer;
+		uint32_t WriteIndex = 0;
+	};
+	using MonoDelayLinePtr = std::shared_ptr<MonoDelayLine>;
+	MonoDelayLinePtr CreateMonoDelayLine(const std::vector<uint32_t>& Lengths);
+
+	class StereoDelayLine : public EngineObject
+	{
+	public:
+		virtual Result Init(const std::vector<uint32_t>& Lengths) = 0;
+		virtual void Read(float& Left, float& Right) const = 0;
+		virtual void ReadTap(uint32_t Tap, float& Left, float& Right) const = 0;
+		virtual Result Resize(const std::vector<uint32_t>& Lengths) = 0;
+		virtual void Write(float Left, float Right) = 0;
+		// Every tap's pair at once, tap order (one tap for the single-tap line): one call per frame on the audio
+		// path instead of one per tap.
+		virtual void ReadTaps(float* Left, float* Right) const = 0;
+
+		bool IsRinging() const { return bRinging; }
+		uint32_t GetLength() const { return LeftBuffer ? LeftBuffer->GetCount() : 0; }
+
+	protected:
+		Result Allocate(uint32_t Length);
+		// Resamples both channels from Start; on success replaces the buffers and the last loud index.
+		Result ResampleBoth(uint32_t Length, uint32_t Start);
+		void Track(float Left, float Right, uint32_t Position)
+		{
+			if (IsLoud(Left) || IsLoud(Right))
+			{
+				LastLoudIndex = int32_t(Position);
+				bRinging = true;
+			}
+			else if (LastLoudIndex == int32_t(Position))
+			{
+				bRinging = false;
+			}
+		}
+
+		std::unique_ptr<FloatBuffer> LeftBuffer;
+		std::unique_ptr<FloatBuffer> RightBuffer;
+		int32_t LastLoudIndex = -1;
+		bool bRinging = false;
+	};
+	using StereoDelayLinePtr = std::shared_ptr<StereoDelayLine>;
+
+	class SingleTapStereoDelayLine final : public StereoDelayLine
+	{
+	public:
+		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<SingleTapStereoDelayLine>; }
+		Result Init(const std::vector<uint32_t>& Lengths) override;
+		void Read(float& Left, float& Right) const override;
+		void ReadTap(uint32_t Tap, float& Left, float& Right) const override;
+		Result Resize(const std::vector<uint32_t>& Lengths) override;
+		void Write(float Left, float Right) override;
+		void ReadTaps(float* Left, float* Right) const override { Read(*Left, *Right); }
+
+	private:
+		uint32_t WriteIndex = 0;
+	};
+
+	class MultiTapStereoDelayLine final : public StereoDelayLine
+	{
+	public:
+		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<MultiTapStereoDelayLine>; }
+		// Every tap length is clamped to [1, the last length]; the last must be the largest.
+		Result Init(const std::vector<uint32_t>& Lengths) override;
+		void Read(float& Left, float& Right) const override { ReadTap(FullTap, Left, Right); }
+		void ReadTap(uint32_t Tap, float& Left, float& Right) const override
+		{
+			const uint32_t At = Taps[Tap];
+			Left = (*LeftBuffer)[At];
+			Right = (*RightBuffer)[At];
+		}
+		Result Resize(const std::vector<uint32_t>& Lengths) override;
+		void Write(float Left, float Right) override
+		{
+			const uint32_t At = Taps[FullTap];
+			(*LeftBuffer)[At] = Left;
+			(*RightBuffer)[At] = Right;
+			Track(Left, Right, At);
+			const uint32_t Length = LeftBuffer->GetCount();
+			for (uint32_t& Tap : Taps)
+			{
+				if (++Tap >= Length)
+				{
+					Tap = 0;
+				}
+			}
+		}
+
+		void ReadTaps(float* Left, float* Right) const override
+		{
+			const float* L = LeftBuffer->GetData();
+			const float* R = RightBuffer->GetData();
+			for (size_t Tap = 0; Tap < Taps.size(); ++Tap)
+			{
+				Left[Tap] = L[Taps[Tap]];
+				Right[Tap] = R[Taps[Tap]];
+			}
+		}
+
+		uint32_t GetTapCount() const { return uint32_t(Taps.size()); }
+
+	private:
+		void SetTaps(const std::vector<uint32_t>& Lengths);
+
+		std::vector<uint32_t> Taps;
+		uint32_t FullTap = 0;
+	};
+
+	// One length: a single-tap line (the last element); more: a multi-tap line. None on failure.
+	StereoDelayLinePtr CreateStereoDelayLine(const std::vector<uint32_t>& Lengths);
+
+	// ---- Filters and the all-pass -------------------------------------------------------------------------------
+
+	// A filter's ProcessSample over a buffer, in place and in order.
+	template <typename Filter>
+	void ProcessInPlace(Filter& Unit, float* Samples, uint32_t Count)
+	{
+		for (uint32_t Index = 0; Index < Count; ++Index)
+		{
+			Unit.ProcessSample(Samples[Index], Samples[Index]);
+		}
+	}
+
+	// A new unit set up with the arguments; none when its Setup fails.
+	template <typename Unit, typename... ArgTypes>
+	std::shared_ptr<Unit> MakeSetUp(ArgTypes&&... Args)
+	{
+		auto Made = MakeEngineObject<Unit>();
+		return Made->Setup(std::forward<ArgTypes>(Args)...) == 0 ? Made : nullptr;
+	}
+
+	// First-order RC high-pass; cutoffs are normalised (Hz over the mixing rate).
+	class OnePoleHighPass final
+	{
+	public:
+		virtual ~OnePoleHighPass() = default;
+		virtual bool IsRinging() const { return IsLoud(PreviousOutput) || IsLoud(PreviousInput); }
+		// A negative cutoff would make the filter grow without bound: it counts as 0.
+		virtual void SetCutoff(float Frequency);
+		virtual void ProcessSample(float& Out, float In)
+		{
+			Out = A * ((PreviousOutput + In) - PreviousInput);
+			PreviousOutput = Out;
+			PreviousInput = In;
+		}
+		virtual void ProcessBuffer(float* Samples, uint32_t Count) { ProcessInPlace(*this, Samples, Count); }
+		float GetCoefficient() const { return A; }
+
+	private:
+		float A = 1.0f;
+		float PreviousOutput = 0.0f;
+		float PreviousInput = 0.0f;
+	};
+
+	class OnePoleLowPass final
+	{
+	public:
+		virtual ~OnePoleLowPass() = default;
+		virtual bool IsRinging() const { return IsLoud(State); }
+		virtual void SetCutoff(float Frequency);
+		virtual void ProcessSample(float& Out, float In)
+		{
+			State = State + K * (In - State);
+			Out = State;
+		}
+		virtual void ProcessBuffer(float* Samples, uint32_t Count) { ProcessInPlace(*this, Samples, Count); }
+		float GetCoefficient() const { return K; }
+
+	private:
+		float K = 1.0f;
+		float State = 0.0f;
+	};
+
+	struct AllPassSettings
+	{
+		uint32_t Length = 0;
+		float Gain = 0.0f;
+	};
+
+	// Schroeder all-pass (g + z^-D) / (1 + g z^-D) over a one-channel delay line.
+	class AllPassDelay final : public EngineObject
+	{
+	public:
+		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<AllPassDelay>; }
+		virtual Result Init(uint32_t Length, float NewGain);
+		// Resizes the line keeping its content; the gain is taken only when that succeeds.
+		virtual Result Configure(uint32_t Length, float NewGain);
+		virtual void Process(float In, float& Out)
+		{
+			const float D = Delay->Read();
+			const float V = In - Gain * D;
+			Out = D + Gain * V;
+			Delay->Write(V);
+		}
+		virtual void SetGain(float NewGain) { Gain = NewGain; }
+		virtual bool IsRinging() const { return Delay && Delay->IsRinging(); }
+
+		float GetGain() const { return Gain; }
+		uint32_t GetLength() const { return Delay ? Delay->GetLength() : 0; }
+
+	private:
+		float Gain = 0.0f;
+		MonoDelayLinePtr Delay;
+	};
+	using AllPassDelayPtr = std::shared_ptr<AllPassDelay>;
+	AllPassDelayPtr CreateAllPassDelay(const AllPassSettings& Settings);
+
+	// ---- Prime lengths ------------------------------------------------------------------------------------------
+
+	// Hands out delay lengths that are powers of primes no other length of the set uses, so that the lengths of one
+	// set are pairwise coprime.
+	class PrimeLengthSet
+	{
+	public:
+		explicit PrimeLengthSet(float Tolerance = 0.05f);
+
+		Result ChooseLength(uint32_t& Prime, uint32_t& Length, float Target);
+		Result Insert(uint32_t Prime, uint32_t Exponent);
+		void Release(uint32_t Prime) { UsedPrimes.erase(Prime); }
+		void Clear() { UsedPrimes.clear(); }
+		bool IsUsed(uint32_t Prime) const { return UsedPrimes.count(Prime) != 0; }
+
+		// The first 512 primes, 2 to 3671.
+		static const std::vector<uint32_t>& Primes();
+
+	private:
+		// Only looked up, never walked: its order does not reach any result.
+		std::unordered_map<uint32_t, uint32_t> UsedPrimes;
+		float Tolerance;
+	};
+	using PrimeLengthSetPtr = std::shared_ptr<PrimeLengthSet>;
+
+	// ---- Mixing matrices ----------------------------------------------------------------------------------------
+
+	using ChannelMixMatrix3x3 = ChannelMixMatrix<3, 3>;
+	using ChannelMixMatrix4x4 = ChannelMixMatrix<4, 4>;
+
+	// The orthogonal feedback matrix of the late network from mixAmount: order code 0 2x2, 1 3x3, 2 4x4; none for
+	// missing settings or another code.
+	std::shared_ptr<FloatMatrix> CreateMixingMatrix(const ReverbSettingsPtr& Settings, uint32_t OrderCode);
+
+	// ---- Reflection directions ----------------------------------------------------------------------------------
+
+	class EarlyReflections;
+
+	// The generator every reflection draws from; seeded once from UniqueSeed when the first reflection is made,
+	// unless a seed was given first (offline renders and tests give the engine's seed, so they repeat).
+	RandomGenerator& GetReflectionRandom();
+	void SeedReflectionRandom(uint32_t Seed);
+	// Back to a fresh process: unseeded.
+	void ResetReflectionRandom();
+
+	// A reflection's direction on the horizontal plane, wandering once per update within a front and a back arc.
+	class Reflection
+	{
+	public:
+		explicit Reflection(const EarlyReflections* Owner = nullptr)
+		    : Owner(Owner)
+		{
+		}
+		virtual ~Reflection() = default;
+
+		void InitModulation(uint32_t FramesPerUpdate, uint32_t MixingRate, float RoomSize);
+		void Advance(float& FirstBound, float& SecondBound);
+		// Advance, then the pan matrix for the owner's spread.
+		void Pan();
+		void UpdateDepth();
+
+		float GetPhase() const { return Phase; }
+		float GetStep() const { return Step; }
+		float GetBaseStep() const { return BaseStep; }
+		const ChannelMixMatrix2x2& GetPanMatrix() const { return PanMatrix; }
+		void SetPhase(float Value) { Phase = Value; }
+		void SetStep(float Value) { Step = Value; }
+
+	private:
+		float Depth() const;
+
+		float Phase = 0.0f;
+		float Step = 0.0f;
+		float BaseStep = 0.0f;
+		bool bNegative = false;
+		ChannelMixMatrix2x2 PanMatrix;
+		const EarlyReflections* Owner;
+	};
+
+	// ---- Early reflections --------------------------------------------------------------------------------------
+
+	struct ReflectionFormat
+	{
+		uint32_t MixingRate = 44100;
+		uint32_t FramesPerUpdate = 1;
+	};
+
+	class EarlyReflections final : public EngineObject
+	{
+	public:
+		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<EarlyReflections>; }
+		virtual Result Setup(const ReverbSettingsPtr& Settings, const ReflectionFormat& Format);
+		virtual void ReadFrame(FloatBuffer& Left, FloatBuffer& Right) const;
+		virtual uint32_t GetOutputCount() const { return uint32_t(Direct.size() + Diffuse.size()); }
+		virtual void Update();
+		virtual void WriteFrame(float Left, float Right);
+		virtual void UpdateDirections();
+		bool IsRinging() const
+		{
+			return (DiffuseLine && DiffuseLine->IsRinging()) || (DirectLine && DirectLine->IsRinging());
+		}
+
+		const ReverbSettings& GetSettings() const { return *Settings; }
+		const std::vector<uint32_t>& GetDirectTaps() const { return DirectTaps; }
+		const std::vector<uint32_t>& GetDiffuseTaps() const { return DiffuseTaps; }
+		const std::vector<uint32_t>& GetDiffuseSpacings() const { return DiffuseSpacings; }
+		const FloatBuffer& GetDirectGains() const { return DirectGains; }
+		const FloatBuffer& GetWindowedGains() const { return WindowedGains; }
+		const FloatBuffer& GetDiffuseGains() const { return DiffuseGains; }
+		const std::vector<std::shared_ptr<Reflection>>& GetDirectReflections() const { return Direct; }
+		const StereoDelayLine* GetDirectLine() const { return DirectLine.get(); }
+		const StereoDelayLine* GetDiffuseLine() const { return DiffuseLine.get(); }
+
+	private:
+		Result Rebuild();
+		void Reset();
+		// Gives Line the taps: resized in place when the tap count is unchanged (the tail kept), else replaced.
+		// Answers whether the line was replaced through bReplaced.
+		Result PlaceTaps(StereoDelayLinePtr& Line, uint32_t PreviousTapCount, const std::vector<uint32_t>& Taps,
+		                 bool& bReplaced);
+		void ComputeDirectDistances(uint32_t Count, std::vector<float>& Distances) const;
+		void ComputeWindowedGains(const std::vector<float>& Distances);
+		void ComputeDiffuseGains();
+		void MakeReflections(std::vector<std::shared_ptr<Reflection>>& Group, uint32_t Count);
+		// The pan matrices' coefficients of both groups, four per reflection, and the scratch of one frame's taps.
+		void GatherPanGains();
+
+		std::vector<float> PanGains;
+		mutable std::vector<float> TapLeft;
+		mutable std::vector<float> TapRight;
+
+		ReverbSettingsPtr Settings;
+		StereoDelayLinePtr DirectLine;
+		StereoDelayLinePtr DiffuseLine;
+		FloatBuffer DirectGains;
+		FloatBuffer WindowedGains;
+		FloatBuffer DiffuseGains;
+		std::vector<uint32_t> DirectTaps;
+		std::vector<uint32_t> DiffuseTaps;
+		std::vector<uint32_t> DiffuseSpacings;
+		std::vector<std::shared_ptr<Reflection>> Direct;
+		std::vector<std::shared_ptr<Reflection>> Diffuse;
+		uint32_t MixingRate = 44100;
+		uint32_t FramesPerUpdate = 1;
+	};
+	using EarlyReflectionsPtr = std::shared_ptr<EarlyReflections>;
+	EarlyReflectionsPtr CreateEarlyReflections(const ReverbSettingsPtr& Settings, const ReflectionFormat& Format);
+
+	// ---- Late network -------------------------------------------------------------------------------------------
+
+	struct ReverbLineFormat
+	{
+		uint32_t MixingRate = 44100;
+		float LengthSeconds = 0.0f;
+		PrimeLengthSetPtr Primes;
+	};
+
+	// One line of the late network: delay, damping low-pass, all-pass diffuser and decay gain in series.
+	class ReverbLine final : public EngineObject
+	{
+	public:
+		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<ReverbLine>; }
+		virtual Result Setup(const ReverbSettingsPtr& Settings, const ReverbLineFormat& Format);
+		virtual void Update(uint32_t ChangedFlags);
+		virtual Result SetLength(const PrimeLengthSetPtr& Primes, float Seconds);
+		virtual float Read() const { return HeldOutput; }
+		virtual float ReadOutput() const { return HeldOutput; }
+		virtual bool IsRinging() const
+		{
+			return (Delay && Delay->IsRinging()) || (Diffuser && Diffuser->IsRinging()) ||
+			       (Damping && Damping->IsRinging());
+		}
+		virtual void Process(float In)
+		{
+			float Damped = 0.0f;
+			float Diffused = 0.0f;
+			Damping->ProcessSample(Damped, Delay->Read());
+			Diffuser->Process(Damped, Diffused);
+			HeldOutput = DecayGain * Diffused;
+			Delay->Write(In);
+		}
+
+		uint32_t GetDelayLength() const { return Delay ? Delay->GetLength() : 0; }
+		uint32_t GetAllPassLength() const { return Diffuser ? Diffuser->GetLength() : 0; }
+		uint32_t GetLoopLength() const { return LoopLength; }
+		float GetDecayGain() const { return DecayGain; }
+
+		static constexpr float AllPassGain = 0.5f;
+
+	private:
+		Result ChooseLengths(PrimeLengthSet& Primes, float Seconds, uint32_t& DelayLength, uint32_t& AllPassLength);
+		void ComputeDecayGain();
+
+		ReverbSettingsPtr Settings;
+		uint32_t MixingRate = 44100;
+		AllPassDelayPtr Diffuser;
+		std::unique_ptr<OnePoleLowPass> Damping;
+		MonoDelayLinePtr Delay;
+		float DecayGain = 0.0f;
+		uint32_t LoopLength = 0;
+		float HeldOutput = 0.0f;
+	};
+	using ReverbLinePtr = std::shared_ptr<ReverbLine>;
+	ReverbLinePtr CreateReverbLine(const ReverbSettingsPtr& Settings, const ReverbLineFormat& Format);
+
+	// The dense tail: 2 to 4 reverb lines whose outputs an orthogonal matrix mixes back into their inputs.
+	class LateReverb final : public EngineObject
+	{
+	public:
+		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteEngineObject<LateReverb>; }
+		virtual Result Setup(const ReverbSettingsPtr& Settings, uint32_t MixingRate);
+		// One frame: n inputs in, the n outputs of the previous frame out (owned here, valid until the next call).
+		virtual const FloatBuffer& Process(const FloatBuffer& Inputs)
+		{
+			for (uint32_t Index = 0; Index < LineCount; ++Index)
+			{
+				ScaledInputs[Index] = Inputs[Index] * InputGains[Index];
+				LineOutputs[Index] = Lines[Index]->Read();
+				Outputs[Index] = Lines[Index]->ReadOutput() * OutputGain;
+			}
+			Matrix->MultiplyVector(LineOutputs.GetData(), MixedFeedback.GetData());
+			for (uint32_t Index = 0; Index < LineCount; ++Index)
+			{
+				Lines[Index]->Process(MixedFeedback[Index] + ScaledInputs[Index]);
+			}
+			return Outputs;
+		}
+		virtual void Update(uint32_t ChangedFlags);
+		bool IsRinging() const;
+
+		uint32_t GetLineCount() const { return LineCount; }
+		const std::vector<ReverbLinePtr>& GetLines() const { return Lines; }
+		const FloatMatrix* GetMatrix() const { return Matrix.get(); }
+		const FloatBuffer& GetInputGains() const { return InputGains; }
+		// The room size the lines were built for, after clamping.
+		static float LineRoomSize(float RoomSize);
+
+	private:
+		Result BuildMixingMatrix();
+		Result BuildLines(uint32_t Rate);
+
+		ReverbSettingsPtr Settings;
+		uint32_t MixingRate = 44100;
+		FloatBuffer InputGains;
+		float OutputGain = 0.0f;
+		std::vector<ReverbLinePtr> Lines;
+		std::shared_ptr<FloatMatrix> Matrix;
+		FloatBuffer ScaledInputs;
+		FloatBuffer LineInputs;
+		FloatBuffer LineOutputs;
+		FloatBuffer Outputs;
+		FloatBuffer MixedFeedback;
+		uint32_t LineCount = 0;
+		PrimeLengthSetPtr Primes;
+	};
+	using LateReverbPtr = std::shared_ptr<LateReverb>;
+	LateReverbPtr CreateLateReverb(const ReverbSettingsPtr& Settings, uint32_t MixingRate);
+} // namespace aumbra

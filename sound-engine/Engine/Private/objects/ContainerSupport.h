@@ -68,18 +68,6 @@ namespace aumbra::containers
 		return Context;
 	}
 
-	// The start of a container's render: the transition ramp when one is pending, then this block's gain envelope
-	// over the parent's. Go on rendering when it answers 0 and bOutEnded stays false; when a fade out has ended the
-	// container is done.
-	inline Result StartContainerBlock(SoundObject& Container, const PooledBufferPtr& Gain, bool& bOutEnded)
-	{
-		if (Container.IsTransitionPending())
-		{
-			Container.StartFadeBuffer(Container.GetTransitionDirection(), 0, BlockFrames());
-		}
-		return Container.PrepareGainEnvelope(Gain, bOutEnded);
-	}
-
 	// A child id by its index in a list of entries with a ChildId, and the index of the first entry with an id.
 	template <typename List>
 	Result ChildIdAt(const List& Entries, uint32_t Index, uint32_t& OutId, Result Outside)

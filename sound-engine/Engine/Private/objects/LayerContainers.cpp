@@ -154,14 +154,9 @@ namespace aumbra
 			return LayerResult::NotStarted;
 		}
 		const int64_t Block = BlockFrames();
-		bool bEnded = false;
-		if (const Result Prepared = containers::StartContainerBlock(*this, Gain, bEnded); Prepared != 0 || bEnded)
+		if (Result Started = 0; !StartContainerBlock(Gain, uint32_t(Block), Started))
 		{
-			if (bEnded)
-			{
-				MarkFinished();
-			}
-			return Prepared;
+			return Started;
 		}
 		containers::ChildSpan Span;
 		containers::StepChildren(Scene, Children, GainEnvelope, Span);
@@ -457,14 +452,9 @@ namespace aumbra
 			Cell->SetLocalValue(Key::BlendPitchParameter, GetPitchRatio(Scene));
 		}
 		const int64_t Block = BlockFrames();
-		bool bEnded = false;
-		if (const Result Prepared = containers::StartContainerBlock(*this, Gain, bEnded); Prepared != 0 || bEnded)
+		if (Result Started = 0; !StartContainerBlock(Gain, uint32_t(Block), Started))
 		{
-			if (bEnded)
-			{
-				MarkFinished();
-			}
-			return Prepared;
+			return Started;
 		}
 		containers::ChildSpan Span;
 		containers::StepChildren(

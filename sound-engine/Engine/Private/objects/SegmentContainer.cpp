@@ -363,14 +363,9 @@ namespace aumbra
 			return SegmentResult::NotStarted;
 		}
 		const int64_t Block = BlockFrames();
-		bool bEnded = false;
-		if (const Result Prepared = containers::StartContainerBlock(*this, Gain, bEnded); Prepared != 0 || bEnded)
+		if (Result Started = 0; !StartContainerBlock(Gain, uint32_t(Block), Started))
 		{
-			if (bEnded)
-			{
-				MarkFinished();
-			}
-			return Prepared;
+			return Started;
 		}
 		containers::ChildSpan Span;
 		for (size_t Index = 0; Index < Segments.size() && Segments[Index]->bStarted;)

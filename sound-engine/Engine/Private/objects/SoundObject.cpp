@@ -1061,6 +1061,21 @@ namespace aumbra
 		FadeRecord.NextWindow(uint32_t(Block));
 	}
 
+	bool SoundObject::StartContainerBlock(const PooledBufferPtr& Gain, uint32_t BlockFrames, Result& OutResult)
+	{
+		if (IsTransitionPending())
+		{
+			StartFadeBuffer(GetTransitionDirection(), 0, BlockFrames);
+		}
+		bool bEnded = false;
+		OutResult = PrepareGainEnvelope(Gain, bEnded);
+		if (bEnded)
+		{
+			MarkFinished();
+		}
+		return OutResult == 0 && !bEnded;
+	}
+
 	Result SoundObject::PrepareGainEnvelope(const PooledBufferPtr& Extra, bool& bOutEnded)
 	{
 		bOutEnded = false;

@@ -233,14 +233,9 @@ namespace aumbra
 			Owner->StepRender(Scene, Gain, OutRange);
 		}
 		const int64_t Block = BlockFrames();
-		bool bEnded = false;
-		if (const Result Prepared = containers::StartContainerBlock(*this, Gain, bEnded); Prepared != 0 || bEnded)
+		if (Result Started = 0; !StartContainerBlock(Gain, uint32_t(Block), Started))
 		{
-			if (bEnded)
-			{
-				MarkFinished();
-			}
-			return Prepared;
+			return Started;
 		}
 		const bool bNothingPlays = Playing.empty();
 		containers::ChildSpan Span;

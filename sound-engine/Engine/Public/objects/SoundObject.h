@@ -311,6 +311,10 @@ namespace aumbra
 			bLengthKnown = Samples != -2;
 		}
 		void MarkFinished() { bFinished = true; }
+		// The start of a container's render: the transition ramp when one is pending, then this block's gain
+		// envelope over the parent's. False when the render stops here, with OutResult its answer; a fade out that
+		// has run out finishes the container.
+		bool StartContainerBlock(const PooledBufferPtr& Gain, uint32_t BlockFrames, Result& OutResult);
 		// The transition ramp of the next render: 0 fades in, 1 fades out.
 		void StartTransition(int32_t Direction)
 		{

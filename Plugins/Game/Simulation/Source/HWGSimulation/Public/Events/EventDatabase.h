@@ -73,7 +73,11 @@ struct FEventNode
 	void Set(const TRecord& Record)
 	{
 		static_assert(sizeof(TRecord) <= PayloadSize && std::is_trivially_copyable_v<TRecord>);
-		std::memcpy(Payload, &Record, sizeof(TRecord));
+		// An empty record's one byte is indeterminate: copying it would leave a stray value in the first field.
+		if constexpr (!std::is_empty_v<TRecord>)
+		{
+			std::memcpy(Payload, &Record, sizeof(TRecord));
+		}
 	}
 
 	EEventNodeType GetType() const { return static_cast<EEventNodeType>(Type); }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 TEST(EventDatabase, StartsWithTheFixedEntriesOnly)
 {
 	const FEventDatabase Database;
@@ -172,4 +174,17 @@ TEST(EventValueSets, FlowStatesAndControlFlags)
 	EXPECT_EQ(Mask, 1u);
 	FEventControlFlags::Reset(Mask);
 	EXPECT_EQ(Mask, 0u);
+}
+
+TEST(EventDatabase, AnEmptyRecordLeavesTheNodePayloadAsItWas)
+{
+	// A node type without fields must not write the indeterminate byte of its empty record into the payload: a
+	// stray first word would read as a condition or a link when the node's type is changed or compared.
+	FEventNode Node;
+	std::memset(Node.Payload, 0xAB, sizeof(Node.Payload));
+	Node.Set(FEventNodeNoFields{});
+	for (const uint8 Byte : Node.Payload)
+	{
+		ASSERT_EQ(Byte, 0xAB);
+	}
 }

@@ -11,6 +11,7 @@
 #include "Results.h"
 #include "spatial/ChannelMixMatrix.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +43,10 @@ namespace aumbra
 	inline constexpr float MaxPreDelayMilliseconds = 1000.0f;
 	// The longest reflection line, in seconds of samples.
 	inline constexpr float MaxReflectionSeconds = 10.0f;
+	// The multi-effect runs its stages over chunks of at most this many frames, each stage over a whole chunk:
+	// a chunk is never longer than the shortest delay of a feedback path, so every read of a chunk comes from
+	// samples written before it.
+	inline constexpr uint32_t ReverbChunkFrames = 64;
 
 	// ---- Settings -----------------------------------------------------------------------------------------------
 
@@ -124,15 +129,7 @@ namespace aumbra
 		virtual void Write(float Sample)
 		{
 			(*Buffer)[WriteIndex] = Sample;
-			if (IsLoud(Sample))
-			{
-				LastLoudIndex = int32_t(WriteIndex);
-				bRinging = true;
-			}
-			else if (LastLoudIndex == int32_t(WriteIndex))
-			{
-				bRinging = false;
-			}
+			Track(Sample, WriteIndex);
 			if (++WriteIndex >= Buffer->GetCount())
 			{
 				WriteIndex = 0;
@@ -143,7 +140,54 @@ namespace aumbra
 		uint32_t GetWriteIndex() const { return WriteIndex; }
 		const FloatBuffer* GetBuffer() const { return Buffer.get(); }
 
+		// Count samples from the write position on, oldest first, without moving it (Count at most the length).
+		void ReadSpan(float* Out, uint32_t Count) const;
+		// Count samples in turn, as Count calls of Write.
+		void WriteSpan(const float* In, uint32_t Count)
+		{
+			uint32_t At = 0;
+			Cycle(Count, [&](float) { return In[At++]; });
+		}
+		// Count samples in turn: Step is given the oldest sample and answers the one written in its place, as a
+		// Read then a Write would; contiguous spans, no wrap check per sample.
+		template <typename StepType>
+		void Cycle(uint32_t Count, StepType&& Step)
+		{
+			float* Data = Buffer->GetData();
+			const uint32_t Length = Buffer->GetCount();
+			while (Count > 0)
+			{
+				const uint32_t Span = std::min(Count, Length - WriteIndex);
+				float* At = Data + WriteIndex;
+				for (uint32_t Index = 0; Index < Span; ++Index)
+				{
+					const float New = Step(At[Index]);
+					At[Index] = New;
+					Track(New, WriteIndex + Index);
+				}
+				WriteIndex += Span;
+				if (WriteIndex >= Length)
+				{
+					WriteIndex = 0;
+				}
+				Count -= Span;
+			}
+		}
+
 	private:
+		void Track(float Sample, uint32_t Position)
+		{
+			if (IsLoud(Sample))
+			{
+				LastLoudIndex = int32_t(Position);
+				bRinging = true;
+			}
+			else if (LastLoudIndex == int32_t(Position))
+			{
+				bRinging = false;
+			}
+		}
+
 		int32_t LastLoudIndex = -1;
 		bool bRinging = false;
 		std::unique_ptr<FloatBuffer> Buffer;
@@ -163,6 +207,14 @@ namespace aumbra
 		// Every tap's pair at once, tap order (one tap for the single-tap line): one call per frame on the audio
 		// path instead of one per tap.
 		virtual void ReadTaps(float* Left, float* Right) const = 0;
+		// A tap's pairs of the next Count frames, as ReadTap would give them while Count pairs are written;
+		// Count at most GetShortestDelay().
+		virtual void ReadTapSpan(uint32_t Tap, uint32_t Count, float* Left, float* Right) const = 0;
+		// Count pairs in turn, as Count calls of Write.
+		virtual void WriteSpan(const float* Left, const float* Right, uint32_t Count) = 0;
+		virtual uint32_t GetTapCount() const = 0;
+		// The fewest frames between a write and a tap's read of it.
+		virtual uint32_t GetShortestDelay() const = 0;
 
 		bool IsRinging() const { return bRinging; }
 		uint32_t GetLength() const { return LeftBuffer ? LeftBuffer->GetCount() : 0; }
@@ -171,6 +223,10 @@ namespace aumbra
 		Result Allocate(uint32_t Length);
 		// Resamples both channels from Start; on success replaces the buffers and the last loud index.
 		Result ResampleBoth(uint32_t Length, uint32_t Start);
+		// Count samples of both channels from From on, without moving anything.
+		void ReadRing(uint32_t From, uint32_t Count, float* Left, float* Right) const;
+		// Writes Count pairs from From on, tracking each; answers the position after the last.
+		uint32_t WriteRing(uint32_t From, const float* Left, const float* Right, uint32_t Count);
 		void Track(float Left, float Right, uint32_t Position)
 		{
 			if (IsLoud(Left) || IsLoud(Right))
@@ -201,6 +257,19 @@ namespace aumbra
 		Result Resize(const std::vector<uint32_t>& Lengths) override;
 		void Write(float Left, float Right) override;
 		void ReadTaps(float* Left, float* Right) const override { Read(*Left, *Right); }
+		void ReadTapSpan(uint32_t Tap, uint32_t Count, float* Left, float* Right) const override
+		{
+			if (Tap == 0)
+			{
+				ReadRing(WriteIndex, Count, Left, Right);
+			}
+		}
+		void WriteSpan(const float* Left, const float* Right, uint32_t Count) override
+		{
+			WriteIndex = WriteRing(WriteIndex, Left, Right, Count);
+		}
+		uint32_t GetTapCount() const override { return 1; }
+		uint32_t GetShortestDelay() const override { return GetLength(); }
 
 	private:
 		uint32_t WriteIndex = 0;
@@ -247,13 +316,20 @@ namespace aumbra
 			}
 		}
 
-		uint32_t GetTapCount() const { return uint32_t(Taps.size()); }
+		void ReadTapSpan(uint32_t Tap, uint32_t Count, float* Left, float* Right) const override
+		{
+			ReadRing(Taps[Tap], Count, Left, Right);
+		}
+		void WriteSpan(const float* Left, const float* Right, uint32_t Count) override;
+		uint32_t GetTapCount() const override { return uint32_t(Taps.size()); }
+		uint32_t GetShortestDelay() const override { return ShortestDelay; }
 
 	private:
 		void SetTaps(const std::vector<uint32_t>& Lengths);
 
 		std::vector<uint32_t> Taps;
 		uint32_t FullTap = 0;
+		uint32_t ShortestDelay = 1;
 	};
 
 	// One length: a single-tap line (the last element); more: a multi-tap line. None on failure.
@@ -344,6 +420,17 @@ namespace aumbra
 		}
 		virtual void SetGain(float NewGain) { Gain = NewGain; }
 		virtual bool IsRinging() const { return Delay && Delay->IsRinging(); }
+		// Process over a buffer, in place and in order.
+		void ProcessSpan(float* Samples, uint32_t Count)
+		{
+			uint32_t At = 0;
+			const float G = Gain;
+			Delay->Cycle(Count, [&](float D) {
+				const float V = Samples[At] - G * D;
+				Samples[At++] = D + G * V;
+				return V;
+			});
+		}
 
 		float GetGain() const { return Gain; }
 		uint32_t GetLength() const { return Delay ? Delay->GetLength() : 0; }
@@ -452,6 +539,13 @@ namespace aumbra
 		virtual void Update();
 		virtual void WriteFrame(float Left, float Right);
 		virtual void UpdateDirections();
+		// ReadFrame over Count frames (at most GetChunkLimit()): the outputs of reflection i at Left and Right
+		// from i * ReverbChunkFrames on, valid until the next call.
+		void ReadChunk(uint32_t Count, const float*& Left, const float*& Right);
+		// WriteFrame over Count frames, after ReadChunk of the same frames.
+		void WriteChunk(uint32_t Count, const float* Left, const float* Right);
+		// The longest chunk whose reads all come from frames written before it.
+		uint32_t GetChunkLimit() const;
 		bool IsRinging() const
 		{
 			return (DiffuseLine && DiffuseLine->IsRinging()) || (DirectLine && DirectLine->IsRinging());
@@ -485,6 +579,11 @@ namespace aumbra
 		std::vector<float> PanGains;
 		mutable std::vector<float> TapLeft;
 		mutable std::vector<float> TapRight;
+		// A chunk's taps of both lines and the reflections' outputs, ReverbChunkFrames per tap or reflection.
+		std::vector<float> ChunkTapLeft;
+		std::vector<float> ChunkTapRight;
+		std::vector<float> ChunkLeft;
+		std::vector<float> ChunkRight;
 
 		ReverbSettingsPtr Settings;
 		StereoDelayLinePtr DirectLine;
@@ -537,6 +636,21 @@ namespace aumbra
 			Delay->Write(In);
 		}
 
+		// Process over Count frames (at most the delay's length), in two halves: RunChunk answers the held output
+		// after each frame from what the delay already holds, WriteChunk then writes the frames' inputs.
+		void RunChunk(uint32_t Count, float* Held)
+		{
+			Delay->ReadSpan(Held, Count);
+			Damping->ProcessBuffer(Held, Count);
+			Diffuser->ProcessSpan(Held, Count);
+			for (uint32_t Index = 0; Index < Count; ++Index)
+			{
+				Held[Index] = DecayGain * Held[Index];
+			}
+			HeldOutput = Held[Count - 1];
+		}
+		void WriteChunk(const float* Inputs, uint32_t Count) { Delay->WriteSpan(Inputs, Count); }
+
 		uint32_t GetDelayLength() const { return Delay ? Delay->GetLength() : 0; }
 		uint32_t GetAllPassLength() const { return Diffuser ? Diffuser->GetLength() : 0; }
 		uint32_t GetLoopLength() const { return LoopLength; }
@@ -584,6 +698,11 @@ namespace aumbra
 		}
 		virtual void Update(uint32_t ChangedFlags);
 		bool IsRinging() const;
+		// Process over Count frames (at most GetChunkLimit()): the inputs and outputs of line i from
+		// i * ReverbChunkFrames on.
+		void ProcessChunk(uint32_t Count, const float* Inputs, float* Outputs);
+		uint32_t GetChunkLimit() const;
+		static constexpr uint32_t MaxLines = 4;
 
 		uint32_t GetLineCount() const { return LineCount; }
 		const std::vector<ReverbLinePtr>& GetLines() const { return Lines; }

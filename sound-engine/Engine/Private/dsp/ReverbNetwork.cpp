@@ -950,10 +950,19 @@ namespace aumbra
 				M[Row * N + Col] = Matrix->Get(Row, Col);
 			}
 		}
+		OnePoleLowPass* Dampings[MaxLines] = {};
+		float* Damped[MaxLines] = {};
 		for (uint32_t Index = 0; Index < N; ++Index)
 		{
 			Held[Index][0] = Lines[Index]->Read();
-			Lines[Index]->RunChunk(Count, Held[Index] + 1);
+			Lines[Index]->ReadDelayed(Held[Index] + 1, Count);
+			Dampings[Index] = Lines[Index]->GetDamping();
+			Damped[Index] = Held[Index] + 1;
+		}
+		OnePoleLowPass::ProcessLines(Dampings, Damped, N, Count);
+		for (uint32_t Index = 0; Index < N; ++Index)
+		{
+			Lines[Index]->FinishChunk(Held[Index] + 1, Count);
 		}
 		float LineIn[MaxLines][Stride];
 		for (uint32_t Index = 0; Index < N; ++Index)

@@ -199,11 +199,23 @@ namespace aumbra
 		while (Count > 0)
 		{
 			const uint32_t Span = std::min(Count, Length - From);
-			for (uint32_t Index = 0; Index < Span; ++Index)
+			std::copy_n(Left, Span, L + From);
+			std::copy_n(Right, Span, R + From);
+			// The span's positions are distinct: its last loud pair decides; without one, the line stops ringing
+			// only if the span overwrote the last loud position.
+			uint32_t Loud = Span;
+			while (Loud > 0 && !IsLoud(Left[Loud - 1]) && !IsLoud(Right[Loud - 1]))
 			{
-				L[From + Index] = Left[Index];
-				R[From + Index] = Right[Index];
-				Track(Left[Index], Right[Index], From + Index);
+				--Loud;
+			}
+			if (Loud > 0)
+			{
+				LastLoudIndex = int32_t(From + Loud - 1);
+				bRinging = true;
+			}
+			else if (LastLoudIndex >= int32_t(From) && LastLoudIndex < int32_t(From + Span))
+			{
+				bRinging = false;
 			}
 			From += Span;
 			if (From >= Length)

@@ -153,24 +153,50 @@ namespace aumbra
 		template <typename StepType>
 		void Cycle(uint32_t Count, StepType&& Step)
 		{
-			float* Data = Buffer->GetData();
-			const uint32_t Length = Buffer->GetCount();
 			while (Count > 0)
 			{
-				const uint32_t Span = std::min(Count, Length - WriteIndex);
-				float* At = Data + WriteIndex;
+				uint32_t Span = 0;
+				float* At = WriteCursor(Span);
+				Span = std::min(Count, Span);
 				for (uint32_t Index = 0; Index < Span; ++Index)
 				{
-					const float New = Step(At[Index]);
-					At[Index] = New;
-					Track(New, WriteIndex + Index);
+					At[Index] = Step(At[Index]);
 				}
-				WriteIndex += Span;
-				if (WriteIndex >= Length)
-				{
-					WriteIndex = 0;
-				}
+				Commit(Span);
 				Count -= Span;
+			}
+		}
+		// The write position and, through Contiguous, how many samples follow it before the end of the buffer.
+		float* WriteCursor(uint32_t& Contiguous)
+		{
+			Contiguous = Buffer->GetCount() - WriteIndex;
+			return Buffer->GetData() + WriteIndex;
+		}
+		// Count samples (at most the contiguous ones) were written at the cursor: tracked as Write would, then
+		// the position moves past them.
+		void Commit(uint32_t Count)
+		{
+			// The span's positions are distinct: the last loud sample decides; without one, the line stops ringing
+			// only if the span overwrote the last loud position.
+			const float* At = Buffer->GetData() + WriteIndex;
+			uint32_t Index = Count;
+			while (Index > 0 && !IsLoud(At[Index - 1]))
+			{
+				--Index;
+			}
+			if (Index > 0)
+			{
+				LastLoudIndex = int32_t(WriteIndex + Index - 1);
+				bRinging = true;
+			}
+			else if (LastLoudIndex >= int32_t(WriteIndex) && LastLoudIndex < int32_t(WriteIndex + Count))
+			{
+				bRinging = false;
+			}
+			WriteIndex += Count;
+			if (WriteIndex >= Buffer->GetCount())
+			{
+				WriteIndex = 0;
 			}
 		}
 
@@ -369,7 +395,21 @@ namespace aumbra
 			PreviousOutput = Out;
 			PreviousInput = In;
 		}
-		virtual void ProcessBuffer(float* Samples, uint32_t Count) { ProcessInPlace(*this, Samples, Count); }
+		virtual void ProcessBuffer(float* Samples, uint32_t Count)
+		{
+			// The state in locals, not stored and loaded back per sample.
+			float Output = PreviousOutput;
+			float Input = PreviousInput;
+			for (uint32_t Index = 0; Index < Count; ++Index)
+			{
+				const float In = Samples[Index];
+				Output = A * ((Output + In) - Input);
+				Input = In;
+				Samples[Index] = Output;
+			}
+			PreviousOutput = Output;
+			PreviousInput = Input;
+		}
 		float GetCoefficient() const { return A; }
 
 	private:
@@ -389,8 +429,42 @@ namespace aumbra
 			State = State + K * (In - State);
 			Out = State;
 		}
-		virtual void ProcessBuffer(float* Samples, uint32_t Count) { ProcessInPlace(*this, Samples, Count); }
+		virtual void ProcessBuffer(float* Samples, uint32_t Count)
+		{
+			OnePoleLowPass* Self = this;
+			ProcessLines(&Self, &Samples, 1, Count);
+		}
 		float GetCoefficient() const { return K; }
+		// ProcessBuffer of Lines filters at once, frame by frame, so that their recurrences overlap.
+		static void ProcessLines(OnePoleLowPass* const* Units, float* const* Samples, uint32_t Lines, uint32_t Count)
+		{
+			constexpr uint32_t MaxLines = 4;
+			for (uint32_t First = 0; First < Lines; First += MaxLines)
+			{
+				const uint32_t N = std::min(MaxLines, Lines - First);
+				float States[MaxLines] = {};
+				float Ks[MaxLines] = {};
+				float* Data[MaxLines] = {};
+				for (uint32_t Line = 0; Line < N; ++Line)
+				{
+					States[Line] = Units[First + Line]->State;
+					Ks[Line] = Units[First + Line]->K;
+					Data[Line] = Samples[First + Line];
+				}
+				for (uint32_t Index = 0; Index < Count; ++Index)
+				{
+					for (uint32_t Line = 0; Line < N; ++Line)
+					{
+						States[Line] = States[Line] + Ks[Line] * (Data[Line][Index] - States[Line]);
+						Data[Line][Index] = States[Line];
+					}
+				}
+				for (uint32_t Line = 0; Line < N; ++Line)
+				{
+					Units[First + Line]->State = States[Line];
+				}
+			}
+		}
 
 	private:
 		float K = 1.0f;
@@ -640,8 +714,15 @@ namespace aumbra
 		// after each frame from what the delay already holds, WriteChunk then writes the frames' inputs.
 		void RunChunk(uint32_t Count, float* Held)
 		{
-			Delay->ReadSpan(Held, Count);
+			ReadDelayed(Held, Count);
 			Damping->ProcessBuffer(Held, Count);
+			FinishChunk(Held, Count);
+		}
+		// RunChunk in three steps, so that the network can damp all its lines at once between them.
+		void ReadDelayed(float* Held, uint32_t Count) const { Delay->ReadSpan(Held, Count); }
+		OnePoleLowPass* GetDamping() const { return Damping.get(); }
+		void FinishChunk(float* Held, uint32_t Count)
+		{
 			Diffuser->ProcessSpan(Held, Count);
 			for (uint32_t Index = 0; Index < Count; ++Index)
 			{

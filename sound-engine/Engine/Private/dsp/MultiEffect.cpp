@@ -486,14 +486,20 @@ namespace aumbra
 				{
 					const float* Row = OutputGains + Stage * LineCount;
 					float* Out = Stages[Stage].OutputSamples + Start;
+					// Line by line over the frames: each frame's sum keeps its order, and the frames vectorise.
+					float Mixed[Stride] = {};
+					for (uint32_t Line = 0; Line < LineCount; ++Line)
+					{
+						const float Gain = Row[Line];
+						const float* From = LineOut + Line * Stride;
+						for (uint32_t Frame = 0; Frame < Count; ++Frame)
+						{
+							Mixed[Frame] += Gain * From[Frame];
+						}
+					}
 					for (uint32_t Frame = 0; Frame < Count; ++Frame)
 					{
-						float Mixed = 0.0f;
-						for (uint32_t Line = 0; Line < LineCount; ++Line)
-						{
-							Mixed += Row[Line] * LineOut[Line * Stride + Frame];
-						}
-						Out[Frame] += Mixed;
+						Out[Frame] += Mixed[Frame];
 					}
 				}
 			}

@@ -971,14 +971,20 @@ namespace aumbra
 			const float* In = Inputs + Index * Stride;
 			float* Out = Outputs + Index * Stride;
 			const float* Row = M + Index * N;
+			// Column by column over the frames: each frame's sum keeps its order, and the frames vectorise.
+			float Mixed[Stride] = {};
+			for (uint32_t Col = 0; Col < N; ++Col)
+			{
+				const float Weight = Row[Col];
+				const float* From = Held[Col];
+				for (uint32_t Frame = 0; Frame < Count; ++Frame)
+				{
+					Mixed[Frame] += Weight * From[Frame];
+				}
+			}
 			for (uint32_t Frame = 0; Frame < Count; ++Frame)
 			{
-				float Mixed = 0.0f;
-				for (uint32_t Col = 0; Col < N; ++Col)
-				{
-					Mixed += Row[Col] * Held[Col][Frame];
-				}
-				LineIn[Index][Frame] = Mixed + In[Frame] * Gain;
+				LineIn[Index][Frame] = Mixed[Frame] + In[Frame] * Gain;
 				Out[Frame] = Held[Index][Frame] * OutputGain;
 			}
 		}

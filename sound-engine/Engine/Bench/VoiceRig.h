@@ -130,29 +130,23 @@ namespace aumbra::bench
 		bool IsReady() const { return bReady; }
 
 		// One update and render of the scene; the master bus's block (none when nothing was rendered).
-		const AudioBufferPtr& Step()
-		{
-			Presets->Update();
-			Scene->Update();
-			Scene->Render(*Sink);
-			Scene->FinishBusPass();
-			return Sink->Last;
-		}
-		// The same for the plain twin (none without it).
-		const AudioBufferPtr& StepPlain()
-		{
-			Presets->Update();
-			PlainScene->Update();
-			PlainScene->Render(*Sink);
-			PlainScene->FinishBusPass();
-			return Sink->Last;
-		}
+		const AudioBufferPtr& Step() { return StepScene(*Scene); }
+		// The same for the plain twin (only with it).
+		const AudioBufferPtr& StepPlain() { return StepScene(*PlainScene); }
 		bool HasPlainTwin() const { return PlainScene != nullptr; }
 
 		const std::vector<SoundObjectPtr>& GetVoices() const { return Voices; }
 		const SoundScenePtr& GetScene() const { return Scene; }
 
 	private:
+		const AudioBufferPtr& StepScene(SoundScene& Stepped)
+		{
+			Presets->Update();
+			Stepped.Update();
+			Stepped.Render(*Sink);
+			Stepped.FinishBusPass();
+			return Sink->Last;
+		}
 		static bool WriteMedia(const std::string& Path)
 		{
 			std::ofstream Out(Path, std::ios::binary);

@@ -201,22 +201,9 @@ namespace aumbra
 			const uint32_t Span = std::min(Count, Length - From);
 			std::copy_n(Left, Span, L + From);
 			std::copy_n(Right, Span, R + From);
-			// The span's positions are distinct: its last loud pair decides; without one, the line stops ringing
-			// only if the span overwrote the last loud position.
-			uint32_t Loud = Span;
-			while (Loud > 0 && !IsLoud(Left[Loud - 1]) && !IsLoud(Right[Loud - 1]))
-			{
-				--Loud;
-			}
-			if (Loud > 0)
-			{
-				LastLoudIndex = int32_t(From + Loud - 1);
-				bRinging = true;
-			}
-			else if (LastLoudIndex >= int32_t(From) && LastLoudIndex < int32_t(From + Span))
-			{
-				bRinging = false;
-			}
+			TrackSpan(
+			    From, Span, [Left, Right](uint32_t Index) { return IsLoud(Left[Index]) || IsLoud(Right[Index]); },
+			    LastLoudIndex, bRinging);
 			From += Span;
 			if (From >= Length)
 			{

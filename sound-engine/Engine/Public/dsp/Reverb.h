@@ -34,6 +34,28 @@ namespace aumbra
 	inline constexpr float LoudThreshold = 0.0001f;
 	inline bool IsLoud(float Sample) { return Sample > LoudThreshold || Sample < -LoudThreshold; }
 
+	// A delay line's ringing state after Count writes at the distinct positions From on, as tracking each write
+	// would leave it: the span's last loud sample (LoudAt(i)) decides; without one, the line stops ringing only if
+	// the span overwrote the last loud position.
+	template <typename LoudAtType>
+	void TrackSpan(uint32_t From, uint32_t Count, LoudAtType&& LoudAt, int32_t& LastLoudIndex, bool& bRinging)
+	{
+		uint32_t Index = Count;
+		while (Index > 0 && !LoudAt(Index - 1))
+		{
+			--Index;
+		}
+		if (Index > 0)
+		{
+			LastLoudIndex = int32_t(From + Index - 1);
+			bRinging = true;
+		}
+		else if (LastLoudIndex >= int32_t(From) && LastLoudIndex < int32_t(From + Count))
+		{
+			bRinging = false;
+		}
+	}
+
 	// Limits of bank settings the reverb refuses or clamps: each would otherwise size buffers from bank data or
 	// give unusable line lengths.
 	inline constexpr uint32_t MaxReflectionCount = 64;
@@ -176,23 +198,8 @@ namespace aumbra
 		// the position moves past them.
 		void Commit(uint32_t Count)
 		{
-			// The span's positions are distinct: the last loud sample decides; without one, the line stops ringing
-			// only if the span overwrote the last loud position.
 			const float* At = Buffer->GetData() + WriteIndex;
-			uint32_t Index = Count;
-			while (Index > 0 && !IsLoud(At[Index - 1]))
-			{
-				--Index;
-			}
-			if (Index > 0)
-			{
-				LastLoudIndex = int32_t(WriteIndex + Index - 1);
-				bRinging = true;
-			}
-			else if (LastLoudIndex >= int32_t(WriteIndex) && LastLoudIndex < int32_t(WriteIndex + Count))
-			{
-				bRinging = false;
-			}
+			TrackSpan(WriteIndex, Count, [At](uint32_t Index) { return IsLoud(At[Index]); }, LastLoudIndex, bRinging);
 			WriteIndex += Count;
 			if (WriteIndex >= Buffer->GetCount())
 			{

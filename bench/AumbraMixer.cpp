@@ -13,7 +13,9 @@
 //
 // The reverb: the same 64 voices each sending into a reverb lane that runs the multi-effect (the sample room: 10 m,
 // 1.5 s, 8 direct and 8 diffuse reflections, 20 ms pre-delay; 4 lines), timed the same way; target, in the same
-// run: at most 2x the 64 voices without sends and lane, and no block allocates. Beside it, the multi-effect's own
+// run: at most 2x the 64 voices without sends and lane, and no block allocates. The two are timed in turn, piece
+// by piece, on one engine (the plain voices in a second scene, whose idle lane receives nothing), so that a swing
+// of the machine's load moves both; the ratio is the median of the pieces' ratios. Beside it, the multi-effect's own
 // cost per block for 2, 3 and 4 lines in stereo and 5.1, against a bare pass that copies the block.
 
 #define TREKWOOD_COUNT_C_HEAP 1
@@ -250,15 +252,16 @@ namespace
 		       M(KeyText::ReverbLateGain, 0) + ", " + M(KeyText::ReverbReflectionsGain, 0) + "}";
 	}
 
-	// Filled by BM_MixerReverbBus: the 64 voices with sends and the reverb lane.
+	// Filled by BM_MixerReverbBus: the 64 voices with sends and the reverb lane; Ratio against the plain twin
+	// timed in turn with it, EmptySeconds the twin's own time.
 	Figures ReverbFigures;
 	bool bReverbMeasured = false;
 
 	void BM_MixerReverbBus(benchmark::State& State)
 	{
 		ReleaseRig();
-		VoiceRig Rig(64, 0.9f, 1.1f, RoomSettings(4));
-		if (!Rig.IsReady())
+		VoiceRig Rig(64, 0.9f, 1.1f, RoomSettings(4), LayoutStereo, true);
+		if (!Rig.IsReady() || !Rig.HasPlainTwin())
 		{
 			State.SkipWithError("the voice rig with the reverb lane could not be set up");
 			return;
@@ -266,26 +269,43 @@ namespace
 		for (int Block = 0; Block < WarmUpBlocks; ++Block)
 		{
 			Rig.Step();
+			Rig.StepPlain();
 		}
 		std::vector<double> Engine;
+		std::vector<double> Twin;
+		std::vector<double> Ratios;
 		uint64_t Allocations = 0;
 		uint64_t Blocks = 0;
+		bool bPlainFirst = true;
 		for (auto _ : State)
 		{
+			// Which goes first alternates, so that neither always follows the other's cache state.
 			const uint64_t Before = AllocationCounter::Get();
+			double PlainSeconds = bPlainFirst ? TimePiece([&] { Rig.StepPlain(); }) : 0.0;
 			const double EngineSeconds = TimePiece([&] { Rig.Step(); });
+			if (!bPlainFirst)
+			{
+				PlainSeconds = TimePiece([&] { Rig.StepPlain(); });
+			}
+			bPlainFirst = !bPlainFirst;
 			Allocations += AllocationCounter::Get() - Before;
-			Blocks += BlocksPerPiece;
+			Blocks += 2 * BlocksPerPiece;
 			State.SetIterationTime(EngineSeconds * BlocksPerPiece);
 			Engine.push_back(EngineSeconds);
+			Twin.push_back(PlainSeconds);
+			Ratios.push_back(EngineSeconds / PlainSeconds);
 		}
 		ReverbFigures.EngineSeconds = TrekwoodBench::Median(Engine);
+		ReverbFigures.EmptySeconds = TrekwoodBench::Median(Twin);
+		ReverbFigures.Ratio = TrekwoodBench::Median(Ratios);
 		ReverbFigures.Allocations += Allocations;
 		ReverbFigures.Blocks += Blocks;
 		ReverbFigures.AllocationsPerBlock = double(ReverbFigures.Allocations) / double(std::max<uint64_t>(ReverbFigures.Blocks, 1));
 		bReverbMeasured = true;
 		const auto Plain = MixerFigures().find(64);
 		State.counters["engine_x_realtime"] = BlockSeconds / ReverbFigures.EngineSeconds;
+		State.counters["plain_twin_us"] = ReverbFigures.EmptySeconds * 1e6;
+		State.counters["ratio_to_plain_twin"] = ReverbFigures.Ratio;
 		if (Plain != MixerFigures().end())
 		{
 			State.counters["ratio_to_plain_64"] = ReverbFigures.EngineSeconds / Plain->second.EngineSeconds;
@@ -398,13 +418,15 @@ int main(int Argc, char** Argv)
 		Blocks += Made.Blocks;
 	}
 	const Figures Plain = At64;
-	const double ReverbRatio = bReverbMeasured ? ReverbFigures.EngineSeconds / Plain.EngineSeconds : 0.0;
+	const double ReverbRatio = bReverbMeasured ? ReverbFigures.Ratio : 0.0;
 	const bool bReverbMet = !bReverbMeasured || (ReverbRatio <= 2.0 && ReverbFigures.Allocations == 0);
 	if (bReverbMeasured)
 	{
-		std::printf("64 voices with sends and the reverb lane: %.1f us per block against %.1f us without, ratio %.2f "
-		            "(target at most 2); %llu allocations in %llu blocks (target 0): %s\n",
-		            ReverbFigures.EngineSeconds * 1e6, Plain.EngineSeconds * 1e6, ReverbRatio,
+		std::printf("64 voices with sends and the reverb lane: %.1f us per block against %.1f us without, timed in "
+		            "turn, ratio %.2f (target at most 2; against the separate 64-voice run %.2f); %llu allocations in "
+		            "%llu blocks (target 0): %s\n",
+		            ReverbFigures.EngineSeconds * 1e6, ReverbFigures.EmptySeconds * 1e6, ReverbRatio,
+		            ReverbFigures.EngineSeconds / Plain.EngineSeconds,
 		            static_cast<unsigned long long>(ReverbFigures.Allocations),
 		            static_cast<unsigned long long>(ReverbFigures.Blocks), bReverbMet ? "target met" : "TARGET MISSED");
 	}

@@ -77,9 +77,12 @@ namespace aumbra::bench
 	class VoiceRig
 	{
 	public:
+		// With bPlainTwin, a second scene on the same engine holds the same voices without sends, so that both can
+		// be timed in turn within one run.
 		explicit VoiceRig(int Voices, float Low = 0.9f, float High = 1.1f, std::string ReverbSettings = {},
-		                  int32_t Layout = LayoutStereo)
-		    : LowRatio(Low), HighRatio(High), Reverb(std::move(ReverbSettings)), SpeakerLayout(Layout)
+		                  int32_t Layout = LayoutStereo, bool bPlainTwin = false)
+		    : LowRatio(Low), HighRatio(High), Reverb(std::move(ReverbSettings)), SpeakerLayout(Layout),
+		      bTwin(bPlainTwin)
 		{
 			char Pattern[] = "/tmp/aumbra-voices-XXXXXX";
 			const char* Made = ::mkdtemp(Pattern);
@@ -107,6 +110,8 @@ namespace aumbra::bench
 		~VoiceRig()
 		{
 			Voices.clear();
+			PlainVoices.clear();
+			PlainScene.reset();
 			Scene.reset();
 			Sink.reset();
 			Presets.reset();
@@ -125,19 +130,23 @@ namespace aumbra::bench
 		bool IsReady() const { return bReady; }
 
 		// One update and render of the scene; the master bus's block (none when nothing was rendered).
-		const AudioBufferPtr& Step()
-		{
-			Presets->Update();
-			Scene->Update();
-			Scene->Render(*Sink);
-			Scene->FinishBusPass();
-			return Sink->Last;
-		}
+		const AudioBufferPtr& Step() { return StepScene(*Scene); }
+		// The same for the plain twin (only with it).
+		const AudioBufferPtr& StepPlain() { return StepScene(*PlainScene); }
+		bool HasPlainTwin() const { return PlainScene != nullptr; }
 
 		const std::vector<SoundObjectPtr>& GetVoices() const { return Voices; }
 		const SoundScenePtr& GetScene() const { return Scene; }
 
 	private:
+		const AudioBufferPtr& StepScene(SoundScene& Stepped)
+		{
+			Presets->Update();
+			Stepped.Update();
+			Stepped.Render(*Sink);
+			Stepped.FinishBusPass();
+			return Sink->Last;
+		}
 		static bool WriteMedia(const std::string& Path)
 		{
 			std::ofstream Out(Path, std::ios::binary);
@@ -200,15 +209,17 @@ namespace aumbra::bench
 			                                                                M(KeyText::Type, Q(KeyText::ReverbEffectType)) + ", " +
 			                                                                M(KeyText::Settings, Reverb) + "}]");
 			std::string Sounds;
-			for (int Index = 0; Index < Count; ++Index)
+			for (int Index = 0; Index < (bTwin ? 2 * Count : Count); ++Index)
 			{
-				const double Cents = 1200.0 * std::log2(double(VoicePitchRatio(Index, Count, LowRatio, HighRatio)));
-				Sounds += std::string(Index ? ", " : "") + std::string("{") + M(KeyText::Id, Q("voice" + std::to_string(Index))) + ", " +
+				const bool bPlain = Index >= Count;
+				const double Cents = 1200.0 * std::log2(double(VoicePitchRatio(Index % Count, Count, LowRatio, HighRatio)));
+				const std::string Name = (bPlain ? "plain" : "voice") + std::to_string(Index % Count);
+				Sounds += std::string(Index ? ", " : "") + std::string("{") + M(KeyText::Id, Q(Name)) + ", " +
 				          M(KeyText::Type, Q(KeyText::TypeSound)) + ", " +
 				          M(KeyText::Source, std::string("{") + M(KeyText::Id, Q("voice_media")) + "}") + ", " +
 				          M(KeyText::Settings, std::string("{") + M(KeyText::Bus, Q("master_lane")) + ", " +
 				                                   M(KeyText::AttenuationId, Q("around")) + ", " +
-				                                   M(KeyText::LoopCount, "-1") + ", " + SendMember +
+				                                   M(KeyText::LoopCount, "-1") + ", " + (bPlain ? std::string() : SendMember) +
 				                                   M(KeyText::PropertyPitch, std::to_string(Cents)) + "}") +
 				          "}";
 			}
@@ -271,21 +282,41 @@ namespace aumbra::bench
 			Scene->SetPresetTable(Presets);
 			Presets->Update();
 			Scene->AddListener(Listener::Create(5));
+			if (!AddVoices(*Scene, Count, "voice", 10, Voices))
+			{
+				return false;
+			}
+			if (!bTwin)
+			{
+				return true;
+			}
+			PlainScene = SoundScene::Create(3, 3000, Format);
+			if (!PlainScene)
+			{
+				return false;
+			}
+			PlainScene->SetPresetTable(Presets);
+			PlainScene->AddListener(Listener::Create(6));
+			return AddVoices(*PlainScene, Count, "plain", 10 + uint64_t(Count), PlainVoices);
+		}
+		static bool AddVoices(SoundScene& Into, int Count, const std::string& Prefix, uint64_t FirstEmitter,
+		                      std::vector<SoundObjectPtr>& Made)
+		{
 			for (int Index = 0; Index < Count; ++Index)
 			{
-				EmitterPtr Place = CreateEmitterOfKind(1, uint64_t(10 + Index), nullptr, nullptr);
+				EmitterPtr Place = CreateEmitterOfKind(1, FirstEmitter + uint64_t(Index), nullptr, nullptr);
 				const float Angle = 6.2831853f * float(Index) / float(std::max(Count, 1));
 				Place->SetPosition(20.0f * std::cos(Angle), 0.0f, 20.0f * std::sin(Angle));
 				SoundObjectCreationContext Context;
 				Context.TopLevel = 1;
-				SoundObjectPtr Voice = CreateSoundObject(HashName("voice" + std::to_string(Index)), Context);
-				if (!Place || !Voice || Scene->AddEmitter(Place) != 0)
+				SoundObjectPtr Voice = CreateSoundObject(HashName(Prefix + std::to_string(Index)), Context);
+				if (!Place || !Voice || Into.AddEmitter(Place) != 0)
 				{
 					return false;
 				}
 				Place->AddPlayingObject(Voice);
 				Place->RegisterInstance(Voice);
-				Voices.push_back(Voice);
+				Made.push_back(Voice);
 			}
 			return true;
 		}
@@ -294,6 +325,7 @@ namespace aumbra::bench
 		float HighRatio;
 		std::string Reverb;
 		int32_t SpeakerLayout;
+		bool bTwin = false;
 		std::string Folder;
 		bool bReady = false;
 		std::shared_ptr<OutputFormat> Format;
@@ -301,5 +333,7 @@ namespace aumbra::bench
 		std::shared_ptr<BlockSink> Sink;
 		std::shared_ptr<AttenuationPresetTable> Presets;
 		std::vector<SoundObjectPtr> Voices;
+		SoundScenePtr PlainScene;
+		std::vector<SoundObjectPtr> PlainVoices;
 	};
 } // namespace aumbra::bench

@@ -418,6 +418,98 @@ namespace aumbra
 		EXPECT_EQ(Passing.GetCoefficient(), 1.0f);
 	}
 
+	// The multi-effect runs its reflections and network over chunks: they must answer exactly what the frame by
+	// frame calls answer, also when a tap of one frame makes every chunk one frame long.
+	TEST_F(ReverbTest, ChunkedPassesEqualFrameByFrame)
+	{
+		struct Case
+		{
+			float Room;
+			uint32_t Direct;
+			uint32_t Diffuse;
+			uint32_t Lines;
+		};
+		for (const Case& Each : {Case{10.0f, 8, 8, 4}, Case{0.001f, 3, 2, 2}, Case{10.0f, 1, 1, 3}})
+		{
+			auto Settings = RoomSettings(Each.Room, Each.Lines);
+			Settings->reflectionCount = Each.Direct;
+			Settings->diffuseCount = Each.Diffuse;
+			Settings->reflectionSpacing = 1.0f;
+			Settings->diffuseSpacing = 1.0f;
+			Settings->reflectionWindow = 0.08f;
+			Settings->reflectionsGain = 1.0f;
+			SeedReflectionRandom(11);
+			EarlyReflectionsPtr FrameEarly = CreateEarlyReflections(Settings, {44100, 256});
+			SeedReflectionRandom(11);
+			EarlyReflectionsPtr ChunkEarly = CreateEarlyReflections(Settings, {44100, 256});
+			LateReverbPtr FrameLate = CreateLateReverb(Settings, 44100);
+			LateReverbPtr ChunkLate = CreateLateReverb(Settings, 44100);
+			ASSERT_TRUE(FrameEarly && ChunkEarly && FrameLate && ChunkLate) << Each.Room;
+			const uint32_t Outputs = FrameEarly->GetOutputCount();
+			const uint32_t Limit = std::min(ChunkEarly->GetChunkLimit(), ChunkLate->GetChunkLimit());
+			if (Each.Room < 1.0f)
+			{
+				EXPECT_EQ(ChunkEarly->GetChunkLimit(), 1u);
+			}
+			std::minstd_rand Noise(5);
+			std::uniform_real_distribution<float> Draw(-1.0f, 1.0f);
+			constexpr uint32_t Frames = 6000;
+			std::vector<float> Left(Frames, 0.0f);
+			std::vector<float> Right(Frames, 0.0f);
+			for (uint32_t Frame = 0; Frame < 400; ++Frame)
+			{
+				Left[Frame] = Draw(Noise);
+				Right[Frame] = Draw(Noise);
+			}
+			FloatBuffer L(Outputs);
+			FloatBuffer R(Outputs);
+			FloatBuffer In(Each.Lines);
+			std::vector<float> ChunkIn(size_t(LateReverb::MaxLines) * ReverbChunkFrames);
+			std::vector<float> ChunkOut(ChunkIn.size());
+			uint32_t Mismatches = 0;
+			for (uint32_t Start = 0; Start < Frames; Start += Limit)
+			{
+				const uint32_t Count = std::min(Limit, Frames - Start);
+				const float* CL = nullptr;
+				const float* CR = nullptr;
+				ChunkEarly->ReadChunk(Count, CL, CR);
+				for (uint32_t Frame = 0; Frame < Count; ++Frame)
+				{
+					FrameEarly->ReadFrame(L, R);
+					for (uint32_t Index = 0; Index < Outputs; ++Index)
+					{
+						Mismatches += L[Index] != CL[Index * ReverbChunkFrames + Frame];
+						Mismatches += R[Index] != CR[Index * ReverbChunkFrames + Frame];
+					}
+					FrameEarly->WriteFrame(Left[Start + Frame], Right[Start + Frame]);
+					for (uint32_t Line = 0; Line < Each.Lines; ++Line)
+					{
+						In[Line] = L[Line % Outputs] + Left[Start + Frame];
+						ChunkIn[Line * ReverbChunkFrames + Frame] = In[Line];
+					}
+					const FloatBuffer& Out = FrameLate->Process(In);
+					for (uint32_t Line = 0; Line < Each.Lines; ++Line)
+					{
+						ChunkOut[Line * ReverbChunkFrames + Frame] = Out[Line];
+					}
+				}
+				ChunkEarly->WriteChunk(Count, Left.data() + Start, Right.data() + Start);
+				std::vector<float> Expected = ChunkOut;
+				ChunkLate->ProcessChunk(Count, ChunkIn.data(), ChunkOut.data());
+				for (uint32_t Line = 0; Line < Each.Lines; ++Line)
+				{
+					for (uint32_t Frame = 0; Frame < Count; ++Frame)
+					{
+						Mismatches += Expected[Line * ReverbChunkFrames + Frame] != ChunkOut[Line * ReverbChunkFrames + Frame];
+					}
+				}
+				Mismatches += FrameEarly->IsRinging() != ChunkEarly->IsRinging();
+				Mismatches += FrameLate->IsRinging() != ChunkLate->IsRinging();
+			}
+			EXPECT_EQ(Mismatches, 0u) << "room " << Each.Room << ", " << Each.Lines << " lines";
+		}
+	}
+
 	TEST_F(ReverbTest, DelayLinesTrackRingingAndResampleTheirContent)
 	{
 		MonoDelayLinePtr Three = CreateMonoDelayLine({3});

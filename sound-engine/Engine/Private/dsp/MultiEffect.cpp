@@ -79,8 +79,6 @@ namespace aumbra
 			ChannelCount = 2;
 			LfeChannel = -1;
 		}
-		CurrentSamples.assign(ChannelCount, 0.0f);
-		OutputCursors.assign(ChannelCount, nullptr);
 		Stages.clear();
 		Stages.resize(ChannelCount);
 		Format.SpeakerLayout = Layout;
@@ -343,76 +341,166 @@ namespace aumbra
 		                   OutputMatrix->GetCols() == LineCount && ChannelOutputs.GetCount() == ChannelCount;
 		const float LineScale = LineCount > 0 ? 1.0f / std::sqrt(float(LineCount * ChannelCount)) : 0.0f;
 		const bool bSurround = ChannelCount == 5;
-		for (uint32_t Frame = 0; Frame < Frames; ++Frame)
+		constexpr uint32_t Stride = ReverbChunkFrames;
+		constexpr uint32_t MaxStages = 5;
+		if (ChannelCount > MaxStages || LineCount > LateReverb::MaxLines)
 		{
-			float Sum = 0.0f;
+			return 0;
+		}
+		// Each stage runs over a whole chunk; a chunk never outlasts the shortest feedback delay.
+		uint32_t Limit = Stride;
+		if (bReflections)
+		{
+			Limit = std::min(Limit, Early->GetChunkLimit());
+		}
+		if (bLate)
+		{
+			Limit = std::min(Limit, Late->GetChunkLimit());
+		}
+		float OutputGains[MaxStages * LateReverb::MaxLines] = {};
+		if (bLate)
+		{
+			for (uint32_t Stage = 0; Stage < ChannelCount; ++Stage)
+			{
+				for (uint32_t Line = 0; Line < LineCount; ++Line)
+				{
+					OutputGains[Stage * LineCount + Line] = OutputMatrix->Get(Stage, Line);
+				}
+			}
+		}
+		float Current[MaxStages][Stride];
+		float Sum[Stride];
+		float LineIn[LateReverb::MaxLines * Stride];
+		float LineOut[LateReverb::MaxLines * Stride];
+		float Folded[2][Stride];
+		for (uint32_t Start = 0; Start < Frames; Start += Limit)
+		{
+			const uint32_t Count = std::min(Limit, Frames - Start);
 			for (uint32_t Stage = 0; Stage < ChannelCount; ++Stage)
 			{
 				ChannelStage& Each = Stages[Stage];
-				const float In = Each.InputSamples[Frame];
-				float Current = In;
+				const float* In = Each.InputSamples + Start;
+				float* Delayed = Current[Stage];
 				if (Settings->preDelay > 0.0f && Each.PreDelay)
 				{
-					Current = Each.PreDelay->Read();
-					Each.PreDelay->Write(In);
+					uint32_t At = 0;
+					Each.PreDelay->Cycle(Count, [&](float Old) {
+						Delayed[At] = Old;
+						return In[At++];
+					});
 				}
-				CurrentSamples[Stage] = Current;
-				OutputCursors[Stage] = Each.OutputSamples + Frame;
-				Sum += Current;
+				else
+				{
+					std::copy_n(In, Count, Delayed);
+				}
+			}
+			std::fill_n(Sum, Count, 0.0f);
+			for (uint32_t Stage = 0; Stage < ChannelCount; ++Stage)
+			{
+				for (uint32_t Frame = 0; Frame < Count; ++Frame)
+				{
+					Sum[Frame] += Current[Stage][Frame];
+				}
 			}
 			for (uint32_t Line = 0; Line < LineCount; ++Line)
 			{
-				LineInputs[Line] = Sum * LineScale;
+				for (uint32_t Frame = 0; Frame < Count; ++Frame)
+				{
+					LineIn[Line * Stride + Frame] = Sum[Frame] * LineScale;
+				}
 			}
 			if (bReflections)
 			{
-				Early->ReadFrame(LeftReflections, RightReflections);
+				const float* Left = nullptr;
+				const float* Right = nullptr;
+				Early->ReadChunk(Count, Left, Right);
 				if (bSurround)
 				{
+					float* Out[4] = {Stages[0].OutputSamples + Start, Stages[3].OutputSamples + Start,
+					                 Stages[1].OutputSamples + Start, Stages[4].OutputSamples + Start};
 					for (uint32_t Index = 0; Index < ReflectionCount; ++Index)
 					{
-						*OutputCursors[0] += LeftReflections[Index];
-						*OutputCursors[3] += LeftReflections[Index];
-						*OutputCursors[1] += RightReflections[Index];
-						*OutputCursors[4] += RightReflections[Index];
+						const float* L = Left + Index * Stride;
+						const float* R = Right + Index * Stride;
+						for (uint32_t Frame = 0; Frame < Count; ++Frame)
+						{
+							Out[0][Frame] += L[Frame];
+							Out[1][Frame] += L[Frame];
+							Out[2][Frame] += R[Frame];
+							Out[3][Frame] += R[Frame];
+						}
 					}
 				}
 				else
 				{
-					float Left = 0.0f;
-					float Right = 0.0f;
+					float SumLeft[Stride] = {};
+					float SumRight[Stride] = {};
 					for (uint32_t Index = 0; Index < ReflectionCount; ++Index)
 					{
-						Left += LeftReflections[Index];
-						Right += RightReflections[Index];
+						const float* L = Left + Index * Stride;
+						const float* R = Right + Index * Stride;
+						for (uint32_t Frame = 0; Frame < Count; ++Frame)
+						{
+							SumLeft[Frame] += L[Frame];
+							SumRight[Frame] += R[Frame];
+						}
 					}
-					*OutputCursors[0] += Left;
-					*OutputCursors[1] += Right;
-				}
-				for (uint32_t Index = 0; Index < ReflectionCount; ++Index)
-				{
-					RightReflections[Index] = (LeftReflections[Index] + RightReflections[Index]) * HalfRootTwo;
+					float* OutLeft = Stages[0].OutputSamples + Start;
+					float* OutRight = Stages[1].OutputSamples + Start;
+					for (uint32_t Frame = 0; Frame < Count; ++Frame)
+					{
+						OutLeft[Frame] += SumLeft[Frame];
+						OutRight[Frame] += SumRight[Frame];
+					}
 				}
 				for (uint32_t Line = 0; Line < LineCount; ++Line)
 				{
-					LineInputs[Line] += RightReflections[LineCount <= ReflectionCount ? Line : Line % ReflectionCount];
+					const uint32_t Index = LineCount <= ReflectionCount ? Line : Line % ReflectionCount;
+					const float* L = Left + Index * Stride;
+					const float* R = Right + Index * Stride;
+					for (uint32_t Frame = 0; Frame < Count; ++Frame)
+					{
+						LineIn[Line * Stride + Frame] += (L[Frame] + R[Frame]) * HalfRootTwo;
+					}
 				}
-				float Left = CurrentSamples[0];
-				float Right = CurrentSamples[1];
+				const float* FoldLeft = Current[0];
+				const float* FoldRight = Current[1];
 				if (bSurround)
 				{
-					Left = CentreGain * (HalfRootTwo * CurrentSamples[2] + (CurrentSamples[0] + CurrentSamples[3]));
-					Right = CentreGain * (HalfRootTwo * CurrentSamples[2] + (CurrentSamples[1] + CurrentSamples[4]));
+					for (uint32_t Frame = 0; Frame < Count; ++Frame)
+					{
+						Folded[0][Frame] =
+						    CentreGain * (HalfRootTwo * Current[2][Frame] + (Current[0][Frame] + Current[3][Frame]));
+						Folded[1][Frame] =
+						    CentreGain * (HalfRootTwo * Current[2][Frame] + (Current[1][Frame] + Current[4][Frame]));
+					}
+					FoldLeft = Folded[0];
+					FoldRight = Folded[1];
 				}
-				Early->WriteFrame(Left, Right);
+				Early->WriteChunk(Count, FoldLeft, FoldRight);
 			}
 			if (bLate)
 			{
-				const FloatBuffer& LineOutputs = Late->Process(LineInputs);
-				OutputMatrix->MultiplyVector(LineOutputs.GetData(), ChannelOutputs.GetData());
+				Late->ProcessChunk(Count, LineIn, LineOut);
 				for (uint32_t Stage = 0; Stage < ChannelCount; ++Stage)
 				{
-					*OutputCursors[Stage] += ChannelOutputs[Stage];
+					const float* Row = OutputGains + Stage * LineCount;
+					float* Out = Stages[Stage].OutputSamples + Start;
+					// Line by line over the frames: each frame's sum keeps its order, and the frames vectorise.
+					float Mixed[Stride] = {};
+					for (uint32_t Line = 0; Line < LineCount; ++Line)
+					{
+						const float Gain = Row[Line];
+						const float* From = LineOut + Line * Stride;
+						for (uint32_t Frame = 0; Frame < Count; ++Frame)
+						{
+							Mixed[Frame] += Gain * From[Frame];
+						}
+					}
+					for (uint32_t Frame = 0; Frame < Count; ++Frame)
+					{
+						Out[Frame] += Mixed[Frame];
+					}
 				}
 			}
 		}

@@ -508,6 +508,11 @@ namespace aumbra
 		PanGains.resize(Count * 4);
 		TapLeft.resize(Count);
 		TapRight.resize(Count);
+		const size_t Taps = (DirectLine ? DirectLine->GetTapCount() : 0) + (DiffuseLine ? DiffuseLine->GetTapCount() : 0);
+		ChunkTapLeft.resize(std::max(Taps, Count) * ReverbChunkFrames);
+		ChunkTapRight.resize(std::max(Taps, Count) * ReverbChunkFrames);
+		ChunkLeft.resize(Count * ReverbChunkFrames);
+		ChunkRight.resize(Count * ReverbChunkFrames);
 		size_t At = 0;
 		for (const auto* Group : {&Direct, &Diffuse})
 		{
@@ -571,6 +576,98 @@ namespace aumbra
 			DiffuseLine->Write(SumLeft + H * L2, SumRight + H * R2);
 		}
 		DirectLine->Write(Left, Right);
+	}
+
+	uint32_t EarlyReflections::GetChunkLimit() const
+	{
+		uint32_t Limit = ReverbChunkFrames;
+		for (const StereoDelayLine* Line : {DirectLine.get(), DiffuseLine.get()})
+		{
+			if (Line)
+			{
+				Limit = std::min(Limit, Line->GetShortestDelay());
+			}
+		}
+		return std::max(Limit, 1u);
+	}
+
+	void EarlyReflections::ReadChunk(uint32_t Count, const float*& Left, const float*& Right)
+	{
+		Left = ChunkLeft.data();
+		Right = ChunkRight.data();
+		if (!DirectLine)
+		{
+			return;
+		}
+		constexpr uint32_t Stride = ReverbChunkFrames;
+		const float Level = Settings->reflectionsGain;
+		const uint32_t DirectCount = uint32_t(Direct.size());
+		const uint32_t Outputs = DirectCount + uint32_t(Diffuse.size());
+		float* TL = ChunkTapLeft.data();
+		float* TR = ChunkTapRight.data();
+		for (uint32_t Tap = 0; Tap < DirectLine->GetTapCount(); ++Tap)
+		{
+			DirectLine->ReadTapSpan(Tap, Count, TL + Tap * Stride, TR + Tap * Stride);
+		}
+		if (DiffuseLine)
+		{
+			for (uint32_t Tap = 0; Tap < DiffuseLine->GetTapCount(); ++Tap)
+			{
+				const uint32_t At = (DirectCount + Tap) * Stride;
+				DiffuseLine->ReadTapSpan(Tap, Count, TL + At, TR + At);
+			}
+		}
+		for (uint32_t Index = 0; Index < Outputs; ++Index)
+		{
+			const float G = (Index < DirectCount ? WindowedGains[Index] : DiffuseGains[Index - DirectCount]) * Level;
+			const float* M = PanGains.data() + 4 * Index;
+			const float* L = TL + Index * Stride;
+			const float* R = TR + Index * Stride;
+			float* OutLeft = ChunkLeft.data() + Index * Stride;
+			float* OutRight = ChunkRight.data() + Index * Stride;
+			for (uint32_t Frame = 0; Frame < Count; ++Frame)
+			{
+				OutLeft[Frame] = G * (M[0] * L[Frame] + M[1] * R[Frame]);
+				OutRight[Frame] = G * (M[2] * L[Frame] + M[3] * R[Frame]);
+			}
+		}
+	}
+
+	void EarlyReflections::WriteChunk(uint32_t Count, const float* Left, const float* Right)
+	{
+		if (!DirectLine)
+		{
+			return;
+		}
+		constexpr uint32_t Stride = ReverbChunkFrames;
+		if (DiffuseLine)
+		{
+			// The diffuse line's full tap is its last; its pair was read into the chunk by ReadChunk.
+			const uint32_t Full = (uint32_t(Direct.size()) + DiffuseLine->GetTapCount() - 1) * Stride;
+			const float* L2 = ChunkTapLeft.data() + Full;
+			const float* R2 = ChunkTapRight.data() + Full;
+			const float H = DiffuseGains[DiffuseGains.GetCount() - 1];
+			float SumLeft[Stride] = {};
+			float SumRight[Stride] = {};
+			for (uint32_t Index = 0; Index < WindowedGains.GetCount(); ++Index)
+			{
+				const float W = WindowedGains[Index];
+				const float* L = ChunkTapLeft.data() + Index * Stride;
+				const float* R = ChunkTapRight.data() + Index * Stride;
+				for (uint32_t Frame = 0; Frame < Count; ++Frame)
+				{
+					SumLeft[Frame] += W * L[Frame];
+					SumRight[Frame] += W * R[Frame];
+				}
+			}
+			for (uint32_t Frame = 0; Frame < Count; ++Frame)
+			{
+				SumLeft[Frame] = SumLeft[Frame] + H * L2[Frame];
+				SumRight[Frame] = SumRight[Frame] + H * R2[Frame];
+			}
+			DiffuseLine->WriteSpan(SumLeft, SumRight, Count);
+		}
+		DirectLine->WriteSpan(Left, Right, Count);
 	}
 
 	void EarlyReflections::UpdateDirections()
@@ -826,6 +923,74 @@ namespace aumbra
 		for (const ReverbLinePtr& Line : Lines)
 		{
 			Line->Update(ChangedFlags);
+		}
+	}
+
+	uint32_t LateReverb::GetChunkLimit() const
+	{
+		uint32_t Limit = ReverbChunkFrames;
+		for (uint32_t Index = 0; Index < LineCount; ++Index)
+		{
+			Limit = std::min(Limit, Lines[Index]->GetDelayLength());
+		}
+		return std::max(Limit, 1u);
+	}
+
+	void LateReverb::ProcessChunk(uint32_t Count, const float* Inputs, float* Outputs)
+	{
+		constexpr uint32_t Stride = ReverbChunkFrames;
+		const uint32_t N = std::min(LineCount, MaxLines);
+		// Held[i][f + 1]: line i's output after frame f; Held[i][0] the one before the chunk.
+		float Held[MaxLines][Stride + 1];
+		float M[MaxLines * MaxLines];
+		for (uint32_t Row = 0; Row < N; ++Row)
+		{
+			for (uint32_t Col = 0; Col < N; ++Col)
+			{
+				M[Row * N + Col] = Matrix->Get(Row, Col);
+			}
+		}
+		OnePoleLowPass* Dampings[MaxLines] = {};
+		float* Damped[MaxLines] = {};
+		for (uint32_t Index = 0; Index < N; ++Index)
+		{
+			Held[Index][0] = Lines[Index]->Read();
+			Lines[Index]->ReadDelayed(Held[Index] + 1, Count);
+			Dampings[Index] = Lines[Index]->GetDamping();
+			Damped[Index] = Held[Index] + 1;
+		}
+		OnePoleLowPass::ProcessLines(Dampings, Damped, N, Count);
+		for (uint32_t Index = 0; Index < N; ++Index)
+		{
+			Lines[Index]->FinishChunk(Held[Index] + 1, Count);
+		}
+		float LineIn[MaxLines][Stride];
+		for (uint32_t Index = 0; Index < N; ++Index)
+		{
+			const float Gain = InputGains[Index];
+			const float* In = Inputs + Index * Stride;
+			float* Out = Outputs + Index * Stride;
+			const float* Row = M + Index * N;
+			// Column by column over the frames: each frame's sum keeps its order, and the frames vectorise.
+			float Mixed[Stride] = {};
+			for (uint32_t Col = 0; Col < N; ++Col)
+			{
+				const float Weight = Row[Col];
+				const float* From = Held[Col];
+				for (uint32_t Frame = 0; Frame < Count; ++Frame)
+				{
+					Mixed[Frame] += Weight * From[Frame];
+				}
+			}
+			for (uint32_t Frame = 0; Frame < Count; ++Frame)
+			{
+				LineIn[Index][Frame] = Mixed[Frame] + In[Frame] * Gain;
+				Out[Frame] = Held[Index][Frame] * OutputGain;
+			}
+		}
+		for (uint32_t Index = 0; Index < N; ++Index)
+		{
+			Lines[Index]->WriteChunk(LineIn[Index], Count);
 		}
 	}
 

@@ -172,6 +172,50 @@ namespace aumbra
 		return Code;
 	}
 
+	void MonoDelayLine::ReadSpan(float* Out, uint32_t Count) const
+	{
+		const float* Data = Buffer->GetData();
+		const uint32_t Length = Buffer->GetCount();
+		const uint32_t First = std::min(Count, Length - WriteIndex);
+		std::copy_n(Data + WriteIndex, First, Out);
+		std::copy_n(Data, Count - First, Out + First);
+	}
+
+	void StereoDelayLine::ReadRing(uint32_t From, uint32_t Count, float* Left, float* Right) const
+	{
+		const uint32_t Length = LeftBuffer->GetCount();
+		const uint32_t First = std::min(Count, Length - From);
+		std::copy_n(LeftBuffer->GetData() + From, First, Left);
+		std::copy_n(RightBuffer->GetData() + From, First, Right);
+		std::copy_n(LeftBuffer->GetData(), Count - First, Left + First);
+		std::copy_n(RightBuffer->GetData(), Count - First, Right + First);
+	}
+
+	uint32_t StereoDelayLine::WriteRing(uint32_t From, const float* Left, const float* Right, uint32_t Count)
+	{
+		float* L = LeftBuffer->GetData();
+		float* R = RightBuffer->GetData();
+		const uint32_t Length = LeftBuffer->GetCount();
+		while (Count > 0)
+		{
+			const uint32_t Span = std::min(Count, Length - From);
+			std::copy_n(Left, Span, L + From);
+			std::copy_n(Right, Span, R + From);
+			TrackSpan(
+			    From, Span, [Left, Right](uint32_t Index) { return IsLoud(Left[Index]) || IsLoud(Right[Index]); },
+			    LastLoudIndex, bRinging);
+			From += Span;
+			if (From >= Length)
+			{
+				From = 0;
+			}
+			Left += Span;
+			Right += Span;
+			Count -= Span;
+		}
+		return From;
+	}
+
 	void SingleTapStereoDelayLine::Read(float& Left, float& Right) const
 	{
 		Left = (*LeftBuffer)[WriteIndex];
@@ -221,6 +265,21 @@ namespace aumbra
 			Taps.push_back(Full - std::clamp(Length, 1u, Full));
 		}
 		FullTap = uint32_t(Taps.size() - 1);
+		ShortestDelay = Full;
+		for (uint32_t Length : Lengths)
+		{
+			ShortestDelay = std::min(ShortestDelay, std::clamp(Length, 1u, Full));
+		}
+	}
+
+	void MultiTapStereoDelayLine::WriteSpan(const float* Left, const float* Right, uint32_t Count)
+	{
+		WriteRing(Taps[FullTap], Left, Right, Count);
+		const uint32_t Length = LeftBuffer->GetCount();
+		for (uint32_t& Tap : Taps)
+		{
+			Tap = uint32_t((uint64_t(Tap) + Count) % Length);
+		}
 	}
 
 	Result MultiTapStereoDelayLine::Init(const std::vector<uint32_t>& Lengths)

@@ -63,8 +63,6 @@ namespace aumbra
 		std::shared_ptr<FloatMatrix> OutputMatrix;
 		int32_t LfeChannel = -1;
 		uint32_t ChannelCount = 0;
-		std::vector<float> CurrentSamples;
-		std::vector<float*> OutputCursors;
 		bool bWasActive = false;
 		float CentreGain = 0.0f;
 		std::vector<std::string> Refused;

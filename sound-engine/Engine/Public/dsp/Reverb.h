@@ -11,6 +11,7 @@
 #include "Results.h"
 #include "spatial/ChannelMixMatrix.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,28 @@ namespace aumbra
 	inline constexpr float LoudThreshold = 0.0001f;
 	inline bool IsLoud(float Sample) { return Sample > LoudThreshold || Sample < -LoudThreshold; }
 
+	// A delay line's ringing state after Count writes at the distinct positions From on, as tracking each write
+	// would leave it: the span's last loud sample (LoudAt(i)) decides; without one, the line stops ringing only if
+	// the span overwrote the last loud position.
+	template <typename LoudAtType>
+	void TrackSpan(uint32_t From, uint32_t Count, LoudAtType&& LoudAt, int32_t& LastLoudIndex, bool& bRinging)
+	{
+		uint32_t Index = Count;
+		while (Index > 0 && !LoudAt(Index - 1))
+		{
+			--Index;
+		}
+		if (Index > 0)
+		{
+			LastLoudIndex = int32_t(From + Index - 1);
+			bRinging = true;
+		}
+		else if (LastLoudIndex >= int32_t(From) && LastLoudIndex < int32_t(From + Count))
+		{
+			bRinging = false;
+		}
+	}
+
 	// Limits of bank settings the reverb refuses or clamps: each would otherwise size buffers from bank data or
 	// give unusable line lengths.
 	inline constexpr uint32_t MaxReflectionCount = 64;
@@ -42,6 +65,10 @@ namespace aumbra
 	inline constexpr float MaxPreDelayMilliseconds = 1000.0f;
 	// The longest reflection line, in seconds of samples.
 	inline constexpr float MaxReflectionSeconds = 10.0f;
+	// The multi-effect runs its stages over chunks of at most this many frames, each stage over a whole chunk:
+	// a chunk is never longer than the shortest delay of a feedback path, so every read of a chunk comes from
+	// samples written before it.
+	inline constexpr uint32_t ReverbChunkFrames = 64;
 
 	// ---- Settings -----------------------------------------------------------------------------------------------
 
@@ -124,15 +151,7 @@ namespace aumbra
 		virtual void Write(float Sample)
 		{
 			(*Buffer)[WriteIndex] = Sample;
-			if (IsLoud(Sample))
-			{
-				LastLoudIndex = int32_t(WriteIndex);
-				bRinging = true;
-			}
-			else if (LastLoudIndex == int32_t(WriteIndex))
-			{
-				bRinging = false;
-			}
+			Track(Sample, WriteIndex);
 			if (++WriteIndex >= Buffer->GetCount())
 			{
 				WriteIndex = 0;
@@ -143,7 +162,65 @@ namespace aumbra
 		uint32_t GetWriteIndex() const { return WriteIndex; }
 		const FloatBuffer* GetBuffer() const { return Buffer.get(); }
 
+		// Count samples from the write position on, oldest first, without moving it (Count at most the length).
+		void ReadSpan(float* Out, uint32_t Count) const;
+		// Count samples in turn, as Count calls of Write.
+		void WriteSpan(const float* In, uint32_t Count)
+		{
+			uint32_t At = 0;
+			Cycle(Count, [&](float) { return In[At++]; });
+		}
+		// Count samples in turn: Step is given the oldest sample and answers the one written in its place, as a
+		// Read then a Write would; contiguous spans, no wrap check per sample.
+		template <typename StepType>
+		void Cycle(uint32_t Count, StepType&& Step)
+		{
+			while (Count > 0)
+			{
+				uint32_t Span = 0;
+				float* At = WriteCursor(Span);
+				Span = std::min(Count, Span);
+				for (uint32_t Index = 0; Index < Span; ++Index)
+				{
+					At[Index] = Step(At[Index]);
+				}
+				Commit(Span);
+				Count -= Span;
+			}
+		}
+		// The write position and, through Contiguous, how many samples follow it before the end of the buffer.
+		float* WriteCursor(uint32_t& Contiguous)
+		{
+			Contiguous = Buffer->GetCount() - WriteIndex;
+			return Buffer->GetData() + WriteIndex;
+		}
+		// Count samples (at most the contiguous ones) were written at the cursor: tracked as Write would, then
+		// the position moves past them.
+		void Commit(uint32_t Count)
+		{
+			const float* At = Buffer->GetData() + WriteIndex;
+			TrackSpan(WriteIndex, Count, [At](uint32_t Index) { return IsLoud(At[Index]); }, LastLoudIndex, bRinging);
+			WriteIndex += Count;
+			if (WriteIndex >= Buffer->GetCount())
+			{
+				WriteIndex = 0;
+			}
+		}
+
 	private:
+		void Track(float Sample, uint32_t Position)
+		{
+			if (IsLoud(Sample))
+			{
+				LastLoudIndex = int32_t(Position);
+				bRinging = true;
+			}
+			else if (LastLoudIndex == int32_t(Position))
+			{
+				bRinging = false;
+			}
+		}
+
 		int32_t LastLoudIndex = -1;
 		bool bRinging = false;
 		std::unique_ptr<FloatBuffer> Buffer;
@@ -163,6 +240,14 @@ namespace aumbra
 		// Every tap's pair at once, tap order (one tap for the single-tap line): one call per frame on the audio
 		// path instead of one per tap.
 		virtual void ReadTaps(float* Left, float* Right) const = 0;
+		// A tap's pairs of the next Count frames, as ReadTap would give them while Count pairs are written;
+		// Count at most GetShortestDelay().
+		virtual void ReadTapSpan(uint32_t Tap, uint32_t Count, float* Left, float* Right) const = 0;
+		// Count pairs in turn, as Count calls of Write.
+		virtual void WriteSpan(const float* Left, const float* Right, uint32_t Count) = 0;
+		virtual uint32_t GetTapCount() const = 0;
+		// The fewest frames between a write and a tap's read of it.
+		virtual uint32_t GetShortestDelay() const = 0;
 
 		bool IsRinging() const { return bRinging; }
 		uint32_t GetLength() const { return LeftBuffer ? LeftBuffer->GetCount() : 0; }
@@ -171,6 +256,10 @@ namespace aumbra
 		Result Allocate(uint32_t Length);
 		// Resamples both channels from Start; on success replaces the buffers and the last loud index.
 		Result ResampleBoth(uint32_t Length, uint32_t Start);
+		// Count samples of both channels from From on, without moving anything.
+		void ReadRing(uint32_t From, uint32_t Count, float* Left, float* Right) const;
+		// Writes Count pairs from From on, tracking each; answers the position after the last.
+		uint32_t WriteRing(uint32_t From, const float* Left, const float* Right, uint32_t Count);
 		void Track(float Left, float Right, uint32_t Position)
 		{
 			if (IsLoud(Left) || IsLoud(Right))
@@ -201,6 +290,19 @@ namespace aumbra
 		Result Resize(const std::vector<uint32_t>& Lengths) override;
 		void Write(float Left, float Right) override;
 		void ReadTaps(float* Left, float* Right) const override { Read(*Left, *Right); }
+		void ReadTapSpan(uint32_t Tap, uint32_t Count, float* Left, float* Right) const override
+		{
+			if (Tap == 0)
+			{
+				ReadRing(WriteIndex, Count, Left, Right);
+			}
+		}
+		void WriteSpan(const float* Left, const float* Right, uint32_t Count) override
+		{
+			WriteIndex = WriteRing(WriteIndex, Left, Right, Count);
+		}
+		uint32_t GetTapCount() const override { return 1; }
+		uint32_t GetShortestDelay() const override { return GetLength(); }
 
 	private:
 		uint32_t WriteIndex = 0;
@@ -247,13 +349,20 @@ namespace aumbra
 			}
 		}
 
-		uint32_t GetTapCount() const { return uint32_t(Taps.size()); }
+		void ReadTapSpan(uint32_t Tap, uint32_t Count, float* Left, float* Right) const override
+		{
+			ReadRing(Taps[Tap], Count, Left, Right);
+		}
+		void WriteSpan(const float* Left, const float* Right, uint32_t Count) override;
+		uint32_t GetTapCount() const override { return uint32_t(Taps.size()); }
+		uint32_t GetShortestDelay() const override { return ShortestDelay; }
 
 	private:
 		void SetTaps(const std::vector<uint32_t>& Lengths);
 
 		std::vector<uint32_t> Taps;
 		uint32_t FullTap = 0;
+		uint32_t ShortestDelay = 1;
 	};
 
 	// One length: a single-tap line (the last element); more: a multi-tap line. None on failure.
@@ -293,7 +402,21 @@ namespace aumbra
 			PreviousOutput = Out;
 			PreviousInput = In;
 		}
-		virtual void ProcessBuffer(float* Samples, uint32_t Count) { ProcessInPlace(*this, Samples, Count); }
+		virtual void ProcessBuffer(float* Samples, uint32_t Count)
+		{
+			// The state in locals, not stored and loaded back per sample.
+			float Output = PreviousOutput;
+			float Input = PreviousInput;
+			for (uint32_t Index = 0; Index < Count; ++Index)
+			{
+				const float In = Samples[Index];
+				Output = A * ((Output + In) - Input);
+				Input = In;
+				Samples[Index] = Output;
+			}
+			PreviousOutput = Output;
+			PreviousInput = Input;
+		}
 		float GetCoefficient() const { return A; }
 
 	private:
@@ -313,8 +436,42 @@ namespace aumbra
 			State = State + K * (In - State);
 			Out = State;
 		}
-		virtual void ProcessBuffer(float* Samples, uint32_t Count) { ProcessInPlace(*this, Samples, Count); }
+		virtual void ProcessBuffer(float* Samples, uint32_t Count)
+		{
+			OnePoleLowPass* Self = this;
+			ProcessLines(&Self, &Samples, 1, Count);
+		}
 		float GetCoefficient() const { return K; }
+		// ProcessBuffer of Lines filters at once, frame by frame, so that their recurrences overlap.
+		static void ProcessLines(OnePoleLowPass* const* Units, float* const* Samples, uint32_t Lines, uint32_t Count)
+		{
+			constexpr uint32_t MaxLines = 4;
+			for (uint32_t First = 0; First < Lines; First += MaxLines)
+			{
+				const uint32_t N = std::min(MaxLines, Lines - First);
+				float States[MaxLines] = {};
+				float Ks[MaxLines] = {};
+				float* Data[MaxLines] = {};
+				for (uint32_t Line = 0; Line < N; ++Line)
+				{
+					States[Line] = Units[First + Line]->State;
+					Ks[Line] = Units[First + Line]->K;
+					Data[Line] = Samples[First + Line];
+				}
+				for (uint32_t Index = 0; Index < Count; ++Index)
+				{
+					for (uint32_t Line = 0; Line < N; ++Line)
+					{
+						States[Line] = States[Line] + Ks[Line] * (Data[Line][Index] - States[Line]);
+						Data[Line][Index] = States[Line];
+					}
+				}
+				for (uint32_t Line = 0; Line < N; ++Line)
+				{
+					Units[First + Line]->State = States[Line];
+				}
+			}
+		}
 
 	private:
 		float K = 1.0f;
@@ -344,6 +501,17 @@ namespace aumbra
 		}
 		virtual void SetGain(float NewGain) { Gain = NewGain; }
 		virtual bool IsRinging() const { return Delay && Delay->IsRinging(); }
+		// Process over a buffer, in place and in order.
+		void ProcessSpan(float* Samples, uint32_t Count)
+		{
+			uint32_t At = 0;
+			const float G = Gain;
+			Delay->Cycle(Count, [&](float D) {
+				const float V = Samples[At] - G * D;
+				Samples[At++] = D + G * V;
+				return V;
+			});
+		}
 
 		float GetGain() const { return Gain; }
 		uint32_t GetLength() const { return Delay ? Delay->GetLength() : 0; }
@@ -452,6 +620,13 @@ namespace aumbra
 		virtual void Update();
 		virtual void WriteFrame(float Left, float Right);
 		virtual void UpdateDirections();
+		// ReadFrame over Count frames (at most GetChunkLimit()): the outputs of reflection i at Left and Right
+		// from i * ReverbChunkFrames on, valid until the next call.
+		void ReadChunk(uint32_t Count, const float*& Left, const float*& Right);
+		// WriteFrame over Count frames, after ReadChunk of the same frames.
+		void WriteChunk(uint32_t Count, const float* Left, const float* Right);
+		// The longest chunk whose reads all come from frames written before it.
+		uint32_t GetChunkLimit() const;
 		bool IsRinging() const
 		{
 			return (DiffuseLine && DiffuseLine->IsRinging()) || (DirectLine && DirectLine->IsRinging());
@@ -485,6 +660,11 @@ namespace aumbra
 		std::vector<float> PanGains;
 		mutable std::vector<float> TapLeft;
 		mutable std::vector<float> TapRight;
+		// A chunk's taps of both lines and the reflections' outputs, ReverbChunkFrames per tap or reflection.
+		std::vector<float> ChunkTapLeft;
+		std::vector<float> ChunkTapRight;
+		std::vector<float> ChunkLeft;
+		std::vector<float> ChunkRight;
 
 		ReverbSettingsPtr Settings;
 		StereoDelayLinePtr DirectLine;
@@ -537,6 +717,28 @@ namespace aumbra
 			Delay->Write(In);
 		}
 
+		// Process over Count frames (at most the delay's length), in two halves: RunChunk answers the held output
+		// after each frame from what the delay already holds, WriteChunk then writes the frames' inputs.
+		void RunChunk(uint32_t Count, float* Held)
+		{
+			ReadDelayed(Held, Count);
+			Damping->ProcessBuffer(Held, Count);
+			FinishChunk(Held, Count);
+		}
+		// RunChunk in three steps, so that the network can damp all its lines at once between them.
+		void ReadDelayed(float* Held, uint32_t Count) const { Delay->ReadSpan(Held, Count); }
+		OnePoleLowPass* GetDamping() const { return Damping.get(); }
+		void FinishChunk(float* Held, uint32_t Count)
+		{
+			Diffuser->ProcessSpan(Held, Count);
+			for (uint32_t Index = 0; Index < Count; ++Index)
+			{
+				Held[Index] = DecayGain * Held[Index];
+			}
+			HeldOutput = Held[Count - 1];
+		}
+		void WriteChunk(const float* Inputs, uint32_t Count) { Delay->WriteSpan(Inputs, Count); }
+
 		uint32_t GetDelayLength() const { return Delay ? Delay->GetLength() : 0; }
 		uint32_t GetAllPassLength() const { return Diffuser ? Diffuser->GetLength() : 0; }
 		uint32_t GetLoopLength() const { return LoopLength; }
@@ -584,6 +786,11 @@ namespace aumbra
 		}
 		virtual void Update(uint32_t ChangedFlags);
 		bool IsRinging() const;
+		// Process over Count frames (at most GetChunkLimit()): the inputs and outputs of line i from
+		// i * ReverbChunkFrames on.
+		void ProcessChunk(uint32_t Count, const float* Inputs, float* Outputs);
+		uint32_t GetChunkLimit() const;
+		static constexpr uint32_t MaxLines = 4;
 
 		uint32_t GetLineCount() const { return LineCount; }
 		const std::vector<ReverbLinePtr>& GetLines() const { return Lines; }

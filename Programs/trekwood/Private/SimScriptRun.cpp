@@ -41,8 +41,14 @@ namespace Trekwood
 		                                      "Waypoint",   "Event",          "EventDispatch", "Complete"};
 		constexpr const char* StatusNames[] = {"Setup", "InProgress", "ConditionallyComplete", "Finished", "Failed"};
 		// The events that wait for the content's answer before the run can go on.
-		constexpr ESimEventType WaitEvents[] = {ESimEventType::MenuSelect, ESimEventType::SelectRoute,
-		                                        ESimEventType::SelectWaypoint, ESimEventType::RepairWagonRequest};
+		constexpr ESimEventType WaitEvents[] = {ESimEventType::MenuSelect,          ESimEventType::SelectRoute,
+		                                        ESimEventType::SelectWaypoint,      ESimEventType::RepairWagonRequest,
+		                                        ESimEventType::RaftBegin,           ESimEventType::StartHuntingMinigame,
+		                                        ESimEventType::StartFishingMinigame};
+		// Events the run gets past on its own (the packing check, a speech bubble's time); a script may still answer
+		// them, as a player would.
+		constexpr ESimEventType OptionalWaitEvents[] = {ESimEventType::PlaceInventoryCheck,
+		                                                ESimEventType::ShowSpeechBubble};
 
 		enum class EStepKind
 		{
@@ -257,6 +263,13 @@ namespace Trekwood
 				for (const ESimEventType Wait : WaitEvents)
 				{
 					if (Event.GetType() == Wait)
+					{
+						PendingWaits.push_back(Event.Code);
+					}
+				}
+				for (const ESimEventType Wait : OptionalWaitEvents)
+				{
+					if (Event.GetType() == Wait && Answers.count(Event.Code) != 0)
 					{
 						PendingWaits.push_back(Event.Code);
 					}

@@ -14,6 +14,11 @@ import tempfile
 
 STEP_CAP = 400000
 SEEDS = (1, 7, 2024)
+# The waits every run meets on the way (menus, routes, waypoints, the ford, the hunt, the creek, the raft, the shout
+# across the water), and those the seeds meet between them, as the dice fall.
+EVERY_RUN = ("MenuSelect", "SelectRoute", "SelectWaypoint", "RiverFordBegin", "StartHuntingMinigame",
+             "StartFishingMinigame", "RaftBegin", "ShowSpeechBubble")
+SOME_RUN = ()
 
 
 def row(db, table, key):
@@ -58,6 +63,7 @@ def main():
     play = "--play" in sys.argv
     program, root = [a for a in sys.argv[1:] if a != "--play"]
     failures = []
+    met = set()
     with tempfile.TemporaryDirectory() as work:
         for seed in SEEDS[:1] if play else SEEDS:
             done, first = run(program, root, work, seed, "a.jsonl")
@@ -75,11 +81,17 @@ def main():
             # Goals offered on the way out of the river town are settled at Larkspur, with or without a reward.
             if b'"Name":"RouteChallengeAttempted"' not in first or b'"Name":"RouteChallengesRewarded"' not in first:
                 failures.append("seed %d: no route challenge was taken and settled" % seed)
+            missing = [name for name in EVERY_RUN if b'"Name":"%s"' % name.encode() not in first]
+            if missing:
+                failures.append("seed %d: the run met no %s" % (seed, ", ".join(missing)))
+            met.update(name for name in SOME_RUN if b'"Name":"%s"' % name.encode() in first)
             if end["steps"] > STEP_CAP:
                 failures.append("seed %d: %d steps, over the cap of %d" % (seed, end["steps"], STEP_CAP))
             _, second = run(program, root, work, seed, "b.jsonl")
             if first != second:
                 failures.append("seed %d: two runs wrote different logs" % seed)
+        if not play and set(SOME_RUN) - met:
+            failures.append("no seed met %s" % ", ".join(sorted(set(SOME_RUN) - met)))
         seed = SEEDS[0]
         done, first = run(program, root, work, seed, "c.jsonl", copy=True)
         _, second = run(program, root, work, seed, "d.jsonl", copy=True)

@@ -239,6 +239,14 @@ sample_row("GeneratedEventScripts", "MendTheWheel")
 sample_row("Globals", None, {"WagonWearLimit": 20.0, "WagonWearBreakdownEvent": "CrackedAxle",
                              "RepairWagonEvent": "MendTheWheel", "BrokenDownRecoverDays": 2,
                              "TimeEventTriggerMin": 6.0, "TimeEventTriggerMax": 12.0})
+# The ford out of the river town, met on leaving it: the way on chosen at the bank (its route goals offered), then
+# wading with its failure branches (a soaked load unpacked and repacked), a shout across the water and a raft down to
+# the landing.
+sample_row("GeneratedEventScripts", "WillowFord")
+sample_row("LocationEvents", "Copperford#WillowFord#Post#1800", {"EndYear": 1900})
+# Each morning of the scenario the axle grease runs a little lower.
+sample_row("GeneratedEventScripts", "SunupTally")
+sample_row("ScenarioEvents", "A#DayStart#2", {"Script": "SunupTally"})
 
 # ---------------------------------------------------------------------------------------------------------------
 

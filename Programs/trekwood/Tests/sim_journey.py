@@ -15,10 +15,11 @@ import tempfile
 STEP_CAP = 400000
 SEEDS = (1, 7, 2024)
 # The waits every run meets on the way (menus, routes, waypoints, the ford, the hunt, the creek, the raft, the shout
-# across the water), and those the seeds meet between them, as the dice fall.
+# across the water, the repair of the cracked axle), and those the seeds meet between them, as the dice fall (a failed
+# ford and the repacking of its soaked load).
 EVERY_RUN = ("MenuSelect", "SelectRoute", "SelectWaypoint", "RiverFordBegin", "StartHuntingMinigame",
-             "StartFishingMinigame", "RaftBegin", "ShowSpeechBubble")
-SOME_RUN = ()
+             "StartFishingMinigame", "RaftBegin", "ShowSpeechBubble", "RepairWagonRequest")
+SOME_RUN = ("OnRiverCrossFailed", "PlaceInventoryCheck")
 
 
 def row(db, table, key):
@@ -59,6 +60,18 @@ def end_line(data):
     return json.loads(data.decode().splitlines()[-1])
 
 
+def routes_chosen_in_events(data):
+    """How many SelectRoute waits an event's node posted (the run in the Event state when it asked)."""
+    state, count = None, 0
+    for line in data.decode().splitlines():
+        entry = json.loads(line)
+        if entry.get("Name") == "GameStateChange":
+            state = entry["NewState"]
+        elif entry.get("kind") == "sim" and entry.get("Name") == "SelectRoute" and state == 9:
+            count += 1
+    return count
+
+
 def main():
     play = "--play" in sys.argv
     program, root = [a for a in sys.argv[1:] if a != "--play"]
@@ -84,6 +97,10 @@ def main():
             missing = [name for name in EVERY_RUN if b'"Name":"%s"' % name.encode() not in first]
             if missing:
                 failures.append("seed %d: the run met no %s" % (seed, ", ".join(missing)))
+            # The way out of the river town is chosen at the ford's bank, by the event's SelectRoute.
+            if routes_chosen_in_events(first) != 1:
+                failures.append("seed %d: %d routes chosen through an event, not 1" %
+                                (seed, routes_chosen_in_events(first)))
             met.update(name for name in SOME_RUN if b'"Name":"%s"' % name.encode() in first)
             if end["steps"] > STEP_CAP:
                 failures.append("seed %d: %d steps, over the cap of %d" % (seed, end["steps"], STEP_CAP))

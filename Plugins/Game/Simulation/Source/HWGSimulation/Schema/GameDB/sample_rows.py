@@ -83,7 +83,7 @@ sample_row("StatSettings", "Carpentry", {"DefaultValue": 2.0, "MaxLowest": 3.0, 
 sample_row("StatSettings", "Medical", {"DefaultValue": 1.0, "MaxLowest": 3.0, "DefaultReveal": 0})
 sample_row("DifficultySettings", "Default", {"CategoryInfluencerValue": 1, "TravelEventFrequency": 1.0,
                                              "WagonWearScale": 1.0, "TravelHygieneDays": 3.0})
-sample_row("Items", "SaltPork", {"Type": "Food", "StackCount": 20, "BaseCost": 2, "GUID": 101})
+sample_row("Items", "SaltPork", {"Type": "Food", "StackCount": 20, "BaseCost": 2, "GUID": 101, "RiverLossPercent": 50})
 sample_row("Items", "PurseCoins", {"Type": "Money", "StackCount": 100, "BaseCost": 1, "GUID": 102})
 sample_row("Items", "RifleCartridges", {"Type": "Ammo", "StackCount": 20, "BaseCost": 3, "GUID": 103})
 sample_row("Items", "WormBait", {"Type": "Bait", "StackCount": 10, "BaseCost": 1, "GUID": 104})

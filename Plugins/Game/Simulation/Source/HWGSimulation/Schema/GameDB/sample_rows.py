@@ -246,7 +246,7 @@ sample_row("GeneratedEventScripts", "WillowFord")
 sample_row("LocationEvents", "Copperford#WillowFord#Post#1800", {"EndYear": 1900})
 # Each morning of the scenario the axle grease runs a little lower.
 sample_row("GeneratedEventScripts", "SunupTally")
-sample_row("ScenarioEvents", "A#DayStart#2", {"Script": "SunupTally"})
+sample_row("ScenarioEvents", "A#DayStart#3", {"Script": "SunupTally"})
 
 # ---------------------------------------------------------------------------------------------------------------
 

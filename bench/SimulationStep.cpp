@@ -486,7 +486,7 @@ namespace
 			if (Type == ESimEventType::MenuSelect || Type == ESimEventType::SelectRoute ||
 			    Type == ESimEventType::SelectWaypoint || Type == ESimEventType::RepairWagonRequest ||
 			    Type == ESimEventType::StartHuntingMinigame || Type == ESimEventType::StartFishingMinigame ||
-			    Type == ESimEventType::RaftBegin)
+			    Type == ESimEventType::RaftBegin || Type == ESimEventType::PlaceInventoryCheck)
 			{
 				Waits.push_back(Type);
 			}
@@ -519,6 +519,8 @@ namespace
 				case ESimEventType::StartHuntingMinigame: Send(ESimCommandType::HuntingMinigameFinished, 40); break;
 				case ESimEventType::StartFishingMinigame: Send(ESimCommandType::FishingMinigameFinished, 2); break;
 				case ESimEventType::RaftBegin: Send(ESimCommandType::EndRaft, 0); break;
+				// What the catches and the ford left unpacked stays on the trail, as the fixture leaves it.
+				case ESimEventType::PlaceInventoryCheck: Send(ESimCommandType::DiscardUnpackedInventory, 0); break;
 				default: Send(ESimCommandType::EndRepairWagonRequest, 0); break;
 				}
 			}

@@ -9,7 +9,10 @@
 //   copy                                 goes on in a fresh simulation loaded with the saved section of the run
 //   answer <EventName> <CommandType> [ARG...]
 //                                        a standing answer: each time the event is posted, the command is sent
-//                                        once the simulation's call has returned
+//                                        once the simulation's call has returned; a menu, route, waypoint, repair,
+//                                        raft, hunt or fishing wait without one stops the run (exit 4); a packing
+//                                        check or a speech bubble is answered only when the script answers it (a
+//                                        load left unpacked holds the party where it stands)
 
 #include "Sim.h"
 
@@ -45,8 +48,8 @@ namespace Trekwood
 		                                        ESimEventType::SelectWaypoint,      ESimEventType::RepairWagonRequest,
 		                                        ESimEventType::RaftBegin,           ESimEventType::StartHuntingMinigame,
 		                                        ESimEventType::StartFishingMinigame};
-		// Events the run gets past on its own (the packing check, a speech bubble's time); a script may still answer
-		// them, as a player would.
+		// Events a script answers only when it gives an answer: a speech bubble times out by itself, and a load left
+		// unpacked is the run's own state to show (the party holds until it is packed or dropped).
 		constexpr ESimEventType OptionalWaitEvents[] = {ESimEventType::PlaceInventoryCheck,
 		                                                ESimEventType::ShowSpeechBubble};
 

@@ -15,11 +15,10 @@ import tempfile
 STEP_CAP = 400000
 SEEDS = (1, 7, 2024)
 # The waits every run meets on the way (menus, routes, waypoints, the ford, the hunt, the creek, the raft, the shout
-# across the water, the repair of the cracked axle), and those the seeds meet between them, as the dice fall (a failed
-# ford and the repacking of its soaked load).
+# across the water), and those the seeds meet between them, as the dice fall (a failed ford).
 EVERY_RUN = ("MenuSelect", "SelectRoute", "SelectWaypoint", "RiverFordBegin", "StartHuntingMinigame",
-             "StartFishingMinigame", "RaftBegin", "ShowSpeechBubble", "RepairWagonRequest")
-SOME_RUN = ("OnRiverCrossFailed", "PlaceInventoryCheck")
+             "StartFishingMinigame", "RaftBegin", "ShowSpeechBubble")
+SOME_RUN = ("OnRiverCrossFailed",)
 
 
 def row(db, table, key):

@@ -484,7 +484,9 @@ namespace
 		Sim.SetEventSink([&Waits](const FSimEvent& Event) {
 			const ESimEventType Type = Event.GetType();
 			if (Type == ESimEventType::MenuSelect || Type == ESimEventType::SelectRoute ||
-			    Type == ESimEventType::SelectWaypoint || Type == ESimEventType::RepairWagonRequest)
+			    Type == ESimEventType::SelectWaypoint || Type == ESimEventType::RepairWagonRequest ||
+			    Type == ESimEventType::StartHuntingMinigame || Type == ESimEventType::StartFishingMinigame ||
+			    Type == ESimEventType::RaftBegin || Type == ESimEventType::PlaceInventoryCheck)
 			{
 				Waits.push_back(Type);
 			}
@@ -513,6 +515,12 @@ namespace
 					break;
 				case ESimEventType::SelectWaypoint: Send(ESimCommandType::SetWaypoint, Ways[std::min(WaysTaken++, 1u)]); break;
 				case ESimEventType::MenuSelect: Send(ESimCommandType::SetMenuOption, 0); break;
+				// The fixture's catches: 40 lb from the hunt, 2 fish, the raft landing without a collision.
+				case ESimEventType::StartHuntingMinigame: Send(ESimCommandType::HuntingMinigameFinished, 40); break;
+				case ESimEventType::StartFishingMinigame: Send(ESimCommandType::FishingMinigameFinished, 2); break;
+				case ESimEventType::RaftBegin: Send(ESimCommandType::EndRaft, 0); break;
+				// What the catches and the ford left unpacked stays on the trail, as the fixture leaves it.
+				case ESimEventType::PlaceInventoryCheck: Send(ESimCommandType::DiscardUnpackedInventory, 0); break;
 				default: Send(ESimCommandType::EndRepairWagonRequest, 0); break;
 				}
 			}
@@ -537,6 +545,10 @@ namespace
 		Purse.A = Item("PurseCoins");
 		Purse.B = 100;
 		Sim.ExecuteDebugCommand(Purse);
+		FSimDebugCommand Axle = Purse;
+		Axle.A = Item("SpareAxle");
+		Axle.B = 1;
+		Sim.ExecuteDebugCommand(Axle);
 		for (const char* Good : {"SaltPork", "SaltPork", "Toolkit"})
 		{
 			Send(ESimCommandType::ShopAddItem, Item(Good));

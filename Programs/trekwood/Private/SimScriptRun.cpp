@@ -9,7 +9,10 @@
 //   copy                                 goes on in a fresh simulation loaded with the saved section of the run
 //   answer <EventName> <CommandType> [ARG...]
 //                                        a standing answer: each time the event is posted, the command is sent
-//                                        once the simulation's call has returned
+//                                        once the simulation's call has returned; a menu, route, waypoint, repair,
+//                                        raft, hunt or fishing wait without one stops the run (exit 4); a packing
+//                                        check or a speech bubble is answered only when the script answers it (a
+//                                        load left unpacked holds the party where it stands)
 
 #include "Sim.h"
 
@@ -41,8 +44,14 @@ namespace Trekwood
 		                                      "Waypoint",   "Event",          "EventDispatch", "Complete"};
 		constexpr const char* StatusNames[] = {"Setup", "InProgress", "ConditionallyComplete", "Finished", "Failed"};
 		// The events that wait for the content's answer before the run can go on.
-		constexpr ESimEventType WaitEvents[] = {ESimEventType::MenuSelect, ESimEventType::SelectRoute,
-		                                        ESimEventType::SelectWaypoint, ESimEventType::RepairWagonRequest};
+		constexpr ESimEventType WaitEvents[] = {ESimEventType::MenuSelect,          ESimEventType::SelectRoute,
+		                                        ESimEventType::SelectWaypoint,      ESimEventType::RepairWagonRequest,
+		                                        ESimEventType::RaftBegin,           ESimEventType::StartHuntingMinigame,
+		                                        ESimEventType::StartFishingMinigame};
+		// Events a script answers only when it gives an answer: a speech bubble times out by itself, and a load left
+		// unpacked is the run's own state to show (the party holds until it is packed or dropped).
+		constexpr ESimEventType OptionalWaitEvents[] = {ESimEventType::PlaceInventoryCheck,
+		                                                ESimEventType::ShowSpeechBubble};
 
 		enum class EStepKind
 		{
@@ -257,6 +266,13 @@ namespace Trekwood
 				for (const ESimEventType Wait : WaitEvents)
 				{
 					if (Event.GetType() == Wait)
+					{
+						PendingWaits.push_back(Event.Code);
+					}
+				}
+				for (const ESimEventType Wait : OptionalWaitEvents)
+				{
+					if (Event.GetType() == Wait && Answers.count(Event.Code) != 0)
 					{
 						PendingWaits.push_back(Event.Code);
 					}

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Trekwood
 {
@@ -132,6 +133,7 @@ namespace Trekwood
 		auto Sim = std::make_unique<FSimulation>(Db.get(), Events.get());
 		Sim->InstallFlowStates();
 		bool bDayEnded = false, bAskedRoute = false, bAskedWaypoint = false, bAskedRepair = false;
+		std::vector<ESimCommandType> Owed;
 		Sim->SetEventSink([&](const FSimEvent& Event) {
 			switch (Event.GetType())
 			{
@@ -139,6 +141,11 @@ namespace Trekwood
 			case ESimEventType::SelectRoute: bAskedRoute = true; break;
 			case ESimEventType::SelectWaypoint: bAskedWaypoint = true; break;
 			case ESimEventType::RepairWagonRequest: bAskedRepair = true; break;
+			// The minigames end at once with nothing caught, and what is left unpacked stays behind.
+			case ESimEventType::StartHuntingMinigame: Owed.push_back(ESimCommandType::HuntingMinigameFinished); break;
+			case ESimEventType::StartFishingMinigame: Owed.push_back(ESimCommandType::FishingMinigameFinished); break;
+			case ESimEventType::RaftBegin: Owed.push_back(ESimCommandType::EndRaft); break;
+			case ESimEventType::PlaceInventoryCheck: Owed.push_back(ESimCommandType::DiscardUnpackedInventory); break;
 			default: break;
 			}
 		});
@@ -214,6 +221,12 @@ namespace Trekwood
 			{
 				bAskedRepair = false;
 				Sim->ExecuteCommand(Command(ESimCommandType::EndRepairWagonRequest));
+			}
+			while (!Owed.empty())
+			{
+				const ESimCommandType Type = Owed.front();
+				Owed.erase(Owed.begin());
+				Sim->ExecuteCommand(Command(Type));
 			}
 			Sim->Update(Clock++);
 			if (bDayEnded)

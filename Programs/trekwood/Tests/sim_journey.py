@@ -14,6 +14,11 @@ import tempfile
 
 STEP_CAP = 400000
 SEEDS = (1, 7, 2024)
+# The waits every run meets on the way (menus, routes, waypoints, the ford, the hunt, the creek, the raft, the shout
+# across the water), and those the seeds meet between them, as the dice fall (a failed ford).
+EVERY_RUN = ("MenuSelect", "SelectRoute", "SelectWaypoint", "RiverFordBegin", "StartHuntingMinigame",
+             "StartFishingMinigame", "RaftBegin", "ShowSpeechBubble")
+SOME_RUN = ("OnRiverCrossFailed",)
 
 
 def row(db, table, key):
@@ -54,10 +59,23 @@ def end_line(data):
     return json.loads(data.decode().splitlines()[-1])
 
 
+def routes_chosen_in_events(data):
+    """How many SelectRoute waits an event's node posted (the run in the Event state when it asked)."""
+    state, count = None, 0
+    for line in data.decode().splitlines():
+        entry = json.loads(line)
+        if entry.get("Name") == "GameStateChange":
+            state = entry["NewState"]
+        elif entry.get("kind") == "sim" and entry.get("Name") == "SelectRoute" and state == 9:
+            count += 1
+    return count
+
+
 def main():
     play = "--play" in sys.argv
     program, root = [a for a in sys.argv[1:] if a != "--play"]
     failures = []
+    met = set()
     with tempfile.TemporaryDirectory() as work:
         for seed in SEEDS[:1] if play else SEEDS:
             done, first = run(program, root, work, seed, "a.jsonl")
@@ -75,11 +93,21 @@ def main():
             # Goals offered on the way out of the river town are settled at Larkspur, with or without a reward.
             if b'"Name":"RouteChallengeAttempted"' not in first or b'"Name":"RouteChallengesRewarded"' not in first:
                 failures.append("seed %d: no route challenge was taken and settled" % seed)
+            missing = [name for name in EVERY_RUN if b'"Name":"%s"' % name.encode() not in first]
+            if missing:
+                failures.append("seed %d: the run met no %s" % (seed, ", ".join(missing)))
+            # The way out of the river town is chosen at the ford's bank, by the event's SelectRoute.
+            if routes_chosen_in_events(first) != 1:
+                failures.append("seed %d: %d routes chosen through an event, not 1" %
+                                (seed, routes_chosen_in_events(first)))
+            met.update(name for name in SOME_RUN if b'"Name":"%s"' % name.encode() in first)
             if end["steps"] > STEP_CAP:
                 failures.append("seed %d: %d steps, over the cap of %d" % (seed, end["steps"], STEP_CAP))
             _, second = run(program, root, work, seed, "b.jsonl")
             if first != second:
                 failures.append("seed %d: two runs wrote different logs" % seed)
+        if not play and set(SOME_RUN) - met:
+            failures.append("no seed met %s" % ", ".join(sorted(set(SOME_RUN) - met)))
         seed = SEEDS[0]
         done, first = run(program, root, work, seed, "c.jsonl", copy=True)
         _, second = run(program, root, work, seed, "d.jsonl", copy=True)

@@ -83,7 +83,7 @@ sample_row("StatSettings", "Carpentry", {"DefaultValue": 2.0, "MaxLowest": 3.0, 
 sample_row("StatSettings", "Medical", {"DefaultValue": 1.0, "MaxLowest": 3.0, "DefaultReveal": 0})
 sample_row("DifficultySettings", "Default", {"CategoryInfluencerValue": 1, "TravelEventFrequency": 1.0,
                                              "WagonWearScale": 1.0, "TravelHygieneDays": 3.0})
-sample_row("Items", "SaltPork", {"Type": "Food", "StackCount": 20, "BaseCost": 2, "GUID": 101})
+sample_row("Items", "SaltPork", {"Type": "Food", "StackCount": 20, "BaseCost": 2, "GUID": 101, "RiverLossPercent": 50})
 sample_row("Items", "PurseCoins", {"Type": "Money", "StackCount": 100, "BaseCost": 1, "GUID": 102})
 sample_row("Items", "RifleCartridges", {"Type": "Ammo", "StackCount": 20, "BaseCost": 3, "GUID": 103})
 sample_row("Items", "WormBait", {"Type": "Bait", "StackCount": 10, "BaseCost": 1, "GUID": 104})
@@ -239,6 +239,14 @@ sample_row("GeneratedEventScripts", "MendTheWheel")
 sample_row("Globals", None, {"WagonWearLimit": 20.0, "WagonWearBreakdownEvent": "CrackedAxle",
                              "RepairWagonEvent": "MendTheWheel", "BrokenDownRecoverDays": 2,
                              "TimeEventTriggerMin": 6.0, "TimeEventTriggerMax": 12.0})
+# The ford out of the river town, met on leaving it: the way on chosen at the bank (its route goals offered), then
+# wading with its failure branches (a soaked load unpacked and repacked), a shout across the water and a raft down to
+# the landing.
+sample_row("GeneratedEventScripts", "WillowFord")
+sample_row("LocationEvents", "Copperford#WillowFord#Post#1800", {"EndYear": 1900})
+# Each morning of the scenario the axle grease runs a little lower.
+sample_row("GeneratedEventScripts", "SunupTally")
+sample_row("ScenarioEvents", "A#DayStart#3", {"Script": "SunupTally"})
 
 # ---------------------------------------------------------------------------------------------------------------
 

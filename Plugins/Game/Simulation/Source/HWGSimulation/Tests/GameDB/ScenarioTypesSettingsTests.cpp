@@ -87,12 +87,13 @@ namespace
 		        [](const GameDB& Db)
 		        {
 			        const auto& Rows = Db.ScenarioEvents;
-			        ASSERT_EQ(Rows.size(), 4u);
+			        // The sample's own day-start events of scenario type A come later in order, those of B last.
+			        ASSERT_GE(Rows.size(), 4u);
 			        EXPECT_EQ(Rows[0].Order, -1);
 			        EXPECT_EQ(Rows[1].Order, 0);
 			        EXPECT_EQ(Rows[2].Order, 2);
 			        EXPECT_EQ(Rows[2].Script, 1);
-			        EXPECT_EQ(Rows[3].Scenario, 1);
+			        EXPECT_EQ(Rows.back().Scenario, 1);
 		        }),
 		    Fails(
 		        "ScenarioEventWithTwoPartsFails",

@@ -236,6 +236,10 @@ int32 ReadGravestoneJson(FSaveReadContext& Context, const FSaveJsonValue& Object
 	}
 	else
 	{
+		// Texts read before the one that is missing are no epitaph: the predefined one stands alone, as it is written.
+		Epitaph.Heading = FString();
+		Epitaph.Phrase = FString();
+		Epitaph.Amendment = FString();
 		if (!ReadSaveField(Context, Object, View, Fields[PredefinedField]))
 		{
 			return ReadMalformed;

@@ -182,6 +182,32 @@ TEST(SaveRecords, ASharedGravestoneIsKeptToWhatAGraveHolds)
 	EXPECT_TRUE(WriteOnlineGravestoneDocument(Db, EmptyEvents(), Drop, Epitaph).IsEmpty());
 }
 
+TEST(SaveRecords, AHalfCustomEpitaphFallsBackToThePredefinedOneAlone)
+{
+	// Heading and phrase without an amendment are no custom epitaph: the predefined one is read, and nothing of the
+	// texts before the missing one may stay behind, or the shared document would not read back as it was read.
+	RegisterGeneratedEpitaphTables();
+	const GameDB& Db = SampleSaveGameDB();
+	FGravestoneDrop Drop;
+	GravestoneEpitaph Epitaph;
+	ASSERT_EQ(ReadOnlineGravestoneDocument(
+				  Db,
+				  FString(Json("{'Version': 2, 'CharacterName': 'Ada', 'Gender': 'Feminine', 'Predefined': 'B', "
+							   "'Heading': 'Heading_Any', 'Phrase': 'Phrase_Any', 'Route': 'CopperfordToLarkspur', "
+							   "'RouteProgress': 1.0}")),
+				  Drop, Epitaph),
+			  0);
+	EXPECT_EQ(Epitaph.Kind, 1u);
+	EXPECT_TRUE(Epitaph.Heading.IsEmpty());
+	EXPECT_TRUE(Epitaph.Phrase.IsEmpty());
+	FGravestoneDrop Again;
+	GravestoneEpitaph AgainEpitaph;
+	ASSERT_EQ(ReadOnlineGravestoneDocument(Db, WriteOnlineGravestoneDocument(Db, EmptyEvents(), Drop, Epitaph), Again,
+										   AgainEpitaph),
+			  0);
+	EXPECT_EQ(AgainEpitaph, Epitaph);
+}
+
 TEST(SaveRecords, ScoresAndScenarioStatisticsByTheirRules)
 {
 	const GameDB& Db = SampleSaveGameDB();

@@ -1,5 +1,6 @@
 """The fixture journey (Content/Journeys/WillowRun.txt) on `trekwood sim run`: for several seeds the run reaches
 Complete with the scenario Finished within a step cap, and two runs of one seed write the same log byte for byte.
+The axle the cairn cracks is mended with the spare; a party without one waits out the recovery days and goes on.
 The run copied at the river town (its saved section loaded into a fresh simulation) plays on to Complete too, and
 two copies write the same log.
 With --play it runs one seed and prints the journey's summary. Python's json reads the game database, from which
@@ -15,10 +16,12 @@ import tempfile
 STEP_CAP = 400000
 SEEDS = (1, 7, 2024)
 # The waits every run meets on the way (menus, routes, waypoints, the ford, the hunt, the creek, the raft, the shout
-# across the water), and those the seeds meet between them, as the dice fall (a failed ford).
+# across the water, the cracked axle's repair), and those the seeds meet between them, as the dice fall (a failed
+# ford, goods left unpacked after the repair).
 EVERY_RUN = ("MenuSelect", "SelectRoute", "SelectWaypoint", "RiverFordBegin", "StartHuntingMinigame",
-             "StartFishingMinigame", "RaftBegin", "ShowSpeechBubble")
-SOME_RUN = ("OnRiverCrossFailed",)
+             "StartFishingMinigame", "RaftBegin", "ShowSpeechBubble", "BreakDownChanged", "RepairWagonRequest")
+SOME_RUN = ("OnRiverCrossFailed", "PlaceInventoryCheck")
+SPARE = "CheatAddInventory {Items:SpareAxle} 1\n"
 
 
 def row(db, table, key):
@@ -31,22 +34,24 @@ def row(db, table, key):
     return sorted(db[table], key=lambda k: k.split("#")[0].encode()).index(key)
 
 
-def script(root, copy=False):
+def script(root, copy=False, spare=True):
     with open(os.path.join(root, "Content/DB/GameDB.json")) as f:
         db = json.load(f)
     with open(os.path.join(root, "Content/Journeys/WillowRun.txt")) as f:
         text = f.read()
     if copy:
         text = text.replace("# (copied runs go on from here)\n", "copy\n")
+    if not spare:
+        text = text.replace(SPARE, "")
     fill = lambda m: str(row(db, m.group(1), m.group(2)))
     return "".join(line if line.startswith("#") else re.sub(r"\{(\w+):([^}]+)\}", fill, line)
                    for line in text.splitlines(True))
 
 
-def run(program, root, work, seed, name, copy=False):
+def run(program, root, work, seed, name, copy=False, spare=True):
     path = os.path.join(work, "journey.txt")
     with open(path, "w") as f:
-        f.write(script(root, copy))
+        f.write(script(root, copy, spare))
     log = os.path.join(work, name)
     done = subprocess.run([program, "sim", "run", path, "--log", log, "--seed", str(seed),
                            "--content", os.path.join(root, "Content")], capture_output=True, text=True)
@@ -117,10 +122,18 @@ def main():
             failures.append("copied run: exit %d, %s: %s" % (done.returncode, end, done.stderr.strip()[-300:]))
         elif first != second:
             failures.append("two copied runs wrote different logs")
+        # Without the spare the broken axle holds the party until the recovery event splints it.
+        done, bare = run(program, root, work, seed, "e.jsonl", spare=False)
+        end = end_line(bare)
+        if done.returncode != 0 or end["state"] != "Complete" or end["status"] != "Finished" or \
+                bare.count(b'"Name":"BreakDownChanged"') != 2 or b'"Name":"RepairWagonRequest"' in bare:
+            failures.append("run without a spare: exit %d, %d breakdown changes, %s: %s" % (
+                done.returncode, bare.count(b'"Name":"BreakDownChanged"'), end, done.stderr.strip()[-300:]))
     if failures:
         print("\n".join(failures))
         return 1
-    print("sim journey: %d seeds reach Complete, each log repeats byte for byte; the copied runs agree" % len(SEEDS))
+    print("sim journey: %d seeds reach Complete, each log repeats byte for byte; the copied runs agree; a party "
+          "without a spare axle recovers" % len(SEEDS))
     return 0
 
 

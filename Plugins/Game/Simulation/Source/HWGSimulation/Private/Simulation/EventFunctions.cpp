@@ -1192,7 +1192,7 @@ namespace
 		{
 			return 0;
 		}
-		return State.DateTime.GetDayOfYear() - uint32(State.BrokenDown.StartDay);
+		return DaysSinceYearDay(State.DateTime, State.BrokenDown.StartDay);
 	}
 
 	uint32 SlotDamage(const FOperands& Ops)

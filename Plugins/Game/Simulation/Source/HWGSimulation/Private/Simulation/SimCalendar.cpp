@@ -16,6 +16,17 @@ bool IsGregorianLeapYear(uint32 Year)
 	return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
 }
 
+uint32 DaysSinceYearDay(const FSimDate& Now, int32 StartDay)
+{
+	const int64 Today = Now.GetDayOfYear();
+	if (Today >= StartDay)
+	{
+		return uint32(Today - StartDay);
+	}
+	const int64 PreviousYearDays = Now.Year > 0 && IsGregorianLeapYear(Now.Year - 1) ? 366 : 365;
+	return StartDay < PreviousYearDays ? uint32(Today + PreviousYearDays - StartDay) : 0;
+}
+
 uint32 GetYearDay(uint32 Year, uint32 Month, uint32 Day)
 {
 	const uint32 DayOfMonth = Day == 0 ? 1 : Day;

@@ -135,8 +135,7 @@ void FSimFlowStateBrokenDown::Update(EGameState& Next)
 	}
 	const FPendingEvent Recover{uint32(Db.Globals.BrokenDownRecoverEvent),
 	                            uint32(EEventTriggerType::BrokenDownRecoverEvent), 0, 0, 0, 0};
-	if (int64(State.DateTime.GetDayOfYear()) >=
-	        int64(State.BrokenDown.StartDay) + int64(State.BrokenDown.RecoverDays) &&
+	if (int64(DaysSinceYearDay(State.DateTime, State.BrokenDown.StartDay)) >= int64(State.BrokenDown.RecoverDays) &&
 	    Sim.IsEventAvailable(Recover))
 	{
 		State.PendingEvents.push_back(Recover);

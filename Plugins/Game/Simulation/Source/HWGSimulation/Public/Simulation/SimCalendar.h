@@ -23,6 +23,13 @@ struct FSimDate
 
 bool IsGregorianLeapYear(uint32 Year);
 
+/**
+ * Whole days from StartDay, a 0-based day of the year before Now's (or of Now's own year), to Now. A breakdown keeps
+ * only its day of the year, so a spell across New Year counts the old year's remaining days instead of going
+ * negative; a start day ahead of Now in its own year gives 0.
+ */
+uint32 DaysSinceYearDay(const FSimDate& Now, int32 StartDay);
+
 /** 0-based day of Year for Month (0-11) and Day (1-31; 0 reads as 1). */
 uint32 GetYearDay(uint32 Year, uint32 Month, uint32 Day);
 inline uint32 GetYearDay(const FSimDate& Date, uint32 Month, uint32 Day) { return GetYearDay(Date.Year, Month, Day); }

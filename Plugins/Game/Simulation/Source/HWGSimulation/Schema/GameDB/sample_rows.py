@@ -236,9 +236,14 @@ sample_row("GlobalCollectableAnimalSettings", None, {"SpawnChance": 60.0, "Timer
                                                       "NightStartHour": 20})
 sample_row("GeneratedEventScripts", "CrackedAxle")
 sample_row("GeneratedEventScripts", "MendTheWheel")
+# Without a spare the party splints the axle after the recovery days; while it waits, trail events come as often as
+# on the move (with no interval one would start every step).
+sample_row("GeneratedEventScripts", "SplintTheAxle")
 sample_row("Globals", None, {"WagonWearLimit": 20.0, "WagonWearBreakdownEvent": "CrackedAxle",
                              "RepairWagonEvent": "MendTheWheel", "BrokenDownRecoverDays": 2,
-                             "TimeEventTriggerMin": 6.0, "TimeEventTriggerMax": 12.0})
+                             "BrokenDownRecoverEvent": "SplintTheAxle", "BrokenDownTimeScale": 60.0,
+                             "TimeEventTriggerMin": 6.0, "TimeEventTriggerMax": 12.0,
+                             "TimeBrokenDownEventTriggerMin": 6.0, "TimeBrokenDownEventTriggerMax": 12.0})
 # The ford out of the river town, met on leaving it: the way on chosen at the bank (its route goals offered), then
 # wading with its failure branches (a soaked load unpacked and repacked), a shout across the water and a raft down to
 # the landing.

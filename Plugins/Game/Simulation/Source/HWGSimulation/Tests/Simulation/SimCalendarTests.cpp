@@ -83,6 +83,29 @@ TEST(SimCalendar, Edges)
 	EXPECT_EQ(GetYearDay(2021, 12, 1), GetYearDay(2021, 11, 1));
 }
 
+// Days since a day of the year: within a year, and across New Year after a leap and a common year.
+TEST(SimCalendar, DaysSinceYearDay)
+{
+	const struct
+	{
+		FSimDate Now;
+		int32 StartDay;
+		uint32 Expected;
+	} Cases[] = {
+	    {{1848, 102 * SecondsPerDay + 5}, 97, 5},
+	    {{1848, 97 * SecondsPerDay}, 97, 0},
+	    {{1849, 1 * SecondsPerDay}, 364, 3}, // 1848 has 366 days: 364, 365, then 0 and 1 of 1849
+	    {{1850, 0}, 364, 1},                 // 1849 has 365
+	    {{1848, 10 * SecondsPerDay}, -2, 12},
+	    {{1849, 0}, 400, 0}, // no year holds that day
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(DaysSinceYearDay(Case.Now, Case.StartDay), Case.Expected)
+		    << Case.Now.Year << " day " << Case.Now.GetDayOfYear() << " from " << Case.StartDay;
+	}
+}
+
 TEST(SimCalendar, DaysUntilWinter)
 {
 	GameDB Db;

@@ -495,6 +495,7 @@ TEST(SimJourneyClock, BrokenDownWaitsForRepairRecoveryOrRescue)
 		int32 DaysAgo;
 		bool bRecoverAvailable;
 		uint32 Expected; // the queued event, 0 for none
+		bool bNewYear = false; // the spell began on the last day but one of 1848 and it is now 1 January 1849
 	} Cases[] = {
 	    {"axle mends an axle", EBreakDown::WagonAxle, true, 2, 0, true, RepairEvent},
 	    {"no axle", EBreakDown::WagonAxle, false, 2, 0, true, 0},
@@ -502,6 +503,7 @@ TEST(SimJourneyClock, BrokenDownWaitsForRepairRecoveryOrRescue)
 	    {"an ox for no oxen", EBreakDown::NoOxen, false, 1, 0, true, RepairEvent},
 	    {"recovery day", EBreakDown::Fire, false, 2, 2, true, RecoverEvent},
 	    {"recovery not available", EBreakDown::Fire, false, 2, 2, false, 0},
+	    {"recovery across New Year", EBreakDown::Fire, false, 2, 0, true, RecoverEvent, true},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -522,6 +524,11 @@ TEST(SimJourneyClock, BrokenDownWaitsForRepairRecoveryOrRescue)
 		FSimRunState& State = W.Run();
 		State.OxenCount = Case.Oxen;
 		State.BrokenDown = {uint32(Case.Kind), int32(State.DateTime.GetDayOfYear()) - Case.DaysAgo, 2};
+		if (Case.bNewYear)
+		{
+			State.DateTime = {1849, 12 * 3600};
+			State.BrokenDown.StartDay = 364;
+		}
 		if (Case.bAxle)
 		{
 			State.Inventory.push_back({Axle, 1, -1, -1, 0});

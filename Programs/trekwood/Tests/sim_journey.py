@@ -16,10 +16,10 @@ import tempfile
 STEP_CAP = 400000
 SEEDS = (1, 7, 2024)
 # The waits every run meets on the way (menus, routes, waypoints, the ford, the hunt, the creek, the raft, the shout
-# across the water, the cracked axle's repair), and those the seeds meet between them, as the dice fall (a failed
+# across the water, the cracked axle's repair, the morning's greasing), and those the seeds meet between them, as the dice fall (a failed
 # ford, goods left unpacked after the repair).
 EVERY_RUN = ("MenuSelect", "SelectRoute", "SelectWaypoint", "RiverFordBegin", "StartHuntingMinigame",
-             "StartFishingMinigame", "RaftBegin", "ShowSpeechBubble", "BreakDownChanged", "RepairWagonRequest")
+             "StartFishingMinigame", "RaftBegin", "ShowSpeechBubble", "BreakDownChanged", "RepairWagonRequest", "WagonGreaseStart")
 SOME_RUN = ("OnRiverCrossFailed", "PlaceInventoryCheck")
 SPARE = "CheatAddInventory {Items:SpareAxle} 1\n"
 

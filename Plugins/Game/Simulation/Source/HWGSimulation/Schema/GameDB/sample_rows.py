@@ -249,7 +249,7 @@ sample_row("Globals", None, {"WagonWearLimit": 20.0, "WagonWearBreakdownEvent": 
 # the landing.
 sample_row("GeneratedEventScripts", "WillowFord")
 sample_row("LocationEvents", "Copperford#WillowFord#Post#1800", {"EndYear": 1900})
-# Each morning of the scenario the axle grease runs a little lower.
+# Each morning of the scenario the party greases the axle for two days.
 sample_row("GeneratedEventScripts", "SunupTally")
 sample_row("ScenarioEvents", "A#DayStart#3", {"Script": "SunupTally"})
 

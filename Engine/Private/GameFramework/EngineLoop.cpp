@@ -5,6 +5,7 @@
 #include "GameFramework/OnScreenDebug.h"
 #include "Logging/OutputDevice.h"
 #include "Misc/App.h"
+#include "Misc/PlatformMisc.h"
 
 FEngineLoop::~FEngineLoop()
 {
@@ -14,6 +15,7 @@ FEngineLoop::~FEngineLoop()
 UGameInstance* FEngineLoop::Init(std::unique_ptr<UGameInstance> InGameInstance)
 {
 	Exit();
+	ResetEngineExitRequest();
 	GameInstance = std::move(InGameInstance);
 	GameInstance->InitializeObject(nullptr, FName("GameInstance"));
 	GameInstance->PostInitProperties();

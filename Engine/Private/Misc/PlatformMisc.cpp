@@ -257,3 +257,8 @@ void RequestEngineExit(const FString& Reason)
 	UE_LOG(LogCore, Log, "Engine exit requested (reason: %s)", *Reason);
 	bExitRequested.store(true);
 }
+
+void ResetEngineExitRequest()
+{
+	bExitRequested.store(false);
+}

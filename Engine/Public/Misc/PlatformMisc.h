@@ -65,3 +65,5 @@ struct FPlatformMisc
 
 bool IsEngineExitRequested();
 void RequestEngineExit(const FString& Reason);
+// A new engine loop (FEngineLoop::Init) starts with no exit request: an earlier loop's request was served when it ended.
+void ResetEngineExitRequest();

@@ -302,6 +302,8 @@ void UWGGameInstance::Shutdown()
 		TemperatureChangeHandle.Reset();
 	}
 	FCoreDelegates::OnControllerConnectionChange.RemoveAll(this);
+	// The build facts were read for this instance; settings written after it are no longer a demo's.
+	bRetailDemoBuild = false;
 	UGameInstance::Shutdown();
 }
 

@@ -5,6 +5,7 @@
 
 #include "GameFramework/World.h"
 #include "GameInstance/WGGameInstance.h"
+#include "Misc/PlatformMisc.h"
 
 #include <memory>
 
@@ -15,6 +16,8 @@ public:
 	TContentWorld()
 	    : Instance(std::make_unique<TGameInstance>())
 	{
+		// A fresh game, as an engine loop's start gives one: no earlier test's quit request stands.
+		ResetEngineExitRequest();
 		World = NewObject<UWorld>(Instance.get(), FName("World"));
 		World->SetGameInstance(Instance.get());
 		Instance->SetWorld(World);

@@ -226,11 +226,12 @@ TEST(SaveRecords, ScoresAndScenarioStatisticsByTheirRules)
 	Boards[3] = FPlayerScoreInfo();
 	Boards[1].Total = 5;
 	TMap<FName, FPlayerScoreInfo> Contracts;
-	Contracts[FName("bb")].Total = 1;
-	Contracts[FName("a")].Total = 2;
-	Contracts[FName("ab")] = FPlayerScoreInfo(); // all zero: left out
+	// Names no other test makes: a name keeps the casing it was first made with in the process.
+	Contracts[FName("marlstead")].Total = 1;
+	Contracts[FName("kestrel")].Total = 2;
+	Contracts[FName("kestrelton")] = FPlayerScoreInfo(); // all zero: left out
 	EXPECT_EQ(Compact(Print(WriteContractStatsJson(Write, Contracts))),
-	          Json("{'a':{'HighScoreTotal':2},'bb':{'HighScoreTotal':1}}"));
+	          Json("{'kestrel':{'HighScoreTotal':2},'marlstead':{'HighScoreTotal':1}}"));
 	EXPECT_EQ(Print(WriteLeaderboardScoresJson(Write, Boards)).find("{}") != std::string::npos, true);
 
 	const struct

@@ -77,6 +77,7 @@ TEST_P(GameInstanceEditionTest, FlagsCheatsAndProfilingPreset)
 	FPaths::SetProjectContentDir(FString(Content.string() + "/"));
 	LinkBundleFactsModule();
 	FModuleManager::Get().LoadModule("VellmarkBundleUtils");
+	ResetBundleEditionCache();
 	FCollector Collector;
 	Collector.bEnabled = Case.bCollector;
 	SetGameInstanceAnalytics(&Collector);

@@ -298,6 +298,7 @@ TEST_F(FTreeTest, CollectionFreesRootsTheirWidgetsLetGoAndReportsLiveMaterials)
 	FUIParticleRootNode* DroppedRaw = Dropped.get();
 	Pool.Allocate(DroppedRaw, 0);
 	Pool.Allocate(DroppedRaw, 3);
+	CollectGarbage(); // roots earlier tests let go of, so that the counts below are this test's
 	const int32 Before = Pool.GetRegisteredRootCount();
 	Pool.RegisterRoot(Kept.get(), Kept);
 	Pool.RegisterRoot(Kept.get(), Kept);

@@ -5,27 +5,42 @@
 
 namespace
 {
-	struct FPlaytestCache
+	// The bundle's facts never change while the game runs: each answer is read once.
+	struct FFactCache
 	{
 		bool bKnown = false;
 		bool bAnswer = false;
 	};
 
-	FPlaytestCache& PlaytestCache()
+	FFactCache& BneCache()
 	{
-		static FPlaytestCache Cache;
+		static FFactCache Cache;
+		return Cache;
+	}
+
+	FFactCache& PlaytestCache()
+	{
+		static FFactCache Cache;
 		return Cache;
 	}
 } // namespace
 
+void ResetBundleEditionCache()
+{
+	BneCache() = FFactCache();
+	PlaytestCache() = FFactCache();
+}
+
 bool UWGGameInstance::IsBneBundle()
 {
-	static const bool bBne = []
+	FFactCache& Cache = BneCache();
+	if (!Cache.bKnown)
 	{
 		IGameInstanceBundleFacts* Facts = GetGameInstanceBundleFacts();
-		return Facts != nullptr && Facts->GetBundleIdentifier().EndsWith(".bne");
-	}();
-	return bBne;
+		Cache.bAnswer = Facts != nullptr && Facts->GetBundleIdentifier().EndsWith(".bne");
+		Cache.bKnown = true;
+	}
+	return Cache.bAnswer;
 }
 
 bool UWGGameInstance::IsGold()
@@ -42,7 +57,7 @@ bool UWGGameInstance::IsAppleArcade()
 
 bool UWGGameInstance::IsPlaytestBuild()
 {
-	FPlaytestCache& Cache = PlaytestCache();
+	FFactCache& Cache = PlaytestCache();
 	if (!Cache.bKnown)
 	{
 		IGameInstanceBundleFacts* Facts = GetGameInstanceBundleFacts();

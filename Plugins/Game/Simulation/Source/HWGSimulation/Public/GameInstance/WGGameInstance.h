@@ -316,6 +316,8 @@ private:
 const FString& GetVellmarkPId();
 /** Forgets the cached product identifier, so the next call reads the configuration again. */
 void ResetVellmarkPIdCache();
+/** Forgets the bundle's edition facts read once (Bne bundle, playtest build), for a process that changes its bundle. */
+void ResetBundleEditionCache();
 
 /** ProjectContentDir + "/DB/" + Name + ".json" into Buffer, then the loader. False on a bad name or file. */
 bool LoadGameDBFile(const FString& Name, GameDB& Db, TArray<uint8>& Buffer);

@@ -216,6 +216,12 @@ namespace aumbra
 		}
 		PassesLeft = 1;
 		GetLoopCount(PassesLeft);
+		if (PassesLeft == 0)
+		{
+			// No pass to play: the playlist ends at once instead of holding its voice in silence.
+			MarkFinished();
+			return 0;
+		}
 		ItemsLeftInPass = ItemsPerPass(true);
 		QueueTarget = int32_t(std::min<size_t>(Items.size(), INT32_MAX / 4));
 		if (JoinMode == Key::JoinBackToBack)

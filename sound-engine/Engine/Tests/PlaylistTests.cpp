@@ -267,8 +267,9 @@ namespace aumbra::test
 			uint32_t Id = 0;
 		};
 
-		// Renders until the playlist finishes or Updates run out; every item that reached playing, in order.
-		std::vector<Started> PlayThrough(ContainerRig& Rig, const SoundObjectPtr& Played, int Updates)
+		// Renders until the playlist finishes or Updates run out; every item that reached playing, in order, and
+		// the most items it held made ahead.
+		std::vector<Started> PlayThrough(ContainerRig& Rig, const SoundObjectPtr& Played, int Updates, size_t* OutMostAhead = nullptr)
 		{
 			std::vector<Started> Seen;
 			std::set<const PlaylistItem*> Known;
@@ -276,6 +277,10 @@ namespace aumbra::test
 			for (int Index = 0; Index < Updates && !Played->IsFinished(); ++Index)
 			{
 				Rig.Render(1);
+				if (OutMostAhead)
+				{
+					*OutMostAhead = std::max(*OutMostAhead, List.GetCreated().size());
+				}
 				for (const PlaylistItemPtr& Item : List.GetPlaying())
 				{
 					if (Known.insert(Item.get()).second)
@@ -357,7 +362,10 @@ namespace aumbra::test
 				const SoundObjectPtr Played = Rig.PlayTopLevel(Id);
 				ASSERT_TRUE(Played) << Id;
 				EXPECT_EQ(Id.ends_with(Variant), dynamic_cast<PlaylistContainerVariant*>(Played.get()) != nullptr) << Id;
-				const std::vector<Started> Seen = PlayThrough(Rig, Played, 8000);
+				size_t MostAhead = 0;
+				const std::vector<Started> Seen = PlayThrough(Rig, Played, 8000, &MostAhead);
+				// The step-scheduled variant makes its next item only when it is due.
+				EXPECT_LE(MostAhead, Id.ends_with(Variant) ? 1u : 6u) << Id;
 				std::vector<int64_t> Starts;
 				for (const Started& Item : Seen)
 				{
@@ -455,6 +463,46 @@ namespace aumbra::test
 		EXPECT_FALSE(Endless->IsFinished());
 		EXPECT_GE(Seen.size(), 10u);
 		EXPECT_GE(Seen.back().Pass, 3);
+	}
+
+	TEST(PlaylistContainerTest, ContinuingInstanceTakesOverItemsCountersAndOrder)
+	{
+		ContainerRig Rig;
+		LoadLeafMedia({44100, 4410});
+		TestBank("continued")
+		    .List(KeyText::SoundObjectList, {Playlist("continued", KeyText::TypePlaylistSequence,
+		                                              {{KeyText::LoopCount, "2"}, {KeyText::Children, Ids({"leaf44100", "leaf4410", "leaf44100"})}})})
+		    .Load();
+		const SoundObjectPtr Before = Rig.PlayTopLevel("continued");
+		ASSERT_TRUE(Before);
+		PlayThrough(Rig, Before, 44100 / int(Block) + 10);
+		const auto& Old = dynamic_cast<PlaylistContainer&>(*Before);
+		ASSERT_EQ(Old.GetPlaying().size(), 1u);
+		SoundObjectCreationContext Context;
+		Context.TopLevel = 1;
+		const SoundObjectPtr After = CreateSoundObject(HashName("continued"), Context);
+		ASSERT_TRUE(After);
+		ASSERT_EQ(After->InheritPlaybackState(*Rig.Scene, *Before), 0u);
+		const auto& New = dynamic_cast<PlaylistContainer&>(*After);
+		EXPECT_EQ(New.GetPassesLeft(), Old.GetPassesLeft());
+		EXPECT_EQ(New.GetPassCounter(), Old.GetPassCounter());
+		EXPECT_EQ(New.GetCreatedCount(), Old.GetCreatedCount());
+		const auto Starts = [](const PlaylistContainer& List)
+		{
+			std::vector<std::pair<uint32_t, int64_t>> All;
+			for (const std::vector<PlaylistItemPtr>* Queue : {&List.GetPlaying(), &List.GetQueued(), &List.GetCreated()})
+			{
+				for (const PlaylistItemPtr& Item : *Queue)
+				{
+					All.push_back({Item->Id, Item->Start});
+				}
+			}
+			return All;
+		};
+		EXPECT_EQ(Starts(New), Starts(Old));
+		EXPECT_EQ(New.GetPlaying()[0]->Object->GetPosition(), Old.GetPlaying()[0]->Object->GetPosition());
+		ASSERT_TRUE(New.GetSelector() && Old.GetSelector());
+		EXPECT_EQ(New.GetSelector()->GetOrderPosition(), Old.GetSelector()->GetOrderPosition());
 	}
 
 	TEST(PlaylistContainerTest, TagFilterAndSharedSelectors)

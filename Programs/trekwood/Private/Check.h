@@ -75,7 +75,7 @@ namespace Trekwood
 	// (CheckSoundObjects.cpp).
 	bool CheckSoundObjects(std::string& Error);
 	// Adds the faults of the banks' containers: missing or unmakeable children, blend items without an id, segments
-	// without a positive cue interval (CheckSoundContainers.cpp).
+	// without a positive cue interval, playlists of an unknown mode or without a selector (CheckSoundContainers.cpp).
 	void CheckSoundContainers(std::vector<std::string>& Faults);
 	// An id as 0x%08x, and the readable name the banks gave an id, else that hex.
 	std::string SoundHex(uint32_t Value);

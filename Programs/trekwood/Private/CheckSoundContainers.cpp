@@ -1,12 +1,15 @@
 // `trekwood check`: the containers of the loaded banks, item by item, as the engine reads them: children that do
-// not exist or cannot be made, blend items without an id, and segments whose exit cue is not after their entry
-// cue (they would play one pass only).
+// not exist or cannot be made, blend items without an id, segments whose exit cue is not after their entry
+// cue (they would play one pass only), and playlists whose mode is outside the table or whose settings make no
+// selector.
 
 #include "Check.h"
 
 #include "BankKeys.h"
 #include "Globals.h"
 #include "ObjectDatabase.h"
+#include "control/PlaylistSelector.h"
+#include "objects/PlaylistContainer.h"
 #include "objects/SegmentContainer.h"
 #include "objects/SoundObjectFactory.h"
 
@@ -33,7 +36,27 @@ namespace Trekwood
 		    {"RandomContainer", "random container", aumbra::Key::Children},
 		    {"SequenceContainer", "sequence container", aumbra::Key::Children},
 		    {"SwitchContainer", "switch container", aumbra::Key::Children},
+		    {"PlaylistContainer", "playlist", aumbra::Key::Children},
+		    {"PlaylistContainerVariant", "playlist", aumbra::Key::Children},
 		};
+
+		// A playlist whose join mode is outside the table admits no item, and one without a selector plays nothing.
+		void CheckPlaylist(uint32_t Id, const aumbra::ObjectDescription& Description, std::vector<std::string>& Faults)
+		{
+			const std::string Name = "playlist " + SoundNameOf(Id);
+			const auto Made = std::dynamic_pointer_cast<aumbra::PlaylistContainer>(aumbra::CreateSoundObject(Id, {}));
+			if (Made && !aumbra::PlaylistContainer::IsKnownJoinMode(Made->GetJoinMode()))
+			{
+				Faults.push_back(Name + ": mode " + SoundHex(Made->GetJoinMode()) + " is not a playlist mode, so it plays nothing");
+			}
+			const aumbra::PropertyValue* Type = Description.FindKey(aumbra::Key::Type);
+			uint32_t TypeId = 0;
+			const aumbra::PropertyValue* Settings = Description.FindKey(aumbra::Key::Settings);
+			if (!Type || !Type->GetUInt(TypeId) || !aumbra::CreatePlaylistSelector(TypeId, Settings && Settings->IsMap() ? Settings : nullptr))
+			{
+				Faults.push_back(Name + ": its settings make no selector, so it plays nothing");
+			}
+		}
 
 		void CheckItems(uint32_t Id, const FContainerRow& Row, const aumbra::ObjectDescription& Description,
 		                std::vector<std::string>& Faults)
@@ -95,6 +118,10 @@ namespace Trekwood
 				if (Row.ListKey == aumbra::Key::Tracks && ClassName == "SegmentContainer")
 				{
 					CheckCueInterval(Id, Faults);
+				}
+				if (ClassName.starts_with("Playlist"))
+				{
+					CheckPlaylist(Id, *Description, Faults);
 				}
 			}
 		}

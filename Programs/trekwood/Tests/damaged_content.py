@@ -69,6 +69,18 @@ def broken_containers(root: str) -> None:
     write(path, json.dumps(bank))
 
 
+def broken_playlist(root: str) -> None:
+    """The music demo's playlist gets a mode outside the table and loses the order its selector needs."""
+    path = os.path.join(root, "aumbra", "music_demo.aumbrabnk")
+    with open(path, encoding="utf-8") as src:
+        bank = json.load(src)
+    for item in bank[1]["containers"]:
+        if item["id"] == "playlist_tones":
+            item["properties"]["transition_type"] = "no_such_mode"
+            del item["properties"]["step_mode_7tpg3g"]
+    write(path, json.dumps(bank))
+
+
 def base_cycle(root: str) -> None:
     """Adds two sounds to the footsteps bank whose base descriptions name each other."""
     path = os.path.join(root, "aumbra", "footsteps.aumbrabnk")
@@ -132,6 +144,9 @@ CASES = [
     ("containers with faults", broken_containers, [], 1,
      r"^trekwood: sound objects: segment segment_clicks: no exit cue after its entry cue, so it plays one pass "
      r"\(and 2 more\)$"),
+    ("a playlist of an unknown mode without a selector", broken_playlist, [], 1,
+     r"^trekwood: sound objects: playlist playlist_tones: mode 0x[0-9a-f]{8} is not a playlist mode, so it plays "
+     r"nothing \(and 1 more\)$"),
     ("media file unlike its description",
      lambda root: replace_in(os.path.join(root, "aumbra", "footsteps.aumbrabnk"), '"total_sample": 2205', '"total_sample": 2206'),
      [], 1, r"^trekwood: sound objects: media media_step_grass: media/step_grass\.wav has 1 channels at 22050 Hz, "

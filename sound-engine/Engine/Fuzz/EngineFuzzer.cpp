@@ -1,7 +1,7 @@
 // Feeds arbitrary bank text to the whole engine, offline: the sample setup bank and then the fuzzed bank load
 // through LoadBank, every action the fuzzed bank holds starts once on the scene's root emitter (a tracked start as
 // well), every container it describes is made and played there, and twenty update steps render into the
-// manual-pull output.
+// manual-pull output, or two seconds of them when the bank holds a playlist.
 
 #include "Clock.h"
 #include "FileSystem.h"
@@ -98,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	uint64_t Scene = 0;
 	uint64_t Root = 0;
 	uint32_t Bank = 0;
+	bool bPlaysPlaylist = false;
 	Engine.CreateScene(Scene, Root);
 	Engine.LoadBank(Bank, "fuzz.aumbrabnk");
 	Engine.Commit();
@@ -124,10 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		for (const DescriptionListEntry& Entry : GObjectDatabase.Get()->CopyDescriptions(DescriptionStoreId::SoundObjects))
 		{
 			const std::string ClassName = ChooseSoundObjectClass(*Entry.second).ClassName;
-			if (ClassName.size() < 9 || ClassName.compare(ClassName.size() - 9, 9, "Container") != 0 || ++Containers > 64)
+			const bool bPlaylist = ClassName.starts_with("Playlist");
+			if ((!bPlaylist && !ClassName.ends_with("Container")) || ++Containers > 64)
 			{
 				continue;
 			}
+			bPlaysPlaylist = bPlaysPlaylist || bPlaylist;
 			SoundObjectCreationContext Context;
 			Context.TopLevel = 1;
 			if (SoundObjectPtr Made = CreateSoundObject(Entry.first, Context))
@@ -137,7 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 			}
 		}
 	}
-	for (int Step = 0; Step < 20; ++Step)
+	// Playlists run for two seconds, long enough for their items to follow one another and their passes to turn.
+	const int Steps = bPlaysPlaylist ? 2000 / 18 : 20;
+	for (int Step = 0; Step < Steps; ++Step)
 	{
 		SetManualClockNanoseconds(int64_t(Step) * 18000000);
 		Engine.Update();

@@ -5,8 +5,8 @@ Member names and the enumerated values the engine reads come from the bank key t
 use exactly the texts whose hashes the engine looks for.
 
     write_sample_banks.py [FOLDER]            write setup.aumbrabnk, footsteps.aumbrabnk, demo.aumbrabnk,
-                                              containers_demo.aumbrabnk and their media into FOLDER (default: the
-                                              checkout's Content/aumbra)
+                                              containers_demo.aumbrabnk, music_demo.aumbrabnk and their media into
+                                              FOLDER (default: the checkout's Content/aumbra)
     write_sample_banks.py --check [FOLDER]    exit 1 when the banks in FOLDER differ from what would be written
     write_sample_banks.py --broken-curve DIR  write the banks with one curve point of an unknown shape, for the
                                               content check's own test
@@ -274,9 +274,9 @@ def click_wav():
     return wav_bytes(data)
 
 
-def tone_of(hertz):
-    """One second of a cosine at half scale: a whole number of periods, so it loops without a seam."""
-    samples = [int(round(16384 * math.cos(2 * math.pi * hertz * n / TONE_RATE))) for n in range(TONE_RATE)]
+def tone_of(hertz, seconds=1):
+    """Whole seconds of a cosine at half scale: a whole number of periods, so it loops without a seam."""
+    samples = [int(round(16384 * math.cos(2 * math.pi * hertz * n / TONE_RATE))) for n in range(TONE_RATE * seconds)]
     return wav_bytes(struct.pack("<%dh" % len(samples), *samples))
 
 
@@ -351,18 +351,55 @@ def containers_demo_bank():
     ]
 
 
+# The playlist's tones: two seconds each, so that a crossfade never meets the next one's.
+PLAYLIST_TONES = (262, 330, 392)
+PLAYLIST_TONE_SECONDS = 2
+
+
+def playlist_tone_file(hertz):
+    return "tone_%d_2s" % hertz
+
+
+def music_playlist():
+    """Three tones one after another, each crossfading linearly into the next over 0.5 s, for two passes."""
+    media_list = [media(playlist_tone_file(hertz), TONE_RATE * PLAYLIST_TONE_SECONDS, TONE_RATE)
+                  for hertz in PLAYLIST_TONES]
+    sounds = [{K.Id: "sound_" + playlist_tone_file(hertz), K.Label: "Tone %d Hz" % hertz, K.Type: K.TypeSound,
+               K.Source: {K.Id: "media_" + playlist_tone_file(hertz)}, K.Settings: {K.Bus: "bus_tone", K.PropertyGain: 0}}
+              for hertz in PLAYLIST_TONES]
+    sounds.append({K.Id: "playlist_tones", K.Label: "Tone playlist", K.Type: K.TypePlaylistSequence,
+                   K.Settings: {K.Bus: "bus_tone", K.RandomStart: 0, K.PlaylistOrder: K.OrderDefault,
+                                K.TransitionType: K.FadeNameLinear, K.PlaylistGap: 0.5, K.LoopCount: 2,
+                                K.Children: [{K.Id: "sound_" + playlist_tone_file(hertz)} for hertz in PLAYLIST_TONES]}})
+    actions = [{K.Id: "play_playlist", K.Label: "play_playlist", K.Type: K.TypeAction,
+                K.ActionEntries: [{K.Id: "play_playlist_1", K.EntryKind: K.EntryPlay,
+                                   K.Param: {K.EntryTarget: "playlist_tones"}}]}]
+    return media_list, sounds, actions
+
+
+def music_demo_bank():
+    media_list, sounds, actions = music_playlist()
+    return [
+        header("Music demo", "music_demo", 5, K.BankKindPreload),
+        {K.MediaList: media_list, K.SoundObjectList: sounds, K.ActionList: actions},
+    ]
+
+
 def render(bank):
     return json.dumps(bank, indent="\t", ensure_ascii=False) + "\n"
 
 
 def banks(broken_curve=False):
     return {"setup.aumbrabnk": render(setup_bank(broken_curve)), "footsteps.aumbrabnk": render(footsteps_bank()),
-            "demo.aumbrabnk": render(demo_bank()), "containers_demo.aumbrabnk": render(containers_demo_bank())}
+            "demo.aumbrabnk": render(demo_bank()), "containers_demo.aumbrabnk": render(containers_demo_bank()),
+            "music_demo.aumbrabnk": render(music_demo_bank())}
 
 
 def media_files():
     return {os.path.join("media", "tone_a440.wav"): tone_wav(), os.path.join("media", "click.wav"): click_wav(),
-            os.path.join("media", "tone_a220.wav"): tone_of(220), os.path.join("media", "impulse.wav"): impulse_wav()}
+            os.path.join("media", "tone_a220.wav"): tone_of(220), os.path.join("media", "impulse.wav"): impulse_wav(),
+            **{os.path.join("media", playlist_tone_file(hertz) + ".wav"): tone_of(hertz, PLAYLIST_TONE_SECONDS)
+               for hertz in PLAYLIST_TONES}}
 
 
 def main(arguments):

@@ -10,6 +10,7 @@
 #include "ObjectDatabase.h"
 #include "TaskManager.h"
 #include "control/Action.h"
+#include "control/PlaylistSelector.h"
 #include "dsp/Reverb.h"
 #include "media/MediaCache.h"
 #include "objects/SoundObject.h"
@@ -146,6 +147,7 @@ namespace aumbra
 		Host = AumbraHost();
 		ResetActionRandom();
 		ResetReflectionRandom();
+		ResetSelectorRandom();
 		SeedSoundObjectRandom(1);
 		SetManualClock(false);
 	}
@@ -333,6 +335,7 @@ namespace aumbra
 			SeedSoundObjectRandom(Host.Seed);
 			SeedActionRandom(Host.Seed);
 			SeedReflectionRandom(Host.Seed);
+			SeedSelectorRandom(Host.Seed);
 		}
 		TaskManagerSettings Tasks;
 		Tasks.UpdatePeriodMilliseconds = Settings.UpdatePeriodMilliseconds;

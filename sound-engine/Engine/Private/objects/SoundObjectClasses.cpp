@@ -1,5 +1,6 @@
 #include "objects/LayerContainers.h"
 #include "objects/MediaSound.h"
+#include "objects/PlaylistContainer.h"
 #include "objects/SegmentContainer.h"
 #include "objects/SelectContainers.h"
 #include "objects/SoundObjectFactory.h"
@@ -29,6 +30,8 @@ namespace aumbra
 		        {"SegmentContainer", MakerOf<SegmentContainer>()},
 		        {"RandomContainer", MakerOf<RandomContainer>()},
 		        {"SequenceContainer", MakerOf<SequenceContainer>()},
-		        {"SwitchContainer", MakerOf<SwitchContainer>()}};
+		        {"SwitchContainer", MakerOf<SwitchContainer>()},
+		        {"PlaylistContainer", MakerOf<PlaylistContainer>()},
+		        {"PlaylistContainerVariant", MakerOf<PlaylistContainerVariant>()}};
 	}
 } // namespace aumbra

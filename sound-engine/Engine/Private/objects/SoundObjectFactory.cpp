@@ -293,36 +293,4 @@ namespace aumbra
 		}
 		return 0;
 	}
-
-	PlaylistSilence::PlaylistSilence(int64_t Samples)
-	{
-		SetKnownLength(Samples);
-	}
-
-	Result PlaylistSilence::Render(SoundScene&, const PooledBufferPtr&, RenderRange& OutRange)
-	{
-		const int64_t Block = std::max<uint32_t>(GetFramesPerUpdate(), 1);
-		const int64_t Count = Length < 0 ? Block : std::clamp<int64_t>(Length - Position, 0, Block);
-		OutRange = {0, uint32_t(Count)};
-		Advance(Count);
-		if (Length >= 0 && Position >= Length)
-		{
-			MarkFinished();
-		}
-		return 0;
-	}
-
-	Result PlaylistSilence::RenderVirtual(SoundScene& Scene, const PooledBufferPtr& Gain, RenderRange& OutRange)
-	{
-		return Render(Scene, Gain, OutRange);
-	}
-
-	std::shared_ptr<PlaylistSilence> CreatePlaylistSilence(int64_t Samples, const SoundObjectCreationContext& Context)
-	{
-		auto Made = MakeEngineObject<PlaylistSilence>(Samples);
-		SoundObjectCreationContext Placed;
-		Placed.Parent = Context.Parent;
-		Made->AttachToTree(Made, Placed);
-		return Made;
-	}
 } // namespace aumbra

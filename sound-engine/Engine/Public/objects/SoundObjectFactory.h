@@ -61,16 +61,4 @@ namespace aumbra
 	Result FindInheritedSetting(const ObjectDescription& Description, PropertyValue& Out);
 
 	void AddRunningFlags(SoundObject& Object, uint8_t Flags);
-
-	// The silent item of a playlist: it only advances time over its known length.
-	class PlaylistSilence : public SoundObject
-	{
-	public:
-		explicit PlaylistSilence(int64_t Samples);
-		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteSoundObject<PlaylistSilence>; }
-		Result Render(SoundScene& Scene, const PooledBufferPtr& Gain, RenderRange& OutRange) override;
-		Result RenderVirtual(SoundScene& Scene, const PooledBufferPtr& Gain, RenderRange& OutRange) override;
-	};
-
-	std::shared_ptr<PlaylistSilence> CreatePlaylistSilence(int64_t Samples, const SoundObjectCreationContext& Context);
 } // namespace aumbra

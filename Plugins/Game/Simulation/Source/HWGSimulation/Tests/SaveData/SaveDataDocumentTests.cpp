@@ -142,6 +142,7 @@ TEST(SaveDataDocument, SlotKeysAreEscapedAndSurviveARoundTrip)
 	Save.Run->Scenario = 1;
 	Save.Run->WeeklyChallengeStartTime = 0;
 	Save.Run->ContractConfig = FActiveContractConfig();
+	Save.Run->Variables.assign(SaveTestEvents(Db).Events[size_t(Db.Scenarios[1].Event)].Locals.size(), 0);
 	const std::string OtherKey = Scenario + "#NQ\"u\\o\xC3\xA9/";
 	// The other run's key holds a quote, a backslash and a non-ASCII letter.
 	FSaveJsonDocument Document;

@@ -18,13 +18,13 @@ std::string NullSlot(const GameDB& Db)
 std::string WriteSave(const GameDB& Db, const FGeneratedSave& Save, const std::string& OtherRuns)
 {
 	FString Out;
-	EXPECT_TRUE(WriteSaveDataJson(Db, EmptyEvents(), *Save.Run, Save.Profile, Save.Visuals, FString(OtherRuns), Out));
+	EXPECT_TRUE(WriteSaveDataJson(Db, SaveTestEvents(Db), *Save.Run, Save.Profile, Save.Visuals, FString(OtherRuns), Out));
 	return Out.ToStdString();
 }
 
 FSaveReadBack ReadSave(const GameDB& Db, const std::string& Text, const std::string& Slot, int32 Flags,
                        const std::string& OtherRunsBefore)
 {
-	return ReadSaveDataOutcome(FString(Text), Slot, Db, EmptyEvents(), FDateTime(2026, 1, 1), Flags,
+	return ReadSaveDataOutcome(FString(Text), Slot, Db, SaveTestEvents(Db), FDateTime(2026, 1, 1), Flags,
 	                           FString(OtherRunsBefore));
 }

@@ -26,15 +26,15 @@ def expect(condition, message, output):
 
 code, out = check("2024-05-02T00:00:00Z")
 lines = out.splitlines()
-for line in ("slots: 3", "profile only: OK", "run S1: OK", "run S1#NC1/CJm&f: OK", "run A: OK"):
+for line in ("slots: 3", "profile only: OK", "run S1: OK", "run S1#NC1/CJm&f: OK", "run Weekly: OK"):
     expect(line in lines, "in the week: " + line, out)
 expect(not any(line.startswith("  refused") for line in lines), "nothing refused in the week", out)
 
 code, out = check("2024-05-06T00:00:00Z")
 lines = out.splitlines()
 expect(code == 1, "a refused run is a fault of the save", out)
-for line in ("profile only: OK", "run S1: OK", "run S1#NC1/CJm&f: OK", "run A: Error_Version",
-             "  refused: VovovIza.A.WeeklyChallengeScenario (the challenge's week is over)",
-             '  value: VovovIza.A.WeeklyChallengeScenario = "WillowRun"'):
+for line in ("profile only: OK", "run S1: OK", "run S1#NC1/CJm&f: OK", "run Weekly: Error_Version",
+             "  refused: VovovIza.Weekly.WeeklyChallengeScenario (the challenge's week is over)",
+             '  value: VovovIza.Weekly.WeeklyChallengeScenario = "WillowRun"'):
     expect(line in lines, "after the week: " + line, out)
 print("ok")

@@ -120,76 +120,11 @@ namespace
 		return Instance;
 	}
 
-	void BM_WriteRunsSave(benchmark::State& State)
+	/** A writer (Subject returns its text's bytes) against RapidJSON's pretty print of the parsed text. */
+	template <typename TSubject>
+	void TimeWrite(benchmark::State& State, const FSaveJsonDocument& Parsed, TSubject Subject,
+	               TrekwoodBench::FPairedMedians& Result)
 	{
-		FRunsFixture& F = RunsFixture();
-		size_t Bytes = 0;
-		auto Bare = [&]
-		{
-			const double Start = TrekwoodBench::FClock::now();
-			rapidjson::StringBuffer Buffer;
-			rapidjson::PrettyWriter<rapidjson::StringBuffer> Writer(Buffer);
-			Writer.SetIndent(' ', 2);
-			Writer.SetFormatOptions(rapidjson::kFormatSingleLineArray);
-			F.Parsed.Accept(Writer);
-			std::string Out(Buffer.GetString(), Buffer.GetSize());
-			Bytes += Out.size();
-			return TrekwoodBench::FClock::now() - Start;
-		};
-		auto Subject = [&]
-		{
-			const double Start = TrekwoodBench::FClock::now();
-			FString Out;
-			WriteSaveDataJson(F.Db, F.Events, *F.Held.Run, F.Held.Profile, F.Held.Visuals, F.OtherRuns, Out);
-			Bytes += size_t(Out.NumBytes());
-			return TrekwoodBench::FClock::now() - Start;
-		};
-		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", RunWriteResult))
-		{
-			benchmark::DoNotOptimize(Bytes);
-			State.counters["ratio"] = RunWriteResult.Ratio;
-		}
-	}
-	BENCHMARK(BM_WriteRunsSave)->UseManualTime()->Iterations(200);
-
-	void BM_ReadOneRun(benchmark::State& State)
-	{
-		FRunsFixture& F = RunsFixture();
-		size_t Members = 0;
-		auto Bare = [&]
-		{
-			const double Start = TrekwoodBench::FClock::now();
-			FSaveJsonDocument Document;
-			Document.Parse(F.Text.View().data(), F.Text.View().size());
-			Members += Document.MemberCount();
-			return TrekwoodBench::FClock::now() - Start;
-		};
-		auto Subject = [&]
-		{
-			const double Start = TrekwoodBench::FClock::now();
-			FSimRunState Run(F.Db);
-			FSavedProfile Profile;
-			FVisuals Visuals;
-			FString Others;
-			TArray<FString> Slots;
-			const ELoadResult Result = ReadSaveDataJson(F.Text, F.Slot, F.Db, F.Events, FDateTime(2026, 1, 1), Run,
-			                                            Profile, Visuals, Others, Slots, SaveReadKeepOtherRuns);
-			Members += Slots.size() + size_t(Result);
-			return TrekwoodBench::FClock::now() - Start;
-		};
-		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", RunReadResult))
-		{
-			benchmark::DoNotOptimize(Members);
-			State.counters["ratio"] = RunReadResult.Ratio;
-		}
-	}
-	BENCHMARK(BM_ReadOneRun)->UseManualTime()->Iterations(200);
-
-	void BM_WriteSaveDataJson(benchmark::State& State)
-	{
-		FFixture& F = Fixture();
-		FSaveJsonDocument Parsed;
-		ParseSaveJson(F.Text.View(), Parsed);
 		size_t Bytes = 0;
 		auto Bare = [&]
 		{
@@ -203,54 +138,96 @@ namespace
 			Bytes += Out.size();
 			return TrekwoodBench::FClock::now() - Start;
 		};
-		auto Subject = [&]
+		auto Timed = [&]
 		{
 			const double Start = TrekwoodBench::FClock::now();
-			FString Out;
-			WriteSaveDataJson(F.Db, F.Events, *F.Save.Run, F.Save.Profile, F.Save.Visuals, F.OtherRuns, Out);
-			Bytes += size_t(Out.NumBytes());
+			Bytes += Subject();
 			return TrekwoodBench::FClock::now() - Start;
 		};
-		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", WriteResult))
+		if (TrekwoodBench::TimeInTurn(State, Bare, Timed, "no time measured", Result))
 		{
 			benchmark::DoNotOptimize(Bytes);
-			State.counters["ratio"] = WriteResult.Ratio;
+			State.counters["ratio"] = Result.Ratio;
 		}
+	}
+
+	/** A reader (Subject returns a count it found) against a bare parse of the same text. */
+	template <typename TSubject>
+	void TimeRead(benchmark::State& State, const FString& Text, TSubject Subject, TrekwoodBench::FPairedMedians& Result)
+	{
+		size_t Members = 0;
+		auto Bare = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			FSaveJsonDocument Document;
+			Document.Parse(Text.View().data(), Text.View().size());
+			Members += Document.MemberCount();
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		auto Timed = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			Members += Subject();
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		if (TrekwoodBench::TimeInTurn(State, Bare, Timed, "no time measured", Result))
+		{
+			benchmark::DoNotOptimize(Members);
+			State.counters["ratio"] = Result.Ratio;
+		}
+	}
+
+	/** Reads Text for Slot as the game does; the slot count, so nothing is optimised away. */
+	size_t ReadFor(const GameDB& Db, const FEventDatabase& Events, const FString& Text, const std::string& Slot,
+	               int32 Flags)
+	{
+		FSimRunState Run(Db);
+		FSavedProfile Profile;
+		FVisuals Visuals;
+		FString Others;
+		TArray<FString> Slots;
+		ReadSaveDataJson(Text, Slot, Db, Events, FDateTime(2026, 1, 1), Run, Profile, Visuals, Others, Slots, Flags);
+		return Slots.size();
+	}
+
+	size_t WriteOf(const GameDB& Db, const FEventDatabase& Events, const FGeneratedSave& Save, const FString& Others)
+	{
+		FString Out;
+		WriteSaveDataJson(Db, Events, *Save.Run, Save.Profile, Save.Visuals, Others, Out);
+		return size_t(Out.NumBytes());
+	}
+
+	void BM_WriteSaveDataJson(benchmark::State& State)
+	{
+		FFixture& F = Fixture();
+		FSaveJsonDocument Parsed;
+		ParseSaveJson(F.Text.View(), Parsed);
+		TimeWrite(State, Parsed, [&] { return WriteOf(F.Db, F.Events, F.Save, F.OtherRuns); }, WriteResult);
 	}
 	BENCHMARK(BM_WriteSaveDataJson)->UseManualTime()->Iterations(60);
 
 	void BM_ReadSaveDataJson(benchmark::State& State)
 	{
 		FFixture& F = Fixture();
-		size_t Members = 0;
-		auto Bare = [&]
-		{
-			const double Start = TrekwoodBench::FClock::now();
-			FSaveJsonDocument Document;
-			Document.Parse(F.Text.View().data(), F.Text.View().size());
-			Members += Document.MemberCount();
-			return TrekwoodBench::FClock::now() - Start;
-		};
-		auto Subject = [&]
-		{
-			const double Start = TrekwoodBench::FClock::now();
-			FSimRunState Run(F.Db);
-			FSavedProfile Profile;
-			FVisuals Visuals;
-			FString Others;
-			TArray<FString> Slots;
-			ReadSaveDataJson(F.Text, F.NullSlot, F.Db, F.Events, FDateTime(2026, 1, 1), Run, Profile, Visuals, Others,
-			                 Slots, SaveReadProfileOnly | SaveReadKeepOtherRuns);
-			Members += Slots.size();
-			return TrekwoodBench::FClock::now() - Start;
-		};
-		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", ReadResult))
-		{
-			benchmark::DoNotOptimize(Members);
-			State.counters["ratio"] = ReadResult.Ratio;
-		}
+		TimeRead(State, F.Text, [&] { return ReadFor(F.Db, F.Events, F.Text, F.NullSlot, SaveReadProfileOnly | SaveReadKeepOtherRuns); },
+		         ReadResult);
 	}
 	BENCHMARK(BM_ReadSaveDataJson)->UseManualTime()->Iterations(60);
+
+	void BM_WriteRunsSave(benchmark::State& State)
+	{
+		FRunsFixture& F = RunsFixture();
+		TimeWrite(State, F.Parsed, [&] { return WriteOf(F.Db, F.Events, F.Held, F.OtherRuns); }, RunWriteResult);
+	}
+	BENCHMARK(BM_WriteRunsSave)->UseManualTime()->Iterations(200);
+
+	void BM_ReadOneRun(benchmark::State& State)
+	{
+		FRunsFixture& F = RunsFixture();
+		TimeRead(State, F.Text, [&] { return ReadFor(F.Db, F.Events, F.Text, F.Slot, SaveReadKeepOtherRuns); },
+		         RunReadResult);
+	}
+	BENCHMARK(BM_ReadOneRun)->UseManualTime()->Iterations(200);
 } // namespace
 
 int main(int argc, char** argv)

@@ -178,6 +178,19 @@ namespace
 		}
 	}
 
+	void AddGravestones(const GameDB& Db, FGen& G, uint32 Count, std::vector<FGravestoneDrop>& Drops,
+	                    std::vector<GravestoneEpitaph>& Epitaphs)
+	{
+		for (; Count > 0; --Count)
+		{
+			FGravestoneDrop Drop;
+			GravestoneEpitaph Epitaph;
+			GenGravestone(Db, G, Drop, Epitaph);
+			Drops.push_back(Drop);
+			Epitaphs.push_back(Epitaph);
+		}
+	}
+
 	/** A row index of a table, or nothing for an empty table. */
 	template <typename TRow>
 	bool PickRow(FGen& G, const std::vector<TRow>& Rows, uint32& Out)
@@ -449,7 +462,11 @@ namespace
 		Run.StartTime = {1800 + G.Below(100), G.Below(365 * 86400)};
 		Run.DateTime = {Run.StartTime.Year + G.Below(2), G.Below(365 * 86400)};
 		const uint32 WeeklySlot = uint32(Db.GlobalWeeklyChallenges.WeeklyChallengeScenario);
-		const bool bWeekly = G.Below(5) == 0 && ComputeWeeklyChallengeDetails(FDateTime(2026, 1, 1), 0, Db).EndTime.GetTicks() != 0;
+		// A weekly run needs a schedule, a slot apart from the null scenario and a week that races a real one.
+		const uint32 Null = uint32(Db.GlobalNulls.Scenario);
+		const FWeeklyChallengeDetails Week = ComputeWeeklyChallengeDetails(FDateTime(2026, 1, 1), 0, Db);
+		const bool bWeekly = G.Below(5) == 0 && Week.EndTime.GetTicks() != 0 && WeeklySlot != Null &&
+		                     uint32(Week.Scenario.GetIndex()) != Null;
 		if (bWeekly)
 		{
 			Run.WeeklyChallengeStartTime = GenWeeklyStart(G);
@@ -466,6 +483,16 @@ namespace
 			} while (Run.Scenario == uint32(Db.GlobalNulls.Scenario) || Run.Scenario == WeeklySlot);
 			Run.ContractConfig = GenContract(Db, G);
 		}
+		// The scenario's pre-discovered waypoints, which a read adds to what was saved.
+		for (const ScenarioDiscoveredWaypointsRow& Row : Db.ScenarioDiscoveredWaypoints)
+		{
+			if (uint32(Row.Name) == Run.Scenario)
+			{
+				Run.DiscoveredWaypoints.insert(uint32(Row.Waypoint));
+			}
+		}
+		// A run without a weather takes its scenario's when read: a run always has one.
+		Run.Weather = uint32(Db.Scenarios[Run.Scenario].DefaultWeather);
 		Run.Status = EScenarioStatus(G.Below(5));
 		Run.CharactersUserLimit = G.Below(6);
 		const uint64 Script = Events.FindEventIndex(uint32(Db.Scenarios[Run.Scenario].Event));
@@ -490,14 +517,7 @@ namespace
 		{
 			Run.AchievementsCompletedThisRun.push_back(AnyRow(G, Db.GuidebookAchievements));
 		}
-		for (uint32 Index = G.Below(3); Index > 0; --Index)
-		{
-			FGravestoneDrop Drop;
-			GravestoneEpitaph Epitaph;
-			GenGravestone(Db, G, Drop, Epitaph);
-			Run.OnlineGravestone.push_back(Drop);
-			Visuals.OnlineGravestoneEpitaphs.push_back(Epitaph);
-		}
+		AddGravestones(Db, G, G.Below(3), Run.OnlineGravestone, Visuals.OnlineGravestoneEpitaphs);
 		if (G.Coin())
 		{
 			Run.MilesTraveled = float(G.Below(3000));
@@ -567,8 +587,9 @@ const FEventDatabase& SaveTestEvents(const GameDB& Db)
 	static std::mutex Mutex;
 	static std::map<const GameDB*, std::unique_ptr<FEventDatabase>> ByDb;
 	std::lock_guard<std::mutex> Lock(Mutex);
+	// A database made on the stack may take the address of one gone before: its table size tells them apart.
 	std::unique_ptr<FEventDatabase>& Events = ByDb[&Db];
-	if (!Events)
+	if (!Events || Events->Events.size() != Db.GeneratedEventScripts.size())
 	{
 		Events = std::make_unique<FEventDatabase>();
 		for (uint32 Row = 0; Row < Db.GeneratedEventScripts.size(); ++Row)
@@ -652,14 +673,7 @@ FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bW
 			}
 			P.CompletedContracts.insert({G.U32(), FString(Key)});
 		}
-		for (uint32 Index = G.Many(4); Index > 0; --Index)
-		{
-			FGravestoneDrop Drop;
-			GravestoneEpitaph Epitaph;
-			GenGravestone(Db, G, Drop, Epitaph);
-			Run.Gravestone.push_back(Drop);
-			P.GravestoneEpitaphs.push_back(Epitaph);
-		}
+		AddGravestones(Db, G, G.Many(4), Run.Gravestone, P.GravestoneEpitaphs);
 	}
 	for (uint32 Index = G.Many(3); Index > 0; --Index)
 	{

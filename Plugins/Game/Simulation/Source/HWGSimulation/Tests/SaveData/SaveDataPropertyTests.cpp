@@ -4,7 +4,6 @@
 #include "SaveData/SaveGravestones.h"
 #include "SaveData/SaveProfileSection.h"
 #include "SaveData/SaveSlotKeys.h"
-#include "../LiveContent/LiveContentFixture.h"
 #include "SaveDataTestSupport.h"
 #include "EngineTestSupport.h"
 
@@ -243,11 +242,11 @@ namespace
 	}
 }
 
-// Over the live-content fixture, whose weekly challenge has a schedule: runs in each saved state, weekly runs in the
-// week of the read clock, and contract runs; each read into a fresh run state and written again.
+// Over a database whose weekly challenge has a schedule: runs in each saved state, weekly runs in the week of the
+// read clock, and contract runs; each read into a fresh run state and written again.
 TEST(SaveDataProperty, GeneratedRunsRoundTripFieldByField)
 {
-	const GameDB& Db = LiveContentFixtureDb();
+	const GameDB& Db = WeeklySaveDb();
 	RegisterGeneratedEpitaphTables();
 	FTempDir Temp;
 	std::set<uint32> States;
@@ -265,7 +264,18 @@ TEST(SaveDataProperty, GeneratedRunsRoundTripFieldByField)
 		    << (Back.Diagnostics.Entries.empty() ? std::string() : Back.Diagnostics.Entries[0].Path + ": " +
 		                                                               Back.Diagnostics.Entries[0].Why);
 		const FGeneratedSave Again{std::move(Back.Run), Back.Profile, Back.Visuals};
-		ASSERT_EQ(WriteSave(Db, Again, Back.OtherRuns.ToStdString()), Text) << "seed " << Seed;
+		const std::string Rewritten = WriteSave(Db, Again, Back.OtherRuns.ToStdString());
+		if (Rewritten != Text)
+		{
+			size_t At = 0;
+			while (At < Text.size() && At < Rewritten.size() && Text[At] == Rewritten[At])
+			{
+				++At;
+			}
+			const size_t From = At > 80 ? At - 80 : 0;
+			FAIL() << "seed " << Seed << " differs at byte " << At << ":\n" << Text.substr(From, 200) << "\n---\n"
+			       << Rewritten.substr(From, 200);
+		}
 		ExpectSameRun(Again, Save, Seed);
 		States.insert(Save.Run->GameState);
 		Weekly += Save.Run->WeeklyChallengeStartTime != 0 ? 1 : 0;

@@ -3,6 +3,8 @@
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
+#include "GameDB/GameDBLookups.h"
+#include "GameDB/GameDBTestDocument.h"
 #include "SaveData/SaveRunSection.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveDataTestSupport.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 namespace
@@ -457,4 +460,43 @@ TEST(SaveRunSection, WeeklyStartOutsideTheDateTimeRangeIsRefused)
 	}
 	ASSERT_TRUE(WeeklyChallengeStartDateTime(86400 + 1, Out));
 	EXPECT_EQ(Out, FDateTime(2020, 1, 2, 0, 0, 1));
+}
+
+TEST(SaveRunSection, VersionSaveBelowTheScenariosMinimumIsRefused)
+{
+	FGameDBTestDocument Document;
+	Document.SetColumn("Scenarios", "WillowRun", "MinSaveVersion", "11");
+	GameDB Db;
+	FGameDBLoadDiagnostics Why;
+	ASSERT_TRUE(Document.Load(Db, &Why)) << Why.Describe();
+	RegisterGeneratedEpitaphTables();
+	FGeneratedSave Save = GenerateSave(Db, 9, 1, true);
+	FSimRunState& Run = *Save.Run;
+	uint32 WillowRun = 0;
+	ASSERT_TRUE(FindScenariosRowIndex(Db, "WillowRun", WillowRun));
+	Run.Scenario = WillowRun;
+	Run.ContractConfig = FActiveContractConfig();
+	Run.WeeklyChallengeStartTime = 0;
+	Run.Variables = {1, 2};
+	const std::string Text = WriteSave(Db, Save);
+	EXPECT_EQ(ReadSave(Db, Text, "WillowRun", 0).Result, ELoadResult::OK);
+	for (const char* VersionSave : {static_cast<const char*>("10"), static_cast<const char*>(nullptr)})
+	{
+		FSaveJsonDocument Edited;
+		ASSERT_TRUE(ParseSaveJson(Text, Edited));
+		FSaveJsonValue& Object = Edited["VovovIza"]["WillowRun"];
+		if (VersionSave == nullptr)
+		{
+			Object.RemoveMember("VersionSave");
+		}
+		else
+		{
+			Object["VersionSave"].SetInt(std::atoi(VersionSave));
+		}
+		std::string Out;
+		ASSERT_TRUE(JsonValueToString(Edited, Out));
+		const FSaveReadBack Back = ReadSave(Db, Out, "WillowRun", 0);
+		EXPECT_EQ(Back.Result, ELoadResult::Error_Version) << (VersionSave ? VersionSave : "missing");
+		EXPECT_EQ(Back.Profile.XP, Save.Profile.XP); // the profile stays
+	}
 }

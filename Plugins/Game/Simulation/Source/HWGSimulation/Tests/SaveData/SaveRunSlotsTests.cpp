@@ -1,6 +1,6 @@
 // One save holding three runs over the live-content fixture with a journey scenario "S1" and a contract "C1": a plain
 // run, the contract run and a weekly-challenge run, each read by its own slot; once the weekly run's week is over
-// that slot alone is refused and the profile still reads. With TREKWOOD_RUN_SLOTS_OUT set the database and the save
+// that slot ("Weekly", the weekly challenge's) alone is refused and the profile still reads. With TREKWOOD_RUN_SLOTS_OUT set the database and the save
 // are written there for the program's test of `trekwood save check`.
 
 #include "../LiveContent/LiveContentFixture.h"
@@ -28,6 +28,7 @@ namespace
 		FSlotsWorld()
 		{
 			CopyRow(Document, "Scenarios", "S1");
+			AddWeeklySlotScenario(Document);
 			CopyRow(Document, "Contracts", "C1");
 			FGameDBLoadDiagnostics Diagnostics;
 			EXPECT_TRUE(Document.Load(Db, &Diagnostics)) << Diagnostics.Describe();
@@ -104,7 +105,7 @@ TEST(SaveRunSlots, PlainContractAndWeeklyRunsReadByTheirSlotsUntilTheWeekEnds)
 	FGeneratedSave Weekly = World.MakeRun(33, "WillowRun");
 	Weekly.Run->WeeklyChallengeStartTime = SecondsSince2020(FDateTime(2024, 5, 1, 12));
 	const std::string WeeklySlot = FormRunSlotKey(Db, *Weekly.Run);
-	ASSERT_EQ(WeeklySlot, Db.Scenarios[size_t(Db.GlobalWeeklyChallenges.WeeklyChallengeScenario)].Name);
+	ASSERT_EQ(WeeklySlot, "Weekly");
 
 	const std::string Others = RunMemberText(World.Write(Plain), "S1") + ",\n" +
 	                           RunMemberText(World.Write(Contract), "S1#NC1/CJm&f");

@@ -9,6 +9,7 @@
 #include "Events/RouteChallengeStateNames.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
+#include "GameDB/GameDBLookups.h"
 #include "SaveData/RunVisuals.h"
 #include "SaveData/SaveDataFields.h"
 #include "SaveData/SaveProfileRecords.h"
@@ -327,57 +328,64 @@ namespace
 		}
 	};
 
-	struct FPriorityFoodEncoding
+	/** One member of a record read in order: its key, its field and its encoding. */
+	template <ESaveKey Key, auto Member, typename TEncoding>
+	struct TPart
 	{
-		static void Write(FSaveWriteContext& C, const FWorldView& V, FSaveJsonValue& Out)
+		template <typename TRecord>
+		static void Write(FSaveWriteContext& C, const TRecord& Record, FSaveJsonValue& Out)
 		{
-			const FPriorityFood& Food = V.Run->PriorityFood;
-			Out.SetObject();
-			AddMember(C, Out, ESaveKey::Item, Encode<FItemName>(C, Food.Item));
-			AddMember(C, Out, ESaveKey::Position, Encode<FSaveI32>(C, Food.Position));
-			AddMember(C, Out, ESaveKey::FoodPriorityStatus, Encode<FSaveBool>(C, Food.FoodPriorityStatus));
+			AddMember(C, Out, Key, Encode<TEncoding>(C, Record.*Member));
 		}
-		static bool Read(FWorldView& V, const FSaveJsonValue& In)
+		template <typename TRecord>
+		static void Read(FInOrder& Reader, TRecord& Record)
 		{
-			if (In.IsObject())
-			{
-				FPriorityFood& Food = V.Run->PriorityFood;
-				FInOrder{*V.Reader, In}
-				    .Next<FItemName>(ESaveKey::Item, Food.Item)
-				    .Next<FSaveI32>(ESaveKey::Position, Food.Position)
-				    .Next<FSaveBool>(ESaveKey::FoodPriorityStatus, Food.FoodPriorityStatus);
-			}
-			return true;
+			Reader.template Next<TEncoding>(Key, Record.*Member);
 		}
 	};
 
-	struct FBrokenDownEncoding
+	/**
+	 * A run-state record whose members are read in order until the first that is missing or mistyped (minor, the
+	 * rest as they were); a value that is no object leaves the record as it was, silently.
+	 */
+	template <auto Record, bool (*WriteIf)(const FWorldView&), typename... TParts>
+	struct TOrderedRecord
 	{
 		static void Write(FSaveWriteContext& C, const FWorldView& V, FSaveJsonValue& Out)
 		{
-			const FBrokenDownState& Broken = V.Run->BrokenDown;
-			if (Broken.State == 0)
+			if (WriteIf(V))
 			{
-				return;
+				Out.SetObject();
+				(TParts::Write(C, V.Run->*Record, Out), ...);
 			}
-			Out.SetObject();
-			AddMember(C, Out, ESaveKey::State, Encode<FBreakDownName>(C, Broken.State));
-			AddMember(C, Out, ESaveKey::StartDay, Encode<FSaveU32AsI32>(C, Broken.StartDay));
-			AddMember(C, Out, ESaveKey::RecoverDays, Encode<FSaveU32AsI32>(C, Broken.RecoverDays));
 		}
 		static bool Read(FWorldView& V, const FSaveJsonValue& In)
 		{
 			if (In.IsObject())
 			{
-				FBrokenDownState& Broken = V.Run->BrokenDown;
-				FInOrder{*V.Reader, In}
-				    .Next<FBreakDownName>(ESaveKey::State, Broken.State)
-				    .Next<FSaveU32AsI32>(ESaveKey::StartDay, Broken.StartDay)
-				    .Next<FSaveU32AsI32>(ESaveKey::RecoverDays, Broken.RecoverDays);
+				FInOrder Reader{*V.Reader, In};
+				(TParts::Read(Reader, V.Run->*Record), ...);
 			}
 			return true;
 		}
 	};
+	bool AlwaysWritten(const FWorldView&)
+	{
+		return true;
+	}
+	bool IsBrokenDown(const FWorldView& V)
+	{
+		return V.Run->BrokenDown.State != 0;
+	}
+	using FPriorityFoodEncoding =
+	    TOrderedRecord<&FSimRunSaveData::PriorityFood, &AlwaysWritten, TPart<ESaveKey::Item, &FPriorityFood::Item, FItemName>,
+	                   TPart<ESaveKey::Position, &FPriorityFood::Position, FSaveI32>,
+	                   TPart<ESaveKey::FoodPriorityStatus, &FPriorityFood::FoodPriorityStatus, FSaveBool>>;
+	using FBrokenDownEncoding =
+	    TOrderedRecord<&FSimRunSaveData::BrokenDown, &IsBrokenDown,
+	                   TPart<ESaveKey::State, &FBrokenDownState::State, FBreakDownName>,
+	                   TPart<ESaveKey::StartDay, &FBrokenDownState::StartDay, FSaveU32AsI32>,
+	                   TPart<ESaveKey::RecoverDays, &FBrokenDownState::RecoverDays, FSaveU32AsI32>>;
 
 	struct FShopItemsEncoding
 	{
@@ -730,21 +738,6 @@ namespace
 	{
 		const size_t Count = Db.WaypointNodes.size();
 		return Data.Nodes.size() == Count && Data.Reached.size() == Count && Data.Visited.size() == Count;
-	}
-
-	/** The first connection of Map from Start to End, or false. */
-	bool FindConnection(const GameDB& Db, uint32 Map, uint32 Start, uint32 End, uint32& Out)
-	{
-		for (uint32 Row = 0; Row < Db.WaypointConnections.size(); ++Row)
-		{
-			const WaypointConnectionsRow& C = Db.WaypointConnections[Row];
-			if (uint32(C.Map) == Map && uint32(C.Start) == Start && uint32(C.End) == End)
-			{
-				Out = Row;
-				return true;
-			}
-		}
-		return false;
 	}
 
 	/**
@@ -1169,7 +1162,7 @@ bool ReadRunWaypointDataJson(FRunMemberReadContext& Context, const FSaveJsonValu
 	const FSaveJsonValue* PrevName = FindSaveMember(*Value, ESaveKey::PrevNode);
 	const FSaveJsonValue* NextName = FindSaveMember(*Value, ESaveKey::NextNode);
 	if (PrevName == nullptr || NextName == nullptr || !FWaypointNodeName::Read(Context.Save, *PrevName, Prev) ||
-	    !FWaypointNodeName::Read(Context.Save, *NextName, Next) || !FindConnection(Db, Map, Prev, Next, Connection))
+	    !FWaypointNodeName::Read(Context.Save, *NextName, Next) || !FindWaypointConnectionsRowIndex(Db, Map, Prev, Next, Connection))
 	{
 		LeaveMap(Context, Run, "no connection of the map between its nodes: the run continues at its location");
 		return true;

@@ -10,6 +10,7 @@
 #include "GameDB/GameDBTestDocument.h"
 #include "SaveData/RunVisuals.h"
 #include "Simulation/GameState.h"
+#include "Simulation/SimParty.h"
 #include "Simulation/SimQuests.h"
 #include "Simulation/SimSetup.h"
 #include "Simulation/SimWaypoints.h"
@@ -48,9 +49,8 @@ namespace
 			FEventScriptLoadReport Report;
 			EXPECT_TRUE(LoadEventScripts(Events, *Db, TREKWOOD_SOURCE_DIR "/Content", Report)) << Report.Failure;
 			Sim = std::make_unique<FSimulation>(Db.get(), &Events);
-			Sim->GetRunState().Scenario = uint32(Db->Globals.TrekwoodScenario);
-			Sim->GetRunState().DateTime = {1848, 40 * Day + 3600};
-			EXPECT_TRUE(Sim->StartRun());
+			Sim->InstallFlowStates();
+			SetUpNewRun(*Sim, uint32(Db->Globals.TrekwoodScenario), 7);
 			Fill();
 		}
 
@@ -63,6 +63,8 @@ namespace
 		void Fill()
 		{
 			FSimRunState& R = Run();
+			R.DateTime = {1848, 40 * Day + 3600};
+			R.Characters = {MakePartyMember(*Db, 0, {}), MakePartyMember(*Db, 0, {})};
 			const uint32 Route = Row(&FindRoutesRowIndex, "EmberfieldToCopperford");
 			EXPECT_TRUE(SetRoutePath(*Db, R, Route));
 			R.GameState = uint32(EGameState::Travelling);
@@ -369,19 +371,12 @@ namespace
 {
 	uint32 ConnectionRow(const GameDB& Db, const char* Start, const char* End)
 	{
-		const uint32 Map = RowOf(Db, &FindWaypointMapsRowIndex, "EmberfieldTrails");
-		const uint32 From = RowOf(Db, &FindWaypointNodesRowIndex, Start);
-		const uint32 To = RowOf(Db, &FindWaypointNodesRowIndex, End);
-		for (uint32 Row = 0; Row < Db.WaypointConnections.size(); ++Row)
-		{
-			const WaypointConnectionsRow& C = Db.WaypointConnections[Row];
-			if (uint32(C.Map) == Map && uint32(C.Start) == From && uint32(C.End) == To)
-			{
-				return Row;
-			}
-		}
-		ADD_FAILURE() << Start << " -> " << End;
-		return 0;
+		uint32 Row = 0;
+		EXPECT_TRUE(FindWaypointConnectionsRowIndex(Db, RowOf(Db, &FindWaypointMapsRowIndex, "EmberfieldTrails"),
+		                                            RowOf(Db, &FindWaypointNodesRowIndex, Start),
+		                                            RowOf(Db, &FindWaypointNodesRowIndex, End), Row))
+		    << Start << " -> " << End;
+		return Row;
 	}
 }
 

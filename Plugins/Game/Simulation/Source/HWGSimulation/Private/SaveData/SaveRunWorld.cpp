@@ -9,6 +9,7 @@
 #include "Events/RouteChallengeStateNames.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
+#include "GameDB/GameDBLookups.h"
 #include "SaveData/RunVisuals.h"
 #include "SaveData/SaveDataFields.h"
 #include "SaveData/SaveProfileRecords.h"
@@ -121,7 +122,7 @@ namespace
 		FSimRunState* Run;
 		FRunMemberReadContext* Reader; // reading only
 		const GameDB* Db;
-		bool bWeatherRead = false;     // "WeatherEnd" follows a "Weather" that named a row
+		bool bWeatherRead = false; // "WeatherEnd" follows a "Weather" that named a row
 		bool bSkyRead = false;
 		bool bRouteRead = false;
 	};
@@ -172,7 +173,8 @@ namespace
 	};
 
 	/** A row for a run-state field: its encoding, when it is written and what each fault does. */
-	template <auto Member, typename TEncoding, EWrite When = EWrite::Always, bool (*WriteIf)(const FWorldView&) = nullptr>
+	template <auto Member, typename TEncoding, EWrite When = EWrite::Always,
+	          bool (*WriteIf)(const FWorldView&) = nullptr>
 	constexpr FWorldKey Field(ESaveKey Key, FOn Missing, FOn Bad, FOn Unknown)
 	{
 		using FField = std::remove_cvref_t<decltype(std::declval<FSimRunSaveData&>().*Member)>;
@@ -200,7 +202,8 @@ namespace
 		    Unknown,
 		};
 	}
-	template <auto Member, typename TEncoding, EWrite When = EWrite::Always, bool (*WriteIf)(const FWorldView&) = nullptr>
+	template <auto Member, typename TEncoding, EWrite When = EWrite::Always,
+	          bool (*WriteIf)(const FWorldView&) = nullptr>
 	constexpr FWorldKey Field(ESaveKey Key, FOn Missing, FOn Bad)
 	{
 		return Field<Member, TEncoding, When, WriteIf>(Key, Missing, Bad, Bad);
@@ -327,57 +330,65 @@ namespace
 		}
 	};
 
-	struct FPriorityFoodEncoding
+	/** One member of a record read in order: its key, its field and its encoding. */
+	template <ESaveKey Key, auto Member, typename TEncoding>
+	struct TPart
 	{
-		static void Write(FSaveWriteContext& C, const FWorldView& V, FSaveJsonValue& Out)
+		template <typename TRecord>
+		static void Write(FSaveWriteContext& C, const TRecord& Record, FSaveJsonValue& Out)
 		{
-			const FPriorityFood& Food = V.Run->PriorityFood;
-			Out.SetObject();
-			AddMember(C, Out, ESaveKey::Item, Encode<FItemName>(C, Food.Item));
-			AddMember(C, Out, ESaveKey::Position, Encode<FSaveI32>(C, Food.Position));
-			AddMember(C, Out, ESaveKey::FoodPriorityStatus, Encode<FSaveBool>(C, Food.FoodPriorityStatus));
+			AddMember(C, Out, Key, Encode<TEncoding>(C, Record.*Member));
 		}
-		static bool Read(FWorldView& V, const FSaveJsonValue& In)
+		template <typename TRecord>
+		static void Read(FInOrder& Reader, TRecord& Record)
 		{
-			if (In.IsObject())
-			{
-				FPriorityFood& Food = V.Run->PriorityFood;
-				FInOrder{*V.Reader, In}
-				    .Next<FItemName>(ESaveKey::Item, Food.Item)
-				    .Next<FSaveI32>(ESaveKey::Position, Food.Position)
-				    .Next<FSaveBool>(ESaveKey::FoodPriorityStatus, Food.FoodPriorityStatus);
-			}
-			return true;
+			Reader.template Next<TEncoding>(Key, Record.*Member);
 		}
 	};
 
-	struct FBrokenDownEncoding
+	/**
+	 * A run-state record whose members are read in order until the first that is missing or mistyped (minor, the
+	 * rest as they were); a value that is no object leaves the record as it was, silently.
+	 */
+	template <auto Record, bool (*WriteIf)(const FWorldView&), typename... TParts>
+	struct TOrderedRecord
 	{
 		static void Write(FSaveWriteContext& C, const FWorldView& V, FSaveJsonValue& Out)
 		{
-			const FBrokenDownState& Broken = V.Run->BrokenDown;
-			if (Broken.State == 0)
+			if (WriteIf(V))
 			{
-				return;
+				Out.SetObject();
+				(TParts::Write(C, V.Run->*Record, Out), ...);
 			}
-			Out.SetObject();
-			AddMember(C, Out, ESaveKey::State, Encode<FBreakDownName>(C, Broken.State));
-			AddMember(C, Out, ESaveKey::StartDay, Encode<FSaveU32AsI32>(C, Broken.StartDay));
-			AddMember(C, Out, ESaveKey::RecoverDays, Encode<FSaveU32AsI32>(C, Broken.RecoverDays));
 		}
 		static bool Read(FWorldView& V, const FSaveJsonValue& In)
 		{
 			if (In.IsObject())
 			{
-				FBrokenDownState& Broken = V.Run->BrokenDown;
-				FInOrder{*V.Reader, In}
-				    .Next<FBreakDownName>(ESaveKey::State, Broken.State)
-				    .Next<FSaveU32AsI32>(ESaveKey::StartDay, Broken.StartDay)
-				    .Next<FSaveU32AsI32>(ESaveKey::RecoverDays, Broken.RecoverDays);
+				FInOrder Reader{*V.Reader, In};
+				(TParts::Read(Reader, V.Run->*Record), ...);
 			}
 			return true;
 		}
 	};
+	bool AlwaysWritten(const FWorldView&)
+	{
+		return true;
+	}
+	bool IsBrokenDown(const FWorldView& V)
+	{
+		return V.Run->BrokenDown.State != 0;
+	}
+	using FPriorityFoodEncoding =
+	    TOrderedRecord<&FSimRunSaveData::PriorityFood, &AlwaysWritten,
+	                   TPart<ESaveKey::Item, &FPriorityFood::Item, FItemName>,
+	                   TPart<ESaveKey::Position, &FPriorityFood::Position, FSaveI32>,
+	                   TPart<ESaveKey::FoodPriorityStatus, &FPriorityFood::FoodPriorityStatus, FSaveBool>>;
+	using FBrokenDownEncoding =
+	    TOrderedRecord<&FSimRunSaveData::BrokenDown, &IsBrokenDown,
+	                   TPart<ESaveKey::State, &FBrokenDownState::State, FBreakDownName>,
+	                   TPart<ESaveKey::StartDay, &FBrokenDownState::StartDay, FSaveU32AsI32>,
+	                   TPart<ESaveKey::RecoverDays, &FBrokenDownState::RecoverDays, FSaveU32AsI32>>;
 
 	struct FShopItemsEncoding
 	{
@@ -466,11 +477,11 @@ namespace
 
 	/** A key written and read by its own functions. */
 	template <typename TEncoding>
-	constexpr FWorldKey Record(ESaveKey Key, FOn Missing, FOn Bad, void (*Reset)(FWorldView&) = [](FWorldView&) {})
+	constexpr FWorldKey Record(
+	    ESaveKey Key, FOn Missing, FOn Bad, void (*Reset)(FWorldView&) = [](FWorldView&) {})
 	{
 		return FWorldKey{Key, &TEncoding::Write, &TEncoding::Read, Reset, Missing, Bad, Bad};
 	}
-
 
 	// The keys whose defaults come from the database or the run, and the keys they lead.
 	using FWeatherName = TSaveRowName<&GameDB::WeatherProfiles>;
@@ -593,7 +604,8 @@ namespace
 		}
 	};
 
-	using FWeatherEventSet = TSaveNameSet<TSet<uint32>, TSaveRowName<&GameDB::WeatherSpecificEvents>, ESaveSetOrder::RowIndex>;
+	using FWeatherEventSet =
+	    TSaveNameSet<TSet<uint32>, TSaveRowName<&GameDB::WeatherSpecificEvents>, ESaveSetOrder::RowIndex>;
 	using S = FSimRunSaveData;
 	constexpr EWrite NotZero = EWrite::NotZero;
 
@@ -608,20 +620,20 @@ namespace
 	    Leading<&S::Weather, FWeatherName, &FWorldView::bWeatherRead, EWrite::Always, &WeatherDiffersFromNull>(
 	        ESaveKey::Weather, DefaultSilent, DefaultSilent, KeepMinor, &DefaultWeather),
 	    After(Field<&S::WeatherEnd, FSaveU32AsI32, EWrite::Always, &WeatherDiffersFromNull>(ESaveKey::WeatherEnd,
-	                                                                                          ZeroMinor, ZeroMinor),
+	                                                                                        ZeroMinor, ZeroMinor),
 	          &WeatherRead),
 	    Field<&S::WeatherChangeChanceForDay, FSaveFloat>(ESaveKey::WeatherChangeChanceForDay, ZeroMinor, ZeroMinor),
-	    WithFallback(Field<&S::WeatherPending, FWeatherName>(ESaveKey::WeatherPending, DefaultMinor, DefaultMinor,
-	                                                         KeepMinor),
-	                 &NullWeatherPending),
+	    WithFallback(
+	        Field<&S::WeatherPending, FWeatherName>(ESaveKey::WeatherPending, DefaultMinor, DefaultMinor, KeepMinor),
+	        &NullWeatherPending),
 	    Field<&S::WeatherPendingEndTimeSeconds, FSaveU32>(ESaveKey::WeatherPendingEndTimeSeconds, ZeroMinor, ZeroMinor),
 	    Field<&S::WeatherSetUpStartSeconds, FSaveU32>(ESaveKey::WeatherSetUpStartSeconds, ZeroMinor, ZeroMinor),
 	    NullIsMissing(Field<&S::WeatherEventsOccurs, FWeatherEventSet, NotZero>(ESaveKey::WeatherEventsOccurs,
-	                                                                             ZeroSilent, ZeroMinor)),
+	                                                                            ZeroSilent, ZeroMinor)),
 	    Leading<&S::Sky, FSkyName, &FWorldView::bSkyRead, EWrite::Always, &SkyDiffersFromNull>(
 	        ESaveKey::Sky, DefaultSilent, DefaultSilent, KeepMinor, &DefaultSky),
 	    After(Field<&S::SkyEnd, FSaveU32AsI32, EWrite::Always, &SkyDiffersFromNull>(ESaveKey::SkyEnd, ZeroMinor,
-	                                                                                 ZeroMinor),
+	                                                                                ZeroMinor),
 	          &SkyRead),
 	    Field<&S::Location, FLocationName>(ESaveKey::Location, Fail, Fail),
 	    WithFallback(Field<&S::LocationArriveDay, FSaveU32>(ESaveKey::LocationArriveDay, DefaultMinor, DefaultMinor),
@@ -634,12 +646,12 @@ namespace
 	    Leading<&S::RoutePath, FRouteName, &FWorldView::bRouteRead>(ESaveKey::RoutePath, DefaultMinor, DefaultMinor,
 	                                                                DefaultMinor, &RecoverRoute),
 	    After(Field<&S::RouteProgress, FSaveFloat>(ESaveKey::RouteProgress, ZeroSilent, ZeroSilent), &RouteRead),
-	    WithFallback(Field<&S::LastVisitedRegion, TSaveRowName<&GameDB::Regions>>(ESaveKey::LastVisitedRegion,
-	                                                                                DefaultMinor, DefaultMinor, KeepMinor),
+	    WithFallback(Field<&S::LastVisitedRegion, TSaveRowName<&GameDB::Regions>>(
+	                     ESaveKey::LastVisitedRegion, DefaultMinor, DefaultMinor, KeepMinor),
 	                 &RouteRegion),
-	    WithFallback(Field<&S::LastRationConsumeDay, FSaveU32>(ESaveKey::LastRationConsumeDay, DefaultMinor,
-	                                                           DefaultMinor),
-	                 &TodayRationed),
+	    WithFallback(
+	        Field<&S::LastRationConsumeDay, FSaveU32>(ESaveKey::LastRationConsumeDay, DefaultMinor, DefaultMinor),
+	        &TodayRationed),
 	    Field<&S::ScenarioTravelProgress, FSaveFloat>(ESaveKey::ScenarioTravelProgress, ZeroSilent, ZeroSilent),
 	    Field<&S::GoldFeverProgress, FSaveU32AsI32, NotZero>(ESaveKey::GoldFeverProgress, ZeroSilent, ZeroMinor),
 	    Field<&S::Survivors, FSaveU32AsI32, NotZero>(ESaveKey::Survivors, ZeroSilent, ZeroMinor),
@@ -665,25 +677,25 @@ namespace
 	{
 		switch (On.Fill)
 		{
-		case EFill::Keep:
-			break;
-		case EFill::Reset:
-			Row.Reset(V);
-			break;
-		case EFill::Fallback:
-			Row.Fallback(V);
-			break;
+			case EFill::Keep:
+				break;
+			case EFill::Reset:
+				Row.Reset(V);
+				break;
+			case EFill::Fallback:
+				Row.Fallback(V);
+				break;
 		}
 		switch (On.Fault)
 		{
-		case EFault::Silent:
-			return true;
-		case EFault::Minor:
-			V.Reader->Minor({}, Why);
-			return true;
-		case EFault::Fail:
-			V.Reader->Save.Report(ESaveReaction::RunDropped, {}, Why);
-			return false;
+			case EFault::Silent:
+				return true;
+			case EFault::Minor:
+				V.Reader->Minor({}, Why);
+				return true;
+			case EFault::Fail:
+				V.Reader->Save.Report(ESaveReaction::RunDropped, {}, Why);
+				return false;
 		}
 		return true;
 	}
@@ -730,21 +742,6 @@ namespace
 	{
 		const size_t Count = Db.WaypointNodes.size();
 		return Data.Nodes.size() == Count && Data.Reached.size() == Count && Data.Visited.size() == Count;
-	}
-
-	/** The first connection of Map from Start to End, or false. */
-	bool FindConnection(const GameDB& Db, uint32 Map, uint32 Start, uint32 End, uint32& Out)
-	{
-		for (uint32 Row = 0; Row < Db.WaypointConnections.size(); ++Row)
-		{
-			const WaypointConnectionsRow& C = Db.WaypointConnections[Row];
-			if (uint32(C.Map) == Map && uint32(C.Start) == Start && uint32(C.End) == End)
-			{
-				Out = Row;
-				return true;
-			}
-		}
-		return false;
 	}
 
 	/**
@@ -1024,7 +1021,8 @@ namespace
 	FSaveJsonValue WriteRouteChallengeJson(FSaveWriteContext& C, const FRouteChallengeState& Challenge)
 	{
 		FSaveJsonValue Out(rapidjson::kObjectType);
-		AddMember(C, Out, ESaveKey::ChallengeID, Encode<TSaveRowName<&GameDB::RouteChallenges>>(C, Challenge.ChallengeID));
+		AddMember(C, Out, ESaveKey::ChallengeID,
+		          Encode<TSaveRowName<&GameDB::RouteChallenges>>(C, Challenge.ChallengeID));
 		AddMember(C, Out, ESaveKey::Variables, Encode<TSaveArray<FSaveI32>>(C, Challenge.Variables));
 		AddMember(C, Out, ESaveKey::RewardItem, Encode<FItemName>(C, Challenge.RewardItem));
 		AddMember(C, Out, ESaveKey::RewardCount, Encode<FSaveU32AsI32>(C, Challenge.RewardCount));
@@ -1169,7 +1167,8 @@ bool ReadRunWaypointDataJson(FRunMemberReadContext& Context, const FSaveJsonValu
 	const FSaveJsonValue* PrevName = FindSaveMember(*Value, ESaveKey::PrevNode);
 	const FSaveJsonValue* NextName = FindSaveMember(*Value, ESaveKey::NextNode);
 	if (PrevName == nullptr || NextName == nullptr || !FWaypointNodeName::Read(Context.Save, *PrevName, Prev) ||
-	    !FWaypointNodeName::Read(Context.Save, *NextName, Next) || !FindConnection(Db, Map, Prev, Next, Connection))
+	    !FWaypointNodeName::Read(Context.Save, *NextName, Next) ||
+	    !FindWaypointConnectionsRowIndex(Db, Map, Prev, Next, Connection))
 	{
 		LeaveMap(Context, Run, "no connection of the map between its nodes: the run continues at its location");
 		return true;
@@ -1179,7 +1178,8 @@ bool ReadRunWaypointDataJson(FRunMemberReadContext& Context, const FSaveJsonValu
 	{
 		if (!HasTableSizedNodes(Db, Data))
 		{
-			Context.Save.Report(ESaveReaction::RunDropped, SaveKeyView(ESaveKey::Nodes), "node lists of the wrong size");
+			Context.Save.Report(ESaveReaction::RunDropped, SaveKeyView(ESaveKey::Nodes),
+			                    "node lists of the wrong size");
 			return false;
 		}
 		for (uint32 Node = 0; Node < Db.WaypointNodes.size(); ++Node)
@@ -1325,9 +1325,11 @@ void ReadRunChallengesLegsJson(FRunMemberReadContext& Context, const FSaveJsonVa
 				FSaveMemberScope RouteScope(Save.Path, TextOf(It->name));
 				uint32 Route = 0;
 				std::vector<FRouteChallengeState> Challenges;
-				if (!FRouteName::Read(Save, It->name, Route) || !ReadRouteChallengeListJson(Context, It->value, Challenges))
+				if (!FRouteName::Read(Save, It->name, Route) ||
+				    !ReadRouteChallengeListJson(Context, It->value, Challenges))
 				{
-					Context.Minor({}, "the route or one of its challenges does not read: the route's challenges are dropped");
+					Context.Minor(
+					    {}, "the route or one of its challenges does not read: the route's challenges are dropped");
 					continue;
 				}
 				Run.RouteChallenges[Route] = std::move(Challenges);
@@ -1442,8 +1444,8 @@ bool ReadTextParamJson(FRunMemberReadContext& Context, const FSaveJsonValue& Val
 		Param = FFormatTextParam{uint32(Type), 0};
 		return true;
 	}
-	if (!Value.IsArray() || Value.Empty() || !Value[0].IsString() || !ETextParamsFromString(Value[0].GetString(), Type) ||
-	    !IsMiscIconParam(uint32(Type)) || Value.Size() != 2)
+	if (!Value.IsArray() || Value.Empty() || !Value[0].IsString() ||
+	    !ETextParamsFromString(Value[0].GetString(), Type) || !IsMiscIconParam(uint32(Type)) || Value.Size() != 2)
 	{
 		return false;
 	}

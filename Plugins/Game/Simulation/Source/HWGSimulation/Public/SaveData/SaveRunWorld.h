@@ -35,7 +35,9 @@ struct FRunMemberReadContext
 	bool bRepaired = false;           // set by each minor repair: the load becomes OK_Recover_Minor
 
 	FRunMemberReadContext(FSaveReadContext& InSave, const FEventDatabase& InEvents, int32 InVersionMin)
-	    : Save(InSave), Events(InEvents), VersionMin(InVersionMin)
+	    : Save(InSave)
+	    , Events(InEvents)
+	    , VersionMin(InVersionMin)
 	{
 	}
 	/** A minor repair at the current path (Member appended when given). */

@@ -10,6 +10,7 @@
 #include "GameDB/GameDBTestDocument.h"
 #include "SaveData/RunVisuals.h"
 #include "Simulation/GameState.h"
+#include "Simulation/SimParty.h"
 #include "Simulation/SimQuests.h"
 #include "Simulation/SimSetup.h"
 #include "Simulation/SimWaypoints.h"
@@ -48,9 +49,8 @@ namespace
 			FEventScriptLoadReport Report;
 			EXPECT_TRUE(LoadEventScripts(Events, *Db, TREKWOOD_SOURCE_DIR "/Content", Report)) << Report.Failure;
 			Sim = std::make_unique<FSimulation>(Db.get(), &Events);
-			Sim->GetRunState().Scenario = uint32(Db->Globals.TrekwoodScenario);
-			Sim->GetRunState().DateTime = {1848, 40 * Day + 3600};
-			EXPECT_TRUE(Sim->StartRun());
+			Sim->InstallFlowStates();
+			SetUpNewRun(*Sim, uint32(Db->Globals.TrekwoodScenario), 7);
 			Fill();
 		}
 
@@ -63,11 +63,14 @@ namespace
 		void Fill()
 		{
 			FSimRunState& R = Run();
+			R.DateTime = {1848, 40 * Day + 3600};
+			R.Characters = {MakePartyMember(*Db, 0, {}), MakePartyMember(*Db, 0, {})};
 			const uint32 Route = Row(&FindRoutesRowIndex, "EmberfieldToCopperford");
 			EXPECT_TRUE(SetRoutePath(*Db, R, Route));
 			R.GameState = uint32(EGameState::Travelling);
 			R.RouteProgress = (R.WaypointData.SegmentStart + R.WaypointData.SegmentEnd) / 2.0f;
-			R.Inventory = {{Row(&FindItemsRowIndex, "SaltPork"), 3, 0, 1, 1}, {Row(&FindItemsRowIndex, "WormBait"), 9, -1, -1, 0}};
+			R.Inventory = {{Row(&FindItemsRowIndex, "SaltPork"), 3, 0, 1, 1},
+			               {Row(&FindItemsRowIndex, "WormBait"), 9, -1, -1, 0}};
 			R.PriorityFood = {Row(&FindItemsRowIndex, "SaltPork"), 2, true};
 			R.ShopItems = {{Row(&FindItemsRowIndex, "RifleCartridges"), 20}};
 			R.Weather = Row(&FindWeatherProfilesRowIndex, "Squall");
@@ -95,7 +98,8 @@ namespace
 			R.SuccessfulQuests = 2;
 			// Two entries on run-time texts, one with a misc icon: numbered after the database's own texts.
 			const uint32 Base = uint32(Events.FormatTexts.size());
-			R.RuntimeTexts = {{1, 0, {}}, {2, 0, {{uint32(ETextParams::Num0), 0}, {uint32(ETextParams::MiscIcon0), 3}}}};
+			R.RuntimeTexts = {{1, 0, {}},
+			                  {2, 0, {{uint32(ETextParams::Num0), 0}, {uint32(ETextParams::MiscIcon0), 3}}}};
 			R.QuestLogs[Quest] = {{100, 1, Base, {}, true}, {200, 2, Base + 1, {7, 8}, false}};
 			if (!R.EventCategories.empty())
 			{
@@ -103,7 +107,8 @@ namespace
 				R.EventCategories.back().ExecCounts = {{Row(&FindGeneratedEventScriptsRowIndex, "FrostRace"), 2}};
 			}
 			R.DiscoveredWaypoints.insert(Row(&FindWaypointsRowIndex, "HeronPool"));
-			R.RouteChallenges[Route] = {{Row(&FindRouteChallengesRowIndex, "FrostRace"), {}, Row(&FindItemsRowIndex, "PurseCoins"), 5, 2}};
+			R.RouteChallenges[Route] = {
+			    {Row(&FindRouteChallengesRowIndex, "FrostRace"), {}, Row(&FindItemsRowIndex, "PurseCoins"), 5, 2}};
 			R.RouteChallengesSucceeded = 1;
 			Visuals.CurrentLeg.StartDay = 25;
 			Visuals.CurrentLeg.RouteChallengesAttempted = 1;
@@ -150,13 +155,14 @@ namespace
 		FVisuals Visuals;
 	};
 
-	FReadBack ReadBack(const FRunWorld& World, const std::string& Text, int32 VersionMin = RunVersionMin)
+	FReadBack ReadBack(const FRunWorld& World, const std::string& Text, int32 VersionMin = RunVersionMin,
+	                   FSaveDiagnostics* Diagnostics = nullptr)
 	{
 		FReadBack Out;
 		Out.Run = World.Fresh();
 		FSaveJsonDocument Document;
 		EXPECT_FALSE(Document.Parse(Text.c_str()).HasParseError()) << Text;
-		FSaveReadContext Save(*World.Db, nullptr);
+		FSaveReadContext Save(*World.Db, Diagnostics);
 		FRunMemberReadContext Context(Save, World.Events, VersionMin);
 		Out.bUsable = ReadRunWorldMembers(Context, Document, *Out.Run, Out.Visuals);
 		Out.bRepaired = Context.bRepaired;
@@ -210,7 +216,7 @@ namespace
 			}
 		}
 	}
-}
+} // namespace
 
 // Written, read into a fresh run and written again: the same text, and every member of the groups as it was.
 TEST(SaveRunWorld, MembersReadBackAsWritten)
@@ -271,7 +277,6 @@ TEST(SaveRunWorld, InventoryAndTravelKeys)
 {
 	FRunWorld World;
 	const GameDB& Db = *World.Db;
-	const uint32 Pork = World.Row(&FindItemsRowIndex, "SaltPork");
 	const std::string Item = R"({"Item": "SaltPork", "Count": 2, "Position": [-1, 4], "Rotation": "Degrees0"})";
 	const auto Cells = [](int32 X, int32 Y)
 	{
@@ -285,67 +290,79 @@ TEST(SaveRunWorld, InventoryAndTravelKeys)
 	const auto Items = [](size_t Count)
 	{ return [Count](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->Inventory.size(), Count); }; };
 	const uint32 Fair = World.Row(&FindWeatherProfilesRowIndex, "Fair");
-	const uint32 Emberfield = World.Row(&FindLocationsRowIndex, "Emberfield");
-	RunCases(World, {
-	    {"a negative cell before version 4 is no cell", "Inventory", "[" + Item + "]", true, false, Cells(-999, -999), 3},
-	    {"from version 4 it is kept", "Inventory", "[" + Item + "]", true, false, Cells(-1, 4), 4},
-	    {"an element that is no record is let go", "Inventory", "[5, \"SaltPork\", " + Item + "]", true, false, Items(1)},
-	    {"no rotation: kept, unplaced", "Inventory", R"([{"Item": "SaltPork", "Count": 2, "Position": [1, 1]}])", true,
-	     true, Cells(-999, -999)},
-	    {"a negative count drops the item", "Inventory",
-	     R"([{"Item": "SaltPork", "Count": -1, "Position": [1, 1], "Rotation": "Degrees0"}])", true, true, Items(0)},
-	    {"an unknown item drops it", "Inventory",
-	     R"([{"Item": "Nope", "Count": 1, "Position": [1, 1], "Rotation": "Degrees0"}])", true, true, Items(0)},
-	    {"no inventory", "Inventory", "", true, false, Items(0)},
-	    {"a chance written as an integer", "WeatherChangeChanceForDay", "0", true, true,
-	     [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->WeatherChangeChanceForDay, 0.0f); }},
-	    {"a chance of 0.0", "WeatherChangeChanceForDay", "0.0", true, false},
-	    {"no weather: the scenario's, ending at 0", "Weather", "", true, false,
-	     [Fair](const FRunWorld&, const FReadBack& Back)
-	     {
-		     EXPECT_EQ(Back.Run->Weather, Fair);
-		     EXPECT_EQ(Back.Run->WeatherEnd, 0);
-	     }},
-	    {"an unknown weather is row 0, its end not read", "Weather", R"("Hail")", true, true,
-	     [](const FRunWorld&, const FReadBack& Back)
-	     {
-		     EXPECT_EQ(Back.Run->Weather, 0u);
-		     EXPECT_EQ(Back.Run->WeatherEnd, 0);
-	     }},
-	    {"an unknown weather event empties the set", "WeatherEventsOccurs", R"(["SquallPassing", "Nope"])", true, true,
-	     [](const FRunWorld&, const FReadBack& Back) { EXPECT_TRUE(Back.Run->WeatherEventsOccurs.empty()); }},
-	    {"null weather events", "WeatherEventsOccurs", "null", true, false},
-	    {"an unknown location refuses the run", "Location", R"("Atlantis")", false, false},
-	    {"no location refuses the run", "Location", "", false, false},
-	    {"no route while travelling: at the location, on the first route ending there", "RoutePath", "", true, true,
-	     [Emberfield](const FRunWorld& W, const FReadBack& Back)
-	     {
-		     EXPECT_EQ(Back.Run->GameState, uint32(EGameState::Location));
-		     EXPECT_EQ(Back.Run->RouteProgress, 0.0f);
-		     EXPECT_EQ(uint32(W.Db->Routes[Back.Run->RoutePath].End), Emberfield);
-	     }},
-	    {"a ration without a name stays", "Ration", R"("Feast")", true, true,
-	     [](const FRunWorld& W, const FReadBack& Back) { EXPECT_EQ(Back.Run->Ration, W.Fresh()->Ration); }},
-	    {"a broken-down record stops at its first missing member", "BrokenDown", R"({"State": "WagonWheel", "StartDay": 3})",
-	     true, true,
-	     [](const FRunWorld& W, const FReadBack& Back)
-	     {
-		     EXPECT_EQ(Back.Run->BrokenDown.State, uint32(EBreakDown::WagonWheel));
-		     EXPECT_EQ(Back.Run->BrokenDown.StartDay, 3);
-		     EXPECT_EQ(Back.Run->BrokenDown.RecoverDays, W.Fresh()->BrokenDown.RecoverDays);
-	     }},
-	    {"a rescue date that is no number", "RescueDate", "-3", true, true,
-	     [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->RescueDate, FSimDate{}); }},
-	    {"no animals collected: counts reset without a report", "AnimalsCollectedThisRun", "{}", true, false,
-	     [](const FRunWorld& W, const FReadBack& Back)
-	     { EXPECT_EQ(Back.Run->AnimalsCollectedThisRun, std::vector<int32>(W.Db->CollectableAnimals.size(), 0)); }},
-	    {"an animal that is no row", "AnimalsCollectedThisRun", R"({"Unicorn": 1})", true, true},
-	    {"a priority food whose item is unknown", "PriorityFood", R"({"Item": "Nope", "Position": 4})", true, true,
-	     [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->PriorityFood.Item, 0u); }},
-	    {"a shop entry without a stack", "ShopItems", R"([{"Item": "SaltPork"}, 3])", true, true,
-	     [](const FRunWorld&, const FReadBack& Back) { EXPECT_TRUE(Back.Run->ShopItems.empty()); }},
-	    {"a survivor count of the wrong kind", "Survivors", "1.5", true, true},
-	});
+	RunCases(
+	    World,
+	    {
+	        {"a negative cell before version 4 is no cell", "Inventory", "[" + Item + "]", true, false,
+	         Cells(-999, -999), 3},
+	        {"from version 4 it is kept", "Inventory", "[" + Item + "]", true, false, Cells(-1, 4), 4},
+	        {"an element that is no record is let go", "Inventory", "[5, \"SaltPork\", " + Item + "]", true, false,
+	         Items(1)},
+	        {"no rotation: kept, unplaced", "Inventory", R"([{"Item": "SaltPork", "Count": 2, "Position": [1, 1]}])",
+	         true, true, Cells(-999, -999)},
+	        {"a negative count drops the item", "Inventory",
+	         R"([{"Item": "SaltPork", "Count": -1, "Position": [1, 1], "Rotation": "Degrees0"}])", true, true,
+	         Items(0)},
+	        {"an unknown item drops it", "Inventory",
+	         R"([{"Item": "Nope", "Count": 1, "Position": [1, 1], "Rotation": "Degrees0"}])", true, true, Items(0)},
+	        {"no inventory", "Inventory", "", true, false, Items(0)},
+	        {"a chance written as an integer", "WeatherChangeChanceForDay", "0", true, true,
+	         [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->WeatherChangeChanceForDay, 0.0f); }},
+	        {"a chance of 0.0", "WeatherChangeChanceForDay", "0.0", true, false},
+	        {"no weather: the scenario's, ending at 0", "Weather", "", true, false,
+	         [Fair](const FRunWorld&, const FReadBack& Back)
+	         {
+		         EXPECT_EQ(Back.Run->Weather, Fair);
+		         EXPECT_EQ(Back.Run->WeatherEnd, 0);
+	         }},
+	        {"an unknown weather is row 0, its end not read", "Weather", R"("Hail")", true, true,
+	         [](const FRunWorld&, const FReadBack& Back)
+	         {
+		         EXPECT_EQ(Back.Run->Weather, 0u);
+		         EXPECT_EQ(Back.Run->WeatherEnd, 0);
+	         }},
+	        {"an unknown weather event empties the set", "WeatherEventsOccurs", R"(["SquallPassing", "Nope"])", true,
+	         true, [](const FRunWorld&, const FReadBack& Back) { EXPECT_TRUE(Back.Run->WeatherEventsOccurs.empty()); }},
+	        {"null weather events", "WeatherEventsOccurs", "null", true, false},
+	        {"an unknown location refuses the run", "Location", R"("Atlantis")", false, false},
+	        {"no location refuses the run", "Location", "", false, false},
+	        {"no route while travelling, and none ends at the start: at the location, route row 0", "RoutePath", "",
+	         true, true,
+	         [](const FRunWorld&, const FReadBack& Back)
+	         {
+		         EXPECT_EQ(Back.Run->GameState, uint32(EGameState::Location));
+		         EXPECT_EQ(Back.Run->RouteProgress, 0.0f);
+		         EXPECT_EQ(Back.Run->RoutePath, 0u);
+	         }},
+	        {"a ration without a name stays", "Ration", R"("Feast")", true, true,
+	         [](const FRunWorld& W, const FReadBack& Back) { EXPECT_EQ(Back.Run->Ration, W.Fresh()->Ration); }},
+	        {"a broken-down record stops at its first missing member", "BrokenDown",
+	         R"({"State": "WagonWheel", "StartDay": 3})", true, true,
+	         [](const FRunWorld& W, const FReadBack& Back)
+	         {
+		         EXPECT_EQ(Back.Run->BrokenDown.State, uint32(EBreakDown::WagonWheel));
+		         EXPECT_EQ(Back.Run->BrokenDown.StartDay, 3);
+		         EXPECT_EQ(Back.Run->BrokenDown.RecoverDays, W.Fresh()->BrokenDown.RecoverDays);
+	         }},
+	        {"a rescue date that is no number", "RescueDate", "-3", true, true,
+	         [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->RescueDate, FSimDate{}); }},
+	        {"no animals collected: counts reset without a report", "AnimalsCollectedThisRun", "{}", true, false,
+	         [](const FRunWorld& W, const FReadBack& Back)
+	         { EXPECT_EQ(Back.Run->AnimalsCollectedThisRun, std::vector<int32>(W.Db->CollectableAnimals.size(), 0)); }},
+	        {"an animal that is no row", "AnimalsCollectedThisRun", R"({"Unicorn": 1})", true, true},
+	        {"a priority food whose item is unknown", "PriorityFood", R"({"Item": "Nope", "Position": 4})", true, true,
+	         [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->PriorityFood.Item, 0u); }},
+	        {"a shop entry without a stack", "ShopItems", R"([{"Item": "SaltPork"}, 3])", true, true,
+	         [](const FRunWorld&, const FReadBack& Back) { EXPECT_TRUE(Back.Run->ShopItems.empty()); }},
+	        {"a survivor count of the wrong kind", "Survivors", "1.5", true, true},
+	    });
+
+	// At the journey's next town the recovered route is the first that ends there.
+	const FReadBack Recovered =
+	    ReadBack(World, Patched(Patched(World.Write(), "RoutePath", ""), "Location", R"("Copperford")"));
+	EXPECT_TRUE(Recovered.bRepaired);
+	EXPECT_EQ(Recovered.Run->GameState, uint32(EGameState::Location));
+	EXPECT_EQ(Recovered.Run->RoutePath, World.Row(&FindRoutesRowIndex, "EmberfieldToCopperford"));
 
 	// The null weather and sky, and a readable rescue date with none set, are left out and read back as they were.
 	FSimRunState& Run = World.Run();
@@ -362,28 +379,20 @@ TEST(SaveRunWorld, InventoryAndTravelKeys)
 	EXPECT_EQ(Back.Run->Weather, Fair);
 	EXPECT_EQ(Back.Run->Sky, uint32(Db.GlobalNulls.SkyProfile));
 	EXPECT_TRUE(Back.Run->RescueDateReadable);
-	EXPECT_NE(Pork, 0u);
 }
 
 namespace
 {
 	uint32 ConnectionRow(const GameDB& Db, const char* Start, const char* End)
 	{
-		const uint32 Map = RowOf(Db, &FindWaypointMapsRowIndex, "EmberfieldTrails");
-		const uint32 From = RowOf(Db, &FindWaypointNodesRowIndex, Start);
-		const uint32 To = RowOf(Db, &FindWaypointNodesRowIndex, End);
-		for (uint32 Row = 0; Row < Db.WaypointConnections.size(); ++Row)
-		{
-			const WaypointConnectionsRow& C = Db.WaypointConnections[Row];
-			if (uint32(C.Map) == Map && uint32(C.Start) == From && uint32(C.End) == To)
-			{
-				return Row;
-			}
-		}
-		ADD_FAILURE() << Start << " -> " << End;
-		return 0;
+		uint32 Row = 0;
+		EXPECT_TRUE(FindWaypointConnectionsRowIndex(Db, RowOf(Db, &FindWaypointMapsRowIndex, "EmberfieldTrails"),
+		                                            RowOf(Db, &FindWaypointNodesRowIndex, Start),
+		                                            RowOf(Db, &FindWaypointNodesRowIndex, End), Row))
+		    << Start << " -> " << End;
+		return Row;
 	}
-}
+} // namespace
 
 // The waypoint map is laid out again from the saved map and the run's generator; the saved nodes lie over it, and
 // the connection's distance window is counted from the map's start.
@@ -409,40 +418,46 @@ TEST(SaveRunWorld, WaypointMapIsRegeneratedAndOverlaid)
 		EXPECT_EQ(Back.Run->GameState, uint32(EGameState::Location));
 		EXPECT_EQ(Back.Run->RouteProgress, 0.0f);
 	};
-	const std::string Nodes = R"("Nodes": {"Owlhollow": {"Waypoint": "HeronPool", "Visited": true}, "Ferngate": {"Visited": false}})";
-	RunCases(World, {
-	    {"on the first connection: the generated window", "WaypointData",
-	     R"({"Map": "EmberfieldTrails", "PrevNode": "MapStart", "NextNode": "Ferngate"})", true, false,
-	     Window(Generated.SegmentStart, Generated.SegmentEnd)},
-	    {"saved nodes overlay the generated ones", "WaypointData",
-	     R"({"Map": "EmberfieldTrails", "PrevNode": "MapStart", "NextNode": "Ferngate", )" + Nodes + "}", true, false,
-	     [Owlhollow](const FRunWorld& W, const FReadBack& Back)
-	     {
-		     const FWaypointData& Data = Back.Run->WaypointData;
-		     EXPECT_EQ(Data.Nodes[Owlhollow], W.Row(&FindWaypointsRowIndex, "HeronPool"));
-		     EXPECT_TRUE(Data.Visited[Owlhollow]);
-		     EXPECT_EQ(std::count(Data.Visited.begin(), Data.Visited.end(), true), 1);
-	     }},
-	    {"no map while travelling", "WaypointData", "", true, true, AtLocation},
-	    {"an unknown map", "WaypointData", R"({"Map": "Nowhere", "PrevNode": "MapStart", "NextNode": "Ferngate"})", true,
-	     true, AtLocation},
-	    {"no such connection", "WaypointData",
-	     R"({"Map": "EmberfieldTrails", "PrevNode": "MapStart", "NextNode": "Owlhollow"})", true, true, AtLocation},
-	    {"a progress outside the connection's window", "WaypointData",
-	     R"({"Map": "EmberfieldTrails", "PrevNode": "Owlhollow", "NextNode": "MapEnd"})", true, true, AtLocation},
-	});
+	const std::string Nodes =
+	    R"("Nodes": {"Owlhollow": {"Waypoint": "HeronPool", "Visited": true}, "Ferngate": {"Visited": false}})";
+	RunCases(
+	    World,
+	    {
+	        {"on the first connection: the generated window", "WaypointData",
+	         R"({"Map": "EmberfieldTrails", "PrevNode": "MapStart", "NextNode": "Ferngate"})", true, false,
+	         Window(Generated.SegmentStart, Generated.SegmentEnd)},
+	        {"saved nodes overlay the generated ones", "WaypointData",
+	         R"({"Map": "EmberfieldTrails", "PrevNode": "MapStart", "NextNode": "Ferngate", )" + Nodes + "}", true,
+	         false,
+	         [Owlhollow](const FRunWorld& W, const FReadBack& Back)
+	         {
+		         const FWaypointData& Data = Back.Run->WaypointData;
+		         EXPECT_EQ(Data.Nodes[Owlhollow], W.Row(&FindWaypointsRowIndex, "HeronPool"));
+		         EXPECT_TRUE(Data.Visited[Owlhollow]);
+		         EXPECT_EQ(std::count(Data.Visited.begin(), Data.Visited.end(), true), 1);
+	         }},
+	        {"no map while travelling", "WaypointData", "", true, true, AtLocation},
+	        {"an unknown map", "WaypointData", R"({"Map": "Nowhere", "PrevNode": "MapStart", "NextNode": "Ferngate"})",
+	         true, true, AtLocation},
+	        {"no such connection", "WaypointData",
+	         R"({"Map": "EmberfieldTrails", "PrevNode": "MapStart", "NextNode": "Owlhollow"})", true, true, AtLocation},
+	        {"a progress outside the connection's window", "WaypointData",
+	         R"({"Map": "EmberfieldTrails", "PrevNode": "Owlhollow", "NextNode": "MapEnd"})", true, true, AtLocation},
+	    });
 
 	// Two connections on, at the map's end: from E + D to the route's end.
 	Run.WaypointData.Connection = ConnectionRow(Db, "Owlhollow", "MapEnd");
 	Run.RouteProgress = E + D + 0.5f;
-	RunCases(World, {{"two connections on", "Unused", "", true, false, Window(E + D, Db.Routes[Run.RoutePath].Distance)}});
+	RunCases(World,
+	         {{"two connections on", "Unused", "", true, false, Window(E + D, Db.Routes[Run.RoutePath].Distance)}});
 
 	// In Location nothing of the map is written, and nothing of it is read.
 	Run.GameState = uint32(EGameState::Location);
 	const std::string Text = World.Write();
 	EXPECT_EQ(Text.find("\"WaypointData\""), std::string::npos);
 	const FReadBack Back =
-	    ReadBack(World, Patched(Text, "WaypointData", R"({"Map": "EmberfieldTrails", "PrevNode": "MapStart", "NextNode": "Ferngate"})"));
+	    ReadBack(World, Patched(Text, "WaypointData",
+	                            R"({"Map": "EmberfieldTrails", "PrevNode": "MapStart", "NextNode": "Ferngate"})"));
 	FWaypointData Empty = Generated;
 	Empty.Reset(Db);
 	EXPECT_FALSE(Back.bRepaired);
@@ -462,16 +477,17 @@ TEST(SaveRunWorld, BrokenConnectionChainRefusesTheRun)
 		const char* Next;
 	};
 	const FChain Chains[] = {
-	    {"a cycle", [](FGameDBTestDocument& Doc)
+	    {"a cycle",
+	     [](FGameDBTestDocument& Doc)
 	     {
 		     Doc.RemoveRow("WaypointConnections", "EmberfieldTrails#Ferngate#Cairnstep");
 		     Doc.SetRow("WaypointConnections", "EmberfieldTrails#Cairnstep#Owlhollow", "{}");
 		     Doc.SetRow("WaypointConnections", "EmberfieldTrails#Owlhollow#Cairnstep", "{}");
 	     },
 	     "Owlhollow", "MapEnd"},
-	    {"a dangling start", [](FGameDBTestDocument& Doc)
-	     { Doc.SetRow("WaypointConnections", "EmberfieldTrails#A#MapEnd", "{}"); },
-	     "A", "MapEnd"},
+	    {"a dangling start",
+	     [](FGameDBTestDocument& Doc) { Doc.SetRow("WaypointConnections", "EmberfieldTrails#A#MapEnd", "{}"); }, "A",
+	     "MapEnd"},
 	};
 	for (const FChain& Chain : Chains)
 	{
@@ -480,8 +496,12 @@ TEST(SaveRunWorld, BrokenConnectionChainRefusesTheRun)
 		Chain.Edit(Doc);
 		FRunWorld World(Doc);
 		World.Run().WaypointData.Connection = ConnectionRow(*World.Db, Chain.Prev, Chain.Next);
-		const FReadBack Back = ReadBack(World, World.Write());
+		FSaveDiagnostics Why;
+		const FReadBack Back = ReadBack(World, World.Write(), RunVersionMin, &Why);
 		EXPECT_FALSE(Back.bUsable);
+		ASSERT_FALSE(Why.Entries.empty());
+		EXPECT_EQ(Why.Entries.back().Reaction, ESaveReaction::RunDropped);
+		EXPECT_EQ(Why.Entries.back().Path, "WaypointData");
 	}
 }
 
@@ -493,13 +513,16 @@ TEST(SaveRunWorld, DiscoveredWaypointsKeepTheScenariosOwn)
 	FRunWorld World(Doc);
 	const uint32 Miller = World.Row(&FindWaypointsRowIndex, "MillerStones");
 	const uint32 Heron = World.Row(&FindWaypointsRowIndex, "HeronPool");
-	RunCases(World, {
-	    {"none saved", "DiscoveredWaypoints", "[]", true, false,
-	     [Miller](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->DiscoveredWaypoints, TSet<uint32>{Miller}); }},
-	    {"an unknown one is let go", "DiscoveredWaypoints", R"(["HeronPool", "Nowhere", 3])", true, true,
-	     [Miller, Heron](const FRunWorld&, const FReadBack& Back)
-	     { EXPECT_EQ(Back.Run->DiscoveredWaypoints, (TSet<uint32>{Miller, Heron})); }},
-	});
+	RunCases(World,
+	         {
+	             {"none saved", "DiscoveredWaypoints", "[]", true, false,
+	              [Miller](const FRunWorld&, const FReadBack& Back)
+	              { EXPECT_EQ(Back.Run->DiscoveredWaypoints, TSet<uint32>{Miller}); }},
+	             {"an unknown one is let go", "DiscoveredWaypoints", R"(["HeronPool", "Nowhere", 3])", true, true,
+	              [Miller, Heron](const FRunWorld&, const FReadBack& Back) {
+		              EXPECT_EQ(Back.Run->DiscoveredWaypoints, (TSet<uint32>{Miller, Heron}));
+	              }},
+	         });
 }
 
 // Categories, quests and quest logs: the logs read whole or not at all, and never cost the run.
@@ -525,56 +548,61 @@ TEST(SaveRunWorld, QuestsAndQuestLogs)
 	const auto One = [&](const std::string& Rest) { return R"({"LostMare": [)" + Plain + Rest + "}]}"; };
 	const FEventDatabase& Events = World.Events;
 	const std::string Icon = Events.Strings.size() > 3 ? Events.Strings[3] : "";
-	RunCases(World, {
-	    {"values without parameters", "QuestLogs", One(R"(, "TextValues": [1])"), true, false, Logs(0)},
-	    {"parameters without values, even none", "QuestLogs", One(R"(, "TextParams": [])"), true, false, Logs(0)},
-	    {"one value for one parameter", "QuestLogs", One(R"(, "TextValues": [5], "TextParams": ["Num0"])"), true, false,
-	     [Quest, Base](const FRunWorld&, const FReadBack& Back)
-	     {
-		     ASSERT_EQ(Back.Run->QuestLogs.at(Quest).size(), 1u);
-		     EXPECT_EQ(Back.Run->QuestLogs.at(Quest)[0].Text, Base);
-		     ASSERT_EQ(Back.Run->RuntimeTexts.size(), 1u);
-		     EXPECT_EQ(Back.Run->RuntimeTexts[0].Params, (std::vector<FFormatTextParam>{{0, 0}}));
-	     }},
-	    {"two values for one parameter", "QuestLogs", One(R"(, "TextValues": [5, 6], "TextParams": ["Num0"])"), true,
-	     false, Logs(0)},
-	    {"a misc icon by name alone", "QuestLogs", One(R"(, "TextValues": [5], "TextParams": ["MiscIcon0"])"), true,
-	     false, Logs(0)},
-	    {"a misc icon with its string", "QuestLogs",
-	     One(R"(, "TextValues": [5], "TextParams": [["MiscIcon0", ")" + Icon + R"("]])"), true, false, Logs(1)},
-	    {"a plain parameter as a pair", "QuestLogs",
-	     One(R"(, "TextValues": [5], "TextParams": [["Num0", ")" + Icon + R"("]])"), true, false, Logs(0)},
-	    {"seen as a number", "QuestLogs", One(R"(, "Seen": 1)"), true, false, Logs(0)},
-	    {"seen as null", "QuestLogs", One(R"(, "Seen": null)"), true, false, Logs(1, {true})},
-	    {"a text that is no string of the scripts", "QuestLogs",
-	     R"({"LostMare": [{"DateTime": 5, "Type": "Normal", "Text": "NoSuchText"}]})", true, false, Logs(0)},
-	    {"a negative date", "QuestLogs", R"({"LostMare": [{"DateTime": -5, "Type": "Normal", "Text": "EVT_FrostRace_Title"}]})",
-	     true, false, Logs(0)},
-	    {"the older form with unseen entries", "QuestLogs",
-	     R"({"LostMare": {"Logs": [)" + Plain + "}, " + Plain + R"(, "Seen": true}], "UnseenCount": 2}})", true, false,
-	     Logs(2, {false, false})},
-	    {"the older form with none unseen", "QuestLogs",
-	     R"({"LostMare": {"Logs": [)" + Plain + R"(, "Seen": false}], "UnseenCount": 0}})", true, false, Logs(1, {false})},
-	    {"a quest that is no row empties every log", "QuestLogs", R"({"LostMare": [)" + Plain + R"(}], "Nope": []})", true,
-	     false, Logs(0)},
-	    {"null logs", "QuestLogs", "null", true, false, Logs(0)},
-	    {"a quest without its variables", "Quests", R"({"LostMare": {}})", true, true,
-	     [](const FRunWorld&, const FReadBack& Back)
-	     {
-		     ASSERT_EQ(Back.Run->Quests.size(), 1u);
-		     EXPECT_EQ(Back.Run->Quests[0].Variables, std::vector<int32>(Back.Run->Quests[0].Variables.size(), 0));
-	     }},
-	    {"an event of a quest that is no script", "Quests",
-	     R"({"LostMare": {"Variables": {"MareFound": 1}, "Events": ["FrostRace", "Nope"]}})", true, true,
-	     [](const FRunWorld&, const FReadBack& Back)
-	     {
-		     ASSERT_EQ(Back.Run->Quests.size(), 1u);
-		     EXPECT_EQ(Back.Run->Quests[0].Events.size(), 1u);
-	     }},
-	    {"a negative count of successes", "SuccessfulQuests", "-1", true, false,
-	     [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->SuccessfulQuests, 0u); }},
-	    {"a completed quest that is no row", "CompletedQuests", R"(["B", "Nope"])", true, true},
-	});
+	RunCases(
+	    World,
+	    {
+	        {"values without parameters", "QuestLogs", One(R"(, "TextValues": [1])"), true, false, Logs(0)},
+	        {"parameters without values, even none", "QuestLogs", One(R"(, "TextParams": [])"), true, false, Logs(0)},
+	        {"one value for one parameter", "QuestLogs", One(R"(, "TextValues": [5], "TextParams": ["Num0"])"), true,
+	         false,
+	         [Quest, Base](const FRunWorld&, const FReadBack& Back)
+	         {
+		         ASSERT_EQ(Back.Run->QuestLogs.at(Quest).size(), 1u);
+		         EXPECT_EQ(Back.Run->QuestLogs.at(Quest)[0].Text, Base);
+		         ASSERT_EQ(Back.Run->RuntimeTexts.size(), 1u);
+		         EXPECT_EQ(Back.Run->RuntimeTexts[0].Params, (std::vector<FFormatTextParam>{{0, 0}}));
+	         }},
+	        {"two values for one parameter", "QuestLogs", One(R"(, "TextValues": [5, 6], "TextParams": ["Num0"])"),
+	         true, false, Logs(0)},
+	        {"a misc icon by name alone", "QuestLogs", One(R"(, "TextValues": [5], "TextParams": ["MiscIcon0"])"), true,
+	         false, Logs(0)},
+	        {"a misc icon with its string", "QuestLogs",
+	         One(R"(, "TextValues": [5], "TextParams": [["MiscIcon0", ")" + Icon + R"("]])"), true, false, Logs(1)},
+	        {"a plain parameter as a pair", "QuestLogs",
+	         One(R"(, "TextValues": [5], "TextParams": [["Num0", ")" + Icon + R"("]])"), true, false, Logs(0)},
+	        {"seen as a number", "QuestLogs", One(R"(, "Seen": 1)"), true, false, Logs(0)},
+	        {"seen as null", "QuestLogs", One(R"(, "Seen": null)"), true, false, Logs(1, {true})},
+	        {"a text that is no string of the scripts", "QuestLogs",
+	         R"({"LostMare": [{"DateTime": 5, "Type": "Normal", "Text": "NoSuchText"}]})", true, false, Logs(0)},
+	        {"a negative date", "QuestLogs",
+	         R"({"LostMare": [{"DateTime": -5, "Type": "Normal", "Text": "EVT_FrostRace_Title"}]})", true, false,
+	         Logs(0)},
+	        {"the older form with unseen entries", "QuestLogs",
+	         R"({"LostMare": {"Logs": [)" + Plain + "}, " + Plain + R"(, "Seen": true}], "UnseenCount": 2}})", true,
+	         false, Logs(2, {false, false})},
+	        {"the older form with none unseen", "QuestLogs",
+	         R"({"LostMare": {"Logs": [)" + Plain + R"(, "Seen": false}], "UnseenCount": 0}})", true, false,
+	         Logs(1, {false})},
+	        {"a quest that is no row empties every log", "QuestLogs",
+	         R"({"LostMare": [)" + Plain + R"(}], "Nope": []})", true, false, Logs(0)},
+	        {"null logs", "QuestLogs", "null", true, false, Logs(0)},
+	        {"a quest without its variables", "Quests", R"({"LostMare": {}})", true, true,
+	         [](const FRunWorld&, const FReadBack& Back)
+	         {
+		         ASSERT_EQ(Back.Run->Quests.size(), 1u);
+		         EXPECT_EQ(Back.Run->Quests[0].Variables, std::vector<int32>(Back.Run->Quests[0].Variables.size(), 0));
+	         }},
+	        {"an event of a quest that is no script", "Quests",
+	         R"({"LostMare": {"Variables": {"MareFound": 1}, "Events": ["FrostRace", "Nope"]}})", true, true,
+	         [](const FRunWorld&, const FReadBack& Back)
+	         {
+		         ASSERT_EQ(Back.Run->Quests.size(), 1u);
+		         EXPECT_EQ(Back.Run->Quests[0].Events.size(), 1u);
+	         }},
+	        {"a negative count of successes", "SuccessfulQuests", "-1", true, false,
+	         [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->SuccessfulQuests, 0u); }},
+	        {"a completed quest that is no row", "CompletedQuests", R"(["B", "Nope"])", true, true},
+	    });
 
 	// A category read as a number sets its progress and keeps its counts; an object without counts empties them.
 	FSimRunState& Run = World.Run();
@@ -619,48 +647,53 @@ TEST(SaveRunWorld, RouteChallengesAndLegs)
 	const auto WithRoute = [](const std::string& Entry)
 	{
 		return R"({"EmberfieldToCopperford": [{"ChallengeID": "FrostRace", "RewardItem": "PurseCoins", "RewardCount": 1)" +
-		       Entry + R"(}], "CopperfordToThistlemere": [{"ChallengeID": "FrostRace", "RewardItem": "PurseCoins", "RewardCount": 1, "Variables": [1, 2], "VariableNames": ["Laps", "Best"]}]})";
+		       Entry +
+		       R"(}], "CopperfordToThistlemere": [{"ChallengeID": "FrostRace", "RewardItem": "PurseCoins", "RewardCount": 1, "Variables": [1, 2], "VariableNames": ["Laps", "Best"]}]})";
 	};
-	RunCases(World, {
-	    {"finished stays finished, conditionally complete reads in progress", "Unused", "", true, false,
-	     [Route, Other](const FRunWorld&, const FReadBack& Back)
-	     {
-		     EXPECT_EQ(Back.Run->RouteChallenges.at(Route)[0].Status, 2u);
-		     EXPECT_EQ(Back.Run->RouteChallenges.at(Other)[0].Status, 0u);
-		     EXPECT_EQ(Back.Run->RouteChallenges.at(Route)[0].Variables, (std::vector<int32>{1, 2}));
-	     }},
-	    {"names out of order", "RouteChallenges", WithRoute(R"(, "Variables": [1, 2], "VariableNames": ["Best", "Laps"])"),
-	     true, true, Routes(false, true)},
-	    {"values without names", "RouteChallenges", WithRoute(R"(, "Variables": [1, 2])"), true, true, Routes(false, true)},
-	    {"one value for two names", "RouteChallenges", WithRoute(R"(, "Variables": [1], "VariableNames": ["Laps", "Best"])"),
-	     true, true, Routes(false, true)},
-	    {"neither, for an event with variables", "RouteChallenges", WithRoute(""), true, true, Routes(false, true)},
-	    {"a status that is no state", "RouteChallenges",
-	     WithRoute(R"(, "Status": "Done", "Variables": [1, 2], "VariableNames": ["Laps", "Best"])"), true, true,
-	     Routes(false, true)},
-	    {"a null status", "RouteChallenges",
-	     WithRoute(R"(, "Status": null, "Variables": [1, 2], "VariableNames": ["Laps", "Best"])"), true, true,
-	     Routes(false, true)},
-	    {"no challenges: the map as it was", "RouteChallenges", "", true, false,
-	     [](const FRunWorld& W, const FReadBack& Back)
-	     { EXPECT_EQ(Back.Run->RouteChallenges, W.Fresh()->RouteChallenges); }},
-	    {"null challenges are no object", "RouteChallenges", "null", true, true, Routes(false, false)},
-	    {"a null count of successes", "RouteChallengesSucceeded", "null", true, false},
-	    {"a negative count of successes", "RouteChallengesSucceeded", "-1", true, true,
-	     [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->RouteChallengesSucceeded, 0u); }},
-	    {"completed legs with an empty one", "CompletedLegs", R"([null, {"Days": 3}])", true, false,
-	     [](const FRunWorld&, const FReadBack& Back)
-	     {
-		     ASSERT_EQ(Back.Visuals.CompletedLegs.size(), 2u);
-		     EXPECT_EQ(Back.Visuals.CompletedLegs[0].Days, 0);
-		     EXPECT_EQ(Back.Visuals.CompletedLegs[1].Days, 3);
-	     }},
-	    {"a location path that is no array", "CompletedLegs", R"([{"Days": 3, "LocationPath": 5}])", true, false},
-	    {"a route path that is no array drops the leg", "CompletedLegs", R"([{"Days": 3, "RoutePath": 5}, {"Days": 1}])",
-	     true, true, [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Visuals.CompletedLegs.size(), 1u); }},
-	    {"the current leg keeps what read", "CurrentLeg", R"({"Days": 4, "RoutePath": 5})", true, true,
-	     [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Visuals.CurrentLeg.StartDay, 36); }},
-	});
+	RunCases(
+	    World,
+	    {
+	        {"finished stays finished, conditionally complete reads in progress", "Unused", "", true, false,
+	         [Route, Other](const FRunWorld&, const FReadBack& Back)
+	         {
+		         EXPECT_EQ(Back.Run->RouteChallenges.at(Route)[0].Status, 2u);
+		         EXPECT_EQ(Back.Run->RouteChallenges.at(Other)[0].Status, 0u);
+		         EXPECT_EQ(Back.Run->RouteChallenges.at(Route)[0].Variables, (std::vector<int32>{1, 2}));
+	         }},
+	        {"names out of order", "RouteChallenges",
+	         WithRoute(R"(, "Variables": [1, 2], "VariableNames": ["Best", "Laps"])"), true, true, Routes(false, true)},
+	        {"values without names", "RouteChallenges", WithRoute(R"(, "Variables": [1, 2])"), true, true,
+	         Routes(false, true)},
+	        {"one value for two names", "RouteChallenges",
+	         WithRoute(R"(, "Variables": [1], "VariableNames": ["Laps", "Best"])"), true, true, Routes(false, true)},
+	        {"neither, for an event with variables", "RouteChallenges", WithRoute(""), true, true, Routes(false, true)},
+	        {"a status that is no state", "RouteChallenges",
+	         WithRoute(R"(, "Status": "Done", "Variables": [1, 2], "VariableNames": ["Laps", "Best"])"), true, true,
+	         Routes(false, true)},
+	        {"a null status", "RouteChallenges",
+	         WithRoute(R"(, "Status": null, "Variables": [1, 2], "VariableNames": ["Laps", "Best"])"), true, true,
+	         Routes(false, true)},
+	        {"no challenges: the map as it was", "RouteChallenges", "", true, false,
+	         [](const FRunWorld& W, const FReadBack& Back)
+	         { EXPECT_EQ(Back.Run->RouteChallenges, W.Fresh()->RouteChallenges); }},
+	        {"null challenges are no object", "RouteChallenges", "null", true, true, Routes(false, false)},
+	        {"a null count of successes", "RouteChallengesSucceeded", "null", true, false},
+	        {"a negative count of successes", "RouteChallengesSucceeded", "-1", true, true,
+	         [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Run->RouteChallengesSucceeded, 0u); }},
+	        {"completed legs with an empty one", "CompletedLegs", R"([null, {"Days": 3}])", true, false,
+	         [](const FRunWorld&, const FReadBack& Back)
+	         {
+		         ASSERT_EQ(Back.Visuals.CompletedLegs.size(), 2u);
+		         EXPECT_EQ(Back.Visuals.CompletedLegs[0].Days, 0);
+		         EXPECT_EQ(Back.Visuals.CompletedLegs[1].Days, 3);
+	         }},
+	        {"a location path that is no array", "CompletedLegs", R"([{"Days": 3, "LocationPath": 5}])", true, false},
+	        {"a route path that is no array drops the leg", "CompletedLegs",
+	         R"([{"Days": 3, "RoutePath": 5}, {"Days": 1}])", true, true,
+	         [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Visuals.CompletedLegs.size(), 1u); }},
+	        {"the current leg keeps what read", "CurrentLeg", R"({"Days": 4, "RoutePath": 5})", true, true,
+	         [](const FRunWorld&, const FReadBack& Back) { EXPECT_EQ(Back.Visuals.CurrentLeg.StartDay, 36); }},
+	    });
 
 	// Day 40, a leg begun on day 25: fifteen days written, the start day read back; an empty leg is not written.
 	const std::string Text = World.Write();

@@ -84,6 +84,19 @@ namespace
 		EXPECT_EQ(R.TotalMilesTraveled, S.TotalMilesTraveled) << "seed " << Seed;
 	}
 
+	/** Where a rewritten text leaves the text it was read from, with the lines around it. */
+	std::string FirstDifference(const std::string& Text, const std::string& Rewritten)
+	{
+		size_t At = 0;
+		while (At < Text.size() && At < Rewritten.size() && Text[At] == Rewritten[At])
+		{
+			++At;
+		}
+		const size_t From = At > 200 ? At - 200 : 0;
+		return "differs at byte " + std::to_string(At) + ":\n" + Text.substr(From, 300) + "\n---\n" +
+		       Rewritten.substr(From, 300);
+	}
+
 	/** Adds the names of the text's "Profile" members to Seen. */
 	void NoteProfileKeys(const std::string& Text, std::set<std::string>& Seen)
 	{
@@ -118,14 +131,7 @@ TEST(SaveDataProperty, GeneratedSavesRoundTripAndReadInPython)
 		const std::string Rewritten = WriteSave(Db, Again, Back.OtherRuns.ToStdString());
 		if (Rewritten != Text)
 		{
-			size_t At = 0;
-			while (At < Text.size() && At < Rewritten.size() && Text[At] == Rewritten[At])
-			{
-				++At;
-			}
-			const size_t From = At > 200 ? At - 200 : 0;
-			FAIL() << "seed " << Seed << " differs at byte " << At << ":\n" << Text.substr(From, 300) << "\n---\n"
-			       << Rewritten.substr(From, 300);
+			FAIL() << "seed " << Seed << " " << FirstDifference(Text, Rewritten);
 		}
 		if (bWithRun)
 		{
@@ -267,14 +273,7 @@ TEST(SaveDataProperty, GeneratedRunsRoundTripFieldByField)
 		const std::string Rewritten = WriteSave(Db, Again, Back.OtherRuns.ToStdString());
 		if (Rewritten != Text)
 		{
-			size_t At = 0;
-			while (At < Text.size() && At < Rewritten.size() && Text[At] == Rewritten[At])
-			{
-				++At;
-			}
-			const size_t From = At > 80 ? At - 80 : 0;
-			FAIL() << "seed " << Seed << " differs at byte " << At << ":\n" << Text.substr(From, 200) << "\n---\n"
-			       << Rewritten.substr(From, 200);
+			FAIL() << "seed " << Seed << " " << FirstDifference(Text, Rewritten);
 		}
 		ExpectSameRun(Again, Save, Seed);
 		States.insert(Save.Run->GameState);

@@ -2,6 +2,8 @@
 
 #include "Save.h"
 
+#include "ClockOptions.h"
+
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
 #include "Misc/FileHelper.h"
@@ -24,12 +26,14 @@ namespace Trekwood
 	namespace
 	{
 		const char* const Usage =
-		    "usage: trekwood save check FILE [--slot KEY] [--content DIR] [--db FILE]\n"
+		    "usage: trekwood save check FILE [--slot KEY] [--now TIME] [--content DIR] [--db FILE]\n"
 		    "       trekwood save new FILE [--content DIR] [--db FILE]\n"
 		    "\n"
 		    "check reads a save text as the game does and prints:\n"
 		    "  the header: VersionSave with its version check, and each slot key with the end time it carries;\n"
-		    "  the profile read alone, and each slot's run read with its key (--slot: that slot only);\n"
+		    "  the profile read alone, and each slot's run read with its key (--slot: that slot only): its result,\n"
+		    "  how many members it mended, or the member and value it was refused over;\n"
+		    "  (--now: the weekly-challenge clock, so a weekly run past its week is refused;)\n"
 		    "  what the reader skipped, repaired and refused, by member path;\n"
 		    "  \"round trip: identical\", or the first line where the text written from what was read differs.\n"
 		    "A shared gravestone document (a root \"Version\") gets its result code and its fields instead.\n"
@@ -58,6 +62,7 @@ namespace Trekwood
 
 		FSaveReadOutcome Read(const FSaveContent& Content, const FString& Text, const std::string& Slot, int32 Flags)
 		{
+			// FDateTime::UtcNow reads the clock --now installs.
 			return ReadSaveDataOutcome(Text, Slot, *Content.Db, Content.Events, FDateTime::UtcNow(), Flags);
 		}
 
@@ -68,6 +73,35 @@ namespace Trekwood
 				// A profile key's fault also tells what it did to the result.
 				std::printf("  %s: %s: %s (%s%s%s)\n", What, Entry.Path.c_str(), SaveReactionName(Entry.Reaction),
 				            Entry.Why.c_str(), *Entry.Grade != '\0' ? "; " : "", Entry.Grade);
+			}
+		}
+
+		/** Why a run was refused (the first fault that made it unusable and the member's value), or its repairs. */
+		void PrintRunVerdict(const FSaveReadOutcome& Run)
+		{
+			const FSaveDiagnostic* Why = nullptr;
+			const FSaveDiagnostic* Value = nullptr;
+			size_t Repairs = 0;
+			for (const FSaveDiagnostic& Entry : Run.Diagnostics.Entries)
+			{
+				if (Entry.Reaction == ESaveReaction::RunDropped)
+				{
+					Why = Why != nullptr ? Why : &Entry;
+					Value = Value != nullptr || Entry.Value.empty() ? Value : &Entry;
+				}
+				Repairs += Entry.Path.rfind("VovovIza", 0) == 0 && Entry.Reaction != ESaveReaction::RunDropped ? 1 : 0;
+			}
+			if (Run.Result >= ELoadResult::Error_Version && Why != nullptr)
+			{
+				std::printf("  refused: %s (%s)\n", Why->Path.c_str(), Why->Why.c_str());
+				if (Value != nullptr)
+				{
+					std::printf("  value: %s = %s\n", Value->Path.c_str(), Value->Value.c_str());
+				}
+			}
+			else if (Repairs != 0)
+			{
+				std::printf("  repairs: %zu\n", Repairs);
 			}
 		}
 
@@ -124,6 +158,12 @@ namespace Trekwood
 
 		int RunCheck(const FParsedArgs& Args, const std::string& Path)
 		{
+			const std::unique_ptr<FFixedDateTimeClock> Clock = MakeClockFromOptions(Args);
+			std::unique_ptr<FScopedDateTimeClock> Installed;
+			if (Clock)
+			{
+				Installed = std::make_unique<FScopedDateTimeClock>(*Clock);
+			}
 			FSaveContent Content;
 			if (const int Code = LoadContent(Args, Content))
 			{
@@ -182,6 +222,7 @@ namespace Trekwood
 				}
 				const FSaveReadOutcome Run = Read(Content, Text, Slot, 0);
 				std::printf("run %s: %s\n", Slot.c_str(), LoadResultName(Run.Result));
+				PrintRunVerdict(Run);
 				bFaults |= Run.Result != ELoadResult::OK;
 				All.Entries.insert(All.Entries.end(), Run.Diagnostics.Entries.begin(), Run.Diagnostics.Entries.end());
 			}

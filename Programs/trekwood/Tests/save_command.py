@@ -41,8 +41,11 @@ with tempfile.TemporaryDirectory() as folder:
     with_run = os.path.join(folder, "run.json")
     json.dump(document, open(with_run, "w", encoding="utf-8"))
     code, out = run("check", with_run, "--slot", "B#NA/\"q")
-    expect(code == 1, "a save not in the game's own layout differs on its round trip", out)
-    expect("run B#NA/\"q: OK" in out and "(ends " in out and "round trip: differs at line 1" in out, "run line", out)
+    expect(code == 1, "a run without its generator state is refused", out)
+    expect("run B#NA/\"q: Error_Version" in out and "(ends " in out, "run line", out)
+    expect("  refused: VovovIza.B#NA/\"q.Random (the run cannot do without it)" in out.splitlines(), "why", out)
+    expect("  value: VovovIza.B#NA/\"q.Random = (missing)" in out.splitlines(), "what", out)
+    expect("round trip: not written (Error_Version)" in out, "a refused run is not written back", out)
 
     cases = [
         ("root VersionMin 12", dict(document, VersionMin=12), "profile only: Error_Version", 1),

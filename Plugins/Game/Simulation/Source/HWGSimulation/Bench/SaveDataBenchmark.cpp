@@ -1,7 +1,8 @@
 // The save text against RapidJSON alone on the same document: a generated ~200 KB profile with five kept runs.
 // WriteSaveDataJson builds the document from the records and prints it; the bare side prints the parsed DOM of that
 // text with the same pretty writer. ReadSaveDataJson (profile only, other runs kept) against a bare parse of the
-// text. Each pair runs in turn, timed by the thread's CPU clock; the last lines give the times and median ratios.
+// text. A save of five runs (a small profile, one run held and four kept as text): reading the held run against a
+// bare parse, writing it back with the four against a bare print. Each pair runs in turn, timed by the thread's CPU clock; the last lines give the times and median ratios.
 
 #include "BenchSupport.h"
 #include "GameDB/GameDB.h"
@@ -14,13 +15,14 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <cstdio>
+#include <set>
 
 namespace
 {
 	struct FFixture
 	{
 		const GameDB& Db = SampleSaveGameDB();
-		FEventDatabase Events;
+		const FEventDatabase& Events = SaveTestEvents(Db);
 		FGeneratedSave Save;
 		FString OtherRuns;
 		FString Text;
@@ -63,12 +65,66 @@ namespace
 
 	TrekwoodBench::FPairedMedians WriteResult;
 	TrekwoodBench::FPairedMedians ReadResult;
+	TrekwoodBench::FPairedMedians RunWriteResult;
+	TrekwoodBench::FPairedMedians RunReadResult;
 
-	void BM_WriteSaveDataJson(benchmark::State& State)
+	/** Five runs of distinct slots: the held one and four others as the text a save keeps them in. */
+	struct FRunsFixture
 	{
-		FFixture& F = Fixture();
+		const GameDB& Db = SampleSaveGameDB();
+		const FEventDatabase& Events = SaveTestEvents(Db);
+		FGeneratedSave Held;
+		std::string Slot;
+		FString OtherRuns;
+		FString Text;
 		FSaveJsonDocument Parsed;
-		ParseSaveJson(F.Text.View(), Parsed);
+
+		FRunsFixture()
+		{
+			RegisterGeneratedEpitaphTables();
+			std::set<std::string> Slots;
+			std::string Runs;
+			for (uint32 Seed = 0; Slots.size() < 5; ++Seed)
+			{
+				FGeneratedSave Save = GenerateSave(Db, 7000 + Seed, 1, true);
+				const std::string Key = FormRunSlotKey(Db, *Save.Run);
+				if (!Slots.insert(Key).second)
+				{
+					continue;
+				}
+				if (Slots.size() == 5)
+				{
+					Held = std::move(Save);
+					Slot = Key;
+					break;
+				}
+				FString One;
+				WriteSaveDataJson(Db, Events, *Save.Run, Save.Profile, Save.Visuals, FString(), One);
+				FSaveJsonDocument Document;
+				ParseSaveJson(One.View(), Document);
+				std::string Member;
+				JsonValueToString(FSaveJsonValue(rapidjson::StringRef(Key.c_str())), Member);
+				Member += ": ";
+				JsonValueToString(Document["VovovIza"][Key.c_str()], Member);
+				Runs += (Runs.empty() ? "" : ",\n") + Member;
+			}
+			OtherRuns = FString(Runs);
+			WriteSaveDataJson(Db, Events, *Held.Run, Held.Profile, Held.Visuals, OtherRuns, Text);
+			ParseSaveJson(Text.View(), Parsed);
+		}
+	};
+
+	FRunsFixture& RunsFixture()
+	{
+		static FRunsFixture Instance;
+		return Instance;
+	}
+
+	/** A writer (Subject returns its text's bytes) against RapidJSON's pretty print of the parsed text. */
+	template <typename TSubject>
+	void TimeWrite(benchmark::State& State, const FSaveJsonDocument& Parsed, TSubject Subject,
+	               TrekwoodBench::FPairedMedians& Result)
+	{
 		size_t Bytes = 0;
 		auto Bare = [&]
 		{
@@ -82,54 +138,96 @@ namespace
 			Bytes += Out.size();
 			return TrekwoodBench::FClock::now() - Start;
 		};
-		auto Subject = [&]
+		auto Timed = [&]
 		{
 			const double Start = TrekwoodBench::FClock::now();
-			FString Out;
-			WriteSaveDataJson(F.Db, F.Events, *F.Save.Run, F.Save.Profile, F.Save.Visuals, F.OtherRuns, Out);
-			Bytes += size_t(Out.NumBytes());
+			Bytes += Subject();
 			return TrekwoodBench::FClock::now() - Start;
 		};
-		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", WriteResult))
+		if (TrekwoodBench::TimeInTurn(State, Bare, Timed, "no time measured", Result))
 		{
 			benchmark::DoNotOptimize(Bytes);
-			State.counters["ratio"] = WriteResult.Ratio;
+			State.counters["ratio"] = Result.Ratio;
 		}
+	}
+
+	/** A reader (Subject returns a count it found) against a bare parse of the same text. */
+	template <typename TSubject>
+	void TimeRead(benchmark::State& State, const FString& Text, TSubject Subject, TrekwoodBench::FPairedMedians& Result)
+	{
+		size_t Members = 0;
+		auto Bare = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			FSaveJsonDocument Document;
+			Document.Parse(Text.View().data(), Text.View().size());
+			Members += Document.MemberCount();
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		auto Timed = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			Members += Subject();
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		if (TrekwoodBench::TimeInTurn(State, Bare, Timed, "no time measured", Result))
+		{
+			benchmark::DoNotOptimize(Members);
+			State.counters["ratio"] = Result.Ratio;
+		}
+	}
+
+	/** Reads Text for Slot as the game does; the slot count, so nothing is optimised away. */
+	size_t ReadFor(const GameDB& Db, const FEventDatabase& Events, const FString& Text, const std::string& Slot,
+	               int32 Flags)
+	{
+		FSimRunState Run(Db);
+		FSavedProfile Profile;
+		FVisuals Visuals;
+		FString Others;
+		TArray<FString> Slots;
+		ReadSaveDataJson(Text, Slot, Db, Events, FDateTime(2026, 1, 1), Run, Profile, Visuals, Others, Slots, Flags);
+		return Slots.size();
+	}
+
+	size_t WriteOf(const GameDB& Db, const FEventDatabase& Events, const FGeneratedSave& Save, const FString& Others)
+	{
+		FString Out;
+		WriteSaveDataJson(Db, Events, *Save.Run, Save.Profile, Save.Visuals, Others, Out);
+		return size_t(Out.NumBytes());
+	}
+
+	void BM_WriteSaveDataJson(benchmark::State& State)
+	{
+		FFixture& F = Fixture();
+		FSaveJsonDocument Parsed;
+		ParseSaveJson(F.Text.View(), Parsed);
+		TimeWrite(State, Parsed, [&] { return WriteOf(F.Db, F.Events, F.Save, F.OtherRuns); }, WriteResult);
 	}
 	BENCHMARK(BM_WriteSaveDataJson)->UseManualTime()->Iterations(60);
 
 	void BM_ReadSaveDataJson(benchmark::State& State)
 	{
 		FFixture& F = Fixture();
-		size_t Members = 0;
-		auto Bare = [&]
-		{
-			const double Start = TrekwoodBench::FClock::now();
-			FSaveJsonDocument Document;
-			Document.Parse(F.Text.View().data(), F.Text.View().size());
-			Members += Document.MemberCount();
-			return TrekwoodBench::FClock::now() - Start;
-		};
-		auto Subject = [&]
-		{
-			const double Start = TrekwoodBench::FClock::now();
-			FSimRunState Run(F.Db);
-			FSavedProfile Profile;
-			FVisuals Visuals;
-			FString Others;
-			TArray<FString> Slots;
-			ReadSaveDataJson(F.Text, F.NullSlot, F.Db, F.Events, FDateTime(2026, 1, 1), Run, Profile, Visuals, Others,
-			                 Slots, SaveReadProfileOnly | SaveReadKeepOtherRuns);
-			Members += Slots.size();
-			return TrekwoodBench::FClock::now() - Start;
-		};
-		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", ReadResult))
-		{
-			benchmark::DoNotOptimize(Members);
-			State.counters["ratio"] = ReadResult.Ratio;
-		}
+		TimeRead(State, F.Text, [&] { return ReadFor(F.Db, F.Events, F.Text, F.NullSlot, SaveReadProfileOnly | SaveReadKeepOtherRuns); },
+		         ReadResult);
 	}
 	BENCHMARK(BM_ReadSaveDataJson)->UseManualTime()->Iterations(60);
+
+	void BM_WriteRunsSave(benchmark::State& State)
+	{
+		FRunsFixture& F = RunsFixture();
+		TimeWrite(State, F.Parsed, [&] { return WriteOf(F.Db, F.Events, F.Held, F.OtherRuns); }, RunWriteResult);
+	}
+	BENCHMARK(BM_WriteRunsSave)->UseManualTime()->Iterations(200);
+
+	void BM_ReadOneRun(benchmark::State& State)
+	{
+		FRunsFixture& F = RunsFixture();
+		TimeRead(State, F.Text, [&] { return ReadFor(F.Db, F.Events, F.Text, F.Slot, SaveReadKeepOtherRuns); },
+		         RunReadResult);
+	}
+	BENCHMARK(BM_ReadOneRun)->UseManualTime()->Iterations(200);
 } // namespace
 
 int main(int argc, char** argv)
@@ -142,5 +240,13 @@ int main(int argc, char** argv)
 	            WriteResult.Subject * 1e3, WriteResult.Bare * 1e3, WriteResult.Ratio);
 	std::printf("ReadSaveDataJson: %.3f ms, RapidJSON's parse %.3f ms, ratio %.2f (target 3)\n", ReadResult.Subject * 1e3,
 	            ReadResult.Bare * 1e3, ReadResult.Ratio);
-	return WriteResult.Ratio <= 2.5 && ReadResult.Ratio <= 3.0 ? 0 : 1;
+	std::printf("five runs, %d bytes: write %.3f ms, RapidJSON's pretty writer %.3f ms, ratio %.2f (target 2.5)\n",
+	            RunsFixture().Text.NumBytes(), RunWriteResult.Subject * 1e3, RunWriteResult.Bare * 1e3,
+	            RunWriteResult.Ratio);
+	std::printf("five runs: read one run %.3f ms, RapidJSON's parse %.3f ms, ratio %.2f (target 3)\n",
+	            RunReadResult.Subject * 1e3, RunReadResult.Bare * 1e3, RunReadResult.Ratio);
+	return WriteResult.Ratio <= 2.5 && ReadResult.Ratio <= 3.0 && RunWriteResult.Ratio <= 2.5 &&
+	               RunReadResult.Ratio <= 3.0
+	           ? 0
+	           : 1;
 }

@@ -1,5 +1,5 @@
-// Save texts from anywhere: read profile-only and with a slot (the input's first byte picks the scenario); a text
-// that reads as OK must write again to a text that reads as OK.
+// Save texts from anywhere: read profile-only and with a slot (the input's first byte picks the scenario, whose run
+// the seeds hold); a text that reads as OK must write again to a text that reads as OK.
 
 #include "GameDB/GameDB.h"
 #include "SaveData/SaveDataJson.h"
@@ -14,8 +14,7 @@ namespace
 	                 FVisuals& Visuals, FString& Others)
 	{
 		TArray<FString> Slots;
-		static const FEventDatabase Events;
-		return ReadSaveDataJson(Text, Slot, SampleSaveGameDB(), Events, FDateTime(2026, 1, 1), Run, Profile, Visuals,
+		return ReadSaveDataJson(Text, Slot, SampleSaveGameDB(), SaveTestEvents(SampleSaveGameDB()), FDateTime(2026, 1, 1), Run, Profile, Visuals,
 		                        Others, Slots, Flags);
 	}
 }
@@ -29,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		return 0;
 	}
 	const GameDB& Db = SampleSaveGameDB();
-	static const FEventDatabase Events;
+	const FEventDatabase& Events = SaveTestEvents(Db);
 	const std::string Slot = Db.Scenarios[Data[0] % Db.Scenarios.size()].Name;
 	const FString Text(std::string(reinterpret_cast<const char*>(Data + 1), Size - 1));
 	for (const int32 Flags : {SaveReadProfileOnly | SaveReadKeepOtherRuns, SaveReadKeepOtherRuns})

@@ -1,35 +1,65 @@
 #include "Events/EventValueSets.h"
 
 #include "EventLoadContext.h"
+#include "Events/RouteChallengeStateNames.h"
 
 #include <cstring>
 #include <string_view>
 
+namespace
+{
+	/** The name of Value in Set, or empty past its end. The names are the enumerators as written: separated by a
+	 *  comma and blanks. */
+	std::string_view ValueSetNameAt(const FEventValueSetNames& Set, uint32 Wanted)
+	{
+		std::string_view Rest(Set.Names);
+		for (uint32 Value = 0; !Rest.empty(); ++Value)
+		{
+			const size_t Comma = Rest.find(',');
+			if (Value == Wanted)
+			{
+				return Rest.substr(0, Comma);
+			}
+			Rest = Comma == std::string_view::npos ? std::string_view() : Rest.substr(Comma + 1);
+			while (!Rest.empty() && (Rest.front() == ' ' || Rest.front() == '\t' || Rest.front() == '\n'))
+			{
+				Rest.remove_prefix(1);
+			}
+		}
+		return {};
+	}
+
+	bool FindValueSetName(const FEventValueSetNames& Set, std::string_view Wanted, uint32& OutValue)
+	{
+		for (uint32 Value = 0;; ++Value)
+		{
+			const std::string_view Entry = ValueSetNameAt(Set, Value);
+			if (Entry.empty())
+			{
+				return false;
+			}
+			if (Entry == Wanted)
+			{
+				OutValue = Value;
+				return true;
+			}
+		}
+	}
+} // namespace
+
 bool FindEventValueSetName(const FEventValueSetNames& Set, const char* Name, uint32& OutValue)
 {
-	if (Name == nullptr)
-	{
-		return false;
-	}
-	const std::string_view Wanted(Name);
-	std::string_view Rest(Set.Names);
-	for (uint32 Value = 0; !Rest.empty(); ++Value)
-	{
-		// The names are the enumerators as written: separated by a comma and blanks.
-		const size_t Comma = Rest.find(',');
-		const std::string_view Entry = Rest.substr(0, Comma);
-		if (Entry == Wanted)
-		{
-			OutValue = Value;
-			return true;
-		}
-		Rest = Comma == std::string_view::npos ? std::string_view() : Rest.substr(Comma + 1);
-		while (!Rest.empty() && (Rest.front() == ' ' || Rest.front() == '\t' || Rest.front() == '\n'))
-		{
-			Rest.remove_prefix(1);
-		}
-	}
-	return false;
+	return Name != nullptr && FindValueSetName(Set, Name, OutValue);
+}
+
+std::string_view RouteChallengeStateName(uint32 State)
+{
+	return ValueSetNameAt(ERouteChallengeStateNames, State);
+}
+
+bool FindRouteChallengeState(std::string_view Name, uint32& State)
+{
+	return !Name.empty() && FindValueSetName(ERouteChallengeStateNames, Name, State);
 }
 
 namespace

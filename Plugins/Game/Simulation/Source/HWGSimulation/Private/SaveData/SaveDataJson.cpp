@@ -9,6 +9,7 @@
 #include "SaveData/SaveProfileSection.h"
 #include "SaveData/SaveReadOutcome.h"
 #include "SaveData/SaveRecords.h"
+#include "SaveData/SaveRunSection.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveData/SavedProfile.h"
 #include "Simulation/GameState.h"
@@ -323,131 +324,8 @@ ELoadResult CheckSaveVersionMin(FSaveReadContext& Context, const FSaveJsonValue&
 	return ELoadResult::OK;
 }
 
-// The run object: what is built of it so far, the rest following as rows of the same table.
 namespace
 {
-	struct FRunView
-	{
-		FSimRunState* Run;
-		FVisuals* Visuals;
-	};
-
-	/** The states a run is saved in, by their names. */
-	struct FGameStateEncoding
-	{
-		using FType = uint32;
-		static void Write(FSaveWriteContext&, uint32 State, FSaveJsonValue& Out)
-		{
-			Out.SetString(rapidjson::StringRef(State == uint32(EGameState::Travelling)   ? SaveKey(ESaveKey::Travelling).Text
-			                                   : State == uint32(EGameState::BrokenDown) ? SaveKey(ESaveKey::BrokenDown).Text
-			                                                                             : SaveKey(ESaveKey::Location).Text));
-		}
-		static bool Read(FSaveReadContext&, const FSaveJsonValue& In, uint32& Out)
-		{
-			if (!In.IsString())
-			{
-				return false;
-			}
-			const std::string_view Name(In.GetString(), In.GetStringLength());
-			if (Name == SaveKeyView(ESaveKey::Location))
-			{
-				Out = uint32(EGameState::Location);
-			}
-			else if (Name == SaveKeyView(ESaveKey::Travelling))
-			{
-				Out = uint32(EGameState::Travelling);
-			}
-			else if (Name == SaveKeyView(ESaveKey::BrokenDown))
-			{
-				Out = uint32(EGameState::BrokenDown);
-			}
-			else
-			{
-				return false;
-			}
-			return true;
-		}
-	};
-
-	struct FContractConfigEncoding
-	{
-		using FType = FActiveContractConfig;
-		static void Write(FSaveWriteContext& C, const FType& V, FSaveJsonValue& Out) { Out = WriteContractConfigJson(C, V); }
-		static bool Read(FSaveReadContext& C, const FSaveJsonValue& In, FType& Out)
-		{
-			return ReadActiveContractConfigJson(C, In, Out);
-		}
-	};
-
-	template <ESaveKey Key, int32 Value, bool bCheckAtMostCurrent>
-	constexpr TSaveField<FRunView> VersionField()
-	{
-		return TSaveField<FRunView>{
-			Key,
-			ESaveWhen::Always,
-			ESaveOnBad::Stop,
-			bCheckAtMostCurrent,
-			false,
-			[](FSaveWriteContext&, const FRunView&, FSaveJsonValue& Out) { Out.SetUint(uint32(Value)); },
-			[](FSaveReadContext&, const FSaveJsonValue& In, FRunView&)
-			{ return In.IsInt() && (!bCheckAtMostCurrent || In.GetInt() <= CurrentSaveVersion); },
-			[](FRunView&) {},
-			[](const FRunView&) { return false; },
-		};
-	}
-
-	constexpr TSaveField<FRunView> OnlineGravestoneField{
-		ESaveKey::OnlineGravestone,
-		ESaveWhen::NotDefault,
-		ESaveOnBad::Continue,
-		false,
-		false,
-		[](FSaveWriteContext& C, const FRunView& V, FSaveJsonValue& Out)
-		{ Out = WriteGravestoneArrayJson(C, V.Run->OnlineGravestone, V.Visuals->OnlineGravestoneEpitaphs); },
-		[](FSaveReadContext& C, const FSaveJsonValue& In, FRunView& V)
-		{
-			// A bad gravestone is left out; the run stands.
-			ReadGravestoneListJson(C, In, V.Run->OnlineGravestone, V.Visuals->OnlineGravestoneEpitaphs);
-			return true;
-		},
-		[](FRunView& V)
-		{
-			V.Run->OnlineGravestone.clear();
-			V.Visuals->OnlineGravestoneEpitaphs.clear();
-		},
-		[](const FRunView& V) { return V.Run->OnlineGravestone.empty(); },
-	};
-
-	constexpr TSaveField<FRunView> RunFields[] = {
-		VersionField<ESaveKey::VersionSave, CurrentSaveVersion, false>(),
-		VersionField<ESaveKey::VersionMin, RunVersionMin, true>(),
-		SaveFieldVia<&FRunView::Run, &FSimRunSaveData::GameState, FGameStateEncoding>(
-			ESaveKey::GameState, ESaveWhen::Always, ESaveOnBad::Stop, true),
-		SaveFieldVia<&FRunView::Run, &FSimRunSaveData::RunSeed, FSaveU32>(ESaveKey::RunSeed, ESaveWhen::Always,
-		                                                                  ESaveOnBad::Stop, true),
-		SaveFieldVia<&FRunView::Run, &FSimRunSaveData::ContractConfig, FContractConfigEncoding>(
-			ESaveKey::ContractConfig, ESaveWhen::Always),
-		OnlineGravestoneField,
-	};
-
-	FSaveJsonValue WriteRunObject(FSaveWriteContext& Context, const FSimRunState& Run, const FVisuals& Visuals)
-	{
-		FSaveJsonValue Object(rapidjson::kObjectType);
-		const FRunView View{const_cast<FSimRunState*>(&Run), const_cast<FVisuals*>(&Visuals)};
-		WriteSaveFields(Context, View, SaveFields(RunFields), Object);
-		return Object;
-	}
-
-	bool ReadRunObject(FSaveReadContext& Context, const FSaveJsonValue& Value, FSimRunState& Run, FVisuals& Visuals)
-	{
-		if (!Value.IsObject())
-		{
-			return false;
-		}
-		FRunView View{&Run, &Visuals};
-		return ReadSaveFields(Context, Value, View, SaveFields(RunFields));
-	}
-
 	bool IsSavedState(uint32 State)
 	{
 		return State == uint32(EGameState::Location) || State == uint32(EGameState::Travelling) ||
@@ -489,7 +367,8 @@ bool WriteSaveDataJson(const GameDB& Db, const FEventDatabase& Events, const FSi
 			return false;
 		}
 		Text += ": ";
-		if (!JsonValueToString(WriteRunObject(Context, Run, Visuals), Text))
+		FSaveJsonValue RunObject;
+		if (!WriteVovovIzaJson(Context, Run, Visuals, RunObject) || !JsonValueToString(RunObject, Text))
 		{
 			return false;
 		}
@@ -583,11 +462,16 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 		FSaveMemberScope Slot(Context.Path, SlotKey);
 		// The slot names the run's scenario until the run's own scenario record says otherwise.
 		Run.Scenario = ScenarioRow;
-		if (!ReadRunObject(Context, *SlotRun, Run, Visuals))
+		bool bRunRepaired = false;
+		if (!ReadVovovIzaJson(Context, *SlotRun, ScenarioRow, Events, Now, Run, Visuals, bRunRepaired))
 		{
 			Run.GameState = uint32(EGameState::Init);
 			RaiseTo(Result, ELoadResult::Error_Version);
 			Context.Report(ESaveReaction::RunDropped, {}, "the run does not read");
+		}
+		else if (bRunRepaired)
+		{
+			RaiseMinor(Result);
 		}
 	}
 	if ((Flags & SaveReadKeepOtherRuns) != 0)

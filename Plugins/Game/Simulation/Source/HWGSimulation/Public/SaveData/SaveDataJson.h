@@ -47,6 +47,7 @@ struct FSaveDiagnostic
 	ESaveReaction Reaction = ESaveReaction::Skipped;
 	std::string Why;
 	const char* Grade = ""; // what a profile key's fault did to the result: "Major", "Minor", "result unchanged"
+	std::string Value{};    // a run refused over a member: the member's text as read (shortened), or "(missing)"
 };
 
 /** Collects what a read skipped, repaired and refused. Off unless a caller hands one in. */

@@ -11,10 +11,50 @@
 
 namespace
 {
+	/** A whole run object as the writer prints it: a Location run of the second scenario, seed 5, no contract. */
+	const std::string& RunObjectText()
+	{
+		static const std::string Text = []
+		{
+			const GameDB& Db = SampleSaveGameDB();
+			RegisterGeneratedEpitaphTables();
+			FGeneratedSave Save = GenerateSave(Db, 5, 1, true);
+			FSimRunState& Run = *Save.Run;
+			Run.GameState = uint32(EGameState::Location);
+			Run.RunSeed = 5;
+			Run.Scenario = 1;
+			Run.WeeklyChallengeStartTime = 0;
+			Run.ContractConfig = FActiveContractConfig();
+			Run.Variables.assign(SaveTestEvents(Db).Events[size_t(Db.Scenarios[1].Event)].Locals.size(), 0);
+			// Kept runs are printed again from their parse, which may move a float's last digit: this run has none.
+			Run.Characters.clear();
+			Save.Visuals.Characters.clear();
+			Run.OnlineGravestone.clear();
+			Save.Visuals.OnlineGravestoneEpitaphs.clear();
+			Run.WagonWear = 0.0f;
+			// A read adds the scenario's pre-discovered waypoints: the run holds them already.
+			for (const ScenarioDiscoveredWaypointsRow& Row : Db.ScenarioDiscoveredWaypoints)
+			{
+				if (Row.Name == 1)
+				{
+					Run.DiscoveredWaypoints.insert(uint32(Row.Waypoint));
+				}
+			}
+			FSaveJsonDocument Document;
+			EXPECT_TRUE(ParseSaveJson(WriteSave(Db, Save), Document));
+			std::string Out;
+			EXPECT_TRUE(JsonValueToString(Document["VovovIza"][Db.Scenarios[1].Name.c_str()], Out));
+			return Out;
+		}();
+		return Text;
+	}
+
 	std::string RunMember(const std::string& Key, const char* State = "Location")
 	{
-		return "\"" + Key + "\": {\"VersionSave\": 11, \"VersionMin\": 4, \"GameState\": \"" + State +
-		       "\", \"RunSeed\": 5, \"ContractConfig\": {\"UnlockableContractID\": \"A\"}}";
+		std::string Text = RunObjectText();
+		const std::string Saved = "\"GameState\": \"Location\"";
+		Text.replace(Text.find(Saved), Saved.size(), std::string("\"GameState\": \"") + State + "\"");
+		return "\"" + Key + "\": " + Text;
 	}
 
 	std::string Document(const std::string& Profile, const std::string& Runs, const std::string& RootVersionMin = "1")
@@ -113,8 +153,7 @@ TEST(SaveDataDocument, OtherRunsAreKeptAsTextAndFollowTheRunBeingWritten)
 	                                                             RunMember(NullSlot(Db) + "#NA/"));
 	FSaveReadBack Back = ReadSave(Db, Text, NullSlot(Db), SaveReadProfileOnly | SaveReadKeepOtherRuns);
 	ASSERT_EQ(Back.Result, ELoadResult::OK);
-	const std::string RunText = "{\n  \"VersionSave\": 11,\n  \"VersionMin\": 4,\n  \"GameState\": \"Location\",\n"
-	                            "  \"RunSeed\": 5,\n  \"ContractConfig\": {\n    \"UnlockableContractID\": \"A\"\n  }\n}";
+	const std::string& RunText = RunObjectText();
 	EXPECT_EQ(Back.OtherRuns.ToStdString(), "\"" + A + "\": " + RunText + ",\n\"" + B + "\": " + RunText + ",\n\"" +
 	                                            NullSlot(Db) + "#NA/\": " + RunText);
 	EXPECT_EQ(Back.SlotKeys.size(), 5u);
@@ -142,6 +181,7 @@ TEST(SaveDataDocument, SlotKeysAreEscapedAndSurviveARoundTrip)
 	Save.Run->Scenario = 1;
 	Save.Run->WeeklyChallengeStartTime = 0;
 	Save.Run->ContractConfig = FActiveContractConfig();
+	Save.Run->Variables.assign(SaveTestEvents(Db).Events[size_t(Db.Scenarios[1].Event)].Locals.size(), 0);
 	const std::string OtherKey = Scenario + "#NQ\"u\\o\xC3\xA9/";
 	// The other run's key holds a quote, a backslash and a non-ASCII letter.
 	FSaveJsonDocument Document;

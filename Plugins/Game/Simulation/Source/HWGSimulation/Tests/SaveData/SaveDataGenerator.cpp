@@ -7,9 +7,17 @@
 #include "Internationalization/StringTable.h"
 #include "Misc/FileHelper.h"
 #include "LiveContent/LiveContentTime.h"
+#include "LiveContent/WeeklyChallenges.h"
+#include "SaveData/SaveRunSection.h"
 #include "SaveData/SaveSlotKeys.h"
+#include "Simulation/GameState.h"
+#include "Simulation/SimParty.h"
+#include "Simulation/SimQuests.h"
+#include "Simulation/SimWaypoints.h"
 
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <cstring>
 #include <random>
 #include <stdexcept>
@@ -167,6 +175,19 @@ namespace
 		else
 		{
 			Epitaph.PredefinedEpitaph = G.Below(uint32(Db.PredefinedEpitaphs.size()));
+		}
+	}
+
+	void AddGravestones(const GameDB& Db, FGen& G, uint32 Count, std::vector<FGravestoneDrop>& Drops,
+	                    std::vector<GravestoneEpitaph>& Epitaphs)
+	{
+		for (; Count > 0; --Count)
+		{
+			FGravestoneDrop Drop;
+			GravestoneEpitaph Epitaph;
+			GenGravestone(Db, G, Drop, Epitaph);
+			Drops.push_back(Drop);
+			Epitaphs.push_back(Epitaph);
 		}
 	}
 
@@ -348,6 +369,243 @@ void RegisterGeneratedEpitaphTables()
 	Register("ST_Epitaph_Predefined", Predefined);
 }
 
+namespace
+{
+	template <typename TRows>
+	uint32 AnyRow(FGen& G, const TRows& Rows)
+	{
+		return G.Below(uint32(Rows.size()));
+	}
+
+	/** A member as the writer keeps it: status slots whose written members are all it holds. */
+	void GenMember(const GameDB& Db, FGen& G, const FSimRunSaveData& Run, FPartyMember& M, FCharacterVisual& V)
+	{
+		std::vector<uint32> Traits;
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			Traits.push_back(PickEnum(G, GETraitsNames));
+		}
+		M = MakePartyMember(Db, AnyRow(G, Db.ClassVisualVariants), Traits);
+		for (uint32 Stat = 0; Stat < SimStatCount; ++Stat)
+		{
+			if (G.Coin())
+			{
+				M.Stats[Stat] = G.Float();
+				M.StatMin[Stat] = G.Float();
+				M.StatMax[Stat] = G.Float();
+				M.StatImproveChance[Stat] = G.Float();
+				M.StatRevealed[Stat] = G.Coin();
+			}
+		}
+		M.TravelHygieneDays = G.Float();
+		M.RestCounterForRelaxedTrait = G.U32();
+		M.RestCounterForLuckyTrait = G.U32();
+		M.ClothesChangedCounter = G.U32();
+		M.CanBeAllergic = G.Coin();
+		M.CanBeGunshy = G.Coin();
+		M.LastRestedLocation = AnyRow(G, Db.Locations);
+		M.AbandonState = G.Below(3) == 0 ? int32(PickEnum(G, GEAbandonReasonsNames)) : 0;
+		for (FStatusEffectSlot& Slot : M.StatusEffects)
+		{
+			switch (G.Below(4))
+			{
+			case 0:
+				Slot = {1.0f + float(G.Below(9)), float(G.Below(5)), float(G.Below(3)), G.Coin() ? 0.0f : 0.5f};
+				break;
+			case 1:
+				Slot = {0.0f, 0.0f, 1.0f + float(G.Below(4)), G.Coin() ? 0.0f : 0.25f};
+				break;
+			default:
+				Slot = {};
+			}
+		}
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			M.IllnessHistory[AnyRow(G, Db.StatusEffects)] = G.Int();
+		}
+		// A member still in the party takes the run's route when read; one that left keeps its own.
+		M.LastRoute = M.IsActive() ? Run.RoutePath : AnyRow(G, Db.Routes);
+		V.Name = FText::FromString(FString(NameOf(Db, G, G.Below(50))));
+		V.SafeName = FCharacterName_ID(int32(AnyRow(G, Db.CharacterNames)));
+		V.DeathStatChange = FStatChangeType_ID(G.Coin() ? Db.GlobalNulls.StatChangeType : int32(AnyRow(G, Db.StatChangeTypes)));
+		V.bHasGravestonePredefinedID = !Db.PredefinedEpitaphs.empty() && G.Coin();
+		V.GravestonePredefinedID = FPredefinedEpitaph_ID(V.bHasGravestonePredefinedID ? int32(AnyRow(G, Db.PredefinedEpitaphs)) : 0);
+		if (G.Coin())
+		{
+			V.GravestoneHeading = FString(HeadingKeys[G.Below(2)]);
+			V.GravestonePhrase = FString(PhraseKeys[G.Below(2)]);
+			V.GravestoneAmendment = FString(AmendmentKeys[G.Below(2)]);
+		}
+	}
+
+	/** The week of the read clock that GenerateSave's readers use (2026-01-01): its Monday and six days on. */
+	int64 GenWeeklyStart(FGen& G)
+	{
+		const int64 Monday = (FDateTime(2025, 12, 29) - FDateTime(2020, 1, 1)).GetTicks() / ETimespan::TicksPerSecond;
+		return Monday + int64(G.Below(4 * 86400));
+	}
+
+	void GenRun(const GameDB& Db, FGen& G, FGeneratedSave& Save)
+	{
+		FSimRunState& Run = *Save.Run;
+		FVisuals& Visuals = Save.Visuals;
+		const FEventDatabase& Events = SaveTestEvents(Db);
+		const uint32 States[] = {4, 6, 7};
+		Run.GameState = States[G.Below(3)];
+		Run.RunSeed = G.U32();
+		for (uint32& Word : Run.Random.Q)
+		{
+			Word = G.U32();
+		}
+		Run.Random.Carry = G.U32();
+		Run.Random.Index = G.Below(8);
+		Run.StartTime = {1800 + G.Below(100), G.Below(365 * 86400)};
+		Run.DateTime = {Run.StartTime.Year + G.Below(2), G.Below(365 * 86400)};
+		const uint32 WeeklySlot = uint32(Db.GlobalWeeklyChallenges.WeeklyChallengeScenario);
+		// A weekly run needs a schedule, a slot apart from the null scenario and a week that races a real one.
+		const uint32 Null = uint32(Db.GlobalNulls.Scenario);
+		const FWeeklyChallengeDetails Week = ComputeWeeklyChallengeDetails(FDateTime(2026, 1, 1), 0, Db);
+		const bool bWeekly = G.Below(5) == 0 && Week.EndTime.GetTicks() != 0 && WeeklySlot != Null &&
+		                     uint32(Week.Scenario.GetIndex()) != Null;
+		if (bWeekly)
+		{
+			Run.WeeklyChallengeStartTime = GenWeeklyStart(G);
+			FDateTime Start;
+			WeeklyChallengeStartDateTime(Run.WeeklyChallengeStartTime, Start);
+			Run.Scenario = uint32(ComputeWeeklyChallengeDetails(Start, 0, Db).Scenario.GetIndex());
+		}
+		else
+		{
+			// Any scenario but the null one and the weekly challenge's slot.
+			do
+			{
+				Run.Scenario = AnyRow(G, Db.Scenarios);
+			} while (Run.Scenario == uint32(Db.GlobalNulls.Scenario) || Run.Scenario == WeeklySlot);
+			Run.ContractConfig = GenContract(Db, G);
+		}
+		// The scenario's pre-discovered waypoints, which a read adds to what was saved.
+		for (const ScenarioDiscoveredWaypointsRow& Row : Db.ScenarioDiscoveredWaypoints)
+		{
+			if (uint32(Row.Name) == Run.Scenario)
+			{
+				Run.DiscoveredWaypoints.insert(uint32(Row.Waypoint));
+			}
+		}
+		// A run without a weather takes its scenario's when read: a run always has one.
+		Run.Weather = uint32(Db.Scenarios[Run.Scenario].DefaultWeather);
+		Run.Status = EScenarioStatus(G.Below(5));
+		Run.CharactersUserLimit = G.Below(6);
+		const uint64 Script = Events.FindEventIndex(uint32(Db.Scenarios[Run.Scenario].Event));
+		for (size_t Index = 0; Index < Events.Events[size_t(Script)].Locals.size(); ++Index)
+		{
+			Run.Variables.push_back(G.Int());
+		}
+		Visuals.ScenarioScore = G.MaybeZero();
+		FCurrentRunStats& Stats = Visuals.CurrentRunStats;
+		for (uint32 Index = G.Below(4); Index > 0; --Index)
+		{
+			Stats.RecentEvents.push_back(FGeneratedEventScript_ID(int32(AnyRow(G, Db.GeneratedEventScripts))));
+		}
+		Stats.HuntingStats = {G.MaybeZero(), G.MaybeZero(), G.MaybeZero()};
+		Stats.FishingStats.FoodCollected = G.MaybeZero(); // the times run are not saved
+		Stats.CollectableAnimalStats = {G.MaybeZero(), G.MaybeZero()};
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			Run.AchievementProgressThisRun[AnyRow(G, Db.GuidebookAchievements)] = G.U32();
+		}
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			Run.AchievementsCompletedThisRun.push_back(AnyRow(G, Db.GuidebookAchievements));
+		}
+		AddGravestones(Db, G, G.Below(3), Run.OnlineGravestone, Visuals.OnlineGravestoneEpitaphs);
+		if (G.Coin())
+		{
+			Run.MilesTraveled = float(G.Below(3000));
+			Run.RouteDecisionPartingOfRoads = AnyRow(G, Db.Routes);
+			Run.RouteDecisionTwinIslandLookout = AnyRow(G, Db.Routes);
+			Run.StartWagon = AnyRow(G, Db.Wagons);
+			uint32* Counts[] = {&Run.BreakdownCount, &Run.TradeCount, &Run.ShoppingCount, &Run.ShoppingCountTotal,
+			                    &Run.GravestoneCount, &Run.GravestonesConsumed, &Run.HuntingOpportunities,
+			                    &Run.FishingMingamesRun, &Run.FishingOpportunities};
+			for (uint32* Count : Counts)
+			{
+				*Count = G.Coin() ? 0 : G.U32();
+			}
+		}
+		uint32* Counters[] = {&Run.EventsCompleteThisRun, &Run.FoodConsumedThisRun, &Run.FishCaughtThisRun,
+		                      &Run.HuntingShotsFired, &Run.HuntingShotsHit, &Run.SkillChecksPerformed,
+		                      &Run.SkillChecksSucceeded};
+		for (uint32* Counter : Counters)
+		{
+			*Counter = G.U32();
+		}
+		for (uint32 Index = G.Below(3); Index > 0; --Index)
+		{
+			Run.TimesTalkedToNPC[NameOf(Db, G, Index)] = G.Int();
+		}
+		SetRunWagon(Db, Run, AnyRow(G, Db.Wagons));
+		Run.WagonWear = G.Below(3) == 0 ? 0.0f : G.Float();
+		Run.WagonGreaseDays = G.U32();
+		for (uint32& Cell : Run.WagonDamage)
+		{
+			Cell = G.Below(4);
+		}
+		Run.OxenCount = G.Below(8);
+		Run.OxenExhaustedCount = G.Below(3);
+		if (Run.GameState != uint32(EGameState::Location))
+		{
+			// On the move the map is laid out as the reader lays it out again: from a copy of the generator.
+			bool bLaidOut = false;
+			for (uint32 Map = 0; Map < Db.WaypointMaps.size() && !bLaidOut; ++Map)
+			{
+				FSimRandom Copy = Run.Random;
+				FWaypointData Data = Run.WaypointData;
+				if (BuildWaypointMap(Db, MakeQuestIdSet(Run.Quests), Run.Scenario, Run.RoutePath,
+				                     int32(Run.DateTime.Year), Copy, Data, Map))
+				{
+					Run.WaypointData = Data;
+					Run.RouteProgress = Data.SegmentStart;
+					bLaidOut = true;
+				}
+			}
+			if (!bLaidOut)
+			{
+				Run.GameState = uint32(EGameState::Location);
+			}
+		}
+		for (uint32 Index = G.Below(5); Index > 0; --Index)
+		{
+			Run.Characters.emplace_back();
+			Visuals.Characters.emplace_back();
+			GenMember(Db, G, Run, Run.Characters.back(), Visuals.Characters.back());
+		}
+	}
+}
+
+const FEventDatabase& SaveTestEvents(const GameDB& Db)
+{
+	static std::mutex Mutex;
+	static std::map<const GameDB*, std::unique_ptr<FEventDatabase>> ByDb;
+	std::lock_guard<std::mutex> Lock(Mutex);
+	// A database made on the stack may take the address of one gone before: its table size tells them apart.
+	std::unique_ptr<FEventDatabase>& Events = ByDb[&Db];
+	if (!Events || Events->Events.size() != Db.GeneratedEventScripts.size())
+	{
+		Events = std::make_unique<FEventDatabase>();
+		for (uint32 Row = 0; Row < Db.GeneratedEventScripts.size(); ++Row)
+		{
+			FEventDefinition Event;
+			Event.Id = Row;
+			if (Row != 0)
+			{
+				Event.Locals = {{InternEventString(*Events, "Stage"), 0}, {InternEventString(*Events, "Distance"), 0}};
+			}
+			Events->Events.push_back(std::move(Event));
+		}
+	}
+	return *Events;
+}
+
 FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bWithRun, bool bEveryKey)
 {
 	FGen G(Seed);
@@ -415,14 +673,7 @@ FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bW
 			}
 			P.CompletedContracts.insert({G.U32(), FString(Key)});
 		}
-		for (uint32 Index = G.Many(4); Index > 0; --Index)
-		{
-			FGravestoneDrop Drop;
-			GravestoneEpitaph Epitaph;
-			GenGravestone(Db, G, Drop, Epitaph);
-			Run.Gravestone.push_back(Drop);
-			P.GravestoneEpitaphs.push_back(Epitaph);
-		}
+		AddGravestones(Db, G, G.Many(4), Run.Gravestone, P.GravestoneEpitaphs);
 	}
 	for (uint32 Index = G.Many(3); Index > 0; --Index)
 	{
@@ -431,23 +682,7 @@ FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale, bool bW
 	GenProfileExtras(Db, G, P, Run);
 	if (bWithRun)
 	{
-		const uint32 States[] = {4, 6, 7};
-		Run.GameState = States[G.Below(3)];
-		Run.RunSeed = G.U32();
-		Run.Scenario = 1 + G.Below(uint32(Db.Scenarios.size() - 1));
-		if (Run.Scenario == uint32(Db.GlobalNulls.Scenario))
-		{
-			Run.Scenario = 0;
-		}
-		Run.ContractConfig = GenContract(Db, G);
-		for (uint32 Index = G.Below(3); Index > 0; --Index)
-		{
-			FGravestoneDrop Drop;
-			GravestoneEpitaph Epitaph;
-			GenGravestone(Db, G, Drop, Epitaph);
-			Run.OnlineGravestone.push_back(Drop);
-			Save.Visuals.OnlineGravestoneEpitaphs.push_back(Epitaph);
-		}
+		GenRun(Db, G, Save);
 	}
 	return Save;
 }

@@ -12,6 +12,10 @@
 #include <vector>
 
 struct GameDB;
+struct FEventDatabase;
+
+/** One event per GeneratedEventScripts row (id = row); all but row 0 hold the variables Stage and Distance. */
+const FEventDatabase& SaveTestEvents(const GameDB& Db);
 
 /** The sample content's game database (Content/DB/GameDB.json), loaded once. */
 const GameDB& SampleSaveGameDB();

@@ -84,6 +84,19 @@ namespace
 		EXPECT_EQ(R.TotalMilesTraveled, S.TotalMilesTraveled) << "seed " << Seed;
 	}
 
+	/** Where a rewritten text leaves the text it was read from, with the lines around it. */
+	std::string FirstDifference(const std::string& Text, const std::string& Rewritten)
+	{
+		size_t At = 0;
+		while (At < Text.size() && At < Rewritten.size() && Text[At] == Rewritten[At])
+		{
+			++At;
+		}
+		const size_t From = At > 200 ? At - 200 : 0;
+		return "differs at byte " + std::to_string(At) + ":\n" + Text.substr(From, 300) + "\n---\n" +
+		       Rewritten.substr(From, 300);
+	}
+
 	/** Adds the names of the text's "Profile" members to Seen. */
 	void NoteProfileKeys(const std::string& Text, std::set<std::string>& Seen)
 	{
@@ -118,14 +131,7 @@ TEST(SaveDataProperty, GeneratedSavesRoundTripAndReadInPython)
 		const std::string Rewritten = WriteSave(Db, Again, Back.OtherRuns.ToStdString());
 		if (Rewritten != Text)
 		{
-			size_t At = 0;
-			while (At < Text.size() && At < Rewritten.size() && Text[At] == Rewritten[At])
-			{
-				++At;
-			}
-			const size_t From = At > 200 ? At - 200 : 0;
-			FAIL() << "seed " << Seed << " differs at byte " << At << ":\n" << Text.substr(From, 300) << "\n---\n"
-			       << Rewritten.substr(From, 300);
+			FAIL() << "seed " << Seed << " " << FirstDifference(Text, Rewritten);
 		}
 		if (bWithRun)
 		{
@@ -170,4 +176,118 @@ TEST(SaveDataProperty, GeneratedSavesRoundTripAndReadInPython)
 	                  Temp.Path().ToStdString() + "', " + std::to_string(Count) + "))\n",
 	              "/usr/bin/python3");
 	EXPECT_EQ(Output.substr(Output.size() >= 11 ? Output.size() - 11 : 0), "failures 0\n") << Output.substr(0, 4000);
+}
+
+namespace
+{
+	/** The run's own members, field by field: what the text carries comes back as it was. */
+	void ExpectSameRun(const FGeneratedSave& Back, const FGeneratedSave& Save, uint32 Seed)
+	{
+		const FSimRunSaveData& R = *Back.Run;
+		const FSimRunSaveData& S = *Save.Run;
+#define EXPECT_SAME(Field) EXPECT_TRUE(R.Field == S.Field) << "seed " << Seed << ": " #Field
+		EXPECT_SAME(GameState);
+		EXPECT_SAME(RunSeed);
+		EXPECT_SAME(Random);
+		EXPECT_SAME(StartTime);
+		EXPECT_SAME(DateTime);
+		EXPECT_SAME(WeeklyChallengeStartTime);
+		EXPECT_SAME(Scenario);
+		EXPECT_SAME(Status);
+		EXPECT_SAME(CharactersUserLimit);
+		EXPECT_SAME(Variables);
+		EXPECT_SAME(ContractConfig);
+		EXPECT_SAME(AchievementProgressThisRun);
+		EXPECT_SAME(AchievementsCompletedThisRun);
+		EXPECT_SAME(OnlineGravestone);
+		EXPECT_SAME(MilesTraveled);
+		EXPECT_SAME(RouteDecisionPartingOfRoads);
+		EXPECT_SAME(RouteDecisionTwinIslandLookout);
+		EXPECT_SAME(StartWagon);
+		EXPECT_SAME(BreakdownCount);
+		EXPECT_SAME(GravestonesConsumed);
+		EXPECT_SAME(FishingOpportunities);
+		EXPECT_SAME(EventsCompleteThisRun);
+		EXPECT_SAME(SkillChecksSucceeded);
+		EXPECT_SAME(TimesTalkedToNPC);
+		EXPECT_SAME(Wagon);
+		EXPECT_SAME(WagonWear);
+		EXPECT_SAME(WagonGreaseDays);
+		EXPECT_SAME(WagonDamage);
+		EXPECT_SAME(OxenCount);
+		EXPECT_SAME(OxenExhaustedCount);
+		EXPECT_SAME(Characters);
+#undef EXPECT_SAME
+		const FVisuals& A = Back.Visuals;
+		const FVisuals& B = Save.Visuals;
+		EXPECT_EQ(A.ScenarioScore, B.ScenarioScore) << "seed " << Seed;
+		EXPECT_EQ(A.OnlineGravestoneEpitaphs, B.OnlineGravestoneEpitaphs) << "seed " << Seed;
+		const FCurrentRunStats& X = A.CurrentRunStats;
+		const FCurrentRunStats& Y = B.CurrentRunStats;
+		EXPECT_EQ(X.RecentEvents, Y.RecentEvents) << "seed " << Seed;
+		EXPECT_EQ(X.HuntingStats.TimesRun, Y.HuntingStats.TimesRun) << "seed " << Seed;
+		EXPECT_EQ(X.HuntingStats.PeltsCollected, Y.HuntingStats.PeltsCollected) << "seed " << Seed;
+		EXPECT_EQ(X.HuntingStats.FoodCollected, Y.HuntingStats.FoodCollected) << "seed " << Seed;
+		EXPECT_EQ(X.FishingStats.FoodCollected, Y.FishingStats.FoodCollected) << "seed " << Seed;
+		EXPECT_EQ(X.CollectableAnimalStats.Spawned, Y.CollectableAnimalStats.Spawned) << "seed " << Seed;
+		EXPECT_EQ(X.CollectableAnimalStats.Collected, Y.CollectableAnimalStats.Collected) << "seed " << Seed;
+		ASSERT_EQ(A.Characters.size(), B.Characters.size()) << "seed " << Seed;
+		for (size_t Index = 0; Index < A.Characters.size(); ++Index)
+		{
+			const FCharacterVisual& P = A.Characters[Index];
+			const FCharacterVisual& Q = B.Characters[Index];
+			EXPECT_TRUE(P.Name.ToString().Equals(Q.Name.ToString(), ESearchCase::CaseSensitive)) << "seed " << Seed;
+			EXPECT_EQ(P.SafeName, Q.SafeName) << "seed " << Seed;
+			EXPECT_EQ(P.DeathStatChange, Q.DeathStatChange) << "seed " << Seed;
+			EXPECT_EQ(P.bHasGravestonePredefinedID, Q.bHasGravestonePredefinedID) << "seed " << Seed;
+			EXPECT_EQ(P.GravestonePredefinedID, Q.GravestonePredefinedID) << "seed " << Seed;
+			EXPECT_TRUE(P.GravestoneHeading.Equals(Q.GravestoneHeading, ESearchCase::CaseSensitive)) << "seed " << Seed;
+			EXPECT_TRUE(P.GravestonePhrase.Equals(Q.GravestonePhrase, ESearchCase::CaseSensitive)) << "seed " << Seed;
+			EXPECT_TRUE(P.GravestoneAmendment.Equals(Q.GravestoneAmendment, ESearchCase::CaseSensitive)) << "seed " << Seed;
+		}
+	}
+}
+
+// Over a database whose weekly challenge has a schedule: runs in each saved state, weekly runs in the week of the
+// read clock, and contract runs; each read into a fresh run state and written again.
+TEST(SaveDataProperty, GeneratedRunsRoundTripFieldByField)
+{
+	const GameDB& Db = WeeklySaveDb();
+	RegisterGeneratedEpitaphTables();
+	FTempDir Temp;
+	std::set<uint32> States;
+	uint32 Weekly = 0;
+	uint32 Contract = 0;
+	constexpr uint32 Count = 500;
+	for (uint32 Seed = 0; Seed < Count; ++Seed)
+	{
+		const FGeneratedSave Save = GenerateSave(Db, 5000 + Seed, 1, true);
+		const std::string Text = WriteSave(Db, Save);
+		const std::string Slot = FormRunSlotKey(Db, *Save.Run);
+		FSaveReadBack Back = ReadSave(Db, Text, Slot, SaveReadKeepOtherRuns);
+		ASSERT_EQ(Back.Result, ELoadResult::OK)
+		    << "seed " << Seed << " slot " << Slot << "\n"
+		    << (Back.Diagnostics.Entries.empty() ? std::string() : Back.Diagnostics.Entries[0].Path + ": " +
+		                                                               Back.Diagnostics.Entries[0].Why);
+		const FGeneratedSave Again{std::move(Back.Run), Back.Profile, Back.Visuals};
+		const std::string Rewritten = WriteSave(Db, Again, Back.OtherRuns.ToStdString());
+		if (Rewritten != Text)
+		{
+			FAIL() << "seed " << Seed << " " << FirstDifference(Text, Rewritten);
+		}
+		ExpectSameRun(Again, Save, Seed);
+		States.insert(Save.Run->GameState);
+		Weekly += Save.Run->WeeklyChallengeStartTime != 0 ? 1 : 0;
+		Contract += Save.Run->ContractConfig.End != 0 ? 1 : 0;
+		WriteTextFile(Temp / FString::Printf("run%u.json", Seed).ToStdString().c_str(), Text);
+	}
+	EXPECT_EQ(States.size(), 3u);
+	EXPECT_GT(Weekly, 20u);
+	EXPECT_GT(Contract, 20u);
+	const std::string Output = RunPython("import json, sys\nbad = 0\nfor i in range(" + std::to_string(Count) +
+	                                         "):\n    try:\n        d = json.load(open('" + Temp.Path().ToStdString() +
+	                                         "/run%d.json' % i, encoding='utf-8'))\n        assert len(d['VovovIza']) == 1\n"
+	                                         "    except Exception as e:\n        bad += 1; print(i, e)\nprint('bad', bad)\n",
+	                                     "/usr/bin/python3");
+	EXPECT_EQ(Output.substr(Output.size() >= 6 ? Output.size() - 6 : 0), "bad 0\n") << Output.substr(0, 2000);
 }

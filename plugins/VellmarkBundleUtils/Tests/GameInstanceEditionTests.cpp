@@ -77,6 +77,7 @@ TEST_P(GameInstanceEditionTest, FlagsCheatsAndProfilingPreset)
 	FPaths::SetProjectContentDir(FString(Content.string() + "/"));
 	LinkBundleFactsModule();
 	FModuleManager::Get().LoadModule("VellmarkBundleUtils");
+	FVellmarkBundleUtils::ResetCachesForTesting();
 	ResetBundleEditionCache();
 	FCollector Collector;
 	Collector.bEnabled = Case.bCollector;

@@ -83,6 +83,7 @@ TEST_P(GameInstanceEditionTest, FlagsCheatsAndProfilingPreset)
 	Collector.bEnabled = Case.bCollector;
 	SetGameInstanceAnalytics(&Collector);
 	FProfilingSettings& Profiling = GetMutableDefault<USimulationDebugSettings>()->ProfilingSettings;
+	Profiling = FProfilingSettings(); // no earlier case's preset
 	Profiling.ProfilingPlaySpeed = 4.0f;
 
 	UWGGameInstance Instance;

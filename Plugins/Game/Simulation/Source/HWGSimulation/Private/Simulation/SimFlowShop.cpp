@@ -241,11 +241,7 @@ bool FSimFlowStateShop::HandleCommand(const FSimCommand& Command, EGameState& Ne
 	case ESimCommandType::ShopCheckout:
 	{
 		const bool bWagon = State.ShopWagon != NoWagon;
-		uint64 Cost = bWagon ? Sim.GetWagonPrice(State.ShopWagon) : 0;
-		for (const FInventoryEntry& Entry : State.ShopCart)
-		{
-			Cost += Entry.IsPlaced() ? Sim.GetItemPrice(Entry.Item) : 0;
-		}
+		const uint64 Cost = Sim.GetShoppingCartTotal();
 		if (Sim.GetMoneyAmount() < 0 || uint64(Sim.GetMoneyAmount()) < Cost)
 		{
 			return false;

@@ -511,3 +511,13 @@ uint32 FSimulation::GetItemPrice(uint32 Item) const
 	const ItemsRow* Row = FindRow(Db->Items, Item);
 	return Row ? RoundedPrice(GetShopCostMultiply(), float(Row->StackCount) * float(Row->BaseCost)) : 0;
 }
+
+uint64 FSimulation::GetShoppingCartTotal() const
+{
+	uint64 Cost = RunState.ShopWagon != uint32(Db->GlobalNulls.Wagon) ? GetWagonPrice(RunState.ShopWagon) : 0;
+	for (const FInventoryEntry& Entry : RunState.ShopCart)
+	{
+		Cost += Entry.IsPlaced() ? GetItemPrice(Entry.Item) : 0;
+	}
+	return Cost;
+}

@@ -213,6 +213,8 @@ public:
 	/** Prices at the current shop: a wagon, and a full stack of an item. */
 	uint32 GetWagonPrice(uint32 Wagon) const;
 	uint32 GetItemPrice(uint32 Item) const;
+	/** What checkout would cost: the chosen shop wagon and every placed cart stack (unplaced ones cost nothing). */
+	uint64 GetShoppingCartTotal() const;
 	/** Whether the dropped-item events of DropDisplacedItems may start. */
 	void SetDroppedItemEventsEnabled(bool bEnabled) { bDroppedItemEvents = bEnabled; }
 

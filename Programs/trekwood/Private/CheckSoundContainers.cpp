@@ -7,6 +7,7 @@
 #include "BankKeys.h"
 #include "Globals.h"
 #include "ObjectDatabase.h"
+#include "objects/MusicSwitchContainer.h"
 #include "objects/SegmentContainer.h"
 #include "objects/SoundObjectFactory.h"
 
@@ -33,6 +34,7 @@ namespace Trekwood
 		    {"RandomContainer", "random container", aumbra::Key::Children},
 		    {"SequenceContainer", "sequence container", aumbra::Key::Children},
 		    {"SwitchContainer", "switch container", aumbra::Key::Children},
+		    {"MusicSwitchContainer", "music switch container", aumbra::Key::Children},
 		};
 
 		void CheckItems(uint32_t Id, const FContainerRow& Row, const aumbra::ObjectDescription& Description,
@@ -77,6 +79,26 @@ namespace Trekwood
 				Faults.push_back("segment " + SoundNameOf(Id) + ": no exit cue after its entry cue, so it plays one pass");
 			}
 		}
+
+		// A music switch container without rules or entries never changes its child, or never plays one.
+		void CheckMusicSwitch(uint32_t Id, std::vector<std::string>& Faults)
+		{
+			const auto Made = std::dynamic_pointer_cast<aumbra::MusicSwitchContainer>(aumbra::CreateSoundObject(Id, {}));
+			const std::string Name = "music switch container " + SoundNameOf(Id);
+			if (!Made)
+			{
+				Faults.push_back(Name + ": cannot be made (no switch list)");
+				return;
+			}
+			if (Made->GetRules().empty())
+			{
+				Faults.push_back(Name + ": no transition rules");
+			}
+			if (Made->GetEntries().empty())
+			{
+				Faults.push_back(Name + ": no switch entries");
+			}
+		}
 	} // namespace
 
 	void CheckSoundContainers(std::vector<std::string>& Faults)
@@ -95,6 +117,10 @@ namespace Trekwood
 				if (Row.ListKey == aumbra::Key::Tracks && ClassName == "SegmentContainer")
 				{
 					CheckCueInterval(Id, Faults);
+				}
+				if (ClassName == "MusicSwitchContainer")
+				{
+					CheckMusicSwitch(Id, Faults);
 				}
 			}
 		}

@@ -132,6 +132,9 @@ CASES = [
     ("containers with faults", broken_containers, [], 1,
      r"^trekwood: sound objects: segment segment_clicks: no exit cue after its entry cue, so it plays one pass "
      r"\(and 2 more\)$"),
+    ("a music switch container without rules",
+     lambda root: replace_in(os.path.join(root, "aumbra", "music_demo.aumbrabnk"), '"rules_dgsjf53": [', '"rules_dgsjf53": [], "unused": ['),
+     [], 1, r"^trekwood: sound objects: music switch container music_by_state: no transition rules$"),
     ("media file unlike its description",
      lambda root: replace_in(os.path.join(root, "aumbra", "footsteps.aumbrabnk"), '"total_sample": 2205', '"total_sample": 2206'),
      [], 1, r"^trekwood: sound objects: media media_step_grass: media/step_grass\.wav has 1 channels at 22050 Hz, "

@@ -1,7 +1,8 @@
 // Feeds arbitrary bank text to the whole engine, offline: the sample setup bank and then the fuzzed bank load
 // through LoadBank, every action the fuzzed bank holds starts once on the scene's root emitter (a tracked start as
 // well), every container it describes is made and played there, and twenty update steps render into the
-// manual-pull output.
+// manual-pull output; a bank with a music switch container renders three seconds, so that its changes and stops
+// come due.
 
 #include "Clock.h"
 #include "FileSystem.h"
@@ -102,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	Engine.LoadBank(Bank, "fuzz.aumbrabnk");
 	Engine.Commit();
 	Engine.Update();
+	bool bPlaysMusic = false;
 	if (Engine.GetBankLoadResult(Bank) == 0 && !Engine.GetScenes().empty())
 	{
 		const EmitterPtr RootEmitter = Engine.GetScenes().begin()->second->GetRootEmitter();
@@ -134,10 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 			{
 				RootEmitter->AddPlayingObject(Made);
 				RootEmitter->RegisterInstance(Made);
+				bPlaysMusic = bPlaysMusic || ClassName == "MusicSwitchContainer";
 			}
 		}
 	}
-	for (int Step = 0; Step < 20; ++Step)
+	const int Steps = bPlaysMusic ? 170 : 20;
+	for (int Step = 0; Step < Steps; ++Step)
 	{
 		SetManualClockNanoseconds(int64_t(Step) * 18000000);
 		Engine.Update();

@@ -1,5 +1,6 @@
 #include "objects/LayerContainers.h"
 #include "objects/MediaSound.h"
+#include "objects/MusicSwitchContainer.h"
 #include "objects/SegmentContainer.h"
 #include "objects/SelectContainers.h"
 #include "objects/SoundObjectFactory.h"
@@ -29,6 +30,7 @@ namespace aumbra
 		        {"SegmentContainer", MakerOf<SegmentContainer>()},
 		        {"RandomContainer", MakerOf<RandomContainer>()},
 		        {"SequenceContainer", MakerOf<SequenceContainer>()},
-		        {"SwitchContainer", MakerOf<SwitchContainer>()}};
+		        {"SwitchContainer", MakerOf<SwitchContainer>()},
+		        {"MusicSwitchContainer", MakerOf<MusicSwitchContainer>()}};
 	}
 } // namespace aumbra

@@ -49,7 +49,13 @@ namespace aumbra::test
 				}
 				return TestSound::GetNextExitCue(Rate, Offset, Out);
 			}
+			Result ExitLoop() override
+			{
+				++ExitLoops;
+				return 0;
+			}
 			static inline std::optional<int64_t> CueAnswer;
+			int ExitLoops = 0;
 		};
 
 		class MusicRig : public OfflineRig
@@ -138,17 +144,17 @@ namespace aumbra::test
 		}
 
 		std::string Switcher(const std::string& Id, const std::vector<std::string>& Entries, const std::vector<std::string>& Rules,
-		                     const std::vector<std::string>& Children = {"calm", "tense"})
+		                     const std::vector<std::string>& Children = {"calm", "tense"}, Members More = {})
 		{
 			std::vector<std::string> Items;
 			for (const std::string& Child : Children)
 			{
 				Items.push_back(Obj({{KeyText::Id, Str(Child)}}));
 			}
-			return SoundItem(Id, KeyText::TypeMusicSwitch,
-			                 {{KeyText::Bus, Str("master_lane")}, {KeyText::SwitchList, Arr({Str("mood")})},
-			                  {KeyText::Children, Arr(Items)}, {KeyText::MusicEntries, Arr(Entries)},
-			                  {KeyText::MusicRules, Arr(Rules)}});
+			More.insert(More.begin(), {{KeyText::Bus, Str("master_lane")}, {KeyText::SwitchList, Arr({Str("mood")})},
+			                           {KeyText::Children, Arr(Items)}, {KeyText::MusicEntries, Arr(Entries)},
+			                           {KeyText::MusicRules, Arr(Rules)}});
+			return SoundItem(Id, KeyText::TypeMusicSwitch, More);
 		}
 
 		// Calm and tense music over eight seconds each, a shorter and an equal piece, and a sting with cues.
@@ -268,20 +274,27 @@ namespace aumbra::test
 		EXPECT_EQ(RecordOf(*Music, "calm")->State, 3) << "the source is stopped at once";
 	}
 
-	TEST(MusicSwitchTest, NoRuleChangesNothingAndAChildlessContainerFinishes)
+	TEST(MusicSwitchTest, NoRuleChangesNothingAndAChildlessContainerFinishesUnlessPersistent)
 	{
-		MusicRig Rig;
-		LoadMusic({Switcher("bar_only_from_calm", {Entry("calm", "calm_state"), Entry("tense", "tense_state")},
-		                    {Obj({{KeyText::Settings,
-		                           Obj({{KeyText::Source, Obj({{KeyText::MusicTarget, Str("calm")}})},
-		                                {KeyText::RuleDestination, Obj({{KeyText::MusicTarget, Str("tense")}})}})}})})});
-		Rig.SetMood("calm_state");
-		const auto Music = Rig.Start("bar_only_from_calm");
-		ASSERT_TRUE(Music);
-		Rig.Render(2);
-		// No rule leads from nothing to calm: nothing plays, and the container ends.
-		EXPECT_TRUE(Music->GetChildren().empty());
-		EXPECT_TRUE(Music->IsFinished());
+		for (const bool bPersistent : {false, true})
+		{
+			MusicRig Rig;
+			const std::string OnlyCalmToTense =
+			    Obj({{KeyText::Settings, Obj({{KeyText::Source, Obj({{KeyText::MusicTarget, Str("calm")}})},
+			                                  {KeyText::RuleDestination, Obj({{KeyText::MusicTarget, Str("tense")}})}})}});
+			LoadMusic({Switcher("music", {Entry("calm", "calm_state"), Entry("tense", "tense_state")}, {OnlyCalmToTense},
+			                    {"calm", "tense"}, {{KeyText::MusicPersistent, bPersistent ? "1" : "0"}})});
+			Rig.SetMood("calm_state");
+			const auto Music = Rig.Start("music");
+			ASSERT_TRUE(Music);
+			Rig.Render(3);
+			// No rule leads from nothing to calm: nothing plays, and the container ends unless it is persistent.
+			EXPECT_TRUE(Music->GetChildren().empty());
+			EXPECT_FALSE(Music->GetTransition().bActive);
+			EXPECT_EQ(Music->IsFinished(), !bPersistent);
+			EXPECT_EQ(Music->IsIdle(), bPersistent);
+			EXPECT_EQ(Music->GetPosition(), bPersistent ? 3 * Block : 0) << "an idle container keeps time";
+		}
 	}
 
 	TEST(MusicSwitchTest, ASearchThatGivesUpWaitsUntilTheSwitchChangesAgain)
@@ -304,6 +317,31 @@ namespace aumbra::test
 		Rig.Render(1);
 		EXPECT_FALSE(Music->GetTransition().bActive);
 		EXPECT_EQ(RecordOf(*Music, "calm")->State, 1);
+	}
+
+	TEST(MusicSwitchTest, ACueExitThroughTheLoopAsksTheSourceToLeaveItsLoopInsteadOfFading)
+	{
+		MusicRig Rig;
+		LoadMusic({Switcher("music", {Entry("calm", "calm_state"), Entry("tense", "tense_state")},
+		                    {Rule({{KeyText::RuleSyncKind, Str(KeyText::ExitNextCue)}, {KeyText::RulePlayPastExit, "1"}})})});
+		Rig.SetMood("calm_state");
+		const auto Music = Rig.Start("music");
+		ASSERT_TRUE(Music);
+		Rig.Render(4);
+		GridSound::CueAnswer = 1000;
+		Rig.SetMood("tense_state");
+		Rig.Render(1);
+		const TransitionObjectPtr Calm = RecordOf(*Music, "calm");
+		ASSERT_TRUE(Calm);
+		EXPECT_TRUE(Calm->bExitPending);
+		EXPECT_EQ(Calm->ExitTime, 4 * Block + 1000 - Block);
+		EXPECT_EQ(Music->GetTransition().Steps, (std::vector<int32_t>{1, 4}));
+		GridSound::CueAnswer.reset();
+		Rig.RenderUntil([&] { return RecordOf(*Music, "tense") != nullptr; }, 100);
+		const auto CalmSound = std::static_pointer_cast<GridSound>(Calm->Child);
+		EXPECT_EQ(CalmSound->ExitLoops, 1);
+		EXPECT_EQ(Calm->State, 2) << "a source leaving its loop is not faded";
+		EXPECT_FALSE(Music->GetTransition().bActive);
 	}
 
 	TEST(MusicSwitchTest, AnExitLoopRequestStopsFollowingTheSwitches)

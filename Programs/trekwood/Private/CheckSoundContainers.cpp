@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "ObjectDatabase.h"
 #include "control/PlaylistSelector.h"
+#include "objects/MusicSwitchContainer.h"
 #include "objects/PlaylistContainer.h"
 #include "objects/SegmentContainer.h"
 #include "objects/SoundObjectFactory.h"
@@ -38,6 +39,7 @@ namespace Trekwood
 		    {"SwitchContainer", "switch container", aumbra::Key::Children},
 		    {"PlaylistContainer", "playlist", aumbra::Key::Children},
 		    {"PlaylistContainerVariant", "playlist", aumbra::Key::Children},
+		    {"MusicSwitchContainer", "music switch container", aumbra::Key::Children},
 		};
 
 		// A playlist whose join mode is outside the table admits no item, and one without a selector plays nothing.
@@ -100,6 +102,26 @@ namespace Trekwood
 				Faults.push_back("segment " + SoundNameOf(Id) + ": no exit cue after its entry cue, so it plays one pass");
 			}
 		}
+
+		// A music switch container without rules or entries never changes its child, or never plays one.
+		void CheckMusicSwitch(uint32_t Id, std::vector<std::string>& Faults)
+		{
+			const auto Made = std::dynamic_pointer_cast<aumbra::MusicSwitchContainer>(aumbra::CreateSoundObject(Id, {}));
+			const std::string Name = "music switch container " + SoundNameOf(Id);
+			if (!Made)
+			{
+				Faults.push_back(Name + ": cannot be made (no switch list)");
+				return;
+			}
+			if (Made->GetRules().empty())
+			{
+				Faults.push_back(Name + ": no transition rules");
+			}
+			if (Made->GetEntries().empty())
+			{
+				Faults.push_back(Name + ": no switch entries");
+			}
+		}
 	} // namespace
 
 	void CheckSoundContainers(std::vector<std::string>& Faults)
@@ -122,6 +144,10 @@ namespace Trekwood
 				if (ClassName.starts_with("Playlist"))
 				{
 					CheckPlaylist(Id, *Description, Faults);
+				}
+				else if (ClassName == "MusicSwitchContainer")
+				{
+					CheckMusicSwitch(Id, Faults);
 				}
 			}
 		}

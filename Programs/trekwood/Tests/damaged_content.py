@@ -147,6 +147,9 @@ CASES = [
     ("a playlist of an unknown mode without a selector", broken_playlist, [], 1,
      r"^trekwood: sound objects: playlist playlist_tones: mode 0x[0-9a-f]{8} is not a playlist mode, so it plays "
      r"nothing \(and 1 more\)$"),
+    ("a music switch container without rules",
+     lambda root: replace_in(os.path.join(root, "aumbra", "music_demo.aumbrabnk"), '"rules_dgsjf53": [', '"rules_dgsjf53": [], "unused": ['),
+     [], 1, r"^trekwood: sound objects: music switch container music_by_state: no transition rules$"),
     ("media file unlike its description",
      lambda root: replace_in(os.path.join(root, "aumbra", "footsteps.aumbrabnk"), '"total_sample": 2205', '"total_sample": 2206'),
      [], 1, r"^trekwood: sound objects: media media_step_grass: media/step_grass\.wav has 1 channels at 22050 Hz, "

@@ -1,7 +1,8 @@
 // Feeds arbitrary bank text to the whole engine, offline: the sample setup bank and then the fuzzed bank load
 // through LoadBank, every action the fuzzed bank holds starts once on the scene's root emitter (a tracked start as
 // well), every container it describes is made and played there, and twenty update steps render into the
-// manual-pull output, or two seconds of them when the bank holds a playlist.
+// manual-pull output; a bank with a playlist renders two seconds and one with a music switch container three,
+// so that items follow one another, passes turn, and the switch's changes and stops come due.
 
 #include "Clock.h"
 #include "FileSystem.h"
@@ -103,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	Engine.LoadBank(Bank, "fuzz.aumbrabnk");
 	Engine.Commit();
 	Engine.Update();
+	bool bPlaysMusic = false;
 	if (Engine.GetBankLoadResult(Bank) == 0 && !Engine.GetScenes().empty())
 	{
 		const EmitterPtr RootEmitter = Engine.GetScenes().begin()->second->GetRootEmitter();
@@ -137,11 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 			{
 				RootEmitter->AddPlayingObject(Made);
 				RootEmitter->RegisterInstance(Made);
+				bPlaysMusic = bPlaysMusic || ClassName == "MusicSwitchContainer";
 			}
 		}
 	}
 	// Playlists run for two seconds, long enough for their items to follow one another and their passes to turn.
-	const int Steps = bPlaysPlaylist ? 2000 / 18 : 20;
+	const int Steps = bPlaysMusic ? 170 : bPlaysPlaylist ? 2000 / 18 : 20;
 	for (int Step = 0; Step < Steps; ++Step)
 	{
 		SetManualClockNanoseconds(int64_t(Step) * 18000000);

@@ -377,11 +377,53 @@ def music_playlist():
     return media_list, sounds, actions
 
 
+MUSIC_SILENCE_FRAMES = 8 * TONE_RATE
+
+
+def silence_wav():
+    """Eight seconds of zero samples, mono 16-bit: a tempo media sound plays file media, not a silence description."""
+    return wav_bytes(bytes(2 * MUSIC_SILENCE_FRAMES))
+
+
 def music_demo_bank():
-    media_list, sounds, actions = music_playlist()
+    playlist_media, playlist_sounds, playlist_actions = music_playlist()
+
+    def tempo_sound(name, media_name):
+        # 120 beats a minute in 4/4 with a four-beat grid: a bar is two seconds, 88200 samples.
+        return {K.Id: name, K.Label: name, K.Type: K.TypeMusicSegment, K.Source: {K.Id: "media_" + media_name},
+                K.Settings: {K.Bus: "bus_tone", K.PropertyGain: 0, K.Tempo: 120, K.BeatRatioNumerator: 4,
+                             K.BeatRatioDenominator: 4, K.GridBeats: 4}}
+
+    def entry(child, state):
+        return {K.Settings: {K.MusicTarget: child, K.States: [state]}}
+
     return [
         header("Music demo", "music_demo", 5, K.BankKindPreload),
-        {K.MediaList: media_list, K.SoundObjectList: sounds, K.ActionList: actions},
+        {
+            K.MediaList: [media("silence_8s", MUSIC_SILENCE_FRAMES, TONE_RATE),
+                          media("music_a440", TONE_RATE, TONE_RATE, "tone_a440")] + playlist_media,
+            K.SwitchList: [
+                {K.Id: "switch_music_state", K.Label: "MusicState", K.Settings: {K.DefaultState: "state_calm"},
+                 K.States: [{K.Id: "state_calm", K.Label: "Calm"}, {K.Id: "state_tense", K.Label: "Tense"}]},
+            ],
+            K.SoundObjectList: [
+                tempo_sound("music_calm", "silence_8s"),
+                tempo_sound("music_tense", "music_a440"),
+                # Calm or tense by the music state; any change waits for the next bar line, without fades.
+                {K.Id: "music_by_state", K.Label: "music_by_state", K.Type: K.TypeMusicSwitch,
+                 K.Settings: {K.Bus: "bus_tone", K.SwitchList: ["switch_music_state"],
+                              K.Children: [{K.Id: "music_calm"}, {K.Id: "music_tense"}],
+                              K.MusicEntries: [entry("music_calm", "state_calm"), entry("music_tense", "state_tense")],
+                              K.MusicRules: [{K.Settings: {
+                                  K.Source: {K.MusicTarget: K.AnyValue, K.RuleSyncKind: K.ExitNextBar},
+                                  K.RuleDestination: {K.MusicTarget: K.AnyValue}}}]}},
+            ] + playlist_sounds,
+            K.ActionList: [
+                {K.Id: "play_music", K.Label: "play_music", K.Type: K.TypeAction,
+                 K.ActionEntries: [{K.Id: "play_music_1", K.EntryKind: K.EntryPlay,
+                                    K.Param: {K.EntryTarget: "music_by_state"}}]},
+            ] + playlist_actions,
+        },
     ]
 
 
@@ -399,7 +441,8 @@ def media_files():
     return {os.path.join("media", "tone_a440.wav"): tone_wav(), os.path.join("media", "click.wav"): click_wav(),
             os.path.join("media", "tone_a220.wav"): tone_of(220), os.path.join("media", "impulse.wav"): impulse_wav(),
             **{os.path.join("media", playlist_tone_file(hertz) + ".wav"): tone_of(hertz, PLAYLIST_TONE_SECONDS)
-               for hertz in PLAYLIST_TONES}}
+               for hertz in PLAYLIST_TONES},
+            os.path.join("media", "silence_8s.wav"): silence_wav()}
 
 
 def main(arguments):

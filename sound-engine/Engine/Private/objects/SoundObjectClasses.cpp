@@ -1,5 +1,6 @@
 #include "objects/LayerContainers.h"
 #include "objects/MediaSound.h"
+#include "objects/MusicSwitchContainer.h"
 #include "objects/PlaylistContainer.h"
 #include "objects/SegmentContainer.h"
 #include "objects/SelectContainers.h"
@@ -32,6 +33,7 @@ namespace aumbra
 		        {"SequenceContainer", MakerOf<SequenceContainer>()},
 		        {"SwitchContainer", MakerOf<SwitchContainer>()},
 		        {"PlaylistContainer", MakerOf<PlaylistContainer>()},
-		        {"PlaylistContainerVariant", MakerOf<PlaylistContainerVariant>()}};
+		        {"PlaylistContainerVariant", MakerOf<PlaylistContainerVariant>()},
+		        {"MusicSwitchContainer", MakerOf<MusicSwitchContainer>()}};
 	}
 } // namespace aumbra

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -74,8 +75,19 @@ namespace
 		WriteSignalSafe(Fd, Buffer);
 	}
 
+	// The first crashing thread writes the report; a second one waits for the process to end.
+	std::atomic<bool> GCrashing{false};
+	static_assert(std::atomic<bool>::is_always_lock_free, "signal context needs a lock-free flag");
+
 	void OnReporterSignal(int Signal, siginfo_t* Info, void* Context)
 	{
+		if (GCrashing.exchange(true))
+		{
+			for (;;)
+			{
+				pause();
+			}
+		}
 		const int Fd = GSignal.ReportFd;
 		if (Fd >= 0)
 		{
@@ -247,6 +259,7 @@ FCrashReporter::~FCrashReporter()
 		close(GSignal.ReportFd);
 	}
 	GSignal = FSignalState();
+	GCrashing = false;
 	std::error_code Error;
 	std::filesystem::remove(GetSpareFilePath().ToStdString(), Error);
 }

@@ -2,13 +2,11 @@
 
 #include "Analytics/AnalyticsEventAttribute.h"
 #include "Logging/OutputDevice.h"
-#include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
-#include "Misc/Parse.h"
 #include "Modules/ModuleInterface.h"
 #include "Modules/ModuleManager.h"
 #include "VellmarkAnalyticsDataHandler.h"
-#include "VellmarkBundleUtils.h"
+#include "VellmarkCollectorSetup.h"
 #include "VellmarkLogModule.h"
 
 #include <memory>
@@ -51,26 +49,6 @@ namespace
 		return false;
 	}
 
-	FVellmarkAnalyticsConfig StartingConfig()
-	{
-		FVellmarkAnalyticsConfig Config;
-		Config.bActive = FVellmarkBundleUtils::GetPropertyAsBool(InstanceName, true);
-		Config.bEnabled = false;
-		Config.bPosting = false;
-		Config.bIncludeUserId = true;
-		Config.bInstallTimestamp = true;
-		Config.IncludeDeviceInfo = EInfoLevel::AllEvents;
-		Config.IncludeBuildInfo = EInfoLevel::AllEvents;
-		Config.bIncludeLifetimeEvents = false;
-		Config.bAllowOutOfSessionEvents = false;
-		Config.bFileCache = false;
-		Config.MaxCachedEvents = 10;
-		Config.MaxPayloadSize = 870400;
-		Config.MaxCachedPayloads = 0;
-		Config.PostInterval = 3;
-		return Config;
-	}
-
 	class FVellmarkLogCollector : public FOutputDevice
 	{
 	public:
@@ -88,10 +66,7 @@ namespace
 			ReadList("LogCategories", [this](const FString& Text) { SetCategoryWhiteList(Text); });
 			ReadList("LogCategoryIgnore", [this](const FString& Text) { CategoryIgnoreList = SplitList(Text); });
 			ReadList("LogIgnore", [this](const FString& Text) { MessageIgnoreList = SplitList(Text); });
-			if (!FParse::Value(FCommandLine::Get(), "LocalSessionId=", LocalSessionId))
-			{
-				GConfig->GetString(InstanceName, "LocalSessionId", LocalSessionId, GEngineIni);
-			}
+			LocalSessionId = VellmarkCollectors::ReadLocalSessionId(InstanceName);
 			{
 				std::lock_guard Lock(GModuleMutex);
 				if (GAttributes.empty())
@@ -101,20 +76,16 @@ namespace
 					               FAnalyticsEventAttribute("log.verbosity", "")};
 				}
 			}
-			Handler.Initialize(InstanceName, StartingConfig());
+			FVellmarkAnalyticsConfig Starting = VellmarkCollectors::StartingConfig(InstanceName);
+			Starting.bIncludeLifetimeEvents = false;
+			Starting.PostInterval = 3;
+			Handler.Initialize(InstanceName, Starting);
 			Handler.SetUserID(PlatformUserName);
 			FVellmarkAnalyticsConfig Config = Handler.GetConfig();
 			Config.bAllowOutOfSessionEvents = true;
-			if (Config.bActive && Config.bEnabled)
+			if (VellmarkCollectors::ApplyStartingSwitch(Handler, Config))
 			{
-				Config.bPosting = true;
-				Handler.SetConfig(Config);
 				Attach();
-			}
-			else
-			{
-				Config.bEnabled = Config.bPosting = false;
-				Handler.SetConfig(Config);
 			}
 		}
 		~FVellmarkLogCollector() override { Detach(); }

@@ -21,6 +21,8 @@ struct FCoreDelegates
 	// Connected, user id, controller index.
 	DECLARE_MULTICAST_DELEGATE_ThreeParams(FOnUserControllerConnectionChange, bool, int32, int32);
 
+	// The platform's notice that the app finished launching, once, on the main queue.
+	static inline FApplicationLifetimeDelegate ApplicationDidFinishLaunchingDelegate;
 	static inline FApplicationLifetimeDelegate ApplicationWillTerminateDelegate;
 	static inline FApplicationLifetimeDelegate ApplicationWillDeactivateDelegate;
 	static inline FApplicationLifetimeDelegate ApplicationHasReactivatedDelegate;

@@ -16,6 +16,7 @@
 #include "Savegame.h"
 #include "Sound.h"
 #include "Steps.h"
+#include "Telemetry.h"
 #include "Tessel.h"
 #include "Text.h"
 #include "Tiles.h"
@@ -160,6 +161,17 @@ namespace Trekwood
 			 {{"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},
 			  {"help", false, "show what the command prints"}},
 			 &RunAnalytics},
+			{"telemetry",
+			 "The crash collector by hand: 'telemetry crash' switches it on and raises a crash signal, leaving a "
+			 "report; 'telemetry collect' runs the next start's collection and prints (and posts) its crashReport "
+			 "event",
+			 {{"signal", true, "crash: the signal to raise (default SIGSEGV)"},
+			  {"server", true, "collect: the analytics server address to post to"},
+			  {"user", true, "collect: the user id of the event (default GenericUser)"},
+			  {"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/)"},
+			  {"help", false, "show what the command does"}},
+			 &RunTelemetry,
+			 "crash | collect"},
 			{"text",
 			 "Texts on screen: 'text split TEXT' prints the parts the content reveals one by one, 'text distance "
 			 "VALUE UNIT' a distance in the player's units",

@@ -9,6 +9,7 @@
 #include "Modules/ModuleManager.h"
 #include "Performance/PerformanceTracking.h"
 #include "VellmarkBundleUtils.h"
+#include "VellmarkCollectorSetup.h"
 
 #include <functional>
 #include <memory>
@@ -37,26 +38,6 @@ namespace
 
 	std::unique_ptr<FCollector> GCollector;
 
-	FVellmarkAnalyticsConfig StartingConfig()
-	{
-		FVellmarkAnalyticsConfig Config;
-		Config.bActive = FVellmarkBundleUtils::GetPropertyAsBool(InstanceName, true);
-		Config.bEnabled = false;
-		Config.bPosting = false;
-		Config.bIncludeUserId = true;
-		Config.bInstallTimestamp = true;
-		Config.IncludeDeviceInfo = EInfoLevel::AllEvents;
-		Config.IncludeBuildInfo = EInfoLevel::AllEvents;
-		Config.bIncludeLifetimeEvents = true;
-		Config.bAllowOutOfSessionEvents = false;
-		Config.bFileCache = false;
-		Config.MaxCachedEvents = 10;
-		Config.MaxPayloadSize = 870400;
-		Config.MaxCachedPayloads = 0;
-		Config.PostInterval = 1;
-		return Config;
-	}
-
 	void CreateCollector()
 	{
 		if (GCollector)
@@ -64,25 +45,13 @@ namespace
 			return;
 		}
 		GCollector = std::make_unique<FCollector>();
-		FString SessionId;
-		if (!FParse::Value(FCommandLine::Get(), "LocalSessionId=", SessionId))
-		{
-			GConfig->GetString(InstanceName, "LocalSessionId", SessionId, GEngineIni);
-		}
-		GCollector->LocalSessionId = SessionId;
-		GCollector->Handler.Initialize(InstanceName, StartingConfig());
+		GCollector->LocalSessionId = VellmarkCollectors::ReadLocalSessionId(InstanceName);
+		FVellmarkAnalyticsConfig Starting = VellmarkCollectors::StartingConfig(InstanceName);
+		Starting.bIncludeLifetimeEvents = true;
+		Starting.PostInterval = 1;
+		GCollector->Handler.Initialize(InstanceName, Starting);
 		GCollector->Handler.SetUserID(PlatformUserName);
-		FVellmarkAnalyticsConfig Config = GCollector->Handler.GetConfig();
-		if (Config.bActive && Config.bEnabled)
-		{
-			Config.bPosting = true;
-		}
-		else
-		{
-			Config.bEnabled = false;
-			Config.bPosting = false;
-		}
-		GCollector->Handler.SetConfig(Config);
+		VellmarkCollectors::ApplyStartingSwitch(GCollector->Handler, GCollector->Handler.GetConfig());
 	}
 
 	void DropChart(FCollector& Collector)

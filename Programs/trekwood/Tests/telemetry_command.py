@@ -1,0 +1,90 @@
+"""trekwood telemetry: a crash raised by the command leaves a report naming its signal; the next collection prints
+the crashReport event and posts it to a local stub server; the Info.plist Boolean keeps the collector off."""
+
+import json
+import os
+import plistlib
+import subprocess
+import sys
+import tempfile
+
+PROGRAM, STUB = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def expect(name, got, want):
+    if got != want:
+        failures.append(f"{name}: got {got!r}, want {want!r}")
+
+
+def write_bundle(folder, extra):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Info.plist"), "wb") as f:
+        plistlib.dump(dict({"CFBundleIdentifier": "org.example.trail"}, **extra), f)
+
+
+with tempfile.TemporaryDirectory() as root:
+    bundle = os.path.join(root, "Bundle")
+    write_bundle(bundle, {})
+    env = dict(os.environ, TREKWOOD_PROJECT_DIR=os.path.join(root, "Project"),
+               TREKWOOD_USER_DIR=os.path.join(root, "User"))
+    run = lambda *args, b=bundle: subprocess.run([PROGRAM, "telemetry", *args, "--bundle", b], env=env,
+                                                 capture_output=True, text=True)
+    folder = os.path.join(root, "User", "Caches", "org.example.trail", "VellmarkCrashCollector")
+    report = os.path.join(folder, "crash.report")
+
+    crash = run("crash", "--signal", "sigbus")
+    expect("crash exit", crash.returncode, 1)
+    expect("crash folder", crash.stdout.splitlines()[:2], ["Crash report folder: " + folder, "Raising SIGBUS"])
+    expect("handler line", "Crash handler exit" in crash.stderr, True)
+    with open(report) as f:
+        text = f.read()
+    expect("report signal", "\nSignal: SIGBUS 7\n" in text, True)
+
+    stub_dir = os.path.join(root, "stub")
+    os.makedirs(stub_dir)
+    rules, log = os.path.join(stub_dir, "rules.json"), os.path.join(stub_dir, "log.jsonl")
+    with open(rules, "w") as f:
+        f.write("{}")
+    server = subprocess.Popen([sys.executable, STUB, rules, log], stdout=subprocess.PIPE, text=True)
+    try:
+        port = int(server.stdout.readline().split()[1])
+        collect = run("collect", "--server", f"http://127.0.0.1:{port}/ingest", "--user", "scout-3")
+        expect("collect exit", collect.returncode, 0)
+        lines = collect.stdout.splitlines()
+        event = json.loads(lines[0])
+        expect("event name", event["name"], "crashReport")
+        expect("event category", event["category"], "diagnostics")
+        expect("event extra", event["extra"], [{}])
+        expect("event value", "Exception Type:  SIGBUS (7)" in event["value"], True)
+        expect("posted line", lines[-1], f"Posted to http://127.0.0.1:{port}/ingest")
+        rows = [json.loads(l) for l in open(log)]
+        sent = [e for r in rows for e in json.loads(r["body"])["events"]]
+        expect("sent", [e["value"] for e in sent], [event["value"]])
+        expect("report purged", os.path.exists(report), False)
+    finally:
+        server.terminate()
+        server.wait()
+
+    # Nothing pending and no server: the event still goes into the cache, with an empty value.
+    again = run("collect")
+    expect("again exit", again.returncode, 0)
+    expect("again value", json.loads(again.stdout.splitlines()[0])["value"], "")
+    expect("again kept", again.stdout.splitlines()[-1], "No server configured: the event waits in the file cache.")
+
+    off = os.path.join(root, "Off")
+    write_bundle(off, {"VellmarkCrashCollector": True})
+    stays_off = run("crash", b=off)
+    expect("off exit", stays_off.returncode, 1)
+    expect("off message", "stayed off" in stays_off.stderr, True)
+    expect("off no report", os.path.exists(report), False)
+
+    for bad in (["crash", "--signal", "SIGUSR2"], ["crash", "--server", "x"], ["collect", "--signal", "SIGSEGV"],
+                ["purge"], []):
+        expect(f"usage {bad}", run(*bad).returncode, 2)
+    expect("help", run("--help").returncode, 0)
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("ok")

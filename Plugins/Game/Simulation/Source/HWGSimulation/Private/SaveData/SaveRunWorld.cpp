@@ -1067,6 +1067,31 @@ namespace
 			AddMember(C, Object, ESaveKey::RouteChallenges, std::move(Out));
 		}
 	}
+	/** The list readers' common rule: empty the list, take each element that reads, false when any did not. */
+	template <typename T, typename TReadOne>
+	bool ReadEachElement(const FSaveJsonValue& Value, std::vector<T>& Out, TReadOne&& ReadOne)
+	{
+		Out.clear();
+		if (!Value.IsArray())
+		{
+			return false;
+		}
+		Out.reserve(Value.Size());
+		bool bAll = true;
+		for (const FSaveJsonValue& Element : Value.GetArray())
+		{
+			T Item{};
+			if (ReadOne(Element, Item))
+			{
+				Out.push_back(std::move(Item));
+			}
+			else
+			{
+				bAll = false;
+			}
+		}
+		return bAll;
+	}
 } // namespace
 
 // ---- The groups ------------------------------------------------------------------------------------------------
@@ -1461,26 +1486,9 @@ bool ReadTextParamJson(FRunMemberReadContext& Context, const FSaveJsonValue& Val
 bool ReadTextParamListJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value,
                            std::vector<FFormatTextParam>& Params)
 {
-	Params.clear();
-	if (!Value.IsArray())
-	{
-		return false;
-	}
-	Params.reserve(Value.Size());
-	bool bAll = true;
-	for (const FSaveJsonValue& Element : Value.GetArray())
-	{
-		FFormatTextParam Param;
-		if (ReadTextParamJson(Context, Element, Param))
-		{
-			Params.push_back(Param);
-		}
-		else
-		{
-			bAll = false;
-		}
-	}
-	return bAll;
+	return ReadEachElement(Value, Params,
+	                       [&](const FSaveJsonValue& Element, FFormatTextParam& Param)
+	                       { return ReadTextParamJson(Context, Element, Param); });
 }
 
 bool ReadQuestLogEntryJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value, FQuestLogEntry& Entry,
@@ -1536,26 +1544,9 @@ bool ReadQuestLogEntryJson(FRunMemberReadContext& Context, const FSaveJsonValue&
 bool ReadQuestLogListJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value,
                           std::vector<FQuestLogEntry>& Entries, std::vector<FFormatTextDef>& RuntimeTexts)
 {
-	Entries.clear();
-	if (!Value.IsArray())
-	{
-		return false;
-	}
-	Entries.reserve(Value.Size());
-	bool bAll = true;
-	for (const FSaveJsonValue& Element : Value.GetArray())
-	{
-		FQuestLogEntry Entry;
-		if (ReadQuestLogEntryJson(Context, Element, Entry, RuntimeTexts))
-		{
-			Entries.push_back(std::move(Entry));
-		}
-		else
-		{
-			bAll = false;
-		}
-	}
-	return bAll;
+	return ReadEachElement(Value, Entries,
+	                       [&](const FSaveJsonValue& Element, FQuestLogEntry& Entry)
+	                       { return ReadQuestLogEntryJson(Context, Element, Entry, RuntimeTexts); });
 }
 
 bool ReadQuestLogListValueJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value,
@@ -1663,26 +1654,9 @@ bool ReadRouteChallengeJson(FRunMemberReadContext& Context, const FSaveJsonValue
 bool ReadRouteChallengeListJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value,
                                 std::vector<FRouteChallengeState>& Challenges)
 {
-	Challenges.clear();
-	if (!Value.IsArray())
-	{
-		return false;
-	}
-	Challenges.reserve(Value.Size());
-	bool bAll = true;
-	for (const FSaveJsonValue& Element : Value.GetArray())
-	{
-		FRouteChallengeState Challenge;
-		if (ReadRouteChallengeJson(Context, Element, Challenge))
-		{
-			Challenges.push_back(std::move(Challenge));
-		}
-		else
-		{
-			bAll = false;
-		}
-	}
-	return bAll;
+	return ReadEachElement(Value, Challenges,
+	                       [&](const FSaveJsonValue& Element, FRouteChallengeState& Challenge)
+	                       { return ReadRouteChallengeJson(Context, Element, Challenge); });
 }
 
 // ---- Legs ------------------------------------------------------------------------------------------------------
@@ -1725,25 +1699,14 @@ FSaveJsonValue WriteLegJson(FSaveWriteContext& Context, const FLegVisualBaseData
 
 bool ReadRoutePathJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value, TArray<FRoute_ID>& Routes)
 {
-	Routes.clear();
-	if (!Value.IsArray())
-	{
-		return false;
-	}
-	bool bAll = true;
-	for (const FSaveJsonValue& Element : Value.GetArray())
-	{
-		uint32 Row = 0;
-		if (Element.IsString() && FRouteName::Read(Context.Save, Element, Row))
-		{
-			Routes.push_back(FRoute_ID(int32(Row)));
-		}
-		else
-		{
-			bAll = false;
-		}
-	}
-	return bAll;
+	return ReadEachElement(Value, Routes,
+	                       [&](const FSaveJsonValue& Element, FRoute_ID& Route)
+	                       {
+		                       uint32 Row = 0;
+		                       const bool bFound = Element.IsString() && FRouteName::Read(Context.Save, Element, Row);
+		                       Route = FRoute_ID(int32(Row));
+		                       return bFound;
+	                       });
 }
 
 bool ReadLegJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value, FLegVisualData& Leg)
@@ -1796,23 +1759,7 @@ bool ReadLegJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value, FL
 
 bool ReadLegArrayJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value, TArray<FLegVisualData>& Legs)
 {
-	Legs.clear();
-	if (!Value.IsArray())
-	{
-		return false;
-	}
-	bool bAll = true;
-	for (const FSaveJsonValue& Element : Value.GetArray())
-	{
-		FLegVisualData Leg;
-		if (ReadLegJson(Context, Element, Leg))
-		{
-			Legs.push_back(std::move(Leg));
-		}
-		else
-		{
-			bAll = false;
-		}
-	}
-	return bAll;
+	return ReadEachElement(Value, Legs,
+	                       [&](const FSaveJsonValue& Element, FLegVisualData& Leg)
+	                       { return ReadLegJson(Context, Element, Leg); });
 }

@@ -14,6 +14,8 @@
 // BM_TravellingStep: one step of a party of four travelling the sample journey's longest first leg (as open trail,
 // without its waypoints); a step that posts no event may not allocate (checked per run, "quiet_allocations").
 // Against BM_BareVirtualStep.
+// BM_GameModeTravellingStep: the same step through the game-mode core's tick with a content that shows nothing (its
+// dispatch, records, save timers and play clock); against BM_TravellingStep, within 1.2 times.
 // BM_JourneyDay: one whole travel day, from a day start through the day change to the next day start; its steps
 // per day times BM_BareVirtualStep is the baseline.
 // BM_WholeJourney: the sample scenario from party set-up to its finish at Thistlemere, with the fixture journey's
@@ -23,6 +25,7 @@
 // owns (counters, in bytes); against BM_BareCopyBytes, a copy of the record alone.
 
 #include "Events/EventLoader.h"
+#include "GameMode/GameModeCore.h"
 #include "Events/EventScriptFiles.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimSetup.h"
@@ -389,6 +392,61 @@ namespace
 		}
 	}
 
+	/** The game-mode core with a content that shows nothing: its own records and dispatch, no lines. */
+	class FNullHostCore : public FWGGameModeCore
+	{
+	public:
+		FNullHostCore() : FWGGameModeCore(FPlatformRandom(7)) {}
+		mutable uint32 Clock = 1;
+
+	protected:
+		uint32 GetLiveClockSeconds() const override { return Clock++; }
+	};
+
+	void BM_GameModeTravellingStep(benchmark::State& State)
+	{
+		const FEventDatabase Events;
+		FNullHostCore Core;
+		Core.AttachSimulation(TravellingRun(Events));
+		FSimulation& Sim = Core.GetSimulation();
+		uint64 Posted = 0;
+		// The dispatcher stays the sink; the count only tells the quiet steps apart.
+		Sim.SetEventSink([&](const FSimEvent& Event) {
+			++Posted;
+			Core.DispatchSimEvents(Event);
+		});
+		const FSimRunState Snapshot = Sim.GetRunState();
+		uint64 Quiet = 0, QuietAllocations = 0, Restarts = 0;
+		for (auto _ : State)
+		{
+			const uint64 PostedBefore = Posted;
+			const uint64 Before = AllocationCounter::Get();
+			// One tick of 1/30 s is one step.
+			Core.Tick(1.0f / 30.0f);
+			if (Sim.GetCurrentState() == EGameState::Travelling && PostedBefore == Posted)
+			{
+				++Quiet;
+				QuietAllocations += AllocationCounter::Get() - Before;
+			}
+			if (Sim.GetCurrentState() != EGameState::Travelling || Core.IsEventPaused())
+			{
+				State.PauseTiming();
+				Sim.GetRunState() = Snapshot;
+				Core.bEventPaused = false;
+				Core.bSaveRequested = false;
+				++Restarts;
+				State.ResumeTiming();
+			}
+		}
+		State.counters["quiet_steps"] = double(Quiet);
+		State.counters["restarts"] = double(Restarts);
+		State.counters["quiet_allocations"] = double(QuietAllocations);
+		if (TREKWOOD_COUNTS_ALLOCATIONS && QuietAllocations != 0)
+		{
+			State.SkipWithError("a quiet step through the game-mode core allocated");
+		}
+	}
+
 	void BM_JourneyDay(benchmark::State& State)
 	{
 		const FEventDatabase Events;
@@ -621,6 +679,7 @@ namespace
 BENCHMARK(BM_BareVirtualStep);
 BENCHMARK(BM_UpdateIdleRun);
 BENCHMARK(BM_TravellingStep);
+BENCHMARK(BM_GameModeTravellingStep);
 BENCHMARK(BM_JourneyDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeJourney)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RunStateMemory);

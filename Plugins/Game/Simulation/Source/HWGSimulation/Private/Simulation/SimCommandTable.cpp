@@ -143,40 +143,6 @@ namespace
 		Out += "\":";
 	}
 
-	void AppendJsonNumber(std::string& Out, float Value)
-	{
-		if (!std::isfinite(Value))
-		{
-			Out += std::isnan(Value) ? "\"NaN\"" : (Value > 0 ? "\"Infinity\"" : "\"-Infinity\"");
-			return;
-		}
-		char Buffer[32];
-		Out.append(Buffer, std::to_chars(Buffer, Buffer + sizeof(Buffer), Value).ptr);
-	}
-
-	void AppendJsonString(std::string& Out, std::string_view Text)
-	{
-		Out += '"';
-		for (const char C : Text)
-		{
-			if (C == '"' || C == '\\')
-			{
-				Out += '\\';
-				Out += C;
-			}
-			else if (uint8(C) < 0x20)
-			{
-				char Escape[8];
-				std::snprintf(Escape, sizeof(Escape), "\\u%04x", unsigned(uint8(C)));
-				Out += Escape;
-			}
-			else
-			{
-				Out += C;
-			}
-		}
-		Out += '"';
-	}
 
 	void AppendWord(std::string& Out, const FSimCommandWordInfo& Info, uint32 Value)
 	{
@@ -337,6 +303,42 @@ namespace
 		return true;
 	}
 }
+
+void AppendJsonNumber(std::string& Out, float Value)
+{
+	if (!std::isfinite(Value))
+	{
+		Out += std::isnan(Value) ? "\"NaN\"" : (Value > 0 ? "\"Infinity\"" : "\"-Infinity\"");
+		return;
+	}
+	char Buffer[32];
+	Out.append(Buffer, std::to_chars(Buffer, Buffer + sizeof(Buffer), Value).ptr);
+}
+
+void AppendJsonString(std::string& Out, std::string_view Text)
+{
+	Out += '"';
+	for (const char C : Text)
+	{
+		if (C == '"' || C == '\\')
+		{
+			Out += '\\';
+			Out += C;
+		}
+		else if (uint8(C) < 0x20)
+		{
+			char Escape[8];
+			std::snprintf(Escape, sizeof(Escape), "\\u%04x", unsigned(uint8(C)));
+			Out += Escape;
+		}
+		else
+		{
+			Out += C;
+		}
+	}
+	Out += '"';
+}
+
 
 const FSimCommandTypeInfo* FindSimCommandTypeInfo(uint32 Code, bool bDebug)
 {

@@ -1,15 +1,27 @@
 #pragma once
 
-// The game mode of a run and its debug settings. For now only what the game instance reads of them; the game mode
-// grows here.
+// The game mode of a run and its debug settings. The game mode is the engine's face of the game-mode core: the
+// content (a Blueprint subclass) overrides the core's event virtuals, and the engine's tick drives the core's loop.
 
 #include "GameFramework/Actor.h"
+#include "GameMode/GameModeCore.h"
 #include "UObject/DeveloperSettings.h"
 
 class UClass;
 
-class AWGGameMode : public AGameModeBase
+class AWGGameMode : public AGameModeBase, public FWGGameModeCore
 {
+public:
+	AWGGameMode() { PrimaryActorTick.bCanEverTick = true; }
+
+	void Tick(float DeltaSeconds) override
+	{
+		AGameModeBase::Tick(DeltaSeconds);
+		FWGGameModeCore::Tick(DeltaSeconds);
+	}
+
+protected:
+	const UObject* GetWorldContext() const override { return this; }
 };
 
 /** Start-up presets for profiling runs (the game instance fills them in for internal builds). */
@@ -32,9 +44,29 @@ public:
 	static const UClass* StaticClass();
 
 	FString DebugProfile;
+	FString DebugScenario;
+	bool bZenMode = false;
+	FString DebugLaunchLocation;
 	// A game database of the content's DB folder to load in place of "GameDB".
 	FString DebugDatabase;
+	FString DefaultEventPreviewProfile;
+	FString DebugLaunchContract;
+	bool bAllowEvents = true;
+	bool bAllowTravelEvents = true;
+	bool bAllowDeaths = true;
+	float PlaySpeed = 1.0f;
+	bool bAutoPlay = false;
+	bool bTriggerDebugQuestEvents = false;
+	bool bAlwaysTriggerEventsRunningFromEditor = false;
+	float AutoPlayWaitTime = 5.0f;
+	int32 AutoPlayRouteSelect = -1;
+	// -1: the run's seed is drawn from the platform's random source.
+	int32 RandomSeed = -1;
 	FProfilingSettings ProfilingSettings;
+	bool bDisplaySimErrors = true;
+
+	int32 GetDebugRandomSeed() const { return RandomSeed; }
+	FProfilingSettings GetProfilingSettings() const { return ProfilingSettings; }
 
 	// Set at run time, never from the configuration.
 	FString LaunchDebugProfileText;
@@ -46,7 +78,23 @@ protected:
 	void DescribeConfig(FConfigPropertyBinder& Binder) override
 	{
 		Binder.Property("DebugProfile", DebugProfile);
+		Binder.Property("DebugScenario", DebugScenario);
+		Binder.Property("bZenMode", bZenMode);
+		Binder.Property("DebugLaunchLocation", DebugLaunchLocation);
 		Binder.Property("DebugDatabase", DebugDatabase);
+		Binder.Property("DefaultEventPreviewProfile", DefaultEventPreviewProfile);
+		Binder.Property("DebugLaunchContract", DebugLaunchContract);
+		Binder.Property("bAllowEvents", bAllowEvents);
+		Binder.Property("bAllowTravelEvents", bAllowTravelEvents);
+		Binder.Property("bAllowDeaths", bAllowDeaths);
+		Binder.Property("PlaySpeed", PlaySpeed);
+		Binder.Property("bAutoPlay", bAutoPlay);
+		Binder.Property("bTriggerDebugQuestEvents", bTriggerDebugQuestEvents);
+		Binder.Property("bAlwaysTriggerEventsRunningFromEditor", bAlwaysTriggerEventsRunningFromEditor);
+		Binder.Property("AutoPlayWaitTime", AutoPlayWaitTime);
+		Binder.Property("AutoPlayRouteSelect", AutoPlayRouteSelect);
+		Binder.Property("RandomSeed", RandomSeed);
+		Binder.Property("bDisplaySimErrors", bDisplaySimErrors);
 		Binder.Property("ProfilingPlaySpeed", ProfilingSettings.ProfilingPlaySpeed);
 		Binder.Property("ProfileTileCenterPeriod", ProfilingSettings.ProfileTileCenterPeriod);
 		Binder.Property("bProfileTileLoading", ProfilingSettings.bProfileTileLoading);

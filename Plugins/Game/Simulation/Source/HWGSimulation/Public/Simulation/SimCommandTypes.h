@@ -70,6 +70,10 @@ const FSimCommandTypeInfo* FindSimCommandTypeInfoByName(std::string_view Name);
  * a text as a JSON string and a gravestone as {"Route":..,"RouteProgress":..,"Items":[[item,count],...]}. An
  * unknown type writes its words as "A".."D".
  */
+/** A float as the shortest text that reads back bit for bit; non-finite ones as "NaN", "Infinity", "-Infinity". */
+void AppendJsonNumber(std::string& Out, float Value);
+/** Text as a JSON string, quotes, backslashes and control characters escaped. */
+void AppendJsonString(std::string& Out, std::string_view Text);
 std::string SimCommandToJson(const FSimCommand& Command);
 std::string SimDebugCommandToJson(const FSimDebugCommand& Command);
 

@@ -124,6 +124,8 @@ public:
 	const FNodeObserver& GetNodeObserver() const { return NodeObserver; }
 
 	EGameState GetCurrentState() const { return EGameState(RunState.GameState); }
+	/** Inside Update, ExecuteCommand or ExecuteDebugCommand: a call now would be refused. */
+	bool IsBusy() const { return bBusy; }
 	const FEventDatabase* GetEventDatabase() const { return Events; }
 	FEventInstance& GetEventInstance() { return EventInstance; }
 	FEventInstance& GetTravelDialogInstance() { return TravelDialogInstance; }

@@ -1,0 +1,253 @@
+#pragma once
+
+// The game mode's engine-free core: it owns the run's simulation, steps it at a fixed 1/30 s, turns the content's
+// calls into commands (deferring those made while the simulation is busy), turns the simulation's events into the
+// content's events and the game mode's own records, waits while the content plays something out, and saves. The
+// content is reached only through the event virtuals of FWGGameModeEvents; the engine shell (AWGGameMode), the tests
+// and the headless runner are its hosts.
+
+#include "Analytics/JourneyAnalytics.h"
+#include "Core/Containers.h"
+#include "Core/Name.h"
+#include "Core/String.h"
+#include "GameMode/CompleteState.h"
+#include "GameMode/GameModeEvents.h"
+#include "GameMode/GameModeQueries.h"
+#include "GameMode/GameModeTypes.h"
+#include "GameMode/PlatformRandom.h"
+#include "Minigames/MinigameServices.h"
+#include "SaveData/SavedProfile.h"
+#include "Simulation/SimCommand.h"
+#include "Simulation/SimEvent.h"
+#include "Simulation/SimRiver.h"
+
+#include <memory>
+#include <vector>
+
+struct FEventInstance;
+struct FSimRunState;
+class UObject;
+
+/** The speech bubble the content shows next. */
+struct FSpeechBubbleData
+{
+	FDisplayText DisplayText;
+	ESpeechBubbleActorType Type{};
+	ESpeechBubbleStyles Style{};
+	float Duration = 0.0f;
+	FString Channel;
+	bool bQueue = false;
+	bool bAnimateTalk = false;
+	bool bCharacterFacing = false;
+};
+
+/**
+ * The spawned visual script of the running event. Only functions of its own script class can be called, by name;
+ * false when the class has no such function.
+ */
+class IWGEventActor
+{
+public:
+	virtual ~IWGEventActor() = default;
+	virtual bool CallFunction(const FString& FunctionName) = 0;
+};
+
+/** What a river-crossing attempt changed while it was recorded. */
+struct FRiverCrossingRecord
+{
+	uint32 CrossingStart = 0; // second of the year
+	FSimChangeRecord Changes;
+};
+
+class FWGGameModeCore : public FWGGameModeQueries,
+                        public FWGGameModeEvents,
+                        public IWGMinigameGameMode,
+                        public IJourneyRun
+{
+public:
+	/** The game's source of chance, which seeds CharacterRandom now; entropy in the game, a seed in tests. */
+	explicit FWGGameModeCore(FPlatformRandom InPlatformRandom = FPlatformRandom::FromEntropy());
+	~FWGGameModeCore() override;
+
+	/**
+	 * Starts the run set up in Sim (the run start sets it up, or a test with FSimSetup), then attaches it. False,
+	 * with nothing kept, when the run does not start.
+	 */
+	bool StartSimulation(std::unique_ptr<FSimulation> Sim);
+	/**
+	 * Makes Sim, already started, the run's simulation: the dispatcher becomes its event sink and the character
+	 * generator is seeded from the run (run seed + 1234).
+	 */
+	void AttachSimulation(std::unique_ptr<FSimulation> Sim);
+
+	// The loop (called by the engine's tick with its dilated delta).
+	void Tick(float DeltaSeconds);
+
+	// The content's calls of the loop and the save timers.
+	void SetSimEnabled(bool Enabled) { bSimEnabled = Enabled; }
+	bool IsSimEnabled() const { return bSimEnabled; }
+	bool IsEventPaused() const { return bEventPaused; }
+	void SetEventContinue();
+	void EndEvent();
+	void SetLoadGameString(const FString& LoadData) { LoadGameString = LoadData; }
+	void RequestAchievementSave() { RequestLoadGameString(); }
+	FName GetCameraName() const { return CameraName; }
+	int32 GetXPBeforeRunComplete() const override { return XPAtRunStart; }
+	int32 GetXP() const { return int32(SavedProfile.XP); }
+	int32 GetTimePlayed() const { return int32(SavedProfile.TimePlayed); }
+	int32 GetSimRandomSeed() const;
+	FCurrentRunStats GetCurrentRunStats() const override { return Visuals.CurrentRunStats; }
+	EGameState GetGameState() const;
+	EBreakDown GetBreakDownState() const;
+	EEventVisualState GetEventVisualState() const { return EventVisualState; }
+	float GetSimTravelScale() const;
+	ECompleteState GetCompleteState() const override;
+
+	// Saves.
+	void AutosaveRun();
+	void SaveAchievementProgress();
+
+	// Commands. A command made while the simulation is inside one of its calls waits in a queue and runs, debug
+	// commands first, as soon as that call returns.
+	void QueueSimCommand(const FSimCommand& Command) override;
+	void QueueSimDebugCommand(const FSimDebugCommand& Command);
+	void FlushDeferredSimCommands();
+
+#define P(Type, Name) , TGameModeEventArg<Type> Name
+#define GM_COMMAND_CALL(Call, Params, Kind, Type, Words) void Call(GM_EVENT_REST(0 Params));
+#include "GameMode/GameModeCommandCalls.inc"
+#undef GM_COMMAND_CALL
+#undef P
+	void QueueEvent(FGeneratedEventScript_ID Event);
+	void QueueEventFromString(const FString& Event);
+	bool GetEventsAllowed() const;
+	bool GetTravelEventsAllowed() const;
+	bool GetDeathsAllowed() const;
+	bool GetBreakdownsAllowed() const;
+	bool GetWagonDamageAllowed() const;
+	EHuntingType GetOverrideHunting() const;
+
+	// The dispatcher: the simulation's event sink, its first stage, and what the content reads of its records.
+	void DispatchSimEvents(const FSimEvent& Event);
+	void DispatchLiveContentEvents(const FSimEvent& Event);
+
+	/** The minigames raise the content's event through the game mode; one body answers both bases. */
+	void ContractBountyConditionReached(FUnlockableContract_ID UnlockableContractID,
+	                                    FContractBountyConditionSet_ID ContractBountyConditionSetID,
+	                                    FContractBountyCondition_ID ContractBountyConditionID) override
+	{
+		FWGGameModeEvents::ContractBountyConditionReached(UnlockableContractID, ContractBountyConditionSetID,
+		                                                  ContractBountyConditionID);
+	}
+
+	// Native accessors.
+	bool HasSimulation() const override { return Simulation != nullptr; }
+	FSimulation& GetSimulation() const { return *Simulation; }
+	const FSimRunState& GetRunState() const override;
+	FSimRunState& GetRunState() override;
+	const GameDB& GetGameDB() const override;
+	FSavedProfile& GetSavedProfile() { return SavedProfile; }
+	const FSavedProfile& GetSavedProfile() const override { return SavedProfile; }
+	// What journey analytics reads of the run.
+	bool IsWeeklyChallenge() const override;
+	FDateTime GetDateTime() const override;
+	int32 GetScoreTotal() const override { return GetRunScoreTotal(); }
+	bool HasEventActor() const { return EventActor != nullptr; }
+
+	// The members the content and the other records read.
+	bool bSaveRequested = false;
+	bool bSimEnabled = true;
+	bool bEventPaused = false;
+	float StepAccumulator = 0.0f;
+	float EventModelTravelProgress = -1.0f;
+	float PlaySecondFraction = 0.0f;
+	FSavedProfile SavedProfile;
+	EEventVisualState EventVisualState = EEventVisualState::Unknown;
+	std::vector<FSimCommand> DeferredCommands;
+	std::vector<FSimDebugCommand> DeferredDebugCommands;
+	FName CameraName;
+	FName StateCameraName;
+	bool bLastLossWasDeath = false;
+	int32 LastCharacterToDie = 0;
+	int32 XPAtRunStart = 0;
+	FString LoadGameString;
+	FString ExtraSaveSections;
+	float AchievementSaveHoldOff = 0.0f;
+	float AchievementSaveDelay = 0.0f;
+	TArray<FName> ScenarioVariableNames;
+	TSet<FName> ChangedScenarioVariables;
+	FSpeechBubbleData SpeechBubbleData;
+	ERiverTravelType RiverTravelType{};
+	uint32 RaftRow = 0;
+	bool bRiverCrossingActive = false;
+	FRiverCrossingRecord RiverCrossingChanges;
+	TMap<uint32, TMap<uint32, FText>> RouteChallengeTexts;
+	FPlatformRandom PlatformRandom;
+
+protected:
+	// The engine and the neighbouring records, as seams the shell or a later part fills in.
+	/** The object the game instance's sound shortcuts and clocks take as world context; null without a world. */
+	virtual const UObject* GetWorldContext() const { return nullptr; }
+	/** The live-content clock of a step: seconds since 2020-01-01 of the community-goal effective time. */
+	virtual uint32 GetLiveClockSeconds() const;
+	/** The fishing clock (local time) of a fishing minigame's configuration. */
+	virtual FDateTime GetFishingTime() const;
+	/** Loads the visual script class at AssetPath and spawns one actor of it; null when the class does not load. */
+	virtual std::unique_ptr<IWGEventActor> SpawnEventActor(const FString& AssetPath);
+	/** The engine's on-screen debug message (green, newest on top). */
+	virtual void ShowDebugScreenMessage(const FText& Text, float Seconds);
+	/** Auto-play answers the packing check itself. */
+	virtual bool IsAutoPlayEnabled() const { return false; }
+	/** The save text the game instance keeps outside distribution builds. */
+	virtual void RecordDebugSave(const FString& SaveText);
+	virtual void SendAutotestEvent(const FString& EventName, int32 Value);
+	// The statistics interface's run counters.
+	virtual FOxenCounts GetOxenCountsThisRun() const;
+	virtual FWagonDamage GetWagonDamageThisRun() const;
+	// The leg records, the completion and the state camera, built by their own parts; no-ops here.
+	virtual void RecordLegProgress() {}
+	virtual void RecordRunCompletion() {}
+	virtual void UpdateStateCameraName() {}
+	/** The run's score total for the contract's target (the run-completion records compute it). */
+	virtual int32 GetRunScoreTotal() const { return 0; }
+
+	uint32 GetProfileXP() const override { return SavedProfile.XP; }
+
+private:
+	void StepOnce();
+	void ReleasePause();
+	void OnGameStateChange(const FSimEvent& Event);
+	void OnEventStart(const FSimEvent& Event);
+	void OnEventEnd();
+	void OnCallScript(const FSimEvent& Event);
+	void OnStatUpdate(const FSimEvent& Event);
+	void OnSpeechBubble(const FSimEvent& Event);
+	void OnScenarioUnlock(const FSimEvent& Event);
+	void OnRouteChallengeStatus(const FSimEvent& Event);
+	void OnHuntingStart(const FSimEvent& Event);
+	void OnFishingStart(const FSimEvent& Event);
+	void OnRandomSelection(const FSimEvent& Event, bool bWaypoint);
+	void OnSceneControl(const FSimEvent& Event);
+	void OnCrossingStart();
+	void OnCrossingFailed();
+	void OnDebugScreenMessage(const FSimEvent& Event);
+	void OnSetCamera(const FSimEvent& Event);
+	bool DispatchTableRow(const FSimEvent& Event);
+	void SetVisualState(EEventVisualState State);
+	/** Calls the function named by Command (its first word) on the event actor, waiting while it runs. */
+	void CallEventActor(const FString& Command);
+	/** The state the running event returns to. */
+	EGameState GetOriginState() const;
+	/** The event database's string Index, string 0 when out of range. */
+	const std::string& GetEventString(uint32 Index) const;
+	FName GetEventStringName(uint32 Index) const;
+	FEventInstance* GetCurrentNodeInstance() const;
+	const struct FEventNode* GetCurrentNode(uint32 NodeType) const;
+	template <typename FCall>
+	void ForEachCharacter(uint32 Mask, bool bFirstOnly, bool bWaitFlag, FCall Call);
+
+	std::unique_ptr<IWGEventActor> EventActor;
+};
+
+/** True when Name is a plain function name: a letter or '_' and then letters, digits or '_'. */
+bool IsEventActorFunctionName(std::string_view Name);

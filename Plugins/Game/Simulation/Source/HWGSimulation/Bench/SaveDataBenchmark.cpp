@@ -1,11 +1,13 @@
 // The save text against RapidJSON alone on the same document: a generated ~200 KB profile with five kept runs.
 // WriteSaveDataJson builds the document from the records and prints it; the bare side prints the parsed DOM of that
 // text with the same pretty writer. ReadSaveDataJson (profile only, other runs kept) against a bare parse of the
-// text. Each pair runs in turn, timed by the thread's CPU clock; the last lines give the times and median ratios.
+// text. The notification schedule of 30 days with 20 daily groups against one ReadSaveDataJson of that profile.
+// Each pair runs in turn, timed by the thread's CPU clock; the last lines give the times and median ratios.
 
 #include "BenchSupport.h"
 #include "GameDB/GameDB.h"
 #include "SaveData/SaveDataJson.h"
+#include "SaveData/SavedGameStats.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveDataGenerator.h"
 
@@ -61,8 +63,22 @@ namespace
 		return Instance;
 	}
 
+	/** One profile-only read of the fixture's text, as the game reads a save; the number of slots it lists. */
+	size_t ReadLargeProfile(const FFixture& F)
+	{
+		FSimRunState Run(F.Db);
+		FSavedProfile Profile;
+		FVisuals Visuals;
+		FString Others;
+		TArray<FString> Slots;
+		ReadSaveDataJson(F.Text, F.NullSlot, F.Db, F.Events, FDateTime(2026, 1, 1), Run, Profile, Visuals, Others,
+		                 Slots, SaveReadProfileOnly | SaveReadKeepOtherRuns);
+		return Slots.size();
+	}
+
 	TrekwoodBench::FPairedMedians WriteResult;
 	TrekwoodBench::FPairedMedians ReadResult;
+	TrekwoodBench::FPairedMedians NotificationResult;
 
 	void BM_WriteSaveDataJson(benchmark::State& State)
 	{
@@ -113,14 +129,7 @@ namespace
 		auto Subject = [&]
 		{
 			const double Start = TrekwoodBench::FClock::now();
-			FSimRunState Run(F.Db);
-			FSavedProfile Profile;
-			FVisuals Visuals;
-			FString Others;
-			TArray<FString> Slots;
-			ReadSaveDataJson(F.Text, F.NullSlot, F.Db, F.Events, FDateTime(2026, 1, 1), Run, Profile, Visuals, Others,
-			                 Slots, SaveReadProfileOnly | SaveReadKeepOtherRuns);
-			Members += Slots.size();
+			Members += ReadLargeProfile(F);
 			return TrekwoodBench::FClock::now() - Start;
 		};
 		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", ReadResult))
@@ -130,6 +139,62 @@ namespace
 		}
 	}
 	BENCHMARK(BM_ReadSaveDataJson)->UseManualTime()->Iterations(60);
+	/** Twenty daily groups, each with a one-off and a recurring notification, beside the fixture's tables. */
+	GameDB MakeNotificationDb(const GameDB& Base)
+	{
+		GameDB Db = Base;
+		Db.NotificationGroups.clear();
+		Db.NotificationOneOffs.clear();
+		Db.NotificationRecurrings.clear();
+		Db.Notifications.clear();
+		for (int32 Group = 0; Group < 20; ++Group)
+		{
+			const std::string Hour = std::to_string(10 + Group / 2);
+			Db.NotificationGroups.push_back({"G" + std::to_string(Group), "2024.01.01-" + Hour + ".30.00", false,
+			                                 int32(EEventFrequency::Daily), 1});
+			for (int32 Kind = 0; Kind < 2; ++Kind)
+			{
+				const std::string Key = "N" + std::to_string(Group * 2 + Kind);
+				Db.Notifications.push_back({Key, Key + "_Title", Key + "_Body", 0, 0});
+			}
+			Db.NotificationOneOffs.push_back({Group, 0, Group * 2});
+			Db.NotificationRecurrings.push_back({Group, 1 + Group, Group * 2 + 1});
+		}
+		return Db;
+	}
+
+	void BM_GetNotifications(benchmark::State& State)
+	{
+		FFixture& F = Fixture();
+		const GameDB Db = MakeNotificationDb(F.Db);
+		FFixedDateTimeClock Clock(FDateTime(2026, 3, 1, 8), FTimespan::FromHours(-5));
+		FScopedDateTimeClock Scope(Clock);
+		UObject Owner;
+		const TArray<FString> Saved;
+		const FDetachedStatsContext Stats(
+		    {&Owner, &F.Save.Visuals, &F.Save.Profile, F.Save.Run.get(), &Db, &F.Events, &Saved});
+		size_t Count = 0;
+		auto Bare = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			Count += ReadLargeProfile(F);
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		auto Subject = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			TArray<FNotificationInstance> Notifications;
+			Stats.GetNotifications_Implementation(FDateTime(2026, 3, 1), FDateTime(2026, 3, 31), Notifications);
+			Count += Notifications.size();
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", NotificationResult))
+		{
+			benchmark::DoNotOptimize(Count);
+			State.counters["ratio"] = NotificationResult.Ratio;
+		}
+	}
+	BENCHMARK(BM_GetNotifications)->UseManualTime()->Iterations(60);
 } // namespace
 
 int main(int argc, char** argv)
@@ -142,5 +207,8 @@ int main(int argc, char** argv)
 	            WriteResult.Subject * 1e3, WriteResult.Bare * 1e3, WriteResult.Ratio);
 	std::printf("ReadSaveDataJson: %.3f ms, RapidJSON's parse %.3f ms, ratio %.2f (target 3)\n", ReadResult.Subject * 1e3,
 	            ReadResult.Bare * 1e3, ReadResult.Ratio);
-	return WriteResult.Ratio <= 2.5 && ReadResult.Ratio <= 3.0 ? 0 : 1;
+	std::printf("GetNotifications (30 days, 20 daily groups): %.3f ms, ReadSaveDataJson %.3f ms, ratio %.2f (target "
+	            "below 1)\n",
+	            NotificationResult.Subject * 1e3, NotificationResult.Bare * 1e3, NotificationResult.Ratio);
+	return WriteResult.Ratio <= 2.5 && ReadResult.Ratio <= 3.0 && NotificationResult.Ratio < 1.0 ? 0 : 1;
 }

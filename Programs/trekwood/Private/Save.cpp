@@ -40,7 +40,15 @@ namespace Trekwood
 		    "Exit 0 when every read is OK and the round trip is identical, 1 when the save has faults, 3 when the\n"
 		    "file or the content cannot be read.\n"
 		    "\n"
-		    "new writes a fresh profile (no run) to FILE through the game's save-file writer.\n";
+		    "new writes a fresh profile (no run) to FILE through the game's save-file writer.\n"
+		    "\n"
+		    "usage: trekwood save stats FILE [--now ISO] [--utc-offset +hh:mm] [--content DIR] [--db FILE]\n"
+		    "stats prints every profile statistic of the save as the menus read it outside a run.\n"
+		    "\n"
+		    "usage: trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm] [--content DIR]\n"
+		    "notifications prints the local notifications the profile schedules from --from to --to (UTC), at a\n"
+		    "clock that reads --from, local time being UTC plus --utc-offset (default +00:00).\n"
+		    "Exit 0 when printed, 2 on bad usage, 3 when the content or the save cannot be read.\n";
 
 		struct FSaveContent
 		{
@@ -297,9 +305,22 @@ namespace Trekwood
 			std::fputs(Usage, stdout);
 			return 0;
 		}
-		if (Words.size() != 2 || (Words[0] != "check" && Words[0] != "new"))
+		if (Words.size() != 2 ||
+		    (Words[0] != "check" && Words[0] != "new" && Words[0] != "stats" && Words[0] != "notifications"))
 		{
-			throw FUsageError("save takes 'check FILE' or 'new FILE'");
+			throw FUsageError("save takes 'check FILE', 'new FILE', 'stats FILE' or 'notifications FILE'");
+		}
+		if ((Args.Has("from") || Args.Has("to")) && Words[0] != "notifications")
+		{
+			throw FUsageError("--from and --to belong to save notifications");
+		}
+		if (Words[0] == "stats")
+		{
+			return RunSaveStats(Args, Words[1]);
+		}
+		if (Words[0] == "notifications")
+		{
+			return RunSaveNotifications(Args, Words[1]);
 		}
 		if (Args.Has("slot") && Words[0] != "check")
 		{

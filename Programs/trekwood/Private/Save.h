@@ -2,8 +2,14 @@
 
 #include "CommandLine.h"
 
+#include <string>
+
 namespace Trekwood
 {
 	// `trekwood save check FILE [--slot KEY]` and `trekwood save new FILE` (Save.cpp).
 	int RunSave(const FParsedArgs& Args);
+	// `trekwood save stats FILE` (SaveStats.cpp).
+	int RunSaveStats(const FParsedArgs& Args, const std::string& Path);
+	// `trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm]` (SaveNotifications.cpp).
+	int RunSaveNotifications(const FParsedArgs& Args, const std::string& Path);
 }

@@ -66,6 +66,36 @@ with tempfile.TemporaryDirectory() as folder:
     code, out = run("check", grave)
     expect(code == 1 and "shared gravestone document: code 3" in out, "a newer gravestone document", out)
 
+    # The statistics of a fresh save are every default.
+    code, out = run("stats", fresh, "--now", "2026-03-01T12:00:00Z")
+    expect(code == 0, "save stats", out)
+    for line in ("read: OK", "saved runs: 0", "collected fish: 0", "collected animals: 0", "cryptid encounters: 0",
+                 "gallery tokens: 0", "main menu music: 13", "last notification post: never",
+                 "walk: started 2020-01-01T00:00:00.000Z, last sync 2020-01-01T00:00:00.000Z, recent location "
+                 "0001-01-01T00:00:00.000Z, 0 steps, 0 m (rewarded 0 m, most 0 m), wheelchair no"):
+        expect(line in out.splitlines(), line, out)
+    corrupt = os.path.join(folder, "corrupt.json")
+    open(corrupt, "w", encoding="utf-8").write("[]")
+    code, out = run("stats", corrupt)
+    expect(code == 3 and "read: Error_Corrupt" in out, "a save that does not read has no statistics", out)
+
+    # The schedule at a fixed clock: the same span gives the same lines, each one a local day of its own.
+    span = ("--from", "2026-03-01T00:00:00Z", "--to", "2026-03-08T00:00:00Z", "--utc-offset", "-05:00")
+    code, out = run("notifications", fresh, *span)
+    expect(code == 0 and any(line.startswith("notifications: ") for line in out.splitlines()), "save notifications",
+           out)
+    again = run("notifications", fresh, *span)
+    expect(again == (code, out), "the schedule depends on the clock alone", out)
+    locals_ = [line.split("(local ")[1][:10] for line in out.splitlines() if "(local " in line]
+    expect(len(locals_) == len(set(locals_)), "one notification a local day", out)
+    for bad in (("--from", "soon", "--to", "2026-03-08T00:00:00Z"),
+                ("--from", "2026-03-08T00:00:00Z", "--to", "2026-03-01T00:00:00Z"),
+                ("--from", "2026-03-01T00:00:00Z", "--to", "2026-03-08T00:00:00Z", "--utc-offset", "5")):
+        code, out = run("notifications", fresh, *bad)
+        expect(code == 2, "bad usage: " + " ".join(bad), out)
+    code, out = run("stats", fresh, "--from", "2026-03-01T00:00:00Z")
+    expect(code == 2, "--from belongs to notifications", out)
+
     code, out = run("check", os.path.join(folder, "missing.json"))
     expect(code == 3 and "cannot read the save" in out, "a missing file", out)
     code, out = run("check")

@@ -2,11 +2,14 @@
 // WriteSaveDataJson builds the document from the records and prints it; the bare side prints the parsed DOM of that
 // text with the same pretty writer. ReadSaveDataJson (profile only, other runs kept) against a bare parse of the
 // text. A save of five runs (a small profile, one run held and four kept as text): reading the held run against a
-// bare parse, writing it back with the four against a bare print. Each pair runs in turn, timed by the thread's CPU clock; the last lines give the times and median ratios.
+// bare parse, writing it back with the four against a bare print. The notification schedule of 30 days with 20
+// daily groups against one ReadSaveDataJson of the large profile. Each pair runs in turn, timed by the thread's CPU
+// clock; the last lines give the times and median ratios.
 
 #include "BenchSupport.h"
 #include "GameDB/GameDB.h"
 #include "SaveData/SaveDataJson.h"
+#include "SaveData/SavedGameStats.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveDataGenerator.h"
 
@@ -67,6 +70,7 @@ namespace
 	TrekwoodBench::FPairedMedians ReadResult;
 	TrekwoodBench::FPairedMedians RunWriteResult;
 	TrekwoodBench::FPairedMedians RunReadResult;
+	TrekwoodBench::FPairedMedians NotificationResult;
 
 	/** Five runs of distinct slots: the held one and four others as the text a save keeps them in. */
 	struct FRunsFixture
@@ -228,6 +232,63 @@ namespace
 		         RunReadResult);
 	}
 	BENCHMARK(BM_ReadOneRun)->UseManualTime()->Iterations(200);
+
+	/** Twenty daily groups, each with a one-off and a recurring notification, beside the fixture's tables. */
+	GameDB MakeNotificationDb(const GameDB& Base)
+	{
+		GameDB Db = Base;
+		Db.NotificationGroups.clear();
+		Db.NotificationOneOffs.clear();
+		Db.NotificationRecurrings.clear();
+		Db.Notifications.clear();
+		for (int32 Group = 0; Group < 20; ++Group)
+		{
+			const std::string Hour = std::to_string(10 + Group / 2);
+			Db.NotificationGroups.push_back({"G" + std::to_string(Group), "2024.01.01-" + Hour + ".30.00", false,
+			                                 int32(EEventFrequency::Daily), 1});
+			for (int32 Kind = 0; Kind < 2; ++Kind)
+			{
+				const std::string Key = "N" + std::to_string(Group * 2 + Kind);
+				Db.Notifications.push_back({Key, Key + "_Title", Key + "_Body", 0, 0});
+			}
+			Db.NotificationOneOffs.push_back({Group, 0, Group * 2});
+			Db.NotificationRecurrings.push_back({Group, 1 + Group, Group * 2 + 1});
+		}
+		return Db;
+	}
+
+	void BM_GetNotifications(benchmark::State& State)
+	{
+		FFixture& F = Fixture();
+		const GameDB Db = MakeNotificationDb(F.Db);
+		FFixedDateTimeClock Clock(FDateTime(2026, 3, 1, 8), FTimespan::FromHours(-5));
+		FScopedDateTimeClock Scope(Clock);
+		UObject Owner;
+		const TArray<FString> Saved;
+		const FDetachedStatsContext Stats(
+		    {&Owner, &F.Save.Visuals, &F.Save.Profile, F.Save.Run.get(), &Db, &F.Events, &Saved});
+		size_t Count = 0;
+		auto Bare = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			Count += ReadFor(F.Db, F.Events, F.Text, F.NullSlot, SaveReadProfileOnly | SaveReadKeepOtherRuns);
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		auto Subject = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			TArray<FNotificationInstance> Notifications;
+			Stats.GetNotifications_Implementation(FDateTime(2026, 3, 1), FDateTime(2026, 3, 31), Notifications);
+			Count += Notifications.size();
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", NotificationResult))
+		{
+			benchmark::DoNotOptimize(Count);
+			State.counters["ratio"] = NotificationResult.Ratio;
+		}
+	}
+	BENCHMARK(BM_GetNotifications)->UseManualTime()->Iterations(60);
 } // namespace
 
 int main(int argc, char** argv)
@@ -245,8 +306,11 @@ int main(int argc, char** argv)
 	            RunWriteResult.Ratio);
 	std::printf("five runs: read one run %.3f ms, RapidJSON's parse %.3f ms, ratio %.2f (target 3)\n",
 	            RunReadResult.Subject * 1e3, RunReadResult.Bare * 1e3, RunReadResult.Ratio);
+	std::printf("GetNotifications (30 days, 20 daily groups): %.3f ms, ReadSaveDataJson %.3f ms, ratio %.2f (target "
+	            "below 1)\n",
+	            NotificationResult.Subject * 1e3, NotificationResult.Bare * 1e3, NotificationResult.Ratio);
 	return WriteResult.Ratio <= 2.5 && ReadResult.Ratio <= 3.0 && RunWriteResult.Ratio <= 2.5 &&
-	               RunReadResult.Ratio <= 3.0
+	               RunReadResult.Ratio <= 3.0 && NotificationResult.Ratio < 1.0
 	           ? 0
 	           : 1;
 }

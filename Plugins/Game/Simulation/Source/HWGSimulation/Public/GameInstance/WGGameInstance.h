@@ -65,6 +65,14 @@ public:
 	virtual void PostInit() {}
 	virtual void OnControllerConnect(int32 Index) { (void)Index; }
 	virtual void OnControllerDisconnect(int32 Index) { (void)Index; }
+	/** The Landmarks row the walk has reached at CurrentDistance; LocationId comes in as row 0. */
+	virtual void GetCurrentStepLocation(const FMeters& CurrentDistance, int32& LocationId)
+	{
+		(void)CurrentDistance;
+		(void)LocationId;
+	}
+	/** Whether HealthKit's step data is in use; IsActive comes in false. */
+	virtual void IsHealthKitActive(bool& IsActive) { (void)IsActive; }
 
 	// The app's lifecycle, controllers, thermal state and window.
 	void OnAppWillTerminate();

@@ -1,0 +1,71 @@
+// `trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm]`: the local notifications a save's
+// profile schedules between two moments, computed at a fixed clock: the device's "now" is --from, with the offset
+// between UTC and local time that --utc-offset gives (default +00:00).
+
+#include "Save.h"
+#include "SaveStatsSession.h"
+
+#include "ClockOptions.h"
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBEnums.h"
+
+#include <cstdio>
+
+namespace Trekwood
+{
+	namespace
+	{
+		FDateTime ParseMoment(const FParsedArgs& Args, const char* Option)
+		{
+			const std::optional<std::string> Text = Args.Get(Option);
+			FDateTime Moment;
+			if (!Text || !FDateTime::ParseIso8601(Text->c_str(), Moment))
+			{
+				throw FUsageError(std::string("save notifications: --") + Option + " takes an ISO 8601 moment");
+			}
+			return Moment;
+		}
+	}
+
+	int RunSaveNotifications(const FParsedArgs& Args, const std::string& Path)
+	{
+		const FDateTime From = ParseMoment(Args, "from");
+		const FDateTime To = ParseMoment(Args, "to");
+		if (To < From)
+		{
+			throw FUsageError("save notifications: --to is before --from");
+		}
+		FTimespan Offset;
+		if (const auto Text = Args.Get("utc-offset"); Text && !ParseUtcOffset(*Text, Offset))
+		{
+			throw FUsageError("save notifications: --utc-offset takes +hh:mm or -hh:mm");
+		}
+		FFixedDateTimeClock Clock(From, Offset);
+		FScopedDateTimeClock Scope(Clock);
+		FSavedStatsSession Session;
+		if (const int Code = OpenSavedStats(Args, Path, Session))
+		{
+			return Code;
+		}
+		const GameDB& Db = Session.Instance->GameDB;
+		TArray<FNotificationInstance> Notifications;
+		IWGProfileStatsInterface::Execute_GetNotifications(Session.Stats, From, To, Notifications);
+		std::printf("notifications: %zu\n", Notifications.size());
+		for (const FNotificationInstance& Notification : Notifications)
+		{
+			const int32 Row = Notification.NotificationID.GetIndex();
+			std::printf("%s (local %s) %s priority %d action %s", *Notification.DisplayTimeUTC.ToIso8601(),
+			            *(Notification.DisplayTimeUTC + Offset).ToIso8601(),
+			            size_t(Row) < Db.Notifications.size() ? Db.Notifications[size_t(Row)].Name.c_str() : "?",
+			            Notification.Priority, ENotificationActionToString(int32(Notification.Action)));
+			const int32 Journey = Notification.Journey.GetIndex();
+			if (Journey != Db.GlobalNulls.ScenarioType && size_t(Journey) < Db.ScenarioTypes.size())
+			{
+				std::printf(" journey %s", Db.ScenarioTypes[size_t(Journey)].Name.c_str());
+			}
+			std::printf("\n  title: %s\n  text: %s\n", *Notification.Title.ToString(),
+			            *Notification.Description.ToString());
+		}
+		return 0;
+	}
+}

@@ -9,24 +9,11 @@
 #include "GameDB/DatabaseAccessStructs.h"
 #include "GameDB/GameDBEnums.h"
 #include "GameMode/CharacterData.h"
+#include "GameMode/GameModeTypes.h" // FOxenCounts, FWagonDamage
 #include "SaveData/ProfileStatsInterface.h"
 
 struct FPartyMember;
 struct FCharacterVisual;
-
-struct FOxenCounts
-{
-	int32 Total = 0;
-	int32 Exhausted = 0;
-	bool operator==(const FOxenCounts&) const = default;
-};
-
-struct FWagonDamage
-{
-	int32 WeakenedSlots = 0;
-	int32 ExposedSlots = 0;
-	bool operator==(const FWagonDamage&) const = default;
-};
 
 struct FContractModifierParams
 {

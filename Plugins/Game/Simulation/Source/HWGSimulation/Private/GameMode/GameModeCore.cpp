@@ -17,6 +17,8 @@
 #include <bit>
 #include <random>
 
+
+DEFINE_LOG_CATEGORY_STATIC(LogWGGameMode, Log, All);
 namespace
 {
 	// One step of the fixed-rate loop, in single precision as the accumulator is.
@@ -254,10 +256,13 @@ void FWGGameModeCore::SaveAchievementProgress()
 	FVisuals ReadVisuals;
 	FString Sections;
 	TArray<FString> SlotKeys;
-	const ELoadResult Result = ReadSaveDataJson(LoadGameString, Key, Db, Events, FDateTime(0), Read, Profile,
+	// The engine's clock (injectable): a weekly or contract run is judged by the date it is read on.
+	const ELoadResult Result = ReadSaveDataJson(LoadGameString, Key, Db, Events, FDateTime::UtcNow(), Read, Profile,
 	                                            ReadVisuals, Sections, SlotKeys, AchievementSaveReadFlags);
 	if (Result > ELoadResult::OK_Recover_Major)
 	{
+		UE_LOG(LogWGGameMode, Warning, TEXT("Achievement progress not saved: the stored save reads as %s"),
+		       LoadResultName(Result));
 		return;
 	}
 	// Only the achievement bookkeeping of the live run goes into the stored run.

@@ -458,10 +458,12 @@ namespace
 		return Events.Strings[Local.Name < Events.Strings.size() ? Local.Name : 0];
 	}
 
+	// The names go with the values: a run whose script has not run yet holds no values, and names alone would make
+	// the reader refuse the run ("Variables" and "VariableNames" come together).
 	bool HasScriptVariables(const FRunView& V)
 	{
 		const FEventDefinition* Script = FindScenarioScript(*V.Db, V.Events, V.Run->Scenario);
-		return Script != nullptr && !Script->Locals.empty();
+		return Script != nullptr && !Script->Locals.empty() && !V.Run->Variables.empty();
 	}
 
 	constexpr TSaveField<FRunView> VariableNamesField{
@@ -516,7 +518,12 @@ namespace
 			return Refuse(Saved == nullptr ? ESaveKey::VariableNames : ESaveKey::Variables,
 			              "\"Variables\" and \"VariableNames\" come together");
 		}
-		if (Saved != nullptr)
+		if (Saved == nullptr)
+		{
+			// Saved before the scenario's script first ran (the autosave at the shop's checkout): no values yet, and
+			// the script's start gives them, as it does for a new run.
+			return true;
+		}
 		{
 			if (!ReadIntArrayJson(*Saved, Values))
 			{

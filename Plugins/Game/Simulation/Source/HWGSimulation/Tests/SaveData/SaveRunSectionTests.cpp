@@ -243,7 +243,9 @@ TEST(SaveRunSection, HeaderAndScenarioRules)
 	    {"Status unknown", InScenario("Status", "\"Paused\""), Dropped},
 	    {"Variables without VariableNames", InScenario("VariableNames", nullptr), Dropped},
 	    {"VariableNames without Variables", InScenario("Variables", nullptr), Dropped},
-	    {"both lists missing for a script with variables", Both(InScenario("Variables", nullptr), InScenario("VariableNames", nullptr)), Dropped},
+	    // A run saved before its script first ran (the autosave at the shop's checkout) holds no values yet.
+	    {"both lists missing for a script with variables", Both(InScenario("Variables", nullptr), InScenario("VariableNames", nullptr)), OK,
+	     [](const FSaveReadBack& B) { EXPECT_TRUE(B.Run->Variables.empty()); }},
 	    {"names in another order are matched by name", InScenario("VariableNames", "[\"Distance\", \"Stage\"]"), OK,
 	     [](const FSaveReadBack& B) { EXPECT_EQ(B.Run->Variables, (std::vector<int32>{20, 10})); }},
 	    {"a name gone from the script loses its value; the new one reads 0", InScenario("VariableNames", "[\"Stage\", \"Gone\"]"), OK,

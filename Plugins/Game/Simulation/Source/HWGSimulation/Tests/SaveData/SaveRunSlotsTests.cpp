@@ -45,6 +45,11 @@ namespace
 			Run.Scenario = RowNamed(Db.Scenarios, Scenario);
 			Run.ContractConfig = FActiveContractConfig();
 			Run.WeeklyChallengeStartTime = 0;
+			// The saves are also read by `trekwood save check`, which knows only the content's epitaph texts.
+			Run.Gravestone.clear();
+			Run.OnlineGravestone.clear();
+			Save.Profile.GravestoneEpitaphs.clear();
+			Save.Visuals.OnlineGravestoneEpitaphs.clear();
 			const uint64 Script = Events.FindEventIndex(uint32(Db.Scenarios[Run.Scenario].Event));
 			EXPECT_LT(Script, Events.Events.size()) << Scenario;
 			Run.Variables.assign(Script < Events.Events.size() ? Events.Events[size_t(Script)].Locals.size() : 0, 7);

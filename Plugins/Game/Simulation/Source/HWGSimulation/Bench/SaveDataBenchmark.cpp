@@ -164,7 +164,7 @@ namespace
 		{
 			const double Start = TrekwoodBench::FClock::now();
 			FSaveJsonDocument Document;
-			Document.Parse<SaveJsonParseFlags>(Text.View().data(), Text.View().size());
+			Document.Parse(Text.View().data(), Text.View().size());
 			Members += Document.MemberCount();
 			return TrekwoodBench::FClock::now() - Start;
 		};

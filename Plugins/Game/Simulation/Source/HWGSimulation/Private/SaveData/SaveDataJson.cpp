@@ -303,9 +303,7 @@ FSaveJsonValue SaveFloatValue(FSaveWriteContext& Context, float Value)
 
 bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document)
 {
-	// Full precision: a run kept as text is parsed and printed again at every save, and the faster parse can miss a
-	// double's last bit, so its printed digits would drift from save to save.
-	Document.Parse<SaveJsonParseFlags>(Text.data(), Text.size());
+	Document.Parse(Text.data(), Text.size());
 	return !Document.HasParseError();
 }
 

@@ -202,7 +202,5 @@ bool ReadSaveDataHeader(const FString& Text, int32& Version, std::vector<std::st
 /** A section's "VersionMin": OK, Error_Corrupt when missing or no signed 32-bit integer, Error_Version above 11. */
 ELoadResult CheckSaveVersionMin(FSaveReadContext& Context, const FSaveJsonValue& Object);
 
-/** The parse flags of ParseSaveJson (numbers to the last bit), for a bare parse that measures against it. */
-constexpr unsigned SaveJsonParseFlags = rapidjson::kParseFullPrecisionFlag;
-/** Parses the text into Document, every number to its last bit; false on a parse error. */
+/** Parses the text with the default flags into Document; false on a parse error. */
 bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document);

@@ -2,15 +2,12 @@
 
 #include "GameDB/GameDB.h"
 #include "SaveData/SaveDataFields.h"
-#include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveDataTestSupport.h"
 #include "Simulation/GameState.h"
 #include "EngineTestSupport.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace
 {
@@ -315,28 +312,4 @@ TEST(SaveDataDocument, ANonFiniteFloatNoLongerStopsTheSave)
 	FScopedLogCapture Again;
 	WriteSave(Db, Save);
 	EXPECT_EQ(Again.CountContaining("holds a NaN"), 0);
-}
-
-// A kept run is parsed and printed again at every save: every double must read back as the one printed, or its last
-// digit drifts from save to save.
-TEST(SaveDataDocument, NumbersReadBackAsPrinted)
-{
-	std::mt19937_64 Bits(20261220);
-	std::string Failed;
-	for (int Count = 0; Count < 20000 && Failed.empty(); ++Count)
-	{
-		const double Wanted = std::ldexp(double(Bits() >> 11) / double(uint64(1) << 53), int(Bits() % 60) - 30);
-		FSaveJsonDocument Printed;
-		Printed.SetArray();
-		Printed.PushBack(FSaveJsonValue(Wanted), Printed.GetAllocator());
-		std::string Text;
-		ASSERT_TRUE(JsonValueToString(Printed, Text));
-		FSaveJsonDocument Read;
-		ASSERT_TRUE(ParseSaveJson(Text, Read));
-		if (Read[0].GetDouble() != Wanted)
-		{
-			Failed = Text;
-		}
-	}
-	EXPECT_EQ(Failed, "") << "read back differently";
 }

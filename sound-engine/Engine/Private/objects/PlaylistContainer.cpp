@@ -6,6 +6,7 @@
 #include "scene/SoundScene.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace aumbra
 {
@@ -734,6 +735,36 @@ namespace aumbra
 
 	// ---- The passes ----
 
+	namespace
+	{
+		// Runs Visit on the object of every item of the lists, then drops the items whose object is missing or
+		// finished; true when any was dropped.
+		template <typename TVisit>
+		bool VisitAndDropFinished(std::initializer_list<std::vector<PlaylistItemPtr>*> Lists, TVisit Visit)
+		{
+			bool bRemoved = false;
+			for (std::vector<PlaylistItemPtr>* List : Lists)
+			{
+				for (size_t Index = 0; Index < List->size();)
+				{
+					const SoundObjectPtr& Child = (*List)[Index]->Object;
+					if (Child)
+					{
+						Visit(*Child, List);
+					}
+					if (!Child || Child->IsFinished())
+					{
+						List->erase(List->begin() + std::ptrdiff_t(Index));
+						bRemoved = true;
+						continue;
+					}
+					++Index;
+				}
+			}
+			return bRemoved;
+		}
+	} // namespace
+
 	Result PlaylistContainer::Prepare(SoundScene& Scene)
 	{
 		if (IsFinished())
@@ -745,25 +776,9 @@ namespace aumbra
 			MarkFinished();
 			return Prepared;
 		}
-		bool bRemoved = false;
-		for (std::vector<PlaylistItemPtr>* List : {&Playing, &Queued, &Created})
-		{
-			for (size_t Index = 0; Index < List->size();)
-			{
-				const SoundObjectPtr& Child = (*List)[Index]->Object;
-				if (Child)
-				{
-					Child->Prepare(Scene);
-				}
-				if (!Child || Child->IsFinished())
-				{
-					List->erase(List->begin() + std::ptrdiff_t(Index));
-					bRemoved = true;
-					continue;
-				}
-				++Index;
-			}
-		}
+		const bool bRemoved = VisitAndDropFinished({&Playing, &Queued, &Created},
+		                                           [&](SoundObject& Child, const std::vector<PlaylistItemPtr>*)
+		                                           { Child.Prepare(Scene); });
 		if (bRemoved && IsDrained())
 		{
 			MarkFinished();
@@ -777,29 +792,15 @@ namespace aumbra
 		{
 			return SoundObjectResult::Finished;
 		}
-		bool bRemoved = false;
-		for (std::vector<PlaylistItemPtr>* List : {&Playing, &Queued, &Created})
-		{
-			for (size_t Index = 0; Index < List->size();)
-			{
-				const SoundObjectPtr& Child = (*List)[Index]->Object;
-				if (Child && List != &Created)
-				{
-					Child->PropagateStateRequest(Scene, Request);
-				}
-				if (Child)
-				{
-					Child->Update(Scene);
-				}
-				if (!Child || Child->IsFinished())
-				{
-					List->erase(List->begin() + std::ptrdiff_t(Index));
-					bRemoved = true;
-					continue;
-				}
-				++Index;
-			}
-		}
+		const bool bRemoved = VisitAndDropFinished({&Playing, &Queued, &Created},
+		                                           [&](SoundObject& Child, const std::vector<PlaylistItemPtr>* List)
+		                                           {
+			                                           if (List != &Created)
+			                                           {
+				                                           Child.PropagateStateRequest(Scene, Request);
+			                                           }
+			                                           Child.Update(Scene);
+		                                           });
 		if (bRemoved && IsDrained())
 		{
 			MarkFinished();

@@ -4,8 +4,10 @@
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
+#include "GameDB/GuidebookAndVisualQueries.h"
 #include "GameModeContentSupport.h"
 #include "GameMode/GameModeCore.h"
+#include "GameInstance/WGGameInstance.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "Simulation/SimCalendar.h"
 #include "Simulation/SimCommandTypes.h"
@@ -142,6 +144,17 @@ bool FWGGameModeCore::IsPredefinedScenario() const
 	const uint32 Scenario = GetRunState().Scenario;
 	const auto& Rows = GetGameDB().ScenarioCharacters;
 	return std::any_of(Rows.begin(), Rows.end(), [Scenario](const auto& Row) { return uint32(Row.Name) == Scenario; });
+}
+
+FContract_ID FWGGameModeCore::GetContract() const
+{
+	return FContract_ID(int32(GetRunState().ContractConfig.ID));
+}
+
+FUnlockableContract_ID FWGGameModeCore::GetUnlockableContract() const
+{
+	return FUnlockableContract_ID(
+	    int32(UWGGameInstance::GetLaunchContractSettings(GetWorldContext()).ContractConfig.UnlockableContractID));
 }
 
 FRoute_ID FWGGameModeCore::GetRoute() const
@@ -520,6 +533,62 @@ void FWGGameModeCore::GetItemForLuckyTrait(FItem_ID& Item, int32& Amount, bool& 
 	Amount = int32(int64(Picked->MinAmount) + std::min<int64>(Spread, int64(Draw)));
 }
 
+namespace
+{
+	/** The Blueprint copies of the rows whose key field equals Key, in row order. */
+	template <typename TStruct, typename TRow, typename TKey>
+	void CopyRowsWhere(const std::vector<TRow>& Rows, TKey TRow::*Field, int32 Key, TArray<TStruct>& Out)
+	{
+		Out.clear();
+		for (const TRow& Row : Rows)
+		{
+			if (int32(Row.*Field) == Key)
+			{
+				Out.push_back(TStruct(Row));
+			}
+		}
+	}
+}
+
+void FWGGameModeCore::GetTraitExclusions(ETraits Trait, TArray<FTraitExclusion>& Result) const
+{
+	CopyRowsWhere(GetGameDB().TraitExclusions, &TraitExclusionsRow::Name, int32(Trait), Result);
+}
+
+void FWGGameModeCore::GetStatsModifiersForTrait(ETraits Trait, TArray<FTraitStatModifier>& Result) const
+{
+	CopyRowsWhere(GetGameDB().TraitStatModifiers, &TraitStatModifiersRow::Name, int32(Trait), Result);
+}
+
+void FWGGameModeCore::GetEvolutionaryTraitConfig(ETraits TraitToEvolve, TArray<FTraitEvolutionConfig>& Result) const
+{
+	CopyRowsWhere(GetGameDB().TraitEvolutionConfigs, &TraitEvolutionConfigsRow::EvolutionaryTrait,
+	              int32(TraitToEvolve), Result);
+}
+
+void FWGGameModeCore::GetAdditionalTraitApplyingConfig(ETraits Trait, FAdditionalTraitApplyingConfig& Result,
+                                                       bool& Success) const
+{
+	AdditionalTraitApplyingConfigsRow Row;
+	Success = FindAdditionalTraitApplyingConfig(GetGameDB(), uint32(Trait), Row);
+	Result = Success ? FAdditionalTraitApplyingConfig(Row) : FAdditionalTraitApplyingConfig();
+}
+
+void FWGGameModeCore::GetAnimalRelatedTraitConfig(ETraits Trait, FAnimalRelatedTraitConfig& Result,
+                                                  bool& Success) const
+{
+	AnimalRelatedTraitConfigsRow Row;
+	Success = FindAnimalRelatedTraitConfig(GetGameDB(), uint32(Trait), Row);
+	Result = Success ? FAnimalRelatedTraitConfig(Row) : FAnimalRelatedTraitConfig();
+}
+
+void FWGGameModeCore::GetStatusEffectTraitConfigs(FStatusEffect_ID StatusEffect,
+                                                  TArray<FStatusEffectsTraitConfig>& Result) const
+{
+	CopyRowsWhere(GetGameDB().StatusEffectsTraitConfigs, &StatusEffectsTraitConfigsRow::Name, StatusEffect.GetIndex(),
+	              Result);
+}
+
 void FWGGameModeCore::SetTrait(int32 CharacterIndex, ETraits NewTrait)
 {
 	FSimCommand Command;
@@ -780,6 +849,14 @@ namespace
 		const QuestsRow* Row = FindRow(Db.Quests, Quest);
 		return Row && Row->DisplayAsQuest ? ETalkEventType::Quest : ETalkEventType::Standard;
 	}
+}
+
+FLocationVisual FWGGameModeCore::GetLocationVisuals(FLocation_ID Location) const
+{
+	const GameDB& Db = GetGameDB();
+	const uint32 Row = FindLocationVisualsRow(Db, uint32(Location.GetIndex()), int32(GetRunState().DateTime.Year));
+	const LocationVisualsRow* Visual = FindRow(Db.LocationVisuals, Row);
+	return Visual ? FLocationVisual(*Visual) : FLocationVisual();
 }
 
 TArray<FLocationNPC_ID> FWGGameModeCore::GetLocationNPCs(FLocation_ID Location) const

@@ -13,24 +13,13 @@
 
 using namespace GameModeContent;
 
-void FDebugCanvas::DrawShadowedString(float X, float Y, const FString& Text, const uint8 (&Colour)[4],
-                                      const float (&ShadowColour)[4])
-{
-	FCanvasTextLine Line;
-	Line.Text = Text;
-	Line.X = X;
-	Line.Y = Y;
-	std::copy(std::begin(Colour), std::end(Colour), Line.Colour);
-	std::copy(std::begin(ShadowColour), std::end(ShadowColour), Line.ShadowColour);
-	Lines.push_back(Line);
-}
-
 namespace
 {
 	constexpr float LineX = 100.0f;
 	constexpr int32 BottomY = 640;
 	constexpr uint8 TextColour[4] = {100, 255, 100, 255};
 	constexpr float ShadowColour[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+	const FName WeatherStat("STAT_WEATHER");
 
 	[[gnu::format(printf, 1, 2)]] FString Printf(const char* Format, ...)
 	{
@@ -108,4 +97,27 @@ TArray<FString> FWGGameModeCore::GetWeatherList() const
 void FWGGameModeCore::SetWeather(const FString& WeatherName, bool bOnNewDay)
 {
 	Simulation->SetWeather(WeatherName.ToStdString(), bOnNewDay);
+}
+
+void FWGGameModeCore::RegisterWeatherDebugStat()
+{
+	FDebugStatRegistry::Get().Register(
+	    WeatherStat, [this](FDebugCanvas& Canvas) { return BuildWeatherDebugText(Canvas); }, [] { return true; },
+	    this);
+	WeatherStatRegistration.Owner = this;
+}
+
+void FWGGameModeCore::UnregisterWeatherDebugStat()
+{
+	FDebugStatRegistry::Get().Unregister(WeatherStat, this);
+	WeatherStatRegistration.Owner = nullptr;
+}
+
+FWeatherStatRegistration::~FWeatherStatRegistration()
+{
+	// A game mode that goes without its EndPlay leaves no stat drawing through it.
+	if (Owner != nullptr)
+	{
+		FDebugStatRegistry::Get().Unregister(WeatherStat, Owner);
+	}
 }

@@ -8,6 +8,7 @@
 #include "Core/String.h"
 #include "GameDB/DatabaseAccessStructs.h"
 #include "GameDB/GameDBEnums.h"
+#include "GameMode/DebugStats.h"
 #include "GameMode/GameModeQueries.h"
 #include "GameMode/GameModeTypes.h"
 #include "Internationalization/Text.h"
@@ -106,26 +107,4 @@ struct FPropVisual
 	FName VisualTableKey;
 	FName SpawnPositionTableKey;
 	EPropSpawnEffect Effect{}; // Pop
-};
-
-/** One line a debug stat drew. */
-struct FCanvasTextLine
-{
-	FString Text;
-	float X = 0.0f;
-	float Y = 0.0f;
-	uint8 Colour[4] = {};       // red, green, blue, alpha
-	float ShadowColour[4] = {}; // linear red, green, blue, alpha
-};
-
-/** The frame's canvas as a debug stat sees it; this one keeps what is drawn, in order. */
-class FDebugCanvas
-{
-public:
-	void DrawShadowedString(float X, float Y, const FString& Text, const uint8 (&Colour)[4],
-	                        const float (&ShadowColour)[4]);
-	const std::vector<FCanvasTextLine>& GetLines() const { return Lines; }
-
-private:
-	std::vector<FCanvasTextLine> Lines;
 };

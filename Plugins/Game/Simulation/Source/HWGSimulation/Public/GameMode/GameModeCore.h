@@ -198,6 +198,8 @@ public:
 	FLocation_ID GetLocation() const;
 	FScenario_ID GetScenario() const;
 	bool IsPredefinedScenario() const;
+	FContract_ID GetContract() const;
+	FUnlockableContract_ID GetUnlockableContract() const;
 	FRoute_ID GetRoute() const;
 	float GetRouteProgress() const;
 	int32 GetDaysStarving() const;
@@ -235,6 +237,12 @@ public:
 	void UseItemID(FItem_ID Item, int32 CharacterIndex);
 	void GetItemForLuckyTrait(FItem_ID& Item, int32& Amount, bool& Success);
 	void GetNumOfMessyNeatTransformations(int32 /*NumOfMessyNeatTransformations*/) const {}
+	void GetTraitExclusions(ETraits Trait, TArray<FTraitExclusion>& Result) const;
+	void GetStatsModifiersForTrait(ETraits Trait, TArray<FTraitStatModifier>& Result) const;
+	void GetEvolutionaryTraitConfig(ETraits TraitToEvolve, TArray<FTraitEvolutionConfig>& Result) const;
+	void GetAdditionalTraitApplyingConfig(ETraits Trait, FAdditionalTraitApplyingConfig& Result, bool& Success) const;
+	void GetAnimalRelatedTraitConfig(ETraits Trait, FAnimalRelatedTraitConfig& Result, bool& Success) const;
+	void GetStatusEffectTraitConfigs(FStatusEffect_ID StatusEffect, TArray<FStatusEffectsTraitConfig>& Result) const;
 	void SetTrait(int32 CharacterIndex, ETraits NewTrait);
 	void ChangeTrait(int32 CharacterIndex, ETraits OldTrait, ETraits NewTrait);
 	void ApplyTraitModifierOnStat(int32 CharacterIndex, EStats Stat, float Value);
@@ -254,6 +262,7 @@ public:
 	TArray<bool> GetInventoryFillGrid();
 	void DroppedInventoryTypeHitGround(FItem_ID DroppedType);
 	// Location, routes and waypoints.
+	FLocationVisual GetLocationVisuals(FLocation_ID Location) const;
 	TArray<FLocationNPC_ID> GetLocationNPCs(FLocation_ID Location) const;
 	TArray<FLocationNPC_ID> GetLocationTalkNPCs() const;
 	TArray<FLocationNPC_ID> GetLocationServicesNPCs() const;
@@ -300,6 +309,10 @@ public:
 	void RaftEnd(int32 CollisionCount);
 	// The weather debug stat and the debug tools' weather calls.
 	int32 BuildWeatherDebugText(FDebugCanvas& Canvas) const;
+	/** Start-up step 14 outside distribution builds: "STAT_WEATHER" draws BuildWeatherDebugText; EndPlay removes it. */
+	void RegisterWeatherDebugStat();
+	void UnregisterWeatherDebugStat();
+	FWeatherStatRegistration WeatherStatRegistration;
 	TArray<FString> GetWeatherList() const;
 	void SetWeather(const FString& WeatherName, bool bOnNewDay);
 	// Event menus, pages and props.

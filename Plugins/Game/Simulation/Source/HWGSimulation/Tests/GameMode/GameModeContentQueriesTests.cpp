@@ -479,3 +479,27 @@ TEST_F(FContentQueries, LocationNPCsJoinTheSceneUnderTheirText)
 	EXPECT_EQ(Mode.EventNPCVisuals[0].SpawnPositionTableKey, FName("Forge"));
 	EXPECT_EQ(Mode.Callbacks, std::vector<ECallbackTypes>{ECallbackTypes::AddNPCModel});
 }
+
+// The weather stat draws through the registry while registered; EndPlay's removal, or the game mode's end, takes it.
+TEST_F(FRiverAndWeather, WeatherStatRegistration)
+{
+	Build();
+	const FName Stat("STAT_WEATHER");
+	Mode.RegisterWeatherDebugStat();
+	ASSERT_TRUE(FDebugStatRegistry::Get().IsRegistered(Stat));
+	EXPECT_TRUE(FDebugStatRegistry::Get().CanToggle(Stat));
+	FDebugCanvas Canvas;
+	int32 Y = 0;
+	EXPECT_TRUE(FDebugStatRegistry::Get().Render(Stat, Canvas, Y));
+	EXPECT_EQ(Y, 640);
+	EXPECT_EQ(Canvas.GetLines().size(), 7u);
+	Mode.UnregisterWeatherDebugStat();
+	EXPECT_FALSE(FDebugStatRegistry::Get().IsRegistered(Stat));
+
+	{
+		FContentTestCore Passing;
+		Passing.RegisterWeatherDebugStat();
+		EXPECT_TRUE(FDebugStatRegistry::Get().IsRegistered(Stat));
+	}
+	EXPECT_FALSE(FDebugStatRegistry::Get().IsRegistered(Stat));
+}

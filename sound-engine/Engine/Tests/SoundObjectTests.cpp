@@ -710,7 +710,7 @@ namespace aumbra::test
 		Parent->SetLength(100);
 		EXPECT_EQ(Parent->GetRemainingLength(), 36);
 		EXPECT_FALSE(Parent->WillPlayNextBlock()) << "less than a block left";
-		Child->InheritPlaybackState(*Offline.Scene, *Parent);
+		Child->InheritPlaybackState(*Offline.Scene, *Parent, 0);
 		EXPECT_EQ(Child->GetPosition(), int64_t(Block));
 		EXPECT_TRUE(Child->IsStarted());
 		EXPECT_TRUE(Child->IsRunning());

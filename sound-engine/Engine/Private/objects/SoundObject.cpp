@@ -736,7 +736,7 @@ namespace aumbra
 		return 0;
 	}
 
-	Result SoundObject::InheritPlaybackState(SoundScene&, const SoundObject& Previous)
+	Result SoundObject::InheritPlaybackState(SoundScene&, const SoundObject& Previous, int64_t)
 	{
 		LeadIn = Previous.LeadIn;
 		Position = Previous.Position;
@@ -1039,7 +1039,11 @@ namespace aumbra
 		{
 			return;
 		}
-		const bool bRanOut = FadeRecord.EndFrame != -1 && FadeRecord.EndFrame < At;
+		// A ramp that began inside a block runs that many frames behind its own frame count: it has run out once
+		// its window has covered its last frame, not once the position passes it, or a fade out started late in a
+		// block would be cut off short of silence.
+		const bool bRanOut = FadeRecord.EndFrame != -1 &&
+		                     (FadeRecord.WindowBegin == -1 ? FadeRecord.EndFrame < At : FadeRecord.WindowEnd == FadeRecord.EndFrame);
 		if (bRanOut || FadeRecord.State == FadeSteady)
 		{
 			bOutEnded = bRanOut && FadeRecord.State == FadeFalling;

@@ -186,7 +186,9 @@ namespace aumbra
 		virtual void OnRemoved();
 		virtual Result GetBoolSetting(uint32_t Key, bool& Out, bool bLog = false) const;
 		virtual Result GetNumberSetting(uint32_t Key, float& Out, bool bLog = false) const;
-		virtual Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous);
+		// Takes over a previous instance's playing; Offset is how many samples past the previous instance's
+		// position this one's first frame falls (0 for a replacement in the same update).
+		virtual Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset);
 		virtual Result FindChildIndex(uint32_t, uint32_t&) const { return SoundObjectResult::NoSetting; }
 		virtual Result SetPosition(int64_t Samples);
 		virtual void LinkChildProperties(SoundObject& Child) const;

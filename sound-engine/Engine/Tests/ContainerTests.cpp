@@ -82,7 +82,7 @@ namespace aumbra::test
 			    }
 			    EXPECT_EQ(Picks, (std::vector<uint32_t>{HashName("a"), HashName("b"), HashName("c"), HashName("a")}));
 			    const SoundObjectPtr Replacement = Make("sequence");
-			    ASSERT_EQ(Replacement->InheritPlaybackState(*Rig.Scene, *Sequence), 0u);
+			    ASSERT_EQ(Replacement->InheritPlaybackState(*Rig.Scene, *Sequence, 0), 0u);
 			    uint32_t Next = 0;
 			    ASSERT_EQ(dynamic_cast<SequenceContainer&>(*Replacement).PickChild(*Rig.Scene, Next), 0u);
 			    EXPECT_EQ(Next, HashName("b"));

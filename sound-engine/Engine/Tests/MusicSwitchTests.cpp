@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 namespace aumbra::test
@@ -54,8 +55,38 @@ namespace aumbra::test
 				++ExitLoops;
 				return 0;
 			}
+			// From the exit cue to the media's end, as a media sound answers.
+			Result GetTailLength(uint32_t Rate, int64_t& Out) override
+			{
+				int64_t Exit = 0;
+				if (const Result Found = GetExitCue(Rate, Exit); Found != 0)
+				{
+					return Found;
+				}
+				Out = GetLength() - Exit;
+				return 0;
+			}
+			// Takes over as a media sound does: at the previous position plus the offset.
+			Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset) override
+			{
+				TestSound::InheritPlaybackState(Scene, Previous, Offset);
+				Inherited = Offset;
+				return SetPosition(Previous.GetPosition() + Offset);
+			}
+			Result FindChildIndex(uint32_t Id, uint32_t& OutIndex) const override
+			{
+				const auto Found = Indices.find(Id);
+				if (Found == Indices.end() || Id != GetDescriptionRef().DescriptionId)
+				{
+					return TestSound::FindChildIndex(Id, OutIndex);
+				}
+				OutIndex = Found->second;
+				return 0;
+			}
 			static inline std::optional<int64_t> CueAnswer;
+			static inline std::map<uint32_t, uint32_t> Indices;
 			int ExitLoops = 0;
+			std::optional<int64_t> Inherited;
 		};
 
 		class MusicRig : public OfflineRig
@@ -64,6 +95,7 @@ namespace aumbra::test
 			MusicRig()
 			{
 				GridSound::CueAnswer.reset();
+				GridSound::Indices.clear();
 				RegisterSoundObjectClass("TempoMediaSound",
 				                         [] { return std::static_pointer_cast<SoundObject>(MakeEngineObject<GridSound>()); });
 				Open();
@@ -71,6 +103,7 @@ namespace aumbra::test
 			~MusicRig()
 			{
 				GridSound::CueAnswer.reset();
+				GridSound::Indices.clear();
 				ResetSoundObjectClasses();
 			}
 			std::shared_ptr<MusicSwitchContainer> Start(const char* Id)
@@ -394,8 +427,13 @@ namespace aumbra::test
 			Rig.RenderUntil([&] { return Music->GetCurrentId() == HashName(Each.Destination); }, 400);
 			const TransitionObjectPtr Started = RecordOf(*Music, Each.Destination);
 			ASSERT_TRUE(Started) << Each.Destination;
-			// The same content continues from where the source stood; other content starts at its bar.
-			EXPECT_EQ(Started->Child->GetPosition() - Block, Each.bSame ? Calm->Child->GetPosition() - Block : 0)
+			// The same content continues from where the source stands at the sync point, inside the update that holds
+			// it; other content starts at its bar.
+			const int64_t InUpdate = Each.SyncPoint % Block;
+			EXPECT_EQ(std::static_pointer_cast<GridSound>(Started->Child)->Inherited,
+			          Each.bSame ? std::optional<int64_t>(InUpdate) : std::nullopt)
+			    << Each.Destination;
+			EXPECT_EQ(Started->Child->GetPosition() - Block, Each.bSame ? Calm->Child->GetPosition() - Block + InUpdate : 0)
 			    << Each.Destination;
 		}
 	}
@@ -433,58 +471,144 @@ namespace aumbra::test
 
 	TEST(MusicSwitchTest, TheTransitionRecordCopiesAChangeInProgressAndClearReleasesItsChildren)
 	{
-		MusicRig Rig;
-		LoadMusic({Switcher("music", {Entry("calm", "calm_state"), Entry("tense", "tense_state")},
-		                    {Rule({{KeyText::RuleSyncKind, Str(KeyText::ExitNextBar)}}, {},
-		                          Members{{KeyText::MusicTarget, Str("sting")}, {KeyText::RuleObjectOffset, "0.5"}})},
-		                    {"calm", "tense", "sting"})});
-		Rig.SetMood("calm_state");
-		const auto Music = Rig.Start("music");
-		ASSERT_TRUE(Music);
-		// The first sting starts half a second after the calm music.
-		Rig.Render(1);
-		Rig.RenderUntil([&] { return !Music->GetTransition().bActive; }, 400);
-		ASSERT_EQ(Music->GetChildren().size(), 2u);
-		Rig.Render(20);
-		Rig.SetMood("tense_state");
-		Rig.Render(1);
-		const TransitionState& Old = Music->GetTransition();
-		ASSERT_TRUE(Old.bActive);
-		ASSERT_TRUE(Old.Destination && Old.Bridge);
+		// A pending child is made again only when it names its own index; the copy takes over Offset samples on.
+		for (const bool bChildrenNameIndices : {false, true})
+		{
+			MusicRig Rig;
+			LoadMusic({Switcher("music", {Entry("calm", "calm_state"), Entry("tense", "tense_state")},
+			                    {Rule({{KeyText::RuleSyncKind, Str(KeyText::ExitNextBar)}}, {},
+			                          Members{{KeyText::MusicTarget, Str("sting")}, {KeyText::RuleObjectOffset, "0.5"}})},
+			                    {"calm", "tense", "sting"})});
+			Rig.SetMood("calm_state");
+			const auto Music = Rig.Start("music");
+			ASSERT_TRUE(Music);
+			// The first sting starts half a second after the calm music.
+			Rig.Render(1);
+			Rig.RenderUntil([&] { return !Music->GetTransition().bActive; }, 400);
+			ASSERT_EQ(Music->GetChildren().size(), 2u);
+			Rig.Render(20);
+			Rig.SetMood("tense_state");
+			Rig.Render(1);
+			const TransitionState& Old = Music->GetTransition();
+			ASSERT_TRUE(Old.bActive);
+			ASSERT_TRUE(Old.Destination && Old.Bridge);
+			if (bChildrenNameIndices)
+			{
+				GridSound::Indices = {{HashName("tense"), 1}, {HashName("sting"), 2}};
+			}
 
-		SoundObjectCreationContext Context;
-		Context.TopLevel = 1;
-		const auto Fresh = std::dynamic_pointer_cast<MusicSwitchContainer>(CreateSoundObject(HashName("music"), Context));
-		ASSERT_TRUE(Fresh);
-		ASSERT_EQ(Fresh->InheritPlaybackState(*Rig.Scene, *Music), 0u);
-		const TransitionState& Copy = Fresh->GetTransition();
-		EXPECT_TRUE(Copy.bActive);
-		EXPECT_EQ(Copy.Stage, Old.Stage);
-		EXPECT_EQ(Copy.SyncOffset, Old.SyncOffset);
-		EXPECT_EQ(Copy.Pair, Old.Pair);
-		EXPECT_EQ(Copy.Steps, Old.Steps);
-		ASSERT_TRUE(Copy.Destination && Copy.Bridge);
-		EXPECT_NE(Copy.Destination->Child, Old.Destination->Child) << "made again for the new container";
-		EXPECT_EQ(Copy.Destination->Child->GetParentReference().lock(), Fresh);
-		EXPECT_EQ(Copy.Destination->ChildId, HashName("tense"));
-		EXPECT_EQ(Copy.Bridge->Delay, Old.Bridge->Delay);
-		EXPECT_NE(Copy.Rule, Old.Rule);
-		ASSERT_EQ(Fresh->GetChildren().size(), Music->GetChildren().size());
-		EXPECT_EQ(Fresh->GetChildren()[0]->Child->GetPosition(), Music->GetChildren()[0]->Child->GetPosition());
-		EXPECT_EQ(Fresh->GetCurrentId(), Music->GetCurrentId());
+			constexpr int64_t Offset = 300;
+			SoundObjectCreationContext Context;
+			Context.TopLevel = 1;
+			const auto Fresh = std::dynamic_pointer_cast<MusicSwitchContainer>(CreateSoundObject(HashName("music"), Context));
+			ASSERT_TRUE(Fresh);
+			ASSERT_EQ(Fresh->InheritPlaybackState(*Rig.Scene, *Music, Offset), 0u);
+			const TransitionState& Copy = Fresh->GetTransition();
+			EXPECT_TRUE(Copy.bActive);
+			EXPECT_EQ(Copy.Stage, Old.Stage);
+			EXPECT_EQ(Copy.SyncOffset, Old.SyncOffset);
+			EXPECT_EQ(Copy.Pair, Old.Pair);
+			EXPECT_EQ(Copy.Steps, Old.Steps);
+			ASSERT_TRUE(Copy.Destination && Copy.Bridge);
+			EXPECT_EQ(Copy.Destination->ChildId, HashName("tense"));
+			EXPECT_EQ(Copy.Bridge->ChildId, HashName("sting"));
+			EXPECT_EQ(Copy.Bridge->Delay, Old.Bridge->Delay);
+			EXPECT_NE(Copy.Rule, Old.Rule);
+			for (const auto& [Made, Before] : {std::pair{Copy.Destination, Old.Destination}, std::pair{Copy.Bridge, Old.Bridge}})
+			{
+				if (!bChildrenNameIndices)
+				{
+					EXPECT_EQ(Made->Child, Before->Child) << "a child without an index stays shared";
+					continue;
+				}
+				EXPECT_NE(Made->Child, Before->Child) << "made again for the new container";
+				EXPECT_EQ(Made->Child->GetParentReference().lock(), Fresh);
+				EXPECT_EQ(std::static_pointer_cast<GridSound>(Made->Child)->Inherited, Offset);
+				EXPECT_EQ(Made->Child->GetPosition(), Before->Child->GetPosition() + Offset);
+			}
+			ASSERT_EQ(Fresh->GetChildren().size(), Music->GetChildren().size());
+			for (size_t Index = 0; Index < Fresh->GetChildren().size(); ++Index)
+			{
+				const SoundObject& Before = *Music->GetChildren()[Index]->Child;
+				EXPECT_EQ(Fresh->GetChildren()[Index]->Child->GetPosition(), Before.GetPosition() + Offset) << Index;
+			}
+			EXPECT_EQ(Fresh->GetCurrentId(), Music->GetCurrentId());
 
-		TransitionState Orphan;
-		EXPECT_EQ(Orphan.CopyFrom(*Rig.Scene, Old, std::weak_ptr<MusicSwitchContainer>(), 0), MusicSwitchResult::OwnerGone);
-		EXPECT_FALSE(Orphan.bActive) << "nothing is copied without an owner";
+			TransitionState Orphan;
+			EXPECT_EQ(Orphan.CopyFrom(*Rig.Scene, Old, std::weak_ptr<MusicSwitchContainer>(), 0), MusicSwitchResult::OwnerGone);
+			EXPECT_FALSE(Orphan.bActive) << "nothing is copied without an owner";
 
-		const std::weak_ptr<SoundObject> Destination = Copy.Destination->Child;
-		const std::weak_ptr<SoundObject> Bridge = Copy.Bridge->Child;
-		Fresh->GetTransitionForTests().Clear();
-		EXPECT_TRUE(Destination.expired());
-		EXPECT_TRUE(Bridge.expired());
-		EXPECT_FALSE(Copy.bActive);
-		EXPECT_TRUE(Copy.bSameContent);
-		EXPECT_TRUE(Copy.Pair.empty() && Copy.NewValues.empty() && Copy.Steps.empty() && !Copy.Rule);
+			if (bChildrenNameIndices)
+			{
+				const std::weak_ptr<SoundObject> Destination = Copy.Destination->Child;
+				const std::weak_ptr<SoundObject> Bridge = Copy.Bridge->Child;
+				Fresh->GetTransitionForTests().Clear();
+				EXPECT_TRUE(Destination.expired());
+				EXPECT_TRUE(Bridge.expired());
+				EXPECT_FALSE(Copy.bActive);
+				EXPECT_TRUE(Copy.bSameContent);
+				EXPECT_TRUE(Copy.Pair.empty() && Copy.NewValues.empty() && Copy.Steps.empty() && !Copy.Rule);
+			}
+		}
+	}
+
+	TEST(MusicSwitchTest, TransitionObjectsStopBeforeTheirTailOrAtTheirEnd)
+	{
+		struct Case
+		{
+			bool bPlayTail;
+			const char* FadeOut;
+			const char* FadeOffset;
+			// The bell's own frame where its stop begins; -1 when it plays to its end.
+			int64_t StopAt;
+		};
+		// The bell is four seconds with its entry cue at 0.5 s and its exit cue at 3 s: a tail of 44100 samples.
+		constexpr int64_t Exit = 3 * 44100;
+		constexpr int64_t End = 4 * 44100;
+		constexpr int64_t Fade = 44100 / 4;
+		for (const Case& Each : {Case{false, "0", "0", Exit}, Case{false, "0.25", "0", Exit - Fade},
+		                         Case{false, "0.25", "0.5", Exit - Fade + 22050}, Case{true, "0.25", "0", End - Fade},
+		                         Case{true, "0", "0", -1}})
+		{
+			MusicRig Rig;
+			LoadMusic({Music("bell", "m4", {Cue(KeyText::CueEntry, 0.5), Cue(KeyText::CueExit, 3.0)}),
+			           Switcher("music", {Entry("calm", "calm_state")},
+			                    {Rule({{KeyText::RuleSyncKind, Str(KeyText::ExitImmediate)}}, {},
+			                          Members{{KeyText::MusicTarget, Str("bell")},
+			                                  {KeyText::RulePlayPastExit, Each.bPlayTail ? "1" : "0"},
+			                                  {KeyText::RuleFadeOutTime, Each.FadeOut},
+			                                  {KeyText::RuleFadeOutOffset, Each.FadeOffset}})})});
+			Rig.SetMood("calm_state");
+			const auto Music = Rig.Start("music");
+			ASSERT_TRUE(Music);
+			Rig.Render(1);
+			ASSERT_EQ(Music->GetChildren().size(), 2u);
+			const TransitionObjectPtr Bell = Music->GetChildren()[0]->IsTransitionObject ? Music->GetChildren()[0]
+			                                                                              : Music->GetChildren()[1];
+			ASSERT_EQ(Bell->ChildId, HashName("bell"));
+			const auto Sound = std::static_pointer_cast<GridSound>(Bell->Child);
+			// It starts at its entry cue, and its first frame renders with the container's first.
+			const int64_t First = 22050;
+			EXPECT_EQ(Bell->State, Each.StopAt == -1 ? 1 : 2) << Each.StopAt;
+			Rig.RenderUntil([&] { return Sound->IsFinished(); }, int((End - First) / Block) + 4);
+			EXPECT_TRUE(Sound->IsFinished()) << Each.StopAt;
+			const std::vector<float>& Gains = Sound->Gains;
+			const auto Below = std::find_if(Gains.begin(), Gains.end(), [](float Gain) { return Gain < 1.0f; });
+			if (Each.StopAt == -1)
+			{
+				EXPECT_EQ(Below, Gains.end()) << "played to its end at full level";
+				EXPECT_EQ(int64_t(Gains.size()), End - First);
+				continue;
+			}
+			ASSERT_NE(Below, Gains.end()) << Each.StopAt;
+			EXPECT_EQ(First + (Below - Gains.begin()), Each.StopAt);
+			const int64_t Length = std::max<int64_t>(std::atof(Each.FadeOut) * 44100, 1);
+			// The fade reaches silence on its last frame, and the bell ends with it.
+			ASSERT_GE(int64_t(Gains.size()), Each.StopAt - First + Length) << Each.StopAt;
+			EXPECT_FLOAT_EQ(Gains[size_t(Each.StopAt - First + Length - 1)], 0.0f) << Each.StopAt;
+			// The test sound records the block in which it learns that its fade has ended.
+			EXPECT_LE(int64_t(Gains.size()), Each.StopAt - First + Length + 2 * Block) << Each.StopAt;
+		}
 	}
 
 	TEST(MusicSwitchTest, DescriptionsMatchByTypeChildrenAndMediaLength)

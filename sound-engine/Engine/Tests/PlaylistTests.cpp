@@ -482,7 +482,7 @@ namespace aumbra::test
 		Context.TopLevel = 1;
 		const SoundObjectPtr After = CreateSoundObject(HashName("continued"), Context);
 		ASSERT_TRUE(After);
-		ASSERT_EQ(After->InheritPlaybackState(*Rig.Scene, *Before), 0u);
+		ASSERT_EQ(After->InheritPlaybackState(*Rig.Scene, *Before, 0), 0u);
 		const auto& New = dynamic_cast<PlaylistContainer&>(*After);
 		EXPECT_EQ(New.GetPassesLeft(), Old.GetPassesLeft());
 		EXPECT_EQ(New.GetPassCounter(), Old.GetPassCounter());

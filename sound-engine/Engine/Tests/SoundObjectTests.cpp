@@ -386,6 +386,45 @@ namespace aumbra::test
 		}
 	}
 
+	TEST(SoundObjectFadeTest, AFadeOutAskedForDuringARiseBeginsWhereTheRiseHasTakenTheLevel)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		TestBank("sounds").List(KeyText::SoundObjectList, {SoundItem("plain", KeyText::TypeSound)}).Load();
+		struct Case
+		{
+			// The fade out's length, anchored to the sound's end at 1000; the rise covers frames 0 to 299.
+			int32_t FallLength;
+			uint8_t Relative;
+			bool bWaits;
+		};
+		// Falls from frame 300 (right after the rise), 350 and 250 (into the rise), and one from now.
+		for (const Case& Each : {Case{700, 0, true}, Case{650, 0, true}, Case{750, 0, true}, Case{200, 1, false}})
+		{
+			auto Sound = MakeTestSound("plain");
+			Sound->SetLength(1000);
+			StartPlaying(*Sound, *Offline.Scene);
+			Sound->ApplyFadeRequest(FadeRequest{44100, FadeRising, Key::ShapeLinear, 300, 1, 0, 0});
+			Sound->StepRender(*Offline.Scene);
+			const int64_t Asked = Sound->GetPosition();
+			Sound->ApplyFadeRequest(FadeRequest{44100, FadeFalling, Key::ShapeLinear, Each.FallLength, Each.Relative, 0, 0});
+			EXPECT_EQ(Sound->GetQueuedFade().has_value(), Each.bWaits) << Each.FallLength;
+			for (int Index = 0; Index < 40 && !Sound->IsFinished(); ++Index)
+			{
+				Sound->StepRender(*Offline.Scene);
+			}
+			const int64_t FallStart = Each.Relative ? Asked : 1000 - Each.FallLength;
+			const float Reached = std::min(float(FallStart) / 300.0f, 1.0f);
+			ASSERT_GE(int64_t(Sound->Gains.size()), FallStart + Each.FallLength) << Each.FallLength;
+			for (int64_t At = 0; At < FallStart + Each.FallLength; ++At)
+			{
+				const float Expected = At >= FallStart ? Reached * (1.0f - float(At + 1 - FallStart) / float(Each.FallLength))
+				                                       : std::min(float(At + 1) / 300.0f, 1.0f);
+				ASSERT_NEAR(Sound->Gains[size_t(At)], Expected, 1e-5f) << Each.FallLength << " at " << At;
+			}
+		}
+	}
+
 	TEST(SoundObjectFadeTest, RequestsStartFromTheGainReachedAndKeepToTheKnownLength)
 	{
 		OfflineRig Offline;
@@ -710,7 +749,7 @@ namespace aumbra::test
 		Parent->SetLength(100);
 		EXPECT_EQ(Parent->GetRemainingLength(), 36);
 		EXPECT_FALSE(Parent->WillPlayNextBlock()) << "less than a block left";
-		Child->InheritPlaybackState(*Offline.Scene, *Parent);
+		Child->InheritPlaybackState(*Offline.Scene, *Parent, 0);
 		EXPECT_EQ(Child->GetPosition(), int64_t(Block));
 		EXPECT_TRUE(Child->IsStarted());
 		EXPECT_TRUE(Child->IsRunning());

@@ -149,6 +149,40 @@ namespace aumbra
 		return 0;
 	}
 
+	Result PooledBuffer::Splice(const PooledBuffer& Later, uint32_t From)
+	{
+		float* Out = Gains();
+		if (!Out || !Buffer)
+		{
+			return PooledBufferResult::NoData;
+		}
+		if (!Later.bHasData && !bHasData)
+		{
+			return 0;
+		}
+		const uint32_t Count = FrameCount;
+		if (Later.bHasData && (!Later.Gains() || Later.Buffer->GetFrameCount() != Count))
+		{
+			return PooledBufferResult::FrameCountsDiffer;
+		}
+		const uint32_t Split = std::min(From, Count);
+		if (!bHasData)
+		{
+			std::fill(Out, Out + Split, 1.0f);
+		}
+		if (Later.bHasData)
+		{
+			std::copy(Later.Gains() + Split, Later.Gains() + Count, Out + Split);
+		}
+		else
+		{
+			std::fill(Out + Split, Out + Count, 1.0f);
+		}
+		Buffer->SetFrameCount(Count);
+		bHasData = true;
+		return 0;
+	}
+
 	void PooledBuffer::ApplyTo(AudioBuffer& Audio) const
 	{
 		const float* In = Gains();

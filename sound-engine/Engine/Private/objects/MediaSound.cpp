@@ -433,13 +433,14 @@ namespace aumbra
 		}
 	}
 
-	Result MediaSound::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous)
+	Result MediaSound::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset)
 	{
-		if (const Result Inherited = SoundObject::InheritPlaybackState(Scene, Previous); Inherited != 0)
+		if (const Result Inherited = SoundObject::InheritPlaybackState(Scene, Previous, Offset); Inherited != 0)
 		{
 			return Inherited;
 		}
-		return SetPosition(Previous.GetPosition());
+		// The offset is how far into the previous sound's playing this one takes over.
+		return SetPosition(Previous.GetPosition() + Offset);
 	}
 
 	Result MediaSound::SeekToGridPosition(uint32_t Rate, uint32_t Index, int64_t& Out)

@@ -236,7 +236,7 @@ namespace aumbra
 	}
 
 	Result TransitionState::CopyFrom(SoundScene& Scene, const TransitionState& Previous,
-	                                 const std::weak_ptr<MusicSwitchContainer>& Owner, int64_t)
+	                                 const std::weak_ptr<MusicSwitchContainer>& Owner, int64_t Offset)
 	{
 		const std::shared_ptr<MusicSwitchContainer> NewOwner = Owner.lock();
 		if (!NewOwner)
@@ -262,10 +262,10 @@ namespace aumbra
 				continue;
 			}
 			auto Made = std::make_shared<TransitionObject>(**From);
-			const std::shared_ptr<SoundObject> OldOwner = Made->Child ? Made->Child->GetParentReference().lock() : nullptr;
+			// The child itself names its index; a child that cannot stays shared with the previous instance.
 			uint32_t Index = 0;
 			uint32_t Id = 0;
-			if (OldOwner && OldOwner->FindChildIndex(Made->ChildId, Index) == 0 && NewOwner->GetChildIdAt(Index, Id) == 0)
+			if (Made->Child && Made->Child->FindChildIndex(Made->ChildId, Index) == 0 && NewOwner->GetChildIdAt(Index, Id) == 0)
 			{
 				SoundObjectPtr Child = containers::MakeChild(*NewOwner, Id, containers::ChildContext(NewOwner->GetSelf(), true));
 				if (!Child)
@@ -274,7 +274,7 @@ namespace aumbra
 					return MusicSwitchResult::TransitionChildNotMade;
 				}
 				NewOwner->CopySubscriptionsTo(*Child);
-				Child->InheritPlaybackState(Scene, *Made->Child);
+				Child->InheritPlaybackState(Scene, *Made->Child, Offset);
 				Made->ChildId = Id;
 				Made->Child = std::move(Child);
 			}
@@ -953,7 +953,9 @@ namespace aumbra
 				}
 				if (const TransitionObjectPtr Source = CurrentChild(); Source && Change.Pair[0] != Key::NoValue && Change.bSameContent)
 				{
-					Change.Destination->Child->InheritPlaybackState(Scene, *Source->Child);
+					// In step: the destination takes over where the source will be at its first frame.
+					Change.Destination->Child->InheritPlaybackState(
+					    Scene, *Source->Child, int64_t(Change.Destination->Delay) + Change.SyncOffset);
 				}
 			}
 			StartChild(Change.Destination);
@@ -1338,9 +1340,9 @@ namespace aumbra
 		return 0;
 	}
 
-	Result MusicSwitchContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous)
+	Result MusicSwitchContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset)
 	{
-		if (const Result Inherited = SoundObject::InheritPlaybackState(Scene, Previous); Inherited != 0)
+		if (const Result Inherited = SoundObject::InheritPlaybackState(Scene, Previous, Offset); Inherited != 0)
 		{
 			return Inherited;
 		}
@@ -1350,7 +1352,7 @@ namespace aumbra
 			return 0;
 		}
 		Result First = Transition.CopyFrom(Scene, Before->Transition,
-		                                   std::static_pointer_cast<MusicSwitchContainer>(GetSelf()), 0);
+		                                   std::static_pointer_cast<MusicSwitchContainer>(GetSelf()), Offset);
 		if (Before != this)
 		{
 			CurrentValues = Before->CurrentValues;
@@ -1374,7 +1376,7 @@ namespace aumbra
 				continue;
 			}
 			CopySubscriptionsTo(*Made->Child);
-			Made->Child->InheritPlaybackState(Scene, *Old->Child);
+			Made->Child->InheritPlaybackState(Scene, *Old->Child, Offset);
 			bIdle = false;
 			Copied.push_back(std::move(Made));
 		}

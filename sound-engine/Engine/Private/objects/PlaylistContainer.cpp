@@ -1219,9 +1219,9 @@ namespace aumbra
 
 	// ---- Continuing another instance ----
 
-	Result PlaylistContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous)
+	Result PlaylistContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset)
 	{
-		if (const Result Inherited = SoundObject::InheritPlaybackState(Scene, Previous); Inherited != 0)
+		if (const Result Inherited = SoundObject::InheritPlaybackState(Scene, Previous, Offset); Inherited != 0)
 		{
 			return Inherited;
 		}
@@ -1289,7 +1289,7 @@ namespace aumbra
 				}
 				if (Old->Object)
 				{
-					Copy->Object->InheritPlaybackState(Scene, *Old->Object);
+					Copy->Object->InheritPlaybackState(Scene, *Old->Object, Offset);
 				}
 				To->push_back(std::move(Copy));
 			}
@@ -1313,9 +1313,9 @@ namespace aumbra
 		return PlaylistContainer::Reset();
 	}
 
-	Result PlaylistContainerVariant::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous)
+	Result PlaylistContainerVariant::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset)
 	{
-		if (const Result Inherited = PlaylistContainer::InheritPlaybackState(Scene, Previous); Inherited != 0)
+		if (const Result Inherited = PlaylistContainer::InheritPlaybackState(Scene, Previous, Offset); Inherited != 0)
 		{
 			return Inherited;
 		}

@@ -500,7 +500,7 @@ namespace aumbra
 		return 0;
 	}
 
-	Result SegmentContainer::CloneSegment(SoundScene& Scene, const SegmentContainer& Previous, const Segment& From)
+	Result SegmentContainer::CloneSegment(SoundScene& Scene, const SegmentContainer& Previous, const Segment& From, int64_t Offset)
 	{
 		auto Instances = std::make_shared<std::vector<SoundObjectPtr>>();
 		const int64_t Block = BlockFrames();
@@ -538,8 +538,8 @@ namespace aumbra
 			{
 				Timeline->SetOwner(Tracks[TrackIndex]);
 			}
-			Made->InheritPlaybackState(Scene, *Before);
-			Made->SetBlockOffset((From.Start + Made->GetPosition()) % Block);
+			Made->InheritPlaybackState(Scene, *Before, Offset);
+			Made->SetBlockOffset(((From.Start + Offset + Made->GetPosition()) % Block + Block) % Block);
 			Instances->push_back(std::move(Made));
 		}
 		if (Instances->empty())
@@ -553,9 +553,9 @@ namespace aumbra
 		return 0;
 	}
 
-	Result SegmentContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous)
+	Result SegmentContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset)
 	{
-		if (const Result Inherited = SoundObject::InheritPlaybackState(Scene, Previous); Inherited != 0)
+		if (const Result Inherited = SoundObject::InheritPlaybackState(Scene, Previous, Offset); Inherited != 0)
 		{
 			return Inherited;
 		}
@@ -570,14 +570,14 @@ namespace aumbra
 			{
 				return SegmentResult::TracksDiffer;
 			}
-			if (const Result Taken = Tracks[Index]->InheritPlaybackState(Scene, *Before->Tracks[Index]); Taken != 0)
+			if (const Result Taken = Tracks[Index]->InheritPlaybackState(Scene, *Before->Tracks[Index], Offset); Taken != 0)
 			{
 				return Taken;
 			}
 		}
 		for (const std::shared_ptr<Segment>& Each : Before->Segments)
 		{
-			if (const Result Cloned = CloneSegment(Scene, *Before, *Each); Cloned != 0)
+			if (const Result Cloned = CloneSegment(Scene, *Before, *Each, Offset); Cloned != 0)
 			{
 				return Cloned;
 			}

@@ -222,9 +222,9 @@ namespace aumbra
 		return 0;
 	}
 
-	Result SequenceContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous)
+	Result SequenceContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset)
 	{
-		if (const Result Inherited = SelectContainer::InheritPlaybackState(Scene, Previous); Inherited != 0)
+		if (const Result Inherited = SelectContainer::InheritPlaybackState(Scene, Previous, Offset); Inherited != 0)
 		{
 			return Inherited;
 		}

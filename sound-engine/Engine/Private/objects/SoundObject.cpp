@@ -731,12 +731,14 @@ namespace aumbra
 		LastSetPosition = 0;
 		bSubclassFlag = false;
 		BlockOffset = 0;
+		QueuedFade.reset();
+		QueuedFadeStart = -1;
 		SilentSince = -2;
 		TimeInaudible = 0;
 		return 0;
 	}
 
-	Result SoundObject::InheritPlaybackState(SoundScene&, const SoundObject& Previous)
+	Result SoundObject::InheritPlaybackState(SoundScene&, const SoundObject& Previous, int64_t)
 	{
 		LeadIn = Previous.LeadIn;
 		Position = Previous.Position;
@@ -963,11 +965,9 @@ namespace aumbra
 		}
 	}
 
-	void SoundObject::ApplyFadeRequest(const FadeRequest& Asked)
+	Fade SoundObject::MakeFade(const FadeRequest& Asked, float Current, int64_t& OutStart) const
 	{
-		const bool bRunningFade = FadeRecord.StartFrame != -1;
 		uint32_t Mode = Asked.Kind;
-		const float Current = bRunningFade ? FadeRecord.GetValue() : (Mode == FadeRising ? 0.0f : 1.0f);
 		int64_t FadeLength = Asked.Length;
 		if (FadeLength <= 0)
 		{
@@ -1019,6 +1019,28 @@ namespace aumbra
 		Made.WindowBegin = -1;
 		Made.WindowEnd = -1;
 		Made.Slope = Made.GetSlope();
+		OutStart = Start;
+		return Made;
+	}
+
+	void SoundObject::ApplyFadeRequest(const FadeRequest& Asked)
+	{
+		const bool bRunningFade = FadeRecord.StartFrame != -1;
+		const float Current = bRunningFade ? FadeRecord.GetValue() : (Asked.Kind == FadeRising ? 0.0f : 1.0f);
+		int64_t Start = -1;
+		Fade Made = MakeFade(Asked, Current, Start);
+		// A rise still under way keeps running up to a fall that begins later: falling from where it stands now
+		// would hold the level short of where the rise takes it until the fall begins.
+		const bool bRising = bRunningFade && FadeRecord.State == FadeRising && FadeRecord.EndFrame != -1 &&
+		                     FadeRecord.WindowEnd != FadeRecord.EndFrame;
+		if (bRising && Made.State == FadeFalling && Start > Position)
+		{
+			QueuedFade = Asked;
+			QueuedFadeStart = Start;
+			return;
+		}
+		QueuedFade.reset();
+		QueuedFadeStart = -1;
 		FadeRecord = Made;
 	}
 
@@ -1039,7 +1061,11 @@ namespace aumbra
 		{
 			return;
 		}
-		const bool bRanOut = FadeRecord.EndFrame != -1 && FadeRecord.EndFrame < At;
+		// A ramp that began inside a block runs that many frames behind its own frame count: it has run out once
+		// its window has covered its last frame, not once the position passes it, or a fade out started late in a
+		// block would be cut off short of silence.
+		const bool bRanOut = FadeRecord.EndFrame != -1 &&
+		                     (FadeRecord.WindowBegin == -1 ? FadeRecord.EndFrame < At : FadeRecord.WindowEnd == FadeRecord.EndFrame);
 		if (bRanOut || FadeRecord.State == FadeSteady)
 		{
 			bOutEnded = bRanOut && FadeRecord.State == FadeFalling;
@@ -1049,7 +1075,8 @@ namespace aumbra
 			Hold.Curve = Key::ShapeLinear;
 			Hold.Length = int32_t(Block);
 			Hold.Relative = 1;
-			ApplyFadeRequest(Hold);
+			int64_t Start = -1;
+			FadeRecord = MakeFade(Hold, FadeRecord.GetValue(), Start);
 			return;
 		}
 		// A fade that starts inside this block begins at its own sample, not at the block's first one, so a fade
@@ -1088,12 +1115,42 @@ namespace aumbra
 			}
 			GainEnvelope = Made;
 		}
+		if (QueuedFade && QueuedFadeStart <= Position)
+		{
+			int64_t Start = -1;
+			FadeRecord = MakeFade(*QueuedFade, FadeRecord.GetValue(), Start);
+			QueuedFade.reset();
+			QueuedFadeStart = -1;
+		}
 		AdvanceFadeWindow(Position, bOutEnded);
 		if (bOutEnded)
 		{
 			return 0;
 		}
 		GainEnvelope->ApplyFade(FadeRecord);
+		if (QueuedFade && QueuedFadeStart < Position + int64_t(BlockFrames()))
+		{
+			// The second segment begins inside this block, from the level the first one reached on the frame
+			// before: the block's levels are the first segment's up to that frame and the second's from it.
+			if (!SegmentEnvelope)
+			{
+				auto Made = MakeEngineObject<PooledBuffer>();
+				if (Made->Allocate(BlockFrames(), MixRate()) != 0)
+				{
+					return SoundObjectResult::NoGainEnvelope;
+				}
+				SegmentEnvelope = Made;
+			}
+			const uint32_t From = uint32_t(QueuedFadeStart - Position);
+			int64_t Start = -1;
+			FadeRecord = MakeFade(*QueuedFade, GainEnvelope->LevelAt(From - 1), Start);
+			QueuedFade.reset();
+			QueuedFadeStart = -1;
+			bool bEnded = false;
+			AdvanceFadeWindow(Position, bEnded);
+			SegmentEnvelope->ApplyFade(FadeRecord);
+			GainEnvelope->Splice(*SegmentEnvelope, From);
+		}
 		if (TransitionRamp)
 		{
 			GainEnvelope->Multiply(TransitionRamp);

@@ -292,10 +292,10 @@ namespace aumbra
 		return Child ? Child->GetTailLength(Rate, Out) : SoundObjectResult::NoTailLength;
 	}
 
-	Result SwitchProxyContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous)
+	Result SwitchProxyContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset)
 	{
-		SoundObject::InheritPlaybackState(Scene, Previous);
-		return Child ? Child->InheritPlaybackState(Scene, Previous) : 0;
+		SoundObject::InheritPlaybackState(Scene, Previous, Offset);
+		return Child ? Child->InheritPlaybackState(Scene, Previous, Offset) : 0;
 	}
 
 	void SwitchProxyContainer::ApplyAudibility(const AudibilityRecord& Record, bool bReplace)

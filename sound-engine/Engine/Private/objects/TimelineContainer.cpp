@@ -354,9 +354,9 @@ namespace aumbra
 		}
 	}
 
-	Result TimelineContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous)
+	Result TimelineContainer::InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset)
 	{
-		if (const Result Inherited = SoundObject::InheritPlaybackState(Scene, Previous); Inherited != 0)
+		if (const Result Inherited = SoundObject::InheritPlaybackState(Scene, Previous, Offset); Inherited != 0)
 		{
 			return Inherited;
 		}
@@ -385,7 +385,7 @@ namespace aumbra
 					return TimelineResult::ChildNotMade;
 				}
 				LinkChildProperties(*Child);
-				Child->InheritPlaybackState(Scene, *Node.Child);
+				Child->InheritPlaybackState(Scene, *Node.Child, Offset);
 				To->push_back({Items[Index]->ChildId, Node.Start, std::move(Child)});
 			}
 		}

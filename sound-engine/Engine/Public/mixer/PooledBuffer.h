@@ -45,10 +45,14 @@ namespace aumbra
 		// This = this x other; copies other when this has no data.
 		Result Multiply(const std::shared_ptr<PooledBuffer>& Other);
 		Result Multiply(const PooledBuffer& Other);
+		// This up to frame From, then Later's levels: an envelope of two segments. A side without data is unity.
+		Result Splice(const PooledBuffer& Later, uint32_t From);
 		// Multiplies every channel of the audio by the gains; nothing without data or when the frame counts differ.
 		void ApplyTo(AudioBuffer& Audio) const;
 
 		bool HasData() const { return bHasData; }
+		// The level of one frame: unity without data.
+		float LevelAt(uint32_t Frame) const { return bHasData && Frame < FrameCount && Gains() ? Gains()[Frame] : 1.0f; }
 		const AudioBufferPtr& GetBuffer() const { return Buffer; }
 		uint32_t GetFrameCount() const { return FrameCount; }
 

@@ -64,7 +64,7 @@ namespace aumbra
 		Result GetTailLength(uint32_t Rate, int64_t& Out) override;
 		void OnRemoved() override;
 		void ActivateOutputBus(SoundScene& Scene, const std::shared_ptr<SoundObject>& Self) override;
-		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous) override;
+		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset) override;
 		Result SeekToGridPosition(uint32_t Rate, uint32_t Index, int64_t& Out) override;
 		Result Initialize(const ObjectDescriptionPtr& Description) override;
 		Result Render(SoundScene& Scene, const PooledBufferPtr& Gain, RenderRange& OutRange) override;

@@ -119,7 +119,9 @@ namespace aumbra
 
 		// Forgets the change and releases both children.
 		void Clear();
-		// A working copy of a previous container instance's change, its children made again for Owner by index.
+		// A working copy of a previous container instance's change. A pending child that names its index is made
+		// again for Owner from Owner's child at that index and takes over the old child's state Offset samples on;
+		// one that cannot stays shared.
 		Result CopyFrom(SoundScene& Scene, const TransitionState& Previous, const std::weak_ptr<MusicSwitchContainer>& Owner,
 		                int64_t Offset);
 	};
@@ -155,7 +157,7 @@ namespace aumbra
 		Result PropagateStateRequest(SoundScene& Scene, const StateRequest& Record) override;
 		void ApplyAudibility(const AudibilityRecord& Record, bool bReplace) override;
 		void ActivateOutputBus(SoundScene& Scene, const std::shared_ptr<SoundObject>& Self) override;
-		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous) override;
+		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset) override;
 		Result SeekToGridPosition(uint32_t Rate, uint32_t Index, int64_t& Out) override;
 		Result FindChildIndex(uint32_t Id, uint32_t& OutIndex) const override;
 

@@ -104,7 +104,7 @@ namespace aumbra
 		Result GetEntryCue(uint32_t Rate, int64_t& Out) override;
 		Result GetExitCue(uint32_t Rate, int64_t& Out) override;
 		Result GetTailLength(uint32_t Rate, int64_t& Out) override;
-		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous) override;
+		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset) override;
 		Result PropagateStateRequest(SoundScene& Scene, const StateRequest& Record) override;
 		void ApplyAudibility(const AudibilityRecord& Record, bool bReplace) override;
 		void ActivateOutputBus(SoundScene& Scene, const std::shared_ptr<SoundObject>& Self) override;
@@ -207,7 +207,7 @@ namespace aumbra
 		~PlaylistContainerVariant() override;
 		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteSoundObject<PlaylistContainerVariant>; }
 		Result Reset() override;
-		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous) override;
+		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset) override;
 		Result Schedule(SoundScene& Scene) override;
 		Result FillQueue(SoundScene& Scene) override;
 

@@ -51,7 +51,7 @@ namespace aumbra
 		void ApplyAudibility(const AudibilityRecord& Record, bool bReplace) override;
 		void ActivateOutputBus(SoundScene& Scene, const std::shared_ptr<SoundObject>& Self) override;
 		bool IsWaitingForData() const override;
-		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous) override;
+		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset) override;
 		Result SeekToGridPosition(uint32_t Rate, uint32_t Index, int64_t& Out) override;
 		Result Initialize(const ObjectDescriptionPtr& Description) override;
 		Result Render(SoundScene& Scene, const PooledBufferPtr& Gain, RenderRange& OutRange) override;
@@ -78,7 +78,7 @@ namespace aumbra
 		Result StartRepetition(SoundScene& Scene);
 		// Exit cue minus entry cue at the mixing rate; false when the exit cue is unknown.
 		bool CueInterval(int64_t& Out);
-		Result CloneSegment(SoundScene& Scene, const SegmentContainer& Previous, const Segment& From);
+		Result CloneSegment(SoundScene& Scene, const SegmentContainer& Previous, const Segment& From, int64_t Offset);
 		void ForEachInstance(const std::function<void(const SoundObjectPtr&)>& Visit) const;
 
 		std::vector<std::shared_ptr<Segment>> Segments;

@@ -84,7 +84,7 @@ namespace aumbra
 	{
 	public:
 		EngineObjectDeleteFunction GetDeleter() const override { return &DeleteSoundObject<SequenceContainer>; }
-		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous) override;
+		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset) override;
 		Result PickChild(SoundScene& Scene, uint32_t& OutId) override;
 		Result GetChildIdAt(uint32_t Index, uint32_t& OutId) const override;
 		Result GetChildIndex(uint32_t Id, uint32_t& OutIndex) const override;

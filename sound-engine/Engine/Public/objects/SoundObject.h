@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace aumbra
@@ -186,7 +187,9 @@ namespace aumbra
 		virtual void OnRemoved();
 		virtual Result GetBoolSetting(uint32_t Key, bool& Out, bool bLog = false) const;
 		virtual Result GetNumberSetting(uint32_t Key, float& Out, bool bLog = false) const;
-		virtual Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous);
+		// Takes over a previous instance's playing; Offset is how many samples past the previous instance's
+		// position this one's first frame falls (0 for a replacement in the same update).
+		virtual Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset);
 		virtual Result FindChildIndex(uint32_t, uint32_t&) const { return SoundObjectResult::NoSetting; }
 		virtual Result SetPosition(int64_t Samples);
 		virtual void LinkChildProperties(SoundObject& Child) const;
@@ -212,9 +215,14 @@ namespace aumbra
 		virtual void ReadSettings();
 
 		// ---- Fades and the gain envelope ----
+		// A fade out asked for while a fade in is still rising, to begin after the rise ends, waits as a second
+		// segment and falls from the level the rise reaches; any other request replaces the running fade.
 		void ApplyFadeRequest(const FadeRequest& Request);
 		void AdvanceFadeWindow(int64_t At, bool& bOutEnded);
+		const std::optional<FadeRequest>& GetQueuedFade() const { return QueuedFade; }
 		Result PrepareGainEnvelope(const PooledBufferPtr& Extra, bool& bOutEnded);
+		// The fade a request makes, starting from Current; OutStart is its first frame, -1 when not yet known.
+		Fade MakeFade(const FadeRequest& Request, float Current, int64_t& OutStart) const;
 		Result StartFadeBuffer(int32_t Direction, uint32_t Offset, uint32_t Length);
 		Result AddPendingGainBuffer(const PooledBufferPtr& Buffer);
 		static Result FadeShapeFromName(uint32_t Name, uint32_t& OutShape);
@@ -361,6 +369,10 @@ namespace aumbra
 		uint32_t BlockOffset = 0;
 		PooledBufferPtr GainEnvelope;
 		Fade FadeRecord;
+		// The second segment of the envelope, its first frame, and the levels of the block in which it begins.
+		std::optional<FadeRequest> QueuedFade;
+		int64_t QueuedFadeStart = -1;
+		PooledBufferPtr SegmentEnvelope;
 		PooledBufferPtr TransitionRamp;
 		bool bTransitionPending = false;
 		int32_t TransitionDirection = 2;

@@ -39,7 +39,7 @@ namespace aumbra
 		Result GetEntryCue(uint32_t Rate, int64_t& Out) override;
 		Result GetExitCue(uint32_t Rate, int64_t& Out) override;
 		Result GetTailLength(uint32_t Rate, int64_t& Out) override;
-		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous) override;
+		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset) override;
 		void ApplyAudibility(const AudibilityRecord& Record, bool bReplace) override;
 		void ActivateOutputBus(SoundScene& Scene, const std::shared_ptr<SoundObject>& Self) override;
 		Result SetPosition(int64_t Samples) override;

@@ -48,7 +48,7 @@ namespace aumbra
 		void ApplyAudibility(const AudibilityRecord& Record, bool bReplace) override;
 		void ActivateOutputBus(SoundScene& Scene, const std::shared_ptr<SoundObject>& Self) override;
 		bool IsWaitingForData() const override;
-		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous) override;
+		Result InheritPlaybackState(SoundScene& Scene, const SoundObject& Previous, int64_t Offset) override;
 		Result FindChildIndex(uint32_t Id, uint32_t& OutIndex) const override;
 		// Handed to the parent: the timeline's children inherit what the timeline's parent links.
 		void LinkChildProperties(SoundObject& Child) const override;

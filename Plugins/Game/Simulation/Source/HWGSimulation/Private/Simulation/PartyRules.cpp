@@ -448,6 +448,7 @@ void FSimulation::AddStatusEffect(uint32 Member, uint32 Effect, int32 FromMember
 	StartingEffects.insert({Member, Effect});
 	M->IllnessHistory[Effect] += 1;
 	StatusEffectStartsThisRun[Effect] += 1;
+	RunState.Session.SessionStatusEffectCounts[Effect] += 1;
 	const uint32 ChangeType = uint32(Row->StatChangeType);
 	for (const StatusEffectStatStartsRow& Start : Db->StatusEffectStatStarts)
 	{

@@ -306,10 +306,7 @@ struct FSimCommandRules
 		{
 			return false;
 		}
-		if (Entry.Item == uint32(Data.GlobalItems.Nitro))
-		{
-			++State.NitroDrops;
-		}
+		NoteItemDropped(Data, State, Entry.Item);
 		if (Item->DestroyOnDroppedEvent)
 		{
 			EraseInventoryEntry(State, int32(Command.A));

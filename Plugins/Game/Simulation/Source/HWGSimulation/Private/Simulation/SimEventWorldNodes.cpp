@@ -290,6 +290,8 @@ bool ExecuteAddCommunityGoalProgress(const FEventNodeContext& C, const FEventNod
 		    int32(std::min<int64>(int64(State.CommunityGoalGlobalContributions) + Team, INT32_MAX));
 		State.CommunityGoalProgressThisRun =
 		    uint32(std::min<uint64>(uint64(State.CommunityGoalProgressThisRun) + uint32(Team), UINT32_MAX));
+		State.Session.SessionCommunityGoalScore =
+		    uint32(std::min<uint64>(uint64(State.Session.SessionCommunityGoalScore) + uint32(Team), UINT32_MAX));
 		C.Simulation->PostEvent(FSimEvent(ESimEventType::CommunityGoalGlobalProgress).SetI32(0, Team));
 	}
 	return GoNext(C, Node);

@@ -156,6 +156,15 @@ bool RevalidateItemPositions(const GameDB& Db, FSimRunState& Run, FInventoryGrid
 	return bDisplaced;
 }
 
+void NoteItemDropped(const GameDB& Db, FSimRunState& Run, uint32 Item)
+{
+	if (Item == uint32(Db.GlobalItems.Nitro))
+	{
+		++Run.NitroDrops;
+		++Run.Session.SessionNitroMishaps;
+	}
+}
+
 void AddInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run, uint32 Item, int32 Count)
 {
 	const ItemsRow* Row = FindRow(Db.Items, Item);
@@ -167,6 +176,8 @@ void AddInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run,
 	{
 		Run.GoldFeverProgress = SaturatingAdd(Run.GoldFeverProgress, Count);
 		Run.GoldFeverTotal = SaturatingAdd(Run.GoldFeverTotal, Count);
+		Run.Session.SessionGoldCollected =
+		    uint32(std::min<uint64>(uint64(Run.Session.SessionGoldCollected) + uint32(Count), UINT32_MAX));
 	}
 	// A stack size of 0 would never use the count up.
 	const int64 StackSize = std::max(Row->StackCount, 1);

@@ -217,10 +217,7 @@ void FSimulation::DropDisplacedItems(uint32 Type)
 				++Index;
 				continue;
 			}
-			if (Entry.Item == uint32(Db->GlobalItems.Nitro))
-			{
-				++RunState.NitroDrops;
-			}
+			NoteItemDropped(*Db, RunState, Entry.Item);
 			Requests.push_back(Request);
 			if (Row->DestroyOnDroppedEvent)
 			{

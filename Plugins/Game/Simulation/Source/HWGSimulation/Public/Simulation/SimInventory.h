@@ -40,9 +40,12 @@ const FInventoryGrid* FindItemShape(const GameDB& Db, uint32 Item);
 
 /**
  * Tops up the item's stacks in list order, then appends new stacks at the first free places of the filled grid
- * (unplaced when none). A stack size below 1 counts as 1. Gold also feeds the gold-fever counters.
+ * (unplaced when none). A stack size below 1 counts as 1. Gold also feeds the gold-fever counters and the session's
+ * gold collected.
  */
 void AddInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run, uint32 Item, int32 Count);
+/** An item that hit the ground and set off its dropped event: nitro counts as a drop and as the session's mishap. */
+void NoteItemDropped(const GameDB& Db, FSimRunState& Run, uint32 Item);
 /**
  * Removes entry Index, keeping the priority-food position on the entry it named: down by one above Index, -1 at
  * it. False for an index out of range.

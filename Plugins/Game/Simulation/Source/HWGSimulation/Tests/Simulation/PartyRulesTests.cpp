@@ -272,6 +272,7 @@ TEST_F(FRulesTest, AddingTimedAndPersistentEffects)
 	EXPECT_EQ(Member(0).StatusEffects[Cold].DaysRemaining, Days);
 	EXPECT_EQ(Member(0).IllnessHistory.at(Cold), 1);
 	EXPECT_EQ(Sim->GetStatusEffectStartsThisRun().at(Cold), 1);
+	EXPECT_EQ(Run().Session.SessionStatusEffectCounts, (TMap<uint32, int32>{{Cold, 1}})) << "the session report's count";
 	EXPECT_EQ(Member(0).Stats[Health], 4.0f); // the start's adjustment
 	EXPECT_EQ(Posted.back(), FSimEvent(ESimEventType::StatusEffectUpdate).SetU32(0, 0).SetU32(1, 2).SetU32(2, Cold)
 	                             .SetFloat(3, 0.0f).SetFloat(4, Days));
@@ -282,6 +283,7 @@ TEST_F(FRulesTest, AddingTimedAndPersistentEffects)
 	Sim->AddStatusEffect(0, Cold, -1);
 	EXPECT_EQ(Member(0).StatusEffects[Cold].DaysRemaining, 9.0f);
 	EXPECT_EQ(Member(0).IllnessHistory.at(Cold), 1);
+	EXPECT_EQ(Run().Session.SessionStatusEffectCounts.at(Cold), 1);
 	EXPECT_TRUE(Posted.empty());
 
 	// The maximum part of a start: Sprain lowers the Stamina maximum by 2, which cuts the value.

@@ -1321,6 +1321,7 @@ TEST(EventNodeRules, DroppedGoodsRunTheirEventThroughTheRuntime)
 	ASSERT_TRUE(W.Sim->DamageWagon(uint32(EWagonDamageType::Disabled), 1, false, 2, 1));
 	EXPECT_EQ(W.Count(ESimEventType::AddXP), 1u);
 	EXPECT_EQ(State.NitroDrops, 1u);
+	EXPECT_EQ(State.Session.SessionNitroMishaps, 1u);
 	EXPECT_TRUE(State.Inventory.empty()) << "destroyed by its event";
 }
 

@@ -835,6 +835,7 @@ TEST(WorldNodes, CommunityGoalProgressWhileTheTeamIsJoined)
 		EXPECT_EQ(State.CommunityGoalContributions, Case.Contributions) << Case.Name;
 		EXPECT_EQ(State.CommunityGoalGlobalContributions, Case.Global) << Case.Name;
 		EXPECT_EQ(State.CommunityGoalProgressThisRun, uint32(Case.Global)) << Case.Name;
+		EXPECT_EQ(State.Session.SessionCommunityGoalScore, uint32(Case.Global)) << Case.Name;
 		EXPECT_EQ(W.Count(ESimEventType::CommunityGoalProgress), Case.bPersonalPosted ? 1u : 0u) << Case.Name;
 		EXPECT_EQ(W.Count(ESimEventType::CommunityGoalGlobalProgress), Case.Global > 0 ? 1u : 0u) << Case.Name;
 		EXPECT_EQ(GetAchievementProgress(Personal, State, *W.Db), Case.Achievement) << Case.Name;

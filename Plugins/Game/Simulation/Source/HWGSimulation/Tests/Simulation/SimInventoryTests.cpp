@@ -122,6 +122,7 @@ TEST_F(FInventoryTest, GoldFeedsTheFever)
 		Sim->AddItem(Nuggets, 40, true);
 		EXPECT_EQ(Run().GoldFeverProgress, Case.ProgressAfter) << Case.Name;
 		EXPECT_EQ(Run().GoldFeverTotal, 40) << Case.Name;
+		EXPECT_EQ(Run().Session.SessionGoldCollected, 40u) << Case.Name;
 		EXPECT_EQ(Take(ESimEventType::GoldFeverActivated).size(), Case.Activations) << Case.Name;
 		EXPECT_EQ(Take(ESimEventType::GoldFeverProgressChanged).size(), Case.ProgressEvents) << Case.Name;
 		EXPECT_EQ(Sim->Ran.size(), Case.Activations) << Case.Name;

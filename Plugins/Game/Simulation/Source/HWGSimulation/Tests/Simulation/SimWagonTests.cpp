@@ -81,6 +81,7 @@ TEST_F(FWagonTest, DroppedGoodsStartTheirEventsInAnEvent)
 			          FSimEvent(ESimEventType::InventoryUpdate).SetU32(0, Dynamite).SetI32(1, -3));
 		}
 		EXPECT_EQ(Run().NitroDrops, Case.Nitro) << Case.Name;
+		EXPECT_EQ(Run().Session.SessionNitroMishaps, Case.Nitro) << Case.Name;
 		EXPECT_EQ(Run().Inventory.size(), Case.Left) << Case.Name;
 	}
 }

@@ -12,17 +12,26 @@ FAnalyticsLogRecorder& FAnalyticsLogRecorder::Get()
 	return Recorder;
 }
 
+bool FAnalyticsLogRecorder::ShouldRecord(const FString& Text, ELogVerbosity::Type Verbosity, const FName& Category)
+{
+	if (Category == FName("LogLocalAnalytics"))
+	{
+		return false;
+	}
+	const bool bSevere = Verbosity == ELogVerbosity::Fatal || Verbosity == ELogVerbosity::Error ||
+	                     Verbosity == ELogVerbosity::Warning;
+	// Render-target warnings come every frame on some devices and say nothing about the game.
+	return (bSevere || Category == FName("EventTester")) && !Text.Contains("DrawMaterialToRenderTarget");
+}
+
 void FAnalyticsLogRecorder::Serialize(const char* Text, ELogVerbosity::Type Verbosity, const FName& Category)
 {
-	if (bRecording || Text == nullptr || Category == FName("LogLocalAnalytics"))
+	if (bRecording || Text == nullptr)
 	{
 		return;
 	}
 	const FString Line(Text);
-	const bool bSevere = Verbosity == ELogVerbosity::Fatal || Verbosity == ELogVerbosity::Error ||
-	                     Verbosity == ELogVerbosity::Warning;
-	// Render-target warnings come every frame on some devices and say nothing about the game.
-	if ((!bSevere && Category != FName("EventTester")) || Line.Contains("DrawMaterialToRenderTarget"))
+	if (!ShouldRecord(Line, Verbosity, Category))
 	{
 		return;
 	}

@@ -47,7 +47,13 @@ std::unique_ptr<FWGGameModeCore> FEventTester::StartTestRun(const FEventTestLaun
 	auto Core = std::make_unique<FWGGameModeCore>(FPlatformRandom(Seed));
 	auto Sim = std::make_unique<FSimulation>(&Db, &Events);
 	Sim->InstallFlowStates();
-	SetUpNewRun(*Sim, uint32(Db.DebugProfiles[Profile].Scenario), Seed);
+	// A profile that names no scenario plays the journey's own.
+	uint32 Scenario = uint32(Db.DebugProfiles[Profile].Scenario);
+	if (Scenario == uint32(Db.GlobalNulls.Scenario) || Scenario >= Db.Scenarios.size())
+	{
+		Scenario = uint32(Db.Globals.TrekwoodScenario);
+	}
+	SetUpNewRun(*Sim, Scenario, Seed);
 	if (!Core->StartSimulation(std::move(Sim)))
 	{
 		return nullptr;

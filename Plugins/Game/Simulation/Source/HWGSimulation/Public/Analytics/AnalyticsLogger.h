@@ -22,6 +22,9 @@ public:
 	using FOutputDevice::Serialize;
 	void Serialize(const char* Text, ELogVerbosity::Type Verbosity, const FName& Category) override;
 
+	/** Fatal errors, errors and warnings, and every line of "EventTester"; never analytics' own lines. */
+	static bool ShouldRecord(const FString& Text, ELogVerbosity::Type Verbosity, const FName& Category);
+
 	bool bAttached = false;
 
 private:

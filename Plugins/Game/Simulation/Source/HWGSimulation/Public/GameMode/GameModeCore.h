@@ -179,6 +179,8 @@ public:
 	TMap<FString, FLeaderboardGravestone> LeaderboardGravestones;
 	TArray<TArray<FGuidebookAchievement_ID>> AchievementsByPage;
 	TArray<TArray<FGuidebookPage_ID>> PagesByChapter;
+	friend FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const FEventDatabase& Events,
+	                                     const FRunLaunch& Launch, FRunDebugOptions* Debug);
 
 	// The members the content and the other records read.
 	bool bSaveRequested = false;

@@ -10,6 +10,7 @@
 #include "Core/Containers.h"
 #include "Core/CoreTypes.h"
 #include "Core/DateTime.h"
+#include "Core/Name.h"
 #include "Core/String.h"
 #include "GameInstance/ContractLaunchSettings.h"
 #include "SaveData/SaveDataTypes.h"
@@ -90,6 +91,8 @@ struct FRunDebugOptions
 	FString PendingDebugProfile;
 	FString PendingDebugLocation;
 	FString PendingDebugSave;
+	/** Accessibility settings (EAccessibilitySetting) every run of these options has on. */
+	TSet<uint32> ForcedAccessibilitySettings;
 	/** The folders holding "DebugSaves/": the content folder first, then the root; empty ones are skipped. */
 	FString ContentDir;
 	FString RootDir;
@@ -109,6 +112,8 @@ struct FRunStartResult
 	FString Error;
 	/** The seed given to the run (before the simulation mixes it). */
 	uint32 Seed = 0;
+	/** The options asked for auto-play; the host switches it on. */
+	bool bAutoPlay = false;
 };
 
 /**
@@ -119,6 +124,18 @@ struct FRunStartResult
  */
 FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const FEventDatabase& Events,
                               const FRunLaunch& Launch, FRunDebugOptions* Debug = nullptr);
+
+/**
+ * Sets up the debug profile DebugProfiles row Profile in Run, writing the game mode's profile and visuals: scores,
+ * guidebook progress, date, party and gravestones, wagon, place, goods and the leg record. CommandLineLocation, when
+ * it names a location, replaces the row's start. OK when the run validates, OK_Recover_Minor when validation mended
+ * it, Error_Corrupt otherwise.
+ */
+ELoadResult ApplyDebugProfile(FWGGameModeCore& GameMode, uint32 Profile, const GameDB& Db,
+                              const FEventDatabase& Events, FSimRunState& Run, const FString& CommandLineLocation);
+
+/** The names of the scenario event's local variables, in the script's order (empty without its event). */
+TArray<FName> GetScenarioEventNames(const GameDB& Db, const FEventDatabase& Events, uint32 Scenario);
 
 /** The seed every player of a contract gets: schedule start ^ scenario, then one bit per modifier by position. */
 uint32 MakeContractSeed(uint32 ScheduleStart, uint32 Scenario, const std::vector<FActiveContractModifier>& Modifiers);

@@ -512,6 +512,7 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 	FRunStartResult Result;
 	GameMode.Simulation = std::make_unique<FSimulation>(&Db, &Events);
 	FSimulation& Sim = *GameMode.Simulation;
+	Sim.InstallFlowStates();
 	FSimSetup Setup(Sim);
 
 	// The launch.

@@ -23,11 +23,14 @@ namespace Trekwood
 		    "--events only the event scripts whose names match, with --profiles only those profiles; '*' and '?' are\n"
 		    "wildcards, letter case is ignored), plays each in a fresh run with a headless auto-player that tries every\n"
 		    "menu branch, and prints 'EventTester: SCRIPT: NODETYPE (node N)' for each reachable node no test ran,\n"
-		    "'EventTester: test K stuck ...' for a test that made no progress, then\n"
-		    "'tests T, stuck S, events E, nodes reachable R, reached V'. N (default 1) seeds the runs.\n"
+		    "'EventTester: test K stuck ...' for a test that made no progress ('... did not start' for one whose\n"
+		    "profile or events the run start refused), then 'tests T, stuck S, not started U, events E, nodes\n"
+		    "reachable R, reached V'. N (default 1) seeds the runs.\n"
 		    "\n"
-		    "Exits 0 when done, 2 on bad usage, 3 when the content does not load, 4 when a test was stuck.\n";
+		    "Exits 0 when done, 2 on bad usage, 3 when the content does not load or a test's run did not start, 4\n"
+		    "when a test was stuck.\n";
 
+		constexpr int ExitContent = 3;
 		constexpr int ExitStuck = 4;
 	}
 
@@ -66,8 +69,8 @@ namespace Trekwood
 		{
 			std::printf("EventTester: %s\n", Line.c_str());
 		}
-		std::printf("tests %u, stuck %u, events %u, nodes reachable %u, reached %u\n", Report.Tests, Report.Stuck,
-		            Report.Events, Report.NodesReachable, Report.NodesReached);
-		return Report.Stuck > 0 ? ExitStuck : 0;
+		std::printf("tests %u, stuck %u, not started %u, events %u, nodes reachable %u, reached %u\n", Report.Tests,
+		            Report.Stuck, Report.NotStarted, Report.Events, Report.NodesReachable, Report.NodesReached);
+		return Report.Stuck > 0 ? ExitStuck : Report.NotStarted > 0 ? ExitContent : 0;
 	}
 }

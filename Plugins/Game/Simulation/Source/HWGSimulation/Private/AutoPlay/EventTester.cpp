@@ -6,7 +6,7 @@
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
 #include "GameMode/GameModeCore.h"
-#include "Simulation/SimSetup.h"
+#include "GameMode/GameModeRunStart.h"
 #include "Simulation/Simulation.h"
 
 #include <tuple>
@@ -39,32 +39,17 @@ FEventTester::FEventTester(const GameDB& InDb, const FEventDatabase& InEvents, F
 
 std::unique_ptr<FWGGameModeCore> FEventTester::StartTestRun(const FEventTestLaunch& Launch, uint32 Seed)
 {
-	uint32 Profile = 0;
-	if (!FindDebugProfilesRowIndex(Db, Launch.Profile.c_str(), Profile))
-	{
-		return nullptr;
-	}
+	// The run start applies the test as a pending debug profile and pending debug events, as in a level load.
 	auto Core = std::make_unique<FWGGameModeCore>(FPlatformRandom(Seed));
-	auto Sim = std::make_unique<FSimulation>(&Db, &Events);
-	Sim->InstallFlowStates();
-	// A profile that names no scenario plays the journey's own.
-	uint32 Scenario = uint32(Db.DebugProfiles[Profile].Scenario);
-	if (Scenario == uint32(Db.GlobalNulls.Scenario) || Scenario >= Db.Scenarios.size())
-	{
-		Scenario = uint32(Db.Globals.TrekwoodScenario);
-	}
-	SetUpNewRun(*Sim, Scenario, Seed);
-	if (!Core->StartSimulation(std::move(Sim)))
+	FRunDebugOptions Debug;
+	Debug.PendingDebugProfile = Launch.Profile;
+	Debug.PendingDebugEvents = Launch.Events;
+	Debug.RandomSeed = int32(Seed & 0x7FFFFFFFu);
+	const FRunStartResult Started =
+	    StartLevelRun(*Core, Db, Events, FRunLaunch::ForScenario(uint32(Db.Globals.TrekwoodScenario)), &Debug);
+	if (!Started.bStarted)
 	{
 		return nullptr;
-	}
-	for (const FString& Event : Launch.Events)
-	{
-		uint32 Row = 0;
-		if (FindGeneratedEventScriptsRowIndex(Db, Event.c_str(), Row))
-		{
-			Core->QueueEvent(FGeneratedEventScript_ID(int32(Row)));
-		}
 	}
 	return Core;
 }
@@ -87,7 +72,7 @@ FEventTestReport FEventTester::Run(const FEventTesterOptions& Options)
 		std::unique_ptr<FWGGameModeCore> Core = StartTestRun(Launch, Seed);
 		if (!Core)
 		{
-			++Report.Stuck;
+			++Report.NotStarted;
 			StuckLines.push_back("test " + FString::FromInt(Report.Tests) + " did not start: " +
 			                     DescribeTest(Queue.CurrentTest, Launch));
 			Queue.bTestRunning = false;

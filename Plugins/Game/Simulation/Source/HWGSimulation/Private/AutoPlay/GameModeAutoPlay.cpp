@@ -7,7 +7,6 @@
 #include "GameMode/GameModeCore.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimEventTriggers.h"
-#include "Simulation/SimParty.h"
 #include "Simulation/Simulation.h"
 
 #include <algorithm>
@@ -98,21 +97,17 @@ TArray<FWaypointConnection_ID> FGameModeAutoPlayGame::GetWaypointOptions() const
 
 FAutoPlayMenu FGameModeAutoPlayGame::GetEventMenuOptions() const
 {
-	// The menu on show as the simulation holds it: an option's index is its place on the menu, the one
-	// SetMenuOption takes; one the simulation shows disabled cannot be chosen.
 	FSimulation& Sim = Core.GetSimulation();
-	const FEventInstance& Instance = Sim.GetEventInstance();
 	FAutoPlayMenu Menu;
-	const FEventNode* Node = FindNode(Sim, Instance.CurrentNode);
+	const FEventNode* Node = FindNode(Sim, Sim.GetEventInstance().CurrentNode);
 	if (Node == nullptr || Node->GetType() != EEventNodeType::MenuSelect)
 	{
 		return Menu;
 	}
 	Menu.bAllowFailState = Node->Get<FMenuSelectNode>().AllowFailState != 0;
-	for (size_t Place = 0; Place < Instance.MenuOptions.size(); ++Place)
+	for (const FEventMenuChoice& Choice : Core.GetEventMenuOptions().MenuIndexOptions)
 	{
-		const FEventMenuOptionState& Shown = Instance.MenuOptions[Place];
-		Menu.Options.push_back({Shown.bEnabled ? int32(Place) : -1, FString(), Shown.TimerSeconds});
+		Menu.Options.push_back({Choice.Index, Choice.Text.Text.ToString(), Choice.TimerDuration});
 	}
 	return Menu;
 }
@@ -154,21 +149,10 @@ void FGameModeAutoPlayGame::CheatSetQuestDebugEventEnable(bool bEnabled)
 
 void FGameModeAutoPlayGame::AddFirstRandomCharacter()
 {
-	// A random look of a character class, drawn from the game mode's character generator.
-	const GameDB& Db = Core.GetGameDB();
-	TArray<uint32> Variants;
-	for (uint32 Row = 0; Row < Db.ClassVisualVariants.size(); ++Row)
+	const TArray<FCharacterData> Drawn = Core.GetRandomCharacters(1);
+	if (!Drawn.empty())
 	{
-		uint32 Class = 0;
-		if (GetVisualVariantClass(Db, Row, Class))
-		{
-			Variants.push_back(Row);
-		}
-	}
-	if (!Variants.empty())
-	{
-		Send(uint32(ESimCommandType::AddCharacter),
-		     Variants[size_t(Core.CharacterRandom.RandomRange(0, int32(Variants.size()) - 1))]);
+		Core.AddCharacter(Drawn[0]);
 	}
 }
 
@@ -195,7 +179,7 @@ void FGameModeAutoPlayGame::ShopCancel()
 
 void FGameModeAutoPlayGame::SetDepartLocation()
 {
-	Send(uint32(ESimCommandType::SetDepartLocation));
+	Core.SetDepartLocation();
 }
 
 void FGameModeAutoPlayGame::SetRoute(FRoute_ID Route)
@@ -215,12 +199,12 @@ void FGameModeAutoPlayGame::SetEventContinue()
 
 void FGameModeAutoPlayGame::SetMenuOption(int32 Index)
 {
-	Send(uint32(ESimCommandType::SetMenuOption), uint32(Index));
+	Core.SetMenuOption(Index);
 }
 
 void FGameModeAutoPlayGame::NotifyMenuTimedOut()
 {
-	Send(uint32(ESimCommandType::NotifyMenuTimedOut));
+	Core.NotifyMenuTimedOut();
 }
 
 void FGameModeAutoPlayGame::QueueEvent(uint32 Event)
@@ -258,34 +242,28 @@ void FGameModeAutoPlayGame::HuntingMinigameFinished(int32 Meat, int32 Pelts, int
 
 void FGameModeAutoPlayGame::EndRaft(int32 CollisionCount, int32 Score)
 {
-	Send(uint32(ESimCommandType::EndRaft), uint32(std::max(CollisionCount, 0)), uint32(std::max(Score, 0)));
-	Core.SetEventContinue();
+	Core.EndRaft(CollisionCount, Score);
 }
 
 void FGameModeAutoPlayGame::EndRepairWagonRequest()
 {
-	Send(uint32(ESimCommandType::EndRepairWagonRequest));
+	Core.EndRepairWagonRequest();
 }
 
 void FGameModeAutoPlayGame::ContinueJourney()
 {
 	// The menu's last entry, one past the event scripts, queues no event.
-	Send(uint32(ESimCommandType::SetMenuOption), uint32(Core.GetGameDB().GeneratedEventScripts.size()));
+	Core.SetMenuOption(int32(Core.GetGameDB().GeneratedEventScripts.size()));
 }
 
 void FGameModeAutoPlayGame::SetEventModelTravelProgress(float CompleteAmount)
 {
-	// The model has arrived: the wait it held ends.
-	if (CompleteAmount >= 1.0f && Core.EventModelTravelProgress >= 0.0f)
-	{
-		Core.EventModelTravelProgress = -1.0f;
-		Core.SetEventContinue();
-	}
+	Core.SetEventModelTravelProgress(CompleteAmount);
 }
 
 void FGameModeAutoPlayGame::NotifySpeechBubblesFinished()
 {
-	Send(uint32(ESimCommandType::NotifySpeechBubblesFinished));
+	Core.NotifySpeechBubblesFinished();
 }
 
 void FGameModeAutoPlayGame::InstallTestNodeObserver(FEventTestQueue& TestQueue)

@@ -30,10 +30,11 @@ struct FEventTestReport
 {
 	uint32 Tests = 0;
 	uint32 Stuck = 0;
+	uint32 NotStarted = 0; // the run start refused the test's profile or events: a fault of the content
 	uint32 Events = 0;
 	uint32 NodesReachable = 0;
 	uint32 NodesReached = 0;
-	TArray<FString> Lines; // the "EventTester" lines: nodes no test reached, then each stuck test
+	TArray<FString> Lines; // the "EventTester" lines: nodes no test reached, then each test stuck or not started
 };
 
 class FEventTester

@@ -14,7 +14,8 @@ using FAutoPlayWorld = FGameModeWorld;
 
 std::string Describe(const FEventTestReport& Report)
 {
-	std::string Text = "tests " + std::to_string(Report.Tests) + " stuck " + std::to_string(Report.Stuck) + "\n";
+	std::string Text = "tests " + std::to_string(Report.Tests) + " stuck " + std::to_string(Report.Stuck) +
+	                   " not started " + std::to_string(Report.NotStarted) + "\n";
 	for (const FString& Line : Report.Lines)
 	{
 		Text += Line.ToStdString() + "\n";
@@ -47,11 +48,22 @@ TEST_F(FAutoPlayWorld, HeadlessAutoPlayLeavesTheStart)
 // reports the same on a second run.
 TEST_F(FAutoPlayWorld, EventTesterEndsAndRepeats)
 {
+	// The sample's debug profiles name the null scenario, which no run starts: this fixture plays the journey's own,
+	// from its start.
 	FEventTestQueue Queue;
+	FEventTester Broken(*Db, Events, Queue);
+	const FEventTestReport Refused = Broken.Run({});
+	EXPECT_EQ(Refused.NotStarted, Refused.Tests);
+	EXPECT_EQ(Refused.Stuck, 0u);
+	for (DebugProfilesRow& Profile : Db->DebugProfiles)
+	{
+		Profile.Scenario = Db->Globals.TrekwoodScenario;
+		Profile.StartLocation = Db->Scenarios[size_t(Profile.Scenario)].StartLocation;
+	}
 	FEventTester Tester(*Db, Events, Queue);
 	const FEventTestReport First = Tester.Run({});
 	EXPECT_GT(First.Tests, 0u);
-	EXPECT_EQ(First.Stuck, 0u) << Describe(First);
+	EXPECT_EQ(First.Stuck + First.NotStarted, 0u) << Describe(First);
 	EXPECT_GT(First.NodesReached, 0u);
 	EXPECT_LE(First.NodesReached, First.NodesReachable);
 	EXPECT_EQ(First.Lines.size(), First.NodesReachable - First.NodesReached) << "one line per node not reached";

@@ -1,35 +1,17 @@
 #pragma once
 
-// Log lines as analytics errors: one process-wide log device that, while it is attached to the engine's log, hands
-// fatal errors, errors, warnings and the event tester's report lines to RecordAnalyticsError. A configuration
-// setting attaches it at start; two Blueprint calls attach and detach it at run time; an attached flag keeps it
-// from being attached twice.
+// The switch of log lines as analytics errors: the process-wide error log hook (AnalyticsErrorLogHook.h) forwards
+// fatal errors, errors, warnings and the event tester's report lines while it is attached. A configuration setting
+// attaches it at start; two Blueprint calls attach and detach it at run time; the hook's attached flag keeps it from
+// being attached twice.
 
 #include "CoreMinimal.h"
-#include "Logging/OutputDevice.h"
 #include "UObject/DeveloperSettings.h"
 
 class UClass;
 
 DECLARE_LOG_CATEGORY_EXTERN(EventTester, Log, All);
 DECLARE_LOG_CATEGORY_EXTERN(LogLocalAnalytics, Log, All);
-
-class FAnalyticsLogRecorder : public FOutputDevice
-{
-public:
-	static FAnalyticsLogRecorder& Get();
-
-	using FOutputDevice::Serialize;
-	void Serialize(const char* Text, ELogVerbosity::Type Verbosity, const FName& Category) override;
-
-	/** Fatal errors, errors and warnings, and every line of "EventTester"; never analytics' own lines. */
-	static bool ShouldRecord(const FString& Text, ELogVerbosity::Type Verbosity, const FName& Category);
-
-	bool bAttached = false;
-
-private:
-	bool bRecording = false; // a line logged while one is being recorded is not recorded again
-};
 
 class UWGAnalyticsLogger : public UBlueprintFunctionLibrary
 {

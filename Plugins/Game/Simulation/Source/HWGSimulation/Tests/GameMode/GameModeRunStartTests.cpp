@@ -2,6 +2,7 @@
 
 #include "GameModeTestWorld.h"
 
+#include "GameDB/GuidebookAndVisualQueries.h"
 #include "GameMode/GameModeRunStart.h"
 #include "Misc/MessageDialog.h"
 #include "SaveData/SaveDataJson.h"
@@ -274,5 +275,34 @@ namespace
 		EXPECT_TRUE(Kept.bDebugOverride);
 		EXPECT_EQ(Host->GetGameState(), EGameState::Location);
 		std::filesystem::remove_all(Root);
+	}
+}
+
+namespace
+{
+	class FPlainHost : public TRecordingGameModeHost<FWGGameModeCore>
+	{
+	public:
+		FPlainHost() : TRecordingGameModeHost(FPlatformRandom(3)) {}
+	};
+
+	TEST_F(FRunStart, TheStateCameraFollowsTheGameState)
+	{
+		FPlainHost Plain;
+		ASSERT_TRUE(StartLevelRun(Plain, *Db, Events, FRunLaunch::ForScenario(Willow)).bStarted);
+		// Character setup has no camera of its own: the name stays as it was.
+		EXPECT_TRUE(Plain.StateCameraName.IsNone());
+		for (int32 I = 0; I < 4; ++I)
+		{
+			Plain.AddCharacter(Plain.GetRandomCharacters(1).front());
+		}
+		Plain.CharacterSetupComplete();
+		Plain.ShopCheckout();
+		ASSERT_EQ(Plain.GetGameState(), EGameState::Location);
+		const FSimRunState& Run = Plain.GetRunState();
+		const uint32 Visuals = FindLocationVisualsRow(*Db, Run.Location, int32(Run.DateTime.Year));
+		ASSERT_LT(Visuals, Db->LocationVisuals.size());
+		const std::string& Expected = Db->CameraTypes[uint32(Db->LocationVisuals[Visuals].Camera)].Name;
+		EXPECT_EQ(std::string(Plain.StateCameraName.ToString().View()), Expected);
 	}
 }

@@ -22,6 +22,8 @@ public:
 
 protected:
 	const UObject* GetWorldContext() const override { return this; }
+	/** The game instance keeps the text outside distribution builds (WGGameInstanceDebugSaves.cpp). */
+	void RecordDebugSave(const FString& SaveText) override;
 };
 
 /** Start-up presets for profiling runs (the game instance fills them in for internal builds). */

@@ -1,6 +1,7 @@
 // Testers' copies of the autosaves and the debug profile list, with the user folder pointed at a temporary one.
 
 #include "EngineTestSupport.h"
+#include "GameInstanceTestSupport.h"
 #include "GameInstance/WGGameInstance.h"
 #include "Misc/FileHelper.h"
 #include "Misc/FileManager.h"
@@ -13,7 +14,14 @@
 TEST(DebugSaves, TheLastThreeAutosavesAreKeptAndWrittenAsUtf8)
 {
 	FScopedEngineFolders Folders;
+	FFakeBundleFacts Facts;
+	SetGameInstanceBundleFacts(&Facts);
 	UWGGameInstance Instance;
+	// A distribution build keeps nothing.
+	Facts.Distribution = true;
+	Instance.RecordDebugSave(FString("kept?"));
+	EXPECT_EQ(Instance.DebugSaveCount, 0);
+	Facts.Distribution = false;
 	// Nothing recorded: nothing written.
 	Instance.WriteDebugSaves(false);
 	TArray<FString> Files;
@@ -45,6 +53,7 @@ TEST(DebugSaves, TheLastThreeAutosavesAreKeptAndWrittenAsUtf8)
 	EXPECT_EQ(Bytes, "f\xc3\xbcnf");
 	// Without a game mode there is nothing to keep for the next start.
 	EXPECT_FALSE(Instance.DebugSaveForReload());
+	SetGameInstanceBundleFacts(nullptr);
 }
 
 TEST(DebugSaves, ProfilesFromFilesComeBeforeTheAutoOnes)

@@ -4,6 +4,7 @@
 
 #include "../LiveContent/LiveContentFixture.h"
 #include "GameFramework/World.h"
+#include "GameInstance/GameInstanceTestSupport.h"
 #include "GameInstance/ProfileEditsGameMode.h"
 #include "GameInstance/WGGameInstance.h"
 #include "SaveData/SaveDataJson.h"
@@ -47,6 +48,7 @@ namespace
 
 	struct FSetterWorld
 	{
+		FFakeBundleFacts Facts;
 		std::unique_ptr<FPopupInstance> Instance = std::make_unique<FPopupInstance>();
 		UWorld* World = nullptr;
 		FRecordingGameMode* GameMode = nullptr;
@@ -58,6 +60,8 @@ namespace
 
 		FSetterWorld()
 		{
+			Facts.Distribution = false;
+			SetGameInstanceBundleFacts(&Facts);
 			FGameDBTestDocument Document = MakeLiveContentFixture();
 			CopyRow(Document, "ContractBountyConditionSets", "S2");
 			CopyRow(Document, "ContractBountyConditionSets", "S3");
@@ -84,6 +88,8 @@ namespace
 			K1 = FContractBountyCondition_ID(int32(RowNamed(Db.ContractBountyConditions, "K1")));
 			K2 = FContractBountyCondition_ID(int32(RowNamed(Db.ContractBountyConditions, "K2")));
 		}
+
+		~FSetterWorld() { SetGameInstanceBundleFacts(nullptr); }
 
 		FUnlockableContract_ID Contract() const { return FUnlockableContract_ID(int32(U1)); }
 
@@ -165,6 +171,11 @@ TEST(ProfileSetters, TheRunningGameModeHearsFirstEvenWhenTheTextIsUnreadable)
 	    ReadSaveDataOutcome(None, Instance.GameDB.Scenarios[uint32(Instance.GameDB.GlobalNulls.Scenario)].Name,
 	                        Instance.GameDB, Instance.EventDatabase, FDateTime::UtcNow(), SaveReadProfileOnly);
 	EXPECT_EQ(Back.Profile.GalleryTokens, 0u);
+	EXPECT_NE(Rich.ToStdString(), W.Fresh().ToStdString());
+	// A distribution build takes no cheat.
+	W.Facts.Distribution = true;
+	EXPECT_EQ(Instance.Cheat_SetGalleryTokens(30, W.Fresh()).ToStdString(), W.Fresh().ToStdString());
+	W.Facts.Distribution = false;
 
 	// The gallery draw takes its seed from the instance's source: the same seed, the same purchase.
 	W.Instance->ProfileRandom = FPlatformRandom(11);

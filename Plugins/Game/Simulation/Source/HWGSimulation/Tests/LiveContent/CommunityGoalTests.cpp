@@ -356,6 +356,8 @@ TEST_F(CommunityGoal, TheLibraryListsConfigurationsAndTheirDownloadTimes)
 
 TEST_F(CommunityGoal, CompletingThePriorPeriodPaysWhatTheTeamAndThePersonalTargetEarned)
 {
+	Db.Scenarios.resize(1); // the null scenario, whose slot a profile edit reads
+	Db.Scenarios[0].Name = "Nowhere";
 	Db.GuidebookAchievements.resize(2);
 	Db.GuidebookAchievements[1].Name = "TeamWin";
 	Db.GuidebookAchievements[1].Target = 5;
@@ -387,7 +389,7 @@ TEST_F(CommunityGoal, CompletingThePriorPeriodPaysWhatTheTeamAndThePersonalTarge
 		const FString Paid = CompletePreviousCommunityGoalInSaveJson(Text, Db, Events, At(E), Rewards);
 		ASSERT_NE(Paid.ToStdString(), Text.ToStdString());
 		EXPECT_EQ(uint32(Rewards.GalleryTokensRecieved), Case.Tokens);
-		const FSaveReadOutcome Back = ReadSaveDataOutcome(Paid, "", Db, Events, At(E), SaveReadProfileOnly);
+		const FSaveReadOutcome Back = ReadSaveDataOutcome(Paid, "Nowhere", Db, Events, At(E), SaveReadProfileOnly);
 		EXPECT_EQ(Back.Profile.GalleryTokens, Case.Tokens);
 		EXPECT_EQ(Back.Profile.CommunityGoalUnionWins, Case.UnionWins);
 		const auto Progress = Back.Run->AchievementProgress.find(1);

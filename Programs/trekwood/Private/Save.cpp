@@ -303,12 +303,21 @@ namespace Trekwood
 		if (Args.Has("help"))
 		{
 			std::fputs(Usage, stdout);
+			std::fputs(("\n" + SaveEditUsage()).c_str(), stdout);
 			return 0;
+		}
+		if (!Words.empty() && Words[0] == "edit")
+		{
+			return RunSaveEdit(Args, std::vector<std::string>(Words.begin() + 1, Words.end()));
+		}
+		if (Args.Has("out"))
+		{
+			throw FUsageError("--out belongs to save edit");
 		}
 		if (Words.size() != 2 ||
 		    (Words[0] != "check" && Words[0] != "new" && Words[0] != "stats" && Words[0] != "notifications"))
 		{
-			throw FUsageError("save takes 'check FILE', 'new FILE', 'stats FILE' or 'notifications FILE'");
+			throw FUsageError("save takes 'check FILE', 'new FILE', 'stats FILE', 'notifications FILE' or 'edit FILE OP ...'");
 		}
 		if ((Args.Has("from") || Args.Has("to")) && Words[0] != "notifications")
 		{

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include <string>
+#include <vector>
 
 namespace Trekwood
 {
@@ -12,4 +13,7 @@ namespace Trekwood
 	int RunSaveStats(const FParsedArgs& Args, const std::string& Path);
 	// `trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm]` (SaveNotifications.cpp).
 	int RunSaveNotifications(const FParsedArgs& Args, const std::string& Path);
+	// `trekwood save edit FILE OP [ARGS...] [-o OUT]` (SaveEdit.cpp); Words are those after "edit".
+	int RunSaveEdit(const FParsedArgs& Args, const std::vector<std::string>& Words);
+	std::string SaveEditUsage();
 }

@@ -3,7 +3,8 @@
 // text with the same pretty writer. ReadSaveDataJson (profile only, other runs kept) against a bare parse of the
 // text. A save of five runs (a small profile, one run held and four kept as text): reading the held run against a
 // bare parse, writing it back with the four against a bare print. The notification schedule of 30 days with 20
-// daily groups against one ReadSaveDataJson of the large profile. Each pair runs in turn, timed by the thread's CPU
+// daily groups against one ReadSaveDataJson of the large profile. One profile edit of the large profile (its token
+// balance, so that it writes) against a ReadSaveDataJson and a WriteSaveDataJson of the same text. Each pair runs in turn, timed by the thread's CPU
 // clock; the last lines give the times and median ratios.
 
 #include "BenchSupport.h"
@@ -11,6 +12,7 @@
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SavedGameStats.h"
 #include "SaveData/SaveSlotKeys.h"
+#include "SaveData/SaveTextEdits.h"
 #include "SaveDataGenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -71,6 +73,7 @@ namespace
 	TrekwoodBench::FPairedMedians RunWriteResult;
 	TrekwoodBench::FPairedMedians RunReadResult;
 	TrekwoodBench::FPairedMedians NotificationResult;
+	TrekwoodBench::FPairedMedians EditResult;
 
 	/** Five runs of distinct slots: the held one and four others as the text a save keeps them in. */
 	struct FRunsFixture
@@ -289,6 +292,42 @@ namespace
 		}
 	}
 	BENCHMARK(BM_GetNotifications)->UseManualTime()->Iterations(60);
+
+	void BM_EditProfile(benchmark::State& State)
+	{
+		FFixture& F = Fixture();
+		FFixedDateTimeClock Clock(FDateTime(2026, 1, 1));
+		FScopedDateTimeClock Scope(Clock);
+		size_t Bytes = 0;
+		auto Bare = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			FSimRunState Run(F.Db);
+			FSavedProfile Profile;
+			FVisuals Visuals;
+			FString Others;
+			TArray<FString> Slots;
+			ReadSaveDataJson(F.Text, F.NullSlot, F.Db, F.Events, FDateTime::UtcNow(), Run, Profile, Visuals, Others,
+			                 Slots, SaveReadProfileOnly | SaveReadKeepOtherRuns);
+			FString Out;
+			WriteSaveDataJson(F.Db, F.Events, Run, Profile, Visuals, Others, Out);
+			Bytes += size_t(Out.NumBytes());
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		int32 Tokens = 0;
+		auto Subject = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			Bytes += size_t(SetGalleryTokensInSaveJson(F.Text, F.Db, F.Events, ++Tokens).NumBytes());
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", EditResult))
+		{
+			benchmark::DoNotOptimize(Bytes);
+			State.counters["ratio"] = EditResult.Ratio;
+		}
+	}
+	BENCHMARK(BM_EditProfile)->UseManualTime()->Iterations(60);
 } // namespace
 
 int main(int argc, char** argv)
@@ -309,8 +348,11 @@ int main(int argc, char** argv)
 	std::printf("GetNotifications (30 days, 20 daily groups): %.3f ms, ReadSaveDataJson %.3f ms, ratio %.2f (target "
 	            "below 1)\n",
 	            NotificationResult.Subject * 1e3, NotificationResult.Bare * 1e3, NotificationResult.Ratio);
+	std::printf("SetGalleryTokensInSaveJson: %.3f ms, ReadSaveDataJson and WriteSaveDataJson %.3f ms, ratio %.2f "
+	            "(target 1.2)\n",
+	            EditResult.Subject * 1e3, EditResult.Bare * 1e3, EditResult.Ratio);
 	return WriteResult.Ratio <= 2.5 && ReadResult.Ratio <= 3.0 && RunWriteResult.Ratio <= 2.5 &&
-	               RunReadResult.Ratio <= 3.0 && NotificationResult.Ratio < 1.0
+	               RunReadResult.Ratio <= 3.0 && NotificationResult.Ratio < 1.0 && EditResult.Ratio <= 1.2
 	           ? 0
 	           : 1;
 }

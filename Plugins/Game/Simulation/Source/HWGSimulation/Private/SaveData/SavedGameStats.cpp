@@ -20,7 +20,7 @@ namespace
 }
 
 UWGSavedGameStats* UWGSavedGameStats::CreateFromSaveText(UObject* Outer, const FString& SaveText,
-                                                         ELoadResult* OutResult)
+                                                         ELoadResult* OutResult, const FDateTime* Now)
 {
 	UWGSavedGameStats* Stats = NewObject<UWGSavedGameStats>(Outer);
 	const UWGGameInstance* Instance = GameInstanceOf(Stats);
@@ -32,8 +32,8 @@ UWGSavedGameStats* UWGSavedGameStats::CreateFromSaveText(UObject* Outer, const F
 	const std::string SlotKey = NullScenario < Db.Scenarios.size() ? Db.Scenarios[NullScenario].Name : std::string();
 	FString OtherRuns;
 	const ELoadResult Result =
-	    ReadSaveDataJson(SaveText, SlotKey, Db, Events, FDateTime::UtcNow(), *Stats->RunState, Stats->Profile,
-	                     Stats->Visuals, OtherRuns, Stats->ActiveScenarios, SaveReadProfileOnly);
+	    ReadSaveDataJson(SaveText, SlotKey, Db, Events, Now != nullptr ? *Now : FDateTime::UtcNow(), *Stats->RunState,
+	                     Stats->Profile, Stats->Visuals, OtherRuns, Stats->ActiveScenarios, SaveReadProfileOnly);
 	if (OutResult != nullptr)
 	{
 		*OutResult = Result;
@@ -80,6 +80,11 @@ void PurchaseGalleryItemInProfile(const GameDB& Db, uint32 Item, FSimRunState& R
 	{
 		SetAchievementProgressAndNotify(Context, uint32(Row.Achievement), Owned);
 	}
+	CopyAchievementEvents(Context, Events);
+}
+
+void CopyAchievementEvents(const FProfileAchievementContext& Context, FGuidebookAchievementEvents& Events)
+{
 	for (const FSimEvent& Event : Context.GetEvents())
 	{
 		const FGuidebookAchievement_ID Achievement(int32(Event.GetU32(0)));

@@ -14,6 +14,7 @@
 #include "GameFramework/GameInstance.h"
 #include "GameInstance/SoundActions.h"
 #include "GameMode/CharacterData.h"
+#include "GameMode/PlatformRandom.h"
 #include "Logging/LogMacros.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
@@ -50,6 +51,10 @@ enum class EHWGRHIFeatureLevel : uint8
 };
 
 DECLARE_DELEGATE_RetVal(UObject*, FGetStepTrackerDelegate);
+
+struct FGuidebookAchievementEvents;
+struct FStepTrackerData;
+struct FUnviewedContent;
 
 class UWGGameInstance : public UGameInstance
 {
@@ -287,6 +292,86 @@ public:
 	static EWeekDays GetDayOfWeek(const FDateTime& Date);
 	FDateTime GetWeeklyChallengeTime() const { return WeeklyChallengeTime; }
 
+	// Profile setters (WGGameInstanceProfileSetters.cpp): each edits LoadString with this instance's databases and
+	// returns the new text; a few first update the running game mode.
+	FString MarkAchievementAsSeen(FGuidebookAchievement_ID Achievement, const FString& LoadString);
+	FString UnlockAchievementsByName(const TSet<FString>& AchievementNames, const FString& LoadString,
+	                                 FGuidebookAchievementEvents& AchievementEvents);
+	FString MarkGalleryItemAsSeen(FGalleryItem_ID Item, const FString& LoadString);
+	/** The draw's seed comes from ProfileRandom. */
+	FString BuyGalleryItem(FGalleryItemType_ID ItemType, const FString& LoadString, bool& bSuccessful,
+	                       FGalleryItem_ID& RecievedItem, FGuidebookAchievementEvents& AchievementEvents);
+	FString BuySpecificGalleryItem(FGalleryItem_ID Item, const FString& LoadString, bool& bSuccessful,
+	                               FGuidebookAchievementEvents& AchievementEvents);
+	/** Below 0 counts as 0; LoadString unchanged in a distribution build. */
+	FString Cheat_SetGalleryTokens(int32 Amount, const FString& LoadString);
+	FString BuyUnlockableContract(FUnlockableContract_ID UnlockableContract, const FString& LoadString,
+	                              bool& bSuccessful, FGuidebookAchievementEvents& AchievementEvents);
+	FString RewardPlayerForUnlockableContract(FUnlockableContract_ID UnlockableContractID, const FString& LoadString,
+	                                          bool& bSuccessful);
+	FString MarkPurchasedContractAsSeen(FUnlockableContract_ID UnlockableContractID, const FString& LoadString,
+	                                    bool& bSuccessful);
+	/** LoadString itself, with bSuccessful false, when the condition was recorded already or nothing was written. */
+	FString SetBountyConditionReached(FUnlockableContract_ID UnlockableContractID,
+	                                  FContractBountyConditionSet_ID ContractBountyConditionSetID,
+	                                  FContractBountyCondition_ID ContractBountyConditionID, const FString& LoadString,
+	                                  bool& bSuccessful, FGuidebookAchievementEvents& AchievementEvents);
+	/** As SetBountyConditionReached; a recorded failure raises ShowConditionFailedPopup. */
+	FString SetBountyConditionFailed(FUnlockableContract_ID UnlockableContractID,
+	                                 FContractBountyConditionSet_ID FailedConditionSetID,
+	                                 FContractBountyCondition_ID FailedConditionID, const FString& LoadString,
+	                                 bool& bSuccessful);
+	FString ReceiveBountyConditionsAchievements(const FString& LoadString, FGuidebookAchievementEvents& AchievementEvents);
+	/** A set with every condition reached keeps its star; a partly reached set loses it; every failure is cleared. */
+	FString ResetContractBountyConditions(FUnlockableContract_ID UnlockableContractID, const FString& LoadString,
+	                                      const UObject* WorldObject);
+	FString AwardStepProgress(const FString& LoadString, int32& AwardedTokens, bool& IsNewLocation,
+	                          int32& NewLocation, FDateTime& DateOfPreviousLocation);
+	FString UpdateStepTrackingData(const FString& LoadString, const FStepTrackerData& Data);
+	FString SetIsWheelchairUser(const FString& LoadString, bool IsWheelchairUser);
+	FString SaveIsMainMenuMusicShuffled(bool bIsMainMenuMusicShuffled, const FString& LoadString);
+	FString SaveMainMenuMusic(EAumbraActions_Music Music, const FString& LoadString);
+	FString SaveActiveVisualFilter(FGalleryItem_ID VisualFilterID, const FString& LoadString);
+	FString SetPostedNotificationTime(const FString& LoadString, const FDateTime& PostedDateUTC,
+	                                  bool MarkPreviousNotificationsAsSeen);
+	FString SetContentAsViewed(const FUnviewedContent& ViewedContent, const FString& LoadString);
+	FString EnableAccessibilityOption(EAccessibilitySetting Setting, const FString& OptionalValue,
+	                                  const FString& LoadString);
+	FString DisableAccessibilityOption(EAccessibilitySetting Setting, const FString& LoadString);
+	FString SetPlayerProgressMarker(EPlayerProgressMarkers Marker, const FString& LoadString);
+	FString ClearPlayerProgressMarker(EPlayerProgressMarkers Marker, const FString& LoadString);
+	FString SetDistanceDisplayUnits(EDistanceUnits Units, const FString& LoadString);
+	FString SetStepTrackerProgressDisplay(EStepTrackerProgressDisplay ProgressDisplay, const FString& LoadString);
+	// Bounty-condition queries; they never change the text.
+	bool IsReachedBountyCondition(FUnlockableContract_ID UnlockableContractID,
+	                              FContractBountyConditionSet_ID ContractBountyConditionSetID,
+	                              FContractBountyCondition_ID ContractBountyConditionID, const FString& LoadString);
+	bool IsFailedBountyCondition(FUnlockableContract_ID UnlockableContractID,
+	                             FContractBountyConditionSet_ID ContractBountyConditionSetID,
+	                             FContractBountyCondition_ID ContractBountyConditionID, const FString& LoadString);
+	/** Every condition of the set reached (true for a set without conditions). */
+	bool IsReachedBountyConditionSet(FUnlockableContract_ID UnlockableContractID,
+	                                 FContractBountyConditionSet_ID ContractBountyConditionSetID,
+	                                 const FString& LoadString);
+	bool IsFailedBountyConditionSet(FUnlockableContract_ID UnlockableContractID,
+	                                FContractBountyConditionSet_ID ContractBountyConditionSetID,
+	                                const FString& LoadString);
+	/** The set's conditions in table order. */
+	TArray<FContractBountyCondition_ID> GetContractBountyConditionIdList(
+	    FContractBountyConditionSet_ID ContractBountyConditionSetID) const;
+	/** The contract's three condition sets; three null rows for a row outside the table. */
+	static TArray<FContractBountyConditionSet_ID> GetContractsConditionSetIDs(FUnlockableContract_ID UnlockableContractID,
+	                                                                          const UObject* WorldObject);
+	/** Blueprint event: a bounty condition of the contract failed. */
+	virtual void ShowConditionFailedPopup(FUnlockableContract_ID UnlockableContractID,
+	                                      FContractBountyConditionSet_ID FailedConditionSetID)
+	{
+		(void)UnlockableContractID;
+		(void)FailedConditionSetID;
+	}
+	/** The chance of the profile's draws (the gallery): seeded from entropy; tests give a seed. */
+	FPlatformRandom ProfileRandom = FPlatformRandom::FromEntropy();
+
 	// Reflected properties.
 	FGetStepTrackerDelegate GetStepTracker;
 	FPrimaryAssetId LevelToLoadOnAppEnterForeground;
@@ -308,9 +393,21 @@ public:
 	bool bAllCharacterClassesUnlocked = false;
 	ETSTemperatureSeverityType TemperatureState = ETSTemperatureSeverityType::TS_Unknown;
 	FDelegateHandle TemperatureChangeHandle;
-	// Debug saves of this session.
-	int32 DebugSaveCounter = 0;
-	TArray<FString> DebugSaves;
+	// Debug saves of this session (WGGameInstanceDebugSaves.cpp), outside distribution builds only.
+	/** Called after every autosave with the text it wrote. */
+	void RecordDebugSave(const FString& SaveText);
+	/** Writes each recorded text, as UTF-8, to the user folder's "DebugSaves/Save_<local time><index>.json". */
+	void WriteDebugSaves(bool SaveNow);
+	/** Autosaves and keeps the text for the next game start; false when nothing was saved. */
+	bool DebugSaveForReload();
+	/** The debug saves of the content and the user folder, then the DebugProfiles rows; "auto_" names last. */
+	TArray<FString> GetDebugProfiles() const;
+	TArray<FString> GetGeneratedEventScripts() const;
+	TArray<FString> GetGeneratedEventScriptTypes() const;
+	/** Each script of the type, with " - " and its title when it has one. */
+	TArray<FString> GetGeneratedEventScriptsByType(const FString& Type) const;
+	int32 DebugSaveCount = 0;
+	TArray<FString> RecentDebugSaves; // the last three, oldest first
 
 private:
 	AWGGameMode* GetWGGameMode() const;

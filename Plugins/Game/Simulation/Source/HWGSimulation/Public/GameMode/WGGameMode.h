@@ -30,6 +30,8 @@ public:
 protected:
 	const UObject* GetWorldContext() const override { return this; }
 	bool GetAllCharacterClassesUnlocked() const override;
+	/** The game instance keeps the text outside distribution builds (WGGameInstanceDebugSaves.cpp). */
+	void RecordDebugSave(const FString& SaveText) override;
 };
 
 /** Start-up presets for profiling runs (the game instance fills them in for internal builds). */

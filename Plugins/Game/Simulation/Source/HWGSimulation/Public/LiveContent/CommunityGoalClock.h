@@ -9,6 +9,7 @@
 #include "Core/String.h"
 #include "GameDB/DatabaseAccessStructs.h"
 #include "GameDB/GameDB.h"
+#include "GameDB/GameDBEnums.h"
 #include "Serialization/JsonStruct.h"
 #include "UObject/Object.h"
 
@@ -94,6 +95,8 @@ FDateTime GetCommunityGoalEffectiveTime(const GameDB& Db);
 uint32 GetCommunityChallengePeriodIndex(const GameDB& Db, uint32 ConfigurationRow, const uint32& Time,
                                         uint8& OutPosition);
 
+struct FCommunityGoalRewards;
+
 class UWGCommunityGoal : public UBlueprintFunctionLibrary
 {
 public:
@@ -112,4 +115,16 @@ public:
 	 * key) were taken; 0 ticks outside a game of the game's class or without statistics.
 	 */
 	static FCommunityGoalDebugInfo GetCommunityGoalDebugInfo(const UObject* WorldObject, const FString& Configuration);
+
+	// The membership in the save text (CommunityGoalSaveEdits.cpp); each returns LoadString unchanged outside a game
+	// of the game's class.
+	/** Joins Team at the community-goal clock (bForce: also outside an active period or from another team). */
+	static FString SetCommunityGoalTeam(const UObject* WorldObject, EWeeklyCommunityGoalTeams Team,
+	                                    const FString& LoadString, bool bForce);
+	/** Pays out the finished period; Rewards is emptied first and holds what was paid. */
+	static FString CompletePreviousCommunityGoal(const UObject* WorldObject, const FString& LoadString,
+	                                             FCommunityGoalRewards& Rewards);
+	/** A new configuration resets the membership; nothing in a distribution build. */
+	static FString Cheat_SetCommunityGoalConfiguration(const UObject* WorldObject, const FString& LoadString,
+	                                                   FCommunityChallengePeriodSetting_ID Configuration);
 };

@@ -29,10 +29,11 @@ public:
 	/**
 	 * Reads SaveText (profile only, as the null scenario's slot) into a new object under Outer. The object is
 	 * handed out for OK and both recoveries; for Error_Version and Error_Corrupt it is destroyed and null returned.
-	 * OutResult, when given, receives the read's result either way.
+	 * OutResult, when given, receives the read's result either way. Now: the clock the read judges stored runs by
+	 * (default: UTC now).
 	 */
 	static UWGSavedGameStats* CreateFromSaveText(UObject* Outer, const FString& SaveText,
-	                                             ELoadResult* OutResult = nullptr);
+	                                             ELoadResult* OutResult = nullptr, const FDateTime* Now = nullptr);
 
 	/** All null unless the world's game instance is the game's and a run state is held. */
 	FWGStatsContext GetStatsContext() const override;
@@ -79,6 +80,9 @@ private:
 	std::vector<FSimEvent> Events;
 	TMap<uint32, uint32> OwnProgress;
 };
+
+/** Appends the completions (event 66) and progress notifications (event 67) of Context, in the order posted. */
+void CopyAchievementEvents(const FProfileAchievementContext& Context, FGuidebookAchievementEvents& Events);
 
 /**
  * Adds gallery item Item as New, takes its type's cost from the tokens and counts the gallery achievements up to

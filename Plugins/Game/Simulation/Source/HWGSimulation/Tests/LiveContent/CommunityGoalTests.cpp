@@ -10,6 +10,9 @@
 #include "LiveContent/CommunityGoalClock.h"
 #include "LiveContent/LiveContentTime.h"
 #include "Simulation/SimCalendar.h"
+#include "SaveData/SaveDataJson.h"
+#include "SaveData/SaveReadOutcome.h"
+#include "SaveData/SaveTextEdits.h"
 #include "Simulation/SimRunState.h"
 
 #include <gtest/gtest.h>
@@ -349,4 +352,78 @@ TEST_F(CommunityGoal, TheLibraryListsConfigurationsAndTheirDownloadTimes)
 	}
 	EXPECT_EQ(UWGCommunityGoal::GetCommunityGoalDebugInfo(nullptr, "Spring").DownloadDateUTC.GetTicks(), 0);
 	Game.Exit();
+}
+
+TEST_F(CommunityGoal, CompletingThePriorPeriodPaysWhatTheTeamAndThePersonalTargetEarned)
+{
+	Db.Scenarios.resize(1); // the null scenario, whose slot a profile edit reads
+	Db.Scenarios[0].Name = "Nowhere";
+	Db.GuidebookAchievements.resize(2);
+	Db.GuidebookAchievements[1].Name = "TeamWin";
+	Db.GuidebookAchievements[1].Target = 5;
+	Db.GlobalCommunityChallengeSettings.WiningTeamAchievement = 1;
+	const FEventDatabase Events;
+	// Period E - 1 (challenge 0: personal target 50, 30 tokens to the winners, 10 to the losers) ends 5000 to 1000.
+	Download(0.5, {{E - 1, 1.0f, {5000, 1000}}});
+	const struct
+	{
+		const char* Name;
+		EWeeklyCommunityGoalTeams Team;
+		uint32 Contributions;
+		uint32 Tokens;
+		uint32 UnionWins;
+		uint32 WinProgress;
+	} Cases[] = {
+		{"a winner at the target", EWeeklyCommunityGoalTeams::UnionRailroad, 50, 30, 1, 1},
+		{"a winner below the target: the achievement step only", EWeeklyCommunityGoalTeams::UnionRailroad, 49, 0, 0, 1},
+		{"a loser at the target", EWeeklyCommunityGoalTeams::CentralRailroad, 60, 10, 0, 0},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Join(Case.Team, E - 1);
+		State.CommunityGoalContributions = Case.Contributions;
+		FString Text;
+		ASSERT_TRUE(WriteSaveDataJson(Db, Events, State, Profile, FVisuals(), FString(), Text));
+		FCommunityGoalRewards Rewards;
+		const FString Paid = CompletePreviousCommunityGoalInSaveJson(Text, Db, Events, At(E), Rewards);
+		ASSERT_NE(Paid.ToStdString(), Text.ToStdString());
+		EXPECT_EQ(uint32(Rewards.GalleryTokensRecieved), Case.Tokens);
+		const FSaveReadOutcome Back = ReadSaveDataOutcome(Paid, "Nowhere", Db, Events, At(E), SaveReadProfileOnly);
+		EXPECT_EQ(Back.Profile.GalleryTokens, Case.Tokens);
+		EXPECT_EQ(Back.Profile.CommunityGoalUnionWins, Case.UnionWins);
+		const auto Progress = Back.Run->AchievementProgress.find(1);
+		EXPECT_EQ(Progress != Back.Run->AchievementProgress.end() ? Progress->second : 0u, Case.WinProgress);
+	}
+	// Nothing to settle without a team: the text and the caller's rewards stand.
+	State.CommunityGoalTeam = 0;
+	State.CommunityGoalJoinDate = 0;
+	Download(0.5, {{E, 0.5f, {1, 2}}});
+	FString Text;
+	ASSERT_TRUE(WriteSaveDataJson(Db, Events, State, Profile, FVisuals(), FString(), Text));
+	FCommunityGoalRewards Rewards;
+	Rewards.GalleryTokensRecieved = 7;
+	EXPECT_EQ(CompletePreviousCommunityGoalInSaveJson(Text, Db, Events, At(E), Rewards).ToStdString(),
+	          Text.ToStdString());
+	EXPECT_EQ(Rewards.GalleryTokensRecieved, 7);
+}
+
+TEST(CommunityGoalTeamWon, UnionRailroadTakesATie)
+{
+	using enum EWeeklyCommunityGoalTeams;
+	const struct
+	{
+		EWeeklyCommunityGoalTeams Team;
+		int64 Union;
+		int64 Central;
+		bool bWon;
+	} Cases[] = {
+		{UnionRailroad, 10, 10, true}, {CentralRailroad, 10, 10, false}, {CentralRailroad, 10, 11, true},
+		{UnionRailroad, 10, 11, false}, {UnionRailroad, 11, 10, true}, {CentralRailroad, 11, 10, false},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(CommunityGoalTeamWon(Case.Team, Case.Union, Case.Central), Case.bWon)
+		    << int(Case.Team) << " " << Case.Union << ":" << Case.Central;
+	}
 }

@@ -10,6 +10,7 @@
 #include "SaveData/SaveRunSection.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveDataTestSupport.h"
+#include "StoredRunSupport.h"
 #include "Simulation/GameState.h"
 
 #include <gtest/gtest.h>
@@ -37,23 +38,10 @@ namespace
 			EXPECT_TRUE(LoadEventScripts(Events, Db, TREKWOOD_SOURCE_DIR "/Content", Report));
 		}
 
-		/** A generated run made to be a run of Scenario, its variables as many as the script's. */
+		/** A generated run made to be a run of Scenario. */
 		FGeneratedSave MakeRun(uint32 Seed, const char* Scenario) const
 		{
-			FGeneratedSave Save = GenerateSave(Db, Seed, 1, true);
-			FSimRunState& Run = *Save.Run;
-			Run.Scenario = RowNamed(Db.Scenarios, Scenario);
-			Run.ContractConfig = FActiveContractConfig();
-			Run.WeeklyChallengeStartTime = 0;
-			// The saves are also read by `trekwood save check`, which knows only the content's epitaph texts.
-			Run.Gravestone.clear();
-			Run.OnlineGravestone.clear();
-			Save.Profile.GravestoneEpitaphs.clear();
-			Save.Visuals.OnlineGravestoneEpitaphs.clear();
-			const uint64 Script = Events.FindEventIndex(uint32(Db.Scenarios[Run.Scenario].Event));
-			EXPECT_LT(Script, Events.Events.size()) << Scenario;
-			Run.Variables.assign(Script < Events.Events.size() ? Events.Events[size_t(Script)].Locals.size() : 0, 7);
-			return Save;
+			return MakeStoredRun(Db, Events, Seed, RowNamed(Db.Scenarios, Scenario));
 		}
 
 		std::string Write(const FGeneratedSave& Save, const std::string& Others = {}) const
@@ -71,13 +59,7 @@ namespace
 	/** The run member of a written save as the text another save keeps: "key": {...}. */
 	std::string RunMemberText(const std::string& Text, const std::string& Slot)
 	{
-		FSaveJsonDocument Document;
-		EXPECT_TRUE(ParseSaveJson(Text, Document));
-		std::string Out;
-		EXPECT_TRUE(JsonValueToString(FSaveJsonValue(rapidjson::StringRef(Slot.c_str())), Out));
-		Out += ": ";
-		EXPECT_TRUE(JsonValueToString(Document["VovovIza"][Slot.c_str()], Out));
-		return Out;
+		return StoredRunText(Text, Slot);
 	}
 
 	int64 SecondsSince2020(FDateTime Time)

@@ -15,6 +15,7 @@
 #include "Save.h"
 #include "Savegame.h"
 #include "Sound.h"
+#include "Stats.h"
 #include "Steps.h"
 #include "Telemetry.h"
 #include "Tessel.h"
@@ -196,6 +197,13 @@ namespace Trekwood
 			  {"help", false, "show how to use this command"}},
 			 &RunTessel,
 			 "services | asset NAME FILE"},
+			{"stats",
+			 "Read a global statistics file as the game does and print its figures and log lines",
+			 {{"file", true, "the file to read (default: the game's cached globalStats.json)"},
+			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			  {"content", true, "content folder (default: the repository's Content/)"},
+			  {"help", false, "show what the command prints"}},
+			 &RunStats},
 			{"tiles",
 			 "Run the landscape's tiles logic on fetch and deploy steps and print its answers and its grid",
 			 {{"help", false, "show the steps and what the command prints"}},

@@ -148,6 +148,12 @@ void FGlobalStats::LoadFromFile(IWGServicesPort& Port)
 	{
 		return;
 	}
+	LoadFromFile(*Db, [&Port](const rapidjson::Value& Root, int32 Version, const FString& Name)
+	             { Port.ParseCommunityGoalStats(Root, Version, Name); });
+}
+
+void FGlobalStats::LoadFromFile(const GameDB& Db, const FCommunityGoalReader& CommunityGoals)
+{
 	if (!FPaths::FileExists(AssetFile))
 	{
 		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Display, "Cannot load file [%s] - does not exist", *AssetFile);
@@ -159,10 +165,10 @@ void FGlobalStats::LoadFromFile(IWGServicesPort& Port)
 		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Error, "Cannot open file [%s]", *AssetFile);
 		return;
 	}
-	LoadFromText(Text, *Db, Port);
+	LoadFromText(Text, Db, CommunityGoals);
 }
 
-void FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, IWGServicesPort& Port)
+void FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCommunityGoalReader& CommunityGoals)
 {
 	rapidjson::Document Root;
 	Root.Parse(Text.View().data(), Text.View().size());
@@ -188,7 +194,7 @@ void FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, IWGServic
 		return;
 	}
 	ParseMetrics(Root, Db, Version);
-	Port.ParseCommunityGoalStats(Root, Version, AssetName);
+	CommunityGoals(Root, Version, AssetName);
 }
 
 void FGlobalStats::ParseMetrics(const rapidjson::Value& Root, const GameDB& Db, int32 Version)

@@ -10,6 +10,7 @@
 
 #include <rapidjson/fwd.h>
 
+#include <functional>
 #include <map>
 
 class GameDB;
@@ -140,8 +141,12 @@ struct FGlobalStats
 	void LoadConfig(IWGServicesPort& Port);
 	// Reads AssetFile when active and the game instance's database is there: the metrics, then the community goals.
 	void LoadFromFile(IWGServicesPort& Port);
-	// Reads a file's text as LoadFromFile does once it has opened it.
-	void LoadFromText(const FString& Text, const GameDB& Db, IWGServicesPort& Port);
+	// Reads a file's text as LoadFromFile does once it has opened it; CommunityGoals receives the document (root,
+	// version, asset name) whenever it has a version.
+	using FCommunityGoalReader = std::function<void(const rapidjson::Value&, int32, const FString&)>;
+	void LoadFromText(const FString& Text, const GameDB& Db, const FCommunityGoalReader& CommunityGoals);
+	// Opens AssetFile and reads it so; missing and unreadable files are logged.
+	void LoadFromFile(const GameDB& Db, const FCommunityGoalReader& CommunityGoals);
 	// The "metrics" of Root for a file of Version.
 	void ParseMetrics(const rapidjson::Value& Root, const GameDB& Db, int32 Version);
 };

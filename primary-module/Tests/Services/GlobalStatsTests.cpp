@@ -41,6 +41,12 @@ namespace
 		return Index;
 	}
 
+	FGlobalStats::FCommunityGoalReader Goals(FRecordingServicesPort& Port)
+	{
+		return [&Port](const rapidjson::Value& Root, int32 Version, const FString& Name)
+		{ Port.ParseCommunityGoalStats(Root, Version, Name); };
+	}
+
 	// The messages of the captured lines, without time stamps.
 	std::vector<std::string> Messages(const FScopedLowLevelOutputCapture& Capture)
 	{
@@ -119,7 +125,7 @@ TEST(GlobalStatsFile, CasesOfGlobalStatsJson)
 		FScopedLowLevelOutputCapture Output;
 		// Earlier figures, which a file that is not read in full must leave alone.
 		Stats.Metrics.Dysentery.Value = 5;
-		Stats.LoadFromText(FString(Case.Text), SampleDb(), Port);
+		Stats.LoadFromText(FString(Case.Text), SampleDb(), Goals(Port));
 		EXPECT_EQ(Stats.Metrics.bResolved, Case.bAvailable);
 		EXPECT_EQ(Port.Take(), Case.Port);
 		std::vector<std::string> Problems;
@@ -140,7 +146,7 @@ TEST(GlobalStatsFile, FiguresAreResolvedAgainstTheDatabase)
 	FGlobalStats Stats;
 	Stats.bActive = true;
 	// Two keys on one row: the later one (in document order) wins.
-	Stats.LoadFromText(std::string(R"({"version": 2, )") + GoodMetrics + R"(, "x": 1})", SampleDb(), Port);
+	Stats.LoadFromText(std::string(R"({"version": 2, )") + GoodMetrics + R"(, "x": 1})", SampleDb(), Goals(Port));
 	const FGlobalStatsMetrics& M = Stats.Metrics;
 	ASSERT_TRUE(M.bResolved);
 	EXPECT_EQ(M.Dysentery.Value, 41);
@@ -171,7 +177,7 @@ TEST(GlobalStatsFile, TwoKeysOnOneRowKeepTheLaterCount)
 	// Keys ignore letter case, so "marshchill" and "Marshchill" are one row; the later count wins.
 	Stats.LoadFromText(
 	    R"({"version": 2, "metrics": {"IllnessesAndInjuries": {"Value": {"Marshchill": 7, "marshchill": 9}}}})",
-	    SampleDb(), Port);
+	    SampleDb(), Goals(Port));
 	const FStatusEffect_ID Marshchill(static_cast<int32>(Row(&FindStatusEffectsRowIndex, "Marshchill")));
 	ASSERT_TRUE(Stats.Metrics.bResolved);
 	ASSERT_EQ(Stats.Metrics.IllnessesAndInjuries.Items.size(), 1u);

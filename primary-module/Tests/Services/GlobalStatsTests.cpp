@@ -1,7 +1,7 @@
 // The global statistics: the configuration, "globalStats.json" read against the sample game database, and the
 // download cycle over a recording port.
 
-#include "RecordingServicesPort.h"
+#include "ServicesTestFixture.h"
 #include "Services/GlobalStats.h"
 #include "Services/WGServicesSubsystem.h"
 
@@ -231,49 +231,23 @@ TEST(GlobalStatsConfig, ConfigurationAndTheInfoPlistGiveTheIntervalAndFile)
 
 namespace
 {
-	class GlobalStatsCycle : public ::testing::Test
+	class GlobalStatsCycle : public FServicesPortTest
 	{
 	protected:
 		void SetUp() override
 		{
-			UWGServicesSubsystem::ResetProcessStateForTesting();
-			FCommandLine::Set("");
-			FConfigCacheIni::Get().UnloadAll();
-			Script.Plist["VellmarkTessel"] = "true";
-			Script.Plist["GlobalStatsDownload"] = "true";
-			Script.CacheRoot = Folders.Temp().Path() + "Caches";
+			FServicesPortTest::SetUp();
 			Script.Db = &SampleDb();
 			for (const char* Key : {"GameAnalyticsEnabled", "GameAnalyticsPosting", "OnlineContentDownloadConsent",
 			                        "OnlineContentPostingConsent"})
 			{
 				Script.Roaming[Key] = "1";
 			}
-			UWGServicesSubsystem::SetPortFactory(
-			    [this](UWGServicesSubsystem&)
-			    {
-				    Port = std::make_shared<FRecordingServicesPort>(Script);
-				    return Port;
-			    });
-		}
-		void TearDown() override
-		{
-			if (Instance)
-			{
-				Instance->Shutdown();
-			}
-			UWGServicesSubsystem::SetPortFactory(nullptr);
-			UWGServicesSubsystem::ResetProcessStateForTesting();
-			FConfigCacheIni::Get().UnloadAll();
 		}
 		void Start(const char* Minutes)
 		{
-			WriteTextFile(Folders.ProjectDir() + "Config/DefaultGame.ini",
-			              std::string("[GlobalStats]\nDownloadEnable=true\nDownloadIntervalMinutes=") + Minutes + "\n");
-			FConfigCacheIni::Get().UnloadAll();
-			Instance = std::make_unique<UGameInstance>();
-			Instance->AddSubsystemClass<UWGServicesSubsystem>();
-			Instance->Init();
-			Services = Instance->GetSubsystem<UWGServicesSubsystem>();
+			WriteGlobalStatsConfig(std::string("DownloadEnable=true\nDownloadIntervalMinutes=") + Minutes + "\n");
+			StartInstance();
 			Services->OnRoamingSettingsUpdated();
 			Services->OnTesselRequestCompletion(Services->GetTesselInitRequestId(), true);
 			ASSERT_TRUE(Services->GetAssetRequestId().IsValid());
@@ -291,12 +265,6 @@ namespace
 			}
 			return Out;
 		}
-
-		FScopedEngineFolders Folders;
-		FRecordingServicesPort Script;
-		std::shared_ptr<FRecordingServicesPort> Port;
-		std::unique_ptr<UGameInstance> Instance;
-		UWGServicesSubsystem* Services = nullptr;
 	};
 } // namespace
 

@@ -1,7 +1,7 @@
 // The services subsystem's sign-in handling, its reply handling and its start-up and shut-down, each scenario against
 // a recording port whose call log is compared whole.
 
-#include "RecordingServicesPort.h"
+#include "ServicesTestFixture.h"
 #include "Services/ConsentDecisions.h"
 #include "Services/ServicesLog.h"
 #include "Services/WGServicesSubsystem.h"
@@ -29,35 +29,14 @@ namespace
 	const FString Keys[] = {"GameAnalyticsEnabled", "GameAnalyticsPosting", "OnlineContentDownloadConsent",
 	                        "OnlineContentPostingConsent"};
 
-	class ServicesScenario : public ::testing::Test
+	class ServicesScenario : public FServicesPortTest
 	{
 	protected:
 		void SetUp() override
 		{
-			UWGServicesSubsystem::ResetProcessStateForTesting();
-			FCommandLine::Set("");
-			WriteTextFile(Folders.ProjectDir() + "Config/DefaultGame.ini",
-			              "[GlobalStats]\nDownloadEnable=True\nDownloadIntervalMinutes=5\n");
-			FConfigCacheIni::Get().UnloadAll();
-			Script.Plist["VellmarkTessel"] = "true";
-			Script.CacheRoot = Folders.Temp().Path() + "Caches";
-			UWGServicesSubsystem::SetPortFactory(
-			    [this](UWGServicesSubsystem&)
-			    {
-				    Port = std::make_shared<FRecordingServicesPort>(Script);
-				    return Port;
-			    });
-		}
-		void TearDown() override
-		{
-			if (Instance)
-			{
-				Instance->Shutdown();
-			}
-			UWGServicesSubsystem::SetPortFactory(nullptr);
-			UWGServicesSubsystem::ResetProcessStateForTesting();
-			FCommandLine::Set("");
-			FConfigCacheIni::Get().UnloadAll();
+			FServicesPortTest::SetUp();
+			WriteGlobalStatsConfig("DownloadEnable=True\nDownloadIntervalMinutes=5\n");
+			Script.Plist.erase("GlobalStatsDownload");
 		}
 
 		// All four switches stored with one value.
@@ -70,10 +49,7 @@ namespace
 		}
 		UWGServicesSubsystem& Start()
 		{
-			Instance = std::make_unique<UGameInstance>();
-			Instance->AddSubsystemClass<UWGServicesSubsystem>();
-			Instance->Init();
-			Services = Instance->GetSubsystem<UWGServicesSubsystem>();
+			StartInstance();
 			Port->Take();
 			return *Services;
 		}
@@ -90,12 +66,6 @@ namespace
 			}
 			return Out;
 		}
-
-		FScopedEngineFolders Folders;
-		FRecordingServicesPort Script;
-		std::shared_ptr<FRecordingServicesPort> Port;
-		std::unique_ptr<UGameInstance> Instance;
-		UWGServicesSubsystem* Services = nullptr;
 	};
 
 	const FLog Ids = {"Analytics.SetUserID(G:Rowan)", "GameStats.SetUserID(G:Rowan)", "GameStats.SetClientId(trail-client)"};
@@ -191,10 +161,7 @@ TEST_F(ServicesScenario, SignInScenariosMakeExactlyTheirCalls)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		Script = FRecordingServicesPort();
-		Script.Plist["VellmarkTessel"] = "true";
-		Script.Plist["GlobalStatsDownload"] = "true";
-		Script.CacheRoot = Folders.Temp().Path() + "Caches";
+		ResetScript();
 		UWGServicesSubsystem::ResetProcessStateForTesting();
 		FCommandLine::Set("");
 		Switches(EUserSettingFlag::NotSet);
@@ -205,7 +172,7 @@ TEST_F(ServicesScenario, SignInScenariosMakeExactlyTheirCalls)
 			// As a subsystem of an earlier game instance of the process left it.
 			Services->OnRoamingSettingsUpdated();
 			Port->Take();
-			Instance->Shutdown();
+			StopInstance();
 			Start();
 		}
 		Services->OnRoamingSettingsUpdated();
@@ -343,10 +310,7 @@ TEST_F(ServicesScenario, RepliesOfTheRemoteService)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		Script = FRecordingServicesPort();
-		Script.Plist["VellmarkTessel"] = "true";
-		Script.Plist["GlobalStatsDownload"] = "true";
-		Script.CacheRoot = Folders.Temp().Path() + "Caches";
+		ResetScript();
 		Script.bStudioBundle = Case.bStudio;
 		Switches(EUserSettingFlag::TrueValue);
 		UWGServicesSubsystem::ResetProcessStateForTesting();

@@ -170,8 +170,10 @@ void FGlobalStats::LoadFromFile(const GameDB& Db, const FCommunityGoalReader& Co
 
 void FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCommunityGoalReader& CommunityGoals)
 {
+	// An empty text has no buffer at all, which the parser must never be handed (found by ServicesAnswersFuzzer).
+	const std::string Bytes(Text.View());
 	rapidjson::Document Root;
-	Root.Parse(Text.View().data(), Text.View().size());
+	Root.Parse(Bytes.data(), Bytes.size());
 	if (Root.HasParseError() || !Root.IsObject())
 	{
 		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Error, "Cannot parse file [%s]: invalid JSON format",

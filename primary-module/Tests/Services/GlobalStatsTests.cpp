@@ -100,6 +100,7 @@ TEST(GlobalStatsFile, CasesOfGlobalStatsJson)
 	    {"bad JSON", R"({"version": 2, "metrics": {)", false, {},
 	     {"LogGlobalStats: Error: Cannot parse file " + File + ": invalid JSON format"}},
 	    {"not an object", "[2]", false, {}, {"LogGlobalStats: Error: Cannot parse file " + File + ": invalid JSON format"}},
+	    {"empty file", "", false, {}, {"LogGlobalStats: Error: Cannot parse file " + File + ": invalid JSON format"}},
 	    {"no metrics", R"({"version": 2})", false, {"CommunityGoals(2,globalStats.json)"},
 	     {"LogGlobalStats: Error: Cannot find 'metrics' field in file " + File}},
 	    {"unconvertible metrics", R"({"version": 2, "metrics": {"Dysentery": {"Value": "many"}}})", false,

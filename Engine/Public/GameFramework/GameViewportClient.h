@@ -2,10 +2,18 @@
 
 // The game viewport's client: told when the app's window gains or loses focus. A game subclasses it to hear that.
 
+#include "Core/Delegates.h"
 #include "Math/Vector2D.h"
 #include "UObject/Object.h"
 
+#include <memory>
+
+class SWindow;
 class UGameInstance;
+class FViewport;
+
+// Raised when a viewport changes its size (the viewport, an unused value), on the game thread.
+DECLARE_MULTICAST_DELEGATE_TwoParams(FViewportResizedEvent, FViewport*, uint32);
 
 /** The surface the game draws into; a size of 0 means nothing is drawn (no view can be projected). */
 class FViewport
@@ -13,6 +21,10 @@ class FViewport
 public:
 	FIntPoint GetSizeXY() const { return Size; }
 	void SetSizeXY(FIntPoint InSize) { Size = InSize; }
+	// Sets the size and tells the listeners of ViewportResizedEvent.
+	void Resize(FIntPoint InSize);
+
+	static FViewportResizedEvent ViewportResizedEvent;
 
 private:
 	FIntPoint Size;
@@ -31,8 +43,12 @@ public:
 	bool IsActive() const { return bActive; }
 	// The viewport this client presents; null until the game has one.
 	FViewport* Viewport = nullptr;
+	// The window showing the game; empty when none or closed.
+	std::weak_ptr<SWindow> GetWindow() const { return Window; }
+	void SetWindow(const std::shared_ptr<SWindow>& InWindow) { Window = InWindow; }
 
 private:
 	UGameInstance* GameInstance = nullptr;
 	bool bActive = false;
+	std::weak_ptr<SWindow> Window;
 };

@@ -25,9 +25,17 @@ struct FColor
 
 class UWorld;
 
+class UGameUserSettings;
+class UGameViewportClient;
+
 class UEngine
 {
 public:
+	// The display settings of this device, made and loaded on first use.
+	UGameUserSettings* GetGameUserSettings();
+	// The game's viewport client; null until the game has a viewport.
+	UGameViewportClient* GameViewport = nullptr;
+
 	// The world of the game being played (the engine's first world context of the game kind); null without one.
 	// The engine loop sets it for the world it runs.
 	UWorld* GetGameWorld() const { return GameWorld; }

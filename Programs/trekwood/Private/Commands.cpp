@@ -15,6 +15,8 @@
 #include "Save.h"
 #include "Savegame.h"
 #include "Sound.h"
+#include "Services.h"
+#include "Stats.h"
 #include "Steps.h"
 #include "Telemetry.h"
 #include "TestEvents.h" // Event tester.
@@ -209,6 +211,24 @@ namespace Trekwood
 			  {"help", false, "show how to use this command"}},
 			 &RunTessel,
 			 "services | asset NAME FILE"},
+			{"services",
+			 "Run the game's start-up of its online services headless and print the calls it made and the outcome",
+			 {{"player", true, "the Game Center player to sign in"},
+			  {"underage", false, "the player is underage"},
+			  {"consent", true, "consent switches stored on the device, such as 16=1,17=1,21=1,22=1"},
+			  {"tessel-base", true, "the remote configuration service's address ([Vellmark] Oru)"},
+			  {"user-dir", true, "keep the player's settings and downloads here (default: a new temporary folder)"},
+			  {"bundle", true, "bundle folder holding Info.plist (default: <project>/Bundle/Services/)"},
+			  {"content", true, "content folder (default: the repository's Content/)"},
+			  {"help", false, "show what the command does"}},
+			 &RunServices},
+			{"stats",
+			 "Read a global statistics file as the game does and print its figures and log lines",
+			 {{"file", true, "the file to read (default: the game's cached globalStats.json)"},
+			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			  {"content", true, "content folder (default: the repository's Content/)"},
+			  {"help", false, "show what the command prints"}},
+			 &RunStats},
 			{"tiles",
 			 "Run the landscape's tiles logic on fetch and deploy steps and print its answers and its grid",
 			 {{"help", false, "show the steps and what the command prints"}},

@@ -3,6 +3,7 @@
 #include "Core/Ticker.h"
 #include "CrashReporter.h"
 #include "Logging/LogMacros.h"
+#include "Logging/LowLevelLog.h"
 #include "Misc/LowLevelOutput.h"
 #include "Modules/ModuleInterface.h"
 #include "Modules/ModuleManager.h"
@@ -41,17 +42,10 @@ namespace
 	void Logf(ELogVerbosity::Type Verbosity, const char* Format, ...) TREKWOOD_PRINTF_FORMAT(2, 3);
 	void Logf(ELogVerbosity::Type Verbosity, const char* Format, ...)
 	{
-		if (LogVellmarkCrashCollector.IsSuppressed(Verbosity))
-		{
-			return;
-		}
 		va_list Args;
 		va_start(Args, Format);
-		const FString Message = FString::VPrintf(Format, Args);
+		WriteLowLevelLogLineV(LogVellmarkCrashCollector, Verbosity, Format, Args);
 		va_end(Args);
-		FLowLevelOutput::Write(FString::Printf("[%s]%s: %s: %s\n", *FDateTime::UtcNow().ToString("%Y.%m.%d-%H.%M.%S:%s"),
-		                                       *LogVellmarkCrashCollector.GetCategoryName().ToString(),
-		                                       ToString(Verbosity), *Message));
 	}
 
 	const FString& CrashReportFolder()

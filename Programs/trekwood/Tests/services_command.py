@@ -1,0 +1,66 @@
+"""trekwood services and trekwood stats against the remote configuration stub on 127.0.0.1: a first start downloads
+the statistics, a second start asks with the ETag and gets 304, a stopped server fails the run, bad usage is 2.
+
+Usage: services_command.py TREKWOOD STUB"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+TREKWOOD, STUB = sys.argv[1], sys.argv[2]
+BODY = json.dumps({"version": 2, "metrics": {"MoneySpent": {"TimeSpan": "Total", "Value": 77}}})
+RULES = {"services": {"tessel": "{self}/", "game-analytics": "{self}/analytics/", "game-data": "{self}/data/"},
+         "files": {"globalStats.json": {"etag": "\"w1\"", "body": BODY}}}
+
+
+def run(*args):
+    done = subprocess.run([TREKWOOD, *args], capture_output=True, text=True, timeout=120)
+    return done.returncode, done.stdout
+
+
+def expect(condition, what, output=""):
+    if not condition:
+        sys.exit("FAILED: " + what + "\n" + output[-3000:])
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    rules, log = os.path.join(tmp, "rules.json"), os.path.join(tmp, "log.jsonl")
+    with open(rules, "w") as f:
+        json.dump(RULES, f)
+    stub = subprocess.Popen(["/usr/bin/python3", STUB, rules, log], stdout=subprocess.PIPE, text=True)
+    try:
+        port = int(stub.stdout.readline().split()[1])
+        base = "http://127.0.0.1:%d/" % port
+        user = os.path.join(tmp, "user")
+        common = ["services", "--player", "G:Wren", "--tessel-base", base, "--user-dir", user]
+        code, out = run(*common, "--consent", "16=1,17=1,21=1,22=1")
+        expect(code == 0, "first start exits 0", out)
+        expect("call InitializeAPI(Oru,trekwood-cli)" in out, "the addresses are asked", out)
+        expect("SetUserGameStatsConsent tes: Enabled:Posting" in out, "consent goes out with the tag tes", out)
+        expect("figures available: yes" in out, "the figures are available", out)
+        cached = os.path.join(user, "Caches", "com.vellmark.trekwood", "Stats", "globalStats.json")
+        expect(open(cached).read() == BODY and open(cached + ".etag").read() == "\"w1\"", "file and ETag land")
+        before = os.stat(cached).st_mtime_ns
+
+        code, out = run(*common)
+        expect(code == 0, "second start exits 0", out)
+        downloads = [json.loads(l) for l in open(log) if json.loads(l)["path"] == "/files/globalStats.json"]
+        expect(len(downloads) == 2 and ["If-None-Match", "\"w1\""] in downloads[-1]["headers"], "304 by ETag", out)
+        expect(os.stat(cached).st_mtime_ns == before, "the file is untouched")
+
+        code, out = run("stats", "--file", cached)
+        expect(code == 0 and "MoneySpent: Total 77" in out, "stats reads the file", out)
+        code, out = run("stats", "--file", os.path.join(tmp, "none.json"))
+        expect(code == 1 and "available: no" in out, "stats without a file", out)
+    finally:
+        stub.kill()
+        stub.wait()
+
+    code, out = run("services", "--player", "G:Wren", "--consent", "21=1", "--tessel-base", "http://127.0.0.1:1/")
+    expect(code == 1 and "outcome: a request failed" in out, "a stopped server fails the run", out)
+    code, out = run("services", "--consent", "21=1")
+    expect(code == 2, "no player is bad usage", out)
+    code, out = run("services", "--player", "G:Wren", "--consent", "18=1")
+    expect(code == 2, "an unknown switch is bad usage", out)
+print("1 passed, 0 failed")

@@ -1,0 +1,17 @@
+#include "Services/ServicesLog.h"
+
+#include "Logging/LowLevelLog.h"
+
+#include <cstdarg>
+
+FLogCategoryBase LogGlobalStatsServices("LogGlobalStats", ELogVerbosity::Display);
+FLogCategoryBase LogGameGlobalStats("LogGameGlobalStats", ELogVerbosity::Display);
+FLogCategoryBase LogVellmarkAnalyticsServices("LogVellmarkAnalytics", ELogVerbosity::Display);
+
+void ServicesLog(const FLogCategoryBase& Category, ELogVerbosity::Type Verbosity, const char* Format, ...)
+{
+	va_list Args;
+	va_start(Args, Format);
+	WriteLowLevelLogLineV(Category, Verbosity, Format, Args);
+	va_end(Args);
+}

@@ -14,18 +14,13 @@
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimRunState.h"
 #include "Simulation/Simulation.h"
+#include "Simulation/SimRows.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-	template <typename TRow>
-	const TRow* RowAt(const std::vector<TRow>& Rows, int64 Index)
-	{
-		return Index >= 0 && size_t(Index) < Rows.size() ? &Rows[size_t(Index)] : nullptr;
-	}
-
 	/** The ten raised values, each with its flag, in one list. */
 	struct FHighScoreField
 	{
@@ -45,10 +40,6 @@ namespace
 	    {&FPlayerScoreInfo::Total, &FPlayerNewHighScoreInfo::Total},
 	};
 
-	int32 WeekOf(const GameDB& Db, uint32 Seconds2020)
-	{
-		return ComputeWeeklyChallengeDetails(Seconds2020ToDateTime(Seconds2020), 0, Db).PeriodNumber;
-	}
 }
 
 void RaiseHighScores(FPlayerScoreInfo& Stored, const FPlayerScoreInfo& Run, FPlayerNewHighScoreInfo* Flags)
@@ -115,27 +106,6 @@ void RecordLegProgressIn(const GameDB& Db, const FSimRunState& Run, int32 ScoreT
 	Leg.LocationPath.push_back(FLocation_ID(int32(Run.Location)));
 }
 
-FScenarioStats& FindOrAddScenarioTypeRecord(FSavedProfile& Profile, const GameDB& Db, uint32 ScenarioType)
-{
-	const ScenarioTypesRow* Type = RowAt(Db.ScenarioTypes, ScenarioType);
-	return Profile.ScenarioStats[FName(std::string_view(Type != nullptr ? Type->Name : std::string()))];
-}
-
-void ResetWeeklyChallengeStats(FSavedProfile& Profile, const GameDB& Db, int64 WeeklyChallengeStartTime)
-{
-	if (WeeklyChallengeStartTime == 0 ||
-	    WeekOf(Db, uint32(WeeklyChallengeStartTime)) == WeekOf(Db, Profile.MostRecentWeeklyChallengeTime))
-	{
-		return;
-	}
-	Profile.MostRecentWeeklyChallengeTime = uint32(WeeklyChallengeStartTime);
-	const ScenariosRow* Weekly = RowAt(Db.Scenarios, Db.GlobalWeeklyChallenges.WeeklyChallengeScenario);
-	if (Weekly != nullptr)
-	{
-		FindOrAddScenarioTypeRecord(Profile, Db, uint32(Weekly->Type)) = FScenarioStats();
-	}
-}
-
 // The game mode's records.
 
 FPlayerScoreInfo FWGGameModeCore::CalculateScore() const
@@ -199,9 +169,9 @@ void FWGGameModeCore::RecordRunCompletion()
 	const FPlayerScoreInfo Score = CalculateScore();
 	const int32 Total = Score.Total;
 	CompletionScoreTotal = Total;
-	const ScenariosRow* Scenario = RowAt(Db.Scenarios, Run.Scenario);
+	const ScenariosRow* Scenario = FindRow(Db.Scenarios, Run.Scenario);
 	const bool bContract = Run.ContractConfig.IsActive();
-	const ContractsRow* Contract = bContract ? RowAt(Db.Contracts, Run.ContractConfig.ID) : nullptr;
+	const ContractsRow* Contract = bContract ? FindRow(Db.Contracts, Run.ContractConfig.ID) : nullptr;
 
 	const float Multiplier = bContract ? (Contract != nullptr ? Contract->XPMultiplier : 0.0f)
 	                                   : (Scenario != nullptr ? Scenario->XPMultiplier : 0.0f);
@@ -216,9 +186,9 @@ void FWGGameModeCore::RecordRunCompletion()
 
 	if (Run.WeeklyChallengeStartTime != 0)
 	{
-		ResetWeeklyChallengeStats(Profile, Db, Run.WeeklyChallengeStartTime);
-		const ScenariosRow* Weekly = RowAt(Db.Scenarios, Db.GlobalWeeklyChallenges.WeeklyChallengeScenario);
-		FScenarioStats& Stats = FindOrAddScenarioTypeRecord(Profile, Db, Weekly != nullptr ? uint32(Weekly->Type) : ~0u);
+		ResetWeeklyChallengeStats();
+		FScenarioStats& Stats =
+		    FindOrAddScenarioStats(Profile, Db, uint32(Db.GlobalWeeklyChallenges.WeeklyChallengeScenario));
 		const FWeeklyChallengeDetails Details =
 		    ComputeWeeklyChallengeDetails(Seconds2020ToDateTime(uint32(Run.WeeklyChallengeStartTime)), 0, Db);
 		// The list describes this completion only.
@@ -267,7 +237,7 @@ void FWGGameModeCore::RecordRunCompletion()
 			    std::any_of(Profile.UnlockableContracts.begin(), Profile.UnlockableContracts.end(),
 			                [&](FUnlockableContract_ID Id)
 			                {
-				                const UnlockableContractsRow* Row = RowAt(Db.UnlockableContracts, Id.GetIndex());
+				                const UnlockableContractsRow* Row = FindRow(Db.UnlockableContracts, Id.GetIndex());
 				                return Row != nullptr && uint32(Row->Contract) == Run.ContractConfig.ID;
 			                });
 			bool bUnlockableStep = bListed;
@@ -291,19 +261,18 @@ void FWGGameModeCore::RecordRunCompletion()
 		}
 		RaiseHighScores(ContractHighScores, Score, nullptr);
 		NewHighScores = FPlayerNewHighScoreInfo();
-		const std::string ContractName = Contract != nullptr ? Contract->Name : std::string();
-		RaiseHighScores(Profile.ContractStats[FName(std::string_view(ContractName))], Score, &NewHighScores);
+		RaiseHighScores(FindOrAddContractStats(Profile, Db, Run.ContractConfig.ID), Score, &NewHighScores);
 	}
 	else
 	{
 		const uint32 Type = Scenario != nullptr ? uint32(Scenario->Type) : ~0u;
-		FScenarioStats& Stats = FindOrAddScenarioTypeRecord(Profile, Db, Type);
+		FScenarioStats& Stats = FindOrAddScenarioTypeStats(Profile, Db, Type);
 		bool bRaised = false;
 		if (Type == uint32(Db.GlobalScenarioTypes.GoneFishin))
 		{
 			const FWGFishingConfigModifierInfo Region = ComputeActiveWeeklyRegion(Db, GetFishingTime());
 			const FishingConfigWeeklyRegionsRow* Row =
-			    RowAt(Db.FishingConfigWeeklyRegions, Region.FishingConfigRegion.GetIndex());
+			    FindRow(Db.FishingConfigWeeklyRegions, Region.FishingConfigRegion.GetIndex());
 			const uint32 Leaderboard = Row != nullptr ? uint32(Row->LeaderboardOverride) : 0;
 			if (Leaderboard != 0)
 			{
@@ -399,7 +368,7 @@ void FWGGameModeCore::GetScenarioValue_Implementation(FName VariableName, bool& 
 	}
 	const FSimRunState& Run = GetRunState();
 	const FEventDatabase* Events = GetEventDatabase();
-	const ScenariosRow* Scenario = RowAt(GetGameDB().Scenarios, Run.Scenario);
+	const ScenariosRow* Scenario = FindRow(GetGameDB().Scenarios, Run.Scenario);
 	if (Events == nullptr || Scenario == nullptr)
 	{
 		return;

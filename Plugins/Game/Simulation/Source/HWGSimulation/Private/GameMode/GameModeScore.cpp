@@ -7,18 +7,13 @@
 #include "Simulation/SimPartyMember.h"
 #include "Simulation/SimRunState.h"
 #include "Simulation/SimWagon.h"
+#include "Simulation/SimRows.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-	template <typename TRow>
-	const TRow* RowAt(const std::vector<TRow>& Rows, int64 Index)
-	{
-		return Index >= 0 && size_t(Index) < Rows.size() ? &Rows[size_t(Index)] : nullptr;
-	}
-
 	int32 RoundHalfUp(float Value) { return int32(std::floor(Value + 0.5f)); }
 
 	/** Category slots in EScoreTypes order, so the flags, the modifiers and the scaling visit one list. */
@@ -60,12 +55,12 @@ namespace
 	{
 		const float Base = Run.GetLocationDistance(uint32(Scenario.FinalLocation));
 		const float Current = Run.GetLocationDistance(Run.Location) - Base;
-		const RoutesRow* Route = RowAt(Db.Routes, Run.RoutePath);
+		const RoutesRow* Route = FindRow(Db.Routes, Run.RoutePath);
 		const float Destination = (Route != nullptr ? Run.GetLocationDistance(uint32(Route->End)) : 0.0f) - Base;
 		int32 StartLocation = Scenario.StartLocation;
 		if (Run.ContractConfig.IsActive())
 		{
-			const ContractsRow* Contract = RowAt(Db.Contracts, Run.ContractConfig.ID);
+			const ContractsRow* Contract = FindRow(Db.Contracts, Run.ContractConfig.ID);
 			// The globals' final location in a contract's start marks "no override".
 			if (Contract != nullptr && Contract->StartLocation != Db.Globals.FinalLocation)
 			{
@@ -129,7 +124,7 @@ FPlayerScoreFlags ComputeScoresUsed(const GameDB& Db, const FSimRunState& Run)
 FPlayerScoreInfo ComputeRunScore(const GameDB& Db, const FSimRunState& Run, int32 ScenarioScore)
 {
 	FPlayerScoreInfo Score;
-	const ScenariosRow* Scenario = RowAt(Db.Scenarios, Run.Scenario);
+	const ScenariosRow* Scenario = FindRow(Db.Scenarios, Run.Scenario);
 	if (Scenario == nullptr)
 	{
 		return Score;
@@ -183,7 +178,7 @@ FPlayerScoreInfo ComputeRunScore(const GameDB& Db, const FSimRunState& Run, int3
 	{
 		for (const FInventoryEntry& Entry : Run.Inventory)
 		{
-			const ItemsRow* Item = RowAt(Db.Items, Entry.Item);
+			const ItemsRow* Item = FindRow(Db.Items, Entry.Item);
 			if (Entry.IsPlaced() && Item != nullptr)
 			{
 				Score.Special += Entry.Count * Item->Score;
@@ -201,7 +196,7 @@ FPlayerScoreInfo ComputeRunScore(const GameDB& Db, const FSimRunState& Run, int3
 	}
 	if (Flags.bWagonCondition)
 	{
-		const WagonsRow* Wagon = RowAt(Db.Wagons, Run.Wagon);
+		const WagonsRow* Wagon = FindRow(Db.Wagons, Run.Wagon);
 		const uint32 Damaged = CountDamagedWagonSlots(Run);
 		float Condition = 0.0f;
 		if (Wagon != nullptr && Wagon->SlotDamageLimit > 0)
@@ -232,7 +227,7 @@ FPlayerScoreInfo ComputeRunScore(const GameDB& Db, const FSimRunState& Run, int3
 	}
 	if (Contract.IsActive())
 	{
-		const ContractsRow* Row = RowAt(Db.Contracts, Contract.ID);
+		const ContractsRow* Row = FindRow(Db.Contracts, Contract.ID);
 		const float Multiplier = Row != nullptr ? Row->ScoreMultiplier : 1.0f;
 		for (EScoreTypes Type : AllScoreTypes)
 		{

@@ -15,6 +15,7 @@
 #include "GameMode/GameModeGuidebook.h"
 #include "GameMode/GameModeQueries.h"
 #include "GameMode/GameModeRecords.h"
+#include "GameMode/GameModeRunStart.h"
 #include "GameMode/GameModeScore.h"
 #include "GameMode/GameModeTypes.h"
 #include "GameMode/PlatformRandom.h"
@@ -160,6 +161,33 @@ public:
 	int32 GetScoreTotal() const override { return GetRunScoreTotal(); }
 	bool HasEventActor() const { return EventActor != nullptr; }
 
+	// Run start.
+	/** Asks the content for the scores of the leaderboard of the run scenario's type (GetLeaderboardScores). */
+	void RequestStartLeaderboardScores();
+	/** Appends each guidebook achievement to its page's list and each page to its chapter's, in row order. */
+	void BuildGuidebookIndex();
+	/** A weekly-challenge run of a new week zeroes the profile's weekly statistics and remembers the week. */
+	void ResetWeeklyChallengeStats();
+	/** The profile's record of a scenario's type, of a scenario type, of a contract; found, or added as zero. */
+	static FScenarioStats& FindOrAddScenarioStats(FSavedProfile& Profile, const GameDB& Db, uint32 Scenario);
+	static FScenarioStats& FindOrAddScenarioTypeStats(FSavedProfile& Profile, const GameDB& Db, uint32 ScenarioType);
+	static FPlayerScoreInfo& FindOrAddContractStats(FSavedProfile& Profile, const GameDB& Db, uint32 Contract);
+	// Party creation: random characters with their names, adding one, an empty slot, a trait draw on a budget.
+	TArray<FCharacterData> GetRandomCharacters(int32 Count);
+	void AddCharacter(const FCharacterData& Character);
+	FCharacterData GenerateNotPresentCharacter() const;
+	TArray<ETraits> GenerateRandomTraitsAccordingToPointsSum(int32 PointRestSum, int32 TraitsNum) const;
+	// Other players' gravestones: a few scores of the leaderboard, then their shared documents.
+	void OnGetLeaderboardScores(const FString& CurrentUserID, const FString& ID, const TArray<FString>& UserIDs,
+	                            const TArray<FString>& Usernames, const TArray<int64>& Scores,
+	                            const TArray<int64>& Ranks, const TArray<int64>& CustomDatas);
+	void OnPublicDataLoaded(const FString& CurrentUserID, const TArray<FString>& IDs, const TArray<FString>& Datas);
+	TMap<FString, FLeaderboardGravestone> LeaderboardGravestones;
+	TArray<TArray<FGuidebookAchievement_ID>> AchievementsByPage;
+	TArray<TArray<FGuidebookPage_ID>> PagesByChapter;
+	friend FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const FEventDatabase& Events,
+	                                     const FRunLaunch& Launch, FRunDebugOptions* Debug);
+
 	// The members the content and the other records read.
 	bool bSaveRequested = false;
 	bool bSimEnabled = true;
@@ -224,6 +252,26 @@ public:
 	void SetGuidebookProgress(FGuidebookAchievement_ID Achievement, int32 NewProgress);
 	void IncrementGuidebookProgress(FGuidebookAchievement_ID Achievement, int32 IncreaseBy);
 	void MarkGuidebookAchievementAsSeen(FGuidebookAchievement_ID Achievement);
+	// Epitaphs and gravestones (GameModeGravestones.cpp); an index outside the party does nothing.
+	void GetLastCharacterToDie(int32& Index) const { Index = LastCharacterToDie; }
+	bool DoesCurrentLanguageUsePredefinedEpitaphs() const;
+	/** False for a run that is never saved (zen), else the scenario's switch. */
+	bool DoesScenarioAllowGravestones() const;
+	bool GetAllowOnlineGravestones() const;
+	void SetAllowOnlineGravestones(bool bAllow);
+	bool IsEpitaphStringUnlocked(const FString& Key, bool& bLockable) const;
+	void BuildEpitaph(int32 CharacterIndex, const FString& HeadingKey, const FString& PhraseKey,
+	                  const FString& AmendmentKey, FText& Heading, FText& Phrase) const;
+	void BuildPredefinedEpitaph(int32 CharacterIndex, FPredefinedEpitaph_ID ID, FText& Heading, FText& Phrase) const;
+	void BuildGravestoneEventEpitaph(FText& Heading, FText& Phrase) const;
+	void SetGravestone(int32 CharacterIndex, const FString& HeadingKey, const FString& PhraseKey,
+	                   const FString& AmendmentKey);
+	void SetGravestonePredefined(int32 CharacterIndex, FPredefinedEpitaph_ID ID);
+	// The game instance's calls on a running game.
+	void SetAccessibilityOption(EAccessibilitySetting Setting, bool bEnabled, const FString& Value);
+	bool MarkGalleryItemAsSeenInProfile(uint32 Item);
+	/** Marks the entry seen through the command queue, so a call made while the simulation is busy is kept. */
+	void MarkQuestLogAsSeen(const FQuestLogID& LogID);
 
 protected:
 	// The engine and the neighbouring records, as seams the shell or a later part fills in.
@@ -245,10 +293,11 @@ protected:
 	// The statistics interface's run counters.
 	virtual FOxenCounts GetOxenCountsThisRun() const;
 	virtual FWagonDamage GetWagonDamageThisRun() const;
-	// The leg records and the completion (GameModeRecords.cpp); the state camera, built by its own part.
+	// The leg records and the completion (GameModeRecords.cpp).
 	virtual void RecordLegProgress();
 	virtual void RecordRunCompletion();
-	virtual void UpdateStateCameraName() {}
+	/** StateCameraName from the game state: the location's, the travel or the broken-down camera. */
+	virtual void UpdateStateCameraName();
 	/** The run's score total for the contract's target. */
 	virtual int32 GetRunScoreTotal() const;
 	// Run completion and records: the game instance's contracts, featured now and launched with.
@@ -257,6 +306,13 @@ protected:
 	/** The completion's achievement thresholds: the score the completion recorded and the player's rating. */
 	void RecordCompletionAchievements();
 	int32 CompletionScoreTotal = 0;
+	/**
+	 * A written gravestone joins the profile together with its drop, so record i describes drop i: a store made
+	 * while the simulation is busy waits for the deferred commands; a store that makes no drop keeps no record.
+	 */
+	void StoreGravestoneRecord(const GravestoneEpitaph& Record);
+	void FinishGravestoneStores();
+	TArray<GravestoneEpitaph> PendingGravestoneRecords;
 
 	uint32 GetProfileXP() const override { return SavedProfile.XP; }
 

@@ -37,6 +37,16 @@ struct FContractRewards
 	bool operator==(const FContractRewards&) const = default;
 };
 
+/** One quest-log entry by its quest, its second of the year and its text. */
+struct FQuestLogID
+{
+	uint32 Quest = 0; // Quests row
+	uint32 Second = 0;
+	uint32 Text = 0; // text-format number
+
+	bool operator==(const FQuestLogID&) const = default;
+};
+
 /**
  * Each of the ten values of Stored (Travel .. Total) becomes Run's where Run's is higher (signed); with Flags, each
  * raised value also sets its flag. Flags are never cleared here. Context stays.
@@ -56,15 +66,3 @@ void RecordLegProgressIn(const GameDB& Db, const FSimRunState& Run, int32 ScoreT
 
 /** "Today" of a run date: its whole day of the year. */
 int32 RunDayOfYear(uint32 SecondOfYear);
-
-/**
- * The profile's statistics of a ScenarioTypes row, under the row's name, added zeroed when absent; a row outside
- * the table answers the record of the empty name.
- */
-FScenarioStats& FindOrAddScenarioTypeRecord(FSavedProfile& Profile, const GameDB& Db, uint32 ScenarioType);
-
-/**
- * A weekly run of a week other than the one the profile last recorded stores its start and zeroes the weekly
- * scenario type's statistics, so the new week's rewards are judged against the new week's best.
- */
-void ResetWeeklyChallengeStats(FSavedProfile& Profile, const GameDB& Db, int64 WeeklyChallengeStartTime);

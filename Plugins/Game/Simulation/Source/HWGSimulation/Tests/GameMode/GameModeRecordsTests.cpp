@@ -55,6 +55,7 @@ namespace
 		Db->Contracts[ContractRow].ScoreMultiplier = 1.5f;
 		Db->Contracts[ContractRow].XPMultiplier = 2.0f;
 		Db->Contracts[ContractRow].GalleryTokensAwarded = 6;
+		Db->GlobalGravestones.MaxLocalGravestones = 3;
 		Db->Globals.WinterMonth = 11;
 		Db->Globals.WinterDay = 1;
 		return Db;
@@ -338,6 +339,31 @@ namespace
 		UObject World;
 		FContractLaunchSettings Scheduled;
 		FContractLaunchSettings Launch;
+		// The host's cloud: ids handed out in turn, ids asked to delete.
+		TArray<FString> SavedIds;
+		TArray<FString> Deleted;
+		std::function<void()> OnInventory;
+
+		bool ShouldShareOnlineGravestones() override { return true; }
+		FString SaveUniquePublicCloudData(const FString& Data) override
+		{
+			EXPECT_FALSE(Data.IsEmpty());
+			FString Id = SavedIds.empty() ? FString() : SavedIds.front();
+			if (!SavedIds.empty())
+			{
+				SavedIds.erase(SavedIds.begin());
+			}
+			return Id;
+		}
+		void DeleteUniquePublicCloudData(const FString& RecordId) override { Deleted.push_back(RecordId); }
+		void InventoryUpdate(const FUpdateInventory& Change) override
+		{
+			FWGGameModeCore::InventoryUpdate(Change);
+			if (OnInventory)
+			{
+				OnInventory();
+			}
+		}
 
 	protected:
 		const UObject* GetWorldContext() const override { return &World; }
@@ -525,4 +551,91 @@ TEST_F(FCompletionFixture, WeeklyRewardsReachedBeforeAreNotGivenAgain)
 	Host.RecordRunCompletion();
 	EXPECT_EQ(Host.GetWeeklyRewardsState()[0].RecievedState, EWeeklyRewardRecieveState::NewlyRecieved);
 	EXPECT_EQ(Prairie().AttemptCount, 1);
+}
+
+TEST_F(FCompletionFixture, AGravestoneStoredWhileBusyKeepsOneRecordWithItsDrop)
+{
+	Start(AtTheEnd);
+	Host.Visuals.Characters.resize(3);
+	State().QuestLogs[4] = {{3600, 0, 9, {}, false}, {7200, 0, 9, {}, false}};
+	bool bAsked = false;
+	Host.OnInventory = [&]
+	{
+		if (!bAsked)
+		{
+			bAsked = true;
+			ASSERT_TRUE(Host.GetSimulation().IsBusy());
+			Host.SetGravestone(0, "Head", "Phrase", "Amend");
+			EXPECT_TRUE(Host.SavedProfile.GravestoneEpitaphs.empty()); // waits for its drop
+			Host.MarkQuestLogAsSeen({4, 3600, 9}); // kept in the queue, not lost
+		}
+	};
+	Host.QueueSimDebugCommand({uint32(ESimDebugCommandType::CheatAddInventory), Jerky, 1, 0});
+	ASSERT_TRUE(bAsked);
+	EXPECT_EQ(State().Gravestone.size(), 1u);
+	ASSERT_EQ(Host.SavedProfile.GravestoneEpitaphs.size(), 1u);
+	EXPECT_EQ(Host.SavedProfile.GravestoneEpitaphs[0].Heading, FString("Head"));
+	EXPECT_EQ(Host.Visuals.Characters[0].GravestoneAmendment, FString("Amend"));
+	EXPECT_TRUE(State().QuestLogs[4][0].Seen);
+	EXPECT_FALSE(State().QuestLogs[4][1].Seen);
+}
+
+TEST_F(FCompletionFixture, AGravestoneWithoutADropKeepsNoRecord)
+{
+	Db->Routes.pop_back(); // no route ends at the start any more
+	Start({.Name = "Start", .Location = SimTestWorld::Start, .Route = 0, .RouteProgress = 0.0f});
+	Host.Visuals.Characters.resize(3);
+	Host.SetGravestone(1, "Head", "Phrase", "Amend");
+	EXPECT_TRUE(State().Gravestone.empty());
+	EXPECT_TRUE(Host.SavedProfile.GravestoneEpitaphs.empty());
+	Host.SetGravestone(7, "Head", "Phrase", "Amend"); // outside the party
+	Host.SetGravestonePredefined(0, FPredefinedEpitaph_ID(0)); // not a predefined-epitaph language
+	EXPECT_TRUE(Host.SavedProfile.GravestoneEpitaphs.empty());
+}
+
+TEST_F(FCompletionFixture, ALostPartySharesItsLastGravestoneAndDeletesOnlyARealEarlierDocument)
+{
+	Start(AtTheEnd);
+	Host.Visuals.Characters.resize(3);
+	for (FPartyMember& Member : State().Characters)
+	{
+		Member.Stats[SimStatHealth] = 0.0f;
+	}
+	Host.SavedIds = {FString("77"), FString("78"), FString("12x")};
+	Host.SetGravestone(0, "H", "P", "A");
+	EXPECT_TRUE(Host.Deleted.empty()); // nothing shared before: id 0 is never deleted
+	EXPECT_EQ(Prairie().HighScores.Context, 77);
+	Host.SetGravestone(1, "H", "P", "A");
+	EXPECT_EQ(Host.Deleted, (TArray<FString>{FString("77")}));
+	EXPECT_EQ(Prairie().HighScores.Context, 78);
+	Host.SetGravestone(2, "H", "P", "A");
+	EXPECT_EQ(Prairie().HighScores.Context, 0); // not a whole number
+	// The list holds fewer than three: the oldest grave and its record went together.
+	EXPECT_EQ(State().Gravestone.size(), 2u);
+	EXPECT_EQ(Host.SavedProfile.GravestoneEpitaphs.size(), 2u);
+}
+
+TEST_F(FCompletionFixture, ZenRunsAllowNoGravestones)
+{
+	Db->Scenarios[1].bAllowGravestones = true;
+	Start(AtTheEnd);
+	EXPECT_TRUE(Host.DoesScenarioAllowGravestones());
+	State().bNoAutosave = true;
+	EXPECT_FALSE(Host.DoesScenarioAllowGravestones());
+}
+
+TEST_F(FCompletionFixture, GuidebookCommandsRefuseTheNullRowAndRowsOutsideTheTable)
+{
+	Start(AtTheEnd);
+	for (const int32 Row : {0, 3, -1})
+	{
+		Host.IncrementGuidebookProgress(FGuidebookAchievement_ID(Row), 5);
+		Host.SetGuidebookProgress(FGuidebookAchievement_ID(Row), 5);
+	}
+	EXPECT_TRUE(State().AchievementProgress.empty());
+	Host.IncrementGuidebookProgress(FGuidebookAchievement_ID(int32(FoodEaten)), 5);
+	Host.SetGuidebookProgress(FGuidebookAchievement_ID(int32(MidasTouch)), 0); // nothing below 1
+	EXPECT_EQ(Host.GetGuidebookAchievementInfo(FGuidebookAchievement_ID(int32(FoodEaten))).Progress, 5);
+	EXPECT_EQ(Host.GetGuidebookAchievementInfo(FGuidebookAchievement_ID(int32(MidasTouch))).Progress, 0);
+	EXPECT_EQ(Host.GetGuidebookAchievementVisualState(FGuidebookAchievement_ID(0)), EAchievementVisualState::Locked);
 }

@@ -2,6 +2,7 @@
 
 #include "GameModeTestWorld.h"
 
+#include "GameDB/GuidebookAndVisualQueries.h"
 #include "GameMode/GameModeRunStart.h"
 #include "Misc/MessageDialog.h"
 #include "SaveData/SaveDataJson.h"
@@ -59,6 +60,8 @@ namespace
 			Host->CharacterSetupComplete();
 			Host->ShopCheckout();
 			EXPECT_EQ(Host->GetGameState(), EGameState::Location);
+			// The run's first weather: a run without one reads back with its scenario's.
+			Host->GetRunState().Weather = uint32(Db->Scenarios[Willow].DefaultWeather);
 			Host->Saves.clear();
 			Host->AutosaveRun();
 			EXPECT_EQ(Host->Saves.size(), 1u);
@@ -128,21 +131,20 @@ namespace
 	TEST_F(FRunStart, AnUnreadableRunStartsANewOneWithTheStoredProfile)
 	{
 		const FString Saved = SavedAtLocation();
-		const uint32 XP = Host->SavedProfile.XP + 250;
-		// The profile carries on; the run under the journey's key names no scenario's state.
+		// The profile carries on; the run under the journey's key is in no state a run can be in.
 		std::string Text(Saved.View());
-		const std::string Xp = "\"XP\": " + std::to_string(Host->SavedProfile.XP);
-		ASSERT_NE(Text.find(Xp), std::string::npos);
-		Text.replace(Text.find(Xp), Xp.size(), "\"XP\": " + std::to_string(XP));
-		const std::string State = "\"GameState\": ";
-		const size_t At = Text.find(State);
-		ASSERT_NE(At, std::string::npos);
-		Text.replace(At + State.size(), Text.find_first_of(",\n", At + State.size()) - At - State.size(), "\"x\"");
+		const auto Replace = [&](const std::string& From, const std::string& To) {
+			const size_t At = Text.find(From);
+			ASSERT_NE(At, std::string::npos) << From;
+			Text.replace(At, From.size(), To);
+		};
+		Replace("\"TotalMilesTraveled\": 0", "\"TotalMilesTraveled\": 77");
+		Replace("\"GameState\": \"Location\"", "\"GameState\": \"Nowhere\"");
 		const FRunStartResult Result = Start(FRunLaunch::ForScenario(Willow), FString(Text));
 		ASSERT_TRUE(Result.bStarted) << Result.Error;
-		EXPECT_FALSE(Result.bResumed);
+		EXPECT_FALSE(Result.bResumed) << LoadResultName(Result.LoadResult);
 		EXPECT_EQ(Host->GetGameState(), EGameState::SetupCharacter);
-		EXPECT_EQ(Host->SavedProfile.XP, XP);
+		EXPECT_EQ(Host->GetRunState().TotalMilesTraveled, 77u);
 	}
 
 	TEST_F(FRunStart, AnUnreadableProfileFailsTheStartAndWritesNothing)
@@ -191,15 +193,30 @@ namespace
 	TEST_F(FRunStart, ADebugLocationTakesATravellingRunOffTheTrail)
 	{
 		SavedAtLocation();
-		Host->SetRoute(FRoute_ID(int32(Host->GetRouteOptions().front().GetIndex())));
+		uint32 Route = 0;
+		ASSERT_TRUE(FindRoutesRowIndex(*Db, "EmberfieldToCopperford", Route));
+		Host->RouteAnswer.Type = uint32(ESimCommandType::SetRoute);
+		Host->RouteAnswer.A = Route;
+		uint32 Map = 0, From = 0, To = 0, Connection = 0;
+		ASSERT_TRUE(FindWaypointMapsRowIndex(*Db, "EmberfieldTrails", Map));
+		ASSERT_TRUE(FindWaypointNodesRowIndex(*Db, "Ferngate", From));
+		ASSERT_TRUE(FindWaypointNodesRowIndex(*Db, "Owlhollow", To));
+		ASSERT_TRUE(FindWaypointConnectionsRowIndex(*Db, Map, From, To, Connection));
+		Host->WaypointAnswer.Type = uint32(ESimCommandType::SetWaypoint);
+		Host->WaypointAnswer.A = Connection;
+		Host->Send(ESimCommandType::SetDepartLocation);
+		for (int32 Tick = 0; Tick < 3000 && Host->GetGameState() != EGameState::Travelling; ++Tick)
+		{
+			Host->Tick(1.0f / 30.0f);
+		}
 		ASSERT_EQ(Host->GetGameState(), EGameState::Travelling);
 		Host->Saves.clear();
-		Host->Tick(1.0f);
 		Host->AutosaveRun();
 		ASSERT_FALSE(Host->Saves.empty());
 		FRunDebugOptions Debug;
 		Debug.DebugLaunchLocation = "Larkspur";
-		const FRunStartResult Result = Start(FRunLaunch::ForScenario(Willow), Host->Saves.back(), &Debug);
+		const FString Travelling = Host->Saves.back();
+		const FRunStartResult Result = Start(FRunLaunch::ForScenario(Willow), Travelling, &Debug);
 		ASSERT_TRUE(Result.bStarted) << Result.Error;
 		EXPECT_TRUE(Result.bResumed);
 		EXPECT_EQ(Host->GetGameState(), EGameState::Location);
@@ -258,5 +275,34 @@ namespace
 		EXPECT_TRUE(Kept.bDebugOverride);
 		EXPECT_EQ(Host->GetGameState(), EGameState::Location);
 		std::filesystem::remove_all(Root);
+	}
+}
+
+namespace
+{
+	class FPlainHost : public TRecordingGameModeHost<FWGGameModeCore>
+	{
+	public:
+		FPlainHost() : TRecordingGameModeHost(FPlatformRandom(3)) {}
+	};
+
+	TEST_F(FRunStart, TheStateCameraFollowsTheGameState)
+	{
+		FPlainHost Plain;
+		ASSERT_TRUE(StartLevelRun(Plain, *Db, Events, FRunLaunch::ForScenario(Willow)).bStarted);
+		// Character setup has no camera of its own: the name stays as it was.
+		EXPECT_TRUE(Plain.StateCameraName.IsNone());
+		for (int32 I = 0; I < 4; ++I)
+		{
+			Plain.AddCharacter(Plain.GetRandomCharacters(1).front());
+		}
+		Plain.CharacterSetupComplete();
+		Plain.ShopCheckout();
+		ASSERT_EQ(Plain.GetGameState(), EGameState::Location);
+		const FSimRunState& Run = Plain.GetRunState();
+		const uint32 Visuals = FindLocationVisualsRow(*Db, Run.Location, int32(Run.DateTime.Year));
+		ASSERT_LT(Visuals, Db->LocationVisuals.size());
+		const std::string& Expected = Db->CameraTypes[uint32(Db->LocationVisuals[Visuals].Camera)].Name;
+		EXPECT_EQ(std::string(Plain.StateCameraName.ToString().View()), Expected);
 	}
 }

@@ -186,12 +186,12 @@ void FWGGameModeCore::SendAutotestEvent(const FString& EventName, int32 Value)
 
 FOxenCounts FWGGameModeCore::GetOxenCountsThisRun() const
 {
-	return {};
+	return ScenarioStats::GetOxenCountsThisRun(GetStatsContext());
 }
 
 FWagonDamage FWGGameModeCore::GetWagonDamageThisRun() const
 {
-	return {};
+	return ScenarioStats::GetWagonDamageThisRun(GetStatsContext());
 }
 
 void FWGGameModeCore::ReleasePause()
@@ -334,6 +334,7 @@ void FWGGameModeCore::FlushDeferredSimCommands()
 		}
 		DeferredCommands.clear();
 	}
+	FinishGravestoneStores(); // Run completion and records.
 }
 
 #define P(Type, Name) , TGameModeEventArg<Type> Name

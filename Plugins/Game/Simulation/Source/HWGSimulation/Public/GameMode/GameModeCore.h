@@ -13,12 +13,17 @@
 #include "GameMode/CompleteState.h"
 #include "GameMode/GameModeContentTypes.h"
 #include "GameMode/GameModeEvents.h"
+#include "GameMode/GameModeGuidebook.h"
 #include "GameMode/GameModeQueries.h"
+#include "GameMode/GameModeRecords.h"
 #include "GameMode/GameModeRunStart.h"
+#include "GameMode/GameModeScore.h"
 #include "GameMode/GameModeTypes.h"
 #include "GameMode/PlatformRandom.h"
 #include "Minigames/MinigameServices.h"
+#include "GameInstance/ContractLaunchSettings.h"
 #include "SaveData/SavedProfile.h"
+#include "SaveData/ScenarioStatsInterface.h"
 #include "Simulation/SimCommand.h"
 #include "Simulation/SimEvent.h"
 #include "Simulation/SimRiver.h"
@@ -64,7 +69,8 @@ struct FRiverCrossingRecord
 class FWGGameModeCore : public FWGGameModeQueries,
                         public FWGGameModeEvents,
                         public IWGMinigameGameMode,
-                        public IJourneyRun
+                        public IJourneyRun,
+                        public IWGScenarioStatsInterface
 {
 public:
 	/** The game's source of chance, which seeds CharacterRandom now; entropy in the game, a seed in tests. */
@@ -368,6 +374,60 @@ public:
 	FText DisplayPageNextPageButtonText = FText::FromString("Next");
 	FText DisplayPageFinishedButtonText = FText::FromString("Finished");
 	int32 DebugEventMenuOffset = 0;
+	// Run completion and records (GameModeRecords.cpp, GameModeScore.cpp).
+	FPlayerNewHighScoreInfo NewHighScores;
+	FContractRewards ContractRewards;
+	FContractRewards UnlockableContractRewards;
+	FPlayerScoreInfo ContractHighScores;
+	FLegVisualData LastCompletedLeg;
+	TArray<FString> ActiveScenarios; // slot keys of the runs in progress, as the save read them
+	FPlayerScoreInfo CalculateScore() const;
+	FPlayerScoreFlags GetScoresUsed() const;
+	FText GetPlayerRating() const;
+	void GetAllPlayerRatingIDs(TArray<FPlayerRating_ID>& IDs) const;
+	/** The statistics interfaces answer from the running game; all null without a simulation. */
+	FWGStatsContext GetStatsContext() const override;
+	FScenarioStats GetPlayerStatsForScenario_Implementation(FScenarioType_ID ScenarioTypeID) const override;
+	FContractStats GetPlayerStatsForContract_Implementation(FContract_ID ContractID) const override;
+	FUnlockableContractStats GetPlayerStatsForUnlockableContract_Implementation(
+	    FUnlockableContract_ID UnlockableContractID) const override;
+	TArray<FName> GetScenarioVariables_Implementation() const override { return ScenarioVariableNames; }
+	void GetScenarioValue_Implementation(FName VariableName, bool& ValueExists, int32& Value) const override;
+	/** Looks VariableName up as an existing name only: a name never made has no value. */
+	void TryGetScenarioValue(const FString& VariableName, bool& ValueExists, int32& Value) const;
+	// Guidebook; rows outside the tables answer the defaults and queue nothing.
+	void GetGuidebookPageInfosOfChapter(FGuidebookChapter_ID Chapter, TArray<FGuidebookPageInfo>& Pages) const;
+	void GetGuidebookAchievementInfosOfPage(FGuidebookPage_ID Page,
+	                                        TArray<FGuidebookAchievementInfo>& Achievements) const;
+	FGuidebookAchievementInfo GetGuidebookAchievementInfo(FGuidebookAchievement_ID AchievementID) const;
+	EAchievementVisualState GetGuidebookAchievementVisualState(FGuidebookAchievement_ID Achievement) const;
+	void GetGuidebookProgress(TArray<EAchievementVisualState>& OutAchievements, TArray<FPageProgress>& OutPages) const;
+	void GetGuidebookAchievementsCompletedThisRun(TArray<FGuidebookAchievement_ID>& Achievements) const;
+	void GetGuidebookCompletePercent(int32& CompletionPercent) const;
+	FGuidebookCompletion GetGuidebookCompletion() const;
+	void SetGuidebookProgress(FGuidebookAchievement_ID Achievement, int32 NewProgress);
+	void IncrementGuidebookProgress(FGuidebookAchievement_ID Achievement, int32 IncreaseBy);
+	void MarkGuidebookAchievementAsSeen(FGuidebookAchievement_ID Achievement);
+	// Epitaphs and gravestones (GameModeGravestones.cpp); an index outside the party does nothing.
+	void GetLastCharacterToDie(int32& Index) const { Index = LastCharacterToDie; }
+	bool DoesCurrentLanguageUsePredefinedEpitaphs() const;
+	/** False for a run that is never saved (zen), else the scenario's switch. */
+	bool DoesScenarioAllowGravestones() const;
+	bool GetAllowOnlineGravestones() const;
+	void SetAllowOnlineGravestones(bool bAllow);
+	bool IsEpitaphStringUnlocked(const FString& Key, bool& bLockable) const;
+	void BuildEpitaph(int32 CharacterIndex, const FString& HeadingKey, const FString& PhraseKey,
+	                  const FString& AmendmentKey, FText& Heading, FText& Phrase) const;
+	void BuildPredefinedEpitaph(int32 CharacterIndex, FPredefinedEpitaph_ID ID, FText& Heading, FText& Phrase) const;
+	void BuildGravestoneEventEpitaph(FText& Heading, FText& Phrase) const;
+	void SetGravestone(int32 CharacterIndex, const FString& HeadingKey, const FString& PhraseKey,
+	                   const FString& AmendmentKey);
+	void SetGravestonePredefined(int32 CharacterIndex, FPredefinedEpitaph_ID ID);
+	// The game instance's calls on a running game.
+	void SetAccessibilityOption(EAccessibilitySetting Setting, bool bEnabled, const FString& Value);
+	bool MarkGalleryItemAsSeenInProfile(uint32 Item);
+	/** Marks the entry seen through the command queue, so a call made while the simulation is busy is kept. */
+	void MarkQuestLogAsSeen(const FQuestLogID& LogID);
 
 protected:
 	// The engine and the neighbouring records, as seams the shell or a later part fills in.
@@ -389,13 +449,26 @@ protected:
 	// The statistics interface's run counters.
 	virtual FOxenCounts GetOxenCountsThisRun() const;
 	virtual FWagonDamage GetWagonDamageThisRun() const;
-	// The leg records, the completion and the state camera, built by their own parts; no-ops here.
-	virtual void RecordLegProgress() {}
-	virtual void RecordRunCompletion() {}
+	// The leg records and the completion (GameModeRecords.cpp).
+	virtual void RecordLegProgress();
+	virtual void RecordRunCompletion();
 	/** StateCameraName from the game state: the location's, the travel or the broken-down camera. */
 	virtual void UpdateStateCameraName();
-	/** The run's score total for the contract's target (the run-completion records compute it). */
-	virtual int32 GetRunScoreTotal() const { return 0; }
+	/** The run's score total for the contract's target. */
+	virtual int32 GetRunScoreTotal() const;
+	// Run completion and records: the game instance's contracts, featured now and launched with.
+	virtual FContractLaunchSettings GetScheduledContractSettings() const;
+	virtual FContractLaunchSettings GetLaunchContractSettings() const;
+	/** The completion's achievement thresholds: the score the completion recorded and the player's rating. */
+	void RecordCompletionAchievements();
+	int32 CompletionScoreTotal = 0;
+	/**
+	 * A written gravestone joins the profile together with its drop, so record i describes drop i: a store made
+	 * while the simulation is busy waits for the deferred commands; a store that makes no drop keeps no record.
+	 */
+	void StoreGravestoneRecord(const GravestoneEpitaph& Record);
+	void FinishGravestoneStores();
+	TArray<GravestoneEpitaph> PendingGravestoneRecords;
 
 	uint32 GetProfileXP() const override { return SavedProfile.XP; }
 

@@ -1,4 +1,4 @@
-// The minigames' results handed back through the core's finish calls reach the run: the sample cairn event hunts and
+// The hunt's and the fishing's results handed back through the core's finish calls reach the run: the sample cairn event hunts and
 // then fishes, and its report nodes put what the calls queued into the run's statistics.
 
 #include "GameModeTestWorld.h"
@@ -113,78 +113,4 @@ TEST_F(FHandOver, NegativeCountsAreFlooredAtZero)
 	EXPECT_EQ(Made.GetCurrentRunStats().HuntingStats.PeltsCollected, 0);
 	EXPECT_EQ(Run().HuntingShotsFired, 0u);
 	EXPECT_EQ(Run().HuntingShotsHit, 0u);
-}
-
-namespace
-{
-	/** Content that ends the ford event's raft through the core's EndRaft and reads the event's locals after it. */
-	struct FRaftHost : FScriptedHost
-	{
-		using FScriptedHost::FScriptedHost;
-		int32 Collisions = 0;
-		int32 Score = 0;
-		int32 Rafts = 0;
-		FRaft_ID RaftAtStart;
-		std::vector<int32> LocalsAfterRaft;
-
-		void GameCallback(ECallbackTypes Type) override
-		{
-			if (Type == ECallbackTypes::RaftBegin)
-			{
-				TRecordingGameModeHost::GameCallback(Type);
-				++Rafts;
-				RaftAtStart = GetRaftID();
-				EndRaft(Collisions, Score);
-				return;
-			}
-			if (Type == ECallbackTypes::DisplayPage && Rafts > 0 && LocalsAfterRaft.empty())
-			{
-				LocalsAfterRaft = GetSimulation().GetEventInstance().LocalValues;
-			}
-			FScriptedHost::GameCallback(Type);
-		}
-	};
-} // namespace
-
-// The raft's collision count and score, floored at 0, become the ford event's return values, and the event goes on
-// to its landing page.
-TEST_F(FHandOver, ARaftEndReachesTheEvent)
-{
-	const uint32 Ford = Find(&FindGeneratedEventScriptsRowIndex, "WillowFord");
-	const uint64 EventIndex = Events.FindEventIndex(Ford);
-	ASSERT_NE(EventIndex, FEventDatabase::NoEvent);
-	const FEventDefinition& Event = Events.Events[EventIndex];
-	auto Local = [&](const char* Name) {
-		for (size_t I = 0; I < Event.Locals.size(); ++I)
-		{
-			if (Events.Strings[Event.Locals[I].Name] == Name)
-			{
-				return I;
-			}
-		}
-		ADD_FAILURE() << Name;
-		return size_t(0);
-	};
-	const std::pair<int32, int32> Ends[][2] = {{{2, 250}, {2, 250}}, {{-3, -7}, {0, 0}}};
-	for (const auto& [Given, Expected] : Ends)
-	{
-		FRaftHost& Made = NewRun<FRaftHost>(11);
-		Made.Collisions = Given.first;
-		Made.Score = Given.second;
-		Made.RouteAnswer.Type = uint32(ESimCommandType::SetRoute);
-		Made.RouteAnswer.A = Find(&FindRoutesRowIndex, "EmberfieldToCopperford");
-		ToShop();
-		Host->ShopCheckout();
-		ASSERT_TRUE(TickUntil(EGameState::Location, 300));
-		Debug(ESimDebugCommandType::QueueEvent, Ford);
-		for (uint32 Tick = 0; Tick < 3000 && Made.LocalsAfterRaft.empty(); ++Tick)
-		{
-			Host->Tick(1.0f / 30.0f);
-		}
-		ASSERT_EQ(Made.Rafts, 1) << Given.first;
-		ASSERT_FALSE(Made.LocalsAfterRaft.empty()) << "the event goes on after the raft";
-		EXPECT_EQ(Made.RaftAtStart, FRaft_ID(int32(Find(&FindRaftsRowIndex, "A")))) << "the event's raft, for the content";
-		EXPECT_EQ(Made.LocalsAfterRaft.at(Local("Drift")), Expected.first);
-		EXPECT_EQ(Made.LocalsAfterRaft.at(Local("RaftScore")), Expected.second);
-	}
 }

@@ -348,6 +348,11 @@ public:
 	int32 GetRaftInitialDamage() const;
 	void EndRaft(int32 CollisionCount, int32 Score);
 	void RaftEnd(int32 CollisionCount);
+	// Minigame hand-over.
+	/** Queues command 29 with the meat and pelts under the contract's hunting scales, then releases the wait. */
+	void HuntingMinigameFinished(const struct FWGHuntingMinigameResults& Results);
+	/** Queues command 30 with the meat, score and bait used, then releases the wait. */
+	void FishingMinigameFinished(const struct FWGFishingMinigameResults& Results);
 	// The weather debug stat and the debug tools' weather calls.
 	int32 BuildWeatherDebugText(FDebugCanvas& Canvas) const;
 	/** Start-up step 14 outside distribution builds: "STAT_WEATHER" draws BuildWeatherDebugText; EndPlay removes it. */

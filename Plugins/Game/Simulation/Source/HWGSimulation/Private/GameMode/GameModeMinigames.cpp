@@ -43,10 +43,7 @@ void FWGGameModeCore::HuntingMinigameFinished(const FWGHuntingMinigameResults& R
 	Command.D = uint32(std::max(Results.ShotsHit, 0));
 	Command.E = uint32(Results.Score);
 	QueueSimCommand(Command);
-	if (EventModelTravelProgress < 0.0f)
-	{
-		bEventPaused = false;
-	}
+	ReleasePause();
 }
 
 void FWGGameModeCore::FishingMinigameFinished(const FWGFishingMinigameResults& Results)
@@ -57,8 +54,5 @@ void FWGGameModeCore::FishingMinigameFinished(const FWGFishingMinigameResults& R
 	Command.B = uint32(Results.Score);
 	Command.C = uint32(std::max(Results.BaitUsed, 0)); // spent bait: never handed back
 	QueueSimCommand(Command);
-	if (EventModelTravelProgress < 0.0f)
-	{
-		bEventPaused = false;
-	}
+	ReleasePause();
 }

@@ -346,10 +346,7 @@ void FWGGameModeCore::EndRaft(int32 CollisionCount, int32 Score)
 	Command.A = uint32(std::max(CollisionCount, 0));
 	Command.B = uint32(std::max(Score, 0));
 	QueueSimCommand(Command);
-	if (EventModelTravelProgress < 0.0f)
-	{
-		bEventPaused = false;
-	}
+	ReleasePause();
 }
 
 void FWGGameModeCore::RaftEnd(int32 CollisionCount)

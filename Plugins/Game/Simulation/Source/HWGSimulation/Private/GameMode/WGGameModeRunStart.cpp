@@ -94,7 +94,20 @@ void AWGGameMode::BeginPlay()
 	if (!Result.bStarted)
 	{
 		RaiseFatalError(std::string(Result.Error.View()).c_str());
+		return;
 	}
+	// Start-up step 14: the weather stat is a developer's tool, absent from distribution builds.
+	if (!UWGGameInstance::IsGold())
+	{
+		RegisterWeatherDebugStat();
+	}
+}
+
+void AWGGameMode::EndPlay(EEndPlayReason::Type Reason)
+{
+	EndJourneyAnalytics(this);
+	UnregisterWeatherDebugStat();
+	AGameModeBase::EndPlay(Reason);
 }
 
 bool AWGGameMode::GetAllCharacterClassesUnlocked() const

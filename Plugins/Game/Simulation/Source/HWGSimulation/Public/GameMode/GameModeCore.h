@@ -288,6 +288,9 @@ public:
 	void ChangeTrait(int32 CharacterIndex, ETraits OldTrait, ETraits NewTrait);
 	void ApplyTraitModifierOnStat(int32 CharacterIndex, EStats Stat, float Value);
 	// Wagon.
+	// The party sheet reads its members through the statistics interface, so that a content override answers first.
+	int32 GetCharacterCount() const { return GetCharacterCountThisRun_Implementation(); }
+	FCharacterData GetCharacterData(int32 Index) const { return GetCharacterDataThisRun_Implementation(Index); }
 	FWagon_ID GetWagon() const;
 	bool HasWagonGreaseApplied(int32& GreaseAmount) const;
 	TArray<EWagonDamageType> GetWagonDamage(int32& Limit) const;

@@ -26,6 +26,8 @@ public:
 	 * settings. Without the game's instance or its database nothing starts; a run that cannot start is fatal.
 	 */
 	void BeginPlay() override;
+	/** Removes what BeginPlay registered with the engine (the weather stat). */
+	void EndPlay(EEndPlayReason::Type Reason) override;
 
 protected:
 	const UObject* GetWorldContext() const override { return this; }

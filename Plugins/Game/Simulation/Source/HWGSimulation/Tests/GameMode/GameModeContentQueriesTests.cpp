@@ -580,6 +580,21 @@ TEST_F(FContentQueries, PartyGettersAndTheirDefaults)
 	}
 }
 
+// The party sheet counts the members through the statistics interface: the run's own, unless the content answers.
+TEST_F(FContentQueries, CharacterCountGoesThroughTheStatisticsInterface)
+{
+	Build();
+	ASSERT_GT(Run().Characters.size(), 1u);
+	EXPECT_EQ(Mode.GetCharacterCount(), int32(Run().Characters.size()));
+	EXPECT_EQ(Mode.GetCharacterData(-1).Name.ToString(), "");
+
+	struct FContentCount : FContentTestCore
+	{
+		int32 GetCharacterCountThisRun_Implementation() const override { return 9; }
+	} Content;
+	EXPECT_EQ(Content.GetCharacterCount(), 9);
+}
+
 // A category's state: its progress, and how many of its candidates could start now, fewer in a broken-down wagon.
 TEST_F(FRiverAndWeather, EventCategoryStates)
 {

@@ -1,0 +1,855 @@
+#include "GameMode/HeadlessJourney.h"
+
+#include "Events/EventDatabase.h"
+#include "Events/EventNodeTypes.h"
+#include "GameDB/GameDB.h"
+#include "GameMode/GameModeCore.h"
+#include "SaveData/SaveDataJson.h"
+#include "SaveData/SaveSlotKeys.h"
+#include "Simulation/SimCalendar.h"
+#include "Simulation/SimCommandTypes.h"
+#include "Simulation/SimParty.h"
+#include "Simulation/SimSetup.h"
+#include "Simulation/Simulation.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <tuple>
+
+namespace
+{
+	constexpr float FrameSeconds = 1.0f / 30.0f;
+	constexpr uint32 PartySize = 4;
+
+	const char* GameStateName(uint32 State)
+	{
+		static constexpr const char* Names[] = {"Init",     "SetupCharacter", "Shop",          "LocationPre",
+		                                        "Location", "LocationPost",   "Travelling",    "BrokenDown",
+		                                        "Waypoint", "Event",          "EventDispatch", "Complete"};
+		return State < std::size(Names) ? Names[State] : "?";
+	}
+
+	void AppendQuoted(std::string& Out, std::string_view Text)
+	{
+		GameModeJson::Append(Out, Text);
+	}
+
+	/** The shortest text that reads back as the same float. */
+	void AppendFloat(std::string& Out, float Value)
+	{
+		char Text[32];
+		const auto Result = std::to_chars(Text, Text + sizeof(Text), Value);
+		Out.append(Text, Result.ptr);
+	}
+
+	std::string FormatSimDate(const FSimDate& Date)
+	{
+		uint32 Day = Date.GetDayOfYear();
+		uint32 Month = 0;
+		while (Month < 11 && Day >= GetYearDay(Date.Year, Month + 1, 1))
+		{
+			++Month;
+		}
+		Day -= GetYearDay(Date.Year, Month, 1);
+		char Text[16];
+		std::snprintf(Text, sizeof(Text), "%04u-%02u-%02u", Date.Year, Month + 1, Day + 1);
+		return Text;
+	}
+
+	/** 64-bit FNV-1a: a save's fingerprint in the log. */
+	uint64 Fingerprint(std::string_view Text)
+	{
+		uint64 Hash = 14695981039346656037ull;
+		for (const char C : Text)
+		{
+			Hash = (Hash ^ uint8(C)) * 1099511628211ull;
+		}
+		return Hash;
+	}
+
+	/** Writes every command the core hands the simulation, with the simulation's answer. */
+	class FLoggedSimulation : public FSimulation
+	{
+	public:
+		using FSimulation::FSimulation;
+		std::function<void(const std::string&)> Write;
+
+		bool ExecuteCommand(const FSimCommand& Command) override
+		{
+			const bool bAccepted = FSimulation::ExecuteCommand(Command);
+			Log(bAccepted, SimCommandToJson(Command));
+			return bAccepted;
+		}
+		bool ExecuteDebugCommand(const FSimDebugCommand& Command) override
+		{
+			const bool bAccepted = FSimulation::ExecuteDebugCommand(Command);
+			Log(bAccepted, SimDebugCommandToJson(Command));
+			return bAccepted;
+		}
+
+	private:
+		void Log(bool bAccepted, const std::string& Json)
+		{
+			if (Write)
+			{
+				Write(std::string("{\"kind\":\"command\",\"accepted\":") + (bAccepted ? "true" : "false") + "," +
+				      Json.substr(1));
+			}
+		}
+	};
+
+	/** What the content owes the game: each wait the core raised, answered by the player in order. */
+	enum class EOwed : uint8
+	{
+		Menu,
+		Route,
+		Waypoint,
+		Repair,
+		Raft,
+		Hunt,
+		Fish,
+		Unpacked,
+		SpeechBubble,
+	};
+
+	/**
+	 * The content of a headless game: every event becomes a "host" line, saves go to the caller, the online services
+	 * answer as they do offline, and each wait is noted for the player.
+	 */
+	class FHeadlessHost : public TRecordingGameModeHost<FWGGameModeCore>
+	{
+	public:
+		FHeadlessHost(FPlatformRandom Random, const FHeadlessJourneyOptions& InOptions, FDateTime InClock)
+		    : TRecordingGameModeHost(Random)
+		    , Options(InOptions)
+		    , Clock(InClock)
+		{
+			Write = [this](const std::string& Line) {
+				// The recording host's "blueprint" lines are this log's "host" lines.
+				static constexpr std::string_view Prefix = "{\"kind\":\"blueprint\",\"Event\":";
+				if (Line.starts_with(Prefix) && !Line.starts_with("{\"kind\":\"blueprint\",\"Event\":\"GameSave\""))
+				{
+					Emit("{\"kind\":\"host\",\"event\":" + Line.substr(Prefix.size()));
+				}
+			};
+		}
+
+		void Emit(const std::string& Line)
+		{
+			if (Options.WriteLog)
+			{
+				Options.WriteLog(Line);
+			}
+		}
+
+		const FHeadlessJourneyOptions& Options;
+		FDateTime Clock;
+		std::deque<EOwed> Owed;
+		FString LatestSave;
+		bool bSaveFailed = false;
+		uint32 SavesWritten = 0;
+		mutable uint64 Steps = 0;
+		std::function<void(const FString&)> OnSaved;
+
+		void GameSave(const FString& SaveData) override
+		{
+			TRecordingGameModeHost::GameSave(SaveData);
+			LatestSave = SaveData;
+			++SavesWritten;
+			std::string Line = "{\"kind\":\"save\",\"step\":" + std::to_string(Steps) + ",\"state\":";
+			AppendQuoted(Line, GameStateName(uint32(GetSimulation().GetCurrentState())));
+			Line += ",\"bytes\":" + std::to_string(SaveData.View().size());
+			char Hash[24];
+			std::snprintf(Hash, sizeof(Hash), "%016llx", static_cast<unsigned long long>(Fingerprint(SaveData.View())));
+			Line += ",\"fnv\":\"";
+			Line += Hash;
+			Line += "\"}";
+			Emit(Line);
+			if (Options.KeepSave && !Options.KeepSave(SaveData))
+			{
+				bSaveFailed = true;
+			}
+			if (OnSaved)
+			{
+				OnSaved(SaveData);
+			}
+		}
+		void RequestLoadGameString() override
+		{
+			TRecordingGameModeHost::RequestLoadGameString();
+			SetLoadGameString(LatestSave);
+		}
+		void GetLeaderboardScores(const FString& LeaderboardId) override
+		{
+			TRecordingGameModeHost::GetLeaderboardScores(LeaderboardId);
+			// Offline: no scores and no documents (the run start reads empty arrays).
+		}
+		bool ShouldShareOnlineGravestones() override
+		{
+			TRecordingGameModeHost::ShouldShareOnlineGravestones();
+			return false;
+		}
+		FString SaveUniquePublicCloudData(const FString& Data) override
+		{
+			TRecordingGameModeHost::SaveUniquePublicCloudData(Data);
+			return FString();
+		}
+		void GameStateChange(EGameState OldState, EGameState NewState) override
+		{
+			TRecordingGameModeHost::GameStateChange(OldState, NewState);
+			// Arriving at a location resets the scale to 1: set it again on every way out.
+			if (NewState == EGameState::Travelling && Options.TravelScale != 1.0f)
+			{
+				SetSimTravelScale(Options.TravelScale);
+			}
+		}
+		void GameCallback(ECallbackTypes Type) override
+		{
+			TRecordingGameModeHost::GameCallback(Type);
+			switch (Type)
+			{
+			case ECallbackTypes::MenuSelect:
+				Owed.push_back(EOwed::Menu);
+				break;
+			case ECallbackTypes::SelectRoute:
+				Owed.push_back(EOwed::Route);
+				break;
+			case ECallbackTypes::SelectWaypoint:
+				Owed.push_back(EOwed::Waypoint);
+				break;
+			case ECallbackTypes::ShowSpeechBubble:
+				Owed.push_back(EOwed::SpeechBubble);
+				break;
+			case ECallbackTypes::RaftBegin:
+				Owed.push_back(EOwed::Raft);
+				break;
+			default:
+				break;
+			}
+		}
+		void RepairWagonRequest(int32 RepairByItemId) override
+		{
+			TRecordingGameModeHost::RepairWagonRequest(RepairByItemId);
+			Owed.push_back(EOwed::Repair);
+		}
+		void PlaceInventoryCheck(bool bAskFirst) override
+		{
+			TRecordingGameModeHost::PlaceInventoryCheck(bAskFirst);
+			Owed.push_back(EOwed::Unpacked);
+		}
+		void StartHuntingMinigame(const FWGHuntingMinigameConfig& Config) override
+		{
+			TRecordingGameModeHost::StartHuntingMinigame(Config);
+			Owed.push_back(EOwed::Hunt);
+		}
+		void StartFishingMinigame(const FWGFishingMinigameConfig& Config) override
+		{
+			TRecordingGameModeHost::StartFishingMinigame(Config);
+			Owed.push_back(EOwed::Fish);
+		}
+
+		void SendCommand(ESimCommandType Type, uint32 A = 0, uint32 B = 0, uint32 C = 0)
+		{
+			FSimCommand Command;
+			Command.Type = uint32(Type);
+			Command.A = A;
+			Command.B = B;
+			Command.C = C;
+			QueueSimCommand(Command);
+		}
+
+		void SaveNow() { AutosaveRun(); }
+
+	protected:
+		uint32 GetLiveClockSeconds() const override
+		{
+			++Steps;
+			return FWGGameModeCore::GetLiveClockSeconds();
+		}
+		FDateTime GetFishingTime() const override { return Clock; }
+		bool IsAutoPlayEnabled() const override { return true; }
+		void SendAutotestEvent(const FString& EventName, int32 Value) override
+		{
+			std::string Line = "{\"kind\":\"milestone\",\"event\":";
+			AppendQuoted(Line, EventName.View());
+			Line += ",\"value\":" + std::to_string(Value) + "}";
+			Emit(Line);
+		}
+	};
+
+	/**
+	 * The player: after each frame it answers what the game waits for, one decision at a time with a pause before
+	 * each, and moves the run on through set-up, the outfitter and each location. Every choice it makes is drawn from
+	 * its own generator, so a seed picks one journey.
+	 */
+	class FHeadlessPlayer
+	{
+	public:
+		FHeadlessPlayer(FHeadlessHost& InHost, FSimRandom InRandom, float WaitTime)
+		    : Random(InRandom)
+		    , Host(InHost)
+		    , WaitFrames(uint32(std::lround(WaitTime / FrameSeconds)))
+		{
+		}
+
+		FSimRandom Random;
+
+		void Act()
+		{
+			if (Wait > 0)
+			{
+				--Wait;
+				return;
+			}
+			if (!Host.Owed.empty())
+			{
+				const EOwed Next = Host.Owed.front();
+				Host.Owed.pop_front();
+				Answer(Next);
+				Wait = WaitFrames;
+				return;
+			}
+			if (Host.IsEventPaused())
+			{
+				// A model walking to its mark arrives, a page is read, a scene move ends.
+				Host.EventModelTravelProgress = -1.0f;
+				Host.SetEventContinue();
+				return;
+			}
+			switch (Host.GetSimulation().GetCurrentState())
+			{
+			case EGameState::SetupCharacter:
+				SetUpParty();
+				Wait = WaitFrames;
+				break;
+			case EGameState::Shop:
+				Host.ShopCheckout();
+				if (Host.GetSimulation().GetCurrentState() == EGameState::Shop)
+				{
+					Host.ShopCancel();
+				}
+				Wait = WaitFrames;
+				break;
+			case EGameState::Location:
+				if (Host.GetRunState().Location != uint32(Host.GetGameDB().Globals.FinalLocation))
+				{
+					Host.SendCommand(ESimCommandType::SetDepartLocation);
+					Wait = WaitFrames;
+				}
+				break;
+			default:
+				break;
+			}
+		}
+
+	private:
+		uint32 Pick(size_t Count) { return Count <= 1 ? 0 : uint32(Random.RandomRange(0, int32(Count) - 1)); }
+
+		void Answer(EOwed What)
+		{
+			FSimulation& Sim = Host.GetSimulation();
+			switch (What)
+			{
+			case EOwed::Menu:
+			{
+				const FEventInstance& Instance = Sim.GetEventInstance();
+				std::vector<uint32> Enabled;
+				for (uint32 Option = 0; Option < Instance.MenuOptions.size(); ++Option)
+				{
+					if (Instance.MenuOptions[Option].bEnabled)
+					{
+						Enabled.push_back(Option);
+					}
+				}
+				Host.SendCommand(ESimCommandType::SetMenuOption, Enabled.empty() ? 0 : Enabled[Pick(Enabled.size())]);
+				break;
+			}
+			case EOwed::Route:
+			{
+				const TArray<FRoute_ID> Routes = Host.GetRouteOptions();
+				if (!Routes.empty())
+				{
+					Host.SetRoute(Routes[Pick(Routes.size())]);
+				}
+				break;
+			}
+			case EOwed::Waypoint:
+			{
+				const TArray<FWaypointConnection_ID> Ways = Host.GetWaypointOptions();
+				if (!Ways.empty())
+				{
+					Host.SetWaypoint(Ways[Pick(Ways.size())]);
+				}
+				break;
+			}
+			case EOwed::Repair:
+				Host.SendCommand(ESimCommandType::EndRepairWagonRequest);
+				break;
+			case EOwed::Raft:
+				// A clean run down the river: no collisions, party and goods whole.
+				Host.SendCommand(ESimCommandType::EndRaft, 0, 100, 100);
+				Host.bEventPaused = false;
+				break;
+			case EOwed::Hunt:
+				// Meat brought home: 20 to 60 pounds.
+				Host.SendCommand(ESimCommandType::HuntingMinigameFinished, uint32(Random.RandomRange(20, 60)));
+				Host.bEventPaused = false;
+				break;
+			case EOwed::Fish:
+				Host.SendCommand(ESimCommandType::FishingMinigameFinished, uint32(Random.RandomRange(0, 3)));
+				Host.bEventPaused = false;
+				break;
+			case EOwed::Unpacked:
+				Host.DiscardUnpackedInventory();
+				Host.bEventPaused = false;
+				break;
+			case EOwed::SpeechBubble:
+				Host.SendCommand(ESimCommandType::NotifySpeechBubblesFinished);
+				break;
+			}
+		}
+
+		/** Four random characters of the scenario's free classes, then set-up is done. */
+		void SetUpParty()
+		{
+			FSimRunState& Run = Host.GetRunState();
+			const GameDB& Db = Host.GetGameDB();
+			if (Run.Characters.size() < PartySize)
+			{
+				FCharacterChoiceRules Rules;
+				BuildCharacterClassChoices(Rules, Db, Run.Characters, Run.ContractConfig);
+				const FPartyMember Member = GenerateRandomCharacter(Rules, Db, Random, Run.Scenario, {}, {}, false);
+				Host.SendCommand(ESimCommandType::AddCharacter, Member.VisualVariant, uint32(Member.Traits[0]),
+				                 uint32(Member.Traits[1]));
+				Host.Visuals.Characters.resize(Run.Characters.size());
+				if (!Host.Visuals.Characters.empty() && !Db.CharacterNames.empty() &&
+				    Host.Visuals.Characters.back().Name.IsEmpty())
+				{
+					const uint32 Name = Pick(Db.CharacterNames.size());
+					Host.Visuals.Characters.back().SafeName = FCharacterName_ID(int32(Name));
+					Host.Visuals.Characters.back().Name = FText::FromString(FString(Db.CharacterNames[Name].Name));
+				}
+				return;
+			}
+			Host.CharacterSetupComplete();
+		}
+
+		FHeadlessHost& Host;
+		uint32 WaitFrames;
+		uint32 Wait = 0;
+	};
+
+	/** What the stall detector watches: any change of these is progress. */
+	using FProgressMark = std::tuple<uint32, uint32, uint32, uint32, int64>;
+
+	FProgressMark MarkOf(FHeadlessHost& Host)
+	{
+		FSimulation& Sim = Host.GetSimulation();
+		const FSimRunState& Run = Sim.GetRunState();
+		return {uint32(Run.GameState), Run.Location, Sim.GetEventInstance().CurrentNode, Run.DateTime.GetDayOfYear(),
+		        int64(std::floor(Run.RouteProgress))};
+	}
+
+	std::string DescribeWait(FHeadlessHost& Host)
+	{
+		FSimulation& Sim = Host.GetSimulation();
+		const FEventInstance& Instance = Sim.GetEventInstance();
+		const FEventDatabase& Events = *Sim.GetEventDatabase();
+		std::string Text = "state ";
+		Text += GameStateName(uint32(Sim.GetCurrentState()));
+		if (Sim.GetCurrentState() == EGameState::Event && Instance.EventIndex < Events.Events.size())
+		{
+			const uint32 Row = Events.Events[Instance.EventIndex].Id;
+			const GameDB& Db = *Sim.GetGameDB();
+			Text += ", event ";
+			Text += Row < Db.GeneratedEventScripts.size() ? Db.GeneratedEventScripts[Row].Name : std::to_string(Row);
+			if (Instance.CurrentNode != 0 && Instance.CurrentNode < Events.Nodes.size())
+			{
+				Text += ", node ";
+				Text += EventNodeTypeName(Events.Nodes[Instance.CurrentNode].Type);
+			}
+		}
+		if (Host.IsEventPaused())
+		{
+			Text += ", waiting for the content to continue";
+		}
+		else if (!Host.IsSimEnabled())
+		{
+			Text += ", waiting with the simulation off";
+		}
+		else if (Sim.GetCurrentState() == EGameState::Location &&
+		         Sim.GetRunState().Location == uint32(Sim.GetGameDB()->Globals.FinalLocation))
+		{
+			Text += " at the final location, waiting for the journey to be finished";
+		}
+		else
+		{
+			Text += ", waiting for the run to move on";
+		}
+		return Text;
+	}
+}
+
+FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabase& Events,
+                                           const FHeadlessJourneyOptions& Options)
+{
+	FHeadlessJourneyResult Result;
+	const FFixedDateTimeClock FixedClock(Options.Clock);
+	const FScopedDateTimeClock ScopedClock(FixedClock);
+
+	FHeadlessGenerators Generators{FSimRandom(Options.Seed * 2654435761u + 1), FSimRandom(Options.Seed)};
+	if (Options.bHasGenerators)
+	{
+		Generators = Options.Generators;
+	}
+	// The platform source seeds the core's character generator; its state is what the stop keeps.
+	auto Host =
+	    std::make_unique<FHeadlessHost>(FPlatformRandom::FromState(Generators.Platform), Options, Options.Clock);
+	FHeadlessPlayer Player(*Host, Generators.AutoPlay, Options.AutoPlayWaitTime);
+
+	auto Sim = std::make_unique<FLoggedSimulation>(&Db, &Events);
+	Sim->Write = [&Host = *Host](const std::string& Line) { Host.Emit(Line); };
+	Sim->InstallFlowStates();
+	// Until the core holds the run, events are only written (the start's own state change among them).
+	Sim->SetEventSink([&Host = *Host](const FSimEvent& Event) {
+		Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1));
+	});
+	const bool bResume = !Options.LoadText.IsEmpty();
+	if (bResume)
+	{
+		auto Read = std::make_unique<FSimRunState>(Db);
+		FString Others;
+		TArray<FString> Slots;
+		const std::string Key = FormSaveSlotKey(Db, Options.Scenario, FActiveContractConfig(), false);
+		const ELoadResult Loaded = ReadSaveDataJson(Options.LoadText, Key, Db, Events, Options.Clock, *Read,
+		                                            Host->SavedProfile, Host->Visuals, Others, Slots,
+		                                            SaveReadKeepOtherRuns);
+		if (Loaded > ELoadResult::OK_Recover_Major)
+		{
+			Result.Message = std::string("Failed to init simulation: the save reads as ") + LoadResultName(Loaded);
+			return Result;
+		}
+		if (EGameState(Read->GameState) == EGameState::Init)
+		{
+			Result.Message = "Failed to init simulation: the save holds no run of scenario '" +
+			                 Db.Scenarios[Options.Scenario].Name + "'";
+			return Result;
+		}
+		Host->ExtraSaveSections = Others;
+		Host->LatestSave = Options.LoadText;
+		FSimRunSaveData& Saved = *Read;
+		if (!FSimSetup(*Sim).LoadRunState(Saved, 0))
+		{
+			Result.Message = "Failed to init simulation: the saved run does not install";
+			return Result;
+		}
+	}
+	else
+	{
+		SetUpNewRun(*Sim, Options.Scenario, Options.Seed);
+		if (Options.bZen)
+		{
+			FSimSetup(*Sim).SetNoAutosaveFlag();
+		}
+	}
+	// The dispatcher stays the sink; each event is written before the content sees it.
+	FLoggedSimulation& Logged = *Sim;
+	if (!Host->StartSimulation(std::move(Sim)))
+	{
+		Result.Message = "Failed to init simulation: the scenario's run does not start";
+		return Result;
+	}
+	Logged.SetEventSink([&Host = *Host](const FSimEvent& Event) {
+		Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1));
+		Host.DispatchSimEvents(Event);
+	});
+
+	const FSimRunState& Run = Host->GetRunState();
+	const FSimDate Start = Run.StartTime;
+	Result.StartDate = FormatSimDate(Start);
+	Result.RunSeed = Run.RunSeed;
+	uint32 LocationCount = 0;
+	// Each location the party reaches, in order; the start is the first.
+	auto NoteLocation = [&] {
+		const std::string& Name = Db.Locations[Run.Location].Name;
+		if (Result.Locations.empty() || Result.Locations.back() != Name)
+		{
+			Result.Locations.push_back(Name);
+			++LocationCount;
+		}
+	};
+	NoteLocation();
+	bool bStopped = false;
+	Host->OnSaved = [&](const FString& Text) {
+		NoteLocation();
+		if (Options.StopAtLocation != 0 && LocationCount == Options.StopAtLocation &&
+		    EGameState(Run.GameState) == EGameState::Location && !bStopped)
+		{
+			bStopped = true;
+			if (Options.KeepStop && !Options.KeepStop(Text, {Player.Random, Host->PlatformRandom.GetState()}))
+			{
+				Host->bSaveFailed = true;
+			}
+		}
+	};
+	if (bResume)
+	{
+		std::string Line = "{\"kind\":\"resume\",\"state\":";
+		AppendQuoted(Line, GameStateName(Run.GameState));
+		Line += ",\"location\":";
+		AppendQuoted(Line, Db.Locations[Run.Location].Name);
+		Line += "}";
+		Host->Emit(Line);
+		// The resumed run saves at once: it writes the text it loaded.
+		Host->SaveNow();
+	}
+
+	FProgressMark Mark = MarkOf(*Host);
+	uint64 StillFrames = 0;
+	uint32 LastDay = Run.DateTime.GetDayOfYear();
+	for (;;)
+	{
+		NoteLocation();
+		if (Host->bSaveFailed)
+		{
+			Result.End = EHeadlessJourneyEnd::SaveFailed;
+			Result.Message = "the save could not be kept";
+			break;
+		}
+		if (bStopped)
+		{
+			Result.End = EHeadlessJourneyEnd::Stopped;
+			break;
+		}
+		if (EGameState(Run.GameState) == EGameState::Complete)
+		{
+			Result.End = EHeadlessJourneyEnd::Complete;
+			break;
+		}
+		const uint32 Days = (Run.DateTime.Seconds - Start.Seconds) / SecondsPerDay +
+		                    365 * (Run.DateTime.Year - Start.Year);
+		if (Host->Steps >= Options.MaxSteps || Days >= Options.MaxDays)
+		{
+			Result.End = EHeadlessJourneyEnd::Timeout;
+			Result.Message = Host->Steps >= Options.MaxSteps
+			                     ? "over the limit of " + std::to_string(Options.MaxSteps) + " steps"
+			                     : "over the limit of " + std::to_string(Options.MaxDays) + " days";
+			Result.Message += " (" + DescribeWait(*Host) + ")";
+			break;
+		}
+		if (StillFrames >= Options.StallFrames)
+		{
+			Result.End = EHeadlessJourneyEnd::Stuck;
+			Result.Message = "no progress in " + std::to_string(StillFrames) + " frames: " + DescribeWait(*Host);
+			break;
+		}
+
+		Host->Tick(FrameSeconds);
+		// A save the state change asked for is written before the player answers that state.
+		if (Host->bSaveRequested)
+		{
+			Host->bSaveRequested = false;
+			Host->SaveNow();
+		}
+		if (!bStopped)
+		{
+			Player.Act();
+		}
+		++Result.Frames;
+
+		const FProgressMark Now = MarkOf(*Host);
+		StillFrames = Now == Mark ? StillFrames + 1 : 0;
+		Mark = Now;
+		if (Options.Progress && Run.DateTime.GetDayOfYear() != LastDay)
+		{
+			LastDay = Run.DateTime.GetDayOfYear();
+			const float Length = Run.RoutePath < Db.Routes.size() ? float(Db.Routes[Run.RoutePath].Distance) : 0.0f;
+			Options.Progress(Days, Db.Locations[Run.Location].Name, Length > 0.0f ? Run.RouteProgress / Length : 0.0f);
+		}
+	}
+
+	Result.Steps = Host->Steps;
+	Result.EndDate = FormatSimDate(Run.DateTime);
+	Result.Days = (Run.DateTime.Seconds - Start.Seconds) / SecondsPerDay + 365 * (Run.DateTime.Year - Start.Year);
+	if (Result.End == EHeadlessJourneyEnd::Complete)
+	{
+		Result.CompleteState = Host->GetCompleteState();
+	}
+	Result.Score.emplace_back("total", Host->GetScoreTotal());
+	for (size_t Member = 0; Member < Run.Characters.size(); ++Member)
+	{
+		const FPartyMember& Character = Run.Characters[Member];
+		FHeadlessPartyMember Out;
+		if (Member < Host->Visuals.Characters.size())
+		{
+			Out.Name = Host->Visuals.Characters[Member].Name.ToString().View();
+		}
+		Out.bAlive = Character.IsAlive();
+		Out.Health = Character.GetStatValue(Db, SimStatHealth).Value;
+		Result.Party.push_back(std::move(Out));
+	}
+	std::string End = "{\"kind\":\"end\",\"status\":";
+	AppendQuoted(End, HeadlessJourneyStatusName(Result));
+	End += ",\"steps\":" + std::to_string(Result.Steps) + ",\"frames\":" + std::to_string(Result.Frames) + "}";
+	Host->Emit(End);
+	return Result;
+}
+
+const char* CompleteStateName(ECompleteState State)
+{
+	switch (State)
+	{
+	case ECompleteState::NotComplete: return "NotComplete";
+	case ECompleteState::Success: return "Success";
+	case ECompleteState::FailureWinter: return "FailureWinter";
+	case ECompleteState::FailureScenario: return "FailureScenario";
+	case ECompleteState::FailureAbandon: return "FailureAbandon";
+	case ECompleteState::FailureDeath: return "FailureDeath";
+	case ECompleteState::FailureTargetScore: return "FailureTargetScore";
+	}
+	return "?";
+}
+
+const char* HeadlessJourneyStatusName(const FHeadlessJourneyResult& Result)
+{
+	switch (Result.End)
+	{
+	case EHeadlessJourneyEnd::Complete: return CompleteStateName(Result.CompleteState);
+	case EHeadlessJourneyEnd::Stopped: return "Stopped";
+	case EHeadlessJourneyEnd::Stuck: return "Stuck";
+	case EHeadlessJourneyEnd::Timeout: return "Timeout";
+	case EHeadlessJourneyEnd::StartFailed: return "StartFailed";
+	case EHeadlessJourneyEnd::SaveFailed: return "SaveFailed";
+	}
+	return "?";
+}
+
+std::string HeadlessJourneySummaryJson(const FHeadlessJourneyResult& Result)
+{
+	std::string Out = "{\"status\":";
+	AppendQuoted(Out, HeadlessJourneyStatusName(Result));
+	Out += ",\"completeState\":";
+	AppendQuoted(Out, CompleteStateName(Result.CompleteState));
+	Out += ",\"startDate\":";
+	AppendQuoted(Out, Result.StartDate);
+	Out += ",\"endDate\":";
+	AppendQuoted(Out, Result.EndDate);
+	Out += ",\"days\":" + std::to_string(Result.Days) + ",\"steps\":" + std::to_string(Result.Steps);
+	Out += ",\"locations\":[";
+	for (size_t I = 0; I < Result.Locations.size(); ++I)
+	{
+		Out += I == 0 ? "" : ",";
+		AppendQuoted(Out, Result.Locations[I]);
+	}
+	Out += "],\"score\":{";
+	for (size_t I = 0; I < Result.Score.size(); ++I)
+	{
+		Out += I == 0 ? "" : ",";
+		AppendQuoted(Out, Result.Score[I].first);
+		Out += ":" + std::to_string(Result.Score[I].second);
+	}
+	Out += "},\"runSeed\":" + std::to_string(Result.RunSeed) + ",\"party\":[";
+	for (size_t I = 0; I < Result.Party.size(); ++I)
+	{
+		const FHeadlessPartyMember& Member = Result.Party[I];
+		Out += I == 0 ? "{\"name\":" : ",{\"name\":";
+		AppendQuoted(Out, Member.Name);
+		Out += std::string(",\"alive\":") + (Member.bAlive ? "true" : "false") + ",\"health\":";
+		AppendFloat(Out, Member.Health);
+		Out += "}";
+	}
+	Out += "]}";
+	return Out;
+}
+
+namespace
+{
+	void AppendGenerator(std::string& Out, const FSimRandom& Random)
+	{
+		Out += "{\"q\":[";
+		for (size_t I = 0; I < 8; ++I)
+		{
+			Out += (I == 0 ? "" : ",") + std::to_string(Random.Q[I]);
+		}
+		Out += "],\"carry\":" + std::to_string(Random.Carry) + ",\"index\":" + std::to_string(Random.Index) + "}";
+	}
+
+	bool ReadWord(const rapidjson::Value& Value, uint32& Out)
+	{
+		if (!Value.IsUint())
+		{
+			return false;
+		}
+		Out = Value.GetUint();
+		return true;
+	}
+
+	bool ReadGenerator(const rapidjson::Value& Object, const char* Name, FSimRandom& Out)
+	{
+		const auto Member = Object.FindMember(Name);
+		if (Member == Object.MemberEnd() || !Member->value.IsObject())
+		{
+			return false;
+		}
+		const rapidjson::Value& Value = Member->value;
+		const auto Q = Value.FindMember("q");
+		const auto Carry = Value.FindMember("carry");
+		const auto Index = Value.FindMember("index");
+		if (Q == Value.MemberEnd() || !Q->value.IsArray() || Q->value.Size() != 8 || Carry == Value.MemberEnd() ||
+		    Index == Value.MemberEnd() || !ReadWord(Carry->value, Out.Carry) || !ReadWord(Index->value, Out.Index) ||
+		    Out.Index > 7)
+		{
+			return false;
+		}
+		for (rapidjson::SizeType I = 0; I < 8; ++I)
+		{
+			if (!ReadWord(Q->value[I], Out.Q[I]))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+}
+
+std::string WriteHeadlessStop(const FString& SaveText, const FHeadlessGenerators& Generators)
+{
+	std::string Out = "{\"kind\":\"stop\",\"autoPlayRandom\":";
+	AppendGenerator(Out, Generators.AutoPlay);
+	Out += ",\"platformRandom\":";
+	AppendGenerator(Out, Generators.Platform);
+	Out += ",\"save\":";
+	AppendQuoted(Out, SaveText.View());
+	Out += "}\n";
+	return Out;
+}
+
+bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessGenerators& OutGenerators,
+                      std::string& Error)
+{
+	rapidjson::Document Doc;
+	if (Doc.Parse(Text.c_str(), Text.size()).HasParseError() || !Doc.IsObject())
+	{
+		return false;
+	}
+	const auto Kind = Doc.FindMember("kind");
+	if (Kind == Doc.MemberEnd() || !Kind->value.IsString() || std::string_view(Kind->value.GetString()) != "stop")
+	{
+		return false;
+	}
+	const auto Save = Doc.FindMember("save");
+	if (Save == Doc.MemberEnd() || !Save->value.IsString() ||
+	    !ReadGenerator(Doc, "autoPlayRandom", OutGenerators.AutoPlay) ||
+	    !ReadGenerator(Doc, "platformRandom", OutGenerators.Platform))
+	{
+		Error = "the stop file lacks its save or a generator";
+		return true;
+	}
+	OutSaveText = FString(std::string(Save->value.GetString(), Save->value.GetStringLength()));
+	return true;
+}

@@ -693,10 +693,6 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		Out.Health = Character.GetStatValue(Db, SimStatHealth).Value;
 		Result.Party.push_back(std::move(Out));
 	}
-	std::string End = "{\"kind\":\"end\",\"status\":";
-	AppendQuoted(End, HeadlessJourneyStatusName(Result));
-	End += ",\"steps\":" + std::to_string(Result.Steps) + ",\"frames\":" + std::to_string(Result.Frames) + "}";
-	Host->Emit(End);
 	return Result;
 }
 

@@ -1,6 +1,7 @@
 // The default bodies of the scenario statistics, over the run state, the databases and the visuals of the context.
 
 #include "SaveData/ScenarioStatsInterface.h"
+#include "GameMode/GameModeRunStart.h"
 
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
@@ -353,14 +354,22 @@ void IWGScenarioStatsInterface::Execute_GetBountyConditionsOfType(
 
 TArray<FName> GetCurrentScenarioEventNames(const IWGScenarioStatsInterface& Stats)
 {
-	TArray<FName> Names;
 	const FWGStatsContext Context = Stats.GetStatsContext();
-	if (!Context.IsComplete() || Context.RunState->Scenario >= Context.GameDB->Scenarios.size())
+	if (!Context.IsComplete())
+	{
+		return {};
+	}
+	return GetScenarioEventNames(*Context.GameDB, *Context.EventDatabase, Context.RunState->Scenario);
+}
+
+TArray<FName> GetScenarioEventNames(const GameDB& Db, const FEventDatabase& Events, uint32 Scenario)
+{
+	TArray<FName> Names;
+	if (Scenario >= Db.Scenarios.size())
 	{
 		return Names;
 	}
-	const FEventDatabase& Events = *Context.EventDatabase;
-	const uint64 Index = Events.FindEventIndex(uint32(Context.GameDB->Scenarios[Context.RunState->Scenario].Event));
+	const uint64 Index = Events.FindEventIndex(uint32(Db.Scenarios[Scenario].Event));
 	if (Index == FEventDatabase::NoEvent || Events.Strings.empty())
 	{
 		return Names;

@@ -107,6 +107,14 @@ void SetRunWagon(const GameDB& Db, FSimRunSaveData& State, uint32 Wagon)
 
 void ChangeRunWagon(const GameDB& Db, FSimRunSaveData& State, uint32 Wagon)
 {
+	const WagonsRow* Row = FindRow(Db.Wagons, Wagon);
+	ChangeRunWagon(Db, State, Wagon, Row != nullptr ? uint32(Row->WeakenedSlots) : 0u,
+	               Row != nullptr ? uint32(Row->ExposedSlots) : 0u);
+}
+
+void ChangeRunWagon(const GameDB& Db, FSimRunSaveData& State, uint32 Wagon, uint32 WeakenedSlots,
+                    uint32 ExposedSlots)
+{
 	SetRunWagon(Db, State, Wagon);
 	const WagonsRow* Row = FindRow(Db.Wagons, Wagon);
 	if (Row == nullptr)
@@ -132,11 +140,11 @@ void ChangeRunWagon(const GameDB& Db, FSimRunSaveData& State, uint32 Wagon)
 		{
 			State.WagonDamage[Index] = 3;
 		}
-		else if (Cell.Name == Row->WeakenedSlots)
+		else if (uint32(Cell.Name) == WeakenedSlots)
 		{
 			State.WagonDamage[Index] = 1;
 		}
-		else if (Cell.Name == Row->ExposedSlots)
+		else if (uint32(Cell.Name) == ExposedSlots)
 		{
 			State.WagonDamage[Index] = 2;
 		}

@@ -13,6 +13,7 @@
 #include "GameMode/CompleteState.h"
 #include "GameMode/GameModeEvents.h"
 #include "GameMode/GameModeQueries.h"
+#include "GameMode/GameModeRunStart.h"
 #include "GameMode/GameModeTypes.h"
 #include "GameMode/PlatformRandom.h"
 #include "Minigames/MinigameServices.h"
@@ -154,6 +155,33 @@ public:
 	int32 GetScoreTotal() const override { return GetRunScoreTotal(); }
 	bool HasEventActor() const { return EventActor != nullptr; }
 
+	// Run start.
+	/** Asks the content for the scores of the leaderboard of the run scenario's type (GetLeaderboardScores). */
+	void RequestStartLeaderboardScores();
+	/** Appends each guidebook achievement to its page's list and each page to its chapter's, in row order. */
+	void BuildGuidebookIndex();
+	/** A weekly-challenge run of a new week zeroes the profile's weekly statistics and remembers the week. */
+	void ResetWeeklyChallengeStats();
+	/** The profile's record of a scenario's type, of a scenario type, of a contract; found, or added as zero. */
+	static FScenarioStats& FindOrAddScenarioStats(FSavedProfile& Profile, const GameDB& Db, uint32 Scenario);
+	static FScenarioStats& FindOrAddScenarioTypeStats(FSavedProfile& Profile, const GameDB& Db, uint32 ScenarioType);
+	static FPlayerScoreInfo& FindOrAddContractStats(FSavedProfile& Profile, const GameDB& Db, uint32 Contract);
+	// Party creation: random characters with their names, adding one, an empty slot, a trait draw on a budget.
+	TArray<FCharacterData> GetRandomCharacters(int32 Count);
+	void AddCharacter(const FCharacterData& Character);
+	FCharacterData GenerateNotPresentCharacter() const;
+	TArray<ETraits> GenerateRandomTraitsAccordingToPointsSum(int32 PointRestSum, int32 TraitsNum) const;
+	// Other players' gravestones: a few scores of the leaderboard, then their shared documents.
+	void OnGetLeaderboardScores(const FString& CurrentUserID, const FString& ID, const TArray<FString>& UserIDs,
+	                            const TArray<FString>& Usernames, const TArray<int64>& Scores,
+	                            const TArray<int64>& Ranks, const TArray<int64>& CustomDatas);
+	void OnPublicDataLoaded(const FString& CurrentUserID, const TArray<FString>& IDs, const TArray<FString>& Datas);
+	TMap<FString, FLeaderboardGravestone> LeaderboardGravestones;
+	TArray<TArray<FGuidebookAchievement_ID>> AchievementsByPage;
+	TArray<TArray<FGuidebookPage_ID>> PagesByChapter;
+	friend FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const FEventDatabase& Events,
+	                                     const FRunLaunch& Launch, FRunDebugOptions* Debug);
+
 	// The members the content and the other records read.
 	bool bSaveRequested = false;
 	bool bSimEnabled = true;
@@ -207,7 +235,8 @@ protected:
 	// The leg records, the completion and the state camera, built by their own parts; no-ops here.
 	virtual void RecordLegProgress() {}
 	virtual void RecordRunCompletion() {}
-	virtual void UpdateStateCameraName() {}
+	/** StateCameraName from the game state: the location's, the travel or the broken-down camera. */
+	virtual void UpdateStateCameraName();
 	/** The run's score total for the contract's target (the run-completion records compute it). */
 	virtual int32 GetRunScoreTotal() const { return 0; }
 

@@ -366,6 +366,9 @@ struct FSimRunState : FSimRunSaveData
 void SetRunWagon(const GameDB& Db, FSimRunSaveData& State, uint32 Wagon);
 /** As SetRunWagon, then marks the wagon's disabled, weakened and exposed cells from WagonGrids. */
 void ChangeRunWagon(const GameDB& Db, FSimRunSaveData& State, uint32 Wagon);
+/** The same with the weakened and exposed cells of other grid names (a scenario's own). */
+void ChangeRunWagon(const GameDB& Db, FSimRunSaveData& State, uint32 Wagon, uint32 WeakenedSlots,
+                    uint32 ExposedSlots);
 uint32 GetScenarioDifficulty(const GameDB& Db, const FSimRunSaveData& State);
 /** A completed achievement's progress is its target; otherwise the per-run or profile count. */
 uint32 GetAchievementProgress(uint32 Achievement, const FSimRunSaveData& State, const GameDB& Db);

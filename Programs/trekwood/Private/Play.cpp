@@ -9,6 +9,7 @@
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
 #include "GameMode/HeadlessJourney.h"
+#include "StringTables/StringTableLists.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -141,6 +142,7 @@ namespace Trekwood
 				throw FUsageError("--clock takes an ISO 8601 time, not '" + *Clock + "'");
 			}
 		}
+		const std::optional<std::string> Contract = Args.Get("contract");
 		const std::optional<std::string> SaveDir = Args.Get("save-dir");
 		if (Args.Has("stop-at-location") && (!SaveDir || Options.bZen))
 		{
@@ -165,6 +167,17 @@ namespace Trekwood
 			return Code;
 		}
 
+		// The names and texts the run shows come from the content's string tables.
+		RegisterStringTableLists(FString(ResolveContentDir(Args)));
+		if (Contract)
+		{
+			uint32 Row = 0;
+			if (!FindContractsRowIndex(*Db, Contract->c_str(), Row))
+			{
+				throw FUsageError("no contract '" + *Contract + "' in the game database");
+			}
+			Options.Contract = *Contract;
+		}
 		if (const std::optional<std::string> Load = Args.Get("load"))
 		{
 			std::string Text;

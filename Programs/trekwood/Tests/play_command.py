@@ -96,9 +96,11 @@ def stop_and_resume(run, failures):
             failures.append("the resumed run did not go on from the stop's location")
     if logs[0] != logs[1]:
         failures.append("two resumes of one stop.json wrote different logs")
-    lines = logs[0].decode().splitlines()
-    if json.loads(lines[0])["kind"] != "resume" or json.loads(lines[1]) != dict(last_save, step=0):
-        failures.append("the resumed run's first save is not the text it loaded: %s" % lines[:2])
+    # The run start's own calls come first; then the resume and its save, before any step.
+    lines = [json.loads(l) for l in logs[0].decode().splitlines()]
+    at = next((i for i, l in enumerate(lines) if l["kind"] == "resume"), len(lines) - 1)
+    if at + 1 >= len(lines) or lines[at + 1] != dict(last_save, step=0):
+        failures.append("the resumed run's first save is not the text it loaded: %s" % lines[at:at + 2])
     with open(stop_path, "rb") as f:
         if f.read() != stop_bytes:
             failures.append("resuming changed stop.json")

@@ -4,11 +4,11 @@
 #include "Events/EventNodeTypes.h"
 #include "GameDB/GameDB.h"
 #include "GameMode/GameModeCore.h"
+#include "GameMode/GameModeRunStart.h"
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "Simulation/SimCalendar.h"
 #include "Simulation/SimCommandTypes.h"
-#include "Simulation/SimParty.h"
 #include "Simulation/SimSetup.h"
 #include "Simulation/Simulation.h"
 
@@ -72,37 +72,6 @@ namespace
 		return Hash;
 	}
 
-	/** Writes every command the core hands the simulation, with the simulation's answer. */
-	class FLoggedSimulation : public FSimulation
-	{
-	public:
-		using FSimulation::FSimulation;
-		std::function<void(const std::string&)> Write;
-
-		bool ExecuteCommand(const FSimCommand& Command) override
-		{
-			const bool bAccepted = FSimulation::ExecuteCommand(Command);
-			Log(bAccepted, SimCommandToJson(Command));
-			return bAccepted;
-		}
-		bool ExecuteDebugCommand(const FSimDebugCommand& Command) override
-		{
-			const bool bAccepted = FSimulation::ExecuteDebugCommand(Command);
-			Log(bAccepted, SimDebugCommandToJson(Command));
-			return bAccepted;
-		}
-
-	private:
-		void Log(bool bAccepted, const std::string& Json)
-		{
-			if (Write)
-			{
-				Write(std::string("{\"kind\":\"command\",\"accepted\":") + (bAccepted ? "true" : "false") + "," +
-				      Json.substr(1));
-			}
-		}
-	};
-
 	/** What the content owes the game: each wait the core raised, answered by the player in order. */
 	enum class EOwed : uint8
 	{
@@ -129,6 +98,10 @@ namespace
 		    , Options(InOptions)
 		    , Clock(InClock)
 		{
+			if (!Options.WriteLog)
+			{
+				return; // no lines are formatted for a run without a log
+			}
 			Write = [this](const std::string& Line) {
 				// The recording host's "blueprint" lines are this log's "host" lines.
 				static constexpr std::string_view Prefix = "{\"kind\":\"blueprint\",\"Event\":";
@@ -154,6 +127,7 @@ namespace
 		bool bSaveFailed = false;
 		uint32 SavesWritten = 0;
 		mutable uint64 Steps = 0;
+		bool bTicking = false;
 		std::function<void(const FString&)> OnSaved;
 
 		void GameSave(const FString& SaveData) override
@@ -268,7 +242,8 @@ namespace
 	protected:
 		uint32 GetLiveClockSeconds() const override
 		{
-			++Steps;
+			// Only the loop's steps count; the run start reads the clock too.
+			Steps += bTicking ? 1 : 0;
 			return FWGGameModeCore::GetLiveClockSeconds();
 		}
 		FDateTime GetFishingTime() const override { return Clock; }
@@ -414,25 +389,15 @@ namespace
 			}
 		}
 
-		/** Four random characters of the scenario's free classes, then set-up is done. */
+		/** Four random characters with their names, as the set-up screen draws them, then set-up is done. */
 		void SetUpParty()
 		{
-			FSimRunState& Run = Host.GetRunState();
-			const GameDB& Db = Host.GetGameDB();
-			if (Run.Characters.size() < PartySize)
+			if (Host.GetRunState().Characters.size() < PartySize)
 			{
-				FCharacterChoiceRules Rules;
-				BuildCharacterClassChoices(Rules, Db, Run.Characters, Run.ContractConfig);
-				const FPartyMember Member = GenerateRandomCharacter(Rules, Db, Random, Run.Scenario, {}, {}, false);
-				Host.SendCommand(ESimCommandType::AddCharacter, Member.VisualVariant, uint32(Member.Traits[0]),
-				                 uint32(Member.Traits[1]));
-				Host.Visuals.Characters.resize(Run.Characters.size());
-				if (!Host.Visuals.Characters.empty() && !Db.CharacterNames.empty() &&
-				    Host.Visuals.Characters.back().Name.IsEmpty())
+				const TArray<FCharacterData> Drawn = Host.GetRandomCharacters(1);
+				if (!Drawn.empty())
 				{
-					const uint32 Name = Pick(Db.CharacterNames.size());
-					Host.Visuals.Characters.back().SafeName = FCharacterName_ID(int32(Name));
-					Host.Visuals.Characters.back().Name = FText::FromString(FString(Db.CharacterNames[Name].Name));
+					Host.AddCharacter(Drawn.front());
 				}
 				return;
 			}
@@ -512,62 +477,39 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	    std::make_unique<FHeadlessHost>(FPlatformRandom::FromState(Generators.Platform), Options, Options.Clock);
 	FHeadlessPlayer Player(*Host, Generators.AutoPlay, Options.AutoPlayWaitTime);
 
-	auto Sim = std::make_unique<FLoggedSimulation>(&Db, &Events);
-	Sim->Write = [&Host = *Host](const std::string& Line) { Host.Emit(Line); };
-	Sim->InstallFlowStates();
-	// Until the core holds the run, events are only written (the start's own state change among them).
-	Sim->SetEventSink([&Host = *Host](const FSimEvent& Event) {
-		Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1));
-	});
+	// The launch the game instance would make, with the debug seed and auto-play; the save text is the host's.
 	const bool bResume = !Options.LoadText.IsEmpty();
-	if (bResume)
+	Host->LatestSave = Options.LoadText;
+	FRunLaunch Launch = FRunLaunch::ForScenario(Options.Scenario, Options.bZen);
+	Launch.WeeklyChallengeTime = Options.Clock;
+	FRunDebugOptions Debug;
+	Debug.RandomSeed = int32(Options.Seed & 0x7fffffffu);
+	Debug.bAutoPlay = true;
+	Debug.DebugLaunchContract = FString(Options.Contract);
+	const FRunStartResult Started = StartLevelRun(*Host, Db, Events, Launch, &Debug);
+	if (!Started.bStarted)
 	{
-		auto Read = std::make_unique<FSimRunState>(Db);
-		FString Others;
-		TArray<FString> Slots;
-		const std::string Key = FormSaveSlotKey(Db, Options.Scenario, FActiveContractConfig(), false);
-		const ELoadResult Loaded = ReadSaveDataJson(Options.LoadText, Key, Db, Events, Options.Clock, *Read,
-		                                            Host->SavedProfile, Host->Visuals, Others, Slots,
-		                                            SaveReadKeepOtherRuns);
-		if (Loaded > ELoadResult::OK_Recover_Major)
-		{
-			Result.Message = std::string("Failed to init simulation: the save reads as ") + LoadResultName(Loaded);
-			return Result;
-		}
-		if (EGameState(Read->GameState) == EGameState::Init)
-		{
-			Result.Message = "Failed to init simulation: the save holds no run of scenario '" +
-			                 Db.Scenarios[Options.Scenario].Name + "'";
-			return Result;
-		}
-		Host->ExtraSaveSections = Others;
-		Host->LatestSave = Options.LoadText;
-		FSimRunSaveData& Saved = *Read;
-		if (!FSimSetup(*Sim).LoadRunState(Saved, 0))
-		{
-			Result.Message = "Failed to init simulation: the saved run does not install";
-			return Result;
-		}
-	}
-	else
-	{
-		SetUpNewRun(*Sim, Options.Scenario, Options.Seed);
-		if (Options.bZen)
-		{
-			FSimSetup(*Sim).SetNoAutosaveFlag();
-		}
-	}
-	// The dispatcher stays the sink; each event is written before the content sees it.
-	FLoggedSimulation& Logged = *Sim;
-	if (!Host->StartSimulation(std::move(Sim)))
-	{
-		Result.Message = "Failed to init simulation: the scenario's run does not start";
+		Result.Message = std::string(Started.Error.View());
 		return Result;
 	}
-	Logged.SetEventSink([&Host = *Host](const FSimEvent& Event) {
+	if (bResume && !Started.bResumed)
+	{
+		Result.Message = std::string("Failed to init simulation: the save holds no run to resume (it reads as ") +
+		                 LoadResultName(Started.LoadResult) + ")";
+		return Result;
+	}
+	// From here every event is written before the content sees it, and every command with its answer.
+	FSimulation& Sim = Host->GetSimulation();
+	Sim.SetEventSink([&Host = *Host](const FSimEvent& Event) {
 		Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1));
 		Host.DispatchSimEvents(Event);
 	});
+	Sim.SetCommandObserver(
+	    [&Host = *Host](const FSimCommand* Command, const FSimDebugCommand* DebugCommand, bool bAccepted) {
+		    const std::string Json = Command ? SimCommandToJson(*Command) : SimDebugCommandToJson(*DebugCommand);
+		    Host.Emit(std::string("{\"kind\":\"command\",\"accepted\":") + (bAccepted ? "true" : "false") + "," +
+		              Json.substr(1));
+	    });
 
 	const FSimRunState& Run = Host->GetRunState();
 	const FSimDate Start = Run.StartTime;
@@ -649,7 +591,9 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 			break;
 		}
 
+		Host->bTicking = true;
 		Host->Tick(FrameSeconds);
+		Host->bTicking = false;
 		// A save the state change asked for is written before the player answers that state.
 		if (Host->bSaveRequested)
 		{

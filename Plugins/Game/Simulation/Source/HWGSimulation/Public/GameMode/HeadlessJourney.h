@@ -41,6 +41,8 @@ struct FHeadlessJourneyOptions
 {
 	uint32 Scenario = 0;
 	bool bZen = false;
+	/** A contract to launch, by its Contracts key; empty for none. */
+	std::string Contract;
 	/** The debug seed: the run's seed, the player's generator and the platform's random source follow it. */
 	uint32 Seed = 1;
 	/** The fixed live clock (UTC). */

@@ -11,6 +11,7 @@
 #include "SaveData/SaveSlotKeys.h"
 #include "Simulation/SimCalendar.h"
 #include "Simulation/SimCommandTypes.h"
+#include "Simulation/SimEventTriggers.h" // Cheats.
 #include "Simulation/Simulation.h"
 
 #include <algorithm>

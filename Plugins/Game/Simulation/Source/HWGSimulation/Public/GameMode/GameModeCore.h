@@ -119,6 +119,13 @@ public:
 #include "GameMode/GameModeCommandCalls.inc"
 #undef GM_COMMAND_CALL
 #undef P
+	// Cheats: the switches the debug menus read and set (the command-only cheats are rows of the table above).
+	/** Through the debug queue, so a call made while the simulation is busy is not lost. */
+	void CheatSetQuestDebugEventEnable(bool bEnabled);
+	bool CheatGetQuestDebugEventEnable() const;
+	bool CheatGetAlternativeTriggering() const;
+	/** The four trigger groups with a disable switch; empty without a simulation. */
+	TMap<FString, bool> CheatGetDisabledEventTriggers() const;
 	void QueueEvent(FGeneratedEventScript_ID Event);
 	void QueueEventFromString(const FString& Event);
 	bool GetEventsAllowed() const;

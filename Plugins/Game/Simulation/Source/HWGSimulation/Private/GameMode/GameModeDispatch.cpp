@@ -945,7 +945,8 @@ void FWGGameModeCore::OnSceneControl(const FSimEvent& Event)
 		}
 		const LocationNPCsRow& Location = Db.LocationNPCs[Row];
 		FNPCVisual Npc;
-		Npc.Name = FText::FromString(FString(Location.Name));
+		// The row's name is a database-text key; the NPC shows its text, as the row's Blueprint copy does.
+		Npc.Name = FLocationNPC(Location).Name;
 		Npc.VisualDetail = FCharacterVisualDetail_ID(Location.Visual);
 		Npc.VisualTableKey = size_t(Location.Visual) < Db.CharacterVisualDetails.size() ? ToName(Db.CharacterVisualDetails[Location.Visual].Name) : FName();
 		Npc.SpawnPositionTableKey = ToName(Location.SpawnPoint);

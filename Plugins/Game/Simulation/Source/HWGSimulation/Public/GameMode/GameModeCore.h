@@ -11,6 +11,7 @@
 #include "Core/Name.h"
 #include "Core/String.h"
 #include "GameMode/CompleteState.h"
+#include "GameMode/GameModeContentTypes.h"
 #include "GameMode/GameModeEvents.h"
 #include "GameMode/GameModeQueries.h"
 #include "GameMode/GameModeRunStart.h"
@@ -218,6 +219,155 @@ public:
 	FRiverCrossingRecord RiverCrossingChanges;
 	TMap<uint32, TMap<uint32, FText>> RouteChallengeTexts;
 	FPlatformRandom PlatformRandom;
+
+	// Content queries and event menus: what the party sheet, wagon grid, location menu, maps, river screen and event
+	// pages read of the run, and the calls that answer events. A bad index or row gives the default; the run changes
+	// only through the command queue, except the two profile and limit setters and SetWeather, which act at once.
+	// Run, party and calendar.
+	float GoldFeverProgress() const;
+	int32 GetMoneyAmount() const;
+	bool HasPendingEvents() const;
+	int32 GetOxenCount() const;
+	int32 GetOxenExhaustedCount() const;
+	float GetSimTravelSpeedMPH() const;
+	FLocation_ID GetLocation() const;
+	FScenario_ID GetScenario() const;
+	bool IsPredefinedScenario() const;
+	FContract_ID GetContract() const;
+	FUnlockableContract_ID GetUnlockableContract() const;
+	FRoute_ID GetRoute() const;
+	float GetRouteProgress() const;
+	int32 GetDaysStarving() const;
+	void GetDaysUntilWinter(int32& Days, float& EffectIntensity, bool& bWinterEnabled) const;
+	int32 GetScenarioCharactersUserLimit() const;
+	void SetScenarioCharactersUserLimit(int32 CharactersUserLimit);
+	void SetBountyConditionFailedDuringGameplay(FUnlockableContract_ID UnlockableContractID,
+	                                            FContractBountyConditionSet_ID FailedConditionSetID,
+	                                            FContractBountyCondition_ID FailedConditionID);
+	bool WasCharacterRestedOnCurrentLocation(int32 CharacterIndex) const;
+	TArray<FClassItem_ID> FindClassItemsForCharacterClass(FCharacterClass_ID CharacterClass) const;
+	// Character stats and status effects.
+	bool GetCharacterStatReveal(int32 Index, EStats Stat) const;
+	int32 GetCharacterStat(int32 Index, EStats Stat, bool bStatusModified) const;
+	int32 GetCharacterStatMin(int32 Index, EStats Stat, bool bStatusModified) const;
+	int32 GetCharacterStatMax(int32 Index, EStats Stat, bool bStatusModified) const;
+	bool GetHasCharacterStatusEffect(int32 Index, FStatusEffect_ID Effect) const;
+	TArray<FStatusEffect_ID> GetCharacterStatusEffects(int32 Index) const;
+	void GetCharacterStatusEffectDuration(int32 Index, FStatusEffect_ID Effect, float& DaysRemaining,
+	                                      bool& bIsPersistent) const;
+	void GetCharacterStatusEffectDaysPassed(int32 Index, FStatusEffect_ID Effect, float& DaysPassed,
+	                                        bool& bIsPersistent) const;
+	// Pace and rations.
+	void GetPace(FPace_ID& CurrentPace, FPace_ID& NextPace) const;
+	FPace_ID GetPaceFromType(EPaceTypes Type) const;
+	void SetPace(EPaceTypes Type);
+	void GetTimeToNextLocation(FPace_ID PaceID, int32& EstimatedDays) const;
+	FRation_ID GetRations() const;
+	FRation_ID GetRationsFromType(ERationTypes Ration) const;
+	void SetRations(ERationTypes Ration);
+	// Items and traits.
+	void GetItemUseOptions(FItem_ID Item, bool& bIsUsable, bool& bIsUsableNow, bool& bEventIsBlocking,
+	                       bool& bIsPrioritize, FItemUse_ID& ItemUse) const;
+	bool GetCanCharacterUseItem(FItem_ID Item, int32 CharacterIndex, bool& bEventIsBlocking) const;
+	void UseItemID(FItem_ID Item, int32 CharacterIndex);
+	void GetItemForLuckyTrait(FItem_ID& Item, int32& Amount, bool& Success);
+	void GetNumOfMessyNeatTransformations(int32 /*NumOfMessyNeatTransformations*/) const {}
+	void GetTraitExclusions(ETraits Trait, TArray<FTraitExclusion>& Result) const;
+	void GetStatsModifiersForTrait(ETraits Trait, TArray<FTraitStatModifier>& Result) const;
+	void GetEvolutionaryTraitConfig(ETraits TraitToEvolve, TArray<FTraitEvolutionConfig>& Result) const;
+	void GetAdditionalTraitApplyingConfig(ETraits Trait, FAdditionalTraitApplyingConfig& Result, bool& Success) const;
+	void GetAnimalRelatedTraitConfig(ETraits Trait, FAnimalRelatedTraitConfig& Result, bool& Success) const;
+	void GetStatusEffectTraitConfigs(FStatusEffect_ID StatusEffect, TArray<FStatusEffectsTraitConfig>& Result) const;
+	void SetTrait(int32 CharacterIndex, ETraits NewTrait);
+	void ChangeTrait(int32 CharacterIndex, ETraits OldTrait, ETraits NewTrait);
+	void ApplyTraitModifierOnStat(int32 CharacterIndex, EStats Stat, float Value);
+	// Wagon.
+	FWagon_ID GetWagon() const;
+	bool HasWagonGreaseApplied(int32& GreaseAmount) const;
+	TArray<EWagonDamageType> GetWagonDamage(int32& Limit) const;
+	TArray<EWagonDamageType> GetWagonStartDamage(FWagon_ID WagonID) const;
+	void GetWagonDamagePercent(int32& WeakenedPercent, int32& ExposedPercent) const;
+	// Inventory.
+	TArray<FInventoryItem> GetInventoryItems() const;
+	int32 GetInventoryItemCount(FItem_ID Item) const;
+	int32 GetInventoryTypeCount(EItemTypes Type) const;
+	bool GetHasInventoryUnplaced() const;
+	bool DoesInventoryFit(int32 InventoryIndex, FIntPoint Position, EInvRotation Rotation);
+	int32 FindGridInventoryItem(FIntPoint Position) const;
+	TArray<bool> GetInventoryFillGrid();
+	void DroppedInventoryTypeHitGround(FItem_ID DroppedType);
+	// Location, routes and waypoints.
+	FLocationVisual GetLocationVisuals(FLocation_ID Location) const;
+	TArray<FLocationNPC_ID> GetLocationNPCs(FLocation_ID Location) const;
+	TArray<FLocationNPC_ID> GetLocationTalkNPCs() const;
+	TArray<FLocationNPC_ID> GetLocationServicesNPCs() const;
+	bool IsLocationTalkNPCImportant(FLocationNPC_ID NPC, ETalkEventType& ImportanceType) const;
+	bool IsLocationTalkNPCImporant(FLocationNPC_ID NPC, ETalkEventType& ImportanceType) const
+	{
+		return IsLocationTalkNPCImportant(NPC, ImportanceType);
+	}
+	bool IsLocationServiceNPCImportant(FLocationNPC_ID NPC, ETalkEventType& ImportanceType) const;
+	FLocationOptions GetLocationOptions() const;
+	FRouteInfo MakeRouteInfo(FRoute_ID Route) const;
+	TArray<FRouteInfo> GetRouteOptionInfos() const;
+	FRouteInfo GetRouteInfo() const;
+	FRouteInfo GetInfoForRoute(FRoute_ID Route) const { return MakeRouteInfo(Route); }
+	FWaypointMapData GetWaypointMap() const;
+	// River, raft and weather.
+	FWeatherProfile_ID GetWeather() const;
+	FName GetWeatherName() const;
+	FSkyProfile_ID GetSky() const;
+	FName GetSkyName() const;
+	void IsCurrentWeatherAllowedFor(const FString& MinigameName, bool& bAllowed) const;
+	FTimespan RescueTimeRemaining(bool& IsValid, bool& IsReadable) const;
+	void SetEventModelTravelProgress(float CompleteAmount);
+	int32 GetNumberOfEventCategories() const;
+	int32 GetEventCategoryIndex(const FString& CategoryTitle) const;
+	FString GetEventCategoryTitle(int32 CategoryIndex) const;
+	FEventCategoryStateInfo GetEventCategoryState(int32 CategoryIndex) const;
+	int32 GetAnimalsCounterThisRun(bool BirdsOnly) const;
+	void SetAnimalsCounterThisRun(int32 Value, bool Bird, bool IgnoreAnimals);
+	void GetPriorityFood(bool& Success, int32& Index, FItem_ID& ItemID) const;
+	bool SetPriorityFood(FItem_ID ItemID, int32 FoodIndex);
+	bool LocationHasRiver() const;
+	FRiverInfo GetRiverInfo() const;
+	ERiverTravelType GetRiverSelectedTravelType() const { return RiverTravelType; }
+	float GetRiverSelectedTravelTypeSuccessChance();
+	void LogRiverMetrics() const {}
+	float GetRiverFordSuccessChance();
+	float GetRiverCaulkSuccessChance();
+	float GetRiverLengthOfRemainingSections() const;
+	FRiverCrossing_ID GetCurrentRiverCrossingID() const;
+	FRaft_ID GetRaftID() const { return FRaft_ID(int32(RaftRow)); }
+	int32 GetRaftInitialDamage() const;
+	void EndRaft(int32 CollisionCount, int32 Score);
+	void RaftEnd(int32 CollisionCount);
+	// The weather debug stat and the debug tools' weather calls.
+	int32 BuildWeatherDebugText(FDebugCanvas& Canvas) const;
+	/** Start-up step 14 outside distribution builds: "STAT_WEATHER" draws BuildWeatherDebugText; EndPlay removes it. */
+	void RegisterWeatherDebugStat();
+	void UnregisterWeatherDebugStat();
+	FWeatherStatRegistration WeatherStatRegistration;
+	TArray<FString> GetWeatherList() const;
+	void SetWeather(const FString& WeatherName, bool bOnNewDay);
+	// Event menus, pages and props.
+	FEventMenuOptions GetEventMenuOptions() const;
+	void SetMenuOption(int32 MenuIndex);
+	FDisplayText GetDisplayPageData(bool& bOutAnimateTalk) const;
+	FText GetDisplayPageNextButtonText() const;
+	/** 0: a page comes before any menu or the end; 1: a menu, a script call or the end comes first; 2: not known. */
+	int32 LookAheadForDisplayPage(uint32 Node, int32 Limit) const;
+	FText GetEventTitle() const;
+	FEventStyle_ID GetEventStyle() const;
+	int32 GetEventVariable(const FName& Name) const;
+	FNPCVisual GetEventNPCData() const;
+	FNPCVisual GetEventNPCDataIndex(int32 Index) const;
+	FName GetEventPropName() const;
+	FPropVisual GetEventPropData() const;
+	FName GetEventRemovePropPosition() const;
+	FText DisplayPageNextPageButtonText = FText::FromString("Next");
+	FText DisplayPageFinishedButtonText = FText::FromString("Finished");
+	int32 DebugEventMenuOffset = 0;
 
 protected:
 	// The engine and the neighbouring records, as seams the shell or a later part fills in.

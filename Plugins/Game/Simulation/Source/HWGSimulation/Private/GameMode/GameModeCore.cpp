@@ -182,12 +182,12 @@ void FWGGameModeCore::SendAutotestEvent(const FString& EventName, int32 Value)
 
 FOxenCounts FWGGameModeCore::GetOxenCountsThisRun() const
 {
-	return {};
+	return ScenarioStats::GetOxenCountsThisRun(GetStatsContext());
 }
 
 FWagonDamage FWGGameModeCore::GetWagonDamageThisRun() const
 {
-	return {};
+	return ScenarioStats::GetWagonDamageThisRun(GetStatsContext());
 }
 
 void FWGGameModeCore::ReleasePause()

@@ -566,6 +566,7 @@ void FWGGameModeCore::OnGameStateChange(const FSimEvent& Event)
 	{
 		RecordRunCompletion();
 		SendAutotestEvent("ScenarioComplete", 0);
+		RecordCompletionAchievements(); // Run completion and records.
 		AutosaveRun();
 	}
 	if (New == EGameState::Location || New == EGameState::Travelling || New == EGameState::BrokenDown)

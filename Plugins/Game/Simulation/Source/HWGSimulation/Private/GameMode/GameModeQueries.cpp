@@ -2,6 +2,7 @@
 
 #include "GameDB/DatabaseAccessSupport.h"
 #include "GameDB/GameDB.h"
+#include "GameMode/GameModeScore.h"
 #include "LiveContent/LiveContentTime.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimContract.h"
@@ -105,14 +106,7 @@ FPlayerRating_ID FWGGameModeQueries::GetPlayerRatingID() const
 	{
 		return FPlayerRating_ID();
 	}
-	// The table is ordered by XP: the last rating reached is the player's.
-	const uint32 XP = GetProfileXP();
-	int32 Rating = 0;
-	for (size_t Row = 0; Row < Db->PlayerRatings.size() && uint32(Db->PlayerRatings[Row].XP) <= XP; ++Row)
-	{
-		Rating = int32(Row);
-	}
-	return FPlayerRating_ID(Rating);
+	return FPlayerRating_ID(int32(FindPlayerRating(*Db, GetProfileXP())));
 }
 
 // Characters.

@@ -14,11 +14,15 @@
 #include "GameMode/GameModeContentTypes.h"
 #include "GameMode/GameModeEvents.h"
 #include "GameMode/GameModeQueries.h"
+#include "GameMode/GameModeRecords.h"
 #include "GameMode/GameModeRunStart.h"
+#include "GameMode/GameModeScore.h"
 #include "GameMode/GameModeTypes.h"
 #include "GameMode/PlatformRandom.h"
 #include "Minigames/MinigameServices.h"
+#include "GameInstance/ContractLaunchSettings.h"
 #include "SaveData/SavedProfile.h"
+#include "SaveData/ScenarioStatsInterface.h"
 #include "Simulation/SimCommand.h"
 #include "Simulation/SimEvent.h"
 #include "Simulation/SimRiver.h"
@@ -64,7 +68,8 @@ struct FRiverCrossingRecord
 class FWGGameModeCore : public FWGGameModeQueries,
                         public FWGGameModeEvents,
                         public IWGMinigameGameMode,
-                        public IJourneyRun
+                        public IJourneyRun,
+                        public IWGScenarioStatsInterface
 {
 public:
 	/** The game's source of chance, which seeds CharacterRandom now; entropy in the game, a seed in tests. */
@@ -369,6 +374,28 @@ public:
 	FText DisplayPageFinishedButtonText = FText::FromString("Finished");
 	int32 DebugEventMenuOffset = 0;
 
+	// Run completion and records (GameModeRecords.cpp, GameModeScore.cpp).
+	FPlayerNewHighScoreInfo NewHighScores;
+	FContractRewards ContractRewards;
+	FContractRewards UnlockableContractRewards;
+	FPlayerScoreInfo ContractHighScores;
+	FLegVisualData LastCompletedLeg;
+	TArray<FString> ActiveScenarios; // slot keys of the runs in progress, as the save read them
+	FPlayerScoreInfo CalculateScore() const;
+	FPlayerScoreFlags GetScoresUsed() const;
+	FText GetPlayerRating() const;
+	void GetAllPlayerRatingIDs(TArray<FPlayerRating_ID>& IDs) const;
+	/** The statistics interfaces answer from the running game; all null without a simulation. */
+	FWGStatsContext GetStatsContext() const override;
+	FScenarioStats GetPlayerStatsForScenario_Implementation(FScenarioType_ID ScenarioTypeID) const override;
+	FContractStats GetPlayerStatsForContract_Implementation(FContract_ID ContractID) const override;
+	FUnlockableContractStats GetPlayerStatsForUnlockableContract_Implementation(
+	    FUnlockableContract_ID UnlockableContractID) const override;
+	TArray<FName> GetScenarioVariables_Implementation() const override { return ScenarioVariableNames; }
+	void GetScenarioValue_Implementation(FName VariableName, bool& ValueExists, int32& Value) const override;
+	/** Looks VariableName up as an existing name only: a name never made has no value. */
+	void TryGetScenarioValue(const FString& VariableName, bool& ValueExists, int32& Value) const;
+
 protected:
 	// The engine and the neighbouring records, as seams the shell or a later part fills in.
 	/** The object the game instance's sound shortcuts and clocks take as world context; null without a world. */
@@ -389,13 +416,19 @@ protected:
 	// The statistics interface's run counters.
 	virtual FOxenCounts GetOxenCountsThisRun() const;
 	virtual FWagonDamage GetWagonDamageThisRun() const;
-	// The leg records, the completion and the state camera, built by their own parts; no-ops here.
-	virtual void RecordLegProgress() {}
-	virtual void RecordRunCompletion() {}
+	// The leg records and the completion (GameModeRecords.cpp).
+	virtual void RecordLegProgress();
+	virtual void RecordRunCompletion();
 	/** StateCameraName from the game state: the location's, the travel or the broken-down camera. */
 	virtual void UpdateStateCameraName();
-	/** The run's score total for the contract's target (the run-completion records compute it). */
-	virtual int32 GetRunScoreTotal() const { return 0; }
+	/** The run's score total for the contract's target. */
+	virtual int32 GetRunScoreTotal() const;
+	// Run completion and records: the game instance's contracts, featured now and launched with.
+	virtual FContractLaunchSettings GetScheduledContractSettings() const;
+	virtual FContractLaunchSettings GetLaunchContractSettings() const;
+	/** The completion's achievement thresholds: the score the completion recorded and the player's rating. */
+	void RecordCompletionAchievements();
+	int32 CompletionScoreTotal = 0;
 
 	uint32 GetProfileXP() const override { return SavedProfile.XP; }
 

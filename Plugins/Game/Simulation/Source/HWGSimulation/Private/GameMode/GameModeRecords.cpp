@@ -216,7 +216,7 @@ void FWGGameModeCore::RecordRunCompletion()
 
 	if (Run.WeeklyChallengeStartTime != 0)
 	{
-		ResetWeeklyChallengeStats(Profile, Db, Run.WeeklyChallengeStartTime);
+		::ResetWeeklyChallengeStats(Profile, Db, Run.WeeklyChallengeStartTime);
 		const ScenariosRow* Weekly = RowAt(Db.Scenarios, Db.GlobalWeeklyChallenges.WeeklyChallengeScenario);
 		FScenarioStats& Stats = FindOrAddScenarioTypeRecord(Profile, Db, Weekly != nullptr ? uint32(Weekly->Type) : ~0u);
 		const FWeeklyChallengeDetails Details =

@@ -1,6 +1,9 @@
 #include "GameMode/HeadlessJourney.h"
 
+#include "AutoPlay/AutoPlayer.h"
+
 #include "Events/EventDatabase.h"
+#include "Events/EventNodeRecords.h"
 #include "Events/EventNodeTypes.h"
 #include "GameDB/GameDB.h"
 #include "GameMode/GameModeCore.h"
@@ -24,7 +27,6 @@
 namespace
 {
 	constexpr float FrameSeconds = 1.0f / 30.0f;
-	constexpr uint32 PartySize = 4;
 
 	const char* GameStateName(uint32 State)
 	{
@@ -72,20 +74,6 @@ namespace
 		return Hash;
 	}
 
-	/** What the content owes the game: each wait the core raised, answered by the player in order. */
-	enum class EOwed : uint8
-	{
-		Menu,
-		Route,
-		Waypoint,
-		Repair,
-		Raft,
-		Hunt,
-		Fish,
-		Unpacked,
-		SpeechBubble,
-	};
-
 	/**
 	 * The content of a headless game: every event becomes a "host" line, saves go to the caller, the online services
 	 * answer as they do offline, and each wait is noted for the player.
@@ -122,7 +110,8 @@ namespace
 
 		const FHeadlessJourneyOptions& Options;
 		FDateTime Clock;
-		std::deque<EOwed> Owed;
+		bool bSpeechBubblesShown = false;
+		bool bWaypointAsked = false;
 		FString LatestSave;
 		bool bSaveFailed = false;
 		uint32 SavesWritten = 0;
@@ -185,46 +174,16 @@ namespace
 		void GameCallback(ECallbackTypes Type) override
 		{
 			TRecordingGameModeHost::GameCallback(Type);
-			switch (Type)
-			{
-			case ECallbackTypes::MenuSelect:
-				Owed.push_back(EOwed::Menu);
-				break;
-			case ECallbackTypes::SelectRoute:
-				Owed.push_back(EOwed::Route);
-				break;
-			case ECallbackTypes::SelectWaypoint:
-				Owed.push_back(EOwed::Waypoint);
-				break;
-			case ECallbackTypes::ShowSpeechBubble:
-				Owed.push_back(EOwed::SpeechBubble);
-				break;
-			case ECallbackTypes::RaftBegin:
-				Owed.push_back(EOwed::Raft);
-				break;
-			default:
-				break;
-			}
+			bSpeechBubblesShown = bSpeechBubblesShown || Type == ECallbackTypes::ShowSpeechBubble;
+			bWaypointAsked = Type == ECallbackTypes::SelectWaypoint || (bWaypointAsked && Type != ECallbackTypes::SelectRoute);
 		}
-		void RepairWagonRequest(int32 RepairByItemId) override
+
+		void Milestone(const FString& EventName, int32 Value)
 		{
-			TRecordingGameModeHost::RepairWagonRequest(RepairByItemId);
-			Owed.push_back(EOwed::Repair);
-		}
-		void PlaceInventoryCheck(bool bAskFirst) override
-		{
-			TRecordingGameModeHost::PlaceInventoryCheck(bAskFirst);
-			Owed.push_back(EOwed::Unpacked);
-		}
-		void StartHuntingMinigame(const FWGHuntingMinigameConfig& Config) override
-		{
-			TRecordingGameModeHost::StartHuntingMinigame(Config);
-			Owed.push_back(EOwed::Hunt);
-		}
-		void StartFishingMinigame(const FWGFishingMinigameConfig& Config) override
-		{
-			TRecordingGameModeHost::StartFishingMinigame(Config);
-			Owed.push_back(EOwed::Fish);
+			std::string Line = "{\"kind\":\"milestone\",\"event\":";
+			AppendQuoted(Line, EventName.View());
+			Line += ",\"value\":" + std::to_string(Value) + "}";
+			Emit(Line);
 		}
 
 		void SendCommand(ESimCommandType Type, uint32 A = 0, uint32 B = 0, uint32 C = 0)
@@ -248,165 +207,154 @@ namespace
 		}
 		FDateTime GetFishingTime() const override { return Clock; }
 		bool IsAutoPlayEnabled() const override { return true; }
-		void SendAutotestEvent(const FString& EventName, int32 Value) override
-		{
-			std::string Line = "{\"kind\":\"milestone\",\"event\":";
-			AppendQuoted(Line, EventName.View());
-			Line += ",\"value\":" + std::to_string(Value) + "}";
-			Emit(Line);
-		}
+		void SendAutotestEvent(const FString& EventName, int32 Value) override { Milestone(EventName, Value); }
 	};
 
 	/**
-	 * The player: after each frame it answers what the game waits for, one decision at a time with a pause before
-	 * each, and moves the run on through set-up, the outfitter and each location. Every choice it makes is drawn from
-	 * its own generator, so a seed picks one journey.
+	 * The auto-player's view of the hosted game: reads of the run and the content's calls, over the core. What
+	 * Headless mode answers in place of a minigame actor goes to the simulation as the actor's command would.
 	 */
-	class FHeadlessPlayer
+	class FHostAutoPlayGame : public IAutoPlayGame
 	{
 	public:
-		FHeadlessPlayer(FHeadlessHost& InHost, FSimRandom InRandom, float WaitTime)
-		    : Random(InRandom)
-		    , Host(InHost)
-		    , WaitFrames(uint32(std::lround(WaitTime / FrameSeconds)))
+		explicit FHostAutoPlayGame(FHeadlessHost& InHost) : Host(InHost) {}
+
+		bool IsSimEnabled() const override { return Host.IsSimEnabled(); }
+		EGameState GetGameState() const override { return Host.GetSimulation().GetCurrentState(); }
+		FAutoPlayEventView GetEventView() const override
 		{
+			FSimulation& Sim = Host.GetSimulation();
+			const FEventInstance& Instance = Sim.GetEventInstance();
+			const std::vector<FEventNode>& Nodes = Sim.GetEventDatabase()->Nodes;
+			FAutoPlayEventView View;
+			if (Sim.GetCurrentState() != EGameState::Event)
+			{
+				return View;
+			}
+			View.EventIndex = int32(Instance.EventIndex);
+			View.CurrentNode = Instance.CurrentNode;
+			View.InstanceState = uint32(Instance.State);
+			if (Instance.CurrentNode != 0 && Instance.CurrentNode < Nodes.size())
+			{
+				View.NodeType = Nodes[Instance.CurrentNode].Type;
+			}
+			return View;
 		}
-
-		FSimRandom Random;
-
-		void Act()
+		bool IsEventPaused() const override { return Host.IsEventPaused(); }
+		int32 GetPartySize() const override { return int32(Host.GetRunState().Characters.size()); }
+		bool HasNoWagon() const override
 		{
-			if (Wait > 0)
+			return Host.GetRunState().Wagon == uint32(Host.GetGameDB().GlobalNulls.Wagon);
+		}
+		TArray<FShopWagonData> GetShopWagons() const override { return Host.GetShopWagons(); }
+		/** The run asked for a waypoint since it last asked for a route: the route is taken, its first mark is next. */
+		bool IsAtRouteStart() const override { return Host.bWaypointAsked; }
+		TArray<FRoute_ID> GetRouteOptions() const override { return Host.GetRouteOptions(); }
+		TArray<FWaypointConnection_ID> GetWaypointOptions() const override { return Host.GetWaypointOptions(); }
+		FAutoPlayMenu GetEventMenuOptions() const override
+		{
+			FAutoPlayMenu Menu;
+			const FEventMenuOptions Options = Host.GetEventMenuOptions();
+			for (const FEventMenuChoice& Choice : Options.MenuIndexOptions)
 			{
-				--Wait;
-				return;
+				Menu.Options.push_back({Choice.Index, FString(), Choice.TimerDuration});
 			}
-			if (!Host.Owed.empty())
+			FSimulation& Sim = Host.GetSimulation();
+			const FEventInstance& Instance = Sim.GetEventInstance();
+			const std::vector<FEventNode>& Nodes = Sim.GetEventDatabase()->Nodes;
+			if (Instance.CurrentNode != 0 && Instance.CurrentNode < Nodes.size() &&
+			    Nodes[Instance.CurrentNode].Type == uint32(EEventNodeType::MenuSelect))
 			{
-				const EOwed Next = Host.Owed.front();
-				Host.Owed.pop_front();
-				Answer(Next);
-				Wait = WaitFrames;
-				return;
+				Menu.bAllowFailState = Nodes[Instance.CurrentNode].Get<FMenuSelectNode>().AllowFailState != 0;
 			}
-			if (Host.IsEventPaused())
+			return Menu;
+		}
+		TArray<uint32> GetAvailableQuestEvents(uint32 Quest) const override
+		{
+			(void)Quest; // only event tests continue quests
+			return {};
+		}
+		bool IsModelMoving() const override { return Host.EventModelTravelProgress >= 0.0f; }
+		bool IsWaitingForSpeechBubbles() const override { return Host.bSpeechBubblesShown; }
+
+		void CheatSetQuestDebugEventEnable(bool bEnabled) override { Host.CheatSetQuestDebugEventEnable(bEnabled); }
+		void AddFirstRandomCharacter() override
+		{
+			const TArray<FCharacterData> Drawn = Host.GetRandomCharacters(1);
+			if (!Drawn.empty())
 			{
-				// A model walking to its mark arrives, a page is read, a scene move ends.
-				Host.EventModelTravelProgress = -1.0f;
-				Host.SetEventContinue();
-				return;
+				Host.AddCharacter(Drawn.front());
 			}
-			switch (Host.GetSimulation().GetCurrentState())
+		}
+		void CharacterSetupComplete() override { Host.CharacterSetupComplete(); }
+		void ShopSetWagon(FWagon_ID Wagon) override { Host.ShopSetWagon(Wagon); }
+		bool ShopCheckout() override
+		{
+			Host.ShopCheckout();
+			return Host.GetSimulation().GetCurrentState() != EGameState::Shop;
+		}
+		void ShopCancel() override { Host.ShopCancel(); }
+		void SetDepartLocation() override
+		{
+			// The journey ends at the final location: there is no way on from it.
+			if (Host.GetRunState().Location != uint32(Host.GetGameDB().Globals.FinalLocation))
 			{
-			case EGameState::SetupCharacter:
-				SetUpParty();
-				Wait = WaitFrames;
-				break;
-			case EGameState::Shop:
-				Host.ShopCheckout();
-				if (Host.GetSimulation().GetCurrentState() == EGameState::Shop)
-				{
-					Host.ShopCancel();
-				}
-				Wait = WaitFrames;
-				break;
-			case EGameState::Location:
-				if (Host.GetRunState().Location != uint32(Host.GetGameDB().Globals.FinalLocation))
-				{
-					Host.SendCommand(ESimCommandType::SetDepartLocation);
-					Wait = WaitFrames;
-				}
-				break;
-			default:
-				break;
+				Host.SetDepartLocation();
 			}
+		}
+		void SetRoute(FRoute_ID Route) override { Host.SetRoute(Route); }
+		void SetWaypoint(FWaypointConnection_ID Waypoint) override
+		{
+			Host.bWaypointAsked = false;
+			Host.SetWaypoint(Waypoint);
+		}
+		void SetEventContinue() override { Host.SetEventContinue(); }
+		void SetMenuOption(int32 Index) override { Host.SetMenuOption(Index); }
+		void NotifyMenuTimedOut() override { Host.NotifyMenuTimedOut(); }
+		void QueueEvent(uint32 Event) override { Host.QueueEvent(FGeneratedEventScript_ID(int32(Event))); }
+		void SendAutotestEvent(const FString& EventName, bool bValue) override
+		{
+			Host.Milestone(EventName, bValue ? 1 : 0);
+		}
+		void OpenLevel(const FString& LevelName) override { (void)LevelName; }
+
+		void FishingMinigameFinished(int32 Meat, int32 Score, int32 BaitUsed) override
+		{
+			(void)Score;
+			Host.SendCommand(ESimCommandType::FishingMinigameFinished, uint32(Meat), uint32(BaitUsed));
+			Host.bEventPaused = false;
+		}
+		void HuntingMinigameFinished(int32 Meat, int32 Pelts, int32 ShotsFired, int32 ShotsHit, int32 Score) override
+		{
+			FSimCommand Command;
+			Command.Type = uint32(ESimCommandType::HuntingMinigameFinished);
+			Command.A = uint32(Meat);
+			Command.B = uint32(ShotsFired);
+			Command.C = uint32(ShotsHit);
+			Command.D = uint32(Pelts);
+			Command.E = uint64(uint32(Score));
+			Host.QueueSimCommand(Command);
+			Host.bEventPaused = false;
+		}
+		void EndRaft(int32 CollisionCount, int32 Score) override
+		{
+			Host.EndRaft(CollisionCount, Score);
+			Host.bEventPaused = false;
+		}
+		void EndRepairWagonRequest() override { Host.EndRepairWagonRequest(); }
+		void ContinueJourney() override { Host.SetMenuOption(int32(Host.GetGameDB().GeneratedEventScripts.size())); }
+		void SetEventModelTravelProgress(float CompleteAmount) override
+		{
+			Host.SetEventModelTravelProgress(CompleteAmount);
+		}
+		void NotifySpeechBubblesFinished() override
+		{
+			Host.bSpeechBubblesShown = false;
+			Host.NotifySpeechBubblesFinished();
 		}
 
 	private:
-		uint32 Pick(size_t Count) { return Count <= 1 ? 0 : uint32(Random.RandomRange(0, int32(Count) - 1)); }
-
-		void Answer(EOwed What)
-		{
-			FSimulation& Sim = Host.GetSimulation();
-			switch (What)
-			{
-			case EOwed::Menu:
-			{
-				const FEventInstance& Instance = Sim.GetEventInstance();
-				std::vector<uint32> Enabled;
-				for (uint32 Option = 0; Option < Instance.MenuOptions.size(); ++Option)
-				{
-					if (Instance.MenuOptions[Option].bEnabled)
-					{
-						Enabled.push_back(Option);
-					}
-				}
-				Host.SendCommand(ESimCommandType::SetMenuOption, Enabled.empty() ? 0 : Enabled[Pick(Enabled.size())]);
-				break;
-			}
-			case EOwed::Route:
-			{
-				const TArray<FRoute_ID> Routes = Host.GetRouteOptions();
-				if (!Routes.empty())
-				{
-					Host.SetRoute(Routes[Pick(Routes.size())]);
-				}
-				break;
-			}
-			case EOwed::Waypoint:
-			{
-				const TArray<FWaypointConnection_ID> Ways = Host.GetWaypointOptions();
-				if (!Ways.empty())
-				{
-					Host.SetWaypoint(Ways[Pick(Ways.size())]);
-				}
-				break;
-			}
-			case EOwed::Repair:
-				Host.SendCommand(ESimCommandType::EndRepairWagonRequest);
-				break;
-			case EOwed::Raft:
-				// A clean run down the river: no collisions, party and goods whole.
-				Host.SendCommand(ESimCommandType::EndRaft, 0, 100, 100);
-				Host.bEventPaused = false;
-				break;
-			case EOwed::Hunt:
-				// Meat brought home: 20 to 60 pounds.
-				Host.SendCommand(ESimCommandType::HuntingMinigameFinished, uint32(Random.RandomRange(20, 60)));
-				Host.bEventPaused = false;
-				break;
-			case EOwed::Fish:
-				Host.SendCommand(ESimCommandType::FishingMinigameFinished, uint32(Random.RandomRange(0, 3)));
-				Host.bEventPaused = false;
-				break;
-			case EOwed::Unpacked:
-				Host.DiscardUnpackedInventory();
-				Host.bEventPaused = false;
-				break;
-			case EOwed::SpeechBubble:
-				Host.SendCommand(ESimCommandType::NotifySpeechBubblesFinished);
-				break;
-			}
-		}
-
-		/** Four random characters with their names, as the set-up screen draws them, then set-up is done. */
-		void SetUpParty()
-		{
-			if (Host.GetRunState().Characters.size() < PartySize)
-			{
-				const TArray<FCharacterData> Drawn = Host.GetRandomCharacters(1);
-				if (!Drawn.empty())
-				{
-					Host.AddCharacter(Drawn.front());
-				}
-				return;
-			}
-			Host.CharacterSetupComplete();
-		}
-
 		FHeadlessHost& Host;
-		uint32 WaitFrames;
-		uint32 Wait = 0;
 	};
 
 	/** What the stall detector watches: any change of these is progress. */
@@ -475,7 +423,12 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	// The platform source seeds the core's character generator; its state is what the stop keeps.
 	auto Host =
 	    std::make_unique<FHeadlessHost>(FPlatformRandom::FromState(Generators.Platform), Options, Options.Clock);
-	FHeadlessPlayer Player(*Host, Generators.AutoPlay, Options.AutoPlayWaitTime);
+	FHostAutoPlayGame Game(*Host);
+	FAutoPlaySettings Settings;
+	Settings.WaitTime = Options.AutoPlayWaitTime;
+	Settings.bHeadless = true;
+	FAutoPlayer Player(Game, 0, Settings);
+	Player.SetRandom(Generators.AutoPlay);
 
 	// The launch the game instance would make, with the debug seed and auto-play; the save text is the host's.
 	const bool bResume = !Options.LoadText.IsEmpty();
@@ -533,7 +486,7 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		    EGameState(Run.GameState) == EGameState::Location && !bStopped)
 		{
 			bStopped = true;
-			if (Options.KeepStop && !Options.KeepStop(Text, {Player.Random, Host->PlatformRandom.GetState()}))
+			if (Options.KeepStop && !Options.KeepStop(Text, {Player.GetRandom(), Host->PlatformRandom.GetState()}))
 			{
 				Host->bSaveFailed = true;
 			}
@@ -602,7 +555,7 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		}
 		if (!bStopped)
 		{
-			Player.Act();
+			Player.Tick(FrameSeconds);
 		}
 		++Result.Frames;
 
@@ -624,7 +577,12 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	{
 		Result.CompleteState = Host->GetCompleteState();
 	}
-	Result.Score.emplace_back("total", Host->GetScoreTotal());
+	const FPlayerScoreInfo Score = Host->CalculateScore();
+	Result.Score = {{"travel", Score.Travel},           {"time", Score.Time},
+	                {"character", Score.Character},     {"money", Score.Money},
+	                {"finalLocation", Score.FinalLocation}, {"special", Score.Special},
+	                {"animalsFound", Score.AnimalsFound}, {"wagonCondition", Score.WagonCondition},
+	                {"scenario", Score.Scenario},       {"total", Score.Total}};
 	for (size_t Member = 0; Member < Run.Characters.size(); ++Member)
 	{
 		const FPartyMember& Character = Run.Characters[Member];

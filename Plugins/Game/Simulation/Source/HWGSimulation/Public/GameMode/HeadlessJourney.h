@@ -60,7 +60,7 @@ struct FHeadlessJourneyOptions
 	/** 0: play on; N: stop after the first autosave written at the N-th location of the journey (the start is 1). */
 	uint32 StopAtLocation = 0;
 	/** The player's pause before each decision. */
-	float AutoPlayWaitTime = 0.5f;
+	float AutoPlayWaitTime = 5.0f;
 
 	/** Each log line, without its newline; none when empty. */
 	std::function<void(std::string_view Line)> WriteLog;

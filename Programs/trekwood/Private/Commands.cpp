@@ -114,7 +114,7 @@ namespace Trekwood
 			  {"max-days", true, "stop with exit 4 after this many game days (default 400)"},
 			  {"max-steps", true, "stop with exit 4 after this many simulation steps (default 2000000)"},
 			  {"stall-frames", true, "stop with exit 4 after this many frames without a change of state, location, "
-			                         "event node, day or whole mile (default 60000; the player pauses 15 a decision)"},
+			                         "event node, day or whole mile (default 60000; the auto-player pauses 150 before each action)"},
 			  {"stop-at-location", true, "end after the first autosave at the N-th location (the start is 1); "
 			                             "needs --save-dir"},
 			  {"runs", true, "play N journeys, seeds from --seed on, one summary each and totals"},

@@ -5,6 +5,8 @@
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
 #include "GameInstance/WGGameInstance.h"
+#include "GameMode/CharacterDataBuilder.h"
+#include "SaveData/ScenarioStatsInterface.h"
 #include "LiveContent/CommunityGoalClock.h"
 #include "LiveContent/LiveContentTime.h"
 #include "SaveData/SaveDataJson.h"
@@ -39,6 +41,8 @@ FWGGameModeCore::FWGGameModeCore(FPlatformRandom InPlatformRandom)
     : PlatformRandom(InPlatformRandom)
 {
 	CharacterRandom.Seed(PlatformRandom.Next());
+	// Run start: the statistics describe party members through the game mode's own builder.
+	SetBuildCharacterDataFunction(&BuildCharacterData);
 }
 
 FWGGameModeCore::~FWGGameModeCore() = default;

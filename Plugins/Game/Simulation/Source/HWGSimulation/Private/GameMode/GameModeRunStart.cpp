@@ -512,7 +512,6 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 	FRunStartResult Result;
 	GameMode.Simulation = std::make_unique<FSimulation>(&Db, &Events);
 	FSimulation& Sim = *GameMode.Simulation;
-	// Without its flow states a run never leaves set-up: every command would be refused.
 	Sim.InstallFlowStates();
 	FSimSetup Setup(Sim);
 

@@ -20,8 +20,16 @@ public:
 		FWGGameModeCore::Tick(DeltaSeconds);
 	}
 
+	// Run start.
+	/**
+	 * Starts the level's run from the game instance's launch and, outside distribution builds, the developer
+	 * settings. Without the game's instance or its database nothing starts; a run that cannot start is fatal.
+	 */
+	void BeginPlay() override;
+
 protected:
 	const UObject* GetWorldContext() const override { return this; }
+	bool GetAllCharacterClassesUnlocked() const override;
 };
 
 /** Start-up presets for profiling runs (the game instance fills them in for internal builds). */

@@ -18,6 +18,7 @@
 #include "Sound.h"
 #include "Steps.h"
 #include "Telemetry.h"
+#include "TestEvents.h" // Event tester.
 #include "Tessel.h"
 #include "Text.h"
 #include "Tiles.h"
@@ -122,6 +123,16 @@ namespace Trekwood
 			  {"quiet", false, "print no summary and no progress"},
 			  {"progress", false, "show the progress line on stderr even when it is no terminal"}},
 			 &RunPlay},
+			// Event tester.
+			{"test-events",
+			 "Play every event branch by branch headless and report the event nodes that no test reached",
+			 {{"content", true, "content folder (default: the repository's Content/)"},
+			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			  {"events", true, "test only the event scripts matching this pattern (repeatable)"},
+			  {"profiles", true, "use only the debug profiles matching this pattern (repeatable)"},
+			  {"seed", true, "seed of the runs (default 1)"},
+			  {"help", false, "show what the command does and prints"}},
+			 &RunTestEvents},
 			{"sim",
 			 "Run the journey simulation: 'random' prints the generator's first words, 'info' a started run's journey, "
 			 "'characters' random party members, 'eval EXPR' an event function's value on a started run, 'river' a "

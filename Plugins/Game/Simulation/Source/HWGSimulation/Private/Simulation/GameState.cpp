@@ -2,11 +2,20 @@
 
 #include <cstring>
 
+namespace
+{
+constexpr const char* Names[] = {"Init",         "SetupCharacter", "Shop",       "LocationPre", "Location",
+                                 "LocationPost", "Travelling",     "BrokenDown", "Waypoint",    "Event",
+                                 "EventDispatch", "Complete",      "MAX"};
+}
+
+const char* GetGameStateName(EGameState State)
+{
+	return uint32(State) < sizeof(Names) / sizeof(Names[0]) ? Names[uint32(State)] : "";
+}
+
 bool GameStateFromString(const char* Name, EGameState& OutState)
 {
-	static constexpr const char* Names[] = {"Init",       "SetupCharacter", "Shop",      "LocationPre", "Location",
-	                                        "LocationPost", "Travelling",   "BrokenDown", "Waypoint",    "Event",
-	                                        "EventDispatch", "Complete",    "MAX"};
 	if (Name == nullptr)
 	{
 		return false;

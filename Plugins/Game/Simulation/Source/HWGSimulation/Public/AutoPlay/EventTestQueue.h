@@ -8,7 +8,7 @@
 #include "Core/CoreTypes.h"
 #include "Core/String.h"
 
-class FEventDatabase;
+struct FEventDatabase;
 struct GameDB;
 
 struct FEventTestItem

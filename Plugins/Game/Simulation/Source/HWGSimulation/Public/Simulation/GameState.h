@@ -21,5 +21,7 @@ enum class EGameState : uint8
 	MAX = 12,
 };
 
+/** The state's name; "" past MAX. */
+const char* GetGameStateName(EGameState State);
 /** Exact, case-sensitive; an unknown name returns false and leaves OutState as it was. Name may be null. */
 bool GameStateFromString(const char* Name, EGameState& OutState);

@@ -503,3 +503,156 @@ TEST_F(FRiverAndWeather, WeatherStatRegistration)
 	}
 	EXPECT_FALSE(FDebugStatRegistry::Get().IsRegistered(Stat));
 }
+
+// The grid cells under the inventory: an entry is found by a filled cell of its rotated shape, the fill grid shows
+// the placed ones, and a dropped stack is looked for only in the band beside the wagon.
+TEST_F(FContentQueries, InventoryCells)
+{
+	using GoodsTestWorld::FGoodsFixture;
+	Build();
+	Run().Inventory = {FGoodsFixture::Entry(GoodsTestWorld::Jerky, 2, 3, 2),
+	                   FGoodsFixture::Entry(GoodsTestWorld::Plough, 1, 0, 0, 1),
+	                   FGoodsFixture::Entry(GoodsTestWorld::Wheel, 1, 1, 0, 7)};
+	const struct
+	{
+		int32 X;
+		int32 Y;
+		int32 Entry;
+	} Cases[] = {{3, 2, 0}, {2, 0, 1}, {1, 1, 1}, {0, 0, -1}, {1, 0, -1}, {5, 5, -1}, {-1, 0, -1}};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(Mode.FindGridInventoryItem(FIntPoint(Case.X, Case.Y)), Case.Entry) << Case.X << "," << Case.Y;
+	}
+	const TArray<bool> Fill = Mode.GetInventoryFillGrid();
+	ASSERT_EQ(Fill.size(), 12u);
+	std::vector<int32> Filled;
+	for (size_t Cell = 0; Cell < Fill.size(); ++Cell)
+	{
+		if (Fill[Cell])
+		{
+			Filled.push_back(int32(Cell));
+		}
+	}
+	EXPECT_EQ(Filled, (std::vector<int32>{2, 4, 5, 6, 11})) << "the plough turned once and the jerky";
+
+	Run().Inventory = {FGoodsFixture::Entry(GoodsTestWorld::Jerky, 1, -5, -1),
+	                   FGoodsFixture::Entry(GoodsTestWorld::Jerky, 1, -4, -3)};
+	Mode.DroppedInventoryTypeHitGround(FItem_ID(GoodsTestWorld::Jerky));
+	EXPECT_EQ(TakeCommands(), (FCommands{{15, {1, 0, 0, 0}}}));
+	Run().Inventory.pop_back();
+	Mode.DroppedInventoryTypeHitGround(FItem_ID(GoodsTestWorld::Jerky));
+	EXPECT_TRUE(TakeCommands().empty()) << "left of the band";
+}
+
+// Party getters give their defaults for a slot or stat past the tables; the minimum is the stored one either way.
+TEST_F(FContentQueries, PartyGettersAndTheirDefaults)
+{
+	Build();
+	FPartyMember& Abel = Run().Characters[0];
+	Abel.StatMin[uint32(EStats::Wit)] = 1.2f;
+	Abel.StatRevealed[uint32(EStats::Wit)] = true;
+	EXPECT_EQ(Mode.GetCharacterStatMin(0, EStats::Wit, true), 2);
+	EXPECT_EQ(Mode.GetCharacterStatMin(0, EStats::Wit, false), 2);
+	EXPECT_TRUE(Mode.GetCharacterStatReveal(0, EStats::Wit));
+	const struct
+	{
+		int32 Index;
+		uint8 Stat;
+	} Bad[] = {{-1, 0}, {3, 0}, {0, 12}, {0, 255}};
+	for (const auto& Case : Bad)
+	{
+		EXPECT_EQ(Mode.GetCharacterStat(Case.Index, EStats(Case.Stat), true), 0);
+		EXPECT_EQ(Mode.GetCharacterStatMax(Case.Index, EStats(Case.Stat), false), 0);
+		EXPECT_FALSE(Mode.GetCharacterStatReveal(Case.Index, EStats(Case.Stat)));
+	}
+	EXPECT_TRUE(Mode.WasCharacterRestedOnCurrentLocation(7));
+	EXPECT_TRUE(Mode.GetCharacterStatusEffects(-1).empty());
+
+	const struct
+	{
+		int32 Progress;
+		float Share;
+	} Fever[] = {{0, 0.0f}, {15, 0.5f}, {30, 1.0f}, {45, 1.0f}, {-1, 1.0f}};
+	for (const auto& Case : Fever)
+	{
+		Run().GoldFeverProgress = Case.Progress;
+		EXPECT_EQ(Mode.GoldFeverProgress(), Case.Share) << Case.Progress;
+	}
+}
+
+// A category's state: its progress, and how many of its candidates could start now, fewer in a broken-down wagon.
+TEST_F(FRiverAndWeather, EventCategoryStates)
+{
+	Db->GeneratedEventScripts.resize(30);
+	Db->EventCategories.resize(2);
+	Db->EventCategories[0].Name = "Trail";
+	Db->EventCategories[1].Name = "Town";
+	Db->EventCategories[1].AllowBrokenDown = true;
+	Db->EventCategoryEvents.resize(2);
+	Db->EventCategoryEvents[1].AllowBrokenDown = true;
+	for (const uint32 Id : {20u, 21u, 22u})
+	{
+		FEventDefinition Event;
+		Event.Id = Id;
+		Events.Events.push_back(Event);
+	}
+	Build();
+	Run().EventCategories.resize(2);
+	for (auto& Category : Run().EventCategories)
+	{
+		Category.Progress = 100;
+		Category.TemporaryProgress = 5;
+	}
+	for (const uint32 Category : {0u, 1u})
+	{
+		auto& Candidates = Run().EventCategoryCandidates[Category].Events;
+		Candidates[20].Row = 0;
+		Candidates[21].Row = 1;
+		Candidates[22].Row = 1;
+	}
+	Sim->AvailableEvents = {20, 21};
+
+	EXPECT_EQ(Mode.GetEventCategoryState(1), (FEventCategoryStateInfo{105, 100, 5, 2, 3}));
+	EXPECT_EQ(Mode.GetEventCategoryState(-1), FEventCategoryStateInfo{});
+	EXPECT_EQ(Mode.GetEventCategoryState(2), FEventCategoryStateInfo{});
+	Run().GameState = uint32(EGameState::BrokenDown);
+	EXPECT_EQ(Mode.GetEventCategoryState(1), (FEventCategoryStateInfo{105, 100, 5, 1, 3}));
+	EXPECT_EQ(Mode.GetEventCategoryState(0), (FEventCategoryStateInfo{105, 100, 5, 0, 0}));
+
+	EXPECT_EQ(Mode.GetNumberOfEventCategories(), 2);
+	EXPECT_EQ(Mode.GetEventCategoryIndex("Town"), 1);
+	EXPECT_EQ(Mode.GetEventCategoryIndex("Harbour"), -1);
+	EXPECT_EQ(Mode.GetEventCategoryTitle(1), FString("Town"));
+	EXPECT_EQ(Mode.GetEventCategoryTitle(9), FString());
+}
+
+// The river ahead: its sections from the current one to the first gap.
+TEST_F(FRiverAndWeather, RemainingRiverSections)
+{
+	Db->RiverCrossings.resize(3);
+	Db->RiverCrossings[1].Length = 5.0f;
+	Db->RiverCrossings[2].Length = 7.0f;
+	Db->LocationRiverCrossings = {{0, 0, 1}, {0, 1, 2}, {0, 3, 1}};
+	Build();
+	Run().Location = 0;
+	const struct
+	{
+		uint32 Section;
+		float Length;
+		int32 Crossing;
+	} Cases[] = {{0, 12.0f, 1}, {1, 7.0f, 2}, {2, 0.0f, 0}, {3, 5.0f, 1}};
+	for (const auto& Case : Cases)
+	{
+		Run().RiverSection = Case.Section;
+		EXPECT_EQ(Mode.GetRiverLengthOfRemainingSections(), Case.Length) << Case.Section;
+		EXPECT_EQ(Mode.GetCurrentRiverCrossingID().GetIndex(), Case.Crossing) << Case.Section;
+	}
+	EXPECT_TRUE(Mode.LocationHasRiver());
+	Run().Location = 1;
+	EXPECT_FALSE(Mode.LocationHasRiver());
+	EXPECT_EQ(Mode.GetRiverLengthOfRemainingSections(), 0.0f);
+	Mode.RiverTravelType = ERiverTravelType::Ferry;
+	EXPECT_EQ(Mode.GetRiverSelectedTravelTypeSuccessChance(), 1.0f);
+	Mode.RiverTravelType = ERiverTravelType::None;
+	EXPECT_EQ(Mode.GetRiverSelectedTravelTypeSuccessChance(), 0.0f);
+}

@@ -1,0 +1,306 @@
+#include "AutoPlay/GameModeAutoPlay.h"
+
+#include "Analytics/JourneyAnalytics.h"
+#include "AutoPlay/EventTestQueue.h"
+#include "Events/EventDatabase.h"
+#include "GameDB/GameDB.h"
+#include "GameMode/GameModeCore.h"
+#include "Simulation/SimCommandTypes.h"
+#include "Simulation/SimEventTriggers.h"
+#include "Simulation/SimParty.h"
+#include "Simulation/Simulation.h"
+
+#include <algorithm>
+
+namespace
+{
+const FEventNode* FindNode(const FSimulation& Sim, uint32 Node)
+{
+	const FEventDatabase* Events = Sim.GetEventDatabase();
+	return Events != nullptr && Node != 0 && Node < Events->Nodes.size() ? &Events->Nodes[Node] : nullptr;
+}
+} // namespace
+
+void FGameModeAutoPlayGame::Send(uint32 Type, uint32 A, uint32 B, uint32 C, uint32 D, uint64 E)
+{
+	FSimCommand Command;
+	Command.Type = Type;
+	Command.A = A;
+	Command.B = B;
+	Command.C = C;
+	Command.D = D;
+	Command.E = E;
+	Core.QueueSimCommand(Command);
+}
+
+bool FGameModeAutoPlayGame::IsSimEnabled() const
+{
+	return Core.HasSimulation() && Core.IsSimEnabled();
+}
+
+EGameState FGameModeAutoPlayGame::GetGameState() const
+{
+	return Core.GetGameState();
+}
+
+FAutoPlayEventView FGameModeAutoPlayGame::GetEventView() const
+{
+	FSimulation& Sim = Core.GetSimulation();
+	const FEventInstance& Instance = Sim.GetEventInstance();
+	FAutoPlayEventView View;
+	View.EventIndex = int32(Instance.EventIndex);
+	View.CurrentNode = Instance.CurrentNode;
+	View.InstanceState = uint32(Instance.State);
+	if (const FEventNode* Node = FindNode(Sim, Instance.CurrentNode))
+	{
+		View.NodeType = Node->Type;
+	}
+	return View;
+}
+
+bool FGameModeAutoPlayGame::IsEventPaused() const
+{
+	return Core.IsEventPaused();
+}
+
+int32 FGameModeAutoPlayGame::GetPartySize() const
+{
+	return int32(Core.GetRunState().Characters.size());
+}
+
+bool FGameModeAutoPlayGame::HasNoWagon() const
+{
+	return Core.GetRunState().Wagon == uint32(Core.GetGameDB().GlobalNulls.Wagon);
+}
+
+TArray<FShopWagonData> FGameModeAutoPlayGame::GetShopWagons() const
+{
+	return Core.GetShopWagons();
+}
+
+bool FGameModeAutoPlayGame::IsAtRouteStart() const
+{
+	const FSimRunState& Run = Core.GetRunState();
+	const GameDB& Db = Core.GetGameDB();
+	return Run.RoutePath < Db.Routes.size() && uint32(Db.Routes[Run.RoutePath].Start) == Run.Location &&
+	       Run.WaypointData.SegmentStart >= Run.WaypointData.SegmentEnd;
+}
+
+TArray<FRoute_ID> FGameModeAutoPlayGame::GetRouteOptions() const
+{
+	return Core.GetRouteOptions();
+}
+
+TArray<FWaypointConnection_ID> FGameModeAutoPlayGame::GetWaypointOptions() const
+{
+	return Core.GetWaypointOptions();
+}
+
+FAutoPlayMenu FGameModeAutoPlayGame::GetEventMenuOptions() const
+{
+	// The menu on show as the simulation holds it: an option's index is its place on the menu, the one
+	// SetMenuOption takes; one the simulation shows disabled cannot be chosen.
+	FSimulation& Sim = Core.GetSimulation();
+	const FEventInstance& Instance = Sim.GetEventInstance();
+	FAutoPlayMenu Menu;
+	const FEventNode* Node = FindNode(Sim, Instance.CurrentNode);
+	if (Node == nullptr || Node->GetType() != EEventNodeType::MenuSelect)
+	{
+		return Menu;
+	}
+	Menu.bAllowFailState = Node->Get<FMenuSelectNode>().AllowFailState != 0;
+	for (size_t Place = 0; Place < Instance.MenuOptions.size(); ++Place)
+	{
+		const FEventMenuOptionState& Shown = Instance.MenuOptions[Place];
+		Menu.Options.push_back({Shown.bEnabled ? int32(Place) : -1, FString(), Shown.TimerSeconds});
+	}
+	return Menu;
+}
+
+TArray<uint32> FGameModeAutoPlayGame::GetAvailableQuestEvents(uint32 Quest) const
+{
+	TArray<uint32> Available;
+	const FSimRunState& Run = Core.GetRunState();
+	const auto Found = std::find_if(Run.Quests.begin(), Run.Quests.end(),
+	                                [&](const FQuestState& State) { return State.Quest == Quest; });
+	if (Found == Run.Quests.end())
+	{
+		return Available;
+	}
+	for (const uint32 Event : Found->Events)
+	{
+		if (Core.GetSimulation().IsEventAvailable({Event, uint32(EEventTriggerType::Quest), 0, 0, 0, 0}))
+		{
+			Available.push_back(Event);
+		}
+	}
+	return Available;
+}
+
+bool FGameModeAutoPlayGame::IsModelMoving() const
+{
+	return Core.EventModelTravelProgress >= 0.0f;
+}
+
+bool FGameModeAutoPlayGame::IsWaitingForSpeechBubbles() const
+{
+	return Core.GetRunState().bWaitingForSpeechBubbles;
+}
+
+void FGameModeAutoPlayGame::CheatSetQuestDebugEventEnable(bool bEnabled)
+{
+	Core.CheatSetQuestDebugEventEnable(bEnabled);
+}
+
+void FGameModeAutoPlayGame::AddFirstRandomCharacter()
+{
+	// A random look of a character class, drawn from the game mode's character generator.
+	const GameDB& Db = Core.GetGameDB();
+	TArray<uint32> Variants;
+	for (uint32 Row = 0; Row < Db.ClassVisualVariants.size(); ++Row)
+	{
+		uint32 Class = 0;
+		if (GetVisualVariantClass(Db, Row, Class))
+		{
+			Variants.push_back(Row);
+		}
+	}
+	if (!Variants.empty())
+	{
+		Send(uint32(ESimCommandType::AddCharacter),
+		     Variants[size_t(Core.CharacterRandom.RandomRange(0, int32(Variants.size()) - 1))]);
+	}
+}
+
+void FGameModeAutoPlayGame::CharacterSetupComplete()
+{
+	Core.CharacterSetupComplete();
+}
+
+void FGameModeAutoPlayGame::ShopSetWagon(FWagon_ID Wagon)
+{
+	Core.ShopSetWagon(Wagon);
+}
+
+bool FGameModeAutoPlayGame::ShopCheckout()
+{
+	Core.ShopCheckout();
+	return Core.GetGameState() != EGameState::Shop;
+}
+
+void FGameModeAutoPlayGame::ShopCancel()
+{
+	Core.ShopCancel();
+}
+
+void FGameModeAutoPlayGame::SetDepartLocation()
+{
+	Send(uint32(ESimCommandType::SetDepartLocation));
+}
+
+void FGameModeAutoPlayGame::SetRoute(FRoute_ID Route)
+{
+	Core.SetRoute(Route);
+}
+
+void FGameModeAutoPlayGame::SetWaypoint(FWaypointConnection_ID Waypoint)
+{
+	Core.SetWaypoint(Waypoint);
+}
+
+void FGameModeAutoPlayGame::SetEventContinue()
+{
+	Core.SetEventContinue();
+}
+
+void FGameModeAutoPlayGame::SetMenuOption(int32 Index)
+{
+	Send(uint32(ESimCommandType::SetMenuOption), uint32(Index));
+}
+
+void FGameModeAutoPlayGame::NotifyMenuTimedOut()
+{
+	Send(uint32(ESimCommandType::NotifyMenuTimedOut));
+}
+
+void FGameModeAutoPlayGame::QueueEvent(uint32 Event)
+{
+	Core.QueueEvent(FGeneratedEventScript_ID(int32(Event)));
+}
+
+void FGameModeAutoPlayGame::SendAutotestEvent(const FString& EventName, bool bValue)
+{
+	::SendAutotestEvent(EventName, bValue);
+}
+
+void FGameModeAutoPlayGame::OpenLevel(const FString& LevelName)
+{
+	if (OnOpenLevel)
+	{
+		OnOpenLevel(LevelName);
+	}
+}
+
+void FGameModeAutoPlayGame::FishingMinigameFinished(int32 Meat, int32 Score, int32 BaitUsed)
+{
+	Send(uint32(ESimCommandType::FishingMinigameFinished), uint32(std::max(Meat, 0)), uint32(std::max(Score, 0)),
+	     uint32(std::max(BaitUsed, 0)));
+	Core.SetEventContinue();
+}
+
+void FGameModeAutoPlayGame::HuntingMinigameFinished(int32 Meat, int32 Pelts, int32 ShotsFired, int32 ShotsHit,
+                                                    int32 Score)
+{
+	Send(uint32(ESimCommandType::HuntingMinigameFinished), uint32(std::max(Meat, 0)), uint32(std::max(Pelts, 0)),
+	     uint32(std::max(ShotsFired, 0)), uint32(std::max(ShotsHit, 0)), uint32(std::max(Score, 0)));
+	Core.SetEventContinue();
+}
+
+void FGameModeAutoPlayGame::EndRaft(int32 CollisionCount, int32 Score)
+{
+	Send(uint32(ESimCommandType::EndRaft), uint32(std::max(CollisionCount, 0)), uint32(std::max(Score, 0)));
+	Core.SetEventContinue();
+}
+
+void FGameModeAutoPlayGame::EndRepairWagonRequest()
+{
+	Send(uint32(ESimCommandType::EndRepairWagonRequest));
+}
+
+void FGameModeAutoPlayGame::ContinueJourney()
+{
+	// The menu's last entry, one past the event scripts, queues no event.
+	Send(uint32(ESimCommandType::SetMenuOption), uint32(Core.GetGameDB().GeneratedEventScripts.size()));
+}
+
+void FGameModeAutoPlayGame::SetEventModelTravelProgress(float CompleteAmount)
+{
+	// The model has arrived: the wait it held ends.
+	if (CompleteAmount >= 1.0f && Core.EventModelTravelProgress >= 0.0f)
+	{
+		Core.EventModelTravelProgress = -1.0f;
+		Core.SetEventContinue();
+	}
+}
+
+void FGameModeAutoPlayGame::NotifySpeechBubblesFinished()
+{
+	Send(uint32(ESimCommandType::NotifySpeechBubblesFinished));
+}
+
+void FGameModeAutoPlayGame::InstallTestNodeObserver(FEventTestQueue& TestQueue)
+{
+	FWGGameModeCore* Owner = &Core;
+	Core.GetSimulation().SetNodeObserver([Owner, &TestQueue](uint32 Node) {
+		if (!TestQueue.bTestRunning || !Owner->HasSimulation())
+		{
+			return;
+		}
+		FSimulation& Sim = Owner->GetSimulation();
+		const uint32 Index = Sim.GetEventInstance().EventIndex;
+		if (const FEventDatabase* Events = Sim.GetEventDatabase(); Events != nullptr && Index < Events->Events.size())
+		{
+			TestQueue.VisitedNodes[Events->Events[Index].Id].insert(Node);
+		}
+	});
+}

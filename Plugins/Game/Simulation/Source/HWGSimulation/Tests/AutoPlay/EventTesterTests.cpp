@@ -1,0 +1,70 @@
+#include "AutoPlay/AutoPlayer.h"
+#include "AutoPlay/EventTester.h"
+#include "AutoPlay/GameModeAutoPlay.h"
+
+#include "../GameMode/GameModeTestWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace GameModeTest;
+
+namespace
+{
+using FAutoPlayWorld = FGameModeWorld;
+
+std::string Describe(const FEventTestReport& Report)
+{
+	std::string Text = "tests " + std::to_string(Report.Tests) + " stuck " + std::to_string(Report.Stuck) + "\n";
+	for (const FString& Line : Report.Lines)
+	{
+		Text += Line.ToStdString() + "\n";
+	}
+	return Text;
+}
+} // namespace
+
+// Headless, the auto-player takes a new run of the sample journey through the party set-up and the shop and on
+// along the trail without anyone else answering.
+TEST_F(FAutoPlayWorld, HeadlessAutoPlayLeavesTheStart)
+{
+	FScriptedHost& Core = NewRun(11);
+	Core.bAnswer = false;
+	FGameModeAutoPlayGame Game(Core);
+	FAutoPlayer Player(Game, 11, {.WaitTime = 0.0f, .bHeadless = true});
+	bool bTravelled = false;
+	for (int Frame = 0; Frame < 30 * 600 && !bTravelled; ++Frame)
+	{
+		Core.Tick(1.0f / 30.0f);
+		Player.Tick(1.0f / 30.0f);
+		bTravelled = Core.GetRunState().MilesTraveled > 0.0f;
+	}
+	EXPECT_EQ(Run().Characters.size(), 4u);
+	EXPECT_NE(Run().Wagon, uint32(Db->GlobalNulls.Wagon));
+	EXPECT_TRUE(bTravelled) << "state " << int(Core.GetGameState());
+}
+
+// The event tester over the sample content ends with no stuck test, reaches nodes of every event it queued, and
+// reports the same on a second run.
+TEST_F(FAutoPlayWorld, EventTesterEndsAndRepeats)
+{
+	FEventTestQueue Queue;
+	FEventTester Tester(*Db, Events, Queue);
+	const FEventTestReport First = Tester.Run({});
+	EXPECT_GT(First.Tests, 0u);
+	EXPECT_EQ(First.Stuck, 0u) << Describe(First);
+	EXPECT_GT(First.NodesReached, 0u);
+	EXPECT_LE(First.NodesReached, First.NodesReachable);
+	EXPECT_EQ(First.Lines.size(), First.NodesReachable - First.NodesReached) << "one line per node not reached";
+	EXPECT_FALSE(Queue.bQueueBuilt || Queue.bTestRunning) << "reset at the end";
+
+	const FEventTestReport Second = Tester.Run({});
+	EXPECT_EQ(Describe(First), Describe(Second));
+
+	// A test that can make no progress is ended and reported, and the next one runs.
+	FEventTesterOptions Short;
+	Short.FramesWithoutProgress = 1;
+	const FEventTestReport Stuck = Tester.Run(Short);
+	EXPECT_GT(Stuck.Stuck, 0u);
+	EXPECT_LE(Stuck.Stuck, Stuck.Tests);
+	EXPECT_GE(Stuck.Tests, First.Tests - First.Stuck > 0 ? 1u : 0u);
+}

@@ -1,0 +1,73 @@
+// `trekwood test-events` plays every event test of the queue headless and prints the "EventTester" report: the
+// reachable nodes no test ran, the stuck tests, then a summary. Equal inputs give equal output.
+
+#include "TestEvents.h"
+
+#include "AutoPlay/EventTestQueue.h"
+#include "AutoPlay/EventTester.h"
+#include "Events/EventDatabase.h"
+#include "GameDB/GameDB.h"
+#include "Sim.h"
+
+#include <cstdio>
+
+namespace Trekwood
+{
+	namespace
+	{
+		constexpr const char* Usage =
+		    "Usage: trekwood test-events [--content DIR] [--db FILE] [--events PATTERN]... [--profiles PATTERN]...\n"
+		    "                            [--seed N]\n"
+		    "\n"
+		    "Queues one test per event and debug profile (an event of a quest through the quest's start event; with\n"
+		    "--events only the event scripts whose names match, with --profiles only those profiles; '*' and '?' are\n"
+		    "wildcards, letter case is ignored), plays each in a fresh run with a headless auto-player that tries every\n"
+		    "menu branch, and prints 'EventTester: SCRIPT: NODETYPE (node N)' for each reachable node no test ran,\n"
+		    "'EventTester: test K stuck ...' for a test that made no progress, then\n"
+		    "'tests T, stuck S, events E, nodes reachable R, reached V'. N (default 1) seeds the runs.\n"
+		    "\n"
+		    "Exits 0 when done, 2 on bad usage, 3 when the content does not load, 4 when a test was stuck.\n";
+
+		constexpr int ExitStuck = 4;
+	}
+
+	int RunTestEvents(const FParsedArgs& Args)
+	{
+		if (Args.Has("help"))
+		{
+			std::printf("%s", Usage);
+			return 0;
+		}
+		if (!Args.Positional().empty())
+		{
+			throw FUsageError(std::string("test-events takes no arguments\n") + Usage);
+		}
+		FEventTesterOptions Options;
+		Options.Seed = ParseSimNumber<uint32>(Args, "seed", 1);
+		for (const std::string& Pattern : Args.GetAll("events"))
+		{
+			Options.Events.push_back(FString(Pattern));
+		}
+		for (const std::string& Pattern : Args.GetAll("profiles"))
+		{
+			Options.Profiles.push_back(FString(Pattern));
+		}
+
+		GameDB Db;
+		FEventDatabase Events;
+		uint32 Scenario = 0;
+		if (const int Code = LoadSimContent(Args, Db, Events, Scenario))
+		{
+			return Code;
+		}
+		FEventTester Tester(Db, Events, FEventTestQueue::Get());
+		const FEventTestReport Report = Tester.Run(Options);
+		for (const FString& Line : Report.Lines)
+		{
+			std::printf("EventTester: %s\n", Line.c_str());
+		}
+		std::printf("tests %u, stuck %u, events %u, nodes reachable %u, reached %u\n", Report.Tests, Report.Stuck,
+		            Report.Events, Report.NodesReachable, Report.NodesReached);
+		return Report.Stuck > 0 ? ExitStuck : 0;
+	}
+}

@@ -13,6 +13,7 @@
 #include "GameMode/CompleteState.h"
 #include "GameMode/GameModeContentTypes.h"
 #include "GameMode/GameModeEvents.h"
+#include "GameMode/GameModeGuidebook.h"
 #include "GameMode/GameModeQueries.h"
 #include "GameMode/GameModeRecords.h"
 #include "GameMode/GameModeRunStart.h"
@@ -395,6 +396,19 @@ public:
 	void GetScenarioValue_Implementation(FName VariableName, bool& ValueExists, int32& Value) const override;
 	/** Looks VariableName up as an existing name only: a name never made has no value. */
 	void TryGetScenarioValue(const FString& VariableName, bool& ValueExists, int32& Value) const;
+	// Guidebook; rows outside the tables answer the defaults and queue nothing.
+	void GetGuidebookPageInfosOfChapter(FGuidebookChapter_ID Chapter, TArray<FGuidebookPageInfo>& Pages) const;
+	void GetGuidebookAchievementInfosOfPage(FGuidebookPage_ID Page,
+	                                        TArray<FGuidebookAchievementInfo>& Achievements) const;
+	FGuidebookAchievementInfo GetGuidebookAchievementInfo(FGuidebookAchievement_ID AchievementID) const;
+	EAchievementVisualState GetGuidebookAchievementVisualState(FGuidebookAchievement_ID Achievement) const;
+	void GetGuidebookProgress(TArray<EAchievementVisualState>& OutAchievements, TArray<FPageProgress>& OutPages) const;
+	void GetGuidebookAchievementsCompletedThisRun(TArray<FGuidebookAchievement_ID>& Achievements) const;
+	void GetGuidebookCompletePercent(int32& CompletionPercent) const;
+	FGuidebookCompletion GetGuidebookCompletion() const;
+	void SetGuidebookProgress(FGuidebookAchievement_ID Achievement, int32 NewProgress);
+	void IncrementGuidebookProgress(FGuidebookAchievement_ID Achievement, int32 IncreaseBy);
+	void MarkGuidebookAchievementAsSeen(FGuidebookAchievement_ID Achievement);
 
 protected:
 	// The engine and the neighbouring records, as seams the shell or a later part fills in.

@@ -1,6 +1,7 @@
 #include "GameMode/HeadlessJourney.h"
 
 #include "AutoPlay/AutoPlayer.h"
+#include "AutoPlay/GameModeAutoPlay.h"
 
 #include "Events/EventDatabase.h"
 #include "Events/EventNodeRecords.h"
@@ -110,8 +111,6 @@ namespace
 
 		const FHeadlessJourneyOptions& Options;
 		FDateTime Clock;
-		bool bSpeechBubblesShown = false;
-		bool bWaypointAsked = false;
 		FString LatestSave;
 		bool bSaveFailed = false;
 		uint32 SavesWritten = 0;
@@ -171,29 +170,12 @@ namespace
 				SetSimTravelScale(Options.TravelScale);
 			}
 		}
-		void GameCallback(ECallbackTypes Type) override
-		{
-			TRecordingGameModeHost::GameCallback(Type);
-			bSpeechBubblesShown = bSpeechBubblesShown || Type == ECallbackTypes::ShowSpeechBubble;
-			bWaypointAsked = Type == ECallbackTypes::SelectWaypoint || (bWaypointAsked && Type != ECallbackTypes::SelectRoute);
-		}
-
 		void Milestone(const FString& EventName, int32 Value)
 		{
 			std::string Line = "{\"kind\":\"milestone\",\"event\":";
 			AppendQuoted(Line, EventName.View());
 			Line += ",\"value\":" + std::to_string(Value) + "}";
 			Emit(Line);
-		}
-
-		void SendCommand(ESimCommandType Type, uint32 A = 0, uint32 B = 0, uint32 C = 0)
-		{
-			FSimCommand Command;
-			Command.Type = uint32(Type);
-			Command.A = A;
-			Command.B = B;
-			Command.C = C;
-			QueueSimCommand(Command);
 		}
 
 		void SaveNow() { AutosaveRun(); }
@@ -210,151 +192,23 @@ namespace
 		void SendAutotestEvent(const FString& EventName, int32 Value) override { Milestone(EventName, Value); }
 	};
 
-	/**
-	 * The auto-player's view of the hosted game: reads of the run and the content's calls, over the core. What
-	 * Headless mode answers in place of a minigame actor goes to the simulation as the actor's command would.
-	 */
-	class FHostAutoPlayGame : public IAutoPlayGame
+	/** The auto-player's adapter, drawing each new member with a name as the set-up screen does. */
+	class FHeadlessAutoPlayGame : public FGameModeAutoPlayGame
 	{
 	public:
-		explicit FHostAutoPlayGame(FHeadlessHost& InHost) : Host(InHost) {}
+		explicit FHeadlessAutoPlayGame(FWGGameModeCore& InCore) : FGameModeAutoPlayGame(InCore), Core(InCore) {}
 
-		bool IsSimEnabled() const override { return Host.IsSimEnabled(); }
-		EGameState GetGameState() const override { return Host.GetSimulation().GetCurrentState(); }
-		FAutoPlayEventView GetEventView() const override
-		{
-			FSimulation& Sim = Host.GetSimulation();
-			const FEventInstance& Instance = Sim.GetEventInstance();
-			const std::vector<FEventNode>& Nodes = Sim.GetEventDatabase()->Nodes;
-			FAutoPlayEventView View;
-			if (Sim.GetCurrentState() != EGameState::Event)
-			{
-				return View;
-			}
-			View.EventIndex = int32(Instance.EventIndex);
-			View.CurrentNode = Instance.CurrentNode;
-			View.InstanceState = uint32(Instance.State);
-			if (Instance.CurrentNode != 0 && Instance.CurrentNode < Nodes.size())
-			{
-				View.NodeType = Nodes[Instance.CurrentNode].Type;
-			}
-			return View;
-		}
-		bool IsEventPaused() const override { return Host.IsEventPaused(); }
-		int32 GetPartySize() const override { return int32(Host.GetRunState().Characters.size()); }
-		bool HasNoWagon() const override
-		{
-			return Host.GetRunState().Wagon == uint32(Host.GetGameDB().GlobalNulls.Wagon);
-		}
-		TArray<FShopWagonData> GetShopWagons() const override { return Host.GetShopWagons(); }
-		/** The run asked for a waypoint since it last asked for a route: the route is taken, its first mark is next. */
-		bool IsAtRouteStart() const override { return Host.bWaypointAsked; }
-		TArray<FRoute_ID> GetRouteOptions() const override { return Host.GetRouteOptions(); }
-		TArray<FWaypointConnection_ID> GetWaypointOptions() const override { return Host.GetWaypointOptions(); }
-		FAutoPlayMenu GetEventMenuOptions() const override
-		{
-			FAutoPlayMenu Menu;
-			const FEventMenuOptions Options = Host.GetEventMenuOptions();
-			for (const FEventMenuChoice& Choice : Options.MenuIndexOptions)
-			{
-				Menu.Options.push_back({Choice.Index, FString(), Choice.TimerDuration});
-			}
-			FSimulation& Sim = Host.GetSimulation();
-			const FEventInstance& Instance = Sim.GetEventInstance();
-			const std::vector<FEventNode>& Nodes = Sim.GetEventDatabase()->Nodes;
-			if (Instance.CurrentNode != 0 && Instance.CurrentNode < Nodes.size() &&
-			    Nodes[Instance.CurrentNode].Type == uint32(EEventNodeType::MenuSelect))
-			{
-				Menu.bAllowFailState = Nodes[Instance.CurrentNode].Get<FMenuSelectNode>().AllowFailState != 0;
-			}
-			return Menu;
-		}
-		TArray<uint32> GetAvailableQuestEvents(uint32 Quest) const override
-		{
-			(void)Quest; // only event tests continue quests
-			return {};
-		}
-		bool IsModelMoving() const override { return Host.EventModelTravelProgress >= 0.0f; }
-		bool IsWaitingForSpeechBubbles() const override { return Host.bSpeechBubblesShown; }
-
-		void CheatSetQuestDebugEventEnable(bool bEnabled) override { Host.CheatSetQuestDebugEventEnable(bEnabled); }
 		void AddFirstRandomCharacter() override
 		{
-			const TArray<FCharacterData> Drawn = Host.GetRandomCharacters(1);
+			const TArray<FCharacterData> Drawn = Core.GetRandomCharacters(1);
 			if (!Drawn.empty())
 			{
-				Host.AddCharacter(Drawn.front());
+				Core.AddCharacter(Drawn.front());
 			}
-		}
-		void CharacterSetupComplete() override { Host.CharacterSetupComplete(); }
-		void ShopSetWagon(FWagon_ID Wagon) override { Host.ShopSetWagon(Wagon); }
-		bool ShopCheckout() override
-		{
-			Host.ShopCheckout();
-			return Host.GetSimulation().GetCurrentState() != EGameState::Shop;
-		}
-		void ShopCancel() override { Host.ShopCancel(); }
-		void SetDepartLocation() override
-		{
-			// The journey ends at the final location: there is no way on from it.
-			if (Host.GetRunState().Location != uint32(Host.GetGameDB().Globals.FinalLocation))
-			{
-				Host.SetDepartLocation();
-			}
-		}
-		void SetRoute(FRoute_ID Route) override { Host.SetRoute(Route); }
-		void SetWaypoint(FWaypointConnection_ID Waypoint) override
-		{
-			Host.bWaypointAsked = false;
-			Host.SetWaypoint(Waypoint);
-		}
-		void SetEventContinue() override { Host.SetEventContinue(); }
-		void SetMenuOption(int32 Index) override { Host.SetMenuOption(Index); }
-		void NotifyMenuTimedOut() override { Host.NotifyMenuTimedOut(); }
-		void QueueEvent(uint32 Event) override { Host.QueueEvent(FGeneratedEventScript_ID(int32(Event))); }
-		void SendAutotestEvent(const FString& EventName, bool bValue) override
-		{
-			Host.Milestone(EventName, bValue ? 1 : 0);
-		}
-		void OpenLevel(const FString& LevelName) override { (void)LevelName; }
-
-		void FishingMinigameFinished(int32 Meat, int32 Score, int32 BaitUsed) override
-		{
-			(void)Score;
-			Host.SendCommand(ESimCommandType::FishingMinigameFinished, uint32(Meat), uint32(BaitUsed));
-			Host.bEventPaused = false;
-		}
-		void HuntingMinigameFinished(int32 Meat, int32 Pelts, int32 ShotsFired, int32 ShotsHit, int32 Score) override
-		{
-			FSimCommand Command;
-			Command.Type = uint32(ESimCommandType::HuntingMinigameFinished);
-			Command.A = uint32(Meat);
-			Command.B = uint32(ShotsFired);
-			Command.C = uint32(ShotsHit);
-			Command.D = uint32(Pelts);
-			Command.E = uint64(uint32(Score));
-			Host.QueueSimCommand(Command);
-			Host.bEventPaused = false;
-		}
-		void EndRaft(int32 CollisionCount, int32 Score) override
-		{
-			Host.EndRaft(CollisionCount, Score);
-			Host.bEventPaused = false;
-		}
-		void EndRepairWagonRequest() override { Host.EndRepairWagonRequest(); }
-		void ContinueJourney() override { Host.SetMenuOption(int32(Host.GetGameDB().GeneratedEventScripts.size())); }
-		void SetEventModelTravelProgress(float CompleteAmount) override
-		{
-			Host.SetEventModelTravelProgress(CompleteAmount);
-		}
-		void NotifySpeechBubblesFinished() override
-		{
-			Host.bSpeechBubblesShown = false;
-			Host.NotifySpeechBubblesFinished();
 		}
 
 	private:
-		FHeadlessHost& Host;
+		FWGGameModeCore& Core;
 	};
 
 	/** What the stall detector watches: any change of these is progress. */
@@ -423,7 +277,7 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	// The platform source seeds the core's character generator; its state is what the stop keeps.
 	auto Host =
 	    std::make_unique<FHeadlessHost>(FPlatformRandom::FromState(Generators.Platform), Options, Options.Clock);
-	FHostAutoPlayGame Game(*Host);
+	FHeadlessAutoPlayGame Game(*Host);
 	FAutoPlaySettings Settings;
 	Settings.WaitTime = Options.AutoPlayWaitTime;
 	Settings.bHeadless = true;
@@ -589,7 +443,14 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		FHeadlessPartyMember Out;
 		if (Member < Host->Visuals.Characters.size())
 		{
-			Out.Name = Host->Visuals.Characters[Member].Name.ToString().View();
+			const FCharacterVisual& Visual = Host->Visuals.Characters[Member];
+			Out.Name = Visual.Name.ToString().View();
+			// A name the string tables do not hold reads as its database key.
+			const size_t SafeName = size_t(Visual.SafeName.GetIndex());
+			if (Out.Name.empty() && SafeName < Db.CharacterNames.size())
+			{
+				Out.Name = Db.CharacterNames[SafeName].Name;
+			}
 		}
 		Out.bAlive = Character.IsAlive();
 		Out.Health = Character.GetStatValue(Db, SimStatHealth).Value;

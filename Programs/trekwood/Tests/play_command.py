@@ -118,7 +118,7 @@ def failures_exit(run, failures):
     with open(path, "w") as f:
         json.dump(db, f)
     done = run.play("--seed", "1", "--stall-frames", "3000", "--quiet", content=broken)
-    if done.returncode != 4 or "state Location at the final location" not in done.stderr:
+    if done.returncode != 4 or "at the final location, waiting for the journey to be finished" not in done.stderr:
         failures.append("no arrival event: exit %d: %s" % (done.returncode, done.stderr.strip()))
     del db["Routes"]
     with open(path, "w") as f:

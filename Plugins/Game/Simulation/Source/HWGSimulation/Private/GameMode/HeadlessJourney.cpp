@@ -249,7 +249,7 @@ namespace
 		{
 			Text += ", waiting with the simulation off";
 		}
-		else if (Sim.GetCurrentState() == EGameState::Location &&
+		else if ((Sim.GetCurrentState() == EGameState::Location || Sim.GetCurrentState() == EGameState::LocationPost) &&
 		         Sim.GetRunState().Location == uint32(Sim.GetGameDB()->Globals.FinalLocation))
 		{
 			Text += " at the final location, waiting for the journey to be finished";

@@ -12,6 +12,7 @@
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "Simulation/SimCalendar.h"
+#include "Simulation/SimDateText.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimSetup.h"
 #include "Simulation/Simulation.h"
@@ -48,20 +49,6 @@ namespace
 		char Text[32];
 		const auto Result = std::to_chars(Text, Text + sizeof(Text), Value);
 		Out.append(Text, Result.ptr);
-	}
-
-	std::string FormatSimDate(const FSimDate& Date)
-	{
-		uint32 Day = Date.GetDayOfYear();
-		uint32 Month = 0;
-		while (Month < 11 && Day >= GetYearDay(Date.Year, Month + 1, 1))
-		{
-			++Month;
-		}
-		Day -= GetYearDay(Date.Year, Month, 1);
-		char Text[16];
-		std::snprintf(Text, sizeof(Text), "%04u-%02u-%02u", Date.Year, Month + 1, Day + 1);
-		return Text;
 	}
 
 	/** 64-bit FNV-1a: a save's fingerprint in the log. */

@@ -306,3 +306,16 @@ def check_tables(declared) -> None:
     for table, key, _ in SAMPLE_ROWS:
         if table not in declared:
             raise SampleRowError(f'sample row "{key}": no declared table "{table}"')
+
+# ---------------------------------------------------------------------------------------------------------------
+# The predefined epitaph's keys in "ST_Epitaph_Predefined" (Content/StringTables).
+
+sample_row("PredefinedEpitaphs", "A", {"HeadingKey": "EPI_Predefined_Heading", "PhraseKey": "EPI_Predefined_Phrase"})
+sample_row("PredefinedEpitaphs", "B", {"HeadingKey": "EPI_Predefined_Heading", "PhraseKey": "EPI_Predefined_Phrase"})
+
+# ---------------------------------------------------------------------------------------------------------------
+# The names the set-up screen draws for random characters, by gender.
+
+for _Name, _Gender in (("Maren", "Female"), ("Odile", "Female"), ("Perpetua", "Female"), ("Winnow", "Female"),
+                       ("Abner", "Male"), ("Cassius", "Male"), ("Jory", "Male"), ("Thaddeus", "Male")):
+    sample_row("CharacterNames", _Name, {"UseInGenerator": 1, "RequiresGender": 1, "Gender": _Gender})

@@ -319,3 +319,10 @@ sample_row("PredefinedEpitaphs", "B", {"HeadingKey": "EPI_Predefined_Heading", "
 for _Name, _Gender in (("Maren", "Female"), ("Odile", "Female"), ("Perpetua", "Female"), ("Winnow", "Female"),
                        ("Abner", "Male"), ("Cassius", "Male"), ("Jory", "Male"), ("Thaddeus", "Male")):
     sample_row("CharacterNames", _Name, {"UseInGenerator": 1, "RequiresGender": 1, "Gender": _Gender})
+
+# ---------------------------------------------------------------------------------------------------------------
+# A debug profile for `trekwood test-events`: the sample journey's start at Emberfield on its first morning.
+
+sample_row("DebugProfiles", "WillowRunStart",
+           {"Scenario": "WillowRun", "StartLocation": "Emberfield", "StartYear": 1848, "StartMonth": "April",
+            "StartDay": 12, "StartHour": 8, "Pace": "Steady", "Wagon": "Wayfarer"})

@@ -108,7 +108,12 @@ sample_row("Scenarios", "WillowRun",
             "StartYear": 1848, "StartMonth": "April", "StartDay": 12, "StartHour": 8, "Pace": "Steady",
             "Ration": "Filling", "Difficulty": "Default", "IsUnlocked": 1, "SelectInventory": "EmberfieldOutfitter",
             "DefaultShopWagon": "Prairie", "WeatherDynamicEnabled": 1, "DefaultWeather": "Fair",
-            "WeatherDayChangeChance": 0.25, "Event": "WillowRunScript"})
+            "WeatherDayChangeChance": 0.25, "Event": "WillowRunScript",
+            "FinalLocationScore": 500, "TravelScoreMax": 1000, "TimeScoreStart": 800, "TimeScoreLossPerHour": 2})
+# What a finished journey scores for its party, its money and its wagon.
+sample_row("GlobalScores", None, {"CharacterScorePerHealth": 10, "CharacterScorePerMorale": 5,
+                                  "CharacterScorePerHygeine": 2, "CharacterScorePerStamina": 2,
+                                  "MoneyScorePerMoney2": 0.5, "MaxWagonConditionScore": 100})
 # The whole journey: the scenario script sets the run up and keeps it going; arriving at Thistlemere finishes it.
 sample_row("GeneratedEventScripts", "WillowRunScript")
 sample_row("GeneratedEventScripts", "ThistlemereArrival")

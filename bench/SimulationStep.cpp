@@ -21,11 +21,16 @@
 // BM_WholeJourney: the sample scenario from party set-up to its finish at Thistlemere, with the fixture journey's
 // party, goods and answers (Content/Journeys/WillowRun.txt): its steps, wall time and the heap's peak above the
 // start (counters); its steps times BM_BareVirtualStep is the baseline.
+// BM_HeadlessJourney: one journey of `trekwood play` without a log (the game mode, its content host and the headless
+// player, seed 1), timed in turn with BM_WholeJourney's bare step loop: journeys and game days per second, and the
+// pipeline's time per game day against the bare loop's, within 1.5 times.
 // BM_RunStateMemory: the run state's size, the heap a fresh one owns, and the heap a copy of the travelling run's
 // owns (counters, in bytes); against BM_BareCopyBytes, a copy of the record alone.
 
 #include "Events/EventLoader.h"
+#include "BenchSupport.h"
 #include "GameMode/GameModeCore.h"
+#include "GameMode/HeadlessJourney.h"
 #include "Events/EventScriptFiles.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimSetup.h"
@@ -512,7 +517,7 @@ namespace
 	 * after every step. False when the run did not finish within the step cap.
 	 */
 	template <typename FSample>
-	bool PlayWholeJourney(uint32 Seed, uint64& OutSteps, FSample Sample)
+	bool PlayWholeJourney(uint32 Seed, uint64& OutSteps, FSample Sample, uint32* OutDays = nullptr)
 	{
 		const GameDB& Db = SampleDb();
 		const auto Route = [&](const char* Name) {
@@ -627,6 +632,11 @@ namespace
 			Answer();
 			Sample();
 		}
+		if (OutDays != nullptr)
+		{
+			const FSimRunState& Run = Sim.GetRunState();
+			*OutDays = (Run.DateTime.Seconds - Run.StartTime.Seconds) / SecondsPerDay;
+		}
 		return bDeparted && Sim.GetCurrentState() == EGameState::Complete &&
 		       Sim.GetRunState().Status == EScenarioStatus::Finished;
 	}
@@ -649,6 +659,42 @@ namespace
 		PlayWholeJourney(1, Steps, [&Peak] { Peak = std::max(Peak, HeapInUse()); });
 		State.counters["steps"] = double(Steps);
 		State.counters["peak_heap_bytes"] = double(Peak - Before);
+	}
+
+	// Headless journeys.
+	void BM_HeadlessJourney(benchmark::State& State)
+	{
+		FHeadlessJourneyOptions Options;
+		Options.Scenario = uint32(SampleDb().Globals.TrekwoodScenario);
+		Options.Seed = 1;
+		FHeadlessJourneyResult Result;
+		uint64 BareSteps = 0;
+		uint32 BareDays = 0;
+		TrekwoodBench::FPairedMedians Medians;
+		const auto Bare = [&] {
+			const double Start = TrekwoodBench::FClock::now();
+			const bool bFinished = PlayWholeJourney(1, BareSteps, [] {}, &BareDays);
+			return bFinished && BareDays > 0 ? TrekwoodBench::FClock::now() - Start : -1.0;
+		};
+		const auto Pipeline = [&] {
+			const double Start = TrekwoodBench::FClock::now();
+			Result = PlayHeadlessJourney(SampleDb(), SampleEvents(), Options);
+			return Result.End == EHeadlessJourneyEnd::Complete && Result.Days > 0 ? TrekwoodBench::FClock::now() - Start
+			                                                                     : -1.0;
+		};
+		if (!TrekwoodBench::TimeInTurn(State, Bare, Pipeline, "a journey did not finish", Medians))
+		{
+			return;
+		}
+		const double PerDayRatio = (Medians.Subject / Result.Days) / (Medians.Bare / BareDays);
+		State.counters["journeys_per_second"] = 1.0 / Medians.Subject;
+		State.counters["game_days_per_second"] = Result.Days / Medians.Subject;
+		State.counters["bare_game_days_per_second"] = BareDays / Medians.Bare;
+		State.counters["per_day_ratio"] = PerDayRatio;
+		if (PerDayRatio > 1.5)
+		{
+			State.SkipWithError("the headless pipeline takes over 1.5 times the bare loop's time per game day");
+		}
 	}
 
 	void BM_RunStateMemory(benchmark::State& State)
@@ -682,6 +728,7 @@ BENCHMARK(BM_TravellingStep);
 BENCHMARK(BM_GameModeTravellingStep);
 BENCHMARK(BM_JourneyDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeJourney)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeadlessJourney)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RunStateMemory);
 BENCHMARK(BM_BareCopyBytes);
 BENCHMARK(BM_BuildRunState);

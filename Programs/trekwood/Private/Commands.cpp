@@ -7,6 +7,7 @@
 #include "Minigame.h"
 #include "ClockOptions.h"
 #include "Particles.h"
+#include "Play.h"
 #include "Event.h"
 #include "Live.h"
 #include "Platform.h"
@@ -99,6 +100,33 @@ namespace Trekwood
 			  {"content", true, "render: content folder of the particle widgets' assets (default: the repository's Content/)"},
 			  {"help", false, "say how to use it"}},
 			 &RunUi},
+			// Headless journeys.
+			{"play",
+			 "Play a whole journey on the content with the headless player, from set-up to its end, and say what "
+			 "happened (exit 0 success or stopped as asked, 1 the journey failed, 2 bad usage, 3 content, save or "
+			 "start failure, 4 stuck or over a limit)",
+			 {{"content", true, "content folder (default: the repository's Content/)"},
+			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
+			  {"scenario", true, "the launch scenario (default: Globals.TrekwoodScenario)"},
+			  {"zen", false, "a zen run: a random party past the outfitter, never saved"},
+			  {"contract", true, "launch this contract (a Contracts key) in place of the scenario"},
+			  {"seed", true, "the debug seed; the run, the player and the platform's chance follow it (default 1)"},
+			  {"clock", true, "the fixed live clock, ISO 8601 UTC (default 2024-06-01T12:00:00Z)"},
+			  {"travel-scale", true, "travel time scale, above 0 and at most 200, set on every way out (default 1)"},
+			  {"load", true, "resume the save text or stop.json in FILE (the file is only read)"},
+			  {"save-dir", true, "keep the latest save (GameSave.json) and the stop (stop.json) in this folder"},
+			  {"log", true, "write the journey's JSON lines to FILE ('-' for stdout)"},
+			  {"max-days", true, "stop with exit 4 after this many game days (default 400)"},
+			  {"max-steps", true, "stop with exit 4 after this many simulation steps (default 2000000)"},
+			  {"stall-frames", true, "stop with exit 4 after this many frames without a change of state, location, "
+			                         "event node, day or whole mile (default 60000; the auto-player pauses 150 before each action)"},
+			  {"stop-at-location", true, "end after the first autosave at the N-th location (the start is 1); "
+			                             "needs --save-dir"},
+			  {"runs", true, "play N journeys, seeds from --seed on, one summary each and totals"},
+			  {"json", false, "print the summary as one JSON object"},
+			  {"quiet", false, "print no summary and no progress"},
+			  {"progress", false, "show the progress line on stderr even when it is no terminal"}},
+			 &RunPlay},
 			// Event tester.
 			{"test-events",
 			 "Play every event branch by branch headless and report the event nodes that no test reached",

@@ -8,7 +8,9 @@
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
+#include "Simulation/SimCommandMake.h"
 #include "Simulation/SimCommandTypes.h"
+#include "Simulation/SimDateText.h"
 #include "Simulation/SimEventFlow.h"
 #include "Simulation/SimSetup.h"
 #include "Simulation/Simulation.h"
@@ -30,26 +32,7 @@ namespace Trekwood
 
 		FSimCommand Command(ESimCommandType Type, uint32 A = 0)
 		{
-			FSimCommand Made;
-			Made.Type = uint32(Type);
-			Made.A = A;
-			return Made;
-		}
-
-		/** The date as month and day of the run's year; days past the year's end stay in December. */
-		std::string FormatDate(const FSimDate& Date)
-		{
-			uint32 Day = Date.GetDayOfYear();
-			uint32 Month = 0;
-			while (Month < 11 && Day >= GetYearDay(Date.Year, Month + 1, 1))
-			{
-				++Month;
-			}
-			Day -= GetYearDay(Date.Year, Month, 1);
-			char Text[48];
-			std::snprintf(Text, sizeof(Text), "%04u-%02u-%02u %02u:%02u", Date.Year, Month + 1, Day + 1,
-			              Date.GetTimeOfDay() / 3600, Date.GetTimeOfDay() / 60 % 60);
-			return Text;
+			return MakeSimCommand(uint32(Type), A);
 		}
 
 		void PrintDay(const FSimulation& Sim, const GameDB& Db)
@@ -62,7 +45,7 @@ namespace Trekwood
 				Food += Item != nullptr && Item->Type == int32(EItemTypes::Food) ? Entry.Count : 0;
 			}
 			const RoutesRow* Route = Run.RoutePath < Db.Routes.size() ? &Db.Routes[Run.RoutePath] : nullptr;
-			std::printf("%s  progress %.2f/%.2f  food %lld", FormatDate(Run.DateTime).c_str(),
+			std::printf("%s  progress %.2f/%.2f  food %lld", FormatSimDate(Run.DateTime, true).c_str(),
 			            double(Run.RouteProgress), Route != nullptr ? double(Route->Distance) : 0.0,
 			            static_cast<long long>(Food));
 			for (size_t Member = 0; Member < Run.Characters.size(); ++Member)

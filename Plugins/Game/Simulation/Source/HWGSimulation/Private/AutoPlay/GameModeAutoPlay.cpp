@@ -5,6 +5,7 @@
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
 #include "GameMode/GameModeCore.h"
+#include "Simulation/SimCommandMake.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimEventTriggers.h"
 #include "Simulation/Simulation.h"
@@ -22,14 +23,7 @@ const FEventNode* FindNode(const FSimulation& Sim, uint32 Node)
 
 void FGameModeAutoPlayGame::Send(uint32 Type, uint32 A, uint32 B, uint32 C, uint32 D, uint64 E)
 {
-	FSimCommand Command;
-	Command.Type = Type;
-	Command.A = A;
-	Command.B = B;
-	Command.C = C;
-	Command.D = D;
-	Command.E = E;
-	Core.QueueSimCommand(Command);
+	Core.QueueSimCommand(MakeSimCommand(Type, A, B, C, D, E));
 }
 
 bool FGameModeAutoPlayGame::IsSimEnabled() const

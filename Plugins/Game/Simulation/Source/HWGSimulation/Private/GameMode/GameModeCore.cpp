@@ -253,6 +253,12 @@ void FWGGameModeCore::SaveAchievementProgress()
 		return;
 	}
 	RequestLoadGameString();
+	if (LoadGameString.IsEmpty())
+	{
+		// Nothing stored yet (an achievement before the run's first save): there is no stored run to merge into,
+		// and the next autosave writes the live run with its achievements.
+		return;
+	}
 	const GameDB& Db = *Simulation->GetGameDB();
 	const FEventDatabase& Events = *Simulation->GetEventDatabase();
 	const std::string Key = FormRunSlotKey(Db, Live);

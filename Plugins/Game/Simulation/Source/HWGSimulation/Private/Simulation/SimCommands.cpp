@@ -807,12 +807,16 @@ bool FSimulation::ExecuteGenericCommand(const FSimCommand& Command)
 
 bool FSimulation::ExecuteDebugCommand(const FSimDebugCommand& Command)
 {
-	if (bBusy)
+	bool bHandled = false;
+	if (!bBusy)
 	{
-		return false;
+		bBusy = true;
+		bHandled = FSimCommandRules::Debug(*this, Command);
+		bBusy = false;
 	}
-	bBusy = true;
-	const bool bHandled = FSimCommandRules::Debug(*this, Command);
-	bBusy = false;
+	if (CommandObserver)
+	{
+		CommandObserver(nullptr, &Command, bHandled);
+	}
 	return bHandled;
 }

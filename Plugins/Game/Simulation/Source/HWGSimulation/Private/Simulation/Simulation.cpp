@@ -264,6 +264,16 @@ bool FSimulation::Update(uint32 LiveClock)
 
 bool FSimulation::ExecuteCommand(const FSimCommand& Command)
 {
+	const bool bHandled = RunCommand(Command);
+	if (CommandObserver)
+	{
+		CommandObserver(&Command, nullptr, bHandled);
+	}
+	return bHandled;
+}
+
+bool FSimulation::RunCommand(const FSimCommand& Command)
+{
 	if (bBusy)
 	{
 		return false;

@@ -121,6 +121,9 @@ public:
 	void Tick(float DeltaSeconds);
 
 	void Seed(uint32 NewSeed) { Random.Seed(NewSeed); }
+	// Headless runs: a stopped run keeps the generator beside its save and resumes from it.
+	const FSimRandom& GetRandom() const { return Random; }
+	void SetRandom(const FSimRandom& State) { Random = State; }
 	void SetHeadless(bool bInHeadless) { Settings.bHeadless = bInHeadless; }
 	bool IsHeadless() const { return Settings.bHeadless; }
 	const FAutoPlaySettings& GetSettings() const { return Settings; }

@@ -19,6 +19,15 @@ public:
 	int32 Rand() { return int32(Generator.Next() >> 1); }
 	int32 RandomRange(int32 Min, int32 Max) { return Generator.RandomRange(Min, Max); }
 
+	// Headless runs: a stopped run keeps the source's state beside its save and resumes from it.
+	const FSimRandom& GetState() const { return Generator; }
+	static FPlatformRandom FromState(const FSimRandom& State)
+	{
+		FPlatformRandom Random(0);
+		Random.Generator = State;
+		return Random;
+	}
+
 private:
 	FSimRandom Generator;
 };

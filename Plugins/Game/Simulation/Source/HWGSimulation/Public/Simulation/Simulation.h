@@ -122,6 +122,9 @@ public:
 	void SetEventSink(FEventSink Sink);
 	void SetNodeObserver(FNodeObserver Observer) { NodeObserver = std::move(Observer); }
 	const FNodeObserver& GetNodeObserver() const { return NodeObserver; }
+	// Headless runs: each command (or debug command) and whether it was accepted, once it has run.
+	using FCommandObserver = std::function<void(const FSimCommand* Command, const FSimDebugCommand* Debug, bool)>;
+	void SetCommandObserver(FCommandObserver Observer) { CommandObserver = std::move(Observer); }
 
 	EGameState GetCurrentState() const { return EGameState(RunState.GameState); }
 	/** Inside Update, ExecuteCommand or ExecuteDebugCommand: a call now would be refused. */
@@ -292,6 +295,8 @@ protected:
 	FSimFlowState& GetFlowState(EGameState State) { return *FlowStates[uint32(State)]; }
 	/** The generic command rules (SimCommands.cpp), after the current state declined. */
 	virtual bool ExecuteGenericCommand(const FSimCommand& Command);
+	/** ExecuteCommand without its observer. */
+	bool RunCommand(const FSimCommand& Command);
 	/** Dispatches the queued events from the states that take them. */
 	void DispatchPendingEvents();
 
@@ -322,6 +327,7 @@ private:
 	bool bBusy = false;
 	FEventSink Sink;
 	FNodeObserver NodeObserver;
+	FCommandObserver CommandObserver; // Headless runs.
 	const GameDB* Db;
 	const FEventDatabase* Events;
 	FSimRunState RunState;

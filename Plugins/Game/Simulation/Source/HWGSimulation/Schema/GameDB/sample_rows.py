@@ -108,7 +108,12 @@ sample_row("Scenarios", "WillowRun",
             "StartYear": 1848, "StartMonth": "April", "StartDay": 12, "StartHour": 8, "Pace": "Steady",
             "Ration": "Filling", "Difficulty": "Default", "IsUnlocked": 1, "SelectInventory": "EmberfieldOutfitter",
             "DefaultShopWagon": "Prairie", "WeatherDynamicEnabled": 1, "DefaultWeather": "Fair",
-            "WeatherDayChangeChance": 0.25, "Event": "WillowRunScript"})
+            "WeatherDayChangeChance": 0.25, "Event": "WillowRunScript",
+            "FinalLocationScore": 500, "TravelScoreMax": 1000, "TimeScoreStart": 800, "TimeScoreLossPerHour": 2})
+# What a finished journey scores for its party, its money and its wagon.
+sample_row("GlobalScores", None, {"CharacterScorePerHealth": 10, "CharacterScorePerMorale": 5,
+                                  "CharacterScorePerHygeine": 2, "CharacterScorePerStamina": 2,
+                                  "MoneyScorePerMoney2": 0.5, "MaxWagonConditionScore": 100})
 # The whole journey: the scenario script sets the run up and keeps it going; arriving at Thistlemere finishes it.
 sample_row("GeneratedEventScripts", "WillowRunScript")
 sample_row("GeneratedEventScripts", "ThistlemereArrival")
@@ -306,3 +311,23 @@ def check_tables(declared) -> None:
     for table, key, _ in SAMPLE_ROWS:
         if table not in declared:
             raise SampleRowError(f'sample row "{key}": no declared table "{table}"')
+
+# ---------------------------------------------------------------------------------------------------------------
+# The predefined epitaph's keys in "ST_Epitaph_Predefined" (Content/StringTables).
+
+sample_row("PredefinedEpitaphs", "A", {"HeadingKey": "EPI_Predefined_Heading", "PhraseKey": "EPI_Predefined_Phrase"})
+sample_row("PredefinedEpitaphs", "B", {"HeadingKey": "EPI_Predefined_Heading", "PhraseKey": "EPI_Predefined_Phrase"})
+
+# ---------------------------------------------------------------------------------------------------------------
+# The names the set-up screen draws for random characters, by gender.
+
+for _Name, _Gender in (("Maren", "Female"), ("Odile", "Female"), ("Perpetua", "Female"), ("Winnow", "Female"),
+                       ("Abner", "Male"), ("Cassius", "Male"), ("Jory", "Male"), ("Thaddeus", "Male")):
+    sample_row("CharacterNames", _Name, {"UseInGenerator": 1, "RequiresGender": 1, "Gender": _Gender})
+
+# ---------------------------------------------------------------------------------------------------------------
+# A debug profile for `trekwood test-events`: the sample journey's start at Emberfield on its first morning.
+
+sample_row("DebugProfiles", "WillowRunStart",
+           {"Scenario": "WillowRun", "StartLocation": "Emberfield", "StartYear": 1848, "StartMonth": "April",
+            "StartDay": 12, "StartHour": 8, "Pace": "Steady", "Wagon": "Wayfarer"})

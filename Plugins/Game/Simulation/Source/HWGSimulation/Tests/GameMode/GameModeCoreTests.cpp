@@ -266,6 +266,30 @@ TEST_F(FCoreSaves, AutosavesAreRequestedAndSkippedInZen)
 	EXPECT_EQ(CountLines(Host->Lines, "GameSave"), 0u);
 }
 
+// An achievement before the run's first save finds nothing stored: no merged save and no warning of a corrupt save;
+// the first autosave then writes the run with the achievement's bookkeeping.
+TEST_F(FCoreSaves, AnAchievementBeforeTheFirstSaveWaitsForTheAutosave)
+{
+	ASSERT_TRUE(Host->Saves.empty());
+	Host->bEventPaused = true;
+	FSimEvent Achievement(ESimEventType::AchievementUnlocked);
+	Host->DispatchSimEvents(Achievement);
+	testing::internal::CaptureStderr();
+	for (int Tick = 0; Tick < 20; ++Tick)
+	{
+		Host->Tick(0.1f);
+	}
+	const std::string Logged = testing::internal::GetCapturedStderr();
+	EXPECT_EQ(CountLines(Host->Lines, "RequestLoadGameString"), 1u);
+	EXPECT_TRUE(Host->Saves.empty());
+	EXPECT_EQ(Logged.find("not saved"), std::string::npos) << Logged;
+	Host->bEventPaused = false;
+	ToShop();
+	Host->ShopCheckout();
+	Host->Tick(1.0f / 30.0f);
+	EXPECT_EQ(Host->Saves.size(), 1u);
+}
+
 // An achievement event 10 s after an autosave saves when the hold-off and then the delay have run: 30 s after it.
 TEST_F(FCoreSaves, AnAchievementSaveWaitsForTheHoldOff)
 {

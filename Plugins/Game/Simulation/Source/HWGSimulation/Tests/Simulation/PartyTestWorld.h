@@ -5,19 +5,13 @@
 
 #include "GameDB/GameDBEnums.h"
 #include "SimTestWorld.h"
-#include "Simulation/SimCommand.h"
+#include "Simulation/SimCommandMake.h"
 
 namespace PartyTestWorld
 {
 	inline FSimCommand Cmd(uint32 Type, uint32 A = 0, uint32 B = 0, uint32 C = 0, uint32 D = 0)
 	{
-		FSimCommand Command;
-		Command.Type = Type;
-		Command.A = A;
-		Command.B = B;
-		Command.C = C;
-		Command.D = D;
-		return Command;
+		return MakeSimCommand(Type, A, B, C, D);
 	}
 
 	enum EClass : uint32 { Drover = 0, Healer = 1, Trader = 2 };

@@ -1,0 +1,601 @@
+#include "GameMode/HeadlessJourney.h"
+
+#include "AutoPlay/AutoPlayer.h"
+#include "AutoPlay/GameModeAutoPlay.h"
+
+#include "Events/EventDatabase.h"
+#include "Events/EventNodeRecords.h"
+#include "Events/EventNodeTypes.h"
+#include "GameDB/GameDB.h"
+#include "GameMode/GameModeCore.h"
+#include "GameMode/GameModeRunStart.h"
+#include "SaveData/SaveDataJson.h"
+#include "SaveData/SaveSlotKeys.h"
+#include "Simulation/SimCalendar.h"
+#include "Simulation/SimDateText.h"
+#include "Simulation/SimCommandTypes.h"
+#include "Simulation/SimSetup.h"
+#include "Simulation/Simulation.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <tuple>
+
+namespace
+{
+	constexpr float FrameSeconds = 1.0f / 30.0f;
+
+	const char* GameStateName(uint32 State)
+	{
+		static constexpr const char* Names[] = {"Init",     "SetupCharacter", "Shop",          "LocationPre",
+		                                        "Location", "LocationPost",   "Travelling",    "BrokenDown",
+		                                        "Waypoint", "Event",          "EventDispatch", "Complete"};
+		return State < std::size(Names) ? Names[State] : "?";
+	}
+
+	void AppendQuoted(std::string& Out, std::string_view Text)
+	{
+		GameModeJson::Append(Out, Text);
+	}
+
+	/** The shortest text that reads back as the same float. */
+	void AppendFloat(std::string& Out, float Value)
+	{
+		char Text[32];
+		const auto Result = std::to_chars(Text, Text + sizeof(Text), Value);
+		Out.append(Text, Result.ptr);
+	}
+
+	/** 64-bit FNV-1a: a save's fingerprint in the log. */
+	uint64 Fingerprint(std::string_view Text)
+	{
+		uint64 Hash = 14695981039346656037ull;
+		for (const char C : Text)
+		{
+			Hash = (Hash ^ uint8(C)) * 1099511628211ull;
+		}
+		return Hash;
+	}
+
+	/**
+	 * The content of a headless game: every event becomes a "host" line, saves go to the caller, the online services
+	 * answer as they do offline, and each wait is noted for the player.
+	 */
+	class FHeadlessHost : public TRecordingGameModeHost<FWGGameModeCore>
+	{
+	public:
+		FHeadlessHost(FPlatformRandom Random, const FHeadlessJourneyOptions& InOptions, FDateTime InClock)
+		    : TRecordingGameModeHost(Random)
+		    , Options(InOptions)
+		    , Clock(InClock)
+		{
+			if (!Options.WriteLog)
+			{
+				return; // no lines are formatted for a run without a log
+			}
+			Write = [this](const std::string& Line) {
+				// The recording host's "blueprint" lines are this log's "host" lines.
+				static constexpr std::string_view Prefix = "{\"kind\":\"blueprint\",\"Event\":";
+				if (Line.starts_with(Prefix) && !Line.starts_with("{\"kind\":\"blueprint\",\"Event\":\"GameSave\""))
+				{
+					Emit("{\"kind\":\"host\",\"event\":" + Line.substr(Prefix.size()));
+				}
+			};
+		}
+
+		void Emit(const std::string& Line)
+		{
+			if (Options.WriteLog)
+			{
+				Options.WriteLog(Line);
+			}
+		}
+
+		const FHeadlessJourneyOptions& Options;
+		FDateTime Clock;
+		FString LatestSave;
+		bool bSaveFailed = false;
+		uint32 SavesWritten = 0;
+		mutable uint64 Steps = 0;
+		bool bTicking = false;
+		std::function<void(const FString&)> OnSaved;
+
+		void GameSave(const FString& SaveData) override
+		{
+			TRecordingGameModeHost::GameSave(SaveData);
+			LatestSave = SaveData;
+			++SavesWritten;
+			std::string Line = "{\"kind\":\"save\",\"step\":" + std::to_string(Steps) + ",\"state\":";
+			AppendQuoted(Line, GameStateName(uint32(GetSimulation().GetCurrentState())));
+			Line += ",\"bytes\":" + std::to_string(SaveData.View().size());
+			char Hash[24];
+			std::snprintf(Hash, sizeof(Hash), "%016llx", static_cast<unsigned long long>(Fingerprint(SaveData.View())));
+			Line += ",\"fnv\":\"";
+			Line += Hash;
+			Line += "\"}";
+			Emit(Line);
+			if (Options.KeepSave && !Options.KeepSave(SaveData))
+			{
+				bSaveFailed = true;
+			}
+			if (OnSaved)
+			{
+				OnSaved(SaveData);
+			}
+		}
+		void RequestLoadGameString() override
+		{
+			TRecordingGameModeHost::RequestLoadGameString();
+			SetLoadGameString(LatestSave);
+		}
+		void GetLeaderboardScores(const FString& LeaderboardId) override
+		{
+			TRecordingGameModeHost::GetLeaderboardScores(LeaderboardId);
+			// Offline: no scores and no documents (the run start reads empty arrays).
+		}
+		bool ShouldShareOnlineGravestones() override
+		{
+			TRecordingGameModeHost::ShouldShareOnlineGravestones();
+			return false;
+		}
+		FString SaveUniquePublicCloudData(const FString& Data) override
+		{
+			TRecordingGameModeHost::SaveUniquePublicCloudData(Data);
+			return FString();
+		}
+		void GameStateChange(EGameState OldState, EGameState NewState) override
+		{
+			TRecordingGameModeHost::GameStateChange(OldState, NewState);
+			// Arriving at a location resets the scale to 1: set it again on every way out.
+			if (NewState == EGameState::Travelling && Options.TravelScale != 1.0f)
+			{
+				SetSimTravelScale(Options.TravelScale);
+			}
+		}
+		void Milestone(const FString& EventName, int32 Value)
+		{
+			std::string Line = "{\"kind\":\"milestone\",\"event\":";
+			AppendQuoted(Line, EventName.View());
+			Line += ",\"value\":" + std::to_string(Value) + "}";
+			Emit(Line);
+		}
+
+		void SaveNow() { AutosaveRun(); }
+
+	protected:
+		uint32 GetLiveClockSeconds() const override
+		{
+			// Only the loop's steps count; the run start reads the clock too.
+			Steps += bTicking ? 1 : 0;
+			return FWGGameModeCore::GetLiveClockSeconds();
+		}
+		FDateTime GetFishingTime() const override { return Clock; }
+		bool IsAutoPlayEnabled() const override { return true; }
+		void SendAutotestEvent(const FString& EventName, int32 Value) override { Milestone(EventName, Value); }
+	};
+
+	/** The auto-player's adapter, drawing each new member with a name as the set-up screen does. */
+	class FHeadlessAutoPlayGame : public FGameModeAutoPlayGame
+	{
+	public:
+		explicit FHeadlessAutoPlayGame(FWGGameModeCore& InCore) : FGameModeAutoPlayGame(InCore), Core(InCore) {}
+
+		void AddFirstRandomCharacter() override
+		{
+			const TArray<FCharacterData> Drawn = Core.GetRandomCharacters(1);
+			if (!Drawn.empty())
+			{
+				Core.AddCharacter(Drawn.front());
+			}
+		}
+
+	private:
+		FWGGameModeCore& Core;
+	};
+
+	/** What the stall detector watches: any change of these is progress. */
+	using FProgressMark = std::tuple<uint32, uint32, uint32, uint32, int64>;
+
+	FProgressMark MarkOf(FHeadlessHost& Host)
+	{
+		FSimulation& Sim = Host.GetSimulation();
+		const FSimRunState& Run = Sim.GetRunState();
+		return {uint32(Run.GameState), Run.Location, Sim.GetEventInstance().CurrentNode, Run.DateTime.GetDayOfYear(),
+		        int64(std::floor(Run.RouteProgress))};
+	}
+
+	std::string DescribeWait(FHeadlessHost& Host)
+	{
+		FSimulation& Sim = Host.GetSimulation();
+		const FEventInstance& Instance = Sim.GetEventInstance();
+		const FEventDatabase& Events = *Sim.GetEventDatabase();
+		std::string Text = "state ";
+		Text += GameStateName(uint32(Sim.GetCurrentState()));
+		if (Sim.GetCurrentState() == EGameState::Event && Instance.EventIndex < Events.Events.size())
+		{
+			const uint32 Row = Events.Events[Instance.EventIndex].Id;
+			const GameDB& Db = *Sim.GetGameDB();
+			Text += ", event ";
+			Text += Row < Db.GeneratedEventScripts.size() ? Db.GeneratedEventScripts[Row].Name : std::to_string(Row);
+			if (Instance.CurrentNode != 0 && Instance.CurrentNode < Events.Nodes.size())
+			{
+				Text += ", node ";
+				Text += EventNodeTypeName(Events.Nodes[Instance.CurrentNode].Type);
+			}
+		}
+		if (Host.IsEventPaused())
+		{
+			Text += ", waiting for the content to continue";
+		}
+		else if (!Host.IsSimEnabled())
+		{
+			Text += ", waiting with the simulation off";
+		}
+		else if ((Sim.GetCurrentState() == EGameState::Location || Sim.GetCurrentState() == EGameState::LocationPost) &&
+		         Sim.GetRunState().Location == uint32(Sim.GetGameDB()->Globals.FinalLocation))
+		{
+			Text += " at the final location, waiting for the journey to be finished";
+		}
+		else
+		{
+			Text += ", waiting for the run to move on";
+		}
+		return Text;
+	}
+}
+
+FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabase& Events,
+                                           const FHeadlessJourneyOptions& Options)
+{
+	FHeadlessJourneyResult Result;
+	const FFixedDateTimeClock FixedClock(Options.Clock);
+	const FScopedDateTimeClock ScopedClock(FixedClock);
+
+	FHeadlessGenerators Generators{FSimRandom(Options.Seed * 2654435761u + 1), FSimRandom(Options.Seed)};
+	if (Options.bHasGenerators)
+	{
+		Generators = Options.Generators;
+	}
+	// The platform source seeds the core's character generator; its state is what the stop keeps.
+	auto Host =
+	    std::make_unique<FHeadlessHost>(FPlatformRandom::FromState(Generators.Platform), Options, Options.Clock);
+	FHeadlessAutoPlayGame Game(*Host);
+	FAutoPlaySettings Settings;
+	Settings.WaitTime = Options.AutoPlayWaitTime;
+	Settings.bHeadless = true;
+	FAutoPlayer Player(Game, 0, Settings);
+	Player.SetRandom(Generators.AutoPlay);
+
+	// The launch the game instance would make, with the debug seed and auto-play; the save text is the host's.
+	const bool bResume = !Options.LoadText.IsEmpty();
+	Host->LatestSave = Options.LoadText;
+	FRunLaunch Launch = FRunLaunch::ForScenario(Options.Scenario, Options.bZen);
+	Launch.WeeklyChallengeTime = Options.Clock;
+	FRunDebugOptions Debug;
+	Debug.RandomSeed = int32(Options.Seed & 0x7fffffffu);
+	Debug.bAutoPlay = true;
+	Debug.DebugLaunchContract = FString(Options.Contract);
+	const FRunStartResult Started = StartLevelRun(*Host, Db, Events, Launch, &Debug);
+	if (!Started.bStarted)
+	{
+		Result.Message = std::string(Started.Error.View());
+		return Result;
+	}
+	if (bResume && !Started.bResumed)
+	{
+		Result.Message = std::string("Failed to init simulation: the save holds no run to resume (it reads as ") +
+		                 LoadResultName(Started.LoadResult) + ")";
+		return Result;
+	}
+	// From here every event is written before the content sees it, and every command with its answer.
+	FSimulation& Sim = Host->GetSimulation();
+	Sim.SetEventSink([&Host = *Host](const FSimEvent& Event) {
+		Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1));
+		Host.DispatchSimEvents(Event);
+	});
+	Sim.SetCommandObserver(
+	    [&Host = *Host](const FSimCommand* Command, const FSimDebugCommand* DebugCommand, bool bAccepted) {
+		    const std::string Json = Command ? SimCommandToJson(*Command) : SimDebugCommandToJson(*DebugCommand);
+		    Host.Emit(std::string("{\"kind\":\"command\",\"accepted\":") + (bAccepted ? "true" : "false") + "," +
+		              Json.substr(1));
+	    });
+
+	const FSimRunState& Run = Host->GetRunState();
+	const FSimDate Start = Run.StartTime;
+	Result.StartDate = FormatSimDate(Start);
+	Result.RunSeed = Run.RunSeed;
+	uint32 LocationCount = 0;
+	// Each location the party reaches, in order; the start is the first.
+	auto NoteLocation = [&] {
+		const std::string& Name = Db.Locations[Run.Location].Name;
+		if (Result.Locations.empty() || Result.Locations.back() != Name)
+		{
+			Result.Locations.push_back(Name);
+			++LocationCount;
+		}
+	};
+	NoteLocation();
+	bool bStopped = false;
+	Host->OnSaved = [&](const FString& Text) {
+		NoteLocation();
+		if (Options.StopAtLocation != 0 && LocationCount == Options.StopAtLocation &&
+		    EGameState(Run.GameState) == EGameState::Location && !bStopped)
+		{
+			bStopped = true;
+			if (Options.KeepStop && !Options.KeepStop(Text, {Player.GetRandom(), Host->PlatformRandom.GetState()}))
+			{
+				Host->bSaveFailed = true;
+			}
+		}
+	};
+	if (bResume)
+	{
+		std::string Line = "{\"kind\":\"resume\",\"state\":";
+		AppendQuoted(Line, GameStateName(Run.GameState));
+		Line += ",\"location\":";
+		AppendQuoted(Line, Db.Locations[Run.Location].Name);
+		Line += "}";
+		Host->Emit(Line);
+		// The resumed run saves at once: it writes the text it loaded.
+		Host->SaveNow();
+	}
+
+	FProgressMark Mark = MarkOf(*Host);
+	uint64 StillFrames = 0;
+	uint32 LastDay = Run.DateTime.GetDayOfYear();
+	for (;;)
+	{
+		NoteLocation();
+		if (Host->bSaveFailed)
+		{
+			Result.End = EHeadlessJourneyEnd::SaveFailed;
+			Result.Message = "the save could not be kept";
+			break;
+		}
+		if (bStopped)
+		{
+			Result.End = EHeadlessJourneyEnd::Stopped;
+			break;
+		}
+		if (EGameState(Run.GameState) == EGameState::Complete)
+		{
+			Result.End = EHeadlessJourneyEnd::Complete;
+			break;
+		}
+		const uint32 Days = (Run.DateTime.Seconds - Start.Seconds) / SecondsPerDay +
+		                    365 * (Run.DateTime.Year - Start.Year);
+		if (Host->Steps >= Options.MaxSteps || Days >= Options.MaxDays)
+		{
+			Result.End = EHeadlessJourneyEnd::Timeout;
+			Result.Message = Host->Steps >= Options.MaxSteps
+			                     ? "over the limit of " + std::to_string(Options.MaxSteps) + " steps"
+			                     : "over the limit of " + std::to_string(Options.MaxDays) + " days";
+			Result.Message += " (" + DescribeWait(*Host) + ")";
+			break;
+		}
+		if (StillFrames >= Options.StallFrames)
+		{
+			Result.End = EHeadlessJourneyEnd::Stuck;
+			Result.Message = "no progress in " + std::to_string(StillFrames) + " frames: " + DescribeWait(*Host);
+			break;
+		}
+
+		Host->bTicking = true;
+		Host->Tick(FrameSeconds);
+		Host->bTicking = false;
+		// A save the state change asked for is written before the player answers that state.
+		if (Host->bSaveRequested)
+		{
+			Host->bSaveRequested = false;
+			Host->SaveNow();
+		}
+		if (!bStopped)
+		{
+			Player.Tick(FrameSeconds);
+		}
+		++Result.Frames;
+
+		const FProgressMark Now = MarkOf(*Host);
+		StillFrames = Now == Mark ? StillFrames + 1 : 0;
+		Mark = Now;
+		if (Options.Progress && Run.DateTime.GetDayOfYear() != LastDay)
+		{
+			LastDay = Run.DateTime.GetDayOfYear();
+			const float Length = Run.RoutePath < Db.Routes.size() ? float(Db.Routes[Run.RoutePath].Distance) : 0.0f;
+			Options.Progress(Days, Db.Locations[Run.Location].Name, Length > 0.0f ? Run.RouteProgress / Length : 0.0f);
+		}
+	}
+
+	Result.Steps = Host->Steps;
+	Result.EndDate = FormatSimDate(Run.DateTime);
+	Result.Days = (Run.DateTime.Seconds - Start.Seconds) / SecondsPerDay + 365 * (Run.DateTime.Year - Start.Year);
+	if (Result.End == EHeadlessJourneyEnd::Complete)
+	{
+		Result.CompleteState = Host->GetCompleteState();
+	}
+	const FPlayerScoreInfo Score = Host->CalculateScore();
+	Result.Score = {{"travel", Score.Travel},           {"time", Score.Time},
+	                {"character", Score.Character},     {"money", Score.Money},
+	                {"finalLocation", Score.FinalLocation}, {"special", Score.Special},
+	                {"animalsFound", Score.AnimalsFound}, {"wagonCondition", Score.WagonCondition},
+	                {"scenario", Score.Scenario},       {"total", Score.Total}};
+	for (size_t Member = 0; Member < Run.Characters.size(); ++Member)
+	{
+		const FPartyMember& Character = Run.Characters[Member];
+		FHeadlessPartyMember Out;
+		if (Member < Host->Visuals.Characters.size())
+		{
+			const FCharacterVisual& Visual = Host->Visuals.Characters[Member];
+			Out.Name = Visual.Name.ToString().View();
+			// A name the string tables do not hold reads as its database key.
+			const size_t SafeName = size_t(Visual.SafeName.GetIndex());
+			if (Out.Name.empty() && SafeName < Db.CharacterNames.size())
+			{
+				Out.Name = Db.CharacterNames[SafeName].Name;
+			}
+		}
+		Out.bAlive = Character.IsAlive();
+		Out.Health = Character.GetStatValue(Db, SimStatHealth).Value;
+		Result.Party.push_back(std::move(Out));
+	}
+	return Result;
+}
+
+const char* CompleteStateName(ECompleteState State)
+{
+	switch (State)
+	{
+	case ECompleteState::NotComplete: return "NotComplete";
+	case ECompleteState::Success: return "Success";
+	case ECompleteState::FailureWinter: return "FailureWinter";
+	case ECompleteState::FailureScenario: return "FailureScenario";
+	case ECompleteState::FailureAbandon: return "FailureAbandon";
+	case ECompleteState::FailureDeath: return "FailureDeath";
+	case ECompleteState::FailureTargetScore: return "FailureTargetScore";
+	}
+	return "?";
+}
+
+const char* HeadlessJourneyStatusName(const FHeadlessJourneyResult& Result)
+{
+	switch (Result.End)
+	{
+	case EHeadlessJourneyEnd::Complete: return CompleteStateName(Result.CompleteState);
+	case EHeadlessJourneyEnd::Stopped: return "Stopped";
+	case EHeadlessJourneyEnd::Stuck: return "Stuck";
+	case EHeadlessJourneyEnd::Timeout: return "Timeout";
+	case EHeadlessJourneyEnd::StartFailed: return "StartFailed";
+	case EHeadlessJourneyEnd::SaveFailed: return "SaveFailed";
+	}
+	return "?";
+}
+
+std::string HeadlessJourneySummaryJson(const FHeadlessJourneyResult& Result)
+{
+	std::string Out = "{\"status\":";
+	AppendQuoted(Out, HeadlessJourneyStatusName(Result));
+	Out += ",\"completeState\":";
+	AppendQuoted(Out, CompleteStateName(Result.CompleteState));
+	Out += ",\"startDate\":";
+	AppendQuoted(Out, Result.StartDate);
+	Out += ",\"endDate\":";
+	AppendQuoted(Out, Result.EndDate);
+	Out += ",\"days\":" + std::to_string(Result.Days) + ",\"steps\":" + std::to_string(Result.Steps);
+	Out += ",\"locations\":[";
+	for (size_t I = 0; I < Result.Locations.size(); ++I)
+	{
+		Out += I == 0 ? "" : ",";
+		AppendQuoted(Out, Result.Locations[I]);
+	}
+	Out += "],\"score\":{";
+	for (size_t I = 0; I < Result.Score.size(); ++I)
+	{
+		Out += I == 0 ? "" : ",";
+		AppendQuoted(Out, Result.Score[I].first);
+		Out += ":" + std::to_string(Result.Score[I].second);
+	}
+	Out += "},\"runSeed\":" + std::to_string(Result.RunSeed) + ",\"party\":[";
+	for (size_t I = 0; I < Result.Party.size(); ++I)
+	{
+		const FHeadlessPartyMember& Member = Result.Party[I];
+		Out += I == 0 ? "{\"name\":" : ",{\"name\":";
+		AppendQuoted(Out, Member.Name);
+		Out += std::string(",\"alive\":") + (Member.bAlive ? "true" : "false") + ",\"health\":";
+		AppendFloat(Out, Member.Health);
+		Out += "}";
+	}
+	Out += "]}";
+	return Out;
+}
+
+namespace
+{
+	void AppendGenerator(std::string& Out, const FSimRandom& Random)
+	{
+		Out += "{\"q\":[";
+		for (size_t I = 0; I < 8; ++I)
+		{
+			Out += (I == 0 ? "" : ",") + std::to_string(Random.Q[I]);
+		}
+		Out += "],\"carry\":" + std::to_string(Random.Carry) + ",\"index\":" + std::to_string(Random.Index) + "}";
+	}
+
+	bool ReadWord(const rapidjson::Value& Value, uint32& Out)
+	{
+		if (!Value.IsUint())
+		{
+			return false;
+		}
+		Out = Value.GetUint();
+		return true;
+	}
+
+	bool ReadGenerator(const rapidjson::Value& Object, const char* Name, FSimRandom& Out)
+	{
+		const auto Member = Object.FindMember(Name);
+		if (Member == Object.MemberEnd() || !Member->value.IsObject())
+		{
+			return false;
+		}
+		const rapidjson::Value& Value = Member->value;
+		const auto Q = Value.FindMember("q");
+		const auto Carry = Value.FindMember("carry");
+		const auto Index = Value.FindMember("index");
+		if (Q == Value.MemberEnd() || !Q->value.IsArray() || Q->value.Size() != 8 || Carry == Value.MemberEnd() ||
+		    Index == Value.MemberEnd() || !ReadWord(Carry->value, Out.Carry) || !ReadWord(Index->value, Out.Index) ||
+		    Out.Index > 7)
+		{
+			return false;
+		}
+		for (rapidjson::SizeType I = 0; I < 8; ++I)
+		{
+			if (!ReadWord(Q->value[I], Out.Q[I]))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+}
+
+std::string WriteHeadlessStop(const FString& SaveText, const FHeadlessGenerators& Generators)
+{
+	std::string Out = "{\"kind\":\"stop\",\"autoPlayRandom\":";
+	AppendGenerator(Out, Generators.AutoPlay);
+	Out += ",\"platformRandom\":";
+	AppendGenerator(Out, Generators.Platform);
+	Out += ",\"save\":";
+	AppendQuoted(Out, SaveText.View());
+	Out += "}\n";
+	return Out;
+}
+
+bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessGenerators& OutGenerators,
+                      std::string& Error)
+{
+	rapidjson::Document Doc;
+	if (Doc.Parse(Text.c_str(), Text.size()).HasParseError() || !Doc.IsObject())
+	{
+		return false;
+	}
+	const auto Kind = Doc.FindMember("kind");
+	if (Kind == Doc.MemberEnd() || !Kind->value.IsString() || std::string_view(Kind->value.GetString()) != "stop")
+	{
+		return false;
+	}
+	const auto Save = Doc.FindMember("save");
+	if (Save == Doc.MemberEnd() || !Save->value.IsString() ||
+	    !ReadGenerator(Doc, "autoPlayRandom", OutGenerators.AutoPlay) ||
+	    !ReadGenerator(Doc, "platformRandom", OutGenerators.Platform))
+	{
+		Error = "the stop file lacks its save or a generator";
+		return true;
+	}
+	OutSaveText = FString(std::string(Save->value.GetString(), Save->value.GetStringLength()));
+	return true;
+}

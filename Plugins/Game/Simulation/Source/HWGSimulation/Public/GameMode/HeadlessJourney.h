@@ -1,0 +1,118 @@
+#pragma once
+
+// A whole journey played without an engine: the game-mode core hosted by a content that answers the game's calls as
+// a headless game does (no leaderboards, no shared gravestones, saves kept by the caller), a player that answers
+// every wait, and a frame loop at a fixed 1/30 s with its guards. Everything a run writes goes out as JSON lines, so
+// equal options give equal lines; `trekwood play` and the journey benchmark are its callers.
+
+#include "Core/CoreTypes.h"
+#include "Core/DateTime.h"
+#include "Core/String.h"
+#include "GameMode/CompleteState.h"
+#include "Simulation/SimRandom.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct GameDB;
+struct FEventDatabase;
+
+/** How a headless journey ended. */
+enum class EHeadlessJourneyEnd : uint8
+{
+	Complete,    // the run reached Complete (completeState says how)
+	Stopped,     // stopped as asked, after the autosave at the asked location
+	Stuck,       // no change of state, location, event node, day or mile for the stall limit
+	Timeout,     // over --max-days or --max-steps
+	StartFailed, // the run did not start or the save did not load
+	SaveFailed,  // a save could not be kept
+};
+
+/** The generators a stop keeps beside the game's save, which holds neither. */
+struct FHeadlessGenerators
+{
+	FSimRandom AutoPlay;
+	FSimRandom Platform;
+};
+
+struct FHeadlessJourneyOptions
+{
+	uint32 Scenario = 0;
+	bool bZen = false;
+	/** A contract to launch, by its Contracts key; empty for none. */
+	std::string Contract;
+	/** The debug seed: the run's seed, the player's generator and the platform's random source follow it. */
+	uint32 Seed = 1;
+	/** The fixed live clock (UTC). */
+	FDateTime Clock = FDateTime(2024, 6, 1, 12, 0, 0);
+	/** Set again on every entry into Travelling, since a location's arrival resets it to 1. */
+	float TravelScale = 1.0f;
+	/** A save text to resume; empty for a new run. */
+	FString LoadText;
+	/** The generators kept with a stop, restored when resuming one. */
+	bool bHasGenerators = false;
+	FHeadlessGenerators Generators;
+	uint64 MaxDays = 400;
+	uint64 MaxSteps = 2000000;
+	uint64 StallFrames = 60000;
+	/** 0: play on; N: stop after the first autosave written at the N-th location of the journey (the start is 1). */
+	uint32 StopAtLocation = 0;
+	/** The player's pause before each decision. */
+	float AutoPlayWaitTime = 5.0f;
+
+	/** Each log line, without its newline; none when empty. */
+	std::function<void(std::string_view Line)> WriteLog;
+	/** Keeps a save text; false when it could not (the run then ends with SaveFailed). */
+	std::function<bool(const FString& SaveText)> KeepSave;
+	/** Keeps the stop: the save text at the asked location and the generators; false when it could not. */
+	std::function<bool(const FString& SaveText, const FHeadlessGenerators& Generators)> KeepStop;
+	/** Called once a simulated day, and at the end. */
+	std::function<void(uint32 Day, std::string_view Location, float RouteShare)> Progress;
+};
+
+struct FHeadlessPartyMember
+{
+	std::string Name;
+	bool bAlive = false;
+	float Health = 0.0f;
+};
+
+struct FHeadlessJourneyResult
+{
+	EHeadlessJourneyEnd End = EHeadlessJourneyEnd::StartFailed;
+	ECompleteState CompleteState = ECompleteState::NotComplete;
+	/** Why a start, a save or a run failed: the loader's message, or state, event, node type and what it waits for. */
+	std::string Message;
+	std::string StartDate;
+	std::string EndDate;
+	uint32 Days = 0;
+	uint64 Steps = 0;
+	uint64 Frames = 0;
+	std::vector<std::string> Locations;
+	/** Score by category, then the total under "total". */
+	std::vector<std::pair<std::string, int32>> Score;
+	uint32 RunSeed = 0;
+	std::vector<FHeadlessPartyMember> Party;
+};
+
+/** Plays one journey on the loaded content. Draws nothing from the wall clock; equal options, equal lines. */
+FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabase& Events,
+                                           const FHeadlessJourneyOptions& Options);
+
+/** "Success", a failure state's name, "Stopped", "Stuck" or "Timeout". */
+const char* HeadlessJourneyStatusName(const FHeadlessJourneyResult& Result);
+const char* CompleteStateName(ECompleteState State);
+
+/** The summary as one JSON object, keys in a fixed order. */
+std::string HeadlessJourneySummaryJson(const FHeadlessJourneyResult& Result);
+
+/** A stop file's text: the save text and both generators. */
+std::string WriteHeadlessStop(const FString& SaveText, const FHeadlessGenerators& Generators);
+/**
+ * Reads a stop file's text; false when Text is no stop file (it may then be a plain save text). A stop file whose
+ * members do not read is reported through Error.
+ */
+bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessGenerators& OutGenerators,
+                      std::string& Error);

@@ -1,0 +1,302 @@
+// `trekwood play`: one journey (or --runs of them) on a content folder, from set-up to its end, played by the
+// headless player through the game mode; the log, the summary and the exit code say what happened.
+
+#include "Play.h"
+
+#include "Sim.h"
+
+#include "Events/EventDatabase.h"
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBLookups.h"
+#include "GameMode/HeadlessJourney.h"
+#include "StringTables/StringTableLists.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace Trekwood
+{
+	namespace
+	{
+		constexpr int ExitFailure = 1, ExitContent = 3, ExitStuck = 4;
+		constexpr const char* SaveFileName = "GameSave.json";
+		constexpr const char* StopFileName = "stop.json";
+
+		template <typename T>
+		T Number(const FParsedArgs& Args, const char* Name, T Default, T Min)
+		{
+			const T Value = ParseSimNumber<T>(Args, Name, Default);
+			if (Value < Min)
+			{
+				throw FUsageError("--" + std::string(Name) + " must be at least " + std::to_string(Min));
+			}
+			return Value;
+		}
+
+		/** Writes Text to Path through a file beside it, so a reader never sees half a save. */
+		bool WriteAtomically(const std::filesystem::path& Path, std::string_view Text)
+		{
+			const std::filesystem::path Temporary = Path.string() + ".part";
+			{
+				std::ofstream Out(Temporary, std::ios::binary | std::ios::trunc);
+				if (!Out.write(Text.data(), std::streamsize(Text.size())) || !Out.flush())
+				{
+					return false;
+				}
+			}
+			std::error_code Error;
+			std::filesystem::rename(Temporary, Path, Error);
+			return !Error;
+		}
+
+		bool ReadWholeFile(const std::string& Path, std::string& Out)
+		{
+			std::ifstream In(Path, std::ios::binary);
+			if (!In)
+			{
+				return false;
+			}
+			std::ostringstream Text;
+			Text << In.rdbuf();
+			Out = Text.str();
+			return true;
+		}
+
+		int ExitCodeOf(const FHeadlessJourneyResult& Result)
+		{
+			switch (Result.End)
+			{
+			case EHeadlessJourneyEnd::Complete:
+				return Result.CompleteState == ECompleteState::Success ? 0 : ExitFailure;
+			case EHeadlessJourneyEnd::Stopped:
+				return 0;
+			case EHeadlessJourneyEnd::Stuck:
+			case EHeadlessJourneyEnd::Timeout:
+				return ExitStuck;
+			case EHeadlessJourneyEnd::StartFailed:
+			case EHeadlessJourneyEnd::SaveFailed:
+				return ExitContent;
+			}
+			return ExitFailure;
+		}
+
+		void PrintSummary(const FHeadlessJourneyResult& Result, bool bJson, std::FILE* Out)
+		{
+			if (bJson)
+			{
+				std::fprintf(Out, "%s\n", HeadlessJourneySummaryJson(Result).c_str());
+				return;
+			}
+			std::string Route;
+			for (const std::string& Location : Result.Locations)
+			{
+				Route += (Route.empty() ? "" : " > ") + Location;
+			}
+			std::string Party;
+			for (const FHeadlessPartyMember& Member : Result.Party)
+			{
+				Party += (Party.empty() ? "" : ", ") + (Member.Name.empty() ? std::string("?") : Member.Name) +
+				         (Member.bAlive ? "" : " (dead)");
+			}
+			std::fprintf(Out, "Journey (run seed %u): %s, %u days from %s to %s, %llu steps, score %d\n",
+			             Result.RunSeed, HeadlessJourneyStatusName(Result), Result.Days, Result.StartDate.c_str(),
+			             Result.EndDate.c_str(), static_cast<unsigned long long>(Result.Steps),
+			             Result.Score.empty() ? 0 : Result.Score.back().second);
+			std::fprintf(Out, "Route: %s\nParty: %s\n", Route.c_str(), Party.c_str());
+		}
+	}
+
+	int RunPlay(const FParsedArgs& Args)
+	{
+		if (!Args.Positional().empty())
+		{
+			throw FUsageError("play takes no positional arguments");
+		}
+		FHeadlessJourneyOptions Options;
+		Options.Seed = ParseSimNumber<uint32>(Args, "seed", 1);
+		Options.MaxDays = Number<uint64>(Args, "max-days", Options.MaxDays, 1);
+		Options.MaxSteps = Number<uint64>(Args, "max-steps", Options.MaxSteps, 1);
+		Options.StallFrames = Number<uint64>(Args, "stall-frames", Options.StallFrames, 1);
+		Options.StopAtLocation = Args.Has("stop-at-location") ? Number<uint32>(Args, "stop-at-location", 0, 1) : 0;
+		const uint32 Runs = Number<uint32>(Args, "runs", 1, 1);
+		Options.bZen = Args.Has("zen");
+		if (const std::optional<std::string> Scale = Args.Get("travel-scale"))
+		{
+			float Value = 0.0f;
+			if (!ParseWholeText(*Scale, Value) || !(Value > 0.0f && Value <= 200.0f))
+			{
+				throw FUsageError("--travel-scale takes a number above 0 and at most 200, not '" + *Scale + "'");
+			}
+			Options.TravelScale = Value;
+		}
+		if (const std::optional<std::string> Clock = Args.Get("clock"))
+		{
+			if (!FDateTime::ParseIso8601(Clock->c_str(), Options.Clock))
+			{
+				throw FUsageError("--clock takes an ISO 8601 time, not '" + *Clock + "'");
+			}
+		}
+		const std::optional<std::string> Contract = Args.Get("contract");
+		const std::optional<std::string> SaveDir = Args.Get("save-dir");
+		if (Args.Has("stop-at-location") && (!SaveDir || Options.bZen))
+		{
+			throw FUsageError("--stop-at-location needs --save-dir and a run that saves (not --zen)");
+		}
+		if (Runs > 1 && (Args.Has("log") || Args.Has("load") || Args.Has("stop-at-location")))
+		{
+			throw FUsageError("--runs plays fresh journeys: it takes no --log, --load or --stop-at-location");
+		}
+		if (Args.Has("load") && Options.bZen)
+		{
+			throw FUsageError("--zen runs start fresh: it takes no --load");
+		}
+		const bool bJson = Args.Has("json");
+		const bool bQuiet = Args.Has("quiet");
+		const bool bProgress = !bQuiet && (Args.Has("progress") || isatty(STDERR_FILENO));
+
+		auto Db = std::make_unique<GameDB>();
+		auto Events = std::make_unique<FEventDatabase>();
+		if (const int Code = LoadSimContent(Args, *Db, *Events, Options.Scenario))
+		{
+			return Code;
+		}
+
+		// The names and texts the run shows come from the content's string tables.
+		RegisterStringTableLists(FString(ResolveContentDir(Args)));
+		if (Contract)
+		{
+			uint32 Row = 0;
+			if (!FindContractsRowIndex(*Db, Contract->c_str(), Row))
+			{
+				throw FUsageError("no contract '" + *Contract + "' in the game database");
+			}
+			Options.Contract = *Contract;
+		}
+		if (const std::optional<std::string> Load = Args.Get("load"))
+		{
+			std::string Text;
+			if (!ReadWholeFile(*Load, Text))
+			{
+				return FailContent("Failed to init simulation: cannot read " + *Load);
+			}
+			std::string Error;
+			if (ReadHeadlessStop(Text, Options.LoadText, Options.Generators, Error))
+			{
+				if (!Error.empty())
+				{
+					return FailContent("Failed to init simulation: " + Error);
+				}
+				Options.bHasGenerators = true;
+			}
+			else
+			{
+				Options.LoadText = FString(Text);
+			}
+			if (Options.LoadText.IsEmpty())
+			{
+				return FailContent("Failed to init simulation: " + *Load + " is empty");
+			}
+		}
+
+		std::filesystem::path Saves;
+		if (SaveDir)
+		{
+			Saves = *SaveDir;
+			std::error_code Error;
+			std::filesystem::create_directories(Saves, Error);
+			if (!std::filesystem::is_directory(Saves))
+			{
+				return FailContent("cannot make the save folder " + *SaveDir);
+			}
+			Options.KeepSave = [Saves](const FString& Text) {
+				return WriteAtomically(Saves / SaveFileName, Text.View());
+			};
+			Options.KeepStop = [Saves](const FString& Text, const FHeadlessGenerators& Generators) {
+				return WriteAtomically(Saves / StopFileName, WriteHeadlessStop(Text, Generators));
+			};
+		}
+
+		std::FILE* Log = nullptr;
+		std::unique_ptr<std::FILE, int (*)(std::FILE*)> LogFile(nullptr, &std::fclose);
+		if (const std::optional<std::string> LogName = Args.Get("log"))
+		{
+			if (*LogName == "-")
+			{
+				Log = stdout;
+			}
+			else
+			{
+				LogFile.reset(std::fopen(LogName->c_str(), "wb"));
+				if (!LogFile)
+				{
+					return FailContent("cannot write the log " + *LogName);
+				}
+				Log = LogFile.get();
+			}
+			Options.WriteLog = [Log](std::string_view Line) {
+				std::fwrite(Line.data(), 1, Line.size(), Log);
+				std::fputc('\n', Log);
+			};
+		}
+		if (bProgress)
+		{
+			Options.Progress = [](uint32 Day, std::string_view Location, float Share) {
+				std::fprintf(stderr, "\rday %u, %.*s, %3.0f%% of the route   ", Day, int(Location.size()),
+				             Location.data(), double(std::clamp(Share, 0.0f, 1.0f) * 100.0f));
+				std::fflush(stderr);
+			};
+		}
+
+		int Worst = 0;
+		uint32 Counts[3] = {}; // succeeded or stopped, failed, stuck or over a limit
+		const uint32 FirstSeed = Options.Seed;
+		for (uint32 Run = 0; Run < Runs; ++Run)
+		{
+			Options.Seed = FirstSeed + Run;
+			const FHeadlessJourneyResult Result = PlayHeadlessJourney(*Db, *Events, Options);
+			if (bProgress)
+			{
+				std::fprintf(stderr, "\n");
+			}
+			const int Code = ExitCodeOf(Result);
+			if (Code == ExitContent)
+			{
+				return FailContent(Result.Message);
+			}
+			if (Code == ExitStuck)
+			{
+				std::fprintf(stderr, "trekwood: play (seed %u): %s\n", Options.Seed, Result.Message.c_str());
+			}
+			Worst = std::max(Worst, Code);
+			++Counts[Code == 0 ? 0 : Code == ExitFailure ? 1 : 2];
+			if (!bQuiet)
+			{
+				if (Runs > 1 && !bJson)
+				{
+					std::printf("seed %u: ", Options.Seed);
+				}
+				PrintSummary(Result, bJson, stdout);
+			}
+		}
+		if (Runs > 1 && !bQuiet)
+		{
+			if (bJson)
+			{
+				std::printf("{\"runs\":%u,\"succeeded\":%u,\"failed\":%u,\"stuck\":%u}\n", Runs, Counts[0], Counts[1],
+				            Counts[2]);
+			}
+			else
+			{
+				std::printf("%u journeys: %u succeeded, %u failed, %u stuck or over a limit\n", Runs, Counts[0],
+				            Counts[1], Counts[2]);
+			}
+		}
+		return Worst;
+	}
+}

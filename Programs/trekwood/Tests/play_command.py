@@ -1,0 +1,195 @@
+"""`trekwood play` on the sample content: equal inputs write byte-identical logs whatever the output options; a faster
+travel scale takes fewer steps; a run stopped at a location writes a prefix of the whole run's log, and each resume of
+its stop file plays on to the end the same way, saving first the very text it loaded; the content, save and usage
+failures exit as documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1 and between them
+they take more than one route. Python's json reads every line back."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+def fnv(data):
+    value = 14695981039346656037
+    for byte in data:
+        value = ((value ^ byte) * 1099511628211) % (1 << 64)
+    return "%016x" % value
+
+
+class Runner:
+    def __init__(self, program, content, work):
+        self.program, self.content, self.work = program, content, work
+
+    def play(self, *args, content=None):
+        return subprocess.run([self.program, "play", "--content", content or self.content] + list(args),
+                              capture_output=True, text=True)
+
+    def logged(self, name, *args):
+        path = os.path.join(self.work, name)
+        done = self.play("--log", path, *args)
+        with open(path, "rb") as f:
+            return done, f.read()
+
+
+def check_lines(data, failures, what):
+    for number, line in enumerate(data.decode().splitlines(), 1):
+        entry = json.loads(line)
+        if list(entry)[0] != "kind" or entry["kind"] not in ("sim", "command", "host", "save", "resume", "milestone"):
+            failures.append("%s line %d: %s" % (what, number, line[:120]))
+            return
+
+
+def summary(done):
+    return json.loads(done.stdout.splitlines()[-1])
+
+
+def main_journeys(run, failures):
+    done, first = run.logged("a.jsonl", "--seed", "1", "--json")
+    if done.returncode != 0 or summary(done)["status"] != "Success":
+        failures.append("seed 1: exit %d: %s %s" % (done.returncode, done.stdout, done.stderr))
+        return
+    check_lines(first, failures, "seed 1")
+    steps = summary(done)["steps"]
+    saves = os.path.join(run.work, "saves")
+    _, second = run.logged("b.jsonl", "--seed", "1", "--save-dir", saves, "--quiet")
+    if first != second:
+        failures.append("the log differs with --save-dir and --quiet")
+    if not os.path.isfile(os.path.join(saves, "GameSave.json")):
+        failures.append("no GameSave.json in the save folder")
+    done = run.play("--seed", "1", "--travel-scale", "4", "--json", "--quiet")
+    if done.stdout:
+        failures.append("--quiet printed %r" % done.stdout[:80])
+    done = run.play("--seed", "1", "--travel-scale", "4", "--json")
+    if done.returncode not in (0, 1) or not summary(done)["steps"] * 2 < steps:
+        failures.append("travel scale 4: exit %d, %s steps against %d" % (
+            done.returncode, done.stdout.strip()[-200:], steps))
+
+
+def stop_and_resume(run, failures):
+    saves = os.path.join(run.work, "stop")
+    done, stopped = run.logged("stop.jsonl", "--seed", "2", "--save-dir", saves, "--stop-at-location", "2", "--json")
+    if done.returncode != 0 or summary(done)["status"] != "Stopped" or len(summary(done)["locations"]) != 2:
+        failures.append("stop: exit %d: %s %s" % (done.returncode, done.stdout, done.stderr))
+        return
+    _, whole = run.logged("whole.jsonl", "--seed", "2")
+    if not whole.startswith(stopped) or stopped == whole:
+        failures.append("the stopped run's log is no prefix of the whole run's")
+    stop_path = os.path.join(saves, "stop.json")
+    with open(stop_path, "rb") as f:
+        stop_bytes = f.read()
+    stop = json.loads(stop_bytes)
+    last_save = [json.loads(l) for l in stopped.decode().splitlines() if l.startswith('{"kind":"save"')][-1]
+    if fnv(stop["save"].encode()) != last_save["fnv"] or last_save["state"] != "Location":
+        failures.append("stop.json holds another save than the last one at the location")
+    logs = []
+    for name in ("r1.jsonl", "r2.jsonl"):
+        done, log = run.logged(name, "--load", stop_path, "--json")
+        logs.append(log)
+        if done.returncode not in (0, 1) or summary(done)["status"] in ("Stuck", "Timeout"):
+            failures.append("resume: exit %d: %s" % (done.returncode, done.stderr.strip()[-300:]))
+            return
+        if summary(done)["locations"][0] != summary(run.play("--seed", "2", "--save-dir", saves,
+                                                             "--stop-at-location", "2", "--json"))["locations"][1]:
+            failures.append("the resumed run did not go on from the stop's location")
+    if logs[0] != logs[1]:
+        failures.append("two resumes of one stop.json wrote different logs")
+    # The run start's own calls come first; then the resume and its save, before any step.
+    lines = [json.loads(l) for l in logs[0].decode().splitlines()]
+    at = next((i for i, l in enumerate(lines) if l["kind"] == "resume"), len(lines) - 1)
+    if at + 1 >= len(lines) or lines[at + 1] != dict(last_save, step=0):
+        failures.append("the resumed run's first save is not the text it loaded: %s" % lines[at:at + 2])
+    with open(stop_path, "rb") as f:
+        if f.read() != stop_bytes:
+            failures.append("resuming changed stop.json")
+
+
+def failures_exit(run, failures):
+    broken = os.path.join(run.work, "broken")
+    shutil.copytree(os.path.join(run.content, "DB"), os.path.join(broken, "DB"))
+    shutil.copytree(os.path.join(run.content, "Events"), os.path.join(broken, "Events"))
+    path = os.path.join(broken, "DB", "GameDB.json")
+    with open(path) as f:
+        db = json.load(f)
+    # Without the arrival event the run waits at the final location until the stall detector ends it.
+    del db["LocationEvents"]["Thistlemere#ThistlemereArrival#Pre#1800"]
+    with open(path, "w") as f:
+        json.dump(db, f)
+    done = run.play("--seed", "1", "--stall-frames", "3000", "--quiet", content=broken)
+    if done.returncode != 4 or "at the final location, waiting for the journey to be finished" not in done.stderr:
+        failures.append("no arrival event: exit %d: %s" % (done.returncode, done.stderr.strip()))
+    del db["Routes"]
+    with open(path, "w") as f:
+        json.dump(db, f)
+    done = run.play("--quiet", content=broken)
+    if done.returncode != 3 or 'table "Routes"' not in done.stderr:
+        failures.append("missing table: exit %d: %s" % (done.returncode, done.stderr.strip()))
+
+    truncated = os.path.join(run.work, "truncated.json")
+    with open(os.path.join(run.work, "saves", "GameSave.json"), "rb") as f:
+        text = f.read()
+    with open(truncated, "wb") as f:
+        f.write(text[:len(text) // 2])
+    done = run.play("--load", truncated, "--quiet")
+    with open(truncated, "rb") as f:
+        kept = f.read() == text[:len(text) // 2]
+    if done.returncode != 3 or "Failed to init simulation" not in done.stderr or not kept:
+        failures.append("truncated save: exit %d, file kept %s: %s" % (done.returncode, kept, done.stderr.strip()))
+
+    cases = [
+        (4, "over the limit of 1 days", ["--max-days", "1"]),
+        (4, "over the limit of 500 steps", ["--max-steps", "500"]),
+        (2, "no scenario 'Nowhere'", ["--scenario", "Nowhere"]),
+        (2, "--travel-scale takes", ["--travel-scale", "0"]),
+        (2, "--travel-scale takes", ["--travel-scale", "200.5"]),
+        (2, "--clock takes", ["--clock", "yesterday"]),
+        (2, "needs --save-dir", ["--stop-at-location", "2"]),
+        (2, "needs --save-dir", ["--stop-at-location", "2", "--zen", "--save-dir", run.work]),
+        (2, "takes no --log", ["--runs", "2", "--log", "-"]),
+        (3, "cannot read", ["--load", os.path.join(run.work, "none.json")]),
+    ]
+    for code, expect, args in cases:
+        done = run.play("--quiet", *args)
+        if done.returncode != code or expect not in done.stderr:
+            failures.append("%s: exit %d, not %d: %s" % (" ".join(args), done.returncode, code, done.stderr.strip()))
+
+
+def seeds(run, failures):
+    done = run.play("--runs", "20", "--seed", "1", "--json")
+    lines = [json.loads(l) for l in done.stdout.splitlines()]
+    results, totals = lines[:-1], lines[-1]
+    if len(results) != 20 or totals["stuck"] != 0 or done.returncode not in (0, 1):
+        failures.append("seeds 1-20: exit %d, %s: %s" % (done.returncode, totals, done.stderr.strip()[-300:]))
+    routes = {tuple(r["locations"]) for r in results}
+    if len(routes) < 2:
+        failures.append("seeds 1-20 all took %s" % routes)
+    return routes
+
+
+def main():
+    program, root = sys.argv[1:3]
+    content = os.path.join(root, "Content")
+    failures = []
+    with tempfile.TemporaryDirectory() as work:
+        run = Runner(program, content, work)
+        if "--seeds" in sys.argv:
+            routes = seeds(run, failures)
+            message = "play: seeds 1 to 20 end within the limits over %d routes" % len(routes)
+        else:
+            main_journeys(run, failures)
+            stop_and_resume(run, failures)
+            if not failures:
+                failures_exit(run, failures)
+            message = ("play: logs repeat byte for byte, the stop is a prefix and its resumes agree, failures exit "
+                       "as documented")
+    if failures:
+        print("\n".join(failures))
+        return 1
+    print(message)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

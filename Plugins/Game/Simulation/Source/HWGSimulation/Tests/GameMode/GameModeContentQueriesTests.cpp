@@ -583,15 +583,27 @@ TEST_F(FContentQueries, PartyGettersAndTheirDefaults)
 // The party sheet counts the members through the statistics interface: the run's own, unless the content answers.
 TEST_F(FContentQueries, CharacterCountGoesThroughTheStatisticsInterface)
 {
-	Build();
-	ASSERT_GT(Run().Characters.size(), 1u);
-	EXPECT_EQ(Mode.GetCharacterCount(), int32(Run().Characters.size()));
-	EXPECT_EQ(Mode.GetCharacterData(-1).Name.ToString(), "");
-
-	struct FContentCount : FContentTestCore
+	struct FInWorld : FContentTestCore
+	{
+		UObject World;
+		const UObject* GetWorldContext() const override { return &World; }
+	};
+	struct FContentCount : FInWorld
 	{
 		int32 GetCharacterCountThisRun_Implementation() const override { return 9; }
-	} Content;
+	};
+	Build();
+	const size_t Members = Run().Characters.size();
+	ASSERT_GT(Members, 1u);
+	// Without a world the statistics have no owner and answer their defaults.
+	EXPECT_EQ(Mode.GetCharacterCount(), 0);
+
+	FInWorld Game;
+	Game.Simulation = std::move(Mode.Simulation);
+	EXPECT_EQ(Game.GetCharacterCount(), int32(Members));
+	EXPECT_EQ(Game.GetCharacterData(-1).Name.ToString(), "");
+	FContentCount Content;
+	Content.Simulation = std::move(Game.Simulation);
 	EXPECT_EQ(Content.GetCharacterCount(), 9);
 }
 

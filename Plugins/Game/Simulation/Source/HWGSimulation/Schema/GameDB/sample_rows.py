@@ -319,10 +319,11 @@ sample_row("PredefinedEpitaphs", "A", {"HeadingKey": "EPI_Predefined_Heading", "
 sample_row("PredefinedEpitaphs", "B", {"HeadingKey": "EPI_Predefined_Heading", "PhraseKey": "EPI_Predefined_Phrase"})
 
 # ---------------------------------------------------------------------------------------------------------------
-# The names the set-up screen draws for random characters, by gender.
+# The names the set-up screen draws for random characters, by gender (all sorting after the fixtures' "A" and "B",
+# whose rows the loader tests address by position).
 
 for _Name, _Gender in (("Maren", "Female"), ("Odile", "Female"), ("Perpetua", "Female"), ("Winnow", "Female"),
-                       ("Abner", "Male"), ("Cassius", "Male"), ("Jory", "Male"), ("Thaddeus", "Male")):
+                       ("Emmett", "Male"), ("Cassius", "Male"), ("Jory", "Male"), ("Thaddeus", "Male")):
     sample_row("CharacterNames", _Name, {"UseInGenerator": 1, "RequiresGender": 1, "Gender": _Gender})
 
 # ---------------------------------------------------------------------------------------------------------------

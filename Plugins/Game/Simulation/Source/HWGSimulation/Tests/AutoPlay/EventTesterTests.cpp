@@ -48,8 +48,12 @@ TEST_F(FAutoPlayWorld, HeadlessAutoPlayLeavesTheStart)
 // reports the same on a second run.
 TEST_F(FAutoPlayWorld, EventTesterEndsAndRepeats)
 {
-	// The sample's debug profiles name the null scenario, which no run starts: this fixture plays the journey's own,
-	// from its start.
+	// A profile that names the null scenario starts no run: its tests are reported as not started. Then every
+	// profile plays the journey's own scenario from its start.
+	for (DebugProfilesRow& Profile : Db->DebugProfiles)
+	{
+		Profile.Scenario = Db->GlobalNulls.Scenario;
+	}
 	FEventTestQueue Queue;
 	FEventTester Broken(*Db, Events, Queue);
 	const FEventTestReport Refused = Broken.Run({});

@@ -22,7 +22,7 @@ namespace
 	void ExpectEveryTableRead(const GameDB& Db)
 	{
 		EXPECT_EQ(Db.ScenarioCharacters.size(), 2u);
-		EXPECT_EQ(Db.DebugProfiles.size(), 2u);
+		EXPECT_EQ(Db.DebugProfiles.size(), 3u);
 	}
 
 	std::vector<FGameDBTableCase> Cases()

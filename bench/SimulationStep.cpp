@@ -43,6 +43,7 @@
 #include "Simulation/SimWaypoints.h"
 #include "Simulation/Simulation.h"
 
+#include <string>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -693,7 +694,9 @@ namespace
 		State.counters["per_day_ratio"] = PerDayRatio;
 		if (PerDayRatio > 1.5)
 		{
-			State.SkipWithError("the headless pipeline takes over 1.5 times the bare loop's time per game day");
+			const std::string Message = "the headless pipeline takes over 1.5 times the bare loop's time per game day (" +
+			                            std::to_string(PerDayRatio) + ")";
+			State.SkipWithError(Message.c_str());
 		}
 	}
 

@@ -163,8 +163,7 @@ TArray<FString> UWGGameInstance::GetGeneratedEventScriptsByType(const FString& T
 
 void AWGGameMode::RecordDebugSave(const FString& SaveText)
 {
-	const UWorld* World = GetWorld();
-	if (auto* Instance = World != nullptr ? dynamic_cast<UWGGameInstance*>(World->GetGameInstance()) : nullptr)
+	if (UWGGameInstance* Instance = FindWGGameInstance(this))
 	{
 		Instance->RecordDebugSave(SaveText);
 	}

@@ -56,9 +56,7 @@ namespace
 
 void AWGGameMode::BeginPlay()
 {
-	UWorld* World = GetWorld();
-	UWGGameInstance* Instance =
-	    World != nullptr ? dynamic_cast<UWGGameInstance*>(World->GetGameInstance()) : nullptr;
+	UWGGameInstance* Instance = FindWGGameInstance(this);
 	AGameModeBase::BeginPlay();
 	if (Instance == nullptr || !Instance->IsDatabaseLoaded())
 	{

@@ -1,24 +1,14 @@
 // The community goal's edits of the save text: thin calls of the save-text edits with the databases of the world's
 // game instance, at the community-goal clock.
 
-#include "GameFramework/World.h"
 #include "GameInstance/WGGameInstance.h"
 #include "LiveContent/CommunityGoal.h"
 #include "SaveData/SaveTextEdits.h"
 
-namespace
-{
-	const UWGGameInstance* GameInstanceOf(const UObject* WorldObject)
-	{
-		const UWorld* World = WorldObject != nullptr ? WorldObject->GetWorld() : nullptr;
-		return World != nullptr ? dynamic_cast<const UWGGameInstance*>(World->GetGameInstance()) : nullptr;
-	}
-}
-
 FString UWGCommunityGoal::SetCommunityGoalTeam(const UObject* WorldObject, EWeeklyCommunityGoalTeams Team,
                                                const FString& LoadString, bool bForce)
 {
-	const UWGGameInstance* Instance = GameInstanceOf(WorldObject);
+	const UWGGameInstance* Instance = FindWGGameInstance(WorldObject);
 	return Instance != nullptr ? SetCommunityGoalTeamInSaveJson(LoadString, Instance->GameDB, Instance->EventDatabase,
 	                                                            Team, GetCommunityGoalCurrentTime(), bForce)
 	                           : LoadString;
@@ -28,7 +18,7 @@ FString UWGCommunityGoal::CompletePreviousCommunityGoal(const UObject* WorldObje
                                                         FCommunityGoalRewards& Rewards)
 {
 	Rewards = {};
-	const UWGGameInstance* Instance = GameInstanceOf(WorldObject);
+	const UWGGameInstance* Instance = FindWGGameInstance(WorldObject);
 	return Instance != nullptr
 	           ? CompletePreviousCommunityGoalInSaveJson(LoadString, Instance->GameDB, Instance->EventDatabase,
 	                                                     GetCommunityGoalCurrentTime(), Rewards)
@@ -39,7 +29,7 @@ FString UWGCommunityGoal::Cheat_SetCommunityGoalConfiguration(const UObject* Wor
                                                               FCommunityChallengePeriodSetting_ID Configuration)
 {
 	// A cheat: a distribution build never takes it.
-	const UWGGameInstance* Instance = GameInstanceOf(WorldObject);
+	const UWGGameInstance* Instance = FindWGGameInstance(WorldObject);
 	if (Instance == nullptr || UWGGameInstance::IsGold())
 	{
 		return LoadString;

@@ -11,12 +11,6 @@
 
 namespace
 {
-	UWGGameInstance* GameInstanceOf(const UObject* WorldObject)
-	{
-		UWorld* World = WorldObject != nullptr ? WorldObject->GetWorld() : nullptr;
-		return World != nullptr ? dynamic_cast<UWGGameInstance*>(World->GetGameInstance()) : nullptr;
-	}
-
 	const char* RemovalReason(ESaveRunRemoval Removal)
 	{
 		switch (Removal)
@@ -79,7 +73,7 @@ ESaveRunRemoval RemoveRunFromSaveText(const FString& Text, const std::string& Sl
 
 FString UWGLoadSave::ResetVovovIza(const FString& LoadStr, FScenario_ID Scenario, const UObject* WorldObject)
 {
-	const UWGGameInstance* Instance = GameInstanceOf(WorldObject);
+	const UWGGameInstance* Instance = FindWGGameInstance(WorldObject);
 	if (Instance == nullptr)
 	{
 		UE_LOG(LogSaveEdits, Warning, "ResetVovovIza: no game instance of the game's; the save text is left as it stands");
@@ -93,7 +87,7 @@ FString UWGLoadSave::ResetVovovIza(const FString& LoadStr, FScenario_ID Scenario
 FString UWGLoadSave::ResetContract(const FString& LoadStr, const FContractLaunchSettings& ContractSettings,
                                    const UObject* WorldObject)
 {
-	const UWGGameInstance* Instance = GameInstanceOf(WorldObject);
+	const UWGGameInstance* Instance = FindWGGameInstance(WorldObject);
 	if (Instance == nullptr)
 	{
 		UE_LOG(LogSaveEdits, Warning, "ResetContract: no game instance of the game's; the save text is left as it stands");
@@ -107,7 +101,7 @@ FString UWGLoadSave::ResetContract(const FString& LoadStr, const FContractLaunch
 ELoadResult UWGLoadSave::GetSavedGameStats(const FString& LoadStr, UWGSavedGameStats*& OutStats,
                                            const UObject* WorldObject)
 {
-	if (GameInstanceOf(WorldObject) == nullptr || LoadStr.IsEmpty())
+	if (FindWGGameInstance(WorldObject) == nullptr || LoadStr.IsEmpty())
 	{
 		return ELoadResult::Error_Corrupt;
 	}
@@ -120,7 +114,7 @@ ELoadResult UWGLoadSave::GetSavedGameStats(const FString& LoadStr, UWGSavedGameS
 FString UWGLoadSave::DebugUnlockItems(const FString& LoadStr, const FUnlockableItemList& ToUnlock,
                                       const UObject* WorldObject)
 {
-	const UWGGameInstance* Instance = GameInstanceOf(WorldObject);
+	const UWGGameInstance* Instance = FindWGGameInstance(WorldObject);
 	return Instance != nullptr ? DebugUnlockItemsInSaveJson(LoadStr, Instance->GameDB, Instance->EventDatabase, ToUnlock)
 	                           : LoadStr;
 }

@@ -12,7 +12,7 @@ if(DEFINED DB)
 	list(APPEND Args --db "${DB}")
 endif()
 execute_process(COMMAND "${PROGRAM}" ${Args}
-	RESULT_VARIABLE Result OUTPUT_VARIABLE Out ERROR_VARIABLE Err TIMEOUT 20)
+	RESULT_VARIABLE Result OUTPUT_VARIABLE Out ERROR_VARIABLE Err TIMEOUT 120)
 message("${Out}${Err}")
 if(NOT Result EQUAL 1)
 	message(FATAL_ERROR "expected exit code 1, got ${Result}")

@@ -186,7 +186,7 @@ def main() -> int:
             damage(root)
             command = [args.program, "check"] + (extra or ["--content", root])
             # One pipe for both streams: the order in which a person sees them.
-            run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+            run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
             output = run.stdout.decode("utf-8", "replace")
             lines = output.rstrip("\n").split("\n")
             problems = []

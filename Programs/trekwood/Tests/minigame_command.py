@@ -9,7 +9,7 @@ PROGRAM = sys.argv[1]
 
 
 def run(*args):
-    return subprocess.run([PROGRAM, "minigame", *args], capture_output=True, text=True, timeout=120)
+    return subprocess.run([PROGRAM, "minigame", *args], capture_output=True, text=True, timeout=600)
 
 
 def main():

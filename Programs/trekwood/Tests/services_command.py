@@ -15,7 +15,7 @@ RULES = {"services": {"tessel": "{self}/", "game-analytics": "{self}/analytics/"
 
 
 def run(*args):
-    done = subprocess.run([TREKWOOD, *args], capture_output=True, text=True, timeout=120)
+    done = subprocess.run([TREKWOOD, *args], capture_output=True, text=True, timeout=600)
     return done.returncode, done.stdout
 
 

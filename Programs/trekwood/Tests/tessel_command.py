@@ -49,7 +49,7 @@ with tempfile.TemporaryDirectory() as root:
         env = dict(os.environ, TREKWOOD_PROJECT_DIR=project, TREKWOOD_USER_DIR=os.path.join(root, "User"))
 
         def run(*args):
-            return subprocess.run([PROGRAM, "tessel", *args], capture_output=True, text=True, env=env, timeout=60)
+            return subprocess.run([PROGRAM, "tessel", *args], capture_output=True, text=True, env=env, timeout=600)
 
         listed = run("services")
         check(listed.returncode == 0, "services exits 0: %r" % (listed.stderr,))

@@ -292,18 +292,26 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		                 LoadResultName(Started.LoadResult) + ")";
 		return Result;
 	}
-	// From here every event is written before the content sees it, and every command with its answer.
+	// From here every event is written before the content sees it, and every command with its answer. A run
+	// without a log formats none of it: the player's per-frame cheat command alone would cost a line every frame.
 	FSimulation& Sim = Host->GetSimulation();
-	Sim.SetEventSink([&Host = *Host](const FSimEvent& Event) {
-		Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1));
+	const bool bLogged = bool(Options.WriteLog);
+	Sim.SetEventSink([&Host = *Host, bLogged](const FSimEvent& Event) {
+		if (bLogged)
+		{
+			Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1));
+		}
 		Host.DispatchSimEvents(Event);
 	});
-	Sim.SetCommandObserver(
-	    [&Host = *Host](const FSimCommand* Command, const FSimDebugCommand* DebugCommand, bool bAccepted) {
-		    const std::string Json = Command ? SimCommandToJson(*Command) : SimDebugCommandToJson(*DebugCommand);
-		    Host.Emit(std::string("{\"kind\":\"command\",\"accepted\":") + (bAccepted ? "true" : "false") + "," +
-		              Json.substr(1));
-	    });
+	if (bLogged)
+	{
+		Sim.SetCommandObserver(
+		    [&Host = *Host](const FSimCommand* Command, const FSimDebugCommand* DebugCommand, bool bAccepted) {
+			    const std::string Json = Command ? SimCommandToJson(*Command) : SimDebugCommandToJson(*DebugCommand);
+			    Host.Emit(std::string("{\"kind\":\"command\",\"accepted\":") + (bAccepted ? "true" : "false") +
+			              "," + Json.substr(1));
+		    });
+	}
 
 	const FSimRunState& Run = Host->GetRunState();
 	const FSimDate Start = Run.StartTime;

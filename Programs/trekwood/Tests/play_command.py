@@ -1,7 +1,7 @@
 """`trekwood play` on the sample content: equal inputs write byte-identical logs whatever the output options; a faster
 travel scale takes fewer steps; a run stopped at a location writes a prefix of the whole run's log, and each resume of
-its stop file plays on to the end the same way, saving first the very text it loaded; the content, save and usage
-failures exit as documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1 and between them
+its stop file plays on to the end the same way, saving first the very text it loaded; the sample contract plays its
+scenario's road; the content, save and usage failures exit as documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1 and between them
 they take more than one route. Python's json reads every line back."""
 
 import json
@@ -66,6 +66,27 @@ def main_journeys(run, failures):
     if done.returncode not in (0, 1) or not summary(done)["steps"] * 2 < steps:
         failures.append("travel scale 4: exit %d, %s steps against %d" % (
             done.returncode, done.stdout.strip()[-200:], steps))
+
+
+def contract(run, failures):
+    """The sample contract plays its scenario's road; its seed comes from its schedule, not from --seed."""
+    seeds = {}
+    for seed in ("1", "2"):
+        done = run.play("--contract", "WillowRunTrial", "--seed", seed, "--json")
+        if done.returncode not in (0, 1) or summary(done)["status"] in ("Stuck", "Timeout"):
+            failures.append("contract, seed %s: exit %d: %s %s" % (seed, done.returncode, done.stdout,
+                                                                    done.stderr.strip()[-300:]))
+            return
+        result = summary(done)
+        seeds[seed] = result["runSeed"]
+        if result["locations"][0] != "Emberfield" or (result["status"] == "Success" and
+                                                      result["locations"][-1] != "Thistlemere"):
+            failures.append("contract, seed %s: went %s" % (seed, result["locations"]))
+    if seeds["1"] != seeds["2"]:
+        failures.append("the contract's run seed follows --seed: %s" % seeds)
+    done = run.play("--contract", "Nowhere", "--quiet")
+    if done.returncode != 2 or "no contract 'Nowhere'" not in done.stderr:
+        failures.append("unknown contract: exit %d: %s" % (done.returncode, done.stderr.strip()))
 
 
 def stop_and_resume(run, failures):
@@ -179,11 +200,12 @@ def main():
             message = "play: seeds 1 to 20 end within the limits over %d routes" % len(routes)
         else:
             main_journeys(run, failures)
+            contract(run, failures)
             stop_and_resume(run, failures)
             if not failures:
                 failures_exit(run, failures)
-            message = ("play: logs repeat byte for byte, the stop is a prefix and its resumes agree, failures exit "
-                       "as documented")
+            message = ("play: logs repeat byte for byte, the stop is a prefix and its resumes agree, the sample "
+                       "contract plays, failures exit as documented")
     if failures:
         print("\n".join(failures))
         return 1

@@ -1,8 +1,9 @@
 """`trekwood play` on the sample content: equal inputs write byte-identical logs whatever the output options; a faster
 travel scale takes fewer steps; a run stopped at a location writes a prefix of the whole run's log, and each resume of
-its stop file plays on to the end the same way, saving first the very text it loaded; the sample contract plays its
-scenario's road; the content, save and usage failures exit as documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1 and between them
-they take more than one route. Python's json reads every line back."""
+its stop file plays on to the end the same way, saving first the very text it loaded and then going on as the
+uninterrupted run did; the sample contract plays its scenario's road; the content, save and usage failures exit as
+documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1 and between them they take more
+than one route. Python's json reads every line back."""
 
 import json
 import os
@@ -122,6 +123,16 @@ def stop_and_resume(run, failures):
     at = next((i for i, l in enumerate(lines) if l["kind"] == "resume"), len(lines) - 1)
     if at + 1 >= len(lines) or lines[at + 1] != dict(last_save, step=0):
         failures.append("the resumed run's first save is not the text it loaded: %s" % lines[at:at + 2])
+    # After that save the resumed run goes on as the uninterrupted one did, save texts included; only the steps
+    # count from the resume.
+    def tail(entries):
+        return [dict(entry, step=None) if entry["kind"] == "save" else entry for entry in entries]
+    rest = [json.loads(l) for l in whole.decode().splitlines()[len(stopped.decode().splitlines()):]]
+    resumed = tail(lines[at + 2:])
+    if resumed != tail(rest):
+        first = next((i for i, (a, b) in enumerate(zip(resumed, tail(rest))) if a != b), min(len(resumed), len(rest)))
+        failures.append("the resumed run departs from the uninterrupted one at its line %d: %s against %s" % (
+            at + 3 + first, resumed[first:first + 1], tail(rest)[first:first + 1]))
     with open(stop_path, "rb") as f:
         if f.read() != stop_bytes:
             failures.append("resuming changed stop.json")

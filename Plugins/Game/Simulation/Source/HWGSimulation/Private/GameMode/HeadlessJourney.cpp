@@ -335,7 +335,8 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		    EGameState(Run.GameState) == EGameState::Location && !bStopped)
 		{
 			bStopped = true;
-			if (Options.KeepStop && !Options.KeepStop(Text, {Player.GetRandom(), Host->PlatformRandom.GetState()}))
+			if (Options.KeepStop &&
+			    !Options.KeepStop(Text, {Player.GetRandom(), Host->PlatformRandom.GetState(), Host->PlaySecondFraction}))
 			{
 				Host->bSaveFailed = true;
 			}
@@ -343,6 +344,9 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	};
 	if (bResume)
 	{
+		// The play clock goes on from the part second the stop had counted, so later saves count the seconds the
+		// uninterrupted run would.
+		Host->PlaySecondFraction = Generators.PlaySecondFraction;
 		std::string Line = "{\"kind\":\"resume\",\"state\":";
 		AppendQuoted(Line, GameStateName(Run.GameState));
 		Line += ",\"location\":";
@@ -577,6 +581,8 @@ std::string WriteHeadlessStop(const FString& SaveText, const FHeadlessGenerators
 	AppendGenerator(Out, Generators.AutoPlay);
 	Out += ",\"platformRandom\":";
 	AppendGenerator(Out, Generators.Platform);
+	Out += ",\"playSecondFraction\":";
+	AppendFloat(Out, Generators.PlaySecondFraction);
 	Out += ",\"save\":";
 	AppendQuoted(Out, SaveText.View());
 	Out += "}\n";
@@ -603,6 +609,19 @@ bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessGe
 	{
 		Error = "the stop file lacks its save or a generator";
 		return true;
+	}
+	// A stop written before the play clock's part second was kept resumes from a whole second.
+	OutGenerators.PlaySecondFraction = 0.0f;
+	const auto Fraction = Doc.FindMember("playSecondFraction");
+	if (Fraction != Doc.MemberEnd())
+	{
+		const double Value = Fraction->value.IsNumber() ? Fraction->value.GetDouble() : -1.0;
+		if (!(Value >= 0.0 && Value < 1.0))
+		{
+			Error = "the stop file's playSecondFraction is not a part of a second";
+			return true;
+		}
+		OutGenerators.PlaySecondFraction = float(Value);
 	}
 	OutSaveText = FString(std::string(Save->value.GetString(), Save->value.GetStringLength()));
 	return true;

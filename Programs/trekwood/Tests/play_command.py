@@ -170,7 +170,18 @@ def failures_exit(run, failures):
     if done.returncode != 3 or "Failed to init simulation" not in done.stderr or not kept:
         failures.append("truncated save: exit %d, file kept %s: %s" % (done.returncode, kept, done.stderr.strip()))
 
+    # A stop file whose kept state does not read is refused before the run starts.
+    with open(os.path.join(run.work, "stop", "stop.json")) as f:
+        stop = json.load(f)
+    bad_stops = []
+    for name, change in (("no_generator", {"platformRandom": None}), ("fraction", {"playSecondFraction": 1.5})):
+        bad_stops.append(os.path.join(run.work, "stop_%s.json" % name))
+        with open(bad_stops[-1], "w") as f:
+            json.dump({k: v for k, v in dict(stop, **change).items() if v is not None}, f)
+
     cases = [
+        (3, "lacks its save or a generator", ["--load", bad_stops[0]]),
+        (3, "playSecondFraction is not a part of a second", ["--load", bad_stops[1]]),
         (4, "over the limit of 1 days", ["--max-days", "1"]),
         (4, "over the limit of 500 steps", ["--max-steps", "500"]),
         (2, "no scenario 'Nowhere'", ["--scenario", "Nowhere"]),

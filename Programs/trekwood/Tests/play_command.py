@@ -1,8 +1,9 @@
 """`trekwood play` on the sample content: equal inputs write byte-identical logs whatever the output options; a faster
 travel scale takes fewer steps; a run stopped at a location writes a prefix of the whole run's log, and each resume of
-its stop file plays on to the end the same way, saving first the very text it loaded; the content, save and usage
-failures exit as documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1 and between them
-they take more than one route. Python's json reads every line back."""
+its stop file plays on to the end the same way, saving first the very text it loaded and then going on as the
+uninterrupted run did; the sample contract plays its scenario's road; the content, save and usage failures exit as
+documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1 and between them they take more
+than one route. Python's json reads every line back."""
 
 import json
 import os
@@ -68,6 +69,27 @@ def main_journeys(run, failures):
             done.returncode, done.stdout.strip()[-200:], steps))
 
 
+def contract(run, failures):
+    """The sample contract plays its scenario's road; its seed comes from its schedule, not from --seed."""
+    seeds = {}
+    for seed in ("1", "2"):
+        done = run.play("--contract", "WillowRunTrial", "--seed", seed, "--json")
+        if done.returncode not in (0, 1) or summary(done)["status"] in ("Stuck", "Timeout"):
+            failures.append("contract, seed %s: exit %d: %s %s" % (seed, done.returncode, done.stdout,
+                                                                    done.stderr.strip()[-300:]))
+            return
+        result = summary(done)
+        seeds[seed] = result["runSeed"]
+        if result["locations"][0] != "Emberfield" or (result["status"] == "Success" and
+                                                      result["locations"][-1] != "Thistlemere"):
+            failures.append("contract, seed %s: went %s" % (seed, result["locations"]))
+    if seeds["1"] != seeds["2"]:
+        failures.append("the contract's run seed follows --seed: %s" % seeds)
+    done = run.play("--contract", "Nowhere", "--quiet")
+    if done.returncode != 2 or "no contract 'Nowhere'" not in done.stderr:
+        failures.append("unknown contract: exit %d: %s" % (done.returncode, done.stderr.strip()))
+
+
 def stop_and_resume(run, failures):
     saves = os.path.join(run.work, "stop")
     done, stopped = run.logged("stop.jsonl", "--seed", "2", "--save-dir", saves, "--stop-at-location", "2", "--json")
@@ -101,6 +123,16 @@ def stop_and_resume(run, failures):
     at = next((i for i, l in enumerate(lines) if l["kind"] == "resume"), len(lines) - 1)
     if at + 1 >= len(lines) or lines[at + 1] != dict(last_save, step=0):
         failures.append("the resumed run's first save is not the text it loaded: %s" % lines[at:at + 2])
+    # After that save the resumed run goes on as the uninterrupted one did, save texts included; only the steps
+    # count from the resume.
+    def tail(entries):
+        return [dict(entry, step=None) if entry["kind"] == "save" else entry for entry in entries]
+    rest = [json.loads(l) for l in whole.decode().splitlines()[len(stopped.decode().splitlines()):]]
+    resumed = tail(lines[at + 2:])
+    if resumed != tail(rest):
+        first = next((i for i, (a, b) in enumerate(zip(resumed, tail(rest))) if a != b), min(len(resumed), len(rest)))
+        failures.append("the resumed run departs from the uninterrupted one at its line %d: %s against %s" % (
+            at + 3 + first, resumed[first:first + 1], tail(rest)[first:first + 1]))
     with open(stop_path, "rb") as f:
         if f.read() != stop_bytes:
             failures.append("resuming changed stop.json")
@@ -138,7 +170,18 @@ def failures_exit(run, failures):
     if done.returncode != 3 or "Failed to init simulation" not in done.stderr or not kept:
         failures.append("truncated save: exit %d, file kept %s: %s" % (done.returncode, kept, done.stderr.strip()))
 
+    # A stop file whose kept state does not read is refused before the run starts.
+    with open(os.path.join(run.work, "stop", "stop.json")) as f:
+        stop = json.load(f)
+    bad_stops = []
+    for name, change in (("no_generator", {"platformRandom": None}), ("fraction", {"playSecondFraction": 1.5})):
+        bad_stops.append(os.path.join(run.work, "stop_%s.json" % name))
+        with open(bad_stops[-1], "w") as f:
+            json.dump({k: v for k, v in dict(stop, **change).items() if v is not None}, f)
+
     cases = [
+        (3, "lacks its save or a generator", ["--load", bad_stops[0]]),
+        (3, "playSecondFraction is not a part of a second", ["--load", bad_stops[1]]),
         (4, "over the limit of 1 days", ["--max-days", "1"]),
         (4, "over the limit of 500 steps", ["--max-steps", "500"]),
         (2, "no scenario 'Nowhere'", ["--scenario", "Nowhere"]),
@@ -179,11 +222,12 @@ def main():
             message = "play: seeds 1 to 20 end within the limits over %d routes" % len(routes)
         else:
             main_journeys(run, failures)
+            contract(run, failures)
             stop_and_resume(run, failures)
             if not failures:
                 failures_exit(run, failures)
-            message = ("play: logs repeat byte for byte, the stop is a prefix and its resumes agree, failures exit "
-                       "as documented")
+            message = ("play: logs repeat byte for byte, the stop is a prefix and its resumes agree, the sample "
+                       "contract plays, failures exit as documented")
     if failures:
         print("\n".join(failures))
         return 1

@@ -292,18 +292,26 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		                 LoadResultName(Started.LoadResult) + ")";
 		return Result;
 	}
-	// From here every event is written before the content sees it, and every command with its answer.
+	// From here every event is written before the content sees it, and every command with its answer. A run
+	// without a log formats none of it: the player's per-frame cheat command alone would cost a line every frame.
 	FSimulation& Sim = Host->GetSimulation();
-	Sim.SetEventSink([&Host = *Host](const FSimEvent& Event) {
-		Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1));
+	const bool bLogged = bool(Options.WriteLog);
+	Sim.SetEventSink([&Host = *Host, bLogged](const FSimEvent& Event) {
+		if (bLogged)
+		{
+			Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1));
+		}
 		Host.DispatchSimEvents(Event);
 	});
-	Sim.SetCommandObserver(
-	    [&Host = *Host](const FSimCommand* Command, const FSimDebugCommand* DebugCommand, bool bAccepted) {
-		    const std::string Json = Command ? SimCommandToJson(*Command) : SimDebugCommandToJson(*DebugCommand);
-		    Host.Emit(std::string("{\"kind\":\"command\",\"accepted\":") + (bAccepted ? "true" : "false") + "," +
-		              Json.substr(1));
-	    });
+	if (bLogged)
+	{
+		Sim.SetCommandObserver(
+		    [&Host = *Host](const FSimCommand* Command, const FSimDebugCommand* DebugCommand, bool bAccepted) {
+			    const std::string Json = Command ? SimCommandToJson(*Command) : SimDebugCommandToJson(*DebugCommand);
+			    Host.Emit(std::string("{\"kind\":\"command\",\"accepted\":") + (bAccepted ? "true" : "false") +
+			              "," + Json.substr(1));
+		    });
+	}
 
 	const FSimRunState& Run = Host->GetRunState();
 	const FSimDate Start = Run.StartTime;
@@ -327,7 +335,8 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		    EGameState(Run.GameState) == EGameState::Location && !bStopped)
 		{
 			bStopped = true;
-			if (Options.KeepStop && !Options.KeepStop(Text, {Player.GetRandom(), Host->PlatformRandom.GetState()}))
+			if (Options.KeepStop &&
+			    !Options.KeepStop(Text, {Player.GetRandom(), Host->PlatformRandom.GetState(), Host->PlaySecondFraction}))
 			{
 				Host->bSaveFailed = true;
 			}
@@ -335,6 +344,9 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	};
 	if (bResume)
 	{
+		// The play clock goes on from the part second the stop had counted, so later saves count the seconds the
+		// uninterrupted run would.
+		Host->PlaySecondFraction = Generators.PlaySecondFraction;
 		std::string Line = "{\"kind\":\"resume\",\"state\":";
 		AppendQuoted(Line, GameStateName(Run.GameState));
 		Line += ",\"location\":";
@@ -569,6 +581,8 @@ std::string WriteHeadlessStop(const FString& SaveText, const FHeadlessGenerators
 	AppendGenerator(Out, Generators.AutoPlay);
 	Out += ",\"platformRandom\":";
 	AppendGenerator(Out, Generators.Platform);
+	Out += ",\"playSecondFraction\":";
+	AppendFloat(Out, Generators.PlaySecondFraction);
 	Out += ",\"save\":";
 	AppendQuoted(Out, SaveText.View());
 	Out += "}\n";
@@ -595,6 +609,19 @@ bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessGe
 	{
 		Error = "the stop file lacks its save or a generator";
 		return true;
+	}
+	// A stop written before the play clock's part second was kept resumes from a whole second.
+	OutGenerators.PlaySecondFraction = 0.0f;
+	const auto Fraction = Doc.FindMember("playSecondFraction");
+	if (Fraction != Doc.MemberEnd())
+	{
+		const double Value = Fraction->value.IsNumber() ? Fraction->value.GetDouble() : -1.0;
+		if (!(Value >= 0.0 && Value < 1.0))
+		{
+			Error = "the stop file's playSecondFraction is not a part of a second";
+			return true;
+		}
+		OutGenerators.PlaySecondFraction = float(Value);
 	}
 	OutSaveText = FString(std::string(Save->value.GetString(), Save->value.GetStringLength()));
 	return true;

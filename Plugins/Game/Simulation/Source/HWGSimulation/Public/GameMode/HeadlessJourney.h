@@ -30,11 +30,13 @@ enum class EHeadlessJourneyEnd : uint8
 	SaveFailed,  // a save could not be kept
 };
 
-/** The generators a stop keeps beside the game's save, which holds neither. */
+/** What a stop keeps beside the game's save, which holds none of it: the generators and the play clock's part second. */
 struct FHeadlessGenerators
 {
 	FSimRandom AutoPlay;
 	FSimRandom Platform;
+	/** The game mode's play clock counts whole seconds into the save; the part second it had counted goes here. */
+	float PlaySecondFraction = 0.0f;
 };
 
 struct FHeadlessJourneyOptions
@@ -51,7 +53,7 @@ struct FHeadlessJourneyOptions
 	float TravelScale = 1.0f;
 	/** A save text to resume; empty for a new run. */
 	FString LoadText;
-	/** The generators kept with a stop, restored when resuming one. */
+	/** What a stop kept beside its save, restored when resuming one. */
 	bool bHasGenerators = false;
 	FHeadlessGenerators Generators;
 	uint64 MaxDays = 400;
@@ -108,7 +110,7 @@ const char* CompleteStateName(ECompleteState State);
 /** The summary as one JSON object, keys in a fixed order. */
 std::string HeadlessJourneySummaryJson(const FHeadlessJourneyResult& Result);
 
-/** A stop file's text: the save text and both generators. */
+/** A stop file's text: the save text, both generators and the play clock's part second. */
 std::string WriteHeadlessStop(const FString& SaveText, const FHeadlessGenerators& Generators);
 /**
  * Reads a stop file's text; false when Text is no stop file (it may then be a plain save text). A stop file whose

@@ -12,7 +12,8 @@ From the schema (catalogue.py, enums.py, tables/*.py) it writes:
   that is read: declared, with every table it refers to declared too);
 - Private/GameDB/GameDBCatalogue.cpp: the descriptors that the generic reader works from;
 - Content/DB/GameDB.json: a small valid game database of all catalogue tables;
-- through generate_queries.py the key lookups, text columns and sample string tables, and through
+- through generate_queries.py the key lookups, text columns and sample string tables (the event string table's
+  texts from sample_rows.py), and through
   generate_blueprint.py the Blueprint row structs, handles and UDatabaseAccess;
 and the same for the reader's own test schema under Tests/GameDB/Schema into Tests/GameDB/Generated.
 """
@@ -546,7 +547,8 @@ def outputs() -> dict:
     sample = gen_sample(real, overrides=True)
     files[os.path.relpath(os.path.join(REPO, "Content", "DB", "GameDB.json"), MODULE)] = sample
     files.update(generate_queries.outputs(real.schema, sample, ENUMS,
-                                          os.path.relpath(os.path.join(REPO, "Content"), MODULE)))
+                                          os.path.relpath(os.path.join(REPO, "Content"), MODULE),
+                                          sample_rows.SAMPLE_TEXTS, os.path.join(REPO, "Content", "Events")))
     files.update(generate_blueprint.outputs(real.schema))
 
     test_root = os.path.join(MODULE, "Tests", "GameDB", "Schema")

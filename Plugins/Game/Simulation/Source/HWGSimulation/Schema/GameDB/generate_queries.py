@@ -6,6 +6,8 @@ generate.py calls outputs() and writes what it returns with its own files:
 - Private/GameDB/GameDBTextColumns.cpp: the text columns of texts.py and a walk over the text keys of a GameDB;
 - Content/StringTables/DBStringTable.csv and ST_StepTracker.csv: entries for every text key of the sample database
   and for the stat names, so the sample content displays no missing entry;
+- Content/StringTables/EventStringTable.csv: the texts sample_rows.py declares for the keys the sample's event
+  scripts (Content/Events) name, each key once with the script and member that first names it;
 - Tests/GameDB/Generated/GameDBLookupSweep.inc: each lookup called with a row's own key, for the tests.
 """
 
@@ -231,6 +233,58 @@ def gen_string_tables(columns, sample_text, enums):
     return csv_text(db_entries), csv_text(st_entries)
 
 
+EVENT_TEXT_PREFIXES = ("EVT_", "DBG_", "QL_")
+
+
+def event_text_uses(events_dir):
+    """[(key, "Events/<script>.json <member>")] of each text key the event scripts name, by script and in the order
+    they name it; a key given as a formatted text ([key, args...]) or a styled one ({"String": key}) counts as named
+    by the member that holds it."""
+    import pathlib
+    uses = []
+    root = pathlib.Path(events_dir)
+
+    def walk(value, member, where):
+        if isinstance(value, dict):
+            for name, inner in value.items():
+                walk(inner, member if name == "String" else name, where)
+        elif isinstance(value, list):
+            for inner in value:
+                walk(inner, member, where)
+        elif isinstance(value, str) and value.startswith(EVENT_TEXT_PREFIXES):
+            uses.append((value, f"{where} {member}"))
+
+    for path in sorted(root.rglob("*.json"), key=lambda p: p.relative_to(root).as_posix().encode()):
+        with open(path, encoding="utf-8") as handle:
+            walk(json.load(handle), None, "Events/" + path.relative_to(root).as_posix())
+    return uses
+
+
+def gen_event_string_table(texts, events_dir) -> str:
+    """Content/StringTables/EventStringTable.csv from the declared texts: one entry per key the scripts name, where
+    they first name it; a key without a text or a text that no script names is an error."""
+    declared = {}
+    for table, key, text in texts:
+        if table != "EventStringTable":
+            raise LookupError_(f'sample text "{key}": no sample string table "{table}"')
+        if key in declared:
+            raise LookupError_(f'sample text "{key}" is declared twice')
+        declared[key] = text
+    entries = []
+    seen = set()
+    for key, where in event_text_uses(events_dir):
+        if key in seen:
+            continue
+        seen.add(key)
+        if key not in declared:
+            raise LookupError_(f'{where} names "{key}", which has no sample text')
+        entries.append((key, declared[key], where))
+    unused = sorted(set(declared) - seen)
+    if unused:
+        raise LookupError_(f'sample texts that no event script names: {", ".join(unused)}')
+    return csv_text(entries)
+
+
 def sample_text_value(table, field):
     """What the sample database stores in a column: a text key for a text column, otherwise None."""
     if field.name in texts.TEXT_COLUMNS.get(table.name, []):
@@ -238,11 +292,15 @@ def sample_text_value(table, field):
     return None
 
 
-def outputs(schema, sample_text, enums, content_prefix):
-    """{path relative to the module: text}; content_prefix is the relative path of the repository's Content/."""
+def outputs(schema, sample_text, enums, content_prefix, event_texts=(), events_dir=None):
+    """{path relative to the module: text}; content_prefix is the relative path of the repository's Content/. With
+    events_dir (the sample's Content/Events), also the event string table from event_texts."""
     entries, header, source = gen_lookups(schema)
     columns = text_columns(schema)
     db_csv, st_csv = gen_string_tables(columns, sample_text, enums)
+    extra = {}
+    if events_dir is not None:
+        extra[f"{content_prefix}/StringTables/EventStringTable.csv"] = gen_event_string_table(event_texts, events_dir)
     return {
         "Public/GameDB/GameDBLookups.h": header,
         "Private/GameDB/GameDBLookups.cpp": source,
@@ -250,4 +308,5 @@ def outputs(schema, sample_text, enums, content_prefix):
         "Tests/GameDB/Generated/GameDBLookupSweep.inc": gen_sweep(entries),
         f"{content_prefix}/StringTables/DBStringTable.csv": db_csv,
         f"{content_prefix}/StringTables/ST_StepTracker.csv": st_csv,
+        **extra,
     }

@@ -16,10 +16,16 @@ its columns and that a key is neither repeated nor missing, then writes the rows
 from __future__ import annotations
 
 SAMPLE_ROWS: list = []
+# (string table, key, text): the texts of the sample's own string tables, written by the generator.
+SAMPLE_TEXTS: list = []
 
 
 def sample_row(table: str, key, columns: dict | None = None) -> None:
     SAMPLE_ROWS.append((table, key, dict(columns or {})))
+
+
+def sample_text(table: str, key: str, text: str) -> None:
+    SAMPLE_TEXTS.append((table, key, text))
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -259,6 +265,19 @@ sample_row("GeneratedEventScripts", "SunupTally")
 sample_row("ScenarioEvents", "A#DayStart#3", {"Script": "SunupTally"})
 
 # ---------------------------------------------------------------------------------------------------------------
+# A contract on the sample journey (`trekwood play --contract WillowRunTrial`): the same road from Emberfield to
+# Thistlemere with the wagon that never breaks down, scored half as much again.
+
+sample_row("ContractModifierSets", "SoundWagon")
+sample_row("ContractModifiers", "SoundWagon#DisableWagonBreakdowns")
+sample_row("Contracts", "WillowRunTrial",
+           {"BaseScenario": "WillowRun", "StartLocation": "Emberfield", "EndLocation": "Thistlemere",
+            "WeatherDynamicEnabled": 1, "DefaultWeather": "Fair", "WeatherDayChangeChance": 0.25,
+            "Modifier1": "SoundWagon", "Modifier2": "SoundWagon", "Modifier3": "SoundWagon",
+            "Modifier4": "SoundWagon", "ScoreMultiplier": 1.5, "XPMultiplier": 1.0, "RequiredScore": 0,
+            "GalleryTokensAwarded": 2, "UseRandomSeed": 0})
+
+# ---------------------------------------------------------------------------------------------------------------
 
 
 class SampleRowError(Exception):
@@ -332,3 +351,94 @@ for _Name, _Gender in (("Maren", "Female"), ("Odile", "Female"), ("Perpetua", "F
 sample_row("DebugProfiles", "WillowRunStart",
            {"Scenario": "WillowRun", "StartLocation": "Emberfield", "StartYear": 1848, "StartMonth": "April",
             "StartDay": 12, "StartHour": 8, "Pace": "Steady", "Wagon": "Wayfarer"})
+
+# ---------------------------------------------------------------------------------------------------------------
+# The texts of "EventStringTable" (Content/StringTables/EventStringTable.csv), for every key the sample's event
+# scripts name; the generator fails on a key without a text and on a text that no script names.
+
+for _key, _text in (
+    ("EVT_A_Title", "An Uneventful Mile"),
+    ("EVT_B_Title", "A Brief Halt"),
+    ("EVT_BrannockTalk_Title", "Brannock the Smith"),
+    ("EVT_BrannockTalk_Greeting", "Brannock wipes the soot from his brow. \"Axles crack on the Greywold stones. Carry a "
+                                  "spare, or carry your wagon home in pieces.\""),
+    ("EVT_BrannockWares_Title", "The Smithy"),
+    ("EVT_BrannockWares_Anvil", "Bent iron lies across the anvil. Brannock names his price for a wheel rim, a tongue "
+                                "pin and a straightened axle."),
+    ("EVT_CairnOfStones_Title", "Cairn of Stones"),
+    ("EVT_CairnOfStones_Scene", "A cairn of grey stones stands beside the trail, taller than a rider, with something "
+                                "wedged beneath its lowest rock."),
+    ("EVT_CairnOfStones_Ask", "What will the party do?"),
+    ("EVT_CairnOfStones_Search", "Lift the stones and search beneath."),
+    ("EVT_CairnOfStones_Pass", "Leave the cairn be and look for game."),
+    ("EVT_CairnOfStones_Slip", "A stone slips and lands on a boot. Whatever lay beneath stays hidden."),
+    ("EVT_CairnOfStones_Trader", "A peddler leading a mule stops at the cairn and trades two sides of salt pork for "
+                                 "three coins."),
+    ("EVT_CairnOfStones_Onward", "The party shoulders its loads and moves on past the cairn."),
+    ("EVT_CrackedAxle_Title", "Cracked Axle"),
+    ("EVT_CrackedAxle_Crack", "With a sharp crack the rear axle splits, and the wagon lurches to a halt."),
+    ("EVT_EmberfieldGreenRest_Title", "Camp on the Green"),
+    ("EVT_EmberfieldGreenRest_Camp", "The party pitches camp on the green while the lamps of Emberfield are lit one "
+                                     "by one."),
+    ("EVT_FiresideTales_Title", "Fireside Tales"),
+    ("EVT_FiresideTales_Scene", "Around the fire the talk turns to the road ahead, and to the families who never "
+                                "finished it."),
+    ("EVT_FrostRace_Title", "Race the Frost"),
+    ("EVT_FrostRace_Goal", "Reach the next town before the first frost."),
+    ("EVT_FrostRace_Progress", "Ahead of the frost"),
+    ("EVT_IdrisTalk_Title", "Idris the Ferrywoman"),
+    ("EVT_IdrisTalk_Ferry", "Idris coils her rope. \"The shallows past Copperford rise after rain. If the water runs "
+                            "brown, wait a day.\""),
+    ("EVT_LanternFork_Title", "Lantern Fork"),
+    ("EVT_LanternFork_Greet", "{Character0} spots a lantern {MiscIcon} swinging at the fork, where a ferryman waits "
+                              "with a child."),
+    ("EVT_LanternFork_Onward", "Walk down to the water"),
+    ("EVT_LanternFork_Ask", "The ferryman asks after a mare that slipped her tether. Will you help?"),
+    ("EVT_LanternFork_Help", "Help search the riverbank."),
+    ("EVT_LanternFork_Ferryman", "Tobin the Ferryman"),
+    ("EVT_LanternFork_Child", "Pell"),
+    ("EVT_MendTheWheel_Title", "Mend the Wagon"),
+    ("EVT_MendTheWheel_Scene", "Out come the toolkit and the spare axle, and the party sets to work in the dust."),
+    ("EVT_MendTheWheel_Done", "The new axle holds. The wagon rolls again."),
+    ("EVT_SignpostChoice_Title", "Weathered Signpost"),
+    ("EVT_SignpostChoice_Signpost", "A weathered signpost leans at the crossing, its arms pointing down two trails."),
+    ("EVT_SignpostChoice_Onward", "The party chooses its trail and presses on."),
+    ("EVT_SplintTheAxle_Title", "Splint the Axle"),
+    ("EVT_SplintTheAxle_Splint", "With no spare to fit, the party lashes green timber around the broken axle. It "
+                                 "will have to do."),
+    ("EVT_SquallPassing_Title", "Squall Passing"),
+    ("EVT_SquallPassing_Scene", "A squall sweeps over the hills, rattling the canvas and soaking whatever was left "
+                                "outside."),
+    ("EVT_SunupTally_Title", "Morning Chores"),
+    ("EVT_TamarackBend_Title", "Tamarack Bend"),
+    ("EVT_TamarackBend_Call", "That current nearly had us. At least we pulled {Num0} lb of fish out of it."),
+    ("DBG_TamarackBend", "Debug: Tamarack Bend skips ahead"),
+    ("EVT_TamarackBend_Goal", "Run the rapids below Tamarack Bend."),
+    ("EVT_TamarackBend_Progress", "Raft score: {Num0}"),
+    ("QL_TamarackBend", "Cross the river at Tamarack Bend."),
+    ("QL_TamarackBend_Done", "Crossed the river at Tamarack Bend."),
+    ("EVT_ThistlemereArrival_Title", "Journey's End"),
+    ("EVT_ThistlemereArrival_Arrive", "The roofs of Thistlemere rise above the reeds. After all the miles, the party "
+                                      "has arrived."),
+    ("EVT_ThornyThicket_Title", "Thorny Thicket"),
+    ("EVT_ThornyThicket_Scene", "The trail narrows into a thicket of briars. Clothes tear and the oxen balk before "
+                                "the way opens again."),
+    ("EVT_WillowFord_Title", "Willow Ford"),
+    ("EVT_WillowFord_Bank", "Willows hang over the ford below Copperford. The party studies the water and the roads "
+                            "beyond it."),
+    ("EVT_WillowFord_Call", "Hold on to the load!"),
+    ("EVT_WillowFord_Landed", "The raft grounds on the far bank, and the party hauls everything ashore."),
+    ("EVT_WillowRunScript_Title", "The Willow Run"),
+    ("EVT_WrenCrossing_Title", "Wren Crossing"),
+    ("EVT_WrenCrossing_Hail", "A woman waves from a mired cart at Wren Crossing, calling for help."),
+    ("EVT_WrenCrossing_Call", "Is she truly stuck, or is it a trick?"),
+    ("EVT_WrenCrossing_Ask", "Her cart sits axle-deep in the mud. Do you stop to help?"),
+    ("EVT_WrenCrossing_Help", "Help haul the cart free."),
+    ("EVT_WrenCrossing_Leave", "Drive on."),
+    ("EVT_WrenCrossing_Thanks", "The cart comes free with a wet pop. She thanks the party and promises to settle up "
+                                "down the road."),
+    ("EVT_WrenLedgerReturn_Title", "A Debt Repaid"),
+    ("EVT_WrenLedgerReturn_Settle", "The woman from Wren Crossing catches up with the party and pays what she owes, "
+                                    "as she promised."),
+):
+    sample_text("EventStringTable", _key, _text)

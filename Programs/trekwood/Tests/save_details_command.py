@@ -3,24 +3,13 @@ not read, or is not there, exits 3 and bad usage 2."""
 
 import json
 import os
-import subprocess
 import sys
 import tempfile
 
-PROGRAM, CONTENT = sys.argv[1], sys.argv[2]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from save_cli import expect, runner  # noqa: E402
 
-
-def run(*args):
-    result = subprocess.run([PROGRAM, "save", *args, "--content", CONTENT], capture_output=True, text=True)
-    return result.returncode, result.stdout + result.stderr
-
-
-def expect(condition, message, output):
-    if not condition:
-        print("FAIL:", message)
-        print(output)
-        sys.exit(1)
-
+run = runner(sys.argv[1], sys.argv[2])
 
 with tempfile.TemporaryDirectory() as folder:
     save = os.path.join(folder, "save.json")

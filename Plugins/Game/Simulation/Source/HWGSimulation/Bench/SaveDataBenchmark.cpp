@@ -377,19 +377,8 @@ namespace
 			{
 				uint32 Row = 0;
 				FindScenariosRowIndex(Db, ("X" + std::to_string(Index)).c_str(), Row);
-				FGeneratedSave Save = GenerateSave(Db, 9000 + uint32(Index), 1, true);
+				FGeneratedSave Save = GenerateStoredRun(Db, *Events, 9000 + uint32(Index), Row);
 				FSimRunState& Run = *Save.Run;
-				Run.Scenario = Row;
-				Run.ContractConfig = FActiveContractConfig();
-				Run.WeeklyChallengeStartTime = 0;
-				// Gravestones name the epitaphs of their own profile, and the variables are those of the journey's
-				// script: a run kept under another profile carries neither of its own.
-				Run.Gravestone.clear();
-				Run.OnlineGravestone.clear();
-				Save.Profile.GravestoneEpitaphs.clear();
-				Save.Visuals.OnlineGravestoneEpitaphs.clear();
-				const uint64 Script = Events->FindEventIndex(uint32(Db.Scenarios[Row].Event));
-				Run.Variables.assign(Script < Events->Events.size() ? Events->Events[size_t(Script)].Locals.size() : 0, 7);
 				FString One;
 				WriteSaveDataJson(Db, *Events, Run, Save.Profile, Save.Visuals, FString(), One);
 				FSaveJsonDocument Written;

@@ -81,6 +81,10 @@ void CollectGameCenterScores(const FSimRunSaveData& State, const FSavedProfile& 
 	}
 	for (const auto& [Leaderboard, Score] : Profile.AdditionalLeaderboardScores)
 	{
+		if (Leaderboard > 0xFF)
+		{
+			continue; // no leaderboard, and narrowed it would name another one
+		}
 		RaiseLeaderboardScore(Out.Highscores, ELeaderboards(Leaderboard), Score.Total, Score.Context);
 	}
 	RaiseLeaderboardScore(Out.Highscores, ELeaderboards::Experience, Profile.XP, 0);

@@ -28,7 +28,8 @@ namespace
 		Db.ScenarioTypes[2].GameCenterAchievement = 1;
 		Db.GameCenterAchievements = {{"A", ""}, {"B", "gc.b"}, {"CompletedVerdane", "gc.done"}};
 		// G0 (Target 0), G1 (Target 4) and G2 (Target 2), all reporting to "gc.b".
-		Db.GuidebookAchievements.resize(3, Db.GuidebookAchievements[0]);
+		const GuidebookAchievementsRow First = Db.GuidebookAchievements[0];
+		Db.GuidebookAchievements.assign(3, First);
 		const int32 Targets[] = {0, 4, 2};
 		for (size_t Row = 0; Row < 3; ++Row)
 		{

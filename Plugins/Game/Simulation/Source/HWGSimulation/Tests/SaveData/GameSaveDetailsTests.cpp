@@ -21,7 +21,8 @@
 
 namespace
 {
-	const FDateTime Now(2025, 6, 1, 12);
+	// In the week of 2025-05-26, whose challenge (W1) is scenario B's.
+	const FDateTime Now(2025, 5, 28, 12);
 
 	struct FDetailsWorld
 	{
@@ -164,7 +165,8 @@ TEST(GameSaveDetails, RunsInProgressStandForTheirTypes)
 {
 	const FDetailsWorld W;
 	const GameDB& Db = W.Db;
-	const FGeneratedSave Weekly = W.MakeRun(61, "B");
+	FGeneratedSave Weekly = W.MakeRun(61, "B");
+	Weekly.Run->WeeklyChallengeStartTime = Seconds2020(FDateTime(2025, 5, 26));
 	const FGeneratedSave Second = W.MakeRun(62, "S2");
 	const FGeneratedSave First = W.MakeRun(63, "S1");
 	FGeneratedSave Contract = W.MakeRun(64, "M2");

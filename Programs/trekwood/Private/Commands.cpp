@@ -74,7 +74,7 @@ namespace Trekwood
 			{"save",
 			 "Save texts: 'save check FILE' reads one as the game does (header, results, what the reader mended, "
 			 "the round trip); 'save new FILE' writes a fresh profile; 'save stats FILE' prints its profile "
-			 "statistics; 'save notifications FILE' the notifications it schedules; 'save edit FILE OP ...' makes one "
+			 "statistics; 'save details FILE' what the main menu shows of it and its store scores; 'save notifications FILE' the notifications it schedules; 'save edit FILE OP ...' makes one "
 			 "profile edit",
 			 WithClockOptions({{"slot", true, "check: read only this slot's run"},
 			                   {"out", true, "edit: the file to write (default: FILE; -o OUT too)"},
@@ -84,7 +84,7 @@ namespace Trekwood
 			                   {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
 			                   {"help", false, "show what the command prints"}}),
 			 &RunSave,
-			 "check FILE | new FILE | stats FILE | notifications FILE | edit FILE OP [ARGS...]"},
+			 "check FILE | new FILE | stats FILE | details FILE | notifications FILE | edit FILE OP [ARGS...]"},
 			{"ui",
 			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it; "
 			 "'ui animate FIXTURE --fps N' prints its animations frame by frame; 'ui texts FIXTURE' the texts a UI "

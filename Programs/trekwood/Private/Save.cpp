@@ -45,6 +45,12 @@ namespace Trekwood
 		    "usage: trekwood save stats FILE [--now ISO] [--utc-offset +hh:mm] [--content DIR] [--db FILE]\n"
 		    "stats prints every profile statistic of the save as the menus read it outside a run.\n"
 		    "\n"
+		    "usage: trekwood save details FILE [--now ISO] [--content DIR] [--db FILE]\n"
+		    "details prints what the main menu shows of the save (its scenarios in menu order, the run to continue,\n"
+		    "the weekly challenge, the guidebook, the lifetime figures, the unlockable contracts) and the store's\n"
+		    "leaderboard scores and achievement percentages it implies, at the weekly-challenge clock of --now.\n"
+		    "Exit 0 when printed, 3 when the content or the save cannot be read.\n"
+		    "\n"
 		    "usage: trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm] [--content DIR]\n"
 		    "notifications prints the local notifications the profile schedules from --from to --to (UTC), at a\n"
 		    "clock that reads --from, local time being UTC plus --utc-offset (default +00:00).\n"
@@ -315,9 +321,11 @@ namespace Trekwood
 			throw FUsageError("--out belongs to save edit");
 		}
 		if (Words.size() != 2 ||
-		    (Words[0] != "check" && Words[0] != "new" && Words[0] != "stats" && Words[0] != "notifications"))
+		    (Words[0] != "check" && Words[0] != "new" && Words[0] != "stats" && Words[0] != "details" &&
+		     Words[0] != "notifications"))
 		{
-			throw FUsageError("save takes 'check FILE', 'new FILE', 'stats FILE', 'notifications FILE' or 'edit FILE OP ...'");
+			throw FUsageError("save takes 'check FILE', 'new FILE', 'stats FILE', 'details FILE', 'notifications FILE' "
+			                  "or 'edit FILE OP ...'");
 		}
 		if ((Args.Has("from") || Args.Has("to")) && Words[0] != "notifications")
 		{
@@ -330,6 +338,10 @@ namespace Trekwood
 		if (Words[0] == "notifications")
 		{
 			return RunSaveNotifications(Args, Words[1]);
+		}
+		if (Words[0] == "details")
+		{
+			return RunSaveDetails(Args, Words[1]);
 		}
 		if (Args.Has("slot") && Words[0] != "check")
 		{

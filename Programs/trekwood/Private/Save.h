@@ -11,6 +11,8 @@ namespace Trekwood
 	int RunSave(const FParsedArgs& Args);
 	// `trekwood save stats FILE` (SaveStats.cpp).
 	int RunSaveStats(const FParsedArgs& Args, const std::string& Path);
+	// `trekwood save details FILE [--now ISO]` (SaveDetails.cpp).
+	int RunSaveDetails(const FParsedArgs& Args, const std::string& Path);
 	// `trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm]` (SaveNotifications.cpp).
 	int RunSaveNotifications(const FParsedArgs& Args, const std::string& Path);
 	// `trekwood save edit FILE OP [ARGS...] [-o OUT]` (SaveEdit.cpp); Words are those after "edit".

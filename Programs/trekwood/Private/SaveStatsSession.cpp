@@ -9,7 +9,7 @@
 
 namespace Trekwood
 {
-	int OpenSavedStats(const FParsedArgs& Args, const std::string& Path, FSavedStatsSession& Session)
+	int OpenContentWorld(const FParsedArgs& Args, FSavedStatsSession& Session)
 	{
 		Session.Instance = std::make_unique<UWGGameInstance>();
 		uint32 Scenario = 0;
@@ -21,11 +21,29 @@ namespace Trekwood
 		Session.World = NewObject<UWorld>(Session.Instance.get(), FName("StatsWorld"));
 		Session.World->SetGameInstance(Session.Instance.get());
 		Session.Instance->SetWorld(Session.World);
-		FString Text;
+		return 0;
+	}
+
+	int ReadSaveFile(const std::string& Path, FString& OutText)
+	{
 		FString Why;
-		if (!FFileHelper::LoadFileToString(Text, FString(Path), &Why))
+		if (!FFileHelper::LoadFileToString(OutText, FString(Path), &Why))
 		{
 			return FailContent("cannot read the save: " + Why.ToStdString());
+		}
+		return 0;
+	}
+
+	int OpenSavedStats(const FParsedArgs& Args, const std::string& Path, FSavedStatsSession& Session)
+	{
+		if (const int Code = OpenContentWorld(Args, Session))
+		{
+			return Code;
+		}
+		FString Text;
+		if (const int Code = ReadSaveFile(Path, Text))
+		{
+			return Code;
 		}
 		Session.Stats = UWGSavedGameStats::CreateFromSaveText(Session.World, Text, &Session.Result);
 		std::printf("read: %s\n", LoadResultName(Session.Result));

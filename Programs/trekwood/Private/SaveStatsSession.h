@@ -21,6 +21,11 @@ namespace Trekwood
 		ELoadResult Result = ELoadResult::OK;
 	};
 
+	/** Loads the content into a game instance with a world; 0, or the program's exit code with the message printed. */
+	int OpenContentWorld(const FParsedArgs& Args, FSavedStatsSession& Session);
+	/** The text of the save at Path; 0, or 3 with the message printed. */
+	int ReadSaveFile(const std::string& Path, FString& OutText);
+
 	/**
 	 * Loads the content and reads the save at Path; 0 when the statistics are there, else the program's exit code
 	 * (3 for content or a save that cannot be read), with the message printed.

@@ -4,11 +4,17 @@
 // text. A save of five runs (a small profile, one run held and four kept as text): reading the held run against a
 // bare parse, writing it back with the four against a bare print. The notification schedule of 30 days with 20
 // daily groups against one ReadSaveDataJson of the large profile. One profile edit of the large profile (its token
-// balance, so that it writes) against a ReadSaveDataJson and a WriteSaveDataJson of the same text. Each pair runs in turn, timed by the thread's CPU
+// balance, so that it writes) against a ReadSaveDataJson and a WriteSaveDataJson of the same text. The main menu's
+// details of a save holding five runs, each the one its scenario type shows (so each is read again), against seven
+// ReadSaveDataJson of that text: the profile twice and each run once. Each pair runs in turn, timed by the thread's CPU
 // clock; the last lines give the times and median ratios.
 
 #include "BenchSupport.h"
 #include "GameDB/GameDB.h"
+#include "GameDB/GameDBLoader.h"
+#include "GameDB/GameDBLookups.h"
+#include "Misc/FileHelper.h"
+#include "SaveData/GameSaveDetails.h"
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SavedGameStats.h"
 #include "SaveData/SaveSlotKeys.h"
@@ -74,6 +80,7 @@ namespace
 	TrekwoodBench::FPairedMedians RunReadResult;
 	TrekwoodBench::FPairedMedians NotificationResult;
 	TrekwoodBench::FPairedMedians EditResult;
+	TrekwoodBench::FPairedMedians DetailsResult;
 
 	/** Five runs of distinct slots: the held one and four others as the text a save keeps them in. */
 	struct FRunsFixture
@@ -328,6 +335,115 @@ namespace
 		}
 	}
 	BENCHMARK(BM_EditProfile)->UseManualTime()->Iterations(60);
+
+	/** The sample database with five more visible scenario types, each with one journey, and a save with a run of each. */
+	struct FDetailsFixture
+	{
+		GameDB Db;
+		const FEventDatabase* Events = nullptr;
+		FString Text;
+		std::vector<std::string> Slots;
+		std::string NullSlot;
+
+		FDetailsFixture()
+		{
+			RegisterGeneratedEpitaphTables();
+			FString Json;
+			FFileHelper::LoadFileToString(Json, FString(TREKWOOD_SOURCE_DIR) + "/Content/DB/GameDB.json");
+			rapidjson::Document Document;
+			Document.Parse(Json.ToStdString().c_str());
+			auto& Allocator = Document.GetAllocator();
+			for (int32 Index = 0; Index < 5; ++Index)
+			{
+				const std::string Type = "T" + std::to_string(Index);
+				const std::string Journey = "X" + std::to_string(Index);
+				rapidjson::Value TypeRow(Document["ScenarioTypes"]["A"], Allocator);
+				Document["ScenarioTypes"].AddMember(rapidjson::Value(Type.c_str(), Allocator), TypeRow, Allocator);
+				rapidjson::Value JourneyRow(Document["Scenarios"]["WillowRun"], Allocator);
+				JourneyRow["Type"].SetString(Type.c_str(), Allocator);
+				Document["Scenarios"].AddMember(rapidjson::Value(Journey.c_str(), Allocator), JourneyRow, Allocator);
+			}
+			rapidjson::StringBuffer Buffer;
+			rapidjson::Writer<rapidjson::StringBuffer> Writer(Buffer);
+			Document.Accept(Writer);
+			if (!LoadGameDBFromJson(Buffer.GetString(), Db))
+			{
+				std::fprintf(stderr, "the details database does not load\n");
+			}
+			Events = &SaveTestEvents(Db);
+			NullSlot = Db.Scenarios[uint32(Db.GlobalNulls.Scenario)].Name;
+			std::string Runs;
+			for (int32 Index = 0; Index < 5; ++Index)
+			{
+				uint32 Row = 0;
+				FindScenariosRowIndex(Db, ("X" + std::to_string(Index)).c_str(), Row);
+				FGeneratedSave Save = GenerateStoredRun(Db, *Events, 9000 + uint32(Index), Row);
+				FSimRunState& Run = *Save.Run;
+				FString One;
+				WriteSaveDataJson(Db, *Events, Run, Save.Profile, Save.Visuals, FString(), One);
+				FSaveJsonDocument Written;
+				ParseSaveJson(One.View(), Written);
+				const std::string Key = Db.Scenarios[Row].Name;
+				if (!Written.IsObject() || !Written["VovovIza"].HasMember(Key.c_str()))
+				{
+					std::fprintf(stderr, "the run of %s does not write\n", Key.c_str());
+					continue;
+				}
+				std::string Member;
+				JsonValueToString(FSaveJsonValue(rapidjson::StringRef(Key.c_str())), Member);
+				Member += ": ";
+				JsonValueToString(Written["VovovIza"][Key.c_str()], Member);
+				Runs += (Runs.empty() ? "" : ",\n") + Member;
+				Slots.push_back(Key);
+			}
+			const FGeneratedSave Profile = GenerateSave(Db, 200, 125);
+			WriteSaveDataJson(Db, *Events, *Profile.Run, Profile.Profile, Profile.Visuals, FString(Runs), Text);
+		}
+	};
+
+	FDetailsFixture& DetailsFixture()
+	{
+		static FDetailsFixture Instance;
+		return Instance;
+	}
+
+	void BM_GameSaveDetails(benchmark::State& State)
+	{
+		FDetailsFixture& F = DetailsFixture();
+		const FDateTime Now(2026, 1, 1);
+		size_t Count = 0;
+		auto Bare = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			Count += ReadFor(F.Db, *F.Events, F.Text, F.NullSlot, SaveReadProfileOnly);
+			Count += ReadFor(F.Db, *F.Events, F.Text, F.NullSlot, SaveReadProfileOnly);
+			for (const std::string& Slot : F.Slots)
+			{
+				Count += ReadFor(F.Db, *F.Events, F.Text, Slot, 0);
+			}
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		size_t Shown = 0;
+		auto Subject = [&]
+		{
+			const double Start = TrekwoodBench::FClock::now();
+			const FGameSaveDetails Details = BuildGameSaveDetails(F.Text, F.Db, *F.Events, Now);
+			Shown = 0;
+			for (const FProfileScenario& Entry : Details.Scenarios)
+			{
+				Shown += Entry.bHasVovovIza ? 1 : 0;
+			}
+			Count += Details.Scenarios.size();
+			return TrekwoodBench::FClock::now() - Start;
+		};
+		if (TrekwoodBench::TimeInTurn(State, Bare, Subject, "no time measured", DetailsResult))
+		{
+			benchmark::DoNotOptimize(Count);
+			State.counters["ratio"] = DetailsResult.Ratio;
+			State.counters["runs shown"] = double(Shown);
+		}
+	}
+	BENCHMARK(BM_GameSaveDetails)->UseManualTime()->Iterations(30);
 } // namespace
 
 int main(int argc, char** argv)
@@ -351,8 +467,13 @@ int main(int argc, char** argv)
 	std::printf("SetGalleryTokensInSaveJson: %.3f ms, ReadSaveDataJson and WriteSaveDataJson %.3f ms, ratio %.2f "
 	            "(target 1.2)\n",
 	            EditResult.Subject * 1e3, EditResult.Bare * 1e3, EditResult.Ratio);
+	std::printf("GetGameSaveDetails (five runs shown, %d bytes): %.3f ms, seven ReadSaveDataJson %.3f ms, ratio %.2f "
+	            "(target 1.2)\n",
+	            DetailsFixture().Text.NumBytes(), DetailsResult.Subject * 1e3, DetailsResult.Bare * 1e3,
+	            DetailsResult.Ratio);
 	return WriteResult.Ratio <= 2.5 && ReadResult.Ratio <= 3.0 && RunWriteResult.Ratio <= 2.5 &&
-	               RunReadResult.Ratio <= 3.0 && NotificationResult.Ratio < 1.0 && EditResult.Ratio <= 1.2
+	               RunReadResult.Ratio <= 3.0 && NotificationResult.Ratio < 1.0 && EditResult.Ratio <= 1.2 &&
+	               DetailsResult.Ratio <= 1.2 && DetailsFixture().Slots.size() == 5
 	           ? 0
 	           : 1;
 }

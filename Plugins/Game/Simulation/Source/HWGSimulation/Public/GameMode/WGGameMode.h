@@ -4,12 +4,13 @@
 // content (a Blueprint subclass) overrides the core's event virtuals, and the engine's tick drives the core's loop.
 
 #include "GameFramework/Actor.h"
+#include "GameInstance/ProfileEditsGameMode.h"
 #include "GameMode/GameModeCore.h"
 #include "UObject/DeveloperSettings.h"
 
 class UClass;
 
-class AWGGameMode : public AGameModeBase, public FWGGameModeCore
+class AWGGameMode : public AGameModeBase, public FWGGameModeCore, public IWGProfileEditsGameMode
 {
 public:
 	AWGGameMode() { PrimaryActorTick.bCanEverTick = true; }
@@ -28,6 +29,14 @@ public:
 	void BeginPlay() override;
 	/** Removes what BeginPlay registered with the engine (the weather stat). */
 	void EndPlay(EEndPlayReason::Type Reason) override;
+
+	// Profile edits from the menus during a run (WGGameModeProfileEdits.cpp): the game instance's setters call these
+	// before they edit the save text, so the run's own records and its next autosave carry the change.
+	using FWGGameModeCore::MarkGalleryItemAsSeenInProfile;
+	bool MarkGalleryItemAsSeenInProfile(FGalleryItem_ID Item) override;
+	void SetActiveVisualFilter(FGalleryItem_ID Filter) override;
+	void SetAccessibilityOption(EAccessibilitySetting Setting, bool bEnabled, const FString& Value) override;
+	// End of the profile edits.
 
 protected:
 	const UObject* GetWorldContext() const override { return this; }

@@ -7,24 +7,27 @@
 #include "Core/CoreTypes.h"
 #include "GameDB/DatabaseAccessStructs.h"
 #include "GameDB/RowHandleLess.h"
+#include "Core/DateTime.h"
+#include "Core/String.h"
 #include "GameMode/CharacterData.h"
+#include "GameMode/GameModeGuidebook.h" // FPageProgress
 #include "SaveData/SaveDataTypes.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
+struct GameDB;
+struct FEventDatabase;
+struct FSavedProfile;
+struct FScenarioStats;
+struct FSimRunSaveData;
+
 struct FStartScenario
 {
 	FScenario_ID ScenarioID;
 	bool bIsUnlocked = false;
 	int32 StartMoney = 0;
-};
-
-struct FPageProgress
-{
-	int32 NumAchievementsNew = 0;
-	int32 NumAchievementsSeen = 0;
 };
 
 struct FProfileScenario
@@ -97,3 +100,28 @@ struct FGameSaveDetails
 	// Native only, carried with the struct: the save's run keys in document order; empty for an unreadable header.
 	std::vector<std::string> SaveSlotKeys;
 };
+
+/** What one save's scenario entries are built from: the profile-scope state read, and the text to read runs from. */
+struct FProfileScenarioContext
+{
+	const GameDB& Db;
+	const FEventDatabase& Events;
+	const FSimRunSaveData& ProfileState; // ScenariosUnlocked, ScenarioTypesComplete
+	const std::vector<uint32>& InProgress; // Scenarios rows with a plain run in the save, in slot order
+	const FString& SaveText;
+	FDateTime Now; // the weekly-challenge clock
+};
+
+/**
+ * Out becomes the entry of Scenarios row Row (unlocked by default when bUnlockedByDefault). A row with a run in
+ * progress reads that run again from the text; an unreadable run keeps bHasVovovIza false and carries its result.
+ */
+void BuildProfileScenario(FProfileScenario& Out, const FProfileScenarioContext& Context, uint32 Row,
+                          bool bUnlockedByDefault);
+
+/** The profile's statistics of the type of Scenarios row Row (they are kept per type), or nullptr. */
+const FScenarioStats* FindScenarioStats(const FSavedProfile& Profile, uint32 Row, const GameDB& Db);
+
+/** The menu's summary of Text read at Now. Every entry but the figures is built even when the text is refused. */
+FGameSaveDetails BuildGameSaveDetails(const FString& Text, const GameDB& Db, const FEventDatabase& Events,
+                                      FDateTime Now);

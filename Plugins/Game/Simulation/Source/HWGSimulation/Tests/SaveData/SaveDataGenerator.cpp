@@ -1,5 +1,6 @@
 #include "SaveDataGenerator.h"
 
+#include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnumNames.h"
 #include "GameDB/GameDBEnums.h"
@@ -903,4 +904,20 @@ std::string SaveFactsToJsonLines(const std::vector<FSaveFact>& Facts)
 		Out += "\", \"value\": " + Quote(Fact.Value) + "}\n";
 	}
 	return Out;
+}
+
+FGeneratedSave GenerateStoredRun(const GameDB& Db, const FEventDatabase& Events, uint32 Seed, uint32 Scenario)
+{
+	FGeneratedSave Save = GenerateSave(Db, Seed, 1, true);
+	FSimRunState& Run = *Save.Run;
+	Run.Scenario = Scenario;
+	Run.ContractConfig = FActiveContractConfig();
+	Run.WeeklyChallengeStartTime = 0;
+	Run.Gravestone.clear();
+	Run.OnlineGravestone.clear();
+	Save.Profile.GravestoneEpitaphs.clear();
+	Save.Visuals.OnlineGravestoneEpitaphs.clear();
+	const uint64 Script = Events.FindEventIndex(uint32(Db.Scenarios[Scenario].Event));
+	Run.Variables.assign(Script < Events.Events.size() ? Events.Events[size_t(Script)].Locals.size() : 0, 7);
+	return Save;
 }

@@ -37,6 +37,12 @@ struct FGeneratedSave
 FGeneratedSave GenerateSave(const GameDB& Db, uint32 Seed, uint32 Scale = 1, bool bWithRun = false,
                             bool bEveryKey = false);
 
+/**
+ * A generated run made a run of Scenarios row Scenario as a save keeps it beside others: no contract, no weekly
+ * challenge, no gravestones (they name their own profile's epitaphs), as many variables as the journey's script has.
+ */
+FGeneratedSave GenerateStoredRun(const GameDB& Db, const FEventDatabase& Events, uint32 Seed, uint32 Scenario);
+
 /** One value the text must hold: a member path (names and "#index" steps), a kind and its expected text. */
 struct FSaveFact
 {

@@ -612,3 +612,40 @@ TEST(SaveRunRemoval, TakesOneRunOutAndLeavesEverythingElse)
 	EXPECT_EQ(UWGLoadSave::GetSavedGameStats(FString(), Stats, nullptr), ELoadResult::Error_Corrupt);
 	EXPECT_EQ(Stats, nullptr);
 }
+
+TEST(SaveTextEdits, AWriteThatFailsReportsNothingOfTheEdit)
+{
+	const FEditWorld World;
+	// An edit whose records no longer write (one party member more than the visuals hold), after it has filled
+	// every result an edit can give.
+	const FSaveTextEdit Breaking{
+	    "break", "BreakingEdit", "", "",
+	    [](FSaveEditRecords& Records, const FSaveEditArgs&, FSaveEditResults& Results)
+	    {
+		    Results.bSuccessful = true;
+		    Results.RecievedItem = FGalleryItem_ID(2);
+		    Results.Events.GuidebookAchievementCompleted.push_back(FGuidebookAchievement_ID(1));
+		    Results.Events.GuidebookAchievementProgressUpdated.push_back(FGuidebookAchievement_ID(1));
+		    Results.Rewards.GalleryTokensRecieved = 15;
+		    Results.Rewards.Wagons.push_back(FWagon_ID(1));
+		    Results.AwardedTokens = 9;
+		    Results.IsNewLocation = true;
+		    Records.Profile.GalleryTokens = 99;
+		    Records.Run->Characters.emplace_back();
+		    return true;
+	    }};
+	const FString Text = World.Fresh(5);
+	FSaveEditResults Out;
+	Out.bSuccessful = true; // as a caller's earlier call may have left it
+	Out.RecievedItem = FGalleryItem_ID(7);
+	ESaveEditOutcome Outcome = ESaveEditOutcome::Written;
+	EXPECT_EQ(RunSaveTextEdit(Breaking, Text, World.Db, World.Events, FSaveEditArgs(), Out, &Outcome).ToStdString(),
+	          Text.ToStdString());
+	EXPECT_EQ(Outcome, ESaveEditOutcome::WriteFailed);
+	EXPECT_FALSE(Out.bSuccessful);
+	EXPECT_EQ(Out.RecievedItem, FGalleryItem_ID(7));
+	EXPECT_EQ(Out.Events, FGuidebookAchievementEvents());
+	EXPECT_EQ(Out.Rewards, FCommunityGoalRewards());
+	EXPECT_EQ(Out.AwardedTokens, 0);
+	EXPECT_FALSE(Out.IsNewLocation);
+}

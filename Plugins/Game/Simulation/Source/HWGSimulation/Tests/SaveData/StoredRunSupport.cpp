@@ -7,19 +7,9 @@
 
 FGeneratedSave MakeStoredRun(const GameDB& Db, const FEventDatabase& Events, uint32 Seed, uint32 Scenario)
 {
-	FGeneratedSave Save = GenerateSave(Db, Seed, 1, true);
-	FSimRunState& Run = *Save.Run;
-	Run.Scenario = Scenario;
-	Run.ContractConfig = FActiveContractConfig();
-	Run.WeeklyChallengeStartTime = 0;
-	Run.Gravestone.clear();
-	Run.OnlineGravestone.clear();
-	Save.Profile.GravestoneEpitaphs.clear();
-	Save.Visuals.OnlineGravestoneEpitaphs.clear();
 	const uint64 Script = Events.FindEventIndex(uint32(Db.Scenarios[Scenario].Event));
 	EXPECT_LT(Script, Events.Events.size()) << Db.Scenarios[Scenario].Name;
-	Run.Variables.assign(Script < Events.Events.size() ? Events.Events[size_t(Script)].Locals.size() : 0, 7);
-	return Save;
+	return GenerateStoredRun(Db, Events, Seed, Scenario);
 }
 
 std::string StoredRunText(const std::string& Text, const std::string& Slot)

@@ -29,7 +29,7 @@ namespace
 			{
 				std::abort();
 			}
-			LogGlobalStatsServices.SetVerbosity(ELogVerbosity::Fatal);
+			LogGlobalStats.SetVerbosity(ELogVerbosity::Fatal);
 			LogGameGlobalStats.SetVerbosity(ELogVerbosity::Fatal);
 			LogVellmarkAnalyticsServices.SetVerbosity(ELogVerbosity::Fatal);
 			return Made;

@@ -7,6 +7,7 @@
 
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBFiles.h"
+#include "HWGSimulationLog.h"
 #include "LiveContent/CommunityGoal.h"
 #include "LiveContent/CommunityGoalClock.h"
 #include "LiveContent/CommunityGoalStats.h"
@@ -163,8 +164,12 @@ namespace Trekwood
 			}
 			FBufferedOutputDevice Lines;
 			GLog->AddOutputDevice(&Lines);
+			// The outcome line of a good reply is at Log, below the category's default.
+			const ELogVerbosity::Type Verbosity = LogGlobalStats.GetVerbosity();
+			LogGlobalStats.SetVerbosity(ELogVerbosity::Log);
 			ParseCommunityGoalStats(std::shared_ptr<const rapidjson::Value>(Root, Root.get()), Version->GetInt(),
 			                        FString(Path));
+			LogGlobalStats.SetVerbosity(Verbosity);
 			GLog->Flush();
 			GLog->RemoveOutputDevice(&Lines);
 			std::string Outcome = "none";

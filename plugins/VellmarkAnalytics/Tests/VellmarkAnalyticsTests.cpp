@@ -5,20 +5,29 @@
 #include "VellmarkAnalyticsSubsystem.h"
 
 #include "Analytics/JourneyAnalytics.h"
+#include "AutoPlay/WGAutoPlay.h"
 #include "EngineTestSupport.h"
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLoader.h"
+#include "GameFramework/EngineLoop.h"
 #include "GameInstance/GameInstanceServices.h"
+#include "GameInstance/WGGameInstance.h"
+#include "GameMode/WGGameMode.h"
 #include "Http/Http.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
+#include "Misc/CoreDelegates.h"
 #include "Misc/LowLevelOutput.h"
+#include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "Simulation/Simulation.h"
 #include "VellmarkBundleUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
 
 class VellmarkAnalyticsTest : public ::testing::Test
 {
@@ -54,6 +63,29 @@ protected:
 	}
 
 	FVellmarkAnalyticsProvider& Provider() { return *Module->GetProvider(); }
+
+	// The bodies the stub received that carry a journey event.
+	static std::vector<std::string> JourneyPayloads(const FHttpStub& Stub)
+	{
+		std::vector<std::string> Bodies;
+		for (const auto& Request : Stub.Requests())
+		{
+			if (Request.Body.find("\"journey") != std::string::npos)
+			{
+				Bodies.push_back(Request.Body);
+			}
+		}
+		return Bodies;
+	}
+
+	// The event names of one payload as the ingestion reads it, the handler's own session events aside.
+	std::string EventNames(const std::string& Body) const
+	{
+		const FString Path = Folders.ProjectDir() + "body.json";
+		WriteTextFile(Path, Body);
+		return RunPython("import json\nprint(' '.join(e['name'] for e in json.load(open('" + Path.ToStdString() +
+		                 "'))['events'] if e['name'] not in ('sessionStart', 'sessionEnd')))");
+	}
 
 	int CountLines(const std::string& Part) const
 	{
@@ -191,26 +223,8 @@ TEST_F(VellmarkAnalyticsTest, JourneysReachTheIngestionThroughTheDefaultProvider
 	StartAnalyticsSession();
 	Provider().SetUserID("walker-9");
 
-	const auto Payloads = [&]
-	{
-		std::vector<std::string> Bodies;
-		for (const auto& Request : Stub.Requests())
-		{
-			if (Request.Body.find("\"journey") != std::string::npos)
-			{
-				Bodies.push_back(Request.Body);
-			}
-		}
-		return Bodies;
-	};
-	const auto Names = [&](const std::string& Body)
-	{
-		const FString Path = Folders.ProjectDir() + "body.json";
-		WriteTextFile(Path, Body);
-		// The handler's own session events aside.
-		return RunPython("import json\nprint(' '.join(e['name'] for e in json.load(open('" + Path.ToStdString() +
-		                 "'))['events'] if e['name'] not in ('sessionStart', 'sessionEnd')))");
-	};
+	const auto Payloads = [&] { return JourneyPayloads(Stub); };
+	const auto Names = [&](const std::string& Body) { return EventNames(Body); };
 
 	BeginJourneyAnalytics(false, &Run);
 	Clock.Advance(FTimespan::FromSeconds(30.0));
@@ -230,6 +244,109 @@ TEST_F(VellmarkAnalyticsTest, JourneysReachTheIngestionThroughTheDefaultProvider
 	EndJourneyAnalytics(&Run);
 	ASSERT_TRUE(PumpFramesUntil([&] { return Payloads().size() == 3; }, 10.0, 0.0f));
 	EXPECT_EQ(Names(Payloads()[2]), "journeyResumed gameSessionStats journeyFailed\n");
+}
+
+// The real game mode in a world over the sample content, with its game instance: the journey the auto-player plays
+// to its end, and one taken to the background, brought back and lost, reach the ingestion in Production through the
+// calls BeginPlay, EndPlay and the app's lifecycle make.
+TEST_F(VellmarkAnalyticsTest, AGameModesJourneysReachTheIngestionFromBeginPlayToEndPlay)
+{
+	FHttpStub Stub;
+	Start("Enabled=true\nPosting=true\nAnalyticsServerAddress=" + Stub.Url("/ingest").ToStdString() + "\n");
+	const std::filesystem::path Content = (Folders.ProjectDir() + "Content/").ToStdString();
+	std::filesystem::create_directories(Content);
+	for (const char* Folder : {"DB", "Events"})
+	{
+		std::filesystem::copy(std::filesystem::path(TREKWOOD_SOURCE_DIR) / "Content" / Folder, Content / Folder,
+		                      std::filesystem::copy_options::recursive);
+	}
+	FPaths::SetProjectContentDir(FString(Content.string()));
+	ResetVellmarkPIdCache();
+	ResetBundleEditionCache();
+	// The game instance's launch of the sample's journey, a new party or a zen one.
+	const auto Launch = [](FEngineLoop& Game, bool bZen)
+	{
+		const auto* Instance = static_cast<UWGGameInstance*>(Game.GetGameInstance());
+		const int32 Journey = int32(Instance->GameDB.Globals.TrekwoodScenario);
+		UWGGameInstance::SetLaunchScenario(FScenario_ID(Journey), bZen, 0, Game.GetWorld());
+		return Game.StartPlay<AWGGameMode>();
+	};
+	// Frames of 1/30 s, travelling four times as fast (each arrival sets the scale back to 1).
+	const auto Frames = [](FEngineLoop& Game, const std::function<bool()>& Done)
+	{
+		AWGGameMode* Mode = Game.GetWorld()->GetAuthGameMode<AWGGameMode>();
+		for (int Frame = 0; Frame < 400000 && !Done(); ++Frame)
+		{
+			if (Mode->GetGameState() == EGameState::Travelling && Mode->GetSimTravelScale() != 4.0f)
+			{
+				Mode->SetSimTravelScale(4.0f);
+			}
+			Game.Tick(1.0f / 30.0f);
+		}
+		return Done();
+	};
+	const auto Delivered = [&](size_t Count)
+	{ return PumpFramesUntil([&] { return JourneyPayloads(Stub).size() == Count; }, 10.0, 0.0f); };
+
+	{
+		FEngineLoop Game;
+		Game.Init(std::make_unique<UWGGameInstance>());
+		ASSERT_EQ(GetAnalyticsMode(), EAnalyticsMode::Production) << "the start-up's mode for a bundle of the store";
+		Provider().SetUserID("walker-9");
+		AWGGameMode* Mode = Launch(Game, false);
+		ASSERT_TRUE(IsJourneyTracked()) << "BeginPlay began the journey";
+		// The trail's events are the event tests' business: none on the way, the destination's own at the end.
+		const auto* Instance = static_cast<UWGGameInstance*>(Game.GetGameInstance());
+		const uint32 Destination =
+		    uint32(Instance->GameDB.Scenarios[size_t(Instance->GameDB.Globals.TrekwoodScenario)].FinalLocation);
+		Mode->SetEventsAllowed(false);
+		Mode->SetTravelEventsAllowed(false);
+		AWGAutoPlay::SetAutoPlayEnabled(true, Mode);
+		const auto OnTheLastLeg = [&]
+		{
+			const uint32 Route = Mode->GetRunState().RoutePath;
+			return Mode->GetGameState() == EGameState::Travelling && Route < Instance->GameDB.Routes.size() &&
+			       uint32(Instance->GameDB.Routes[Route].End) == Destination;
+		};
+		ASSERT_TRUE(Frames(Game, OnTheLastLeg));
+		Mode->SetEventsAllowed(true);
+		Mode->SetTravelEventsAllowed(true);
+		ASSERT_TRUE(Frames(Game, [&] { return Mode->GetCompleteState() != ECompleteState::NotComplete; }))
+		    << "state " << int(Mode->GetGameState()) << " at location " << Mode->GetRunState().Location;
+		EXPECT_EQ(Mode->GetCompleteState(), ECompleteState::Success);
+		EXPECT_TRUE(JourneyPayloads(Stub).empty()) << "nothing goes out before the journey ends";
+		Game.Exit();
+	}
+	ASSERT_TRUE(Delivered(1)) << Dump();
+	EXPECT_EQ(EventNames(JourneyPayloads(Stub)[0]), "journeyStarted gameSessionStats journeyCompleted\n");
+
+	{
+		FEngineLoop Game;
+		Game.Init(std::make_unique<UWGGameInstance>());
+		// A zen party is past the shop at once, and its run is never stored (the first one's is).
+		AWGGameMode* Mode = Launch(Game, true);
+		AWGAutoPlay::SetAutoPlayEnabled(true, Mode);
+		ASSERT_TRUE(Frames(Game, [&] { return Mode->GetGameState() == EGameState::Travelling; }));
+		FCoreDelegates::ApplicationWillEnterBackgroundDelegate.Broadcast();
+		EXPECT_FALSE(IsAnalyticsSessionStarted());
+		ASSERT_TRUE(Delivered(2));
+		EXPECT_EQ(EventNames(JourneyPayloads(Stub)[1]), "journeyStarted gameSessionStats journeyInterrupted\n");
+		FCoreDelegates::ApplicationHasEnteredForegroundDelegate.Broadcast();
+		EXPECT_TRUE(IsAnalyticsSessionStarted());
+		// The player answers on while the whole party is lost.
+		for (int32 Member = 0; Member < Mode->GetCharacterCount(); ++Member)
+		{
+			Mode->CheatKillCharacter(Member);
+		}
+		ASSERT_TRUE(Frames(Game, [&] { return Mode->GetCompleteState() != ECompleteState::NotComplete; }));
+		EXPECT_EQ(Mode->GetCompleteState(), ECompleteState::FailureDeath);
+		Game.Exit();
+	}
+	ASSERT_TRUE(Delivered(3)) << Dump();
+	EXPECT_EQ(EventNames(JourneyPayloads(Stub)[2]), "journeyResumed gameSessionStats journeyFailed\n");
+	FPaths::SetProjectContentDir(FString());
+	ResetVellmarkPIdCache();
+	ResetBundleEditionCache();
 }
 
 // The GameGlobalStats instance is a data handler of its own, made only when the Info.plist allows it.

@@ -24,7 +24,7 @@ namespace
 		uint32 Row = 0;
 		if (!Find(Db, *Metric.Value, Row))
 		{
-			ServicesLog(LogGlobalStatsServices, ELogVerbosity::Warning, "Cannot resolve DB Id for [%s] property by Id [%s]",
+			ServicesLog(LogGlobalStats, ELogVerbosity::Warning, "Cannot resolve DB Id for [%s] property by Id [%s]",
 			            FieldName, *Metric.Value);
 		}
 		Metric.Id = decltype(Metric.Id)(static_cast<int32>(Row));
@@ -55,7 +55,7 @@ namespace
 			}
 			else
 			{
-				ServicesLog(LogGlobalStatsServices, ELogVerbosity::Warning, "Cannot resolve DB Id for [%s] item of [%s] metric",
+				ServicesLog(LogGlobalStats, ELogVerbosity::Warning, "Cannot resolve DB Id for [%s] item of [%s] metric",
 				            *Key, Name);
 			}
 		}
@@ -100,14 +100,14 @@ void FGlobalStatsMetrics::Resolve(const GameDB& Db)
 void FGlobalStats::LoadConfig(IWGServicesPort& Port)
 {
 	bActive = Port.BundleBool("GlobalStatsDownload", false);
-	ServicesLog(LogGlobalStatsServices, ELogVerbosity::Display, "GlobalStats is %s", bActive ? "active" : "not active");
+	ServicesLog(LogGlobalStats, ELogVerbosity::Display, "GlobalStats is %s", bActive ? "active" : "not active");
 	if (!bActive)
 	{
 		return;
 	}
 	const FString Enable = ConfigValue("DownloadEnable");
 	bDownloadEnabled = !Enable.IsEmpty() && Enable.Equals("true", ESearchCase::IgnoreCase);
-	ServicesLog(LogGlobalStatsServices, ELogVerbosity::Display, "GlobalStats download is %s",
+	ServicesLog(LogGlobalStats, ELogVerbosity::Display, "GlobalStats download is %s",
 	            bDownloadEnabled ? "enabled" : "disabled");
 
 	AssetName = ConfigValue("AssetName");
@@ -126,7 +126,7 @@ void FGlobalStats::LoadConfig(IWGServicesPort& Port)
 		File = AssetName;
 	}
 	AssetFile = FPaths::Combine(Port.GetCacheDirRootPath(), Dir, File);
-	ServicesLog(LogGlobalStatsServices, ELogVerbosity::Display, "GlobalStats asset name is [%s], file is [%s]",
+	ServicesLog(LogGlobalStats, ELogVerbosity::Display, "GlobalStats asset name is [%s], file is [%s]",
 	            *AssetName, *AssetFile);
 
 	const FString MinutesText = ConfigValue("DownloadIntervalMinutes");
@@ -137,7 +137,7 @@ void FGlobalStats::LoadConfig(IWGServicesPort& Port)
 	}
 	DownloadInterval = Minutes * 60.0f;
 	const FTimespan Span(static_cast<int64>(std::floor(static_cast<double>(DownloadInterval) * 1e7 + 0.5)));
-	ServicesLog(LogGlobalStatsServices, ELogVerbosity::Display, "GlobalStats download interval is %s",
+	ServicesLog(LogGlobalStats, ELogVerbosity::Display, "GlobalStats download interval is %s",
 	            *Span.ToString());
 }
 
@@ -156,13 +156,13 @@ void FGlobalStats::LoadFromFile(const GameDB& Db, const FCommunityGoalReader& Co
 {
 	if (!FPaths::FileExists(AssetFile))
 	{
-		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Display, "Cannot load file [%s] - does not exist", *AssetFile);
+		ServicesLog(LogGlobalStats, ELogVerbosity::Display, "Cannot load file [%s] - does not exist", *AssetFile);
 		return;
 	}
 	FString Text;
 	if (!FFileHelper::LoadFileToString(Text, AssetFile))
 	{
-		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Error, "Cannot open file [%s]", *AssetFile);
+		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot open file [%s]", *AssetFile);
 		return;
 	}
 	LoadFromText(Text, Db, CommunityGoals);
@@ -176,7 +176,7 @@ void FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCo
 	Root.Parse(Bytes.data(), Bytes.size());
 	if (Root.HasParseError() || !Root.IsObject())
 	{
-		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Error, "Cannot parse file [%s]: invalid JSON format",
+		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot parse file [%s]: invalid JSON format",
 		            *AssetFile);
 		return;
 	}
@@ -191,7 +191,7 @@ void FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCo
 	}
 	if (Version < 0)
 	{
-		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Error, "Invalid version (%d) in file [%s]", Version,
+		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Invalid version (%d) in file [%s]", Version,
 		            *AssetFile);
 		return;
 	}
@@ -204,14 +204,14 @@ void FGlobalStats::ParseMetrics(const rapidjson::Value& Root, const GameDB& Db, 
 	const int32 MetricsVersion = Version % 10;
 	if (MetricsVersion != 2)
 	{
-		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Warning, "Not supported 'metrics' version (%d) in file [%s]",
+		ServicesLog(LogGlobalStats, ELogVerbosity::Warning, "Not supported 'metrics' version (%d) in file [%s]",
 		            MetricsVersion, *AssetFile);
 		return;
 	}
 	const auto Member = Root.FindMember("metrics");
 	if (Member == Root.MemberEnd() || !Member->value.IsObject())
 	{
-		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Error, "Cannot find 'metrics' field in file [%s]", *AssetFile);
+		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot find 'metrics' field in file [%s]", *AssetFile);
 		return;
 	}
 	Metrics = FGlobalStatsMetrics();
@@ -219,11 +219,11 @@ void FGlobalStats::ParseMetrics(const rapidjson::Value& Root, const GameDB& Db, 
 	{
 		// A partly filled conversion is not kept.
 		Metrics = FGlobalStatsMetrics();
-		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Error, "Cannot parse 'metrics' data from file [%s]",
+		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot parse 'metrics' data from file [%s]",
 		            *AssetFile);
 		return;
 	}
 	Metrics.Resolve(Db);
-	ServicesLog(LogGlobalStatsServices, ELogVerbosity::Display,
+	ServicesLog(LogGlobalStats, ELogVerbosity::Display,
 	            "Parsing 'metrics' data completed successfully, file [%s]", *AssetFile);
 }

@@ -4,7 +4,6 @@
 
 #include <cstdarg>
 
-FLogCategoryBase LogGlobalStatsServices("LogGlobalStats", ELogVerbosity::Display);
 FLogCategoryBase LogGameGlobalStats("LogGameGlobalStats", ELogVerbosity::Display);
 FLogCategoryBase LogVellmarkAnalyticsServices("LogVellmarkAnalytics", ELogVerbosity::Display);
 

@@ -378,7 +378,7 @@ void UWGServicesSubsystem::RequestGlobalStatsAsset()
 		bTesselCompletionBound = true;
 	}
 	AssetRequestId = Port->RequestAsset(GlobalStats.AssetFile, GlobalStats.AssetName, false);
-	ServicesLog(LogGlobalStatsServices, ELogVerbosity::Display, "Asset [%s] has been requested, asset file is [%s]",
+	ServicesLog(LogGlobalStats, ELogVerbosity::Display, "Asset [%s] has been requested, asset file is [%s]",
 	            *GlobalStats.AssetName, *GlobalStats.AssetFile);
 }
 
@@ -392,14 +392,14 @@ void UWGServicesSubsystem::OnGlobalStatsAssetDownloaded(bool bSuccess)
 	ClearDownloadTicker();
 	if (bSuccess)
 	{
-		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Display,
+		ServicesLog(LogGlobalStats, ELogVerbosity::Display,
 		            "Asset [%s] download completed. Loading from file [%s]", *GlobalStats.AssetName,
 		            *GlobalStats.AssetFile);
 		GlobalStats.LoadFromFile(*Port);
 	}
 	else
 	{
-		ServicesLog(LogGlobalStatsServices, ELogVerbosity::Warning, "Asset [%s] download failed",
+		ServicesLog(LogGlobalStats, ELogVerbosity::Warning, "Asset [%s] download failed",
 		            *GlobalStats.AssetName);
 	}
 	ScheduleGlobalStatsDownload();

@@ -2,12 +2,12 @@
 
 // The services' own log lines. They bypass the engine's log devices: a line its category admits is formatted as the
 // engine formats one and written to the platform's low-level debug output, where tests capture it
-// (FScopedLowLevelOutputCapture). All three categories start at Display.
+// (FScopedLowLevelOutputCapture). All three categories start at Display; "LogGlobalStats" is the simulation's own.
 
+#include "HWGSimulationLog.h"
 #include "Logging/LogMacros.h"
 
-extern FLogCategoryBase LogGlobalStatsServices;   // "LogGlobalStats"
-extern FLogCategoryBase LogGameGlobalStats;       // "LogGameGlobalStats"
+extern FLogCategoryBase LogGameGlobalStats;           // "LogGameGlobalStats"
 extern FLogCategoryBase LogVellmarkAnalyticsServices; // "LogVellmarkAnalytics"
 
 void ServicesLog(const FLogCategoryBase& Category, ELogVerbosity::Type Verbosity, const char* Format, ...)

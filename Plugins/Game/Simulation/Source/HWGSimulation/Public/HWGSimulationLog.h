@@ -5,7 +5,9 @@
 #include "Core/DateTime.h"
 #include "Logging/LogMacros.h"
 
-DECLARE_LOG_CATEGORY_EXTERN(LogGlobalStats, Log, All);
+// Shared with the services' global statistics, which write their lines to the low-level output under the same
+// category, so one verbosity setting governs both.
+DECLARE_LOG_CATEGORY_EXTERN(LogGlobalStats, Display, All);
 
 namespace HWGSimulationLog
 {

@@ -591,15 +591,27 @@ TEST_F(JourneyAnalyticsTest, ModesTunePostingAndRetailBuildsStayInProduction)
 // A seeded run of the sample journey, as the game mode holds it.
 TEST_F(JourneyAnalyticsTest, ARealRunIsReportedFromStartToEnd)
 {
+	// The sample has no gold: a pouch of it, so the goods count what the run collects.
+	Doc.SetRow("Items", "GoldPouch",
+	           R"({"PluralName": "Items_PluralName", "Description": "Items_Description", "Type": "Gold",
+	               "StackCount": 50, "YearShopAvailable": 0, "BaseCost": 1, "TradeValue": 0.0, "TradeForValue": 0.0,
+	               "Score": 0, "Weight": 0.0, "RationMoraleRestore": 0.0, "RationPriority": 0.0,
+	               "RationMoraleGain": 0.0, "GravestoneMaxDropCount": 0, "SlotDamagePercent": 0, "RiverLossPercent": 0,
+	               "GeneralDamagePercent": 0, "VisualLink": "", "UIOrder": 0, "GUID": 990, "DestroyOnDroppedEvent": 0,
+	               "Shape": "A", "UnlockScenarioType": "A", "DroppedEvent": "A"})");
+	FGameDBLoadDiagnostics Why;
+	ASSERT_TRUE(Doc.Load(Db, &Why)) << Why.Describe();
 	FEventDatabase Events;
 	FSimulation Sim(&Db, &Events);
 	Sim.InstallFlowStates();
 	SetUpNewRun(Sim, uint32(Db.Globals.TrekwoodScenario), 7);
 	ASSERT_TRUE(Sim.StartRun());
-	const auto Send = [&](ESimCommandType Type, uint32 A = 0) {
+	const auto Send = [&](ESimCommandType Type, uint32 A = 0, uint32 B = 0)
+	{
 		FSimCommand Command;
 		Command.Type = uint32(Type);
 		Command.A = A;
+		Command.B = B;
 		return Sim.ExecuteCommand(Command);
 	};
 	for (const char* Look : {"CooperMan", "HerbalistWoman"})
@@ -636,7 +648,9 @@ TEST_F(JourneyAnalyticsTest, ARealRunIsReportedFromStartToEnd)
 	EXPECT_EQ(Objects, Present);
 	EXPECT_EQ(Present, 2u);
 
-	Sim.GetRunState().Session.SessionGoldCollected = 6;
+	ASSERT_TRUE(Send(ESimCommandType::AddItem, Row(FindItemsRowIndex, "GoldPouch"), 4));
+	ASSERT_TRUE(Send(ESimCommandType::AddItem, Row(FindItemsRowIndex, "PurseCoins"), 9));
+	ASSERT_TRUE(Send(ESimCommandType::AddItem, Row(FindItemsRowIndex, "GoldPouch"), 2));
 	Live.CompleteState = ECompleteState::Success;
 	EndJourneyAnalytics(&Live);
 	EXPECT_EQ(Provider().Find("gameSessionStats")->Value("stats.gold.collected"), "6");

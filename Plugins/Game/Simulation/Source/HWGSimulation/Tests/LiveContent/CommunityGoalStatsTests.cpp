@@ -8,6 +8,7 @@
 #include "GameFramework/EngineLoop.h"
 #include "GameFramework/World.h"
 #include "GameInstance/GameInstanceTestSupport.h"
+#include "HWGSimulationLog.h"
 #include "LiveContent/CommunityGoalClock.h"
 #include "LiveContent/CommunityGoalStats.h"
 #include "LiveContent/LiveContentTime.h"
@@ -18,6 +19,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -117,8 +119,11 @@ TEST_F(CommunityGoalStats, AReplyRefillsTheStoreWholeOrLeavesItAsItWas)
 	{
 		GetCommunityGoalStatsStore().ByEvent = {{"Old", {"Old", 1, {{0, 0.5f, {1, 2}}}}}};
 		Events = 0;
+		// The category admits Display and up by default; these cases read its Log lines too.
+		LogGlobalStats.SetVerbosity(ELogVerbosity::Log);
 		FScopedLogCapture Log;
 		Parse(Case.Json, Case.Version);
+		LogGlobalStats.ResetFromDefault();
 		EXPECT_EQ(Ids(), Case.Ids) << Case.Name;
 		EXPECT_EQ(Events, Case.bEvent ? 1 : 0) << Case.Name;
 		const TArray<FBufferedLine> Lines = Log.Lines();
@@ -136,6 +141,34 @@ TEST_F(CommunityGoalStats, AReplyRefillsTheStoreWholeOrLeavesItAsItWas)
 		EXPECT_EQ(Lines[2].Category, FName("LogGlobalStats")) << Case.Name;
 	}
 	EXPECT_TRUE(bOnGameThread);
+}
+
+TEST_F(CommunityGoalStats, AtItsDefaultVerbosityTheCategoryWritesOnlyWarningsAndErrors)
+{
+	const struct
+	{
+		std::string Json;
+		int32 Version;
+		std::vector<std::string> Lines; // after the on-screen notice
+	} Cases[] = {
+		{Good, 0, {}},
+		{Good, 10,
+		 {"Cannot parse community_goal data from file [Cache/globalStats.json]: not supported version (1) "}},
+		{R"({"version": 1})", 0, {"Cannot find 'community_goal' field in GlobalStat file [Cache/globalStats.json]"}},
+	};
+	for (const auto& Case : Cases)
+	{
+		FScopedLogCapture Log;
+		Parse(Case.Json, Case.Version);
+		const TArray<FBufferedLine> Lines = Log.Lines();
+		ASSERT_EQ(Lines.size(), Case.Lines.size() + 1) << Case.Json;
+		EXPECT_EQ(Lines[0].Category, FName("LogOnScreen"));
+		for (size_t Line = 0; Line < Case.Lines.size(); ++Line)
+		{
+			EXPECT_EQ(Lines[Line + 1].Category, FName("LogGlobalStats"));
+			EXPECT_EQ(Lines[Line + 1].Data.ToStdString(), Case.Lines[Line]);
+		}
+	}
 }
 
 TEST_F(CommunityGoalStats, RecordsReadByTheEnginesStructRules)

@@ -102,7 +102,7 @@ struct FRunDebugOptions
 struct FRunStartResult
 {
 	bool bStarted = false;
-	/** The stored run was resumed (the content hears GameLoadComplete(true)). */
+	/** The run was loaded from a save text: the simulation's start flag is clear (GameLoadComplete(true)). */
 	bool bResumed = false;
 	/** A debug override took part, so journey analytics are not begun. */
 	bool bDebugOverride = false;

@@ -129,8 +129,8 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
  * Sets up the debug profile DebugProfiles row Profile in Run, writing the game mode's profile and visuals: scores,
  * guidebook progress, date, party and gravestones, wagon, place, goods and the leg record. CommandLineLocation, when
  * it names a location, replaces the row's start. OK when the run validates, OK_Recover_Minor when validation mended
- * it, OK_Recover_Major (the run back in Init) when its travel timers had to be clamped into 0..1000000 (a negative
- * one would fire on every step), Error_Corrupt otherwise.
+ * it, OK_Recover_Major (the run back in Init) when its travel timers had to be clamped into 0..1000000 (one drawn
+ * past that, or not a number, would never fire), Error_Corrupt otherwise.
  */
 ELoadResult ApplyDebugProfile(FWGGameModeCore& GameMode, uint32 Profile, const GameDB& Db,
                               const FEventDatabase& Events, FSimRunState& Run, const FString& CommandLineLocation);

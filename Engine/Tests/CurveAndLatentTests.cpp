@@ -225,7 +225,7 @@ namespace
 		std::vector<std::string> Log;
 		auto* Target = NewObject<UObject>(World);
 		World->GetLatentActionManager().AddNewAction(Target, 1, std::make_unique<FLoggingAction>(Log, "x", 2));
-		World->TimeDilation = 2.0f;
+		World->GetWorldSettings()->SetTimeDilation(2.0f);
 		World->Tick(0.25f);
 		World->Tick(0.25f);
 		World->Tick(0.25f);

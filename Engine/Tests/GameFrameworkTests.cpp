@@ -162,7 +162,7 @@ TEST(World, RunsActorsAndComponentsThroughTheirLives)
 	EXPECT_EQ(World->GetActorsOfClass<AProp>(), (TArray<AProp*>{Early}));
 
 	EXPECT_TRUE(FApp::IsRunning());
-	World->TimeDilation = 0.5f;
+	World->GetWorldSettings()->SetTimeDilation(0.5f);
 	Loop.Tick(0.2f);
 	EXPECT_FLOAT_EQ(Mode->Accumulated, 0.1f);
 	EXPECT_DOUBLE_EQ(World->GetTimeSeconds(), double(0.2f * 0.5f));

@@ -99,7 +99,7 @@ void UWorld::BeginPlay()
 
 void UWorld::Tick(float InDeltaSeconds)
 {
-	DeltaSeconds = InDeltaSeconds * TimeDilation;
+	DeltaSeconds = InDeltaSeconds * WorldSettings.GetEffectiveTimeDilation();
 	TimeSeconds += DeltaSeconds;
 	if (!bBegunPlay || bEndedPlay)
 	{

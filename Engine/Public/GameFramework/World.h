@@ -9,6 +9,15 @@
 
 class UGameInstance;
 
+// What the whole level runs by, set by the level's code: its time dilation scales every tick's delta.
+class AWorldSettings
+{
+public:
+	float TimeDilation = 1.0f;
+	void SetTimeDilation(float Dilation) { TimeDilation = Dilation; }
+	float GetEffectiveTimeDilation() const { return TimeDilation; }
+};
+
 class UWorld : public UObject
 {
 public:
@@ -36,7 +45,7 @@ public:
 	// Ends play for every actor; the world can then be destroyed.
 	void EndPlay(EEndPlayReason::Type Reason);
 
-	float TimeDilation = 1.0f;
+	AWorldSettings* GetWorldSettings() { return &WorldSettings; }
 	double GetTimeSeconds() const { return TimeSeconds; }
 	float GetDeltaSeconds() const { return DeltaSeconds; }
 
@@ -92,6 +101,7 @@ private:
 	AGameModeBase* AuthGameMode = nullptr;
 	FLatentActionManager LatentActionManager;
 	FCollisionScene CollisionScene;
+	AWorldSettings WorldSettings;
 	double TimeSeconds = 0.0;
 	float DeltaSeconds = 0.0f;
 	bool bBegunPlay = false;

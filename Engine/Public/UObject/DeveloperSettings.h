@@ -20,7 +20,8 @@
 //   };
 //   const USimulationSettings* Settings = GetDefault<USimulationSettings>();
 //
-// A field type needs LexToString and LexTryParseString overloads; lists of such types are lists of ini values.
+// A field type needs LexToString and LexTryParseString overloads; lists and sets of such types are lists of ini
+// values.
 
 #include "Logging/LogMacros.h"
 #include "Misc/ConfigCacheIni.h"
@@ -101,6 +102,18 @@ public:
 			Parsed.push_back(std::move(Item));
 		}
 		Values = std::move(Parsed);
+	}
+
+	// A set is written and read as the list of its members.
+	template <typename T>
+	void Property(const char* Key, TSet<T>& Values)
+	{
+		TArray<T> List(Values.begin(), Values.end());
+		Property(Key, List);
+		if (Mode == EMode::Load)
+		{
+			Values = TSet<T>(List.begin(), List.end());
+		}
 	}
 
 	EMode GetMode() const { return Mode; }

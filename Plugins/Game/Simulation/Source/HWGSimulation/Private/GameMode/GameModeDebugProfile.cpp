@@ -13,9 +13,31 @@
 #include "Simulation/SimSetup.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
+	// The largest a drawn travel timer can be: the trail-event timer of a difficulty without trail events.
+	constexpr float TravelTimerCeiling = 1000000.0f;
+
+	// Brings the four travel timers into 0..the ceiling: a timer drawn past it (from roll bounds the database sets
+	// beyond it) or not a number would never fire, a negative one would fire on every step. True when any moved.
+	bool ClampTravelTimers(FSimRunState& Run)
+	{
+		bool bClamped = false;
+		for (float* Timer : {&Run.TimeUntilIllness, &Run.TimeUntilEvent, &Run.TimeUntilBrokenDownEvent,
+		                     &Run.TimeUntilTravelDialog})
+		{
+			const float Clamped = std::isnan(*Timer) ? 0.0f : std::clamp(*Timer, 0.0f, TravelTimerCeiling);
+			if (!(Clamped == *Timer))
+			{
+				*Timer = Clamped;
+				bClamped = true;
+			}
+		}
+		return bClamped;
+	}
+
 	bool IsRouteOpen(const RoutesRow& Route, uint32 Year)
 	{
 		return Year >= uint32(Route.StartYear) && Year <= uint32(Route.EndYear);
@@ -163,7 +185,7 @@ ELoadResult ApplyDebugProfile(FWGGameModeCore& GameMode, uint32 Profile, const G
 	Leg.RouteChallengesComplete = Row->LegRouteChallengesComplete;
 	Leg.StartDay = int32(Run.DateTime.GetDayOfYear()) - Row->LegDays;
 	Leg.ScoreAtStartOfLeg = Row->LegScore;
-	Run.RouteChallengesSucceeded = uint32(std::max(Row->RouteChallengesCompleteSinceLastFort, 0));
+	Leg.RouteChallengesCompleteSinceLastFort = Row->RouteChallengesCompleteSinceLastFort;
 	for (const DebugLegLeastDayItemsRow& Least : Db.DebugLegLeastDayItems)
 	{
 		if (Least.Owner == Row->DebugLegLeastDays)
@@ -175,6 +197,7 @@ ELoadResult ApplyDebugProfile(FWGGameModeCore& GameMode, uint32 Profile, const G
 	RollEventTimer(Db, Run);
 	RollBrokenDownEventTimer(Db, Run);
 	RollTravelDialogTimer(Db, Run);
+	const bool bTimersClamped = ClampTravelTimers(Run);
 	ResizeRunRowRecords(Db, Run);
 	Run.Scenario = uint32(Row->Scenario);
 	Run.Status = EScenarioStatus::InProgress;
@@ -183,6 +206,12 @@ ELoadResult ApplyDebugProfile(FWGGameModeCore& GameMode, uint32 Profile, const G
 	if (!ValidateLoadedRunState(Db, Events, Run, &bRepaired))
 	{
 		return ELoadResult::Error_Corrupt;
+	}
+	if (bTimersClamped)
+	{
+		// Usable only after clamping: the run is kept but not started, and the developer is told.
+		Run.GameState = uint32(EGameState::Init);
+		return ELoadResult::OK_Recover_Major;
 	}
 	return bRepaired ? ELoadResult::OK_Recover_Minor : ELoadResult::OK;
 }

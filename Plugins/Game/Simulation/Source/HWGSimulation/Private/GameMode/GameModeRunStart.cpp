@@ -570,8 +570,8 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 				{
 					GameMode.SavedProfile = WorkProfile;
 					GameMode.Visuals = WorkVisuals;
+					Setup.ClearNewRunFlag();
 					bLoaded = true;
-					Result.bResumed = true;
 				}
 			}
 			if (!bLoaded)
@@ -651,7 +651,10 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 		{
 			GameMode.SavedProfile = WorkProfile;
 			GameMode.Visuals = WorkVisuals;
-			Result.bResumed = bResumed;
+			if (bResumed)
+			{
+				Setup.ClearNewRunFlag();
+			}
 		}
 		else if (Setup.RestoreRunState(Work))
 		{
@@ -731,6 +734,8 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 	Setup.SetEventHandler([&GameMode](const FSimEvent& Event) { GameMode.DispatchSimEvents(Event); });
 	GameMode.XPAtRunStart = int32(GameMode.SavedProfile.XP);
 	GameMode.SetSimEnabled(true);
+	// Both hear the simulation's start flag, which only a run loaded from the save text has cleared.
+	Result.bResumed = !GameMode.GetRunState().bNewRun;
 	GameMode.GameLoadComplete(Result.bResumed);
 	if (!Result.bDebugOverride)
 	{

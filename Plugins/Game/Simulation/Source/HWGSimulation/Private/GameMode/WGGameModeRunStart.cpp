@@ -4,6 +4,7 @@
 #include "GameMode/GameModeRunStart.h"
 #include "GameMode/WGGameMode.h"
 
+#include "GameFramework/GameplayStatics.h"
 #include "GameFramework/World.h"
 #include "GameInstance/WGGameInstance.h"
 #include "Logging/LogMacros.h"
@@ -37,6 +38,10 @@ namespace
 		Debug.PendingDebugProfile = Settings.LaunchDebugProfileText;
 		Debug.PendingDebugLocation = Settings.LaunchDebugLocation;
 		Debug.PendingDebugSave = Settings.PendingReloadSave;
+		for (const EAccessibilitySetting Setting : Settings.ForcedAccessibilitySettings)
+		{
+			Debug.ForcedAccessibilitySettings.insert(uint32(Setting));
+		}
 		Debug.ContentDir = FPaths::ProjectContentDir();
 		Debug.RootDir = FPaths::RootDir();
 		return Debug;
@@ -63,7 +68,14 @@ void AWGGameMode::BeginPlay()
 		UE_LOG(LogWGGameModeStart, Error, TEXT("No run: %s"),
 		       Instance == nullptr ? TEXT("the game instance is not the game's") : TEXT("the database is not loaded"));
 		SetSimEnabled(false);
+		UKismetSystemLibrary::QuitGame(this);
 		return;
+	}
+	// In every build: a developer's play speed runs the whole level faster or slower.
+	const float PlaySpeed = GetDefault<USimulationDebugSettings>()->PlaySpeed;
+	if (PlaySpeed > 0.0f && PlaySpeed != 1.0f && GetWorld() != nullptr)
+	{
+		GetWorld()->GetWorldSettings()->SetTimeDilation(PlaySpeed);
 	}
 	FRunLaunch Launch;
 	Launch.Contract = UWGGameInstance::GetLaunchContractSettings(this);

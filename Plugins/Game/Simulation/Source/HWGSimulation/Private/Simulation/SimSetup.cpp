@@ -105,6 +105,11 @@ void FSimSetup::SetNoAutosaveFlag()
 	Simulation->GetRunState().bNoAutosave = true;
 }
 
+void FSimSetup::ClearNewRunFlag()
+{
+	Simulation->GetRunState().bNewRun = false;
+}
+
 bool ClampGravestoneDropProgress(const GameDB& Db, const FEventDatabase& Events, FSimRunSaveData& State,
                                  bool* bOutChanged)
 {

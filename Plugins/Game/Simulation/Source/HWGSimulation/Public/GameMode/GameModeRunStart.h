@@ -102,7 +102,7 @@ struct FRunDebugOptions
 struct FRunStartResult
 {
 	bool bStarted = false;
-	/** The stored run was resumed (the content hears GameLoadComplete(true)). */
+	/** The run was loaded from a save text: the simulation's start flag is clear (GameLoadComplete(true)). */
 	bool bResumed = false;
 	/** A debug override took part, so journey analytics are not begun. */
 	bool bDebugOverride = false;
@@ -129,7 +129,8 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
  * Sets up the debug profile DebugProfiles row Profile in Run, writing the game mode's profile and visuals: scores,
  * guidebook progress, date, party and gravestones, wagon, place, goods and the leg record. CommandLineLocation, when
  * it names a location, replaces the row's start. OK when the run validates, OK_Recover_Minor when validation mended
- * it, Error_Corrupt otherwise.
+ * it, OK_Recover_Major (the run back in Init) when its travel timers had to be clamped into 0..1000000 (one drawn
+ * past that, or not a number, would never fire), Error_Corrupt otherwise.
  */
 ELoadResult ApplyDebugProfile(FWGGameModeCore& GameMode, uint32 Profile, const GameDB& Db,
                               const FEventDatabase& Events, FSimRunState& Run, const FString& CommandLineLocation);

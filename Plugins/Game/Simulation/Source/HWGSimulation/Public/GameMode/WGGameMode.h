@@ -3,10 +3,13 @@
 // The game mode of a run and its debug settings. The game mode is the engine's face of the game-mode core: the
 // content (a Blueprint subclass) overrides the core's event virtuals, and the engine's tick drives the core's loop.
 
+#include "GameDB/GameDBEnums.h"
 #include "GameFramework/Actor.h"
 #include "GameInstance/ProfileEditsGameMode.h"
 #include "GameMode/GameModeCore.h"
 #include "UObject/DeveloperSettings.h"
+
+#include <string>
 
 class UClass;
 
@@ -24,7 +27,8 @@ public:
 	// Run start.
 	/**
 	 * Starts the level's run from the game instance's launch and, outside distribution builds, the developer
-	 * settings. Without the game's instance or its database nothing starts; a run that cannot start is fatal.
+	 * settings. Without the game's instance or its database nothing starts and the game quits; a run that cannot
+	 * start is fatal. The settings' PlaySpeed (above 0, not 1) becomes the world's time dilation.
 	 */
 	void BeginPlay() override;
 	/** Removes what BeginPlay registered with the engine (the weather stat). */
@@ -55,6 +59,22 @@ struct FProfilingSettings
 	bool bProfileCinematics = false;
 };
 
+// An accessibility setting in the configuration: its name.
+inline FString LexToString(EAccessibilitySetting Value)
+{
+	return FString(EAccessibilitySettingToString(int32(Value)));
+}
+inline bool LexTryParseString(EAccessibilitySetting& Out, const FString& Text)
+{
+	int32 Value = 0;
+	if (!EAccessibilitySettingFromString(std::string(Text.View()).c_str(), Value))
+	{
+		return false;
+	}
+	Out = EAccessibilitySetting(Value);
+	return true;
+}
+
 class USimulationDebugSettings : public UDeveloperSettings
 {
 public:
@@ -84,6 +104,8 @@ public:
 	// -1: the run's seed is drawn from the platform's random source.
 	int32 RandomSeed = -1;
 	FProfilingSettings ProfilingSettings;
+	// Accessibility settings every run started with these settings has on.
+	TSet<EAccessibilitySetting> ForcedAccessibilitySettings;
 	bool bDisplaySimErrors = true;
 
 	int32 GetDebugRandomSeed() const { return RandomSeed; }
@@ -115,6 +137,7 @@ protected:
 		Binder.Property("AutoPlayWaitTime", AutoPlayWaitTime);
 		Binder.Property("AutoPlayRouteSelect", AutoPlayRouteSelect);
 		Binder.Property("RandomSeed", RandomSeed);
+		Binder.Property("ForcedAccessibilitySettings", ForcedAccessibilitySettings);
 		Binder.Property("bDisplaySimErrors", bDisplaySimErrors);
 		Binder.Property("ProfilingPlaySpeed", ProfilingSettings.ProfilingPlaySpeed);
 		Binder.Property("ProfileTileCenterPeriod", ProfilingSettings.ProfileTileCenterPeriod);

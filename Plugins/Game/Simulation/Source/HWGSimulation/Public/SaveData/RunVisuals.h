@@ -60,6 +60,8 @@ struct FLegVisualData : FLegVisualBaseData
 struct FLegVisualCurrentData : FLegVisualBaseData
 {
 	int32 StartDay = 0;
+	// Route challenges completed since the last fort; kept for the run in play, not saved.
+	int32 RouteChallengesCompleteSinceLastFort = 0;
 };
 
 struct FHuntingStats

@@ -307,6 +307,8 @@ struct FSimRunState : FSimRunSaveData
 	bool bWaitingForSpeechBubbles = false;
 	bool bAlternativeTriggering = false;
 	bool bNoAutosave = false;
+	// The start flag: set for a run set up anew, cleared when the run was loaded from a save text.
+	bool bNewRun = true;
 	uint32 DebugFlags = 0;
 	uint32 ControlFlags = 0; // FEventControlFlags mask
 	std::vector<FPendingEvent> PendingEvents;

@@ -34,6 +34,8 @@ public:
 	bool RestoreRunState(FSimRunSaveData& Loaded);
 	/** Marks a run that is never saved (zen mode). */
 	void SetNoAutosaveFlag();
+	/** Clears the start flag: the installed run was loaded from a save text, so the run resumes. */
+	void ClearNewRunFlag();
 
 private:
 	FSimulation* Simulation;

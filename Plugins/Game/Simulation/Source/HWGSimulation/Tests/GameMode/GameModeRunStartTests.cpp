@@ -2,13 +2,19 @@
 
 #include "GameModeTestWorld.h"
 
+#include "Analytics/AnalyticsProvider.h"
+#include "Analytics/JourneyAnalytics.h"
+#include "EngineTestSupport.h"
 #include "GameDB/GuidebookAndVisualQueries.h"
 #include "GameMode/GameModeRunStart.h"
+#include "Misc/ConfigCacheIni.h"
 #include "Misc/MessageDialog.h"
+#include "Modules/ModuleManager.h"
 #include "SaveData/SaveDataJson.h"
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -304,5 +310,266 @@ namespace
 		ASSERT_LT(Visuals, Db->LocationVisuals.size());
 		const std::string& Expected = Db->CameraTypes[uint32(Db->LocationVisuals[Visuals].Camera)].Name;
 		EXPECT_EQ(std::string(Plain.StateCameraName.ToString().View()), Expected);
+	}
+}
+
+// Journey analytics as the run start tells them: the events a recording provider hears.
+namespace
+{
+	class FJourneyNamesProvider : public IAnalyticsProvider
+	{
+	public:
+		std::vector<std::string> Names;
+		bool StartSession(const TArray<FAnalyticsEventAttribute>&) override { return true; }
+		void EndSession() override {}
+		FString GetSessionID() const override { return "S"; }
+		bool SetSessionID(const FString&) override { return false; }
+		void FlushEvents() override {}
+		void SetUserID(const FString&) override {}
+		FString GetUserID() const override { return ""; }
+		void RecordEvent(const FString& Name, const TArray<FAnalyticsEventAttribute>&) override
+		{
+			Names.emplace_back(Name.View());
+		}
+	};
+
+	std::shared_ptr<FJourneyNamesProvider> GJourneyNames;
+
+	class FJourneyNamesModule : public IAnalyticsProviderModule
+	{
+	public:
+		std::shared_ptr<IAnalyticsProvider>
+		CreateAnalyticsProvider(const FAnalyticsProviderConfigurationDelegate&) const override
+		{
+			return GJourneyNames;
+		}
+	};
+}
+
+IMPLEMENT_MODULE(FJourneyNamesModule, RunStartJourneyNames)
+
+// At namespace scope, so that the module's link function is the one the analytics module defines.
+void LinkAnalyticsForRunStartTests()
+{
+	LINK_STATIC_MODULE(Analytics);
+}
+
+namespace
+{
+	TEST_F(FRunStart, JourneyAnalyticsHearWhetherTheRunWasLoadedFromTheSave)
+	{
+		const FString Saved = SavedAtLocation();
+		std::string Unreadable(Saved.View());
+		const size_t At = Unreadable.find("\"GameState\": \"Location\"");
+		ASSERT_NE(At, std::string::npos);
+		Unreadable.replace(At, 23, "\"GameState\": \"Nowhere\"");
+
+		LinkAnalyticsForRunStartTests();
+		FString Before;
+		GConfig->GetString("Analytics", "ProviderModuleName", Before, GEngineIni);
+		GConfig->SetString("Analytics", "ProviderModuleName", "RunStartJourneyNames", GEngineIni);
+		FModuleManager::Get().LoadModule("Analytics");
+		GJourneyNames = std::make_shared<FJourneyNamesProvider>();
+		const struct
+		{
+			const char* Why;
+			FString Text;
+			bool bZen;
+			const char* Heard;
+		} Cases[] = {
+		    {"a fresh start", FString(), false, "journeyStarted"},
+		    {"the stored run", Saved, false, "journeyResumed"},
+		    {"a run that does not read", FString(Unreadable), false, "journeyStarted"},
+		    {"zen over the stored run", Saved, true, "journeyStarted"},
+		};
+		for (const auto& Case : Cases)
+		{
+			ResetJourneyAnalyticsForTesting();
+			StartAnalyticsSession();
+			GJourneyNames->Names.clear();
+			const FRunStartResult Result = Start(FRunLaunch::ForScenario(Willow, Case.bZen), Case.Text);
+			ASSERT_TRUE(Result.bStarted) << Case.Why << ": " << Result.Error;
+			const bool bResumed = std::string(Case.Heard) == "journeyResumed";
+			EXPECT_EQ(GJourneyNames->Names, std::vector<std::string>{Case.Heard}) << Case.Why;
+			EXPECT_EQ(Host->GetRunState().bNewRun, !bResumed) << Case.Why;
+			EXPECT_EQ(Result.bResumed, bResumed) << Case.Why;
+			EXPECT_TRUE(IsJourneyTracked()) << Case.Why;
+		}
+		ResetJourneyAnalyticsForTesting();
+		GConfig->SetString("Analytics", "ProviderModuleName", Before, GEngineIni);
+		GJourneyNames.reset();
+	}
+
+	// The sample's third debug profile, with a leg under way and the broken-down event timer's bounds as given.
+	TEST_F(FRunStart, ADebugProfileKeepsItsLegAndHoldsBackARunWithTimersOutOfRange)
+	{
+		const struct
+		{
+			const char* Why;
+			const char* EventMin;
+			const char* EventMax;
+			bool bClamped;
+		} Cases[] = {
+		    {"the sample's bounds", "6.0", "12.0", false},
+		    {"bounds past what a run counts down", "2000000.0", "3000000.0", true},
+		};
+		for (const auto& Case : Cases)
+		{
+			FGameDBTestDocument Document;
+			Document.SetColumn("Globals", nullptr, "TimeBrokenDownEventTriggerMin", Case.EventMin);
+			Document.SetColumn("Globals", nullptr, "TimeBrokenDownEventTriggerMax", Case.EventMax);
+			Document.SetColumn("DebugProfiles", "WillowRunStart", "RouteChallengesCompleteSinceLastFort", "3");
+			Document.SetColumn("DebugProfiles", "WillowRunStart", "LegRouteChallengesComplete", "2");
+			Load(Document);
+			uint32 Profile = 0;
+			ASSERT_TRUE(FindDebugProfilesRowIndex(*Db, "WillowRunStart", Profile));
+			Host = std::make_unique<FScriptedHost>(7);
+			FSimRunState Run(*Db);
+			const ELoadResult Result = ApplyDebugProfile(*Host, Profile, *Db, Events, Run, FString());
+			EXPECT_EQ(Result == ELoadResult::OK_Recover_Major, Case.bClamped) << Case.Why << LoadResultName(Result);
+			EXPECT_LE(Result, ELoadResult::OK_Recover_Major) << Case.Why;
+			EXPECT_EQ(Run.GameState == uint32(EGameState::Init), Case.bClamped) << Case.Why;
+			EXPECT_LE(Run.TimeUntilBrokenDownEvent, 1000000.0f) << Case.Why;
+			EXPECT_EQ(Host->Visuals.CurrentLeg.RouteChallengesCompleteSinceLastFort, 3) << Case.Why;
+			EXPECT_EQ(Host->Visuals.CurrentLeg.RouteChallengesComplete, 2) << Case.Why;
+			EXPECT_EQ(Run.RouteChallengesSucceeded, 0u) << Case.Why;
+
+			// Through the run start: a held-back run stays in Init, which the simulation will not start, and the
+			// developer is told.
+			FMessageDialog::ClearShown();
+			FRunDebugOptions Debug;
+			Debug.DebugProfile = "WillowRunStart";
+			const FRunStartResult Started = Start(FRunLaunch::ForScenario(Willow), {}, &Debug);
+			EXPECT_EQ(Started.bStarted, !Case.bClamped) << Case.Why << Started.Error;
+			EXPECT_EQ(Host->IsSimEnabled(), !Case.bClamped) << Case.Why;
+			bool bTold = false;
+			for (const FShownMessageDialog& Shown : FMessageDialog::GetShown())
+			{
+				bTold = bTold || Shown.Message.StartsWith("Debug profile failed to load fully");
+			}
+			EXPECT_EQ(bTold, Result != ELoadResult::OK) << Case.Why;
+		}
+	}
+}
+
+// The character-setup draw against an independent model of it (random_characters_model.py) over the same rows.
+namespace
+{
+	template <typename T, typename F>
+	void WriteList(std::ostringstream& Out, const char* Key, const T& Items, F&& Write)
+	{
+		Out << '"' << Key << "\": [";
+		bool bFirst = true;
+		for (const auto& Item : Items)
+		{
+			Out << (bFirst ? "" : ", ");
+			bFirst = false;
+			Write(Item);
+		}
+		Out << "], ";
+	}
+
+	std::string TraitList(const TArray<ETraits>& Traits)
+	{
+		std::string Out = "[";
+		for (size_t I = 0; I < Traits.size(); ++I)
+		{
+			Out += (I == 0 ? "" : ", ") + std::to_string(int32(Traits[I]));
+		}
+		return Out + "]";
+	}
+
+	TEST_F(FRunStart, TheSetupDrawMatchesAnIndependentModelOfIt)
+	{
+		for (const uint32 PlatformSeed : {1u, 7u, 2024u})
+		{
+			ASSERT_TRUE(Start(FRunLaunch::ForScenario(Willow), {}, nullptr, PlatformSeed).bStarted);
+			const GameDB& D = *Db;
+			std::ostringstream Out;
+			Out << "{\"platform_seed\": " << PlatformSeed << ", \"scenario_type\": " << D.Scenarios[Willow].Type
+			    << ", \"null_scenario_type\": " << D.GlobalNulls.ScenarioType << ", \"include_locked\": false, ";
+			const FSimRunState& Run = Host->GetRunState();
+			WriteList(Out, "scenario_types_complete", Run.ScenarioTypesComplete, [&](uint32 V) { Out << V; });
+			WriteList(Out, "classes_unlocked", Run.CharacterClassesUnlocked, [&](uint32 V) { Out << V; });
+			WriteList(Out, "classes", D.CharacterClasses,
+			          [&](const CharacterClassesRow& R) { Out << "{\"unlock\": " << R.UnlockScenarioType << '}'; });
+			WriteList(Out, "class_limits", D.CharacterClassesForScenarios, [&](const CharacterClassesForScenariosRow& R) {
+				Out << "{\"class\": " << R.Class << ", \"scenario\": " << R.Scenario << ", \"min\": " << R.MinAppearances
+				    << ", \"max\": " << R.MaxAppearances << '}';
+			});
+			WriteList(Out, "variants", D.ClassVisualVariants, [&](const ClassVisualVariantsRow& R) {
+				Out << "{\"class\": " << R.Name << ", \"visual\": " << R.Visual
+				    << ", \"draftable\": " << (R.Draftable ? "true" : "false") << '}';
+			});
+			WriteList(Out, "visuals", D.CharacterVisualDetails, [&](const CharacterVisualDetailsRow& R) {
+				Out << "{\"gender\": " << R.Gender << ", \"ethnicity\": " << R.Ethnicity << ", \"people\": " << R.People
+				    << '}';
+			});
+			WriteList(Out, "traits", D.TraitSettings, [&](const TraitSettingsRow& R) {
+				Out << "{\"trait\": " << R.Name << ", \"weight\": " << R.TraitBalanceWeighting
+				    << ", \"startup\": " << (R.IsStartup ? "true" : "false") << '}';
+			});
+			WriteList(Out, "exclusions", D.TraitExclusions,
+			          [&](const TraitExclusionsRow& R) { Out << '[' << R.Name << ", " << R.Excludes << ']'; });
+			WriteList(Out, "names", D.CharacterNames, [&](const CharacterNamesRow& R) {
+				const auto Flag = [](bool B) { return B ? "true" : "false"; };
+				Out << "{\"use\": " << Flag(R.UseInGenerator) << ", \"requires\": {\"gender\": " << Flag(R.RequiresGender)
+				    << ", \"ethnicity\": " << Flag(R.RequiresEthnicity) << ", \"people\": " << Flag(R.RequiresPeople)
+				    << "}, \"gender\": " << R.Gender << ", \"ethnicity\": " << R.Ethnicity << ", \"people\": " << R.People
+				    << '}';
+			});
+			Out.precision(9);
+			Out << "\"weight_limit\": " << D.GlobalTraitSettings.WeightLimit
+			    << ", \"weight_increase\": " << D.GlobalTraitSettings.WeightIncrease << ", \"batches\": [";
+
+			// Four to choose from; two of them join; three more with those two in the party.
+			for (const int32 Batch : {0, 1})
+			{
+				std::ostringstream Party, Taken;
+				for (const FPartyMember& Member : Host->GetRunState().Characters)
+				{
+					Party << (Party.tellp() > 0 ? ", " : "") << "{\"look\": " << Member.VisualVariant << ", \"traits\": [";
+					for (size_t I = 0; I < Member.Traits.size(); ++I)
+					{
+						Party << (I == 0 ? "" : ", ") << Member.Traits[I];
+					}
+					Party << "]}";
+				}
+				for (const FCharacterVisual& Visual : Host->Visuals.Characters)
+				{
+					Taken << (Taken.tellp() > 0 ? ", " : "") << Visual.SafeName.GetIndex();
+				}
+				const TArray<FCharacterData> Drawn = Host->GetRandomCharacters(Batch == 0 ? 4 : 3);
+				Out << (Batch == 0 ? "" : ", ") << "{\"party\": [" << Party.str() << "], \"taken_names\": ["
+				    << Taken.str() << "], \"drawn\": [";
+				for (size_t I = 0; I < Drawn.size(); ++I)
+				{
+					const FCharacterData& C = Drawn[I];
+					Out << (I == 0 ? "" : ", ") << "{\"look\": " << C.VisualVariant.GetIndex()
+					    << ", \"class\": " << C.Class.GetIndex() << ", \"traits\": " << TraitList(C.Traits)
+					    << ", \"name\": " << C.SafeName.GetIndex() << '}';
+				}
+				Out << "]}";
+				if (Batch == 0)
+				{
+					ASSERT_EQ(Drawn.size(), 4u);
+					Host->AddCharacter(Drawn[0]);
+					Host->AddCharacter(Drawn[2]);
+					ASSERT_EQ(Host->GetRunState().Characters.size(), 2u);
+				}
+			}
+			Out << "]}";
+
+			const std::filesystem::path Dump =
+			    std::filesystem::temp_directory_path() / ("trekwood_setup_draw_" + std::to_string(PlatformSeed) + ".json");
+			std::ofstream(Dump) << Out.str();
+			const std::string Model = std::string(TREKWOOD_SOURCE_DIR) +
+			                          "/Plugins/Game/Simulation/Source/HWGSimulation/Tests/GameMode/random_characters_model.py";
+			const std::string Output = RunPython("import runpy, sys\nsys.argv = ['model', r'" + Dump.string() +
+			                                         "']\nrunpy.run_path(r'" + Model + "', run_name='__main__')\n",
+			                                     "/usr/bin/python3");
+			EXPECT_EQ(Output, "ok\n") << "platform seed " << PlatformSeed;
+			std::filesystem::remove(Dump);
+		}
 	}
 }

@@ -81,17 +81,18 @@ def words(values):
     return " ".join(str(v & M32) for v in values)
 
 
-for seed in (int(a) for a in sys.argv[1:]):
-    g = Model(seed)
-    print("state", words(g.q), g.carry, g.index)
-    print("next", words(g.next() for _ in range(24)))
-    print("float", words(f32_bits(g.next_float()) for _ in range(16)))
-    for lo, hi in RANGES:
-        print("range", lo, hi, words(g.random_range(lo, hi) for _ in range(8)))
-    print("2rn", words(f32_bits(g.random_2rn()) for _ in range(8)))
-    for w in WEIGHTS:
-        print("weighted", len(w), words(g.weighted_index(w) for _ in range(6)))
-    fork = Model(0)
-    fork.q, fork.carry, fork.index = list(g.q), g.carry, g.index
-    fork.next()
-    print("after-fork", words(g.next() for _ in range(4)))
+if __name__ == "__main__":
+    for seed in (int(a) for a in sys.argv[1:]):
+        g = Model(seed)
+        print("state", words(g.q), g.carry, g.index)
+        print("next", words(g.next() for _ in range(24)))
+        print("float", words(f32_bits(g.next_float()) for _ in range(16)))
+        for lo, hi in RANGES:
+            print("range", lo, hi, words(g.random_range(lo, hi) for _ in range(8)))
+        print("2rn", words(f32_bits(g.random_2rn()) for _ in range(8)))
+        for w in WEIGHTS:
+            print("weighted", len(w), words(g.weighted_index(w) for _ in range(6)))
+        fork = Model(0)
+        fork.q, fork.carry, fork.index = list(g.q), g.carry, g.index
+        fork.next()
+        print("after-fork", words(g.next() for _ in range(4)))

@@ -286,7 +286,8 @@ TEST_F(VellmarkAnalyticsTest, ThePerformanceTrackerReportsThroughTheCollector)
 	UHWGPerformanceTracking* Tracker = UHWGPerformanceTracking::CreatePerformanceTracker(World);
 	EXPECT_EQ(Tracker->GetPerformanceData().size(), UVellmarkPerformanceCollector::GetPerformanceData().size());
 	TMap<FString, FString> Extra{{"stretch", "rapids"}};
-	const size_t Before = UVellmarkPerformanceCollector::GetDataHandler()->GetCachedEvents().size(); // the session's own
+	// The session's own events come first.
+	const size_t Before = UVellmarkPerformanceCollector::GetDataHandler()->GetCachedEvents().size();
 	const struct
 	{
 		float Dilation;

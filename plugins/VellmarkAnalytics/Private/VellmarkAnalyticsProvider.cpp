@@ -1,6 +1,7 @@
 #include "VellmarkAnalyticsProvider.h"
 
 #include "Analytics/JourneyAnalytics.h"
+#include "Analytics/HWGPerformanceTracking.h"
 #include "Analytics/SimulationAnalytics.h"
 #include "GameInstance/GameInstanceServices.h"
 #include "Modules/ModuleManager.h"
@@ -113,6 +114,34 @@ namespace
 
 	FJourneyBackend GJourneyBackend;
 
+	// The content's performance tracker reaches the collector through this; the collector itself does nothing while
+	// it is not enabled.
+	class FPerformanceCollectorPort final : public IPerformanceCollectorPort
+	{
+	public:
+		void StartProfile() override { UVellmarkPerformanceCollector::StartProfile(); }
+		void StopProfile() override { UVellmarkPerformanceCollector::StopProfile(); }
+		TArray<FPerformanceStat> GetPerformanceData() override
+		{
+			TArray<FPerformanceStat> Stats;
+			for (const FPerformanceItem& Item : UVellmarkPerformanceCollector::GetPerformanceData())
+			{
+				Stats.push_back({Item.Name, Item.Value});
+			}
+			return Stats;
+		}
+		void ReportPerformanceDataToAnalytics(const FString& EventName, TMap<FString, FString>& Values) override
+		{
+			UVellmarkPerformanceCollector::ReportPerformanceDataToAnalytics(EventName, Values);
+		}
+		void LogPerformanceData(const FString& Title, TMap<FString, FString>& Values) override
+		{
+			UVellmarkPerformanceCollector::LogPerformanceData(Title, Values);
+		}
+	};
+
+	FPerformanceCollectorPort GPerformanceCollectorPort;
+
 	FVellmarkAnalyticsModule* LoadedModule()
 	{
 		return dynamic_cast<FVellmarkAnalyticsModule*>(FModuleManager::Get().LoadModule(ProviderInstanceName));
@@ -171,6 +200,7 @@ void FVellmarkAnalyticsModule::StartupModule()
 {
 	RegisterGameInstanceSubsystem<UVellmarkAnalyticsSubsystem>();
 	SetJourneyAnalyticsBackend(&GJourneyBackend);
+	SetPerformanceCollectorPort(&GPerformanceCollectorPort);
 	SetGameInstanceAnalytics(&GetJourneyGameInstanceAnalytics());
 	SetSimulationAnalytics(&GetJourneySimulationAnalytics());
 }
@@ -180,6 +210,10 @@ void FVellmarkAnalyticsModule::ShutdownModule()
 	if (GetJourneyAnalyticsBackend() == &GJourneyBackend)
 	{
 		SetJourneyAnalyticsBackend(nullptr);
+	}
+	if (GetPerformanceCollectorPort() == &GPerformanceCollectorPort)
+	{
+		SetPerformanceCollectorPort(nullptr);
 	}
 	if (GetGameInstanceAnalytics() == &GetJourneyGameInstanceAnalytics())
 	{

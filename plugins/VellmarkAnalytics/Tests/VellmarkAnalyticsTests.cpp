@@ -5,9 +5,11 @@
 #include "VellmarkAnalyticsSubsystem.h"
 
 #include "Analytics/JourneyAnalytics.h"
+#include "Analytics/HWGPerformanceTracking.h"
 #include "AutoPlay/WGAutoPlay.h"
 #include "EngineTestSupport.h"
 #include "Events/EventDatabase.h"
+#include "GameFramework/World.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLoader.h"
 #include "GameFramework/EngineLoop.h"
@@ -23,6 +25,7 @@
 #include "Modules/ModuleManager.h"
 #include "Simulation/Simulation.h"
 #include "VellmarkBundleUtils.h"
+#include "VellmarkPerformanceCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -385,4 +388,40 @@ TEST_F(VellmarkAnalyticsTest, TheGameStatsInstanceTakesItsConfigurationAndConsen
 	Again.MaxCachedPayloads = 9;
 	EXPECT_FALSE(GetGameStatsConfig(Again));
 	EXPECT_EQ(Again.MaxCachedPayloads, 9) << "untouched without the instance";
+}
+
+// The content's performance tracker reaches the real collector through the module: its report becomes one event on
+// the collector's handler at near-normal speed and none when the world runs slowed down.
+TEST_F(VellmarkAnalyticsTest, ThePerformanceTrackerReportsThroughTheCollector)
+{
+	LINK_STATIC_MODULE(VellmarkPerformanceCollector);
+	Start();
+	FModuleManager::Get().LoadModule("VellmarkPerformanceCollector");
+	UVellmarkPerformanceCollector::SetEnabled(true);
+	ASSERT_TRUE(UVellmarkPerformanceCollector::StartSession("tracker"));
+	UWorld* World = NewObject<UWorld>();
+	UHWGPerformanceTracking* Tracker = UHWGPerformanceTracking::CreatePerformanceTracker(World);
+	EXPECT_EQ(Tracker->GetPerformanceData().size(), UVellmarkPerformanceCollector::GetPerformanceData().size());
+	TMap<FString, FString> Extra{{"stretch", "rapids"}};
+	// The session's own events come first.
+	const size_t Before = UVellmarkPerformanceCollector::GetDataHandler()->GetCachedEvents().size();
+	const struct
+	{
+		float Dilation;
+		bool bReported;
+		size_t Events; // reports on the handler after the case
+	} Cases[] = {{1.005f, true, 1}, {1.02f, false, 1}, {0.5f, false, 1}, {1.0f, true, 2}};
+	for (const auto& Case : Cases)
+	{
+		World->TimeDilation = Case.Dilation;
+		EXPECT_EQ(Tracker->ReportPerformanceDataToAnalytics("perf_run", Extra), Case.bReported) << Case.Dilation;
+		EXPECT_EQ(UVellmarkPerformanceCollector::GetDataHandler()->GetCachedEvents().size(), Before + Case.Events)
+		    << Case.Dilation;
+	}
+	const FString Event = UVellmarkPerformanceCollector::GetDataHandler()->GetCachedEvents()[Before];
+	EXPECT_NE(Event.ToStdString().find("\"category\":\"performance\""), std::string::npos) << Event.ToStdString();
+	EXPECT_NE(Event.ToStdString().find("rapids"), std::string::npos) << Event.ToStdString();
+	UVellmarkPerformanceCollector::SetEnabled(false);
+	FModuleManager::Get().UnloadModule("VellmarkPerformanceCollector");
+	DestroyObject(World);
 }

@@ -1,5 +1,6 @@
 #include "AutoPlay/EventTester.h"
 
+#include "Analytics/AnalyticsLogger.h"
 #include "AutoPlay/AutoPlayer.h"
 #include "AutoPlay/GameModeAutoPlay.h"
 #include "Events/EventDatabase.h"
@@ -139,6 +140,11 @@ FEventTestReport FEventTester::Run(const FEventTesterOptions& Options)
 	for (FString& Line : StuckLines)
 	{
 		Report.Lines.push_back(std::move(Line));
+	}
+	// The report's category, which the analytics logger forwards while recording is on.
+	for (const FString& Line : Report.Lines)
+	{
+		UE_LOG(EventTester, Log, TEXT("%s"), *Line);
 	}
 	ResetEventTestQueue(Queue);
 	return Report;

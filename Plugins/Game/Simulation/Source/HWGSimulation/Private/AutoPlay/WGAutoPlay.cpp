@@ -3,7 +3,48 @@
 #include "AutoPlay/EventTestQueue.h"
 #include "GameFramework/GameplayStatics.h"
 #include "GameFramework/World.h"
+#include "Events/EventNodeTypes.h"
 #include "GameMode/WGGameMode.h"
+#include "Minigames/HuntingMinigame.h"
+#include "Minigames/HuntingSim.h"
+#include "Minigames/RaftMinigame.h"
+
+namespace
+{
+	// The game mode's calls, with the minigame phase hand-over over the actor's world.
+	class FActorAutoPlayGame final : public FGameModeAutoPlayGame
+	{
+	public:
+		FActorAutoPlayGame(AWGGameMode& Mode, AWGAutoPlay& InActor) : FGameModeAutoPlayGame(Mode), Actor(InActor) {}
+		void EndMinigamePhases(uint32 NodeType) override { AWGAutoPlay::EndMinigamePhases(Actor.GetWorld(), NodeType); }
+
+	private:
+		AWGAutoPlay& Actor;
+	};
+
+	// The minigames' own phase numbers that the hand-over answers.
+	constexpr uint32 HuntPregame = uint32(EMinigamePhase::Pregame);   // 1
+	constexpr uint32 HuntPostgame = uint32(EMinigamePhase::Postgame); // 4
+	constexpr uint32 RaftPregame = uint32(ERaftState::Pregame);       // 2
+	constexpr uint32 RaftPostgame = uint32(ERaftState::Complete);     // 5
+
+	template <typename TMinigame>
+	void EndPhasesOf(UWorld& World, uint32 Pregame, uint32 Postgame, uint32 (*PhaseOf)(const TMinigame&))
+	{
+		for (TMinigame* Minigame : World.GetActorsOfClass<TMinigame>())
+		{
+			const uint32 Phase = PhaseOf(*Minigame);
+			if (Phase == Postgame)
+			{
+				Minigame->RequestEndPostgame();
+			}
+			else if (Phase == Pregame)
+			{
+				Minigame->RequestEndPregame();
+			}
+		}
+	}
+} // namespace
 
 AWGAutoPlay::AWGAutoPlay()
 {
@@ -61,7 +102,7 @@ void AWGAutoPlay::Tick(float DeltaSeconds)
 	{
 		// The player's own generator, drawn from the game's platform source; the run's generator is not touched.
 		BoundMode = Mode;
-		Game = std::make_unique<FGameModeAutoPlayGame>(*Mode);
+		Game = std::make_unique<FActorAutoPlayGame>(*Mode, *this);
 		Game->OnOpenLevel = [this](const FString& Level) { UGameplayStatics::OpenLevel(this, FName(Level), false); };
 		Player = std::make_unique<FAutoPlayer>(*Game, Mode->PlatformRandom.Next());
 		Player->SetTestQueue(&FEventTestQueue::Get());
@@ -70,4 +111,26 @@ void AWGAutoPlay::Tick(float DeltaSeconds)
 		                  Settings->RandomSeed);
 	}
 	Player->Tick(DeltaSeconds);
+}
+
+void AWGAutoPlay::EndMinigamePhases(UWorld* World, uint32 NodeType)
+{
+	if (World == nullptr)
+	{
+		return;
+	}
+	switch (EEventNodeType(NodeType))
+	{
+	case EEventNodeType::HuntingMinigame:
+		EndPhasesOf<AWGHuntingMinigame>(*World, HuntPregame, HuntPostgame, [](const AWGHuntingMinigame& Hunt) {
+			return Hunt.GetSimulation() ? Hunt.GetSimulation()->Phases.Current : NoMinigamePhase;
+		});
+		break;
+	case EEventNodeType::RaftBegin:
+		EndPhasesOf<AWGRaftMinigame>(*World, RaftPregame, RaftPostgame,
+		                             [](const AWGRaftMinigame& Raft) { return Raft.GetRaftState(); });
+		break;
+	default:
+		break;
+	}
 }

@@ -23,6 +23,15 @@ public:
 
 	void Tick(float DeltaSeconds) override;
 
+	/**
+	 * What the actor does while the running event waits at a minigame node (NodeType, an EEventNodeType): it ends
+	 * the pregame and the postgame of the world's minigame actors of that kind in the content's place. HuntingMinigame:
+	 * every hunting minigame whose hunt is in Pregame gets RequestEndPregame, in Postgame RequestEndPostgame.
+	 * RaftBegin: every raft minigame in Pregame gets RequestEndPregame, in Complete RequestEndPostgame. Other node
+	 * types and phases: nothing.
+	 */
+	static void EndMinigamePhases(UWorld* World, uint32 NodeType);
+
 	/** Null until the actor has seen the world's game mode. */
 	FAutoPlayer* GetPlayer() const { return Player.get(); }
 

@@ -3,8 +3,11 @@
 #include "AutoPlay/GameModeAutoPlay.h"
 
 #include "../GameMode/GameModeTestWorld.h"
+#include "EngineTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace GameModeTest;
 
@@ -21,6 +24,20 @@ std::string Describe(const FEventTestReport& Report)
 		Text += Line.ToStdString() + "\n";
 	}
 	return Text;
+}
+
+// The lines logged in the "EventTester" category.
+TArray<FString> EventTesterLines(const FScopedLogCapture& Log)
+{
+	TArray<FString> Lines;
+	for (const FBufferedLine& Line : Log.Lines())
+	{
+		if (Line.Category == FName("EventTester"))
+		{
+			Lines.push_back(Line.Data);
+		}
+	}
+	return Lines;
 }
 } // namespace
 
@@ -56,8 +73,11 @@ TEST_F(FAutoPlayWorld, EventTesterEndsAndRepeats)
 	}
 	FEventTestQueue Queue;
 	FEventTester Broken(*Db, Events, Queue);
+	std::optional<FScopedLogCapture> Log(std::in_place);
 	const FEventTestReport Refused = Broken.Run({});
 	EXPECT_EQ(Refused.NotStarted, Refused.Tests);
+	EXPECT_FALSE(Refused.Lines.empty());
+	EXPECT_EQ(EventTesterLines(*Log), Refused.Lines) << "every report line is logged in its category, in order";
 	EXPECT_EQ(Refused.Stuck, 0u);
 	for (DebugProfilesRow& Profile : Db->DebugProfiles)
 	{
@@ -65,7 +85,10 @@ TEST_F(FAutoPlayWorld, EventTesterEndsAndRepeats)
 		Profile.StartLocation = Db->Scenarios[size_t(Profile.Scenario)].StartLocation;
 	}
 	FEventTester Tester(*Db, Events, Queue);
+	Log.emplace();
 	const FEventTestReport First = Tester.Run({});
+	EXPECT_EQ(EventTesterLines(*Log), First.Lines);
+	Log.reset();
 	EXPECT_GT(First.Tests, 0u);
 	EXPECT_EQ(First.Stuck + First.NotStarted, 0u) << Describe(First);
 	EXPECT_GT(First.NodesReached, 0u);
@@ -79,7 +102,9 @@ TEST_F(FAutoPlayWorld, EventTesterEndsAndRepeats)
 	// A test that can make no progress is ended and reported, and the next one runs.
 	FEventTesterOptions Short;
 	Short.FramesWithoutProgress = 1;
+	Log.emplace();
 	const FEventTestReport Stuck = Tester.Run(Short);
+	EXPECT_EQ(EventTesterLines(*Log), Stuck.Lines);
 	EXPECT_GT(Stuck.Stuck, 0u);
 	EXPECT_LE(Stuck.Stuck, Stuck.Tests);
 	EXPECT_GE(Stuck.Tests, First.Tests - First.Stuck > 0 ? 1u : 0u);

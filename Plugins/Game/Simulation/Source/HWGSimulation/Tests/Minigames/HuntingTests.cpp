@@ -1,5 +1,7 @@
 #include "MinigameTestWorld.h"
 
+#include "AutoPlay/WGAutoPlay.h"
+#include "Events/EventNodeTypes.h"
 #include "GameDB/GameDB.h"
 #include "Minigames/HuntingMinigame.h"
 #include "Misc/PlatformMisc.h"
@@ -346,4 +348,50 @@ TEST(HuntingMinigame, AsksToQuitWithoutALoadedDatabase)
 	Minigame->StartMinigame();
 	EXPECT_TRUE(IsEngineExitRequested());
 	EXPECT_FALSE(Minigame->IsHuntingStarted());
+}
+
+// The auto-play's hand-over at a hunting node: each hunting minigame is asked to end its pregame while its hunt is in
+// Pregame and its postgame once in Postgame; nothing in the other phases, before the hunt, or at another node.
+TEST(HuntingMinigame, TheAutoPlayEndsThePregameAndThePostgame)
+{
+	class AHandedOverHunt : public AWGHuntingMinigame
+	{
+	public:
+		void RequestEndPregame() override { Requests.push_back("pregame"); }
+		void RequestEndPostgame() override { Requests.push_back("postgame"); }
+		std::vector<std::string> Requests;
+	};
+	FMinigameTestWorld World;
+	auto* Hunt = World.World->SpawnActor<AHandedOverHunt>();
+	auto* Idle = World.World->SpawnActor<AHandedOverHunt>(); // never started: no hunt, no phase
+	Hunt->Config.RandSeed = 5;
+	const auto HandOver = [&](EEventNodeType Node) {
+		Hunt->Requests.clear();
+		AWGAutoPlay::EndMinigamePhases(World.World, uint32(Node));
+		return Hunt->Requests;
+	};
+	using FRequests = std::vector<std::string>;
+	EXPECT_EQ(HandOver(EEventNodeType::HuntingMinigame), FRequests{}) << "no hunt yet";
+	Hunt->StartMinigame();
+	Hunt->Tick(0.04f);
+	ASSERT_TRUE(Hunt->GetSimulation()->Phases.IsIn(EMinigamePhase::Pregame));
+	EXPECT_EQ(HandOver(EEventNodeType::RaftBegin), FRequests{});
+	EXPECT_EQ(HandOver(EEventNodeType::FishingMinigame), FRequests{});
+	EXPECT_EQ(HandOver(EEventNodeType::HuntingMinigame), FRequests{"pregame"});
+	Hunt->EndPregamePhase();
+	Hunt->Tick(0.04f);
+	ASSERT_TRUE(Hunt->GetSimulation()->Phases.IsIn(EMinigamePhase::Gameplay));
+	EXPECT_EQ(HandOver(EEventNodeType::HuntingMinigame), FRequests{});
+	Hunt->SetPaused(true);
+	Hunt->Tick(0.04f);
+	ASSERT_TRUE(Hunt->GetSimulation()->Phases.IsIn(EMinigamePhase::Paused));
+	EXPECT_EQ(HandOver(EEventNodeType::HuntingMinigame), FRequests{});
+	Hunt->SetPaused(false);
+	Hunt->EndGameplay();
+	Hunt->Tick(0.04f);
+	ASSERT_TRUE(Hunt->GetSimulation()->Phases.IsIn(EMinigamePhase::Postgame));
+	EXPECT_EQ(HandOver(EEventNodeType::HuntingMinigame), FRequests{"postgame"});
+	EXPECT_EQ(HandOver(EEventNodeType::MenuSelect), FRequests{});
+	EXPECT_TRUE(Idle->Requests.empty());
+	AWGAutoPlay::EndMinigamePhases(nullptr, uint32(EEventNodeType::HuntingMinigame)); // no world: nothing to do
 }

@@ -1,6 +1,8 @@
 // The raft actor over a world of streamed tile levels: its lifecycle, the obstacle sets it switches, runs that
 // finish or sink with their events, sounds and bounty reports, and the presentation's formulas.
 
+#include "AutoPlay/WGAutoPlay.h"
+#include "Events/EventNodeTypes.h"
 #include "GameFramework/ActorState.h"
 #include "GameFramework/LevelStreaming.h"
 #include "GameFramework/PlayerInput.h"
@@ -42,6 +44,8 @@ namespace
 		void OnInitialized() override { Events.push_back("Initialized"); }
 		void OnStartTileLoaded() override { Events.push_back("StartTileLoaded"); }
 		void OnStartTileShown() override { Events.push_back("StartTileShown"); }
+		void RequestEndPregame() override { Events.push_back("RequestEndPregame"); }
+		void RequestEndPostgame() override { Events.push_back("RequestEndPostgame"); }
 		size_t Count(const std::string& Event) const { return size_t(std::count(Events.begin(), Events.end(), Event)); }
 	};
 
@@ -504,4 +508,33 @@ TEST(RaftMinigame, AsksToQuitWithoutALoadedDatabase)
 	EXPECT_TRUE(IsEngineExitRequested());
 	Minigame->Start();
 	EXPECT_FALSE(Minigame->IsRaftingStarted());
+}
+
+// The auto-play's hand-over at a raft node: the raft is asked to end its pregame in Pregame and its postgame once
+// Complete; nothing while idle, loading or running, nor at another node.
+TEST(RaftMinigame, TheAutoPlayEndsThePregameAndThePostgame)
+{
+	FRaftWorld Raft(0);
+	const auto HandOver = [&](EEventNodeType Node) {
+		Raft.Minigame->Events.clear();
+		AWGAutoPlay::EndMinigamePhases(Raft.World, uint32(Node));
+		return Raft.Minigame->Events;
+	};
+	using FEvents = std::vector<std::string>;
+	EXPECT_EQ(HandOver(EEventNodeType::RaftBegin), FEvents{}) << "idle";
+	Raft.Minigame->Start();
+	ASSERT_EQ(Raft.Minigame->GetRaftStateEnum(), ERaftState::Loading);
+	EXPECT_EQ(HandOver(EEventNodeType::RaftBegin), FEvents{});
+	Raft.TickUntil(ERaftState::Pregame);
+	ASSERT_EQ(Raft.Minigame->GetRaftStateEnum(), ERaftState::Pregame);
+	EXPECT_EQ(HandOver(EEventNodeType::HuntingMinigame), FEvents{});
+	EXPECT_EQ(HandOver(EEventNodeType::RaftBegin), FEvents{"RequestEndPregame"});
+	Raft.Minigame->EndPregame();
+	Raft.Tick();
+	ASSERT_EQ(Raft.Minigame->GetRaftStateEnum(), ERaftState::Running);
+	EXPECT_EQ(HandOver(EEventNodeType::RaftBegin), FEvents{});
+	Raft.TickUntil(ERaftState::Complete);
+	ASSERT_EQ(Raft.Minigame->GetRaftStateEnum(), ERaftState::Complete);
+	EXPECT_EQ(HandOver(EEventNodeType::RaftBegin), FEvents{"RequestEndPostgame"});
+	EXPECT_EQ(HandOver(EEventNodeType::SelectRoute), FEvents{});
 }

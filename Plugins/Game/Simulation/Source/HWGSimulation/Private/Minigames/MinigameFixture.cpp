@@ -8,6 +8,7 @@
 #include "Simulation/SimRandom.h"
 
 #include <cmath>
+#include <string>
 
 void FillMinigameFixture(GameDB& Db)
 {
@@ -60,8 +61,34 @@ void FillMinigameFixture(GameDB& Db)
 	Db.RaftScoreCurves = {{0, 1}, {100, 2}};
 }
 
+namespace
+{
+	/** The obstacle sets of a tile of Length (a third per difficulty, 2, 4 or 6 rocks each; one easy set at an end). */
+	std::vector<std::vector<FRaftRockField::FRock>> DrawFixtureSets(FSimRandom& Random, int32 Sets, bool bEndTile,
+	                                                                 float Length)
+	{
+		std::vector<std::vector<FRaftRockField::FRock>> Drawn;
+		for (int32 Set = 0; Set < (bEndTile ? 1 : Sets); ++Set)
+		{
+			const int32 Difficulty = bEndTile ? 0 : Set % 3;
+			std::vector<FRaftRockField::FRock>& SetRocks = Drawn.emplace_back();
+			for (int32 Rock = 0; Rock < 2 + 2 * Difficulty; ++Rock)
+			{
+				SetRocks.push_back({(Random.NextFloat() - 0.5f) * 700.0f, (Random.NextFloat() - 0.5f) * Length,
+				                    30.0f + 30.0f * Random.NextFloat()});
+			}
+		}
+		return Drawn;
+	}
+
+	constexpr float FixtureEndLength = 4000.0f;
+	constexpr float FixtureMiddleLength = 2000.0f;
+	constexpr int32 FixtureMiddleTiles = 3;
+} // namespace
+
 FRaftFixtureCourse::FRaftFixtureCourse(uint32 Seed, int32 SetsPerTile, const FRaftPoint& InStartLocation)
-	: Course(4000.0f, 4000.0f, {2000.0f, 2000.0f, 2000.0f},
+	: Course(FixtureEndLength, FixtureEndLength,
+	         std::vector<float>(size_t(FixtureMiddleTiles), FixtureMiddleLength),
 	         {[this](int32 Index, float Centre) {
 		          CentreY[Slot(Index)] = Centre;
 		          Course.Tile(Index).bLoaded = true;
@@ -77,17 +104,10 @@ FRaftFixtureCourse::FRaftFixtureCourse(uint32 Seed, int32 SetsPerTile, const FRa
 	{
 		const int32 Index = int32(S) - 2;
 		FRaftCourseTile& Tile = Course.Tile(Index);
-		const int32 Sets = Index < 0 ? 1 : SetsPerTile;
-		for (int32 Set = 0; Set < Sets; ++Set)
+		Rocks[S] = DrawFixtureSets(Random, SetsPerTile, Index < 0, Tile.Length);
+		for (size_t Set = 0; Set < Rocks[S].size(); ++Set)
 		{
-			const auto Difficulty = Index < 0 ? ERaftObstacleSetDifficulty::Easy : ERaftObstacleSetDifficulty(Set % 3);
-			Tile.Sets.push_back({Difficulty, false});
-			std::vector<FRaftRockField::FRock>& SetRocks = Rocks[S].emplace_back();
-			for (int32 Rock = 0; Rock < 2 + 2 * int32(Difficulty); ++Rock)
-			{
-				SetRocks.push_back({(Random.NextFloat() - 0.5f) * 700.0f, (Random.NextFloat() - 0.5f) * Tile.Length,
-				                    30.0f + 30.0f * Random.NextFloat()});
-			}
+			Tile.Sets.push_back({ERaftObstacleSetDifficulty(Index < 0 ? 0 : int32(Set) % 3), false});
 		}
 	}
 	Banks.Banks = {StartLocation.X + 400.0f, StartLocation.X - 400.0f};
@@ -152,4 +172,37 @@ void RegisterRaftTileLevel(FName Package, float Length, std::vector<std::vector<
 			}
 		}
 	});
+}
+
+FRaftFixtureLevels::FRaftFixtureLevels(uint32 Seed, int32 SetsPerTile)
+{
+	FSimRandom Random(Seed);
+	auto Add = [&](const char* Name, float Length, bool bEndTile) {
+		const FString Package = FString("/Game/RaftFixture/") + Name;
+		RegisterRaftTileLevel(FName(Package), Length, DrawFixtureSets(Random, SetsPerTile, bEndTile, Length));
+		Packages.push_back(FName(Package));
+		return FRaftTileInfo{Length, TSoftObjectPtr<UWorld>(FSoftObjectPath(Package + "." + Name))};
+	};
+	StartTile = Add("Start", FixtureEndLength, true);
+	EndTile = Add("End", FixtureEndLength, true);
+	for (int32 Tile = 1; Tile <= FixtureMiddleTiles; ++Tile)
+	{
+		const std::string Name = "Middle" + std::to_string(Tile);
+		MiddleTiles.push_back(Add(Name.c_str(), FixtureMiddleLength, false));
+	}
+}
+
+FRaftFixtureLevels::~FRaftFixtureLevels()
+{
+	for (FName Package : Packages)
+	{
+		FLevelPackages::Get().Unregister(Package);
+	}
+}
+
+void FRaftFixtureLevels::Apply(AWGRaftMinigame& Raft) const
+{
+	Raft.StartTileInfo = StartTile;
+	Raft.EndTileInfo = EndTile;
+	Raft.TileInfos = MiddleTiles;
 }

@@ -5,6 +5,7 @@
 
 #include "Core/Name.h"
 #include "Minigames/RaftCourse.h"
+#include "Minigames/RaftMinigame.h"
 
 #include <vector>
 
@@ -44,4 +45,28 @@ private:
 	std::vector<float> CentreY;                                         // per slot
 	std::vector<std::vector<std::vector<FRaftRockField::FRock>>> Rocks; // [slot][set]: tile-local
 	FRaftRockField Banks;
+};
+
+/**
+ * The fixture's course as tile levels for AWGRaftMinigame, registered while this lives: start and end tiles of 4000
+ * with one easy set, three middle tiles of 2000 with SetsPerTile obstacle sets each (a third per difficulty, 2, 4 or
+ * 6 rocks) and banks at 400 either side. Rocks are drawn from Seed as FRaftFixtureCourse draws them.
+ */
+class FRaftFixtureLevels
+{
+public:
+	FRaftFixtureLevels(uint32 Seed, int32 SetsPerTile);
+	~FRaftFixtureLevels();
+	FRaftFixtureLevels(const FRaftFixtureLevels&) = delete;
+	FRaftFixtureLevels& operator=(const FRaftFixtureLevels&) = delete;
+
+	/** Points Raft's start, end and middle tiles at these levels. */
+	void Apply(AWGRaftMinigame& Raft) const;
+
+	FRaftTileInfo StartTile;
+	FRaftTileInfo EndTile;
+	TArray<FRaftTileInfo> MiddleTiles;
+
+private:
+	std::vector<FName> Packages;
 };

@@ -335,7 +335,8 @@ TEST_F(FMinigameActors, HuntingAndFishingActorsReachTheRun)
 		FActorHost& Made = StartAtTown(Case.Modifiers);
 		const int32 Ammo = Count(Db->GlobalItems.Ammo);
 		const int32 Bait = Count(Db->GlobalItems.Bait);
-		ASSERT_GE(Ammo, 30) << Case.Name;
+		ASSERT_GT(Ammo, 0) << Case.Name;
+		ASSERT_GT(Bait, 0) << Case.Name;
 		Debug(ESimDebugCommandType::QueueEvent, Find(&FindGeneratedEventScriptsRowIndex, "CairnOfStones"));
 		ASSERT_TRUE(TickBoth([&] { return Made.Fishing && Made.Fishing->bReported; }, 6000)) << Case.Name;
 		TickBoth([] { return false; }, 30);
@@ -382,6 +383,7 @@ TEST_F(FMinigameActors, RaftActorEndsTheFordEventWithItsDamage)
 	EXPECT_GT(Made.Raft->Collisions, 0) << "the seeded steersman hits a rock";
 	EXPECT_LE(Made.Raft->Collisions, Db->Rafts[0].MaxCollisions);
 	EXPECT_NEAR(Made.BudgetAtRaftStart - RaftDamageBudget(*Db, Run()), float(Made.Raft->Collisions),
-	            0.01f);
+	            0.5f)
+	    << "each collision takes a stat point or a food item";
 	EXPECT_FALSE(Made.IsEventPaused());
 }

@@ -263,12 +263,12 @@ namespace
 			SeedMinigameRand(3);
 		}
 
-		/** A new run of content FActorHost with Modifiers on its contract, at its first town with Ammo and Bait. */
+		/** A new run of content FActorHost with Modifiers on its contract, outfitted, at its first town with shot and
+		 * bait. */
 		FActorHost& StartAtTown(const std::vector<FActiveContractModifier>& Modifiers = {})
 		{
-			FActorHost& Made = NewRun<FActorHost>(11, [&](FSimulation& Sim) {
-				Sim.GetRunState().ContractConfig.Modifiers = Modifiers;
-			});
+			FActorHost& Made = NewRun<FActorHost>(11, [&](FSimulation& Sim)
+			                                      { Sim.GetRunState().ContractConfig.Modifiers = Modifiers; });
 			Made.World = Stage.World;
 			Made.Levels = Levels.get();
 			GameMode->Core = &Made;
@@ -277,6 +277,13 @@ namespace
 			Made.WaypointAnswer.Type = uint32(ESimCommandType::SetWaypoint);
 			Made.WaypointAnswer.A = Connection("Ferngate", "Owlhollow");
 			ToShop();
+			// The fixture journey's goods: food, and the spare axle for the axle the cairn's scramble cracks.
+			Debug(ESimDebugCommandType::CheatAddInventory, Find(&FindItemsRowIndex, "PurseCoins"), 100);
+			Debug(ESimDebugCommandType::CheatAddInventory, Find(&FindItemsRowIndex, "SpareAxle"), 1);
+			const FItem_ID Pork(int32(Find(&FindItemsRowIndex, "SaltPork")));
+			Host->ShopAddItem(Pork);
+			Host->ShopAddItem(Pork);
+			Host->ShopAddItem(FItem_ID(int32(Find(&FindItemsRowIndex, "Toolkit"))));
 			Host->ShopCheckout();
 			EXPECT_TRUE(TickUntil(EGameState::Location, 300));
 			Debug(ESimDebugCommandType::CheatAddInventory, uint32(Db->GlobalItems.Ammo), 30);
@@ -382,8 +389,7 @@ TEST_F(FMinigameActors, RaftActorEndsTheFordEventWithItsDamage)
 	EXPECT_GT(Made.Raft->Score, 0);
 	EXPECT_GT(Made.Raft->Collisions, 0) << "the seeded steersman hits a rock";
 	EXPECT_LE(Made.Raft->Collisions, Db->Rafts[0].MaxCollisions);
-	EXPECT_NEAR(Made.BudgetAtRaftStart - RaftDamageBudget(*Db, Run()), float(Made.Raft->Collisions),
-	            0.5f)
+	EXPECT_NEAR(Made.BudgetAtRaftStart - RaftDamageBudget(*Db, Run()), float(Made.Raft->Collisions), 0.5f)
 	    << "each collision takes a stat point or a food item";
 	EXPECT_FALSE(Made.IsEventPaused());
 }

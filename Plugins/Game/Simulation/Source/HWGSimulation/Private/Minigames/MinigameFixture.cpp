@@ -8,7 +8,7 @@
 #include "Simulation/SimRandom.h"
 
 #include <cmath>
-#include <string>
+#include <iterator>
 
 void FillMinigameFixture(GameDB& Db)
 {
@@ -65,7 +65,7 @@ namespace
 {
 	/** The obstacle sets of a tile of Length (a third per difficulty, 2, 4 or 6 rocks each; one easy set at an end). */
 	std::vector<std::vector<FRaftRockField::FRock>> DrawFixtureSets(FSimRandom& Random, int32 Sets, bool bEndTile,
-	                                                                 float Length)
+	                                                                float Length)
 	{
 		std::vector<std::vector<FRaftRockField::FRock>> Drawn;
 		for (int32 Set = 0; Set < (bEndTile ? 1 : Sets); ++Set)
@@ -174,21 +174,30 @@ void RegisterRaftTileLevel(FName Package, float Length, std::vector<std::vector<
 	});
 }
 
+namespace
+{
+	// The fixture's tile levels: the start, the end, then the middle tiles.
+	constexpr const char* FixtureLevelNames[] = {"Start", "End", "Middle1", "Middle2", "Middle3"};
+	static_assert(std::size(FixtureLevelNames) == size_t(2 + FixtureMiddleTiles));
+
+	FName FixtureLevelPackage(size_t Tile) { return FName(FString("/Game/RaftFixture/") + FixtureLevelNames[Tile]); }
+
+	FRaftTileInfo FixtureTileInfo(size_t Tile)
+	{
+		const float Length = Tile < 2 ? FixtureEndLength : FixtureMiddleLength;
+		const FString Path = FString("/Game/RaftFixture/") + FixtureLevelNames[Tile] + "." + FixtureLevelNames[Tile];
+		return {Length, TSoftObjectPtr<UWorld>(FSoftObjectPath(Path))};
+	}
+} // namespace
+
 FRaftFixtureLevels::FRaftFixtureLevels(uint32 Seed, int32 SetsPerTile)
 {
 	FSimRandom Random(Seed);
-	auto Add = [&](const char* Name, float Length, bool bEndTile) {
-		const FString Package = FString("/Game/RaftFixture/") + Name;
-		RegisterRaftTileLevel(FName(Package), Length, DrawFixtureSets(Random, SetsPerTile, bEndTile, Length));
-		Packages.push_back(FName(Package));
-		return FRaftTileInfo{Length, TSoftObjectPtr<UWorld>(FSoftObjectPath(Package + "." + Name))};
-	};
-	StartTile = Add("Start", FixtureEndLength, true);
-	EndTile = Add("End", FixtureEndLength, true);
-	for (int32 Tile = 1; Tile <= FixtureMiddleTiles; ++Tile)
+	for (size_t Tile = 0; Tile < std::size(FixtureLevelNames); ++Tile)
 	{
-		const std::string Name = "Middle" + std::to_string(Tile);
-		MiddleTiles.push_back(Add(Name.c_str(), FixtureMiddleLength, false));
+		const FRaftTileInfo Info = FixtureTileInfo(Tile);
+		Packages.push_back(FixtureLevelPackage(Tile));
+		RegisterRaftTileLevel(Packages.back(), Info.Length, DrawFixtureSets(Random, SetsPerTile, Tile < 2, Info.Length));
 	}
 }
 
@@ -202,7 +211,11 @@ FRaftFixtureLevels::~FRaftFixtureLevels()
 
 void FRaftFixtureLevels::Apply(AWGRaftMinigame& Raft) const
 {
-	Raft.StartTileInfo = StartTile;
-	Raft.EndTileInfo = EndTile;
-	Raft.TileInfos = MiddleTiles;
+	Raft.StartTileInfo = FixtureTileInfo(0);
+	Raft.EndTileInfo = FixtureTileInfo(1);
+	Raft.TileInfos.clear();
+	for (size_t Tile = 2; Tile < std::size(FixtureLevelNames); ++Tile)
+	{
+		Raft.TileInfos.push_back(FixtureTileInfo(Tile));
+	}
 }

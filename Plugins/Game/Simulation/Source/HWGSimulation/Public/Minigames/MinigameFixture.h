@@ -5,10 +5,10 @@
 
 #include "Core/Name.h"
 #include "Minigames/RaftCourse.h"
-#include "Minigames/RaftMinigame.h"
 
 #include <vector>
 
+class AWGRaftMinigame;
 struct GameDB;
 
 /** Fills the minigame tables of Db (each left sorted as the loader leaves it); other tables are untouched. */
@@ -63,10 +63,6 @@ public:
 	/** Points Raft's start, end and middle tiles at these levels. */
 	void Apply(AWGRaftMinigame& Raft) const;
 
-	FRaftTileInfo StartTile;
-	FRaftTileInfo EndTile;
-	TArray<FRaftTileInfo> MiddleTiles;
-
 private:
-	std::vector<FName> Packages;
+	std::vector<FName> Packages; // start, end, then the middle tiles
 };

@@ -1,21 +1,25 @@
-// `trekwood minigame raft --raft KEY --seed N` runs a raft headless over the minigame fixture: the fixture's course
-// of rocks, a steersman who changes between left, right and no input every half second from a generator seeded from
-// N, at 60 frames a second. It prints the run's course and results and a hash of the final state, so equal arguments
-// give equal output.
+// `trekwood minigame raft --raft KEY --seed N` runs the raft minigame's actor headless over the minigame fixture: the
+// fixture's course of rocks as streamed tile levels in a world of its own, a steersman who changes between left,
+// right and no input every half second from a generator seeded from N, at 60 frames a second. It prints the run's
+// course and results and a hash of the final state, so equal arguments give equal output.
 
 #include "Minigame.h"
 
+#include "Core/DateTime.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
+#include "GameFramework/World.h"
+#include "GameInstance/WGGameInstance.h"
 #include "Minigames/MinigameFixture.h"
 #include "Minigames/MinigameServices.h"
-#include "Minigames/RaftCourse.h"
+#include "Minigames/RaftMinigame.h"
 #include "Minigames/RaftRun.h"
 #include "Simulation/SimRandom.h"
 
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace Trekwood
 {
@@ -29,8 +33,8 @@ namespace Trekwood
 	const char* RaftUsage =
 	    "Usage: trekwood minigame raft --raft KEY --seed N [--seconds S]\n"
 	    "\n"
-	    "Runs the raft KEY (a Rafts row of the minigame fixture: Driftwood ends after 30 s, Ironpine is endless)\n"
-	    "over the fixture's course of rocks at 60 frames a second, for S seconds (default 60) or until the run is\n"
+	    "Runs the raft minigame with the raft KEY (a Rafts row of the minigame fixture: Driftwood ends after 30 s,\n"
+	    "Ironpine is endless) over the fixture's course of rocks, streamed as tile levels, at 60 frames a second, for S seconds (default 60) or until the run is\n"
 	    "complete. N (1 or more) seeds the course, its tiles and obstacle sets, and the steersman, who holds left,\n"
 	    "right or nothing for half a second at a time.\n"
 	    "\n"
@@ -54,36 +58,44 @@ namespace Trekwood
 				throw FUsageError("minigame raft: --seconds takes 0 to 3600 seconds");
 			}
 		}
-		GameDB Db;
-		FillMinigameFixture(Db);
+		auto Instance = std::make_unique<UWGGameInstance>();
+		FillMinigameFixture(Instance->GameDB);
+		Instance->bDatabaseLoaded = true;
 		const std::optional<std::string> Key = Args.Get("raft");
 		uint32 RaftRow = 0;
-		if (!Key || !FindRaftsRowIndex(Db, Key->c_str(), RaftRow))
+		if (!Key || !FindRaftsRowIndex(Instance->GameDB, Key->c_str(), RaftRow))
 		{
 			throw FUsageError("minigame raft: --raft names a raft of the fixture (Driftwood or Ironpine)");
 		}
 
+		// The run's clock (condition 6 counts its seconds) stands still, so a run replays.
+		const FFixedDateTimeClock Clock(FDateTime(2024, 6, 1, 12, 0, 0));
+		const FScopedDateTimeClock ClockScope(Clock);
 		SeedMinigameRand(Seed);
-		FRaftRunSettings Settings;
-		FRaftFixtureCourse World(Seed, 6, Settings.StartLocation);
-		RaftRun Run(Db, RaftRow, Settings, {}, nullptr, [] { return int64(0); });
-		Run.Start();
-		World.Course.LayStartTile();
-		const FRaftViewSettings View;
-		RaftTick(Run, World.Course, View, FrameSeconds, World);
-		Run.EndPregame();
+		const FRaftFixtureLevels Levels(Seed, 6);
+		UWorld* World = NewObject<UWorld>(Instance.get(), FName("RaftWorld"));
+		World->SetGameInstance(Instance.get());
+		Instance->SetWorld(World);
+		World->BeginPlay();
+		auto* Minigame = World->SpawnActor<AWGRaftMinigame>(FName("Raft"));
+		Levels.Apply(*Minigame);
+		Minigame->SetRaftID(FRaft_ID(int32(RaftRow)));
+		Minigame->Start();
+		World->Tick(FrameSeconds);
+		Minigame->EndPregame();
 
 		FSimRandom Steersman(Seed ^ 0x5eedu);
 		const int32 Frames = int32(std::lround(Seconds / FrameSeconds));
+		const RaftRun& Run = *Minigame->GetRun();
 		for (int32 Frame = 0; Frame < Frames && Run.RaftState == ERaftState::Running; ++Frame)
 		{
 			if (Frame % 30 == 0)
 			{
 				const int32 Choice = Steersman.RandomRange(0, 2);
-				Run.bInputMoveLeft = Choice == 0;
-				Run.bInputMoveRight = Choice == 1;
+				Minigame->SetInputMoveLeft(Choice == 0);
+				Minigame->SetInputMoveRight(Choice == 1);
 			}
-			RaftTick(Run, World.Course, View, FrameSeconds, World);
+			World->Tick(FrameSeconds);
 			if ((Frame + 1) % 300 == 0)
 			{
 				std::printf("second %d: distance %.1f strafe %.1f score %d health %d\n", (Frame + 1) / 60,
@@ -94,6 +106,8 @@ namespace Trekwood
 		std::printf("results score %d collisions %d distance %.1f\n", Run.Score, Run.CollisionCount,
 		            double(Run.Distance));
 		std::printf("hash %016" PRIx64 "\n", HashRaftRunState(Run));
+		Minigame->End();
+		World->Tick(FrameSeconds);
 		return 0;
 	}
 }

@@ -8,6 +8,7 @@
 #include "Simulation/SimRandom.h"
 
 #include <cmath>
+#include <iterator>
 
 void FillMinigameFixture(GameDB& Db)
 {
@@ -60,8 +61,34 @@ void FillMinigameFixture(GameDB& Db)
 	Db.RaftScoreCurves = {{0, 1}, {100, 2}};
 }
 
+namespace
+{
+	/** The obstacle sets of a tile of Length (a third per difficulty, 2, 4 or 6 rocks each; one easy set at an end). */
+	std::vector<std::vector<FRaftRockField::FRock>> DrawFixtureSets(FSimRandom& Random, int32 Sets, bool bEndTile,
+	                                                                float Length)
+	{
+		std::vector<std::vector<FRaftRockField::FRock>> Drawn;
+		for (int32 Set = 0; Set < (bEndTile ? 1 : Sets); ++Set)
+		{
+			const int32 Difficulty = bEndTile ? 0 : Set % 3;
+			std::vector<FRaftRockField::FRock>& SetRocks = Drawn.emplace_back();
+			for (int32 Rock = 0; Rock < 2 + 2 * Difficulty; ++Rock)
+			{
+				SetRocks.push_back({(Random.NextFloat() - 0.5f) * 700.0f, (Random.NextFloat() - 0.5f) * Length,
+				                    30.0f + 30.0f * Random.NextFloat()});
+			}
+		}
+		return Drawn;
+	}
+
+	constexpr float FixtureEndLength = 4000.0f;
+	constexpr float FixtureMiddleLength = 2000.0f;
+	constexpr int32 FixtureMiddleTiles = 3;
+} // namespace
+
 FRaftFixtureCourse::FRaftFixtureCourse(uint32 Seed, int32 SetsPerTile, const FRaftPoint& InStartLocation)
-	: Course(4000.0f, 4000.0f, {2000.0f, 2000.0f, 2000.0f},
+	: Course(FixtureEndLength, FixtureEndLength,
+	         std::vector<float>(size_t(FixtureMiddleTiles), FixtureMiddleLength),
 	         {[this](int32 Index, float Centre) {
 		          CentreY[Slot(Index)] = Centre;
 		          Course.Tile(Index).bLoaded = true;
@@ -77,17 +104,10 @@ FRaftFixtureCourse::FRaftFixtureCourse(uint32 Seed, int32 SetsPerTile, const FRa
 	{
 		const int32 Index = int32(S) - 2;
 		FRaftCourseTile& Tile = Course.Tile(Index);
-		const int32 Sets = Index < 0 ? 1 : SetsPerTile;
-		for (int32 Set = 0; Set < Sets; ++Set)
+		Rocks[S] = DrawFixtureSets(Random, SetsPerTile, Index < 0, Tile.Length);
+		for (size_t Set = 0; Set < Rocks[S].size(); ++Set)
 		{
-			const auto Difficulty = Index < 0 ? ERaftObstacleSetDifficulty::Easy : ERaftObstacleSetDifficulty(Set % 3);
-			Tile.Sets.push_back({Difficulty, false});
-			std::vector<FRaftRockField::FRock>& SetRocks = Rocks[S].emplace_back();
-			for (int32 Rock = 0; Rock < 2 + 2 * int32(Difficulty); ++Rock)
-			{
-				SetRocks.push_back({(Random.NextFloat() - 0.5f) * 700.0f, (Random.NextFloat() - 0.5f) * Tile.Length,
-				                    30.0f + 30.0f * Random.NextFloat()});
-			}
+			Tile.Sets.push_back({ERaftObstacleSetDifficulty(Index < 0 ? 0 : int32(Set) % 3), false});
 		}
 	}
 	Banks.Banks = {StartLocation.X + 400.0f, StartLocation.X - 400.0f};
@@ -152,4 +172,50 @@ void RegisterRaftTileLevel(FName Package, float Length, std::vector<std::vector<
 			}
 		}
 	});
+}
+
+namespace
+{
+	// The fixture's tile levels: the start, the end, then the middle tiles.
+	constexpr const char* FixtureLevelNames[] = {"Start", "End", "Middle1", "Middle2", "Middle3"};
+	static_assert(std::size(FixtureLevelNames) == size_t(2 + FixtureMiddleTiles));
+
+	FName FixtureLevelPackage(size_t Tile) { return FName(FString("/Game/RaftFixture/") + FixtureLevelNames[Tile]); }
+
+	FRaftTileInfo FixtureTileInfo(size_t Tile)
+	{
+		const float Length = Tile < 2 ? FixtureEndLength : FixtureMiddleLength;
+		const FString Path = FString("/Game/RaftFixture/") + FixtureLevelNames[Tile] + "." + FixtureLevelNames[Tile];
+		return {Length, TSoftObjectPtr<UWorld>(FSoftObjectPath(Path))};
+	}
+} // namespace
+
+FRaftFixtureLevels::FRaftFixtureLevels(uint32 Seed, int32 SetsPerTile)
+{
+	FSimRandom Random(Seed);
+	for (size_t Tile = 0; Tile < std::size(FixtureLevelNames); ++Tile)
+	{
+		const FRaftTileInfo Info = FixtureTileInfo(Tile);
+		Packages.push_back(FixtureLevelPackage(Tile));
+		RegisterRaftTileLevel(Packages.back(), Info.Length, DrawFixtureSets(Random, SetsPerTile, Tile < 2, Info.Length));
+	}
+}
+
+FRaftFixtureLevels::~FRaftFixtureLevels()
+{
+	for (FName Package : Packages)
+	{
+		FLevelPackages::Get().Unregister(Package);
+	}
+}
+
+void FRaftFixtureLevels::Apply(AWGRaftMinigame& Raft) const
+{
+	Raft.StartTileInfo = FixtureTileInfo(0);
+	Raft.EndTileInfo = FixtureTileInfo(1);
+	Raft.TileInfos.clear();
+	for (size_t Tile = 2; Tile < std::size(FixtureLevelNames); ++Tile)
+	{
+		Raft.TileInfos.push_back(FixtureTileInfo(Tile));
+	}
 }

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class AWGRaftMinigame;
 struct GameDB;
 
 /** Fills the minigame tables of Db (each left sorted as the loader leaves it); other tables are untouched. */
@@ -44,4 +45,24 @@ private:
 	std::vector<float> CentreY;                                         // per slot
 	std::vector<std::vector<std::vector<FRaftRockField::FRock>>> Rocks; // [slot][set]: tile-local
 	FRaftRockField Banks;
+};
+
+/**
+ * The fixture's course as tile levels for AWGRaftMinigame, registered while this lives: start and end tiles of 4000
+ * with one easy set, three middle tiles of 2000 with SetsPerTile obstacle sets each (a third per difficulty, 2, 4 or
+ * 6 rocks) and banks at 400 either side. Rocks are drawn from Seed as FRaftFixtureCourse draws them.
+ */
+class FRaftFixtureLevels
+{
+public:
+	FRaftFixtureLevels(uint32 Seed, int32 SetsPerTile);
+	~FRaftFixtureLevels();
+	FRaftFixtureLevels(const FRaftFixtureLevels&) = delete;
+	FRaftFixtureLevels& operator=(const FRaftFixtureLevels&) = delete;
+
+	/** Points Raft's start, end and middle tiles at these levels. */
+	void Apply(AWGRaftMinigame& Raft) const;
+
+private:
+	std::vector<FName> Packages; // start, end, then the middle tiles
 };

@@ -163,8 +163,7 @@ FDateTime FWGGameModeCore::GetFishingTime() const
 
 std::unique_ptr<IWGEventActor> FWGGameModeCore::SpawnEventActor(const FString& AssetPath)
 {
-	(void)AssetPath;
-	return nullptr;
+	return EventActorClasses.Spawn(AssetPath);
 }
 
 void FWGGameModeCore::ShowDebugScreenMessage(const FText& Text, float Seconds)

@@ -12,6 +12,7 @@
 #include "GameInstance/WGGameInstance.h"
 #include "LiveContent/FishingSchedules.h"
 #include "Simulation/SimCommandTypes.h"
+#include "Simulation/SimEventFlow.h"
 #include "Simulation/SimEventRecords.h"
 #include "Simulation/Simulation.h"
 
@@ -97,13 +98,20 @@ EGameState FWGGameModeCore::GetOriginState() const
 	return EGameState(GetRunState().StateToResume);
 }
 
+FEventInstance& FWGGameModeCore::GetCurrentNodeInstance() const
+{
+	const FSimFlowStateEvent* Flow = Simulation->GetEventFlowState();
+	FEventInstance* Running = Flow ? Flow->GetNodeInstance() : nullptr;
+	return Running ? *Running : Simulation->GetEventInstance();
+}
+
 const FEventNode* FWGGameModeCore::GetCurrentNode(uint32 NodeType) const
 {
 	if (Simulation->GetCurrentState() != EGameState::Event)
 	{
 		return nullptr;
 	}
-	const FEventInstance& Instance = Simulation->GetEventInstance();
+	const FEventInstance& Instance = GetCurrentNodeInstance();
 	const std::vector<FEventNode>& Nodes = Simulation->GetEventDatabase()->Nodes;
 	if (Instance.CurrentNode == 0 || Instance.CurrentNode >= Nodes.size() ||
 	    Nodes[Instance.CurrentNode].Type != NodeType)
@@ -927,7 +935,7 @@ void FWGGameModeCore::OnSceneControl(const FSimEvent& Event)
 		}
 		const FAddEventNPCNode Record = Node->Get<FAddEventNPCNode>();
 		FNPCVisual Npc;
-		Npc.Name = BuildFormattedText(Record.Name, Simulation->GetEventInstance()).Text;
+		Npc.Name = BuildFormattedText(Record.Name, GetCurrentNodeInstance()).Text;
 		Npc.VisualDetail = FCharacterVisualDetail_ID(int32(Record.Visual));
 		Npc.VisualTableKey = Record.Visual < Db.CharacterVisualDetails.size() ? ToName(Db.CharacterVisualDetails[Record.Visual].Name) : FName();
 		Npc.bSpawnModel = Record.SpawnModel != 0;

@@ -138,6 +138,14 @@ FEventNodeContext FSimFlowStateEvent::MakeContext(FEventInstance& Instance)
 void FSimFlowStateEvent::RunNodeLoop(const FEventNodeContext& Context, FStep Step)
 {
 	FEventInstance& Instance = *Context.Instance;
+	// The events this run's nodes post are about this instance; a nested run hands the main one back when it ends.
+	struct FNodeInstanceScope
+	{
+		FEventInstance*& Current;
+		FEventInstance* Outer;
+		~FNodeInstanceScope() { Current = Outer; }
+	} Scope{NodeInstance, NodeInstance};
+	NodeInstance = &Instance;
 	++Context.State->EventExecutionCounter;
 	Instance.State = EEventInstanceState::Running;
 	for (uint32 Executed = 0; Instance.State == EEventInstanceState::Running; ++Executed)

@@ -11,6 +11,7 @@
 #include "Core/Name.h"
 #include "Core/String.h"
 #include "GameMode/CompleteState.h"
+#include "GameMode/EventActorClasses.h"
 #include "GameMode/GameModeContentTypes.h"
 #include "GameMode/GameModeEvents.h"
 #include "GameMode/GameModeGuidebook.h"
@@ -46,17 +47,6 @@ struct FSpeechBubbleData
 	bool bQueue = false;
 	bool bAnimateTalk = false;
 	bool bCharacterFacing = false;
-};
-
-/**
- * The spawned visual script of the running event. Only functions of its own script class can be called, by name;
- * false when the class has no such function.
- */
-class IWGEventActor
-{
-public:
-	virtual ~IWGEventActor() = default;
-	virtual bool CallFunction(const FString& FunctionName) = 0;
 };
 
 /** What a river-crossing attempt changed while it was recorded. */
@@ -168,6 +158,8 @@ public:
 	FDateTime GetDateTime() const override;
 	int32 GetScoreTotal() const override { return GetRunScoreTotal(); }
 	bool HasEventActor() const { return EventActor != nullptr; }
+	/** The classes SpawnEventActor makes the running event's actor from, by the event data's script names. */
+	FEventActorClasses& GetEventActorClasses() { return EventActorClasses; }
 
 	// Run start.
 	/** Asks the content for the scores of the leaderboard of the run scenario's type (GetLeaderboardScores). */
@@ -445,7 +437,10 @@ protected:
 	virtual uint32 GetLiveClockSeconds() const;
 	/** The fishing clock (local time) of a fishing minigame's configuration. */
 	virtual FDateTime GetFishingTime() const;
-	/** Loads the visual script class at AssetPath and spawns one actor of it; null when the class does not load. */
+	/**
+	 * Loads the visual script class at AssetPath (from GetEventActorClasses) and spawns one actor of it; null when
+	 * the class does not load.
+	 */
 	virtual std::unique_ptr<IWGEventActor> SpawnEventActor(const FString& AssetPath);
 	/** The engine's on-screen debug message (green, newest on top). */
 	virtual void ShowDebugScreenMessage(const FText& Text, float Seconds);
@@ -508,11 +503,13 @@ private:
 	/** The event database's string Index, string 0 when out of range. */
 	const std::string& GetEventString(uint32 Index) const;
 	FName GetEventStringName(uint32 Index) const;
-	FEventInstance* GetCurrentNodeInstance() const;
+	/** The instance whose node raised the event: a nested run's while it runs, else the main event's. */
+	FEventInstance& GetCurrentNodeInstance() const;
 	const struct FEventNode* GetCurrentNode(uint32 NodeType) const;
 	template <typename FCall>
 	void ForEachCharacter(uint32 Mask, bool bFirstOnly, bool bWaitFlag, FCall Call);
 
+	FEventActorClasses EventActorClasses;
 	std::unique_ptr<IWGEventActor> EventActor;
 };
 

@@ -90,6 +90,11 @@ public:
 	                         uint32 ChallengeRoute, uint32 ChallengeId, bool bFinalUpdate);
 
 	uint32 GetNestedDepth() const { return NestedDepth; }
+	/**
+	 * The instance whose nodes are executing (a nested run's, the travel dialog's or the main event's), null between
+	 * node runs: the receiver of a node's event reads that node from here.
+	 */
+	FEventInstance* GetNodeInstance() const { return NodeInstance; }
 
 private:
 	using FStep = bool (*)(const FEventNodeContext&, bool);
@@ -100,5 +105,6 @@ private:
 
 	FSimulation& Sim;
 	uint32 NestedDepth = 0;
+	FEventInstance* NodeInstance = nullptr;
 	FEventInstance Nested[MaxNestedEventDepth];
 };

@@ -1,6 +1,9 @@
 #include "GameModeTestWorld.h"
+#include "../Simulation/EventFlowTestWorld.h"
 
+#include "EngineTestSupport.h"
 #include "GameDB/GameDB.h"
+#include "GameInstance/WGGameInstance.h"
 #include "Simulation/SimEventRecords.h"
 
 #include <bit>
@@ -246,4 +249,149 @@ TEST_F(FDispatch, RecordsFollowTheirCodes)
 	Host->DispatchSimEvents(Make(ESimEventType::GuidebookAchievementCompleted, {4}));
 	EXPECT_EQ(Host->AchievementSaveHoldOff, 0.0f);
 	EXPECT_EQ(Host->AchievementSaveDelay, 0.5f);
+}
+
+// The event actor comes from the classes registered under the script names the event data gives; a name nobody
+// registered, or a class that makes no actor, leaves the event without one, says so, and holds nothing.
+TEST_F(FDispatch, EventActorsComeFromTheRegisteredClasses)
+{
+	uint32 Scripted = 0;
+	while (Scripted < Events.Events.size() && Events.Events[Scripted].VisualScriptName == 0)
+	{
+		++Scripted;
+	}
+	ASSERT_LT(Scripted, Events.Events.size()) << "a sample event names a visual script";
+	const FString Script(Events.Strings[Events.Events[Scripted].VisualScriptName]);
+	const FString Upper = Script.ToUpper();
+	std::string Log;
+	// The last core, and its actor, outlive the log.
+	struct FLogGuard
+	{
+		std::shared_ptr<bool> bAlive = std::make_shared<bool>(true);
+		~FLogGuard() { *bAlive = false; }
+	} Guard;
+	auto Maker = [&] {
+		auto Actor = std::make_unique<FTestActor>();
+		Actor->Log = &Log;
+		Actor->bLogAlive = Guard.bAlive;
+		return Actor;
+	};
+	const struct
+	{
+		const char* Name;
+		FString Registered;
+		bool bMakesActor;
+		bool bActor;
+		const char* Warning;
+	} Cases[] = {
+	    {"registered", Script, true, true, nullptr},
+	    {"letter case aside", Upper, true, true, nullptr},
+	    {"another script", "Camp/Unused", true, false, "is not known"},
+	    {"a class that makes no actor", Script, false, false, "spawned no actor"},
+	};
+	for (const auto& Case : Cases)
+	{
+		FScriptedHost& Core = NewRun();
+		FEventActorClasses& Classes = Core.GetEventActorClasses();
+		ASSERT_TRUE(Classes.Register(Case.Registered, [&, Case]() -> std::unique_ptr<IWGEventActor> {
+			if (!Case.bMakesActor)
+			{
+				return nullptr;
+			}
+			return Maker();
+		}));
+		Core.GetSimulation().GetEventInstance().EventIndex = Scripted;
+		Log.clear();
+		FScopedLogCapture Capture;
+		Core.DispatchSimEvents(FSimEvent(ESimEventType::EventStart));
+		EXPECT_EQ(Core.HasEventActor(), Case.bActor) << Case.Name;
+		EXPECT_EQ(Core.IsEventPaused(), Case.bActor) << Case.Name << ": only an actor's EventStart holds the event";
+		EXPECT_EQ(Log, Case.bActor ? "actor EventStart\n" : "") << Case.Name;
+		const TArray<std::string> Warnings = Capture.Warnings();
+		if (Case.Warning)
+		{
+			ASSERT_EQ(Warnings.size(), 1u) << Case.Name;
+			EXPECT_NE(Warnings[0].find(Case.Warning), std::string::npos) << Warnings[0];
+			EXPECT_NE(Warnings[0].find(MakeEventScriptAssetPath(*Script).ToStdString()), std::string::npos)
+			    << Warnings[0];
+		}
+		else
+		{
+			EXPECT_TRUE(Warnings.empty()) << Case.Name;
+		}
+	}
+}
+
+// A class is registered once under its name; empty names and empty makers are refused, and a removed class is gone.
+TEST(FEventActorClassesRegistry, RegisterOnceAndRefuseWhatCannotSpawn)
+{
+	FScopedLogCapture Quiet;
+	FEventActorClasses Classes;
+	struct FActor : IWGEventActor
+	{
+		bool CallFunction(const FString&) override { return true; }
+	};
+	const auto Make = [] { return std::make_unique<FActor>(); };
+	EXPECT_TRUE(Classes.Register("River/Ford", Make));
+	EXPECT_FALSE(Classes.Register("River/Ford", Make)) << "the first stays";
+	EXPECT_FALSE(Classes.Register("river/ford", Make)) << "the same path to the engine";
+	EXPECT_FALSE(Classes.Register("", Make));
+	EXPECT_FALSE(Classes.Register("Camp", {}));
+	EXPECT_TRUE(Classes.IsRegistered("/Game/Blueprints/Events/River/Ford.Ford_C"));
+	EXPECT_FALSE(Classes.IsRegistered("/Game/Blueprints/Events/Camp.Camp_C"));
+	EXPECT_EQ(Quiet.Warnings().size(), 4u);
+	EXPECT_TRUE(Classes.Unregister("River/Ford"));
+	EXPECT_FALSE(Classes.Unregister("River/Ford"));
+	EXPECT_EQ(Classes.Spawn("/Game/Blueprints/Events/River/Ford.Ford_C"), nullptr);
+}
+
+// A node's event is read from the instance whose node raised it: a nested run's while it runs (its node may be of
+// the same type as the main event's, with other values), the main event's again once the nested run is over.
+TEST(FNestedDispatch, NodeCodesReadTheInstanceThatRaisedThem)
+{
+	using namespace EventFlowTest;
+	FFlowWorld W;
+	FSetPartyHUDVisibilityNode MainHud;
+	MainHud.Enabled = 1;
+	FSetPartyHUDVisibilityNode NestedHud;
+	NestedHud.Reset = 1;
+	FSpawnDroppedItemVisualNode Drop;
+	Drop.Item = 6;
+	const uint32 Dropped = W.Node(EEventNodeType::SpawnDroppedItemVisual, Drop);
+	const uint32 NestedStart = W.Node(EEventNodeType::SetPartyHUDVisibility, NestedHud, Dropped);
+	const uint32 MainStart = W.Node(EEventNodeType::SetPartyHUDVisibility, MainHud);
+	W.Event(1, MainStart);
+	W.Event(2, NestedStart);
+	W.Queue(1);
+
+	std::vector<std::string> Lines;
+	TRecordingGameModeHost<FWGGameModeCore> Core(FPlatformRandom(3));
+	Core.Write = [&](const std::string& Line) {
+		if (Line.find("SetPartyHUDVisibility") != std::string::npos ||
+		    Line.find("SpawnDroppedItemVisual") != std::string::npos)
+		{
+			Lines.push_back(Line);
+		}
+	};
+	Core.AttachSimulation(std::move(W.Sim));
+	FSimulation& Sim = Core.GetSimulation();
+	bool bNestedRan = false;
+	// As a rule that starts an event from inside a node would: the main event stands at its own HUD node meanwhile.
+	Sim.SetNodeObserver([&](uint32 Node) {
+		if (Node == MainStart && !bNestedRan)
+		{
+			bNestedRan = true;
+			EXPECT_TRUE(Sim.RunNestedEvent({2, uint32(EEventTriggerType::Talk), 0, 0, 0, 0}));
+		}
+	});
+	for (uint32 Update = 0; Update < 4 && Lines.size() < 3; ++Update)
+	{
+		Sim.Update(0);
+	}
+	ASSERT_TRUE(bNestedRan);
+	EXPECT_EQ(Lines, (std::vector<std::string>{
+	                     R"({"kind":"blueprint","Event":"SetPartyHUDVisibility","bEnabled":false,"bReset":true})",
+	                     R"({"kind":"blueprint","Event":"SpawnDroppedItemVisual","ItemType":6,"Position":""})",
+	                     R"({"kind":"blueprint","Event":"SetPartyHUDVisibility","bEnabled":true,"bReset":false})",
+	                 }));
 }

@@ -1,52 +1,62 @@
 #!/usr/bin/env python3
 """Independent figures for GameModeContentQueriesTests: the days to the next location, the wagon damage
-percentages and the waypoint connection progress over the same fixture rows, computed from their definitions."""
+percentages and the waypoint connection progress, computed from their definitions in the game's single precision.
+
+The test hands over its fixture rows and its cases and compares the lines printed by answer() with its own:
+    answer(paces, route_miles, days_cases, damage_cases, segment_cases) -> str
+"""
 import math
 
-PACES = {  # row: (start h, start m, end h, end m, miles an hour)
-    0: (8, 0, 18, 0, 2.0),
-    1: (7, 30, 20, 15, 3.0),
-    2: (6, 0, 6, 0, 2.5),
-    3: (9, 0, 17, 0, 0.0),
-}
-ROUTE_MILES = 100.0
-CURRENT_PACE = 0
+import numpy as np
+
+f32 = np.float32
 
 
-def days_to_next(progress, time_of_day, asked, arrived=False):
+def days_to_next(paces, route_miles, current_pace, progress, time_of_day, asked, arrived):
+    """Whole days still needed after today at pace `asked`; paces maps a row to (start h, start m, end h, end m,
+    miles an hour)."""
     if arrived:
         return 0
-    remaining = ROUTE_MILES - progress
-    sh, sm, eh, em, speed = PACES[CURRENT_PACE]
-    begin, end = sh * 3600 + sm * 60, eh * 3600 + em * 60
-    t = max(time_of_day, begin)
-    if t < end:
-        remaining -= speed * (end - t) / 3600
-        if remaining < 0:
-            return 0
-    sh, sm, eh, em, speed = PACES[asked]
-    hours = (((eh - sh) * 3600 + (em - sm) * 60) % 2**32) // 3600
-    if speed <= 0 or hours <= 0:
+    remaining = f32(route_miles) - f32(progress)
+    if current_pace in paces:
+        sh, sm, eh, em, speed = paces[current_pace]
+        begin, end = sh * 3600 + sm * 60, eh * 3600 + em * 60
+        t = max(time_of_day, begin)
+        if t < end:  # what is left of today's travel window
+            remaining = remaining - f32(speed) * f32(end - t) / f32(3600)
+            if remaining < 0:
+                return 0
+    if asked not in paces:
+        return 0
+    sh, sm, eh, em, speed = paces[asked]
+    hours = f32((((eh - sh) * 3600 + (em - sm) * 60) % 2**32) // 3600)
+    if not f32(speed) > 0 or not hours > 0:
         return 0  # a pace that never gets anywhere has no estimate
-    return max(0, math.ceil(remaining / speed / hours))
+    return max(0, math.ceil(float(remaining / f32(speed) / hours)))
 
 
-def damage_percent(cells, limit):
+def damage_percent(weakened, exposed, limit):
     if limit == 0:
         return 0, 0
-    return cells.count(1) * 100 // limit, cells.count(2) * 100 // limit
+    return weakened * 100 // limit, exposed * 100 // limit
 
 
 def segment_progress(progress, start, end):
-    return 0.0 if end == start else (progress - start) / (end - start)
+    length = f32(end) - f32(start)
+    if length == 0:
+        return 0.0
+    value = (f32(progress) - f32(start)) / length
+    return float(value) if math.isfinite(value) else 0.0
 
 
-if __name__ == "__main__":
-    for case in [(10, 12 * 3600, 1), (10, 6 * 3600, 0), (10, 19 * 3600, 1), (95, 12 * 3600, 0), (40, 12 * 3600, 0),
-                 (10, 12 * 3600, 2), (10, 12 * 3600, 3)]:
-        print("days", case, days_to_next(*case))
-    print("days arrived", days_to_next(10, 12 * 3600, 1, arrived=True))
-    for cells, limit in [([1, 1, 2] + [0] * 9, 4), ([1, 2, 2, 2, 1] + [0] * 7, 4), ([1, 2, 2] + [0] * 9, 3),
-                         ([1, 2] + [0] * 10, 0)]:
-        print("damage", limit, damage_percent(cells, limit))
-    print("segment", segment_progress(52.0, 40.0, 70.0), segment_progress(52.0, 40.0, 40.0))
+def answer(paces, route_miles, days_cases, damage_cases, segment_cases):
+    lines = []
+    for progress, time_of_day, current, asked, arrived in days_cases:
+        days = days_to_next(paces, route_miles, current, progress, time_of_day, asked, arrived)
+        lines.append("days %.9g %d %d %d %d: %d" % (progress, time_of_day, current, asked, arrived, days))
+    for weakened, exposed, disabled, limit in damage_cases:
+        lines.append("damage %d %d %d %d: %d %d" % ((weakened, exposed, disabled, limit)
+                                                   + damage_percent(weakened, exposed, limit)))
+    for progress, start, end in segment_cases:
+        lines.append("segment %.9g %.9g %.9g: %.9g" % (progress, start, end, segment_progress(progress, start, end)))
+    return "\n".join(lines) + "\n"

@@ -11,21 +11,21 @@
 #include "Simulation/SimPartyMember.h"
 #include "Simulation/SimRows.h"
 
+FFormatNamedArguments MakeEpitaphArguments(bool bFemale, const FText& CharacterName)
+{
+	FFormatNamedArguments Arguments;
+	Arguments["Gender"] = FFormatArgumentValue(bFemale ? ETextGender::Feminine : ETextGender::Masculine);
+	Arguments["CharacterName"] = FFormatArgumentValue(CharacterName);
+	return Arguments;
+}
+
+FText FormatEpitaphTableText(const char* Table, const FString& Key, const FFormatNamedArguments& Arguments)
+{
+	return FText::Format(FTextFormat(FText::FromStringTable(FName(Table), Key)), Arguments);
+}
+
 namespace
 {
-	FFormatNamedArguments EpitaphArguments(bool bFemale, const FText& CharacterName)
-	{
-		FFormatNamedArguments Arguments;
-		Arguments["Gender"] = FFormatArgumentValue(bFemale ? ETextGender::Feminine : ETextGender::Masculine);
-		Arguments["CharacterName"] = FFormatArgumentValue(CharacterName);
-		return Arguments;
-	}
-
-	FText FormatTableText(const char* Table, const FString& Key, const FFormatNamedArguments& Arguments)
-	{
-		return FText::Format(FTextFormat(FText::FromStringTable(FName(Table), Key)), Arguments);
-	}
-
 	// The StatChangeVisuals row of (change type, Health, not positive), if any.
 	const StatChangeVisualsRow* FindDeathVisual(const GameDB& Db, int32 ChangeType)
 	{
@@ -86,9 +86,9 @@ void BuildPredefinedEpitaphTexts(const GameDB& Db, const FText& CharacterName, b
 	{
 		return;
 	}
-	const FFormatNamedArguments Arguments = EpitaphArguments(bFemale, CharacterName);
-	OutHeading = FormatTableText("ST_Epitaph_Predefined", ToDatabaseString(Row->HeadingKey), Arguments);
-	OutPhrase = FormatTableText("ST_Epitaph_Predefined", ToDatabaseString(Row->PhraseKey), Arguments);
+	const FFormatNamedArguments Arguments = MakeEpitaphArguments(bFemale, CharacterName);
+	OutHeading = FormatEpitaphTableText("ST_Epitaph_Predefined", ToDatabaseString(Row->HeadingKey), Arguments);
+	OutPhrase = FormatEpitaphTableText("ST_Epitaph_Predefined", ToDatabaseString(Row->PhraseKey), Arguments);
 }
 
 bool IsPredefinedEpitaphLanguage(const GameDB& Db)
@@ -110,9 +110,9 @@ void BuildComposedEpitaphTexts(bool bFemale, const FString& HeadingKey, const FS
                                const FString& AmendmentKey, const FText& CharacterName, FText& OutHeading,
                                FText& OutPhrase)
 {
-	FFormatNamedArguments Arguments = EpitaphArguments(bFemale, CharacterName);
-	const FText Amendment = FormatTableText("ST_Epitaph_Amendment", AmendmentKey, Arguments);
+	FFormatNamedArguments Arguments = MakeEpitaphArguments(bFemale, CharacterName);
+	const FText Amendment = FormatEpitaphTableText("ST_Epitaph_Amendment", AmendmentKey, Arguments);
 	Arguments["Amendment"] = FFormatArgumentValue(Amendment);
-	OutHeading = FormatTableText("ST_Epitaph_Heading", HeadingKey, Arguments);
-	OutPhrase = FormatTableText("ST_Epitaph_Phrase", PhraseKey, Arguments);
+	OutHeading = FormatEpitaphTableText("ST_Epitaph_Heading", HeadingKey, Arguments);
+	OutPhrase = FormatEpitaphTableText("ST_Epitaph_Phrase", PhraseKey, Arguments);
 }

@@ -5,6 +5,7 @@
 #include "GameDB/GameDB.h"
 #include "GameMode/CharacterDataBuilder.h"
 #include "GameMode/GameModeCore.h"
+#include "Internationalization/StringTable.h"
 #include "SaveData/SaveGravestones.h"
 #include "Simulation/SimAchievements.h"
 #include "Simulation/SimCommandTypes.h"
@@ -127,6 +128,83 @@ void FWGGameModeCore::BuildPredefinedEpitaph(int32 CharacterIndex, FPredefinedEp
 	{
 		BuildPredefinedEpitaphTexts(GetGameDB(), Name, bFemale, uint32(ID.GetIndex()), Heading, Phrase);
 	}
+}
+
+namespace
+{
+	/**
+	 * Every key of the epitaph table the profile has unlocked, in the table's own order, each formatted for the
+	 * character; an option list shows the amendment as a blank to fill.
+	 */
+	TArray<FEpitaphOption> ListEpitaphOptions(FSimulation& Sim, const char* Table, bool bFemale, const FText& Name)
+	{
+		TArray<FEpitaphOption> Options;
+		const std::shared_ptr<const FStringTable> Strings = FStringTableRegistry::Get().FindStringTable(FName(Table));
+		if (!Strings)
+		{
+			return Options;
+		}
+		FFormatNamedArguments Arguments = MakeEpitaphArguments(bFemale, Name);
+		Arguments["Amendment"] = FFormatArgumentValue(FText::FromString("_____"));
+		Strings->EnumerateSourceStrings(
+		    [&](const FString& Key, const FString&)
+		    {
+			    uint32 Group = 0;
+			    if (IsEpitaphTextUnlocked(Sim, Key.ToStdString(), Group))
+			    {
+				    Options.push_back({Key, FormatEpitaphTableText(Table, Key, Arguments)});
+			    }
+			    return true;
+		    });
+		return Options;
+	}
+}
+
+namespace
+{
+	TArray<FEpitaphOption> ListEpitaphOptionsFor(const FWGGameModeCore& Mode, int32 CharacterIndex, const char* Table)
+	{
+		FText Name;
+		bool bFemale = false;
+		return Mode.HasSimulation() &&
+		               FindCharacter(Mode.GetGameDB(), Mode.GetRunState(), Mode.Visuals, CharacterIndex, Name, bFemale)
+		           ? ListEpitaphOptions(Mode.GetSimulation(), Table, bFemale, Name)
+		           : TArray<FEpitaphOption>();
+	}
+}
+
+TArray<FEpitaphOption> FWGGameModeCore::GetEpitaphHeadings(int32 CharacterIndex) const
+{
+	return ListEpitaphOptionsFor(*this, CharacterIndex, "ST_Epitaph_Heading");
+}
+
+TArray<FEpitaphOption> FWGGameModeCore::GetEpitaphPhrases(int32 CharacterIndex) const
+{
+	return ListEpitaphOptionsFor(*this, CharacterIndex, "ST_Epitaph_Phrase");
+}
+
+TArray<FEpitaphOption> FWGGameModeCore::GetEpitaphAmendments(int32 CharacterIndex) const
+{
+	return ListEpitaphOptionsFor(*this, CharacterIndex, "ST_Epitaph_Amendment");
+}
+
+TArray<FPredefinedEpitaphOption> FWGGameModeCore::GetPredefinedEpitaphs(int32 CharacterIndex) const
+{
+	TArray<FPredefinedEpitaphOption> Options;
+	FText Name;
+	bool bFemale = false;
+	if (!HasSimulation() || !FindCharacter(GetGameDB(), GetRunState(), Visuals, CharacterIndex, Name, bFemale))
+	{
+		return Options;
+	}
+	for (size_t Row = 0; Row < GetGameDB().PredefinedEpitaphs.size(); ++Row)
+	{
+		FPredefinedEpitaphOption Option;
+		Option.ID = FPredefinedEpitaph_ID(int32(Row));
+		BuildPredefinedEpitaphTexts(GetGameDB(), Name, bFemale, uint32(Row), Option.Heading, Option.Phrase);
+		Options.push_back(Option);
+	}
+	return Options;
 }
 
 void FWGGameModeCore::BuildGravestoneEventEpitaph(FText& Heading, FText& Phrase) const

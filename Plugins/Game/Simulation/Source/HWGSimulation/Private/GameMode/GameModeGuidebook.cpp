@@ -216,20 +216,18 @@ void FWGGameModeCore::GetGuidebookPageInfosOfChapter(FGuidebookChapter_ID Chapte
 	{
 		return;
 	}
-	const GameDB& Db = GetGameDB();
-	const FGuidebookGroups ByChapter = GroupGuidebookPagesByChapter(Db);
-	const FGuidebookGroups ByPage = GroupGuidebookAchievementsByPage(Db);
 	const int32 Row = Chapter.GetIndex();
-	if (Row < 0 || size_t(Row) >= ByChapter.size())
+	if (Row < 0 || size_t(Row) >= PagesByChapter.size())
 	{
 		return;
 	}
-	for (uint32 Page : ByChapter[size_t(Row)])
+	for (uint32 Page : PagesByChapter[size_t(Row)])
 	{
 		FGuidebookPageInfo Info;
 		Info.ID = FGuidebookPage_ID(int32(Page));
-		for (uint32 Achievement : ByPage[Page])
+		for (size_t Entry = 0; Page < AchievementsByPage.size() && Entry < AchievementsByPage[Page].size(); ++Entry)
 		{
+			const uint32 Achievement = AchievementsByPage[Page][Entry];
 			const auto Found = GetRunState().Achievements.find(Achievement);
 			if (Found != GetRunState().Achievements.end())
 			{
@@ -248,13 +246,12 @@ void FWGGameModeCore::GetGuidebookAchievementInfosOfPage(FGuidebookPage_ID Page,
 	{
 		return;
 	}
-	const FGuidebookGroups ByPage = GroupGuidebookAchievementsByPage(GetGameDB());
 	const int32 Row = Page.GetIndex();
-	if (Row < 0 || size_t(Row) >= ByPage.size())
+	if (Row < 0 || size_t(Row) >= AchievementsByPage.size())
 	{
 		return;
 	}
-	for (uint32 Achievement : ByPage[size_t(Row)])
+	for (uint32 Achievement : AchievementsByPage[size_t(Row)])
 	{
 		Achievements.push_back(GetGuidebookAchievementInfo(FGuidebookAchievement_ID(int32(Achievement))));
 	}
@@ -311,9 +308,7 @@ FGuidebookCompletion FWGGameModeCore::GetGuidebookCompletion() const
 	{
 		return {};
 	}
-	const GameDB& Db = GetGameDB();
-	return ComputeGuidebookCompletion(Db, GroupGuidebookAchievementsByPage(Db), GroupGuidebookPagesByChapter(Db),
-	                                  GetRunState().Achievements);
+	return ComputeGuidebookCompletion(GetGameDB(), AchievementsByPage, PagesByChapter, GetRunState().Achievements);
 }
 
 void FWGGameModeCore::SetGuidebookProgress(FGuidebookAchievement_ID Achievement, int32 NewProgress)

@@ -50,7 +50,7 @@ void FWGGameModeCore::FishingMinigameFinished(const FWGFishingMinigameResults& R
 {
 	FSimCommand Command;
 	Command.Type = uint32(ESimCommandType::FishingMinigameFinished);
-	Command.A = uint32(Results.MeatGained);
+	Command.A = uint32(std::max(Results.MeatGained, 0)); // a negative catch would read as a vast one
 	Command.B = uint32(Results.Score);
 	Command.C = uint32(std::max(Results.BaitUsed, 0)); // spent bait: never handed back
 	QueueSimCommand(Command);

@@ -54,25 +54,17 @@ void FWGGameModeCore::ResetWeeklyChallengeStats()
 
 void FWGGameModeCore::BuildGuidebookIndex()
 {
-	const GameDB& Db = GetGameDB();
-	AchievementsByPage.resize(Db.GuidebookPages.size());
-	for (size_t Row = 0; Row < Db.GuidebookAchievements.size(); ++Row)
+	// The same grouping the profile summary counts with; lists already here are kept and appended to.
+	const auto Append = [](FGuidebookGroups& Index, const FGuidebookGroups& Groups)
 	{
-		const uint32 Page = uint32(Db.GuidebookAchievements[Row].Page);
-		if (Row != size_t(Db.GlobalNulls.GuidebookAchievement) && Page < AchievementsByPage.size())
+		Index.resize(Groups.size());
+		for (size_t Group = 0; Group < Groups.size(); ++Group)
 		{
-			AchievementsByPage[Page].push_back(FGuidebookAchievement_ID(int32(Row)));
+			Index[Group].insert(Index[Group].end(), Groups[Group].begin(), Groups[Group].end());
 		}
-	}
-	PagesByChapter.resize(Db.GuidebookChapters.size());
-	for (size_t Row = 0; Row < Db.GuidebookPages.size(); ++Row)
-	{
-		const uint32 Chapter = uint32(Db.GuidebookPages[Row].Chapter);
-		if (Chapter < PagesByChapter.size())
-		{
-			PagesByChapter[Chapter].push_back(FGuidebookPage_ID(int32(Row)));
-		}
-	}
+	};
+	Append(AchievementsByPage, GroupGuidebookAchievementsByPage(GetGameDB()));
+	Append(PagesByChapter, GroupGuidebookPagesByChapter(GetGameDB()));
 }
 
 void FWGGameModeCore::RequestStartLeaderboardScores()

@@ -556,9 +556,9 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 			ELoadResult Read = ELoadResult::Error_Corrupt;
 			if (ReadSaveDataHeader(Choice.SaveText, Version, Runs) && !Runs.empty())
 			{
-				TArray<FString> SlotKeys;
 				Read = ReadSaveDataJson(Choice.SaveText, Runs.front(), Db, Events, Launch.WeeklyChallengeTime, Work,
-				                        WorkProfile, WorkVisuals, GameMode.ExtraSaveSections, SlotKeys, 4);
+				                        WorkProfile, WorkVisuals, GameMode.ExtraSaveSections, GameMode.ActiveScenarios,
+				                        4);
 			}
 			Result.LoadResult = Read;
 			bool bLoaded = false;
@@ -605,6 +605,20 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 		const FActiveContractConfig NoContract;
 		const std::string Key = FormSaveSlotKey(Db, Scenario, bContract ? Settings.ContractConfig : NoContract, false);
 		const FString Text = GameMode.LoadGameString;
+		// --- The runs the save holds, for the statistics' context, whether this run resumes, starts or is zen. ---
+		GameMode.ActiveScenarios.clear();
+		{
+			int32 Version = 0;
+			std::vector<std::string> Runs;
+			if (ReadSaveDataHeader(Text, Version, Runs))
+			{
+				for (const std::string& Run : Runs)
+				{
+					GameMode.ActiveScenarios.push_back(FString(Run));
+				}
+			}
+		}
+		// --- end of the runs the save holds ---
 		bool bResumed = false;
 		if (!Text.IsEmpty() && !bZen)
 		{

@@ -24,3 +24,9 @@ bool IsPredefinedEpitaphLanguage(const GameDB& Db);
 void BuildComposedEpitaphTexts(bool bFemale, const FString& HeadingKey, const FString& PhraseKey,
                                const FString& AmendmentKey, const FText& CharacterName, FText& OutHeading,
                                FText& OutPhrase);
+
+/** The arguments every epitaph text takes: "Gender" and "CharacterName". */
+FFormatNamedArguments MakeEpitaphArguments(bool bFemale, const FText& CharacterName);
+
+/** The text of Key in string table Table, formatted with Arguments. */
+FText FormatEpitaphTableText(const char* Table, const FString& Key, const FFormatNamedArguments& Arguments);

@@ -183,8 +183,8 @@ public:
 	                            const TArray<int64>& Ranks, const TArray<int64>& CustomDatas);
 	void OnPublicDataLoaded(const FString& CurrentUserID, const TArray<FString>& IDs, const TArray<FString>& Datas);
 	TMap<FString, FLeaderboardGravestone> LeaderboardGravestones;
-	TArray<TArray<FGuidebookAchievement_ID>> AchievementsByPage;
-	TArray<TArray<FGuidebookPage_ID>> PagesByChapter;
+	FGuidebookGroups AchievementsByPage; // the guidebook calls read these (GameModeGuidebook.cpp)
+	FGuidebookGroups PagesByChapter;
 	friend FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const FEventDatabase& Events,
 	                                     const FRunLaunch& Launch, FRunDebugOptions* Debug);
 
@@ -428,6 +428,85 @@ public:
 	bool MarkGalleryItemAsSeenInProfile(uint32 Item);
 	/** Marks the entry seen through the command queue, so a call made while the simulation is busy is kept. */
 	void MarkQuestLogAsSeen(const FQuestLogID& LogID);
+
+	// --- Run statistics, legs, rewards and the epitaph lists (GameModeEpitaphLists.cpp, GameModeLegs.cpp,
+	// GameModeProgress.cpp). Without a simulation the run's answers are the defaults. ---
+	/** The unlocked keys of each epitaph table in the table's own order, formatted for the character. */
+	TArray<FEpitaphOption> GetEpitaphHeadings(int32 CharacterIndex) const;
+	TArray<FEpitaphOption> GetEpitaphPhrases(int32 CharacterIndex) const;
+	TArray<FEpitaphOption> GetEpitaphAmendments(int32 CharacterIndex) const;
+	TArray<FPredefinedEpitaphOption> GetPredefinedEpitaphs(int32 CharacterIndex) const;
+	// The profile's counters and the run's.
+	int32 GetDeathCount() const { return int32(SavedProfile.DeathCount); }
+	int32 GetDysenteryDeathCount() const { return int32(SavedProfile.DysenteryDeathCount); }
+	int32 GetScenariosCompleted() const { return int32(SavedProfile.ScenariosCompletedTotal); }
+	int32 GetFoodConsumed() const { return int32(SavedProfile.FoodConsumed); }
+	int32 GetAnimalsCollected() const { return int32(SavedProfile.AnimalsCollected); }
+	int32 GetMoneySpent() const { return int32(SavedProfile.MoneySpent); }
+	int32 GetRouteChallengesCompleted() const { return int32(SavedProfile.RouteChallengesCompleted); }
+	int32 GetEventsCompleteCount() const;
+	int32 GetMilesTraveled() const;
+	int32 GetSurvivorCount() const;
+	float GetScenarioTravelProgress() const;
+	void GetWaypointCount(int32& WaypointCount, int32& WaypointTotal) const;
+	// The statistics of the run scenario's type, asked through the profile statistics interface.
+	void GetHighScores(FPlayerScoreInfo& HighScores) const { HighScores = GetCurrentScenarioStats().HighScores; }
+	int32 GetHighScore() const { return GetCurrentScenarioStats().HighScores.Total; }
+	FScenarioStats GetCurrentScenarioStats() const;
+	FScenarioStats GetScenarioStats(FScenario_ID Scenario) const;
+	int32 GetSuccessfulEmigrantCount() const { return GetCurrentScenarioStats().SuccessfulEmigrantCount; }
+	int32 GetAttemptCount() const { return GetCurrentScenarioStats().AttemptCount; }
+	int32 GetSuccessfulAttemptCount() const { return GetCurrentScenarioStats().SuccessfulAttemptCount; }
+	void GetShortestRun(bool& bHasShortestRun, int32& ShortestRun) const;
+	void GetLongestRun(bool& bHasLongestRun, int32& LongestRun) const;
+	void GetNewHighScores(FPlayerNewHighScoreInfo& OutNewHighScores) const { OutNewHighScores = NewHighScores; }
+	// Legs: the one under way, the last one closed, and a leg's map.
+	void GetCurrentLeg(FLeg_ID& OutLegID) const;
+	bool IsCurrentLocationEndOfLeg(FLeg_ID& OutLegID) const;
+	int32 GetCurrentLegRouteChallengesAttempted() const { return Visuals.CurrentLeg.RouteChallengesAttempted; }
+	int32 GetCurrentLegRouteChallengesComplete() const { return Visuals.CurrentLeg.RouteChallengesComplete; }
+	void FindCurrentLegLeastDaysToComplete(bool& HasValue, int32& Value) const;
+	int32 GetCurrentLegDays() const;
+	int32 GetCurrentLegScore() const { return CalculateScore().Total - Visuals.CurrentLeg.ScoreAtStartOfLeg; }
+	TArray<FLocation_ID> GetCurrentLegLocationPath() const { return Visuals.CurrentLeg.LocationPath; }
+	FLegVisualData GetInfoForCurrentLeg() const;
+	const TArray<FLegVisualData>& GetInfoForCompletedLegs() const { return Visuals.CompletedLegs; }
+	int32 GetCompleteLegRouteChallengesAttemptedAtLocation() const { return LastCompletedLeg.RouteChallengesAttempted; }
+	int32 GetCompleteLegRouteChallengesCompleteAtLocation() const { return LastCompletedLeg.RouteChallengesComplete; }
+	int32 GetCompleteLegDaysAtLocation() const { return LastCompletedLeg.Days; }
+	int32 GetCompleteLegScoreAtLocation() const { return CalculateScore().Total - LastCompletedLeg.ScoreAtStartOfLeg; }
+	TArray<FLocation_ID> GetCompleteLegLocationPathAtLocation() const { return LastCompletedLeg.LocationPath; }
+	int32 GetDaysTotal() const;
+	void GetLegData(FLeg_ID Leg, TArray<FLegLocation_ID>& LegLocations, TArray<FRoute_ID>& LegRoutes) const;
+	/** What a first completion of the run's scenario type unlocked; empty otherwise. */
+	void GetNewlyUnlockedContent(TArray<FCharacterClass_ID>& CharacterClasses, TArray<FItem_ID>& Items,
+	                             TArray<FWagon_ID>& Wagons) const;
+	// Animals and fish; a row outside its table does nothing.
+	void CollectAnimal(FCollectableAnimal_ID AnimalType);
+	void CollectableAnimalsSpawned(FCollectableAnimal_ID AnimalType, int32 GroupSize);
+	void ReportFishCaught(FFishingFish_ID Fish, int32 Length);
+	bool IsStandaloneMinigame() const;
+	// Progress markers and the visual filter, in the game mode's profile.
+	bool HasSetProgressMarker(EPlayerProgressMarkers Marker) const;
+	void SetProgressMarker(EPlayerProgressMarkers Marker) { SavedProfile.ProgressMarkers.insert(uint32(Marker)); }
+	void ClearProgressMarker(EPlayerProgressMarkers Marker) { SavedProfile.ProgressMarkers.erase(uint32(Marker)); }
+	void ClearAllProgressMarkers() { SavedProfile.ProgressMarkers.clear(); }
+	void SetActiveVisualFilter(FGalleryItem_ID VisualFilterItem);
+	// The quest log.
+	TArray<FQuest_ID> GetQuestLogCategories() const;
+	int32 GetUnseenQuestLogCount(FQuest_ID ForQuest) const;
+	int32 GetUnseenQuestLogsTotal() const;
+	void ClearUnseenQuestLogCount(FQuest_ID /*ForQuest*/) const {}
+	TArray<FWGQuestLogEntry> GetLogsForQuest(FQuest_ID ForQuest) const;
+	// The gallery and the contract rewards.
+	bool HasGalleryItem(FGalleryItem_ID Item) const;
+	void RewardGalleryItem(FGalleryItem_ID ItemID, const FString& RecievedFrom);
+	/** Draws on a copy of the run's generator, so the run's own draws do not move. */
+	bool RewardRandomGalleryItem(const FString& RecievedFrom);
+	void GetGalleryReward(bool& DidReceiveReward, FGalleryItem_ID& ItemRecieved) const;
+	const FContractRewards& GetContractRewards() const { return ContractRewards; }
+	const FContractRewards& GetUnlockableContractRewards() const { return UnlockableContractRewards; }
+	// --- end of run statistics, legs, rewards and epitaph lists ---
 
 protected:
 	// The engine and the neighbouring records, as seams the shell or a later part fills in.

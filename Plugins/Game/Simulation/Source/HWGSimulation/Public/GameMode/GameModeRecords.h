@@ -5,7 +5,10 @@
 // no running game share one body.
 
 #include "Core/CoreTypes.h"
+#include "Core/DateTime.h"
 #include "GameDB/DatabaseAccessStructs.h"
+#include "GameDB/GameDBEnums.h"
+#include "Internationalization/Text.h"
 #include "SaveData/RunVisuals.h"
 #include "SaveData/SavedProfile.h"
 
@@ -47,6 +50,31 @@ struct FQuestLogID
 	bool operator==(const FQuestLogID&) const = default;
 };
 
+/** One choice of an epitaph list: a string-table key and its text for the character. */
+struct FEpitaphOption
+{
+	FString Key;
+	FText FormattedText;
+};
+
+/** One predefined epitaph as it reads for the character. */
+struct FPredefinedEpitaphOption
+{
+	FPredefinedEpitaph_ID ID;
+	FText Heading;
+	FText Phrase;
+};
+
+/** A quest-log entry as the journal shows it: dated in the run's year and its text formatted. */
+struct FWGQuestLogEntry
+{
+	FQuestLogID LogID;
+	FDateTime Time;
+	EQuestLogType Type = EQuestLogType::Normal;
+	FText Text;
+	bool bSeen = false;
+};
+
 /**
  * Each of the ten values of Stored (Travel .. Total) becomes Run's where Run's is higher (signed); with Flags, each
  * raised value also sets its flag. Flags are never cleared here. Context stays.
@@ -66,3 +94,19 @@ void RecordLegProgressIn(const GameDB& Db, const FSimRunState& Run, int32 ScoreT
 
 /** "Today" of a run date: its whole day of the year. */
 int32 RunDayOfYear(uint32 SecondOfYear);
+
+/**
+ * The leg the party is on: the leg of the first LegLocations row at the location it left (the route's start while
+ * travelling), or the next leg once it stands at that leg's end; 0 when no row names the location.
+ */
+uint32 FindCurrentLeg(const GameDB& Db, const FSimRunState& Run);
+
+/**
+ * The leg's locations reachable from its start over routes open in Year, breadth first, and those routes in the
+ * order they were found; both empty when the leg has no row at its own start.
+ */
+void CollectLegData(const GameDB& Db, uint32 Leg, uint32 Year, TArray<FLegLocation_ID>& OutLocations,
+                    TArray<FRoute_ID>& OutRoutes);
+
+/** The base type an animal variant counts as; a variant chain that loops stops where it would repeat. */
+uint32 FindCollectableAnimalBaseType(const GameDB& Db, uint32 Animal);

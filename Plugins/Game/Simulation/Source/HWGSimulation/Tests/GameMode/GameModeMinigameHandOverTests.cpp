@@ -104,13 +104,14 @@ TEST_F(FHandOver, HuntingAndFishingResultsReachTheRun)
 	}
 }
 
-// Negative shot and bait counts from a faulty minigame hand nothing back: the command carries 0.
+// Negative meat, shot and bait counts from a faulty minigame hand nothing back: the command carries 0.
 TEST_F(FHandOver, NegativeCountsAreFlooredAtZero)
 {
 	FMinigameHost& Made = HuntAndFish({}, {-4, -1, -3, -2, 0}, {-1, 0, -5});
 	ASSERT_EQ(Made.Fishings, 1);
 	EXPECT_EQ(Made.GetCurrentRunStats().HuntingStats.FoodCollected, 0);
 	EXPECT_EQ(Made.GetCurrentRunStats().HuntingStats.PeltsCollected, 0);
+	EXPECT_EQ(Made.GetCurrentRunStats().FishingStats.FoodCollected, 0);
 	EXPECT_EQ(Run().HuntingShotsFired, 0u);
 	EXPECT_EQ(Run().HuntingShotsHit, 0u);
 }

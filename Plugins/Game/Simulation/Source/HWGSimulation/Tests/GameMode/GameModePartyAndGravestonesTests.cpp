@@ -6,7 +6,7 @@
 #include "GameMode/GameModePartyBuilders.h"
 #include "Simulation/SimParty.h"
 #include "Internationalization/Culture.h"
-#include "Internationalization/StringTable.h"
+#include "ScopedStringTables.h"
 #include "SaveData/RunVisuals.h"
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveGravestones.h"
@@ -78,41 +78,16 @@ namespace
 		EXPECT_EQ(Profile.GravestoneEpitaphs.size(), State.Gravestone.size());
 	}
 
-	struct FEpitaphTables
+	struct FEpitaphTables : FScopedStringTables
 	{
-		std::vector<std::pair<FName, std::shared_ptr<const FStringTable>>> Before;
 		FEpitaphTables()
+		    : FScopedStringTables({
+		          {"ST_Epitaph_Predefined", {{"PH", "Here lies {CharacterName}"}, {"PP", "{Gender}|gender(He,She) rests"}}},
+		          {"ST_Epitaph_Heading", {{"H", "{CharacterName}: {Amendment}"}}},
+		          {"ST_Epitaph_Phrase", {{"P", "{Gender}|gender(his,her) trail ends"}}},
+		          {"ST_Epitaph_Amendment", {{"A", "beloved of {CharacterName}"}}},
+		      })
 		{
-			const std::pair<const char*, std::vector<std::pair<const char*, const char*>>> Tables[] = {
-			    {"ST_Epitaph_Predefined", {{"PH", "Here lies {CharacterName}"}, {"PP", "{Gender}|gender(He,She) rests"}}},
-			    {"ST_Epitaph_Heading", {{"H", "{CharacterName}: {Amendment}"}}},
-			    {"ST_Epitaph_Phrase", {{"P", "{Gender}|gender(his,her) trail ends"}}},
-			    {"ST_Epitaph_Amendment", {{"A", "beloved of {CharacterName}"}}},
-			};
-			for (const auto& [Id, Entries] : Tables)
-			{
-				Before.emplace_back(FName(Id), FStringTableRegistry::Get().FindStringTable(FName(Id)));
-				auto Table = std::make_shared<FStringTable>();
-				for (const auto& [Key, Text] : Entries)
-				{
-					Table->SetSourceString(FString(Key), FString(Text));
-				}
-				FStringTableRegistry::Get().RegisterStringTable(FName(Id), Table);
-			}
-		}
-		~FEpitaphTables()
-		{
-			for (const auto& [Id, Table] : Before)
-			{
-				if (Table)
-				{
-					FStringTableRegistry::Get().RegisterStringTable(Id, std::const_pointer_cast<FStringTable>(Table));
-				}
-				else
-				{
-					FStringTableRegistry::Get().UnregisterStringTable(Id);
-				}
-			}
 		}
 	};
 

@@ -1,5 +1,5 @@
-// The run's score against an independent single-precision model, and what a completion and the legs leave in the
-// profile and the visuals.
+// The run's score against an independent single-precision model, what a completion and the legs leave in the
+// profile and the visuals, and what the content reads of them: legs, counters, quest log, gallery and epitaph lists.
 
 #include "../Simulation/GoodsTestWorld.h"
 #include "EngineTestSupport.h"
@@ -7,6 +7,7 @@
 #include "GameMode/GameModeCore.h"
 #include "GameMode/GameModeRecords.h"
 #include "GameMode/GameModeScore.h"
+#include "ScopedStringTables.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimWagon.h"
 #include "LiveContent/LiveContentTime.h"
@@ -638,4 +639,519 @@ TEST_F(FCompletionFixture, GuidebookCommandsRefuseTheNullRowAndRowsOutsideTheTab
 	EXPECT_EQ(Host.GetGuidebookAchievementInfo(FGuidebookAchievement_ID(int32(FoodEaten))).Progress, 5);
 	EXPECT_EQ(Host.GetGuidebookAchievementInfo(FGuidebookAchievement_ID(int32(MidasTouch))).Progress, 0);
 	EXPECT_EQ(Host.GetGuidebookAchievementVisualState(FGuidebookAchievement_ID(0)), EAchievementVisualState::Locked);
+}
+
+TEST_F(FCompletionFixture, TheUnlockableContractStepFollowsTheScheduleListingAndBounty)
+{
+	Start({.Name = "Contract", .Location = Final, .Route = 0, .RouteProgress = 0.0f, .bContract = true});
+	Db->UnlockableContracts.resize(2);
+	Db->UnlockableContracts[1].Name = "Frontier";
+	Db->UnlockableContracts[1].Contract = int32(ContractRow);
+	State().ContractConfig.UnlockableContractID = 1;
+	Host.Launch.ContractConfig = State().ContractConfig;
+	struct FCase
+	{
+		const char* Name;
+		bool bScheduled;
+		bool bListed;
+		bool bBounty;
+		bool bAlreadyRewarded;
+		bool bExpected;
+	};
+	const FCase Cases[] = {
+	    {"ScheduledWithoutBounty", true, true, false, false, false},
+	    {"ScheduledWithBounty", true, true, true, false, true},
+	    {"NotScheduledListed", false, true, false, false, true},
+	    {"NotScheduledNotListed", false, false, true, false, false},
+	    {"AlreadyRewarded", false, true, true, true, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Host.Scheduled = Case.bScheduled ? Host.Launch : FContractLaunchSettings();
+		Host.SavedProfile.UnlockableContracts.clear();
+		if (Case.bListed)
+		{
+			Host.SavedProfile.UnlockableContracts.push_back(FUnlockableContract_ID(1));
+		}
+		State().ContractConfig.BountyConditions.clear();
+		if (Case.bBounty)
+		{
+			State().ContractConfig.BountyConditions.push_back({0, 1, 0, 0, {}, {}});
+		}
+		Host.SavedProfile.UnlockableContractStats[FName("Frontier")].RewardReceived = Case.bAlreadyRewarded;
+		Host.RecordRunCompletion();
+		EXPECT_EQ(Host.UnlockableContractRewards.bRecieved, Case.bExpected) << Case.Name;
+		EXPECT_EQ(Host.GetUnlockableContractRewards().GalleryTokensAwarded, 0) << Case.Name;
+	}
+}
+
+TEST_F(FCompletionFixture, GoneFishinRunsRaiseTheWeeksLeaderboardWithFlagsAndTheirStatisticsWithout)
+{
+	Db->GlobalScenarioTypes.GoneFishin = int32(PrairieType);
+	Db->FishingConfigModifiers.resize(1);
+	Db->FishingConfigWeeklyRegions = {{0, 0, int32(ELeaderboards::Easy)}};
+	Start(AtTheEnd);
+	const int32 Total = Host.CalculateScore().Total;
+	const uint32 Board = uint32(ELeaderboards::Easy);
+	// The board's best stands above this run: the board moves nothing and the statistics raise no flag.
+	Host.SavedProfile.AdditionalLeaderboardScores[Board].Total = Total + 1;
+	Host.RecordRunCompletion();
+	EXPECT_EQ(Prairie().HighScores.Total, Total);
+	EXPECT_EQ(Host.SavedProfile.AdditionalLeaderboardScores[Board].Total, Total + 1);
+	EXPECT_FALSE(Host.NewHighScores.Total);
+	EXPECT_EQ(Prairie().AttemptCount, 1);
+
+	// A fresh board takes the run's scores with their flags.
+	Host.SavedProfile.AdditionalLeaderboardScores.clear();
+	Host.RecordRunCompletion();
+	EXPECT_EQ(Host.SavedProfile.AdditionalLeaderboardScores[Board].Total, Total);
+	EXPECT_TRUE(Host.NewHighScores.Total);
+
+	// A week without its own board scores the statistics with flags.
+	Db->FishingConfigWeeklyRegions[0].LeaderboardOverride = 0;
+	Host.NewHighScores = {};
+	Prairie().HighScores = {};
+	Host.SavedProfile.AdditionalLeaderboardScores.clear();
+	Host.RecordRunCompletion();
+	EXPECT_TRUE(Host.SavedProfile.AdditionalLeaderboardScores.empty());
+	EXPECT_TRUE(Host.NewHighScores.Total);
+	EXPECT_EQ(Prairie().HighScores.Total, Total);
+}
+
+namespace
+{
+	std::vector<std::string> Describe(const TArray<FEpitaphOption>& Options)
+	{
+		std::vector<std::string> Lines;
+		for (const FEpitaphOption& Option : Options)
+		{
+			Lines.push_back(std::string(Option.Key.View()) + "=" + std::string(Option.FormattedText.ToString().View()));
+		}
+		return Lines;
+	}
+}
+
+TEST_F(FCompletionFixture, EpitaphListsKeepTheTableOrderAndSkipLockedGroups)
+{
+	Db->EpitaphGroupsTable = {{"Bold", int32(EEpitaphGroups::FrailMonument)}};
+	Db->PredefinedEpitaphs.resize(2);
+	Db->PredefinedEpitaphs[0].HeadingKey = "PH";
+	Db->PredefinedEpitaphs[0].PhraseKey = "PP";
+	Db->PredefinedEpitaphs[1].HeadingKey = "PP";
+	Db->PredefinedEpitaphs[1].PhraseKey = "PH";
+	const FScopedStringTables Tables{
+	    {"ST_Epitaph_Heading", {{"Zed", "{CharacterName} the {Amendment}"}, {"Bold", "Bold {CharacterName}"}, {"Mid", "Rest"}}},
+	    {"ST_Epitaph_Phrase", {{"Far", "{Gender}|gender(he,she) went far"}}},
+	    {"ST_Epitaph_Amendment", {{"Kind", "kind to {CharacterName}"}, {"Bold", "bold"}}},
+	    {"ST_Epitaph_Predefined", {{"PH", "Here lies {CharacterName}"}, {"PP", "{Gender}|gender(He,She) rests"}}}};
+	Start(AtTheEnd);
+	Host.Visuals.Characters.resize(3);
+	Host.Visuals.Characters[1].Name = FText::FromString("Ada");
+
+	using FLines = std::vector<std::string>;
+	EXPECT_EQ(Describe(Host.GetEpitaphHeadings(1)), (FLines{"Zed=Ada the _____", "Mid=Rest"}));
+	EXPECT_EQ(Describe(Host.GetEpitaphPhrases(1)), (FLines{"Far=he went far"}));
+	EXPECT_EQ(Describe(Host.GetEpitaphAmendments(1)), (FLines{"Kind=kind to Ada"}));
+	State().EpitaphGroupsUnlocked.insert(uint32(EEpitaphGroups::FrailMonument));
+	EXPECT_EQ(Describe(Host.GetEpitaphHeadings(1)), (FLines{"Zed=Ada the _____", "Bold=Bold Ada", "Mid=Rest"}));
+	EXPECT_EQ(Describe(Host.GetEpitaphAmendments(1)), (FLines{"Kind=kind to Ada", "Bold=bold"}));
+
+	const TArray<FPredefinedEpitaphOption> Predefined = Host.GetPredefinedEpitaphs(1);
+	ASSERT_EQ(Predefined.size(), 2u);
+	EXPECT_EQ(Predefined[1].ID, FPredefinedEpitaph_ID(1));
+	EXPECT_EQ(Predefined[0].Heading.ToString(), "Here lies Ada");
+	EXPECT_EQ(Predefined[1].Heading.ToString(), "He rests");
+	EXPECT_EQ(Predefined[1].Phrase.ToString(), "Here lies Ada");
+
+	for (const int32 Outside : {-1, 3, 7})
+	{
+		EXPECT_TRUE(Host.GetEpitaphHeadings(Outside).empty()) << Outside;
+		EXPECT_TRUE(Host.GetEpitaphAmendments(Outside).empty()) << Outside;
+		EXPECT_TRUE(Host.GetPredefinedEpitaphs(Outside).empty()) << Outside;
+	}
+}
+
+namespace
+{
+	LegLocationsRow LegAt(uint32 Leg, uint32 Location)
+	{
+		LegLocationsRow Row;
+		Row.Name = int32(Leg);
+		Row.Location = int32(Location);
+		return Row;
+	}
+
+	/** Leg 1 Start..River (then leg 2), leg 2 River..Final, leg 3 Final..River over all three; every route open in 1850. */
+	void AddLegMaps(GameDB& Db)
+	{
+		Db.Legs[1].NextLeg = 2;
+		Db.LegLocations = {LegAt(1, Start),  LegAt(1, River), LegAt(2, River),
+		                   LegAt(2, Final),  LegAt(3, Start), LegAt(3, River), LegAt(3, Final)};
+		for (RoutesRow& Route : Db.Routes)
+		{
+			Route.StartYear = 1840;
+			Route.EndYear = 1860;
+		}
+	}
+}
+
+TEST_F(FCompletionFixture, TheCurrentLegIsTheLeftLocationsAndTheNextOneAtItsEnd)
+{
+	Start(AtTheEnd);
+	AddLegMaps(*Db);
+	struct FCase
+	{
+		const char* Name;
+		uint32 Location;
+		uint32 Route;
+		float Progress;
+		int32 Leg;
+		bool bEnd;
+		int32 EndLeg;
+	};
+	const FCase Cases[] = {
+	    {"AtTheStart", SimTestWorld::Start, 1, 0.0f, 1, false, 0},
+	    {"LeftTheStart", SimTestWorld::Start, 1, 5.0f, 1, false, 0},
+	    {"AtALegsEnd", River, 2, 0.0f, 2, true, 1}, // the first of two legs ending at the river
+	    {"LeftALegsEnd", SimTestWorld::Start, 2, 5.0f, 2, false, 0}, // the route's start counts, not the location
+	    {"AtTheLastEnd", Final, 4, 0.0f, 2, true, 2},
+	    {"OnNoLeg", Lonely, 0, 0.0f, 0, true, 0}, // the null leg ends there, but no leg passes
+	};
+	Host.SavedProfile.LeastDaysForEachLeg = {{2, 7}};
+	for (const FCase& Case : Cases)
+	{
+		State().Location = Case.Location;
+		State().RoutePath = Case.Route;
+		State().RouteProgress = Case.Progress;
+		FLeg_ID Leg;
+		Host.GetCurrentLeg(Leg);
+		EXPECT_EQ(Leg, FLeg_ID(Case.Leg)) << Case.Name;
+		FLeg_ID Ending(9);
+		EXPECT_EQ(Host.IsCurrentLocationEndOfLeg(Ending), Case.bEnd) << Case.Name;
+		EXPECT_EQ(Ending, FLeg_ID(Case.EndLeg)) << Case.Name;
+		bool bHas = false;
+		int32 Least = -1;
+		Host.FindCurrentLegLeastDaysToComplete(bHas, Least);
+		EXPECT_EQ(bHas, Case.Leg == 2) << Case.Name;
+		EXPECT_EQ(Least, Case.Leg == 2 ? 7 : 0) << Case.Name;
+	}
+
+	// Days count from the leg's start day and from the run's first day; the score from the leg's starting score.
+	State().DateTime.Seconds = 104 * 86400 + 600;
+	Host.Visuals.CurrentLeg.StartDay = 102;
+	Host.Visuals.CurrentLeg.ScoreAtStartOfLeg = 40;
+	Host.Visuals.CurrentLeg.RouteChallengesAttempted = 3;
+	EXPECT_EQ(Host.GetCurrentLegDays(), 2);
+	EXPECT_EQ(Host.GetDaysTotal(), 4);
+	EXPECT_EQ(Host.GetCurrentLegScore(), Host.CalculateScore().Total - 40);
+	EXPECT_EQ(Host.GetInfoForCurrentLeg().Days, 2);
+	EXPECT_EQ(Host.GetInfoForCurrentLeg().RouteChallengesAttempted, 3);
+	Host.LastCompletedLeg.ScoreAtStartOfLeg = 15;
+	EXPECT_EQ(Host.GetCompleteLegScoreAtLocation(), Host.CalculateScore().Total - 15);
+}
+
+TEST_F(FCompletionFixture, LegDataWalksTheOpenRoutesBreadthFirst)
+{
+	Start(AtTheEnd);
+	AddLegMaps(*Db);
+	const auto Rows = [](std::initializer_list<int32> Indexes)
+	{
+		TArray<FLegLocation_ID> Out;
+		for (int32 Index : Indexes)
+		{
+			Out.push_back(FLegLocation_ID(Index));
+		}
+		return Out;
+	};
+	const auto Routes = [](std::initializer_list<int32> Indexes)
+	{
+		TArray<FRoute_ID> Out;
+		for (int32 Index : Indexes)
+		{
+			Out.push_back(FRoute_ID(Index));
+		}
+		return Out;
+	};
+	struct FCase
+	{
+		const char* Name;
+		int32 Leg;
+		int32 StartFinalEndYear;
+		TArray<FLegLocation_ID> Locations;
+		TArray<FRoute_ID> Routes;
+	};
+	// Leg 3 starts at Final: Final -> Start (4), Start -> River (1) and Start -> Final (3), River -> Final (2).
+	const FCase Cases[] = {
+	    {"AllOpen", 3, 1860, Rows({6, 4, 5}), Routes({4, 1, 3, 2})},
+	    {"ClosedBeforeTheRunsYear", 3, 1849, Rows({6, 4, 5}), Routes({4, 1, 2})},
+	    {"RoutesLeavingTheLegAreNotItsOwn", 1, 1860, Rows({0, 1}), Routes({1})},
+	    {"NoRowAtItsStart", 0, 1860, Rows({}), Routes({})},
+	    {"OutsideTheTable", 12, 1860, Rows({}), Routes({})},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Db->Routes[3].EndYear = Case.StartFinalEndYear;
+		TArray<FLegLocation_ID> Locations = Rows({9});
+		TArray<FRoute_ID> LegRoutes = Routes({9});
+		Host.GetLegData(FLeg_ID(Case.Leg), Locations, LegRoutes);
+		EXPECT_EQ(Locations, Case.Locations) << Case.Name;
+		EXPECT_EQ(LegRoutes, Case.Routes) << Case.Name;
+	}
+}
+
+TEST_F(FCompletionFixture, NewlyUnlockedContentFollowsAFirstCompletionOfTheType)
+{
+	Start(AtTheEnd);
+	for (ItemsRow& Row : Db->Items)
+	{
+		Row.UnlockScenarioType = 0;
+	}
+	for (WagonsRow& Row : Db->Wagons)
+	{
+		Row.UnlockScenarioType = 0;
+	}
+	ASSERT_EQ(Db->CharacterClasses[2].UnlockScenarioType, int32(PrairieType));
+	Db->Items[Crate].UnlockScenarioType = int32(PrairieType);
+	Db->Items[Wheel].UnlockScenarioType = int32(PrairieType) + 1;
+	Db->Wagons[0].UnlockScenarioType = int32(PrairieType);
+	TArray<FCharacterClass_ID> Classes = {FCharacterClass_ID(1)};
+	TArray<FItem_ID> Items;
+	TArray<FWagon_ID> Wagons;
+	Host.GetNewlyUnlockedContent(Classes, Items, Wagons);
+	EXPECT_TRUE(Classes.empty() && Items.empty() && Wagons.empty());
+	State().bFirstCompletion = true;
+	Host.GetNewlyUnlockedContent(Classes, Items, Wagons);
+	EXPECT_EQ(Classes, (TArray<FCharacterClass_ID>{FCharacterClass_ID(2)}));
+	EXPECT_EQ(Items, (TArray<FItem_ID>{FItem_ID(int32(Crate))}));
+	EXPECT_EQ(Wagons, (TArray<FWagon_ID>{FWagon_ID(0)}));
+}
+
+TEST_F(FCompletionFixture, AnimalsCountTheirBaseTypeAndFishTheirFirstCatchAsNews)
+{
+	Db->CollectableAnimals.resize(4);
+	Db->CollectableAnimalVariants = {{2, 1}, {3, 2}}; // 3 is a variant of 2, itself a variant of 1
+	Db->FishingFishs.resize(2);
+	Start(AtTheEnd);
+	FSavedProfile& Profile = Host.SavedProfile;
+	Host.CollectAnimal(FCollectableAnimal_ID(3));
+	EXPECT_EQ(Host.Visuals.CurrentRunStats.CollectableAnimalStats.Collected, 1);
+	EXPECT_EQ(Profile.AnimalsCollected, 1u);
+	EXPECT_EQ(Profile.UnviewedContent.Animals.size(), 1u);
+	EXPECT_EQ(Profile.UnviewedContent.Animals.count(FCollectableAnimal_ID(1)), 1u);
+	EXPECT_EQ(State().TotalAnimals, (TMap<uint32, int32>{{1, 1}}));
+	Profile.UnviewedContent.Animals.clear();
+	Host.CollectAnimal(FCollectableAnimal_ID(1)); // the kind was collected before: no news
+	Host.CollectAnimal(FCollectableAnimal_ID(4)); // outside the table: nothing
+	Host.CollectAnimal(FCollectableAnimal_ID(-1));
+	EXPECT_TRUE(Profile.UnviewedContent.Animals.empty());
+	EXPECT_EQ(Profile.AnimalsCollected, 2u);
+	EXPECT_EQ(State().TotalAnimals, (TMap<uint32, int32>{{1, 2}}));
+	Host.CollectableAnimalsSpawned(FCollectableAnimal_ID(1), 4);
+	Host.CollectableAnimalsSpawned(FCollectableAnimal_ID(1), -3);
+	EXPECT_EQ(Host.Visuals.CurrentRunStats.CollectableAnimalStats.Spawned, 4);
+
+	// A variant chain that loops still ends.
+	Db->CollectableAnimalVariants = {{1, 2}, {2, 1}};
+	EXPECT_LT(FindCollectableAnimalBaseType(*Db, 1), 3u);
+
+	Host.ReportFishCaught(FFishingFish_ID(1), 30);
+	EXPECT_EQ(Profile.UnviewedContent.Fish.count(FFishingFish_ID(1)), 1u);
+	Profile.UnviewedContent.Fish.clear();
+	Host.ReportFishCaught(FFishingFish_ID(1), -5); // a bad length is no record length
+	Host.ReportFishCaught(FFishingFish_ID(2), 10);
+	EXPECT_TRUE(Profile.UnviewedContent.Fish.empty());
+	EXPECT_EQ(State().TotalFish, (TMap<uint32, std::pair<int32, int32>>{{1, {2, 30}}}));
+}
+
+TEST_F(FCompletionFixture, ProgressMarkersAndTheVisualFilterStayInTheProfile)
+{
+	Db->GalleryItems.resize(3);
+	Start(AtTheEnd);
+	Host.SetProgressMarker(EPlayerProgressMarkers::HowTo_Fishing);
+	Host.SetProgressMarker(EPlayerProgressMarkers::FinishedFTUE);
+	EXPECT_TRUE(Host.HasSetProgressMarker(EPlayerProgressMarkers::HowTo_Fishing));
+	EXPECT_FALSE(Host.HasSetProgressMarker(EPlayerProgressMarkers::HowTo_Rafting));
+	Host.ClearProgressMarker(EPlayerProgressMarkers::HowTo_Fishing);
+	EXPECT_FALSE(Host.HasSetProgressMarker(EPlayerProgressMarkers::HowTo_Fishing));
+	EXPECT_TRUE(Host.HasSetProgressMarker(EPlayerProgressMarkers::FinishedFTUE));
+	Host.ClearAllProgressMarkers();
+	EXPECT_TRUE(Host.SavedProfile.ProgressMarkers.empty());
+
+	Host.SetActiveVisualFilter(FGalleryItem_ID(2));
+	Host.SetActiveVisualFilter(FGalleryItem_ID(3)); // outside the table: kept as it was
+	Host.SetActiveVisualFilter(FGalleryItem_ID(-1));
+	EXPECT_EQ(Host.SavedProfile.VisualFilter, 2u);
+}
+
+TEST_F(FCompletionFixture, RandomGalleryRewardsDrawOnACopyAndNeverRepeat)
+{
+	Db->GalleryItems.resize(5);
+	Db->GalleryItems[0].UnlockedByDefault = true;
+	Start(AtTheEnd);
+	FSavedProfile& Profile = Host.SavedProfile;
+	Profile.GalleryItems = {{FGalleryItem_ID(2), EAchievementVisualState::Seen},
+	                        {FGalleryItem_ID(3), EAchievementVisualState::Unlocked}};
+	const bool Held[] = {true, false, true, false, false};
+	for (int32 Item = 0; Item < 5; ++Item)
+	{
+		EXPECT_EQ(Host.HasGalleryItem(FGalleryItem_ID(Item)), Held[Item]) << Item;
+	}
+	EXPECT_FALSE(Host.HasGalleryItem(FGalleryItem_ID(5)));
+
+	// Candidates 1, 3 and 4; the k-th replaces the pick when a draw of 1..k gives 1.
+	const FSimRandom Before = State().Random;
+	FSimRandom Model = Before;
+	int32 Expected = 1;
+	for (const auto& [K, Item] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 4}})
+	{
+		Expected = Model.RandomRange(1, K) == 1 ? Item : Expected;
+	}
+	ASSERT_TRUE(Host.RewardRandomGalleryItem("chest"));
+	EXPECT_TRUE(Host.HasGalleryItem(FGalleryItem_ID(Expected)));
+	EXPECT_EQ(Profile.GalleryItems.back(), (FGalleryItemInfo{FGalleryItem_ID(Expected), EAchievementVisualState::New}));
+	ASSERT_TRUE(Host.RewardRandomGalleryItem("chest"));
+	ASSERT_TRUE(Host.RewardRandomGalleryItem("chest"));
+	EXPECT_FALSE(Host.RewardRandomGalleryItem("chest")); // nothing left to give
+	for (int32 Item = 0; Item < 5; ++Item)
+	{
+		EXPECT_TRUE(Host.HasGalleryItem(FGalleryItem_ID(Item))) << Item;
+	}
+	EXPECT_EQ(Profile.GalleryItems.size(), 5u); // each candidate once; item 3's older entry stays
+	FSimRandom After = State().Random;
+	FSimRandom Again = Before;
+	EXPECT_EQ(After.RandomRange(0, 1 << 30), Again.RandomRange(0, 1 << 30)); // the run's draws did not move
+
+	Host.RewardGalleryItem(FGalleryItem_ID(0), ""); // unlocked by default: nothing to add
+	Host.RewardGalleryItem(FGalleryItem_ID(9), "");
+	EXPECT_EQ(Profile.GalleryItems.size(), 5u);
+	bool bReward = true;
+	FGalleryItem_ID Item(3);
+	Host.GetGalleryReward(bReward, Item);
+	EXPECT_FALSE(bReward);
+	EXPECT_EQ(Item, FGalleryItem_ID(0));
+}
+
+TEST_F(FCompletionFixture, TheQuestLogDatesEntriesInTheRunsYearAndCountsTheUnseen)
+{
+	FFormatTextDef Def;
+	Def.String = uint32(Events.Strings.size());
+	Events.Strings.push_back("Found");
+	FFormatTextParam Count;
+	Count.Type = uint32(ETextParams::Num0);
+	Def.Params = {Count};
+	Events.FormatTexts.push_back(Def);
+	const uint32 Found = uint32(Events.FormatTexts.size() - 1);
+	const FScopedStringTables Tables{{"EventStringTable", {{"Found", "Found {Num0} wheels"}}}};
+	Start(AtTheEnd);
+	State().DateTime = {1851, 200 * 86400};
+	State().QuestLogs[4] = {{3600, uint32(EQuestLogType::TaskComplete), Found, {3}, false},
+	                        {40 * 86400 + 61, uint32(EQuestLogType::Normal), Found, {}, true}};
+	State().QuestLogs[7] = {{0, 0, Found, {2, 9}, false}};
+
+	EXPECT_EQ(Host.GetQuestLogCategories(), (TArray<FQuest_ID>{FQuest_ID(4), FQuest_ID(7)}));
+	EXPECT_EQ(Host.GetUnseenQuestLogCount(FQuest_ID(4)), 1);
+	EXPECT_EQ(Host.GetUnseenQuestLogCount(FQuest_ID(9)), 0);
+	EXPECT_EQ(Host.GetUnseenQuestLogsTotal(), 2);
+	EXPECT_TRUE(Host.GetLogsForQuest(FQuest_ID(9)).empty());
+
+	const TArray<FWGQuestLogEntry> Logs = Host.GetLogsForQuest(FQuest_ID(4));
+	ASSERT_EQ(Logs.size(), 2u);
+	EXPECT_EQ(Logs[0].LogID, (FQuestLogID{4, 3600, Found}));
+	EXPECT_EQ(Logs[0].Time, FDateTime(1851, 1, 1, 1, 0, 0));
+	EXPECT_EQ(Logs[1].Time, FDateTime(1851, 2, 10, 0, 1, 1));
+	EXPECT_EQ(Logs[0].Type, EQuestLogType::TaskComplete);
+	EXPECT_FALSE(Logs[0].bSeen);
+	EXPECT_TRUE(Logs[1].bSeen);
+	EXPECT_EQ(Logs[0].Text.ToString(), "Found 3 wheels");
+	EXPECT_EQ(Logs[1].Text.ToString(), "Found 0 wheels"); // a value the entry lacks reads as 0
+	EXPECT_EQ(Host.GetLogsForQuest(FQuest_ID(7))[0].Text.ToString(), "Found 2 wheels");
+}
+
+TEST_F(FCompletionFixture, CountersAndStatisticsReadTheRunAndTheScenarioType)
+{
+	Db->Scenarios.resize(3);
+	Db->Scenarios[2].Type = 2;
+	Db->ScenarioTypes.resize(3);
+	Db->ScenarioTypes[2].Name = "Canyon";
+	Db->Waypoints.resize(6);
+	Start(AtTheEnd);
+	State().DiscoveredWaypoints = {1, 4};
+	State().EventsCompleteCount = 12;
+	State().TotalMilesTraveled = 640;
+	State().Survivors = 2;
+	Host.SavedProfile.DeathCount = 5;
+	Prairie().SuccessfulAttemptCount = 0;
+	Prairie().AttemptCount = 3;
+	Prairie().HighScores.Total = 812;
+	Host.SavedProfile.ScenarioStats[FName("Canyon")].AttemptCount = 9;
+	Host.SavedProfile.ShortestRun = 41;
+	int32 Count = 0;
+	int32 Total = 0;
+	Host.GetWaypointCount(Count, Total);
+	EXPECT_EQ(std::pair(Count, Total), std::pair(2, 6));
+	EXPECT_EQ(Host.GetEventsCompleteCount(), 12);
+	EXPECT_EQ(Host.GetMilesTraveled(), 640);
+	EXPECT_EQ(Host.GetSurvivorCount(), 2);
+	EXPECT_EQ(Host.GetDeathCount(), 5);
+	EXPECT_EQ(Host.GetAttemptCount(), 3);
+	EXPECT_EQ(Host.GetHighScore(), 812);
+	EXPECT_EQ(Host.GetScenarioStats(FScenario_ID(2)).AttemptCount, 9);
+	EXPECT_EQ(Host.GetScenarioStats(FScenario_ID(7)), FScenarioStats());
+	bool bHas = true;
+	int32 Days = 0;
+	Host.GetShortestRun(bHas, Days);
+	EXPECT_FALSE(bHas); // no successful run of the type yet
+	EXPECT_EQ(Days, 41);
+	Prairie().SuccessfulAttemptCount = 1;
+	Host.GetShortestRun(bHas, Days);
+	EXPECT_TRUE(bHas);
+
+	// During a contract run the statistics are the contract's, whatever the scenario.
+	State().ContractConfig.End = 1000;
+	Host.ContractHighScores.Total = 77;
+	EXPECT_EQ(Host.GetHighScore(), 77);
+	EXPECT_EQ(Host.GetScenarioStats(FScenario_ID(2)).AttemptCount, 0);
+}
+
+TEST_F(FCompletionFixture, TheGuidebookCallsReadTheRunStartsIndex)
+{
+	// Chapter 0 holds pages 0 and 1; page 0 the two real achievements, page 1 none; the null row is on page 0 too.
+	Db->GuidebookChapters.resize(1);
+	Db->GuidebookPages.resize(2);
+	Start(AtTheEnd);
+	State().Achievements = {{MidasTouch, true}, {FoodEaten, false}};
+	TArray<FGuidebookPageInfo> Pages = {FGuidebookPageInfo()};
+	Host.GetGuidebookPageInfosOfChapter(FGuidebookChapter_ID(0), Pages);
+	EXPECT_TRUE(Pages.empty()); // no index before the run start builds it
+	Host.BuildGuidebookIndex();
+	EXPECT_EQ(Host.AchievementsByPage, (FGuidebookGroups{{MidasTouch, FoodEaten}, {}}));
+	Host.GetGuidebookPageInfosOfChapter(FGuidebookChapter_ID(0), Pages);
+	EXPECT_EQ(Pages, (TArray<FGuidebookPageInfo>{{FGuidebookPage_ID(0), 1, 1}, {FGuidebookPage_ID(1), 0, 0}}));
+	TArray<FGuidebookAchievementInfo> Achievements;
+	Host.GetGuidebookAchievementInfosOfPage(FGuidebookPage_ID(0), Achievements);
+	ASSERT_EQ(Achievements.size(), 2u);
+	EXPECT_EQ(Achievements[1].ID, FGuidebookAchievement_ID(int32(FoodEaten)));
+	Host.GetGuidebookAchievementInfosOfPage(FGuidebookPage_ID(2), Achievements);
+	EXPECT_TRUE(Achievements.empty());
+	const FGuidebookCompletion Completion = Host.GetGuidebookCompletion();
+	EXPECT_EQ(Completion.CompleteAchievements, 2);
+	EXPECT_EQ(Completion.TotalPages, 2);
+	EXPECT_EQ(Completion.CompletePages, 2);
+	EXPECT_EQ(Completion.CompleteChapters, 1);
+}
+
+TEST_F(FCompletionFixture, AStandaloneMinigameIsTheScenarioIntrosFlag)
+{
+	Events.Events.resize(3);
+	for (uint32 Id = 0; Id < 3; ++Id)
+	{
+		Events.Events[Id].Id = Id;
+	}
+	Events.Events[2].RunsStandaloneMinigame = true;
+	Start(AtTheEnd);
+	for (const auto& [Intro, bStandalone] : {std::pair{2, true}, std::pair{1, false}, std::pair{7, false}})
+	{
+		Db->Scenarios[1].IntroEvent = Intro;
+		EXPECT_EQ(Host.IsStandaloneMinigame(), bStandalone) << Intro; // not in an event: only the intro counts
+	}
 }

@@ -11,6 +11,7 @@
 #include "Misc/MessageDialog.h"
 #include "Modules/ModuleManager.h"
 #include "SaveData/SaveDataJson.h"
+#include "SaveData/SaveSlotKeys.h"
 
 #include <filesystem>
 #include <fstream>
@@ -571,5 +572,32 @@ namespace
 			EXPECT_EQ(Output, "ok\n") << "platform seed " << PlatformSeed;
 			std::filesystem::remove(Dump);
 		}
+	}
+}
+
+// The statistics' context lists the runs the save holds, whether the run resumes one of them or is a zen run.
+TEST_F(FRunStart, TheSavesRunsAreTheActiveScenarios)
+{
+	const FString Saved = SavedAtLocation();
+	const FString Key(FormSaveSlotKey(*Db, Willow, FActiveContractConfig(), false));
+	struct FCase
+	{
+		const char* Name;
+		FString Text;
+		bool bZen;
+		TArray<FString> Expected;
+	};
+	const FCase Cases[] = {
+	    {"Resumed", Saved, false, {Key}},
+	    {"Zen", Saved, true, {Key}},
+	    {"NoSave", FString(), false, {}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FRunLaunch Launch = FRunLaunch::ForScenario(Willow);
+		Launch.bZenMode = Case.bZen;
+		ASSERT_TRUE(Start(Launch, Case.Text).bStarted) << Case.Name;
+		EXPECT_EQ(Host->ActiveScenarios, Case.Expected) << Case.Name;
+		EXPECT_EQ(Host->GetStatsContext().ActiveScenarios, &Host->ActiveScenarios) << Case.Name;
 	}
 }

@@ -46,6 +46,7 @@ public:
 	void EndPlay(EEndPlayReason::Type Reason);
 
 	AWorldSettings* GetWorldSettings() { return &WorldSettings; }
+	const AWorldSettings* GetWorldSettings() const { return &WorldSettings; }
 	double GetTimeSeconds() const { return TimeSeconds; }
 	float GetDeltaSeconds() const { return DeltaSeconds; }
 

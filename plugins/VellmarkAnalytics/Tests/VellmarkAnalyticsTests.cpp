@@ -413,7 +413,7 @@ TEST_F(VellmarkAnalyticsTest, ThePerformanceTrackerReportsThroughTheCollector)
 	} Cases[] = {{1.005f, true, 1}, {1.02f, false, 1}, {0.5f, false, 1}, {1.0f, true, 2}};
 	for (const auto& Case : Cases)
 	{
-		World->TimeDilation = Case.Dilation;
+		World->GetWorldSettings()->SetTimeDilation(Case.Dilation);
 		EXPECT_EQ(Tracker->ReportPerformanceDataToAnalytics("perf_run", Extra), Case.bReported) << Case.Dilation;
 		EXPECT_EQ(UVellmarkPerformanceCollector::GetDataHandler()->GetCachedEvents().size(), Before + Case.Events)
 		    << Case.Dilation;

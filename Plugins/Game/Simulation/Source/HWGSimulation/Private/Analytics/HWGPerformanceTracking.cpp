@@ -50,7 +50,7 @@ bool UHWGPerformanceTracking::ReportPerformanceDataToAnalytics(const FString& An
                                                                TMap<FString, FString>& AdditionalValues)
 {
 	const UWorld* World = GetWorld();
-	const float Dilation = World != nullptr ? World->TimeDilation : 1.0f;
+	const float Dilation = World != nullptr ? World->GetWorldSettings()->GetEffectiveTimeDilation() : 1.0f;
 	if (!(std::fabs(Dilation - 1.0f) <= MaxReportedDilationOffset))
 	{
 		return false;

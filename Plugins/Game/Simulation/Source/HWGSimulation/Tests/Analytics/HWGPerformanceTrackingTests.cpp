@@ -93,7 +93,7 @@ TEST_F(PerformanceTrackingTest, TheReportGoesOutOnlyNearNormalSpeed)
 	ASSERT_EQ(Tracker->GetOuter(), World);
 	for (const auto& Case : Cases)
 	{
-		World->TimeDilation = Case.Dilation;
+		World->GetWorldSettings()->SetTimeDilation(Case.Dilation);
 		Collector.Calls.clear();
 		TMap<FString, FString> Values{{"stretch", "rapids"}};
 		EXPECT_EQ(Tracker->ReportPerformanceDataToAnalytics("perf_run", Values), Case.bReported) << Case.Dilation;
@@ -102,7 +102,7 @@ TEST_F(PerformanceTrackingTest, TheReportGoesOutOnlyNearNormalSpeed)
 		    << Case.Dilation;
 	}
 
-	World->TimeDilation = 0.5f;
+	World->GetWorldSettings()->SetTimeDilation(0.5f);
 	UHWGPerformanceTracking* Unplaced = UHWGPerformanceTracking::CreatePerformanceTracker(nullptr);
 	TMap<FString, FString> None;
 	EXPECT_TRUE(Unplaced->ReportPerformanceDataToAnalytics("perf_run", None)) << "no world: normal speed";
@@ -133,7 +133,7 @@ TEST_F(PerformanceTrackingTest, CallsForwardToTheCollectorAndDoNothingWithoutIt)
 	First->LogPerformanceData("Crossing", Values);
 	EXPECT_TRUE(First->GetPerformanceData().empty());
 	EXPECT_TRUE(First->ReportPerformanceDataToAnalytics("perf_run", Values));
-	World->TimeDilation = 1.02f;
+	World->GetWorldSettings()->SetTimeDilation(1.02f);
 	EXPECT_FALSE(First->ReportPerformanceDataToAnalytics("perf_run", Values));
 	EXPECT_TRUE(Collector.Calls.empty());
 }

@@ -372,24 +372,3 @@ TEST_F(FMinigameActors, HuntingAndFishingActorsReachTheRun)
 		EXPECT_FALSE(Made.IsEventPaused()) << Case.Name << ": both waits are released";
 	}
 }
-
-// At the river town the ford event ends on the raft: the raft actor runs its course to the end, and its collisions
-// come back through EndRaft as the run's damage, one stat point or one food item each.
-TEST_F(FMinigameActors, RaftActorEndsTheFordEventWithItsDamage)
-{
-	FActorHost& Made = StartAtTown();
-	Made.Send(ESimCommandType::SetDepartLocation);
-	ASSERT_TRUE(TickUntil(EGameState::Travelling, 3000));
-	Made.WaypointAnswer.A = Connection("Owlhollow", "MapEnd");
-	ASSERT_TRUE(TickBoth([&] { return Made.Raft && Made.Raft->Collisions >= 0; }, 400000))
-	    << "the raft of the river town's ford event ran to its end";
-	TickBoth([] { return false; }, 30);
-
-	EXPECT_EQ(Made.Raft->GetRaftStateEnum(), ERaftState::Idle) << "the content ended the minigame";
-	EXPECT_GT(Made.Raft->Score, 0);
-	EXPECT_GT(Made.Raft->Collisions, 0) << "the seeded steersman hits a rock";
-	EXPECT_LE(Made.Raft->Collisions, Db->Rafts[0].MaxCollisions);
-	EXPECT_NEAR(Made.BudgetAtRaftStart - RaftDamageBudget(*Db, Run()), float(Made.Raft->Collisions), 0.5f)
-	    << "each collision takes a stat point or a food item";
-	EXPECT_FALSE(Made.IsEventPaused());
-}

@@ -33,13 +33,7 @@ namespace
 		{
 			NewRun(11);
 			ToShop();
-			Debug(ESimDebugCommandType::CheatAddInventory, Find(&FindItemsRowIndex, "PurseCoins"), 100);
-			Debug(ESimDebugCommandType::CheatAddInventory, Find(&FindItemsRowIndex, "SpareAxle"), 1);
-			const FItem_ID Pork(int32(Find(&FindItemsRowIndex, "SaltPork")));
-			Host->ShopAddItem(Pork);
-			Host->ShopAddItem(Pork);
-			Host->ShopAddItem(FItem_ID(int32(Find(&FindItemsRowIndex, "Toolkit"))));
-			Host->ShopCheckout();
+			BuyFixtureJourneyGoods();
 			Host->RouteAnswer.Type = uint32(ESimCommandType::SetRoute);
 			Host->RouteAnswer.A = Find(&FindRoutesRowIndex, "EmberfieldToCopperford");
 			Host->WaypointAnswer.Type = uint32(ESimCommandType::SetWaypoint);

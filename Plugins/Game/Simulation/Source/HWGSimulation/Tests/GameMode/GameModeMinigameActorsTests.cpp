@@ -277,14 +277,7 @@ namespace
 			Made.WaypointAnswer.Type = uint32(ESimCommandType::SetWaypoint);
 			Made.WaypointAnswer.A = Connection("Ferngate", "Owlhollow");
 			ToShop();
-			// The fixture journey's goods: food, and the spare axle for the axle the cairn's scramble cracks.
-			Debug(ESimDebugCommandType::CheatAddInventory, Find(&FindItemsRowIndex, "PurseCoins"), 100);
-			Debug(ESimDebugCommandType::CheatAddInventory, Find(&FindItemsRowIndex, "SpareAxle"), 1);
-			const FItem_ID Pork(int32(Find(&FindItemsRowIndex, "SaltPork")));
-			Host->ShopAddItem(Pork);
-			Host->ShopAddItem(Pork);
-			Host->ShopAddItem(FItem_ID(int32(Find(&FindItemsRowIndex, "Toolkit"))));
-			Host->ShopCheckout();
+			BuyFixtureJourneyGoods();
 			EXPECT_TRUE(TickUntil(EGameState::Location, 300));
 			Debug(ESimDebugCommandType::CheatAddInventory, uint32(Db->GlobalItems.Ammo), 30);
 			Debug(ESimDebugCommandType::CheatAddInventory, uint32(Db->GlobalItems.Bait), 4);

@@ -263,6 +263,19 @@ namespace GameModeTest
 			Host->Visuals.Characters.resize(Run().Characters.size());
 		}
 
+		// The fixture journey's goods bought at the outfitter: food, and the spare axle for the axle the cairn's
+		// scramble cracks.
+		void BuyFixtureJourneyGoods()
+		{
+			Debug(ESimDebugCommandType::CheatAddInventory, Find(&FindItemsRowIndex, "PurseCoins"), 100);
+			Debug(ESimDebugCommandType::CheatAddInventory, Find(&FindItemsRowIndex, "SpareAxle"), 1);
+			const FItem_ID Pork(int32(Find(&FindItemsRowIndex, "SaltPork")));
+			Host->ShopAddItem(Pork);
+			Host->ShopAddItem(Pork);
+			Host->ShopAddItem(FItem_ID(int32(Find(&FindItemsRowIndex, "Toolkit"))));
+			Host->ShopCheckout();
+		}
+
 		void Debug(ESimDebugCommandType Type, uint32 A = 0, uint32 B = 0)
 		{
 			Host->QueueSimDebugCommand({uint32(Type), A, B, 0});

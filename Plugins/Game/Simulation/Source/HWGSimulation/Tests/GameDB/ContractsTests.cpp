@@ -3,6 +3,7 @@
 
 #include "GameDBTableCases.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -37,8 +38,9 @@ namespace
 	        },
 	        [](const GameDB& Db)
 	        {
-		        EXPECT_EQ(Db.ContractBountyConditionSets.size(), 3u);
-		        EXPECT_EQ(Db.ContractModifierSets.size(), 3u);
+		        // The sample's own sets come first; the new row is found by its name.
+		        EXPECT_GE(IndexNamed(Db.ContractBountyConditionSets, "C"), 0);
+		        EXPECT_GE(IndexNamed(Db.ContractModifierSets, "C"), 0);
 	        }),
 	    Fails(
 	        "ConditionSetThatIsStringFails", [](FDoc& D) { D.SetRow("ContractBountyConditionSets", "C", R"("x")"); },
@@ -69,7 +71,12 @@ namespace
 	        "ModifiersKeepRepeatedKeys",
 	        [](FDoc& D)
 	        { AppendRowCopy(D, "ContractModifiers", "A#WaypointsHiddenAfterVisit", "A#WaypointsHiddenAfterVisit"); },
-	        [](const GameDB& Db) { EXPECT_EQ(Db.ContractModifiers.size(), 3u); }),
+	        [](const GameDB& Db)
+	        {
+		        // Set A is row 0 and "WaypointsHiddenAfterVisit" 0: both copies stay.
+		        const std::vector<std::pair<int32, int32>> Keys = ModifierKeys(Db);
+		        EXPECT_EQ(std::count(Keys.begin(), Keys.end(), std::pair<int32, int32>{0, 0}), 2);
+	        }),
 	    BadModifierKey("ModifierKeyWithoutTypeFails", "A"),
 	    BadModifierKey("ModifierKeyEndingWithHashFails", "A#"),
 	    BadModifierKey("ModifierKeyStartingWithHashFails", "#NoHealing"),

@@ -302,7 +302,7 @@ FGameSaveDetails BuildGameSaveDetails(const FString& Text, const GameDB& Db, con
 
 int32 UWGLoadSave::GetCurrentSaveVersion()
 {
-	return 11;
+	return CurrentSaveVersion;
 }
 
 FGameSaveDetails UWGLoadSave::GetGameSaveDetails(const FString& LoadStr, const UObject* WorldObject)

@@ -11,6 +11,7 @@
 #include "Minigames/MinigameFixture.h"
 #include "Minigames/MinigameServices.h"
 #include "Minigames/RaftMinigame.h"
+#include "Simulation/SimEventRecords.h"
 #include "Simulation/SimInventory.h"
 #include "Simulation/SimPartyMember.h"
 #include "Simulation/SimRandom.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 using namespace GameModeTest;
 
@@ -140,6 +142,7 @@ namespace
 		int32 Frames = 0;
 		int32 Collisions = -1;
 		int32 Score = -1;
+		ERaftState StateAtComplete = ERaftState::Idle;
 
 		void Tick(float DeltaSeconds) override
 		{
@@ -157,6 +160,7 @@ namespace
 		}
 		void OnComplete() override
 		{
+			StateAtComplete = GetRaftStateEnum();
 			Collisions = GetCollisionCount();
 			Score = GetScore();
 			End();
@@ -185,7 +189,11 @@ namespace
 		AContentFishing* Fishing = nullptr;
 		AContentRaft* Raft = nullptr;
 		float BudgetAtRaftStart = 0.0f;
+		float BudgetAtLanding = -1.0f;
 		int32 RaftInitialDamage = -1;
+		// The event's locals when the page after the raft shows.
+		std::vector<int32> LocalsAtLanding;
+		uint32 EventAtLanding = 0;
 
 		void StartHuntingMinigame(const FWGHuntingMinigameConfig& Config) override
 		{
@@ -206,6 +214,13 @@ namespace
 		}
 		void GameCallback(ECallbackTypes Type) override
 		{
+			if (Type == ECallbackTypes::DisplayPage && Raft != nullptr && Raft->Collisions >= 0 &&
+			    LocalsAtLanding.empty())
+			{
+				LocalsAtLanding = GetSimulation().GetEventInstance().LocalValues;
+				EventAtLanding = GetSimulation().GetEventInstance().EventIndex;
+				BudgetAtLanding = RaftDamageBudget(GetGameDB(), GetRunState());
+			}
 			if (Type != ECallbackTypes::RaftBegin)
 			{
 				FScriptedHost::GameCallback(Type);
@@ -364,4 +379,54 @@ TEST_F(FMinigameActors, HuntingAndFishingActorsReachTheRun)
 		EXPECT_EQ(Count(Db->GlobalItems.Bait), 0) << Case.Name;
 		EXPECT_FALSE(Made.IsEventPaused()) << Case.Name << ": both waits are released";
 	}
+}
+
+// The sample ford event wades (or caulks) and then rafts: the real raft actor plays the fixture course to its end,
+// and the collisions it counted come back as the event's Drift and its score as RaftScore, each collision taking one
+// point of health, stamina or hygiene or one food item from the party, and the page after the raft shows.
+TEST_F(FMinigameActors, RaftActorEndsTheFordEventWithItsDamage)
+{
+	// The ford is Copperford's leaving event: the journey goes there and leaves on the next route.
+	FActorHost& Made = StartAtTown();
+	Made.Send(ESimCommandType::SetDepartLocation);
+	ASSERT_TRUE(TickBoth([&] { return Made.GetGameState() == EGameState::Travelling; }, 3000));
+	Made.WaypointAnswer.A = Connection("Owlhollow", "MapEnd");
+	ASSERT_TRUE(TickBoth([&] { return Made.GetGameState() == EGameState::Location; }, 400000));
+	ASSERT_EQ(Run().Location, Find(&FindLocationsRowIndex, "Copperford"));
+	Made.RouteAnswer.A = Find(&FindRoutesRowIndex, "CopperfordToThistlemere");
+	const size_t LinesBeforeFord = Made.Lines.size();
+	Made.Send(ESimCommandType::SetDepartLocation);
+	ASSERT_TRUE(TickBoth([&] { return !Made.LocalsAtLanding.empty(); }, 20000))
+	    << "the raft never came back to the event; raft spawned: " << (Made.Raft != nullptr);
+	TickBoth([] { return false; }, 30);
+
+	const AContentRaft& Raft = *Made.Raft;
+	EXPECT_EQ(Raft.StateAtComplete, ERaftState::Complete);
+	EXPECT_EQ(Raft.GetRaftStateEnum(), ERaftState::Idle) << "End lets the raft go";
+	EXPECT_GT(Raft.Collisions, 0) << "the seeded steersman hits something, so the damage is seen";
+
+	// The locals by name, as the script declares them.
+	const FEventDefinition& Event = Events.Events.at(Made.EventAtLanding);
+	auto Local = [&](const char* Name) {
+		for (size_t Slot = 0; Slot < Event.Locals.size(); ++Slot)
+		{
+			if (Events.Strings[Event.Locals[Slot].Name] == Name)
+			{
+				return Made.LocalsAtLanding.at(Slot);
+			}
+		}
+		ADD_FAILURE() << "no local " << Name;
+		return -1;
+	};
+	EXPECT_EQ(Local("Drift"), Raft.Collisions);
+	EXPECT_EQ(Local("RaftScore"), Raft.Score);
+	// Stats above one point of health and the food carried are far more than the collisions, so each takes one.
+	ASSERT_GT(Made.BudgetAtRaftStart, float(Raft.Collisions) + 10.0f);
+	EXPECT_FLOAT_EQ(Made.BudgetAtLanding, Made.BudgetAtRaftStart - float(Raft.Collisions));
+
+	// The ford before the raft: its outcome is the path the event took to the bank.
+	const bool bFailed =
+	    Made.Lines.find("\"Event\":\"OnRiverCrossFailed\"", LinesBeforeFord) != std::string::npos;
+	EXPECT_EQ(Run().RiverAttemptOutcome != 0, bFailed) << Run().RiverAttemptOutcome;
+	EXPECT_FALSE(Made.IsEventPaused()) << "the raft's wait is released";
 }

@@ -811,6 +811,32 @@ namespace aumbra::test
 		EXPECT_FALSE(Phrase->IsWaitingForData()) << "inline decoding never waits";
 	}
 
+	// A channel count no media can carry is refused at Initialize, before a tone filter is made for each channel (a
+	// bank asking for billions ran the engine out of memory).
+	TEST(MediaSoundTest, AChannelCountNoMediaCanCarryIsRefused)
+	{
+		OfflineRig Offline;
+		Offline.Open();
+		const std::pair<uint32_t, Result> Cases[] = {
+		    {2, 0}, {MaxMediaChannels, 0}, {MaxMediaChannels + 1, MediaSoundResult::ChannelMismatch},
+		    {4000000000u, MediaSoundResult::ChannelMismatch}};
+		for (const auto& [Channels, Expected] : Cases)
+		{
+			const std::string Id = "wide" + std::to_string(Channels);
+			TestBank("media").List(KeyText::MediaList, {FileMedia(Id, "unread.wav", Channels, 44100, 4410, 32)}).Load();
+			TestBank("sounds")
+			    .List(KeyText::SoundObjectList,
+			          {SoundItem("many", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}}, {MediaOf(Id)})})
+			    .Load();
+			auto Made = MakeEngineObject<MediaSoundPlain>();
+			SoundObjectCreationContext Context;
+			Context.TopLevel = 1;
+			Made->AttachToTree(Made, Context);
+			EXPECT_EQ(Made->Initialize(GObjectDatabase.Get()->GetSoundObjectDescription(HashName("many"))), Expected)
+			    << Channels;
+		}
+	}
+
 	// The preset's volume curve scales the mix by its value at the distance, read over the distance as a share of
 	// the preset's maximum: a curve falling from 1 to 0 over 100 m gives 0.75 at 25 m and nothing from 100 m on.
 	TEST(MediaSoundTest, ThePresetVolumeCurveFollowsTheDistance)

@@ -195,6 +195,10 @@ namespace aumbra
 		{
 			return Counted;
 		}
+		if (MediaChannels > MaxMediaChannels)
+		{
+			return MediaSoundResult::ChannelMismatch;
+		}
 		LowPassFilters.Build(Key::PropertyLowPass, MediaChannels);
 		HighPassFilters.Build(Key::PropertyHighPass, MediaChannels);
 		ReadSends();

@@ -39,6 +39,10 @@ namespace aumbra
 		inline constexpr Result SourceExhausted = 0x8003000f;
 	} // namespace MediaSoundResult
 
+	// The most channels a media item can carry (a Vorbis stream's limit); a description asking for more is refused
+	// before a filter is made for each of them.
+	inline constexpr uint32_t MaxMediaChannels = 255;
+
 	// One choice of send bus: the switch values it answers to, and the bus.
 	struct SendSet
 	{

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace aumbra::test
@@ -272,7 +273,8 @@ namespace aumbra::test
 		std::vector<Started> PlayThrough(ContainerRig& Rig, const SoundObjectPtr& Played, int Updates, size_t* OutMostAhead = nullptr)
 		{
 			std::vector<Started> Seen;
-			std::set<const PlaylistItem*> Known;
+			// Held weakly, so an item's storage outlives it and a later item cannot take its address and pass as seen.
+			std::set<std::weak_ptr<PlaylistItem>, std::owner_less<>> Known;
 			const auto& List = dynamic_cast<PlaylistContainer&>(*Played);
 			for (int Index = 0; Index < Updates && !Played->IsFinished(); ++Index)
 			{
@@ -283,7 +285,7 @@ namespace aumbra::test
 				}
 				for (const PlaylistItemPtr& Item : List.GetPlaying())
 				{
-					if (Known.insert(Item.get()).second)
+					if (Known.insert(Item).second)
 					{
 						Seen.push_back({Item->Start, Item->Pass, Item->bSilence, Item->Id});
 					}

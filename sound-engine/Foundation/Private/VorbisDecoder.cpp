@@ -111,6 +111,25 @@ namespace aumbra::vorbis_io
 	// them behind, which a failed open then frees.
 	constexpr size_t MaxAllocation = 64u << 20;
 	thread_local std::vector<void*>* OpeningBlocks = nullptr;
+	// An open may take this much in all. Real setups need well under a megabyte; a few bytes of header can declare
+	// codebooks of millions of entries, whose sorting would hold the decoder for minutes.
+	constexpr size_t MaxOpeningBytes = 32u << 20;
+	thread_local size_t OpeningBytes = 0;
+
+	// Counts Size against the open's budget; false when it would pass it.
+	bool TakeOpeningBytes(size_t Size)
+	{
+		if (!OpeningBlocks)
+		{
+			return true;
+		}
+		if (Size > MaxOpeningBytes - OpeningBytes)
+		{
+			return false;
+		}
+		OpeningBytes += Size;
+		return true;
+	}
 
 	// By address, so that a block realloc has already moved can be forgotten without touching its old pointer.
 	void ForgetAddress(std::uintptr_t Address)
@@ -132,7 +151,7 @@ namespace aumbra::vorbis_io
 
 	void* Allocate(size_t Size)
 	{
-		void* Block = Size <= MaxAllocation ? std::malloc(Size) : nullptr;
+		void* Block = Size <= MaxAllocation && TakeOpeningBytes(Size) ? std::malloc(Size) : nullptr;
 		if (Block && OpeningBlocks)
 		{
 			OpeningBlocks->push_back(Block);
@@ -148,7 +167,7 @@ namespace aumbra::vorbis_io
 	void* Reallocate(void* Block, size_t Size)
 	{
 		const std::uintptr_t OldAddress = reinterpret_cast<std::uintptr_t>(Block);
-		void* Moved = Size <= MaxAllocation ? std::realloc(Block, Size) : nullptr;
+		void* Moved = Size <= MaxAllocation && TakeOpeningBytes(Size) ? std::realloc(Block, Size) : nullptr;
 		if (Moved)
 		{
 			ForgetAddress(OldAddress);
@@ -312,6 +331,7 @@ namespace aumbra
 				int Error = 0;
 				std::vector<void*> Blocks;
 				vorbis_io::OpeningBlocks = &Blocks;
+				vorbis_io::OpeningBytes = 0;
 				F.Vorbis = vorbis_io::stb_vorbis_open_file(reinterpret_cast<FILE*>(&File), 0, &Error, nullptr);
 				vorbis_io::OpeningBlocks = nullptr;
 				if (!F.Vorbis)

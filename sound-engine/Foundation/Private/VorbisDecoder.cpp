@@ -111,9 +111,9 @@ namespace aumbra::vorbis_io
 	// them behind, which a failed open then frees.
 	constexpr size_t MaxAllocation = 64u << 20;
 	thread_local std::vector<void*>* OpeningBlocks = nullptr;
-	// An open may take this much in all. Real setups need well under a megabyte; a few bytes of header can declare
+	// An open may take this much in all. Real setups need a few hundred kilobytes; a few bytes of header can declare
 	// codebooks of millions of entries, whose sorting would hold the decoder for minutes.
-	constexpr size_t MaxOpeningBytes = 32u << 20;
+	constexpr size_t MaxOpeningBytes = 8u << 20;
 	thread_local size_t OpeningBytes = 0;
 
 	// Counts Size against the open's budget; false when it would pass it.

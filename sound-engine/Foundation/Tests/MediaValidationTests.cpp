@@ -371,6 +371,87 @@ namespace aumbra
 		EXPECT_TRUE(Got.FinalState == StreamDecoder::StateFailed || !Got.Audio.Interleaved.empty());
 	}
 
+	namespace
+	{
+		// Puts a codebook of Entries entries, ordered by length and all of one length, before the setup header's
+		// first one, so the stream stays valid. The comment and setup headers must share the second page, as
+		// oggenc writes short files.
+		std::string WithHugeCodebookFirst(const std::string& Original, uint32_t Entries)
+		{
+			const size_t Page = Original.find("OggS", 4);
+			const size_t Segments = uint8_t(Original.at(Page + 26));
+			const size_t Body = Page + 27 + Segments;
+			size_t CommentLength = 0;
+			size_t Lace = 0;
+			for (; Lace < Segments; ++Lace)
+			{
+				CommentLength += uint8_t(Original[Page + 27 + Lace]);
+				if (uint8_t(Original[Page + 27 + Lace]) < 255)
+				{
+					break;
+				}
+			}
+			size_t SetupLength = 0;
+			for (++Lace; Lace < Segments; ++Lace)
+			{
+				SetupLength += uint8_t(Original[Page + 27 + Lace]);
+			}
+			std::string Setup = Original.substr(Body + CommentLength, SetupLength);
+			const std::pair<uint32_t, uint32_t> Book[] = {{24, 0x564342}, {16, 1}, {24, Entries}, {1, 1},
+			                                              {5, 23}, {BitsFor(Entries), Entries}, {4, 0}};
+			size_t Inserted = 0;
+			for (const auto& [Width, Value] : Book)
+			{
+				Inserted += Width;
+			}
+			std::string Grown(Setup.size() + (Inserted + 7) / 8, '\0');
+			SetupBits From{Setup, 8 * 8};
+			SetupBits To{Grown};
+			To.WriteAt(0, 7 * 8, 0);
+			Grown.replace(0, 7, Setup.substr(0, 7));
+			To.WriteAt(7 * 8, 8, uint8_t(Setup[7]) + 1u);
+			size_t At = 8 * 8;
+			for (const auto& [Width, Value] : Book)
+			{
+				To.WriteAt(At, Width, Value);
+				At += Width;
+			}
+			for (; From.Bit < Setup.size() * 8; ++At)
+			{
+				To.WriteAt(At, 1, From.Read(1));
+			}
+			std::string Lacing;
+			Lacing.append(CommentLength / 255, char(255));
+			Lacing.push_back(char(CommentLength % 255));
+			Lacing.append(Grown.size() / 255, char(255));
+			Lacing.push_back(char(Grown.size() % 255));
+			std::string Header = Original.substr(Page, 26);
+			Header.push_back(char(Lacing.size()));
+			return Original.substr(0, Page) + Header + Lacing + Original.substr(Body, CommentLength) + Grown +
+			       Original.substr(Body + CommentLength + SetupLength);
+		}
+	} // namespace
+
+	// A few bytes of setup can declare a codebook of 13.5 million entries, which the reader would sort and search
+	// for minutes before opening the stream: the open's memory budget refuses it. One of 1,000 entries still opens.
+	TEST(CompressedMedia, RefusesACodebookPastAnyRealStream)
+	{
+		MediaLibrary& Library = MediaLibrary::Get();
+		const std::string Source = SoxMedia("source-22k.wav", 22050, 1, "-b 16");
+		const std::string Original =
+		    Library.Read(Library.Make("plain.ogg", "oggenc -Q -o {out} '" + Library.PathOf(Source) + "'"));
+		for (const auto& [Entries, bRefused] : {std::pair<uint32_t, bool>{1000, false}, {13530012, true}})
+		{
+			SCOPED_TRACE(Entries);
+			const std::string File =
+			    Library.Write("codebook-" + std::to_string(Entries) + ".ogg", WithHugeCodebookFirst(Original, Entries));
+			DecoderScope Scope;
+			const Decoded Got = DecodeFile(Scope, CodecName::Vorbis, 1, 22050, 1000, 16, File);
+			EXPECT_EQ(Got.FinalState == StreamDecoder::StateFailed, bRefused);
+			EXPECT_EQ(Got.Audio.Interleaved.empty(), bRefused);
+		}
+	}
+
 	TEST(CompressedMedia, RefusesAStreamUnlikeItsDescription)
 	{
 		MediaLibrary& Library = MediaLibrary::Get();

@@ -407,7 +407,6 @@ namespace aumbra
 			std::string Grown(Setup.size() + (Inserted + 7) / 8, '\0');
 			SetupBits From{Setup, 8 * 8};
 			SetupBits To{Grown};
-			To.WriteAt(0, 7 * 8, 0);
 			Grown.replace(0, 7, Setup.substr(0, 7));
 			To.WriteAt(7 * 8, 8, uint8_t(Setup[7]) + 1u);
 			size_t At = 8 * 8;

@@ -158,10 +158,7 @@ namespace
 		    });
 		return Options;
 	}
-}
 
-namespace
-{
 	TArray<FEpitaphOption> ListEpitaphOptionsFor(const FWGGameModeCore& Mode, int32 CharacterIndex, const char* Table)
 	{
 		FText Name;
@@ -171,7 +168,7 @@ namespace
 		           ? ListEpitaphOptions(Mode.GetSimulation(), Table, bFemale, Name)
 		           : TArray<FEpitaphOption>();
 	}
-}
+} // namespace
 
 TArray<FEpitaphOption> FWGGameModeCore::GetEpitaphHeadings(int32 CharacterIndex) const
 {

@@ -605,7 +605,7 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 		const FActiveContractConfig NoContract;
 		const std::string Key = FormSaveSlotKey(Db, Scenario, bContract ? Settings.ContractConfig : NoContract, false);
 		const FString Text = GameMode.LoadGameString;
-		// --- The runs the save holds, for the statistics' context, whether this run resumes, starts or is zen. ---
+		// The runs the save holds, for the statistics' context, whether this run resumes, starts or is zen.
 		GameMode.ActiveScenarios.clear();
 		{
 			int32 Version = 0;
@@ -618,7 +618,6 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 				}
 			}
 		}
-		// --- end of the runs the save holds ---
 		bool bResumed = false;
 		if (!Text.IsEmpty() && !bZen)
 		{

@@ -429,7 +429,7 @@ public:
 	/** Marks the entry seen through the command queue, so a call made while the simulation is busy is kept. */
 	void MarkQuestLogAsSeen(const FQuestLogID& LogID);
 
-	// --- Run statistics, legs, rewards and the epitaph lists (GameModeEpitaphLists.cpp, GameModeLegs.cpp,
+	// --- Run statistics, legs, rewards and the epitaph lists (GameModeGravestones.cpp, GameModeLegs.cpp,
 	// GameModeProgress.cpp). Without a simulation the run's answers are the defaults. ---
 	/** The unlocked keys of each epitaph table in the table's own order, formatted for the character. */
 	TArray<FEpitaphOption> GetEpitaphHeadings(int32 CharacterIndex) const;

@@ -226,27 +226,24 @@ TEST_F(VellmarkAnalyticsTest, JourneysReachTheIngestionThroughTheDefaultProvider
 	StartAnalyticsSession();
 	Provider().SetUserID("walker-9");
 
-	const auto Payloads = [&] { return JourneyPayloads(Stub); };
-	const auto Names = [&](const std::string& Body) { return EventNames(Body); };
-
 	BeginJourneyAnalytics(false, &Run);
 	Clock.Advance(FTimespan::FromSeconds(30.0));
 	Run.CompleteState = ECompleteState::Success;
 	EndJourneyAnalytics(&Run);
-	ASSERT_TRUE(PumpFramesUntil([&] { return Payloads().size() == 1; }, 10.0, 0.0f)) << Dump();
-	EXPECT_EQ(Names(Payloads()[0]), "journeyStarted gameSessionStats journeyCompleted\n");
+	ASSERT_TRUE(PumpFramesUntil([&] { return JourneyPayloads(Stub).size() == 1; }, 10.0, 0.0f)) << Dump();
+	EXPECT_EQ(EventNames(JourneyPayloads(Stub)[0]), "journeyStarted gameSessionStats journeyCompleted\n");
 
 	// To the background and back: the journey is ended there, reported again at the return and at its end.
 	Run.CompleteState = ECompleteState::NotComplete;
 	BeginJourneyAnalytics(true, &Run);
 	EndAnalyticsSession(&Run);
-	ASSERT_TRUE(PumpFramesUntil([&] { return Payloads().size() == 2; }, 10.0, 0.0f));
-	EXPECT_EQ(Names(Payloads()[1]), "journeyResumed gameSessionStats journeyInterrupted\n");
+	ASSERT_TRUE(PumpFramesUntil([&] { return JourneyPayloads(Stub).size() == 2; }, 10.0, 0.0f));
+	EXPECT_EQ(EventNames(JourneyPayloads(Stub)[1]), "journeyResumed gameSessionStats journeyInterrupted\n");
 	ResumeAnalyticsSession(&Run);
 	Run.CompleteState = ECompleteState::FailureDeath;
 	EndJourneyAnalytics(&Run);
-	ASSERT_TRUE(PumpFramesUntil([&] { return Payloads().size() == 3; }, 10.0, 0.0f));
-	EXPECT_EQ(Names(Payloads()[2]), "journeyResumed gameSessionStats journeyFailed\n");
+	ASSERT_TRUE(PumpFramesUntil([&] { return JourneyPayloads(Stub).size() == 3; }, 10.0, 0.0f));
+	EXPECT_EQ(EventNames(JourneyPayloads(Stub)[2]), "journeyResumed gameSessionStats journeyFailed\n");
 }
 
 // The real game mode in a world over the sample content, with its game instance: the journey the auto-player plays

@@ -89,14 +89,22 @@ namespace aumbra::test
 			return CreateSoundObject(HashName(Id), Context);
 		}
 
+		// A new T in its own tree, initialised from the description Id; the result of Initialize.
 		template <typename T>
-		std::shared_ptr<T> MakeAs(const std::string& Id, bool bTopLevel = true)
+		Result InitializeAs(const std::string& Id, bool bTopLevel, std::shared_ptr<T>& Made)
 		{
-			auto Made = MakeEngineObject<T>();
+			Made = MakeEngineObject<T>();
 			SoundObjectCreationContext Context;
 			Context.TopLevel = bTopLevel ? 1 : 0;
 			Made->AttachToTree(Made, Context);
-			EXPECT_EQ(Made->Initialize(GObjectDatabase.Get()->GetSoundObjectDescription(HashName(Id))), 0u) << Id;
+			return Made->Initialize(GObjectDatabase.Get()->GetSoundObjectDescription(HashName(Id)));
+		}
+
+		template <typename T>
+		std::shared_ptr<T> MakeAs(const std::string& Id, bool bTopLevel = true)
+		{
+			std::shared_ptr<T> Made;
+			EXPECT_EQ(InitializeAs(Id, bTopLevel, Made), 0u) << Id;
 			return Made;
 		}
 
@@ -828,12 +836,8 @@ namespace aumbra::test
 			    .List(KeyText::SoundObjectList,
 			          {SoundItem("many", KeyText::TypeSound, {{KeyText::Bus, Str("master_lane")}}, {MediaOf(Id)})})
 			    .Load();
-			auto Made = MakeEngineObject<MediaSoundPlain>();
-			SoundObjectCreationContext Context;
-			Context.TopLevel = 1;
-			Made->AttachToTree(Made, Context);
-			EXPECT_EQ(Made->Initialize(GObjectDatabase.Get()->GetSoundObjectDescription(HashName("many"))), Expected)
-			    << Channels;
+			std::shared_ptr<MediaSoundPlain> Made;
+			EXPECT_EQ(InitializeAs("many", true, Made), Expected) << Channels;
 		}
 	}
 

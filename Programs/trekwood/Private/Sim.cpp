@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -133,8 +134,9 @@ namespace Trekwood
 			"line: a command type by its table name with its payload ('SetPace 1'), 'step N', 'until state NAME\n"
 			"[max N]', 'until event NAME [max N]', and 'answer EVENT COMMAND ...', which sends COMMAND whenever EVENT\n"
 			"is posted, and 'copy', which goes on in a fresh simulation loaded with the saved section of the run (kind\n"
-			"'copy'). Writes one JSON line per event (kind 'sim') and command (kind 'command', accepted or not), then\n"
-			"the run's state, status, steps, days and party (kind 'end'), to --log or stdout. Exit 0 when the script ran to its end, 1 when\n"
+			"'copy'). Writes one JSON line per event (kind 'sim'; an EventStart names its Script and Trigger) and\n"
+			"command (kind 'command', accepted or not), then the run's state, status, steps, days, party and\n"
+			"events-completed count (kind 'end'), to --log or stdout. Exit 0 when the script ran to its end, 1 when\n"
 			"the run reached Complete other than Finished, 2 for an unreadable script line (named), 3 when the content\n"
 			"did not load, 4 when a step cap or a wait without a standing answer stopped it.\n"
 			"travel: a sample party of four on a new run (seeded with S) sets out on the first route from the start\n"
@@ -297,7 +299,18 @@ namespace Trekwood
 			ChangeRunWagon(*Db, *Run, uint32(Row.Wagon));
 			const uint32 Year = uint32(Row.StartYear);
 			Run->LocationArriveDay = GetYearDay(Year, uint32(Row.StartMonth), uint32(Row.StartDay));
-			Run->DateTime = {Year, (Run->LocationArriveDay + DaysWaited) * SecondsPerDay + uint32(Row.StartHour) * 3600};
+			// The date counts seconds of the year in one word; a wait past what it holds would wrap to an earlier day.
+			const uint64 Seconds = (uint64(Run->LocationArriveDay) + DaysWaited) * SecondsPerDay +
+			                       uint64(std::max(Row.StartHour, 0)) * 3600;
+			if (Seconds > std::numeric_limits<uint32>::max())
+			{
+				const uint64 MaxDays = (std::numeric_limits<uint32>::max() - uint64(std::max(Row.StartHour, 0)) * 3600) /
+				                           SecondsPerDay -
+				                       Run->LocationArriveDay;
+				throw FUsageError("--day takes at most " + std::to_string(MaxDays) + " days of waiting, not " +
+				                  std::to_string(DaysWaited));
+			}
+			Run->DateTime = {Year, uint32(Seconds)};
 
 			const FRiverCrossingInfo River(*Db, *Run);
 			FInventoryGrid Scratch;

@@ -20,6 +20,7 @@
 #include "GameDB/GameDB.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimEventFlow.h"
+#include "Simulation/SimEventTriggers.h"
 #include "Simulation/SimSetup.h"
 #include "Simulation/SimWaypoints.h"
 #include "Simulation/Simulation.h"
@@ -252,15 +253,29 @@ namespace Trekwood
 				}
 				std::fprintf(Out,
 				             "{\"kind\":\"end\",\"state\":\"%s\",\"status\":\"%s\",\"steps\":%u,\"days\":%u,"
-				             "\"party\":[%s]}\n",
+				             "\"party\":[%s],\"eventsComplete\":%u}\n",
 				             State.GameState < std::size(StateNames) ? StateNames[State.GameState] : "?",
-				             Status < std::size(StatusNames) ? StatusNames[Status] : "?", Steps, Days, Party.c_str());
+				             Status < std::size(StatusNames) ? StatusNames[Status] : "?", Steps, Days, Party.c_str(),
+				             State.EventsCompleteCount);
 			}
 
 		private:
 			void OnEvent(const FSimEvent& Event)
 			{
-				const std::string Json = SimEventToJson(Event);
+				std::string Json = SimEventToJson(Event);
+				if (Event.GetType() == ESimEventType::EventStart)
+				{
+					// The event itself is the simulation's: the line names it and what started it.
+					const FPendingEvent& Request = Sim->GetEventInstance().Request;
+					const auto& Scripts = Sim->GetGameDB()->GeneratedEventScripts;
+					const char* Trigger = GetEventTriggerTypeName(Request.TriggerType);
+					Json.pop_back();
+					Json += ",\"Script\":";
+					AppendJsonString(Json, Request.EventId < Scripts.size() ? Scripts[Request.EventId].Name : "?");
+					Json += ",\"Trigger\":";
+					AppendJsonString(Json, Trigger != nullptr ? Trigger : "?");
+					Json += "}";
+				}
 				std::fprintf(Out, "{\"kind\":\"sim\",%s\n", Json.c_str() + 1);
 				Seen.insert(Event.Code);
 				for (const ESimEventType Wait : WaitEvents)

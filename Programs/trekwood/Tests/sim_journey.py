@@ -76,6 +76,12 @@ def routes_chosen_in_events(data):
     return count
 
 
+def events_started(data):
+    """The scripts that started, each with what started it."""
+    return [(e["Script"], e["Trigger"]) for e in map(json.loads, data.decode().splitlines())
+            if e.get("kind") == "sim" and e.get("Name") == "EventStart"]
+
+
 def main():
     play = "--play" in sys.argv
     program, root = [a for a in sys.argv[1:] if a != "--play"]
@@ -105,6 +111,13 @@ def main():
             if routes_chosen_in_events(first) != 1:
                 failures.append("seed %d: %d routes chosen through an event, not 1" %
                                 (seed, routes_chosen_in_events(first)))
+            # The run counts an event completed for each route and trail event it queued (each of them started);
+            # talks, the location's events and the route challenges' script runs count nothing.
+            started = events_started(first)
+            counted = [s for s in started if s[1] in ("RouteEvent", "RandomTrailEvent")]
+            if not counted or len(counted) == len(started) or end.get("eventsComplete") != len(counted):
+                failures.append("seed %d: %s events completed, for %d route and trail events of %d started" % (
+                    seed, end.get("eventsComplete"), len(counted), len(started)))
             met.update(name for name in SOME_RUN if b'"Name":"%s"' % name.encode() in first)
             if end["steps"] > STEP_CAP:
                 failures.append("seed %d: %d steps, over the cap of %d" % (seed, end["steps"], STEP_CAP))

@@ -4,6 +4,7 @@ the game database, from which the script's row numbers are taken."""
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -52,13 +53,13 @@ values = dict(route=row("Routes", "EmberfieldToCopperford"), look=row("ClassVisu
 failures = []
 
 
-def run(script, *extra):
+def run(script, *extra, content=os.path.join(ROOT, "Content")):
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, "script.txt")
         log = os.path.join(work, "log.jsonl")
         with open(path, "w") as f:
             f.write(script)
-        done = subprocess.run([PROGRAM, "sim", "run", path, "--log", log, "--content", os.path.join(ROOT, "Content")]
+        done = subprocess.run([PROGRAM, "sim", "run", path, "--log", log, "--content", content]
                               + list(extra), capture_output=True, text=True)
         lines = []
         if os.path.exists(log):
@@ -140,6 +141,96 @@ if done.returncode != 0 or asked != want or npcs != [values["brannock"]] * 3 + [
         ran != ["EventStart", "EventEnd"] * 4 or lines[-1]["state"] != "Location":
     failures.append("people: exit %d, %s, %s, %s, %s" % (done.returncode, asked, npcs, ran, lines[-1]))
 
+def named(lines, kind, name):
+    return [i for i, l in enumerate(lines) if l["kind"] == kind and l["Name"] == name]
+
+
+# A route asked inside an event queued at the location: the answer reaches the event, which then waits for the leg's
+# waypoint, and only that answer lets it go on to its end.
+ROUTE_IN_EVENT = """answer SelectRoute SetRoute {route}
+answer SelectWaypoint SetWaypoint {onward}
+answer PlaceInventoryCheck DiscardUnpackedInventory
+answer ShowSpeechBubble NotifySpeechBubblesFinished
+answer RaftBegin EndRaft 0 0
+AddCharacter {look} 0 0 0
+CharacterSetupComplete
+ShopCancel
+QueueEvent {event}
+step 1
+until state Location max 3000
+"""
+done, lines = run(ROUTE_IN_EVENT.format(event=events.index("WillowFord"), **values))
+answers = [(l["Name"], l["accepted"]) for l in lines if l["kind"] == "command" and l["Name"] in ("SetRoute", "SetWaypoint")]
+asked, chosen, ended = named(lines, "sim", "SelectWaypoint"), named(lines, "command", "SetWaypoint"), \
+    named(lines, "sim", "EventEnd")
+if done.returncode != 0 or answers != [("SetRoute", True), ("SetWaypoint", True)] or len(asked) != 1 or \
+        len(ended) != 1 or not asked[0] < chosen[0] < ended[0] or lines[-1]["state"] != "Location":
+    failures.append("route in a location event: exit %d, %s, waypoint asked %s, chosen %s, ended %s, %s" % (
+        done.returncode, answers, asked, chosen, ended, lines[-1:]))
+
+# Coins named as the priority food: the day's meal passes them over and eats the pork.
+COINS_FIRST = """answer SelectRoute SetRoute {route}
+answer SelectWaypoint SetWaypoint {onward}
+AddCharacter {look} 0 0 0
+CharacterSetupComplete
+ShopCancel
+CheatAddInventory {coins} 5
+CheatAddInventory {pork} 20
+SetPriorityFood {coins} 0
+SetDepartLocation
+until event FoodConsumed max 100000
+"""
+done, lines = run(COINS_FIRST.format(**values))
+eaten = [l["Food"] for l in lines if l["kind"] == "sim" and l["Name"] == "FoodConsumed"]
+taken = [(l["Item"], l["CountChange"]) for l in lines if l["kind"] == "sim" and l["Name"] == "InventoryUpdate"
+         and l["CountChange"] < 0]
+priority = [l["accepted"] for l in lines if l["kind"] == "command" and l["Name"] == "SetPriorityFood"]
+if done.returncode != 0 or priority != [True] or not eaten or eaten[0] <= 0 or \
+        taken != [(values["pork"], -eaten[0])]:
+    failures.append("coins as priority food: exit %d, eaten %s, taken %s" % (done.returncode, eaten, taken))
+
+
+def content_copy(work, edit):
+    """The sample content with its game database edited; the edited database comes back for its rows."""
+    content = os.path.join(work, "Content")
+    shutil.copytree(os.path.join(ROOT, "Content"), content)
+    path = os.path.join(content, "DB/GameDB.json")
+    with open(path) as f:
+        edited = json.load(f)
+    edit(edited)
+    with open(path, "w") as f:
+        json.dump(edited, f)
+    return content, edited
+
+
+def gold_nuggets(edited):
+    # A gold item that the MidasTouch achievement (target 50) counts.
+    edited["Items"]["GoldNugget"] = dict(edited["Items"]["PurseCoins"], Type="Gold", StackCount=10, GUID=990)
+    edited["GlobalAchievementsSettings"]["MidasTouchItem"] = "GoldNugget"
+    edited["GlobalAchievements"]["MidasTouch"] = "B"
+    edited["GuidebookAchievements"]["B"]["Target"] = 50
+
+
+# Five nuggets carried into the outfitter's: switching the wagon lays them out again and counts them no more.
+SWITCHES = "AddCharacter {look} 0 0 0\nCharacterSetupComplete\nCheatAddInventory {nugget} 5\n" + \
+    "ShopSetWagon {prairie}\nShopSetWagon {wayfarer}\n" * 5
+GOLD = ("GoldFeverProgressChanged", "GuidebookAchievementProgressUpdated", "GuidebookAchievementCompleted")
+with tempfile.TemporaryDirectory() as work:
+    content, edited = content_copy(work, gold_nuggets)
+    keys = lambda table: sorted(edited[table], key=lambda k: k.split("#")[0].encode())
+    done, lines = run(SWITCHES.format(look=values["look"], nugget=keys("Items").index("GoldNugget"),
+                                      prairie=keys("Wagons").index("Prairie"),
+                                      wayfarer=keys("Wagons").index("Wayfarer")), content=content)
+    # A command's line follows the events it posted.
+    added = named(lines, "command", "CheatAddInventory")[0] + 1
+    counted = [l["Name"] for l in lines[:added] if l["kind"] == "sim" and l["Name"] in GOLD]
+    again = [l["Name"] for l in lines[added:] if l["kind"] == "sim" and l["Name"] in GOLD]
+    switched = [l["accepted"] for l in lines if l["kind"] == "command" and l["Name"] == "ShopSetWagon"]
+    if done.returncode != 0 or switched != [True] * 10 or "GoldFeverProgressChanged" not in counted or \
+            "GuidebookAchievementProgressUpdated" not in counted or again:
+        failures.append("gold in the shop: exit %d, switches %s, counted %s, then %s: %s" % (
+            done.returncode, switched, counted, again, done.stderr[-300:]))
+
 # The exit codes: a wait nobody answers, a lost party, an unreadable line (named), content that does not load.
 cases = [
     ("no answer", "\n".join(l for l in JOURNEY.splitlines() if "SelectRoute" not in l), [], 4, "SelectRoute"),
@@ -156,4 +247,5 @@ for name, script, extra, code, message in cases:
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print("sim run: the journey and %d failure cases agree" % len(cases))
+print("sim run: the journey, the route inside an event, the priority food, the shop's gold and %d failure cases "
+      "agree" % len(cases))

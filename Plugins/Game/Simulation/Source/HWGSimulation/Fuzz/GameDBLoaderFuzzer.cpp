@@ -124,7 +124,14 @@ namespace
 
 	bool LoadGame(const char* Text, GameDB& Db)
 	{
-		return LoadGameDBFromJson(Text, Db);
+		// The in-place loads read the tables alone; the plain load's bounds are checked after it, as it does.
+		const bool bLoaded = LoadGameDBRecordFromJson(Text, GetGameDBCatalogue(), &Db);
+		auto Bounded = std::make_unique<GameDB>();
+		if (LoadGameDBFromJson(Text, *Bounded) != (bLoaded && CheckGameDBBounds(Db)))
+		{
+			Disagree(GetGameDBCatalogue(), "the bounds disagree:", "");
+		}
+		return bLoaded;
 	}
 
 	bool LoadTest(const char* Text, GameDBTest::FTestGameDB& Db)

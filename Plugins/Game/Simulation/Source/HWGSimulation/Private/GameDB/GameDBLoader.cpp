@@ -1617,9 +1617,30 @@ bool ReadGameDBTable(const rapidjson::Value& Root, const FGameDBCatalogue& Catal
 	return Reader.ReadTable(Root, Table);
 }
 
+bool CheckGameDBBounds(const GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
+{
+	for (const WagonsRow& Wagon : Db.Wagons)
+	{
+		for (const auto& [Column, Cells] : {std::pair{"Width", Wagon.Width}, std::pair{"Height", Wagon.Height}})
+		{
+			if (Cells > MaxWagonSide)
+			{
+				if (Diagnostics)
+				{
+					*Diagnostics = FGameDBLoadDiagnostics{"Wagons", Wagon.Name, Column,
+					                                      std::to_string(Cells) + " cells is more than the " +
+					                                          std::to_string(MaxWagonSide) + " a wagon may have"};
+				}
+				return false;
+			}
+		}
+	}
+	return true;
+}
+
 bool LoadGameDBFromJson(const char* Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
 {
-	return LoadGameDBRecordFromJson(Text, GetGameDBCatalogue(), &Db, Diagnostics);
+	return LoadGameDBRecordFromJson(Text, GetGameDBCatalogue(), &Db, Diagnostics) && CheckGameDBBounds(Db, Diagnostics);
 }
 
 bool ReadScenariosTable(const rapidjson::Value& Root, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)

@@ -1240,6 +1240,13 @@ namespace
 		    }
 		    V.Run->Characters.clear();
 		    V.Visuals->Characters.clear();
+		    if (In.Size() > MaxPartySize)
+		    {
+			    const std::string Why = "a party holds at most " + std::to_string(MaxPartySize) + " members, not " +
+			                            std::to_string(In.Size());
+			    C.Report(ESaveReaction::RunDropped, {}, Why.c_str());
+			    return false;
+		    }
 		    for (rapidjson::SizeType Index = 0; Index < In.Size(); ++Index)
 		    {
 			    FSaveElementScope Scope(C.Path, Index);

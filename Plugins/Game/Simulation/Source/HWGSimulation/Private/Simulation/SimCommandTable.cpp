@@ -3,6 +3,7 @@
 
 #include "Simulation/SimCommandTypes.h"
 
+#include "Logging/LogMacros.h"
 #include "Simulation/SimRunState.h"
 #include "SimWordList.h"
 
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+
+DEFINE_LOG_CATEGORY_STATIC(SimCommands, Log, All);
 
 namespace
 {
@@ -82,7 +85,7 @@ namespace
 		Info.bDebug = bDebug;
 		Info.States = Source.States;
 		Info.bGeneric = Source.bGeneric;
-		const uint32 WordCount = bDebug ? 3 : 4;
+		const uint32 WordCount = bDebug ? SimDebugCommandWordCount : SimCommandWordCount;
 		uint32 Word = 0;
 		SimWordList::ForEachItem(
 		    Source.Words, "command table", Source.Name,
@@ -277,6 +280,26 @@ namespace
 		}
 	}
 
+	/** The first f32 word of the type holding NaN or an infinity, or nullptr; an unknown type has none. */
+	const FSimCommandWordInfo* FindNonFiniteWord(const FSimCommandTypeInfo* Info, const uint32* Words, uint32 Count)
+	{
+		for (uint32 Word = 0; Info != nullptr && Word < Count; ++Word)
+		{
+			if (Info->Words[Word].Kind == ESimCommandWordKind::F32 && !std::isfinite(std::bit_cast<float>(Words[Word])))
+			{
+				return &Info->Words[Word];
+			}
+		}
+		return nullptr;
+	}
+
+	bool RefuseNonFinite(const FSimCommandTypeInfo& Info, std::string_view Word)
+	{
+		UE_LOG(SimCommands, Warning, TEXT("Refused command %s: its %s is no finite number"),
+		       std::string(Info.Name).c_str(), std::string(Word).c_str());
+		return false;
+	}
+
 	bool ReadGravestone(const std::vector<std::string>& Arguments, size_t First, FGravestoneDrop& Drop,
 	                    std::string& Error)
 	{
@@ -371,8 +394,8 @@ const FSimCommandTypeInfo* FindSimCommandTypeInfoByName(std::string_view Name)
 std::string SimCommandToJson(const FSimCommand& Command)
 {
 	const FSimCommandTypeInfo* Info = FindSimCommandTypeInfo(Command.Type, false);
-	const uint32 Words[] = {Command.A, Command.B, Command.C, Command.D};
-	std::string Out = TypeToJson("Command", Info, Command.Type, Words, 4);
+	const uint32 Words[SimCommandWordCount] = {Command.A, Command.B, Command.C, Command.D, uint32(Command.E)};
+	std::string Out = TypeToJson("Command", Info, Command.Type, Words, SimCommandWordCount);
 	if (Info != nullptr && Info->Payload.Kind == ESimCommandWordKind::Text)
 	{
 		AppendKey(Out, Info->Payload.Name);
@@ -415,8 +438,34 @@ std::string SimCommandToJson(const FSimCommand& Command)
 
 std::string SimDebugCommandToJson(const FSimDebugCommand& Command)
 {
-	const uint32 Words[] = {Command.A, Command.B, Command.C};
-	return TypeToJson("DebugCommand", FindSimCommandTypeInfo(Command.Type, true), Command.Type, Words, 3) + "}";
+	const uint32 Words[SimDebugCommandWordCount] = {Command.A, Command.B, Command.C};
+	return TypeToJson("DebugCommand", FindSimCommandTypeInfo(Command.Type, true), Command.Type, Words,
+	                  SimDebugCommandWordCount) +
+	       "}";
+}
+
+bool IsFiniteSimCommand(const FSimCommand& Command)
+{
+	const FSimCommandTypeInfo* Info = FindSimCommandTypeInfo(Command.Type, false);
+	const uint32 Words[SimCommandWordCount] = {Command.A, Command.B, Command.C, Command.D, uint32(Command.E)};
+	if (const FSimCommandWordInfo* Word = FindNonFiniteWord(Info, Words, SimCommandWordCount))
+	{
+		return RefuseNonFinite(*Info, Word->Name);
+	}
+	const FGravestoneDrop* Drop = Command.GetGravestone();
+	if (Info != nullptr && Drop != nullptr && !std::isfinite(Drop->RouteProgress))
+	{
+		return RefuseNonFinite(*Info, "gravestone's RouteProgress");
+	}
+	return true;
+}
+
+bool IsFiniteSimCommand(const FSimDebugCommand& Command)
+{
+	const FSimCommandTypeInfo* Info = FindSimCommandTypeInfo(Command.Type, true);
+	const uint32 Words[SimDebugCommandWordCount] = {Command.A, Command.B, Command.C};
+	const FSimCommandWordInfo* Word = FindNonFiniteWord(Info, Words, SimDebugCommandWordCount);
+	return Word == nullptr || RefuseNonFinite(*Info, Word->Name);
 }
 
 bool ParseSimCommand(std::string_view Name, const std::vector<std::string>& Arguments, FParsedSimCommand& Out,
@@ -430,9 +479,9 @@ bool ParseSimCommand(std::string_view Name, const std::vector<std::string>& Argu
 	}
 	Out = FParsedSimCommand();
 	Out.bDebug = Info->bDebug;
-	uint32 Words[4] = {};
+	uint32 Words[SimCommandWordCount] = {};
 	size_t Next = 0;
-	const uint32 WordCount = Info->bDebug ? 3 : 4;
+	const uint32 WordCount = Info->bDebug ? SimDebugCommandWordCount : SimCommandWordCount;
 	for (uint32 Word = 0; Word < WordCount; ++Word)
 	{
 		const FSimCommandWordInfo& WordInfo = Info->Words[Word];
@@ -508,6 +557,7 @@ bool ParseSimCommand(std::string_view Name, const std::vector<std::string>& Argu
 		Out.Command.B = Words[1];
 		Out.Command.C = Words[2];
 		Out.Command.D = Words[3];
+		Out.Command.E = Words[4];
 	}
 	return true;
 }

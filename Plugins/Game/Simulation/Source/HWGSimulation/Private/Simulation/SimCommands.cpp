@@ -332,10 +332,9 @@ struct FSimCommandRules
 		if (Command.B == 1)
 		{
 			Sim.AddAchievementProgress(Command.A, Command.C);
-			return true;
 		}
-		return false; // no such mode: the caller learns that nothing happened
-
+		// Another mode changes nothing, and the command still counts as answered.
+		return true;
 	}
 
 	static bool MarkAchievementSeen(FSimulation& Sim, const FSimCommand& Command)
@@ -410,12 +409,16 @@ struct FSimCommandRules
 			return false;
 		}
 		const int32 Give = std::min(std::max(int32(Command.B), 0), Found->second);
+		// A claim the inventory cannot hold keeps its rewards for later.
+		if (!Sim.AddItem(Command.A, Give, true))
+		{
+			return false;
+		}
 		Found->second -= Give;
 		if (Found->second <= 0)
 		{
 			State.RewardedItems.erase(Found);
 		}
-		Sim.AddItem(Command.A, Give, true);
 		return true;
 	}
 
@@ -483,8 +486,7 @@ struct FSimCommandRules
 
 	static bool AddItem(FSimulation& Sim, const FSimCommand& Command)
 	{
-		Sim.AddItem(Command.A, int32(Command.B), true);
-		return true;
+		return Sim.AddItem(Command.A, int32(Command.B), true);
 	}
 
 	static bool SetStatusEffectDuration(FSimulation& Sim, const FSimCommand& Command)
@@ -549,12 +551,7 @@ struct FSimCommandRules
 
 	static bool CheatAddInventory(FSimulation& Sim, const FSimDebugCommand& Command)
 	{
-		if (Command.A >= Db(Sim).Items.size())
-		{
-			return false;
-		}
-		Sim.AddItem(Command.A, int32(Command.B), true);
-		return true;
+		return Command.A < Db(Sim).Items.size() && Sim.AddItem(Command.A, int32(Command.B), true);
 	}
 
 	static bool CheatRemoveInventory(FSimulation& Sim, const FSimDebugCommand& Command)
@@ -808,10 +805,11 @@ bool FSimulation::ExecuteGenericCommand(const FSimCommand& Command)
 bool FSimulation::ExecuteDebugCommand(const FSimDebugCommand& Command)
 {
 	bool bHandled = false;
-	if (!bBusy)
+	if (!bBusy && IsFiniteSimCommand(Command))
 	{
 		bBusy = true;
 		bHandled = FSimCommandRules::Debug(*this, Command);
+		RunRouteChallengePostStep();
 		bBusy = false;
 	}
 	if (CommandObserver)

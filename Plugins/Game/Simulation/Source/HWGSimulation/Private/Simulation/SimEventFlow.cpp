@@ -300,6 +300,8 @@ bool FSimFlowStateEvent::HandleCommand(const FSimCommand& Command, EGameState& N
 	}
 	const FEventNode& Node = Events.Nodes[Instance.CurrentNode];
 	bool bHandled = false;
+	// The answer runs with the instance running again; an answer that asks the content once more leaves it waiting.
+	Instance.State = EEventInstanceState::Running;
 	if (Command.Type == CommandChallengeButtonPressed)
 	{
 		Instance.CurrentNode = Instance.ChallengeButtonNode;
@@ -315,9 +317,9 @@ bool FSimFlowStateEvent::HandleCommand(const FSimCommand& Command, EGameState& N
 	{
 		bHandled = EventNodes::AnswerPresentation(MakeContext(Instance), Node, Command);
 	}
-	if (bHandled)
+	if (!bHandled)
 	{
-		Instance.State = EEventInstanceState::Running;
+		Instance.State = EEventInstanceState::WaitingForContent;
 	}
 	return bHandled;
 }
@@ -370,7 +372,6 @@ bool FSimFlowStateEvent::RunPersistentScript(const FPendingEvent& Request, uint3
 		Instance.CurrentNode = Kind == ScriptKindRouteChallenge ? Event.ChallengeUpdateStatusEntry
 		                                                        : Event.ScenarioUpdateStatusEntry;
 	}
-	++Sim.GetRunState().EventsCompleteCount;
 	++NestedDepth;
 	RunNodeLoop(Context, &ExecuteEventNode);
 	--NestedDepth;

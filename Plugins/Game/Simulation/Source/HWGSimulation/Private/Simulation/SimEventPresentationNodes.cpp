@@ -11,6 +11,7 @@
 #include "Simulation/SimInventory.h"
 #include "Simulation/SimRiver.h"
 #include "Simulation/SimWagon.h"
+#include "Simulation/SimWaypoints.h"
 #include "SimRows.h"
 
 #include <algorithm>
@@ -530,18 +531,28 @@ bool EventNodes::AnswerPresentation(const FEventNodeContext& C, const FEventNode
 		return true;
 	}
 	case EEventNodeType::SelectRoute:
-	case EEventNodeType::SelectWaypoint:
 	{
-		// The route and waypoint rules are the return state's: it takes the answer, and the event goes on once it
-		// accepted it.
-		const bool bFits = Command.Type == CommandSetWaypoint ||
-		                   (Command.Type == CommandSetRoute && Node.Type == uint32(EEventNodeType::SelectRoute));
-		if (!bFits || !Sim.HandCommandToState(EGameState(State.StateToResume), Command))
+		// The location's own route rules, whichever location state the event started from.
+		const EGameState Return = EGameState(State.StateToResume);
+		if (Command.Type == CommandSetRoute && (Return == EGameState::Location || Return == EGameState::LocationPost))
 		{
-			return false;
+			switch (Sim.ChooseRoute(Command.A))
+			{
+			case ERouteChoice::Refused:
+				return false;
+			case ERouteChoice::WaypointAsked:
+				// The same node now waits for the leg's waypoint.
+				C.Instance->State = EEventInstanceState::WaitingForContent;
+				return true;
+			case ERouteChoice::Taken:
+				return GoNext(C, Node);
+			}
 		}
-		return GoNext(C, Node);
+		return Command.Type == CommandSetWaypoint && Sim.ChooseLocationWaypoint(Command.A) && GoNext(C, Node);
 	}
+	case EEventNodeType::SelectWaypoint:
+		return Command.Type == CommandSetWaypoint && EGameState(State.StateToResume) == EGameState::Waypoint &&
+		       AdvanceWaypointConnection(Db, State.WaypointData, Command.A) && GoNext(C, Node);
 	case EEventNodeType::RepairWagonUser:
 	{
 		if (Command.Type == CommandEndRepairWagonRequest)

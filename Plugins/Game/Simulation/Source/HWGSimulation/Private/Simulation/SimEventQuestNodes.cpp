@@ -181,7 +181,7 @@ bool ExecuteUpdateScenarioStatus(const FEventNodeContext& C, const FEventNode& N
 	                                                           : C.GameDB->GlobalNulls.Script;
 	if (Script != C.GameDB->GlobalNulls.Script)
 	{
-		State.PendingEvents.push_back({uint32(Script), uint32(EEventTriggerType::Scenario), 1, 0, 0, 0});
+		State.PendingEvents.push_back({uint32(Script), uint32(EEventTriggerType::Scenario), 0, 0, 0, 0});
 	}
 	return GoNext(C, Node);
 }

@@ -374,33 +374,42 @@ void FSimFlowStateLocationPost::Update(EGameState& Next)
 bool FSimFlowStateLocationPost::HandleCommand(const FSimCommand& Command, EGameState& Next)
 {
 	(void)Next;
-	FSimRunState& State = Sim.GetRunState();
-	const GameDB& Db = *Sim.GetGameDB();
 	if (Command.Type == uint32(ESimCommandType::SetRoute))
 	{
-		if (!SetRoutePath(Db, State, Command.A))
-		{
-			return false;
-		}
-		const auto Challenges = State.RouteChallenges.find(Command.A);
-		if (Challenges != State.RouteChallenges.end())
-		{
-			for (size_t Index = 0; Index < Challenges->second.size(); ++Index)
-			{
-				Sim.PostEvent(FSimEvent(ESimEventType::RouteChallengeAttempted));
-			}
-		}
-		if (!HasWaypointAhead(Db, State))
-		{
-			Sim.PostEvent(FSimEvent(ESimEventType::SelectWaypoint));
-		}
-		return true;
+		return Sim.ChooseRoute(Command.A) != ERouteChoice::Refused;
 	}
 	if (Command.Type == uint32(ESimCommandType::SetWaypoint))
 	{
-		const RoutesRow* Route = FindRow(Db.Routes, State.RoutePath);
-		return Route != nullptr && uint32(Route->Start) == State.Location &&
-		       AdvanceWaypointConnection(Db, State.WaypointData, Command.A);
+		return Sim.ChooseLocationWaypoint(Command.A);
 	}
 	return false;
+}
+
+ERouteChoice FSimulation::ChooseRoute(uint32 Route)
+{
+	if (!SetRoutePath(*Db, RunState, Route))
+	{
+		return ERouteChoice::Refused;
+	}
+	const auto Challenges = RunState.RouteChallenges.find(Route);
+	if (Challenges != RunState.RouteChallenges.end())
+	{
+		for (size_t Index = 0; Index < Challenges->second.size(); ++Index)
+		{
+			PostEvent(FSimEvent(ESimEventType::RouteChallengeAttempted));
+		}
+	}
+	if (HasWaypointAhead(*Db, RunState))
+	{
+		return ERouteChoice::Taken;
+	}
+	PostEvent(FSimEvent(ESimEventType::SelectWaypoint));
+	return ERouteChoice::WaypointAsked;
+}
+
+bool FSimulation::ChooseLocationWaypoint(uint32 Connection)
+{
+	const RoutesRow* Route = FindRow(Db->Routes, RunState.RoutePath);
+	return Route != nullptr && uint32(Route->Start) == RunState.Location &&
+	       AdvanceWaypointConnection(*Db, RunState.WaypointData, Connection);
 }

@@ -23,7 +23,6 @@ namespace
 {
 	constexpr uint32 QuestDebugEvents = 1u << 0;
 	constexpr uint32 QuestDebugPending = 1u << 1;
-	constexpr size_t MaxPartySize = 4;
 
 	/**
 	 * A downloaded gravestone made fit for this run: false for a route that is no row or a progress that is no

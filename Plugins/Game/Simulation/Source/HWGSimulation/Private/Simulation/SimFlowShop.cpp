@@ -47,14 +47,18 @@ void FSimFlowStateShop::SelectWagon(uint32 Wagon)
 	std::vector<FInventoryEntry> Cart = std::move(State.ShopCart);
 	State.Inventory.clear();
 	State.ShopCart.clear();
-	// Placed goods claim their room first; the unpacked ones take what is left.
+	// Placed goods claim their room first; the unpacked ones take what is left. They are the party's already, so
+	// laying them out again counts nothing (gold fever, MidasTouch) a second time.
 	for (const bool bPlaced : {true, false})
 	{
-		for (const FInventoryEntry& Entry : Goods)
+		for (FInventoryEntry Entry : Goods)
 		{
-			if (Entry.IsPlaced() == bPlaced)
+			if (Entry.IsPlaced() == bPlaced && !PackInventoryItem(Db, Sim.GetScratchGrid(), State, Entry.Item, Entry.Count))
 			{
-				Sim.AddItem(Entry.Item, Entry.Count, false);
+				// Beyond the inventory's bound the stack stays as it was, unpacked, rather than being lost.
+				Entry.X = Entry.Y = Unplaced;
+				Entry.Rotation = 0;
+				State.Inventory.push_back(Entry);
 			}
 		}
 	}

@@ -4,6 +4,7 @@
 
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
+#include "Logging/LogMacros.h"
 #include "SimRows.h"
 #include "Simulation/SimMath.h"
 #include "Simulation/SimWagon.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <limits>
+
+DEFINE_LOG_CATEGORY_STATIC(SimInventory, Log, All);
 
 namespace
 {
@@ -165,23 +168,35 @@ void NoteItemDropped(const GameDB& Db, FSimRunState& Run, uint32 Item)
 	}
 }
 
-void AddInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run, uint32 Item, int32 Count)
+bool PackInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run, uint32 Item, int32 Count)
 {
 	const ItemsRow* Row = FindRow(Db.Items, Item);
 	if (Count <= 0 || !Row)
 	{
-		return;
-	}
-	if (Row->Type == int32(EItemTypes::Gold))
-	{
-		Run.GoldFeverProgress = SaturatingAdd(Run.GoldFeverProgress, Count);
-		Run.GoldFeverTotal = SaturatingAdd(Run.GoldFeverTotal, Count);
-		Run.Session.SessionGoldCollected =
-		    uint32(std::min<uint64>(uint64(Run.Session.SessionGoldCollected) + uint32(Count), UINT32_MAX));
+		return true;
 	}
 	// A stack size of 0 would never use the count up.
 	const int64 StackSize = std::max(Row->StackCount, 1);
+	// What the top-up leaves for new stacks, worked out before anything changes so that a refusal changes nothing.
 	int64 Left = Count;
+	for (size_t Index = 0; Index < Run.Inventory.size() && Left > 0; ++Index)
+	{
+		const FInventoryEntry& Entry = Run.Inventory[Index];
+		if (Entry.Item == Item)
+		{
+			Left = StackSize >= int64(Entry.Count) + Left ? 0 : Left - (StackSize - Entry.Count);
+		}
+	}
+	const int64 NewStacks = (Left + StackSize - 1) / StackSize;
+	if (int64(Run.Inventory.size()) + NewStacks > int64(MaxInventoryStacks))
+	{
+		UE_LOG(SimInventory, Warning,
+		       TEXT("Refused to add %d of item %u: it needs %lld new stacks beside the %zu held, and an inventory holds "
+		            "at most %u stacks"),
+		       Count, Item, (long long)NewStacks, Run.Inventory.size(), MaxInventoryStacks);
+		return false;
+	}
+	Left = Count;
 	for (FInventoryEntry& Entry : Run.Inventory)
 	{
 		if (Entry.Item != Item)
@@ -191,7 +206,7 @@ void AddInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run,
 		if (StackSize >= int64(Entry.Count) + Left)
 		{
 			Entry.Count = int32(Entry.Count + Left);
-			return;
+			return true;
 		}
 		// An entry above the stack size gives its excess back.
 		Left -= StackSize - Entry.Count;
@@ -199,6 +214,8 @@ void AddInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run,
 	}
 	FillInventoryGrid(Db, Run, Grid, -1, -1);
 	const FInventoryGrid* Shape = FindItemShape(Db, Item);
+	// The grid only fills during the call, so once a stack finds no place none of the later ones will.
+	bool bRoomLeft = Shape != nullptr;
 	while (Left > 0)
 	{
 		FInventoryEntry Stack;
@@ -206,13 +223,41 @@ void AddInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run,
 		Stack.Count = int32(std::min(StackSize, Left));
 		Stack.X = UnplacedPosition;
 		Stack.Y = UnplacedPosition;
-		if (Shape && FindFreeGridPosition(*Shape, Grid, Stack.X, Stack.Y, Stack.Rotation))
+		if (bRoomLeft && FindFreeGridPosition(*Shape, Grid, Stack.X, Stack.Y, Stack.Rotation))
 		{
 			PlaceShapeInGrid(Stack.X, Stack.Y, Stack.Rotation, *Shape, Grid);
+		}
+		else
+		{
+			bRoomLeft = false;
+			Stack.X = Stack.Y = UnplacedPosition;
+			Stack.Rotation = 0;
 		}
 		Run.Inventory.push_back(Stack);
 		Left -= StackSize;
 	}
+	return true;
+}
+
+bool AddInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run, uint32 Item, int32 Count)
+{
+	const ItemsRow* Row = FindRow(Db.Items, Item);
+	if (Count <= 0 || !Row)
+	{
+		return true;
+	}
+	if (!PackInventoryItem(Db, Grid, Run, Item, Count))
+	{
+		return false;
+	}
+	if (Row->Type == int32(EItemTypes::Gold))
+	{
+		Run.GoldFeverProgress = SaturatingAdd(Run.GoldFeverProgress, Count);
+		Run.GoldFeverTotal = SaturatingAdd(Run.GoldFeverTotal, Count);
+		Run.Session.SessionGoldCollected =
+		    uint32(std::min<uint64>(uint64(Run.Session.SessionGoldCollected) + uint32(Count), UINT32_MAX));
+	}
+	return true;
 }
 
 bool EraseInventoryEntry(FSimRunSaveData& Run, int32 Index)
@@ -295,14 +340,17 @@ bool FSimulation::DoesItemFit(int32 X, int32 Y, uint32 Rotation, uint32 Shape, i
 	return CanPlaceShape(X, Y, Rotation, Row->Shape, ScratchGrid);
 }
 
-void FSimulation::AddItem(uint32 Item, int32 Count, bool bNotify)
+bool FSimulation::AddItem(uint32 Item, int32 Count, bool bNotify)
 {
 	const ItemsRow* Row = FindRow(Db->Items, Item);
 	if (Count <= 0 || !Row)
 	{
-		return;
+		return true;
 	}
-	AddInventoryItem(*Db, ScratchGrid, RunState, Item, Count);
+	if (!AddInventoryItem(*Db, ScratchGrid, RunState, Item, Count))
+	{
+		return false;
+	}
 	if (bNotify)
 	{
 		PostInventoryUpdate(Item, Count);
@@ -317,6 +365,7 @@ void FSimulation::AddItem(uint32 Item, int32 Count, bool bNotify)
 		AddAchievementProgress(uint32(Db->GlobalAchievements.MidasTouch), uint32(Count));
 	}
 	NoteUnpackedInventoryChanged();
+	return true;
 }
 
 void FSimulation::CheckGoldFever()

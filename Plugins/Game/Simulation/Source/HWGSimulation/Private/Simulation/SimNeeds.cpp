@@ -77,13 +77,15 @@ bool FSimulation::GetPriorityFood(int32& OutIndex, uint32& OutItem) const
 	const std::vector<FInventoryEntry>& Inventory = RunState.Inventory;
 	const FPriorityFood& Priority = RunState.PriorityFood;
 	int32 Chosen = -1;
+	// The player may name any stack as the priority; only food is ever eaten, so anything else is passed over.
+	const bool bPriorityIsFood = IsFood(*Db, Priority.Item);
 	// The position counts only while it names a stack of the chosen food: anything else there was shifted in.
-	if (Priority.Position >= 0 && size_t(Priority.Position) < Inventory.size() &&
-	    Inventory[size_t(Priority.Position)].Item == Priority.Item && IsFood(*Db, Priority.Item))
+	if (bPriorityIsFood && Priority.Position >= 0 && size_t(Priority.Position) < Inventory.size() &&
+	    Inventory[size_t(Priority.Position)].Item == Priority.Item)
 	{
 		Chosen = Priority.Position;
 	}
-	if (Chosen < 0 && Priority.FoodPriorityStatus)
+	if (Chosen < 0 && bPriorityIsFood && Priority.FoodPriorityStatus)
 	{
 		for (size_t Index = 0; Index < Inventory.size() && Chosen < 0; ++Index)
 		{

@@ -3,7 +3,9 @@
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
 #include "HWGSimulationLog.h"
+#include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimEventFlow.h"
+#include "Simulation/SimParty.h"
 #include "SimRows.h"
 
 DEFINE_LOG_CATEGORY_STATIC(Sim, Log, All);
@@ -61,17 +63,6 @@ void FSimulation::SetFlowState(EGameState State, std::unique_ptr<FSimFlowState> 
 	}
 	OwnedStates[Index - 1] = std::move(Object);
 	FlowStates[Index] = OwnedStates[Index - 1].get();
-}
-
-bool FSimulation::HandCommandToState(EGameState State, const FSimCommand& Command)
-{
-	const uint32 Index = uint32(State);
-	if (Index >= GameStateCount || State == EGameState::Event)
-	{
-		return false;
-	}
-	EGameState Ignored = State;
-	return FlowStates[Index]->HandleCommand(Command, Ignored);
 }
 
 void FSimulation::SetEventSink(FEventSink InSink)
@@ -176,6 +167,12 @@ bool FSimulation::StartRun()
 		UE_LOG(Sim, Error, TEXT("The run names no scenario; it is not started"));
 		return false;
 	}
+	if (RunState.Characters.size() > MaxPartySize)
+	{
+		UE_LOG(Sim, Error, TEXT("The run's party has %zu members, more than the %u a party holds; it is not started"),
+		       RunState.Characters.size(), MaxPartySize);
+		return false;
+	}
 	ComputeScheduleDays();
 	BuildEventCategoryCandidates(*Db, RunState);
 	const ScenariosRow& Scenario = Db->Scenarios[RunState.Scenario];
@@ -274,7 +271,7 @@ bool FSimulation::ExecuteCommand(const FSimCommand& Command)
 
 bool FSimulation::RunCommand(const FSimCommand& Command)
 {
-	if (bBusy)
+	if (bBusy || !IsFiniteSimCommand(Command))
 	{
 		return false;
 	}
@@ -291,11 +288,16 @@ bool FSimulation::RunCommand(const FSimCommand& Command)
 	{
 		bHandled = ExecuteGenericCommand(Command);
 	}
+	RunRouteChallengePostStep();
+	return bHandled;
+}
+
+void FSimulation::RunRouteChallengePostStep()
+{
 	if (GetCurrentState() == EGameState::Travelling || GetCurrentState() == EGameState::BrokenDown)
 	{
 		RunRouteChallengeScripts(false);
 	}
-	return bHandled;
 }
 
 void FSimulation::PostEvent(const FSimEvent& Event)

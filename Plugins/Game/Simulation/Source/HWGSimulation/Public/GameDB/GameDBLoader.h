@@ -30,9 +30,19 @@ struct FGameDBLoadOptions
 	bool bSortWithoutIndexBuffer = false;
 };
 
+/** The widest and highest wagon a game database may hold, in cells: far above any real wagon, and small enough
+ * that a wagon's grid and damage cells stay a few kilobytes. */
+constexpr int32 MaxWagonSide = 64;
+
 /**
- * Reads the whole game database document (NUL-terminated; the document ends at the first NUL) into Db. Returns true
- * when every table was read. When the document does not parse or a table is missing, Db is unchanged; a later failure
+ * The bounds that keep a loaded database's sizes within what a run can hold (so far the wagons' width and height,
+ * at most MaxWagonSide): false, with Diagnostics naming the row and column when given, for the first row beyond one.
+ */
+bool CheckGameDBBounds(const GameDB& Db, FGameDBLoadDiagnostics* Diagnostics = nullptr);
+
+/**
+ * Reads the whole game database document (NUL-terminated; the document ends at the first NUL) into Db and checks
+ * its bounds (CheckGameDBBounds). Returns true when every table was read and the bounds hold. When the document does not parse or a table is missing, Db is unchanged; a later failure
  * leaves the tables read before it filled.
  */
 bool LoadGameDBFromJson(const char* Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics = nullptr);

@@ -26,6 +26,9 @@ enum class ESimDebugCommandType : uint32
 
 constexpr uint32 SimCommandTypeCount = 57;
 constexpr uint32 SimDebugCommandTypeCount = 23;
+/** Payload words a command type can name: A-D and the low word of E. A debug command has A-C. */
+constexpr uint32 SimCommandWordCount = 5;
+constexpr uint32 SimDebugCommandWordCount = 3;
 
 enum class ESimCommandWordKind : uint8
 {
@@ -55,7 +58,7 @@ struct FSimCommandTypeInfo
 	std::string_view States;
 	/** False for a type only a flow state answers: the generic handler refuses it. */
 	bool bGeneric = false;
-	FSimCommandWordInfo Words[4]; // A, B, C, D
+	FSimCommandWordInfo Words[SimCommandWordCount]; // A, B, C, D and the low word of E; debug types use A-C
 	/** The payload record, when the type carries text or a gravestone. */
 	FSimCommandWordInfo Payload;
 };
@@ -68,7 +71,7 @@ const FSimCommandTypeInfo* FindSimCommandTypeInfoByName(std::string_view Name);
 /**
  * One line of JSON: {"Command":2,"Name":"SetPace","Pace":3} (debug commands: "DebugCommand"), each word by its kind,
  * a text as a JSON string and a gravestone as {"Route":..,"RouteProgress":..,"Items":[[item,count],...]}. An
- * unknown type writes its words as "A".."D".
+ * unknown type writes its words as "A".."E" ("A".."C" for a debug command).
  */
 /** A float as the shortest text that reads back bit for bit; non-finite ones as "NaN", "Infinity", "-Infinity". */
 void AppendJsonNumber(std::string& Out, float Value);
@@ -76,6 +79,13 @@ void AppendJsonNumber(std::string& Out, float Value);
 void AppendJsonString(std::string& Out, std::string_view Text);
 std::string SimCommandToJson(const FSimCommand& Command);
 std::string SimDebugCommandToJson(const FSimDebugCommand& Command);
+
+/**
+ * False, with a warning naming the word, when a float word of the command (or its gravestone's progress) holds NaN
+ * or an infinity: no rule takes such a value, so the simulation refuses the command before any rule sees it.
+ */
+bool IsFiniteSimCommand(const FSimCommand& Command);
+bool IsFiniteSimCommand(const FSimDebugCommand& Command);
 
 /** A command read from a type name and its argument texts, or the reason it could not be read. */
 struct FParsedSimCommand

@@ -38,12 +38,16 @@ bool RevalidateItemPositions(const GameDB& Db, FSimRunState& Run, FInventoryGrid
 /** The shape of an Items row, or nullptr for a row or shape out of range. */
 const FInventoryGrid* FindItemShape(const GameDB& Db, uint32 Item);
 
+/** The most stacks an inventory holds: far above any wagon's cells, so only a runaway count meets it. */
+constexpr uint32 MaxInventoryStacks = 65536;
 /**
  * Tops up the item's stacks in list order, then appends new stacks at the first free places of the filled grid
- * (unplaced when none). A stack size below 1 counts as 1. Gold also feeds the gold-fever counters and the session's
- * gold collected.
+ * (unplaced when none). A stack size below 1 counts as 1. Counts nothing else: goods laid out again keep their
+ * tallies. False, with a warning and nothing changed, when the inventory would hold more than MaxInventoryStacks.
  */
-void AddInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run, uint32 Item, int32 Count);
+bool PackInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run, uint32 Item, int32 Count);
+/** PackInventoryItem for goods new to the run: gold also feeds the gold-fever counters and the session's gold. */
+bool AddInventoryItem(const GameDB& Db, FInventoryGrid& Grid, FSimRunState& Run, uint32 Item, int32 Count);
 /** An item that hit the ground and set off its dropped event: nitro counts as a drop and as the session's mishap. */
 void NoteItemDropped(const GameDB& Db, FSimRunState& Run, uint32 Item);
 /**

@@ -15,6 +15,9 @@ struct FActiveContractConfig;
 struct AnimalRelatedTraitConfigsRow;
 struct AdditionalTraitApplyingConfigsRow;
 
+/** A party holds at most four members: the bits that name event characters follow the members' four. */
+constexpr uint32 MaxPartySize = 4;
+
 /** The choice rules of one batch of generated characters. */
 struct FCharacterChoiceRules
 {

@@ -26,6 +26,14 @@ class FSimFlowStateEvent;
 
 constexpr uint32 GameStateCount = 12;
 
+/** What a route choice at a location came to (FSimulation::ChooseRoute). */
+enum class ERouteChoice : uint8
+{
+	Refused,
+	Taken,
+	WaypointAsked,
+};
+
 /**
  * Text format N: the event database's own, then the texts a run made (numbered after them), else the database's
  * first. For the save code, which has no simulation.
@@ -90,14 +98,18 @@ public:
 
 	/**
 	 * Prepares the run held in the run state and enters its current state. False, with no state entered, when the run
-	 * names no scenario: such a run could never leave Init.
+	 * names no scenario (such a run could never leave Init) or has more than MaxPartySize members.
 	 */
 	bool StartRun();
 	/**
-	 * Offers the command to State's flow state as if it were current, without entering the state it asks for: the
-	 * Event state hands the route and waypoint answers of its choices to the state the run returns to.
+	 * The route choice at a location, made in LocationPost or in an event waiting there: Refused when the run does
+	 * not take the route; otherwise one RouteChallengeAttempted per challenge of the route and, when no waypoint is
+	 * chosen yet for the leg, SelectWaypoint posted (WaypointAsked).
 	 */
-	bool HandCommandToState(EGameState State, const FSimCommand& Command);
+	ERouteChoice ChooseRoute(uint32 Route);
+	/** The connection of the leg leaving the location: false, nothing changed, unless the route starts here and the
+	 * connection continues the current one. */
+	bool ChooseLocationWaypoint(uint32 Connection);
 	/** The only way the current state changes. */
 	void ChangeState(EGameState Requested);
 	// Route challenges and scenario scripts (SimRouteChallenges.cpp, SimScenarioScript.cpp): persistent scripts run
@@ -200,7 +212,8 @@ public:
 	// Goods and wagon (SimInventory.cpp, SimWagon.cpp). Counts below 1 add or remove nothing.
 	/** Would the ItemShapes row fit at (X, Y) with the wagon filled but for the two skipped entries (-1: none)? */
 	bool DoesItemFit(int32 X, int32 Y, uint32 Rotation, uint32 Shape, int32 SkipInventoryIndex, int32 SkipCartIndex);
-	void AddItem(uint32 Item, int32 Count, bool bNotify);
+	/** Adds and tells of it (gold fever, MidasTouch, the unpacked list); false when the inventory bound refuses it. */
+	bool AddItem(uint32 Item, int32 Count, bool bNotify);
 	void CheckGoldFever();
 	/** Takes from entry EntryIndex first for food (-1: none), then from unplaced stacks, then the smallest. */
 	void RemoveItems(uint32 Item, int32 Count, int32 EntryIndex);
@@ -225,7 +238,8 @@ public:
 
 	// Daily needs (SimNeeds.cpp).
 	uint32 GetDailyFoodNeed(uint32 Ration) const;
-	/** The food the party eats next: the chosen entry, else the chosen item's first, else the highest priority. */
+	/** The food the party eats next: the chosen entry, else the chosen item's first (either only when the chosen item is
+	 * food), else the food of highest priority. */
 	bool GetPriorityFood(int32& OutIndex, uint32& OutItem) const;
 	/** Eats up to Amount units; the outputs are the largest morale restore and gain among the foods eaten. */
 	uint32 ConsumeFood(uint32 Amount, float& OutMaxRestore, float& OutMaxGain);
@@ -297,6 +311,8 @@ protected:
 	virtual bool ExecuteGenericCommand(const FSimCommand& Command);
 	/** ExecuteCommand without its observer. */
 	bool RunCommand(const FSimCommand& Command);
+	/** After a command or debug command: the route challenges run again while the party is on the trail. */
+	void RunRouteChallengePostStep();
 	/** Dispatches the queued events from the states that take them. */
 	void DispatchPendingEvents();
 

@@ -127,7 +127,7 @@ TEST(Achievements, IgnoredByTheContractAndResetPerRun)
 	// Commands 26 and 27.
 	EXPECT_TRUE(Sim.ExecuteCommand(Cmd(26, 2, 0, 10, 0)));
 	EXPECT_TRUE(Sim.ExecuteCommand(Cmd(26, 3, 1, 2, 0)));
-	EXPECT_FALSE(Sim.ExecuteCommand(Cmd(26, 3, 7, 2, 0)));
+	EXPECT_TRUE(Sim.ExecuteCommand(Cmd(26, 3, 7, 2, 0))) << "another mode changes nothing and is still answered";
 	EXPECT_EQ(Run.Achievements, (TMap<uint32, bool>{{2, true}}));
 	EXPECT_EQ(Run.AchievementsCompletedThisRun, std::vector<uint32>{2});
 	EXPECT_EQ(Run.AchievementProgressThisRun.at(3), 3u);

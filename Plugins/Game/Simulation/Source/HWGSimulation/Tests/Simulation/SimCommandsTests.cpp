@@ -100,6 +100,15 @@ TEST(SimCommandTable, ReadsCommandTextsAndWritesThemBack)
 	    {"SetEventsAllowed", {"1", "0"},
 	     R"({"DebugCommand":15,"Name":"SetEventsAllowed","Events":1,"TravelEvents":0})"},
 	    {"CheatKillCharacter", {"-1"}, R"({"DebugCommand":2,"Name":"CheatKillCharacter","Character":-1})"},
+	    // The minigames' and the repair's answers, word by word as their callers fill them; the hunt's score is E.
+	    {"EndRaft", {"2", "90"}, R"({"Command":28,"Name":"EndRaft","CollisionCount":2,"Score":90})"},
+	    {"HuntingMinigameFinished", {"40", "3", "5", "4", "77"},
+	     R"({"Command":29,"Name":"HuntingMinigameFinished","MeatGained":40,"PeltsGained":3,"ShotsFired":5,)"
+	     R"("ShotsHit":4,"Score":77})"},
+	    {"FishingMinigameFinished", {"2", "15", "1"},
+	     R"({"Command":30,"Name":"FishingMinigameFinished","MeatGained":2,"Score":15,"BaitUsed":1})"},
+	    {"RepairWagonSlot", {"7", "1", "2"}, R"({"Command":34,"Name":"RepairWagonSlot","RepairByItemId":7,"X":1,"Y":2})"},
+	    {"HuntingMinigameFinished", {"40", "3", "5", "4"}, nullptr},
 	    {"SetPace", {}, nullptr},
 	    {"SetPace", {"1", "2"}, nullptr},
 	    {"SetPace", {"-1"}, nullptr},
@@ -122,7 +131,7 @@ TEST(SimCommandTable, ReadsCommandTextsAndWritesThemBack)
 		    Parsed.bDebug ? SimDebugCommandToJson(Parsed.DebugCommand) : SimCommandToJson(Parsed.Command);
 		EXPECT_EQ(Json, Case.Json);
 	}
-	EXPECT_EQ(SimCommandToJson(Cmd(99, 1, 2)), R"({"Command":99,"A":1,"B":2,"C":0,"D":0})");
+	EXPECT_EQ(SimCommandToJson(Cmd(99, 1, 2)), R"({"Command":99,"A":1,"B":2,"C":0,"D":0,"E":0})");
 }
 
 TEST_F(FCommandsTest, MovingAndStackingGoods)

@@ -536,6 +536,7 @@ TEST(EventNodeRules, ScenarioStatusChangesQueueTheirEvents)
 		{
 			EXPECT_EQ(State.PendingEvents[0].EventId, Case.Queued) << Case.Name;
 			EXPECT_EQ(State.PendingEvents[0].TriggerType, uint32(EEventTriggerType::Scenario)) << Case.Name;
+			EXPECT_EQ(State.PendingEvents[0].QueuedByNode, 0u) << Case.Name << ": a scenario's end is no journey event";
 		}
 	}
 }
@@ -1103,82 +1104,67 @@ TEST(EventNodeRules, AnUndamagedWagonIsNotRepaired)
 	EXPECT_TRUE(W.Saw(ESimEventType::DisplayPage));
 }
 
-namespace
+TEST(EventNodeRules, RouteAndWaypointChoicesFollowTheLocationsRules)
 {
-	/** A return state that takes route 2 and waypoint connection 5, as the route rules would. */
-	struct FChoosingState : FSimFlowState
-	{
-		uint32 Taken = 0;
-		bool HandleCommand(const FSimCommand& Command, EGameState& Next) override
-		{
-			if ((Command.Type == 18 && Command.A == 2) || (Command.Type == 19 && Command.A == 5))
-			{
-				Taken = Command.A;
-				Next = EGameState::Travelling;
-				return true;
-			}
-			return false;
-		}
-	};
-
-	class FWithReturnState : public FSimulation
-	{
-	public:
-		using FSimulation::FSimulation;
-		FChoosingState& Put(EGameState State)
-		{
-			auto Object = std::make_unique<FChoosingState>();
-			FChoosingState* Raw = Object.get();
-			SetFlowState(State, std::move(Object));
-			return *Raw;
-		}
-	};
-}
-
-TEST(EventNodeRules, RouteAndWaypointChoicesAreAnsweredByTheReturnState)
-{
+	// Route 1 leaves Start and route 2 does not; connection 1 continues connection 0, and 0 continues nothing. A
+	// route whose cached layout has no waypoint ahead asks for the leg's waypoint before the event goes on.
 	struct FCase
 	{
 		const char* Name;
 		EEventNodeType Type;
 		EGameState Return;
 		bool bAsks;
-		uint32 Command;
-		uint32 Answer;
+		bool bWaypointNext;
 	} Cases[] = {
-	    {"a route choice at a location", EEventNodeType::SelectRoute, EGameState::LocationPost, true, 18, 2},
-	    {"a route choice answered with a waypoint", EEventNodeType::SelectRoute, EGameState::Location, true, 19, 5},
-	    {"no route choice while travelling", EEventNodeType::SelectRoute, EGameState::Travelling, false, 0, 0},
-	    {"a waypoint choice", EEventNodeType::SelectWaypoint, EGameState::Waypoint, true, 19, 5},
-	    {"no waypoint choice elsewhere", EEventNodeType::SelectWaypoint, EGameState::LocationPost, false, 0, 0},
+	    {"a route choice in LocationPost", EEventNodeType::SelectRoute, EGameState::LocationPost, true, false},
+	    {"a route choice in Location", EEventNodeType::SelectRoute, EGameState::Location, true, false},
+	    {"a route whose leg asks for its waypoint", EEventNodeType::SelectRoute, EGameState::Location, true, true},
+	    {"no route choice while travelling", EEventNodeType::SelectRoute, EGameState::Travelling, false, false},
+	    {"a waypoint choice", EEventNodeType::SelectWaypoint, EGameState::Waypoint, true, false},
+	    {"no waypoint choice elsewhere", EEventNodeType::SelectWaypoint, EGameState::LocationPost, false, false},
 	};
 	for (const FCase& Case : Cases)
 	{
 		FFlowWorld W;
 		W.Db->Routes[1].StartYear = 1800;
 		W.Db->Routes[1].EndYear = 1900;
-		auto Sim = std::make_unique<FWithReturnState>(W.Db.get(), &W.Events);
-		FChoosingState& Chooser = Sim->Put(Case.Return);
-		W.Sim = std::move(Sim);
-		W.Sim->SetEventSink([&W](const FSimEvent& Event) { W.Posted.push_back(Event); });
-		W.Sim->GetRunState().Scenario = 1;
+		W.Db->WaypointConnections = {{0, 0, 1}, {0, 1, 2}};
+		FSimRunState& Run = W.Sim->GetRunState();
+		Run.Location = SimTestWorld::Start;
+		Run.WaypointData.Connection = 0;
+		if (Case.bWaypointNext)
+		{
+			FWaypointData Layout;
+			Layout.Connection = 0;
+			Layout.SegmentEnd = 0.0f;
+			Run.WaypointMapCache[1] = Layout;
+		}
 		W.Event(1, W.Node(Case.Type, FEventNodeNoFields{}, W.Node(EEventNodeType::DisplayPage)));
 		W.Queue(1);
-		W.Sim->GetRunState().StateToResume = uint32(Case.Return);
+		Run.StateToResume = uint32(Case.Return);
 		W.Sim->Update(0);
 		W.Sim->Update(0);
-		const ESimEventType Asked =
-		    Case.Type == EEventNodeType::SelectRoute ? ESimEventType::SelectRoute : ESimEventType::SelectWaypoint;
-		EXPECT_EQ(W.Saw(Asked), Case.bAsks) << Case.Name;
+		const bool bRoute = Case.Type == EEventNodeType::SelectRoute;
+		EXPECT_EQ(W.Saw(bRoute ? ESimEventType::SelectRoute : ESimEventType::SelectWaypoint), Case.bAsks) << Case.Name;
 		EXPECT_EQ(W.Saw(ESimEventType::DisplayPage), !Case.bAsks) << Case.Name;
 		if (!Case.bAsks)
 		{
 			continue;
 		}
-		EXPECT_FALSE(W.Sim->ExecuteCommand(Command(Case.Command, 7, 0))) << Case.Name << ": refused by the rules";
+		const uint32 Answer = bRoute ? 18 : 19, Refused = bRoute ? 2 : 0;
+		EXPECT_FALSE(W.Sim->ExecuteCommand(Command(Answer, Refused, 0))) << Case.Name << ": refused by the rules";
 		EXPECT_EQ(W.Main().State, EEventInstanceState::WaitingForContent) << Case.Name;
-		ASSERT_TRUE(W.Sim->ExecuteCommand(Command(Case.Command, Case.Answer, 0))) << Case.Name;
-		EXPECT_EQ(Chooser.Taken, Case.Answer) << Case.Name;
+		W.Posted.clear();
+		ASSERT_TRUE(W.Sim->ExecuteCommand(Command(Answer, 1, 0))) << Case.Name;
+		EXPECT_EQ(bRoute ? Run.RoutePath : Run.WaypointData.Connection, 1u) << Case.Name;
+		if (Case.bWaypointNext)
+		{
+			EXPECT_TRUE(W.Saw(ESimEventType::SelectWaypoint)) << Case.Name;
+			W.Sim->Update(0);
+			EXPECT_FALSE(W.Saw(ESimEventType::DisplayPage)) << Case.Name << ": the event waits for the waypoint";
+			ASSERT_TRUE(W.Sim->ExecuteCommand(Command(19, 1, 0))) << Case.Name;
+			EXPECT_EQ(Run.WaypointData.Connection, 1u) << Case.Name;
+		}
 		W.Sim->Update(0);
 		EXPECT_TRUE(W.Saw(ESimEventType::DisplayPage)) << Case.Name;
 		EXPECT_EQ(W.Sim->GetCurrentState(), EGameState::Event) << Case.Name << ": the event goes on";

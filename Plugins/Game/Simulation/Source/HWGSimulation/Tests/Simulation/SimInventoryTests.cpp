@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -93,6 +94,21 @@ TEST_F(FInventoryTest, AFullWagonLeavesNewStacksUnplaced)
 	Run().GameState = uint32(EGameState::Shop);
 	Sim->AddItem(Jerky, 1, false);
 	EXPECT_EQ(Take(ESimEventType::UnpackedInventoryChanged).size(), 1u);
+}
+
+TEST_F(FInventoryTest, TheStackBoundRefusesARunawayCountWhole)
+{
+	// Beyond the bound nothing is added, topped up or told; up to it the stacks past the wagon's room stay unplaced.
+	Inventory() = {{Jerky, 8, 0, 0, 0}};
+	EXPECT_FALSE(Sim->AddItem(Jerky, 2 + int32(MaxInventoryStacks) * 10, true));
+	EXPECT_FALSE(Sim->AddItem(Lantern, std::numeric_limits<int32>::max(), true));
+	EXPECT_EQ(Inventory(), (std::vector<E>{{Jerky, 8, 0, 0, 0}}));
+	EXPECT_TRUE(Posted.empty());
+	EXPECT_TRUE(Sim->AddItem(Jerky, 2 + int32(MaxInventoryStacks - 1) * 10, true));
+	ASSERT_EQ(Inventory().size(), size_t(MaxInventoryStacks));
+	EXPECT_EQ(Inventory()[0], (E{Jerky, 10, 0, 0, 0}));
+	EXPECT_EQ(Inventory().back(), (E{Jerky, 10, U, U, 0}));
+	EXPECT_EQ(Take(ESimEventType::InventoryUpdate).size(), 1u);
 }
 
 TEST_F(FInventoryTest, GoldFeedsTheFever)

@@ -198,7 +198,7 @@ TEST(RouteChallenges, ScriptsRunOnlyInFreeInstancesOfTheirKindWithMatchingVariab
 	    << "an update needs the variables of a start run";
 	const uint32 Before = W.Sim->GetRunState().EventsCompleteCount;
 	EXPECT_TRUE(W.Sim->RunRouteChallengeScript(SimTestWorld::StartRiver, Challenge, Request, 0));
-	EXPECT_EQ(W.Sim->GetRunState().EventsCompleteCount, Before + 1);
+	EXPECT_EQ(W.Sim->GetRunState().EventsCompleteCount, Before) << "a challenge script's run completes no event";
 }
 
 TEST(ScenarioScript, SetUpOnceThenUpdatedUntilItEnds)

@@ -82,11 +82,24 @@ def events_started(data):
             if e.get("kind") == "sim" and e.get("Name") == "EventStart"]
 
 
+def queued_by_nodes(root):
+    """The scripts an event's QueueEvent node queues: they carry the trigger of the event that queued them."""
+    named = set()
+    for folder, _, names in os.walk(os.path.join(root, "Content/Events")):
+        for name in names:
+            if name.endswith(".json"):
+                with open(os.path.join(folder, name)) as f:
+                    nodes = json.load(f).get("Nodes", {})
+                named.update(node["Event"] for key, node in nodes.items() if key.startswith("QueueEvent#"))
+    return named
+
+
 def main():
     play = "--play" in sys.argv
     program, root = [a for a in sys.argv[1:] if a != "--play"]
     failures = []
     met = set()
+    by_nodes = queued_by_nodes(root)
     with tempfile.TemporaryDirectory() as work:
         for seed in SEEDS[:1] if play else SEEDS:
             done, first = run(program, root, work, seed, "a.jsonl")
@@ -111,10 +124,11 @@ def main():
             if routes_chosen_in_events(first) != 1:
                 failures.append("seed %d: %d routes chosen through an event, not 1" %
                                 (seed, routes_chosen_in_events(first)))
-            # The run counts an event completed for each route and trail event it queued (each of them started);
-            # talks, the location's events and the route challenges' script runs count nothing.
+            # The run counts an event completed for each route and trail event its travel queued (each of them
+            # started); talks, the location's events, what an event queues and the route challenges' script runs
+            # count nothing.
             started = events_started(first)
-            counted = [s for s in started if s[1] in ("RouteEvent", "RandomTrailEvent")]
+            counted = [s for s in started if s[1] in ("RouteEvent", "RandomTrailEvent") and s[0] not in by_nodes]
             if not counted or len(counted) == len(started) or end.get("eventsComplete") != len(counted):
                 failures.append("seed %d: %s events completed, for %d route and trail events of %d started" % (
                     seed, end.get("eventsComplete"), len(counted), len(started)))

@@ -105,8 +105,8 @@ TEST(SimCommandTable, ReadsCommandTextsAndWritesThemBack)
 	    {"HuntingMinigameFinished", {"40", "3", "5", "4", "77"},
 	     R"({"Command":29,"Name":"HuntingMinigameFinished","MeatGained":40,"PeltsGained":3,"ShotsFired":5,)"
 	     R"("ShotsHit":4,"Score":77})"},
-	    {"FishingMinigameFinished", {"2", "15", "1"},
-	     R"({"Command":30,"Name":"FishingMinigameFinished","MeatGained":2,"Score":15,"BaitUsed":1})"},
+	    {"FishingMinigameFinished", {"2", "-15", "1"},
+	     R"({"Command":30,"Name":"FishingMinigameFinished","MeatGained":2,"Score":-15,"BaitUsed":1})"},
 	    {"RepairWagonSlot", {"7", "1", "2"}, R"({"Command":34,"Name":"RepairWagonSlot","RepairByItemId":7,"X":1,"Y":2})"},
 	    {"HuntingMinigameFinished", {"40", "3", "5", "4"}, nullptr},
 	    {"SetPace", {}, nullptr},

@@ -1,6 +1,7 @@
 // Route challenges and the scenario script over hand-built scripts: which challenges a route offers and in what
 // order, their three script modes, settling on arrival, and the scenario's set-up and updates.
 
+#include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimEventFlow.h"
 #include "Simulation/SimRandom.h"
 #include "Simulation/SimRouteChallenges.h"
@@ -199,6 +200,28 @@ TEST(RouteChallenges, ScriptsRunOnlyInFreeInstancesOfTheirKindWithMatchingVariab
 	const uint32 Before = W.Sim->GetRunState().EventsCompleteCount;
 	EXPECT_TRUE(W.Sim->RunRouteChallengeScript(SimTestWorld::StartRiver, Challenge, Request, 0));
 	EXPECT_EQ(W.Sim->GetRunState().EventsCompleteCount, Before) << "a challenge script's run completes no event";
+}
+
+TEST(RouteChallenges, CommandsAndDebugCommandsRunTheUpdatesOnTheTrail)
+{
+	// After either kind of command, on the trail and with an event run since the last updates, they run again.
+	for (const bool bDebug : {false, true})
+	{
+		FFlowWorld W;
+		AddChallenges(W, 1);
+		AddScript(W, 1, ScriptKindRouteChallenge);
+		FSimRunState& State = W.Sim->GetRunState();
+		State.RoutePath = SimTestWorld::StartRiver;
+		W.Sim->RefreshRouteChallenges();
+		State.RouteChallenges.at(SimTestWorld::StartRiver)[0].Variables = {4};
+		State.GameState = uint32(EGameState::Travelling);
+		State.LastSeenEventExecutionCounter = State.EventExecutionCounter - 1;
+		const FSimDebugCommand NoFlags{uint32(ESimDebugCommandType::EnableDebugFlags), 0, 0, 0};
+		const FSimCommand Allow = Command(uint32(ESimCommandType::SetAllowOnlineGravestones), 1, 0);
+		EXPECT_TRUE(bDebug ? W.Sim->ExecuteDebugCommand(NoFlags) : W.Sim->ExecuteCommand(Allow)) << bDebug;
+		EXPECT_EQ(State.RouteChallenges.at(SimTestWorld::StartRiver)[0].Variables, std::vector<int32>{9}) << bDebug;
+		EXPECT_EQ(State.LastSeenEventExecutionCounter, State.EventExecutionCounter) << bDebug;
+	}
 }
 
 TEST(ScenarioScript, SetUpOnceThenUpdatedUntilItEnds)

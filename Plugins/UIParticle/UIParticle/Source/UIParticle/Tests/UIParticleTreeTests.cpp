@@ -50,7 +50,7 @@ TEST_F(FTreeTest, BlocksGrowByTheSpawnCount)
 	    {{0}, {}},
 	    // A list holds at most MaxNodesPerList nodes: a block that would pass it is cut to the room left.
 	    {{2147483647}, {FUIParticlePool::MaxNodesPerList}},
-	    {{20000, 20000}, {200000, FUIParticlePool::MaxNodesPerList - 200000}},
+	    {{20000, 250000}, {200000, FUIParticlePool::MaxNodesPerList - 200000}},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -433,11 +433,12 @@ TEST(EventLoader, IncludesThatMultiplyPastTheBoundFailTheScript)
 		Database.IncludeTexts[IncludeRow("CampfireSong")] = Fanned("Return", Case.Fan, "{}");
 		Database.IncludeTexts[IncludeRow("WaysideRest")] =
 		    Fanned("IncludeEvent", Case.Fan, R"({"Event": "Include/CampfireSong"})");
+		const size_t Before = Database.Nodes.size();
 		const FScriptLoad Load = LoadScript(Database, Main, ScriptRow("A"));
 		EXPECT_EQ(Load.bLoaded, Case.bLoads) << Case.Fan;
 		if (Case.bLoads)
 		{
-			EXPECT_EQ(Database.Nodes.size(), size_t(1 + Case.Fan + Case.Fan * Case.Fan)) << Load.Error;
+			EXPECT_EQ(Database.Nodes.size() - Before, size_t(1 + Case.Fan + Case.Fan * Case.Fan)) << Load.Error;
 			continue;
 		}
 		EXPECT_EQ(Load.Error.rfind("Include Event expansion passes 65536 nodes or 1048576 function code words, at "

@@ -131,7 +131,7 @@ TEST(EventScriptFiles, EveryUnreadableIncludeIsReportedAndTheRestAreRead)
 	FEventDatabase All;
 	FEventScriptLoadReport Every;
 	EXPECT_FALSE(LoadEventScripts(All, SampleGameDB(), Content.Folder(), Every, true));
-	EXPECT_EQ(Every.Failure, Report.Failure);
+	EXPECT_EQ(Every.Failure, "Failure to load event:B\nCannot read " + Path("B"));
 	std::map<std::string, std::pair<bool, std::string>> Failed;
 	for (const FEventScriptFailure& Failure : Every.Failures)
 	{

@@ -50,6 +50,11 @@ public:
 	static constexpr int32 CompactAfter = 11;
 	// How far past the trail row's end a location starts sliding left.
 	static constexpr int32 PlacementLead = 10;
+	// The grid holds no column this many or more past its first column, so nothing the content asks for can make it
+	// unbounded: a fetch there is answered afresh and not kept, a location's counts are clamped to this many either
+	// way and its cells from there on are left out, each with a warning. A screen shows a few dozen columns and a
+	// location covers a few dozen more.
+	static constexpr int32 MaxColumns = 1 << 16;
 
 	explicit FTileGrid(FGenerator InGenerator = {})
 	    : Generator(std::move(InGenerator))
@@ -72,7 +77,7 @@ public:
 private:
 	FTileCell Generate(int32 Row, int32 Index) const;
 	FTileCell& CellAt(int32 Column, int32 Row);
-	bool IsFree(int32 Column, int32 Row) const;
+	bool IsFree(int64 Column, int32 Row) const;
 	void Compact();
 
 	std::vector<std::vector<FTileCell>> Rows;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 namespace
 {
 	// Names each tile by its row and index and counts what it was asked.
@@ -178,4 +181,59 @@ TEST_F(TilesLogicTest, ALocationCoveringNoTileIsNotPlacedAndSaysSo)
 	ASSERT_EQ(Log.GetLines().size(), 1u);
 	EXPECT_TRUE(Log.GetLines()[0].Data.Contains("covers no tile"));
 	EXPECT_EQ(Log.GetLines()[0].Verbosity, ELogVerbosity::Warning);
+}
+
+// The grid holds at most MaxColumns columns past its first, whatever the content asks: past it a fetch is answered
+// afresh and not kept, a location's counts are clamped and its cells out of the grid left out, each with a warning;
+// and numbers at either end of int32 overflow nothing (the sanitizers would say).
+TEST_F(TilesLogicTest, NothingTheContentAsksForGrowsTheGridPastItsCeiling)
+{
+	constexpr int32 Max = FTileGrid::MaxColumns;
+	constexpr int32 Big = std::numeric_limits<int32>::max(), Small = std::numeric_limits<int32>::min();
+	struct FCase
+	{
+		const char* Name;
+		std::function<void(UCountingTiles&)> Steps;
+		int32 Allocated;
+		const char* Warning; // in the one warning line, or null for none
+	};
+	const FCase Cases[] = {
+	    {"a fetch just inside is kept", [](UCountingTiles& T) { T.FetchTrailTile(Max - 1); }, Max, nullptr},
+	    {"a fetch at the ceiling is not", [](UCountingTiles& T) { T.FetchTrailTile(Max); }, 0, "not kept"},
+	    {"nor one at the end of int32", [](UCountingTiles& T) { T.FetchBackgroundTile(Big); }, 0, "not kept"},
+	    {"one at its start is a dropped column", [](UCountingTiles& T) { T.FetchTrailTile(Small); }, 0, nullptr},
+	    {"a huge width is clamped", [](UCountingTiles& T) { T.DeployLocation(FName("L"), Big, 0, 0); }, Max,
+	     "clamped"},
+	    {"arrival tiles left of column 0 are left out",
+	     [](UCountingTiles& T) { T.DeployLocation(FName("L"), 1, 20, 0); }, 11, "left out"},
+	    {"counts at both ends of int32", [](UCountingTiles& T) { T.DeployLocation(FName("L"), Big, Small, Big); },
+	     Max, "clamped"},
+	    {"a location with no room before the ceiling is not placed",
+	     [](UCountingTiles& T)
+	     {
+		     T.FetchTrailTile(Max - 1);
+		     T.DeployLocation(FName("L"), 1, 0, 0);
+	     },
+	     Max, "nothing is placed"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		UCountingTiles* Fresh = NewObject<UCountingTiles>();
+		FBufferedOutputDevice Log;
+		GLog->AddOutputDevice(&Log);
+		Case.Steps(*Fresh);
+		GLog->RemoveOutputDevice(&Log);
+		EXPECT_EQ(Fresh->GetTilesAllocated(), Case.Allocated) << Case.Name;
+		for (const auto& Row : Fresh->GetGrid().GetRows())
+		{
+			EXPECT_LE(Row.size(), size_t(Max)) << Case.Name;
+		}
+		bool bWarned = false;
+		for (const auto& Line : Log.GetLines())
+		{
+			bWarned = bWarned || (Case.Warning && Line.Verbosity == ELogVerbosity::Warning && Line.Data.Contains(Case.Warning));
+		}
+		EXPECT_EQ(bWarned, Case.Warning != nullptr) << Case.Name;
+		DestroyObject(Fresh);
+	}
 }

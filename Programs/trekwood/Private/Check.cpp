@@ -27,8 +27,9 @@ namespace Trekwood
 		static const std::vector<FCheckStep> Steps = {
 			{"content folder", &CheckContentFolder},
 			{"game database", &CheckGameDB},
-			{"game instance", &CheckGameInstance},
+			// The scripts first: their check names every failure, where start-up stops at the first.
 			{"event scripts", &CheckEventScripts},
+			{"game instance", &CheckGameInstance},
 			{"sound banks", &CheckSoundBanks},
 			{"sound actions", &CheckSoundActions},
 			{"sound action runs", &CheckSoundActionRuns},

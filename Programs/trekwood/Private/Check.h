@@ -61,7 +61,9 @@ namespace Trekwood
 	// Starts the game instance over the content folder; its fatal error fails the check (CheckGameInstance.cpp).
 	bool CheckGameInstance(FCheckContext& Context, std::string& Error);
 
-	// Loads the event scripts that the game database names, as start-up does (CheckEventScripts.cpp).
+	// Loads the event scripts that the game database names, as start-up does, but past a failure: each unreadable
+	// include and script is one line of Error, with the loader's reason, each other failure its messages; no Events
+	// folder fails when the database names scripts (CheckEventScripts.cpp).
 	bool CheckEventScripts(FCheckContext& Context, std::string& Error);
 
 	// Builds the attenuation presets, modifier lists and modulators of the loaded banks as the engine would, and

@@ -1,9 +1,10 @@
-// `trekwood check`: loads the event scripts as start-up does and prints their size, or the start-up message.
+// `trekwood check`: loads the event scripts as start-up does and prints their size, or why each that fails fails.
 
 #include "Check.h"
 
 #include "Events/EventDatabase.h"
 #include "Events/EventScriptFiles.h"
+#include "GameDB/GameDB.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,26 +19,41 @@ namespace Trekwood
 			Error = "Event scripts: no game database to read their names from";
 			return false;
 		}
-		// A content folder made for another check (a fixture of banks or widgets) may hold no scripts at all; the
-		// game itself would stop at start-up, which the warning says.
+		// Start-up reads every script the database names from the Events folder: without one, the first script
+		// stops it. A database that names no script needs none (a fixture made for another check).
 		std::error_code Missing;
-		if (!std::filesystem::is_directory(Context.ContentDir + "Events", Missing))
+		if (!std::filesystem::is_directory(Context.ContentDir + "Events", Missing) &&
+		    !Context.LoadedGameDB->GeneratedEventScripts.empty())
 		{
-			std::printf("Event scripts: no Events folder\n");
-			Context.Warnings.push_back("no Events folder: the game would stop at start-up, loading its first script");
-			return true;
+			Error = "Event scripts: no Events folder in " + Context.ContentDir + ", and the game database names " +
+			        std::to_string(Context.LoadedGameDB->GeneratedEventScripts.size()) +
+			        " scripts: the game would stop at start-up, loading its first";
+			return false;
 		}
 		auto Database = std::make_unique<FEventDatabase>();
 		FEventScriptLoadReport Report;
-		const bool bLoaded = LoadEventScripts(*Database, *Context.LoadedGameDB, Context.ContentDir, Report);
-		if (!bLoaded)
+		// Every script, past the first that fails, so that one check names all that need mending.
+		if (!LoadEventScripts(*Database, *Context.LoadedGameDB, Context.ContentDir, Report, true))
 		{
 			Error.clear();
 			for (const std::string& Problem : Report.IncludeProblems)
 			{
 				Error += Problem + "\n";
 			}
-			Error += Report.Failure;
+			for (const FEventScriptFailure& Failure : Report.Failures)
+			{
+				// An unreadable include is named once, above, though it is loaded as a script of its own too.
+				if (Failure.bUnreadable && Failure.Key.rfind("Include/", 0) == 0)
+				{
+					continue;
+				}
+				Error += "Failure to load event:" + Failure.Key + (Failure.bUnreadable ? ": " : "\n") +
+				         Failure.Messages + "\n";
+			}
+			if (!Error.empty())
+			{
+				Error.pop_back();
+			}
 			return false;
 		}
 		size_t Includes = 0;

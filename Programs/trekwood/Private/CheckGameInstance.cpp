@@ -21,8 +21,8 @@ namespace Trekwood
 {
 	bool CheckGameInstance(FCheckContext& Context, std::string& Error)
 	{
-		// A content folder made for another check (its database named by --db, or no scripts) does not start: the
-		// game-database and event-script steps tell what the game would do with it.
+		// A content folder made for another check (its database named by --db, its database naming no scripts) does
+		// not start: the game-database and event-script steps tell what the game would do with it.
 		std::error_code Missing;
 		if (!std::filesystem::is_directory(Context.ContentDir + "Events", Missing) ||
 		    !std::filesystem::is_regular_file(Context.ContentDir + "DB/GameDB.json", Missing))

@@ -106,6 +106,12 @@ namespace Trekwood
 		// What was printed before the failure comes first, whether the streams go to one place or two.
 		std::fflush(stdout);
 		std::fprintf(stderr, "trekwood: %s\n", Message.c_str());
-		return 1;
+		return Exit::Failed;
+	}
+
+	int FailContent(const std::string& Message)
+	{
+		Fail(Message);
+		return Exit::Content;
 	}
 }

@@ -44,12 +44,23 @@ namespace Trekwood
 		std::vector<std::string> Positionals;
 	};
 
+	// Exit::Content and the others (ExitCodes.inc).
+	namespace Exit
+	{
+		enum : int
+		{
+#define TREKWOOD_EXIT_CODE(Name, Code, Meaning) Name = Code,
+#include "ExitCodes.inc"
+#undef TREKWOOD_EXIT_CODE
+		};
+	}
+
 	struct FCommand
 	{
 		const char* Name;
 		const char* Summary;
 		std::vector<FOptionSpec> Options;
-		// Returns the exit code: 0 on success, 1 when the job failed (after one line on stderr).
+		// Returns the exit code (ExitCodes.inc): 0 on success, else the kind of failure (after its line on stderr).
 		int (*Run)(const FParsedArgs& Args);
 		// The positional arguments as the help shows them ("FILE"); none when it takes none.
 		const char* Arguments = nullptr;
@@ -72,6 +83,8 @@ namespace Trekwood
 
 	// Prints "trekwood: <Message>" on stderr and returns 1, the exit code of a failed job.
 	int Fail(const std::string& Message);
+	// The same, returning 3: the content (or a save) the command needs could not be loaded.
+	int FailContent(const std::string& Message);
 
 	const std::vector<FCommand>& AllCommands();
 }

@@ -132,7 +132,11 @@ namespace Trekwood
 				for (uint32 Operand = 0; Operand < Signature->OperandCount; ++Operand)
 				{
 					Line += ' ';
-					Line += std::to_string(Code[Index + 1 + Operand]);
+					const uint32 Word = Code[Index + 1 + Operand];
+					// An Integer operand is read as a signed word, so -3 shows as -3.
+					Line += Signature->Operands[Operand] == EEventOperand::Integer
+					            ? std::to_string(static_cast<int32>(Word))
+					            : std::to_string(Word);
 				}
 				std::printf("%s\n", Line.c_str());
 				Index += 1 + Signature->OperandCount;
@@ -203,7 +207,7 @@ namespace Trekwood
 		const std::unique_ptr<GameDB> Db = LoadContentGameDB(ContentDir, Error);
 		if (!Db)
 		{
-			return Fail(Error);
+			return FailContent(Error);
 		}
 		auto Database = std::make_unique<FEventDatabase>();
 
@@ -224,13 +228,13 @@ namespace Trekwood
 					Show(*Database, Script);
 				}
 			}
-			return bLoaded ? 0 : Fail(Report.Failure);
+			return bLoaded ? 0 : FailContent(Report.Failure);
 		}
 
 		std::string Text;
 		if (!ReadEventScriptFile(*File, Text))
 		{
-			return Fail("cannot read " + *File);
+			return FailContent("cannot read " + *File);
 		}
 		ReadIncludeTexts(*Database, *Db, ContentDir, nullptr);
 		FEventScriptLoaded Script;
@@ -247,7 +251,7 @@ namespace Trekwood
 		ClearEventScriptCaches(*Database);
 		if (!bLoaded)
 		{
-			return Fail("Failure to load event:" + *File + "\n" + Messages);
+			return FailContent("Failure to load event:" + *File + "\n" + Messages);
 		}
 		Script.Warnings = EventMessageLines(Messages);
 		Script.Warnings.insert(Script.Warnings.end(), Warnings.begin(), Warnings.end());

@@ -315,8 +315,7 @@ namespace Trekwood
 		std::string Error;
 		if (!LoadGameDBFile(Path, *Db, Error))
 		{
-			Fail(Error);
-			return 3;
+			return FailContent(Error);
 		}
 		const FDeviceClockReading Now = ReadDeviceClock();
 		Print("now", Utc(Now.Utc));
@@ -335,7 +334,7 @@ namespace Trekwood
 			GetIsCommunityGoalAllowedDelegate().BindLambda([] { return true; });
 			if (!LoadStats(*Stats))
 			{
-				return 3;
+				return Exit::Content;
 			}
 			PrintGoal(*Db, Now.Utc);
 		}

@@ -21,8 +21,22 @@ namespace
 
 	void PrintExitCodes()
 	{
-		std::printf("\nExit codes: 0 done, 1 the job failed (for check: the content has faults), 2 bad usage, 3 a run "
-		            "could not load its content or save, 4 stuck or over a limit.\n");
+		struct FExitCode
+		{
+			int Code;
+			const char* Meaning;
+		};
+		static constexpr FExitCode Codes[] = {
+#define TREKWOOD_EXIT_CODE(Name, Code, Meaning) {Code, Meaning},
+#include "ExitCodes.inc"
+#undef TREKWOOD_EXIT_CODE
+		};
+		std::string Line = "\nExit codes:";
+		for (const FExitCode& Entry : Codes)
+		{
+			Line += (&Entry == Codes ? " " : ", ") + std::to_string(Entry.Code) + " " + Entry.Meaning;
+		}
+		std::printf("%s.\n", Line.c_str());
 	}
 
 	void PrintHelp()
@@ -61,7 +75,7 @@ namespace
 	int UsageError(const std::string& Message)
 	{
 		std::fprintf(stderr, "trekwood: %s\nTry 'trekwood --help'.\n", Message.c_str());
-		return 2;
+		return Trekwood::Exit::Usage;
 	}
 
 	// A command that lists "help" among its options says more than its entry, and answers --help itself.

@@ -116,7 +116,7 @@ namespace Trekwood
 		UObject* Asset = Library.LoadFile(File, Error);
 		if (!Asset)
 		{
-			return Fail(Error.ToStdString());
+			return FailContent(Error.ToStdString());
 		}
 		if (const UUIParticleEmitterAsset* Emitter = Cast<UUIParticleEmitterAsset>(Asset))
 		{

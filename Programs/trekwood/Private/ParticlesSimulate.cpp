@@ -102,8 +102,7 @@ namespace Trekwood
 		UUIParticleEmitterAsset* Asset = Library.LoadEmitterFile(File, Error);
 		if (!Asset)
 		{
-			std::fprintf(stderr, "trekwood: %s\n", *Error);
-			return 3;
+			return FailContent(Error.ToStdString());
 		}
 
 		FUIParticleManualClock Clock;

@@ -65,7 +65,7 @@ namespace Trekwood
 			if (!FPropertyList::LoadFile(InfoPlist, Root, &Error))
 			{
 				std::fprintf(stderr, "trekwood: platform: %s\n", *Error);
-				return 3;
+				return Exit::Content;
 			}
 		}
 

@@ -166,8 +166,7 @@ namespace Trekwood
 		std::string Error;
 		if (!LoadGameDBFile(Path, *Db, Error))
 		{
-			Fail(Error);
-			return 3;
+			return FailContent(Error);
 		}
 		// Texts come from the content's string tables, as in the game.
 		RegisterStringTableLists(FString(ContentDir));

@@ -147,7 +147,7 @@ namespace Trekwood
 		if (!LoadGameDBFile(GameDBFilePath(ResolveContentDir(Args)), *Db, Error))
 		{
 			std::fprintf(stderr, "trekwood: %s\n", Error.c_str());
-			return 3;
+			return Exit::Content;
 		}
 
 		const std::optional<std::string> UserDirArg = Args.Get("user-dir");

@@ -22,15 +22,6 @@
 
 namespace Trekwood
 {
-	// The content could not be loaded: the run has nothing to run on.
-	constexpr int ExitContent = 3;
-
-	int FailContent(const std::string& Message)
-	{
-		Fail(Message);
-		return ExitContent;
-	}
-
 	int LoadSimDatabase(const FParsedArgs& Args, const std::string& ContentDir, GameDB& Db)
 	{
 		const std::string Path = Args.Get("db").value_or(GameDBFilePath(ContentDir));

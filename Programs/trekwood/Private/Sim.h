@@ -43,8 +43,6 @@ namespace Trekwood
 		return Value;
 	}
 
-	/** Says why and returns the exit code of content that could not be loaded (3). */
-	int FailContent(const std::string& Message);
 	/** 0 with the game database (--db, else the content's) loaded, else the exit code after saying why. */
 	int LoadSimDatabase(const FParsedArgs& Args, const std::string& ContentDir, GameDB& Db);
 	/** The --scenario row, else Globals.TrekwoodScenario; FUsageError for an unknown name. */

@@ -153,7 +153,7 @@ namespace Trekwood
 				if (File)
 				{
 					std::fprintf(stderr, "trekwood: sound tone: %s\n", File->GetError().c_str());
-					return 3;
+					return Exit::Content;
 				}
 				return Fail("sound tone: " + (Pulse && !Pulse->GetError().empty() ? Pulse->GetError()
 				                                                                   : std::string("the device did not open")));
@@ -187,14 +187,14 @@ namespace Trekwood
 					if (!File->PullToFile(uint32_t(std::min<uint64_t>(IoFrames, Left))))
 					{
 						std::fprintf(stderr, "trekwood: sound tone: %s\n", File->GetError().c_str());
-						return 3;
+						return Exit::Content;
 					}
 				}
 				Driver->Shutdown();
 				if (!File->GetError().empty())
 				{
 					std::fprintf(stderr, "trekwood: sound tone: %s\n", File->GetError().c_str());
-					return 3;
+					return Exit::Content;
 				}
 				std::printf("Wrote %llu frames of %u channels at %u Hz to %s\n",
 				            static_cast<unsigned long long>(File->GetWrittenFrames()), Options.Channels, Options.Rate,
@@ -210,7 +210,7 @@ namespace Trekwood
 				if (std::chrono::steady_clock::now() > Limit)
 				{
 					std::fprintf(stderr, "trekwood: sound tone: the device stopped taking audio\n");
-					return 4;
+					return Exit::Limit;
 				}
 				if (Tone.GetMade() < SourceFrames)
 				{

@@ -338,7 +338,7 @@ namespace Trekwood
 			std::fprintf(stderr, "trekwood: sound render: %s\n",
 			             Output.File && !Output.File->GetError().empty() ? Output.File->GetError().c_str()
 			                                                             : "the WAV file cannot be written");
-			return 3;
+			return Exit::Content;
 		}
 
 		// Offline: render passes keep the output's queue full and the file takes one IO buffer at a time, until it
@@ -403,7 +403,7 @@ namespace Trekwood
 				{
 					Engine.Commit();
 					std::fprintf(stderr, "trekwood: sound render: the device stopped taking audio\n");
-					return 4;
+					return Exit::Limit;
 				}
 				std::this_thread::sleep_for(std::chrono::milliseconds(2));
 			}

@@ -82,7 +82,7 @@ namespace Trekwood
 		if (!LoadGameDBFile(DbPath, *Db, Error))
 		{
 			std::fprintf(stderr, "trekwood: %s\n", Error.c_str());
-			return 3;
+			return Exit::Content;
 		}
 
 		FScopedLowLevelOutputCapture Output;

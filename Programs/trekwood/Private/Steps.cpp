@@ -122,8 +122,7 @@ namespace Trekwood
 		std::string Error;
 		if (!LoadStepTrackerFile(Path, Db, Error))
 		{
-			Fail(Error);
-			return 3;
+			return FailContent(Error);
 		}
 
 		UFixedStepSource* Source = NewObject<UFixedStepSource>();

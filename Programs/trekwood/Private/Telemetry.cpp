@@ -147,7 +147,7 @@ namespace Trekwood
 				if (std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() > TimeLimitSeconds)
 				{
 					std::fprintf(stderr, "trekwood: telemetry: no answer from %s within 30 s\n", *Server);
-					return 4;
+					return Exit::Limit;
 				}
 				if (FHttpModule::Get().NumActiveRequests() == 0 && !Handler.GetPendingPayloads().empty())
 				{

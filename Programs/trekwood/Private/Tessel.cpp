@@ -101,7 +101,7 @@ namespace Trekwood
 		if (!Listed)
 		{
 			std::fprintf(stderr, "trekwood: tessel: the service list did not arrive within 30 s\n");
-			return 4;
+			return Exit::Limit;
 		}
 		if (!*Listed)
 		{
@@ -129,7 +129,7 @@ namespace Trekwood
 		if (!Fetched)
 		{
 			std::fprintf(stderr, "trekwood: tessel: the asset did not arrive within 30 s\n");
-			return 4;
+			return Exit::Limit;
 		}
 		if (!*Fetched)
 		{

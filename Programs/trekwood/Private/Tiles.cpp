@@ -25,7 +25,8 @@ namespace Trekwood
 		    "Prints one line per answer: 'fetch ROW INDEX -> name=N location=0|1 skip-load=0|1 index=I asked=0|1'\n"
 		    "(asked: the content was asked for the tile) or 'deploy ... -> allocated=W'; then each row as\n"
 		    "'ROW: NAME/FLAGS/INDEX ...' per cell (flags: V has a name, F fetched, L location, S skip-load, - none),\n"
-		    "'first column: C' and 'tiles allocated: W'. A step that cannot be read exits with 2.\n";
+		    "'first column: C' and 'tiles allocated: W'. A step that cannot be read, or whose numbers or range pass\n"
+		    "the grid's ceiling of 65536 columns, exits with 2.\n";
 
 		// Answers with the tile's row and index, and notes that it was asked.
 		class UNamedTilesComponent : public UTilesLogicComponent
@@ -44,12 +45,19 @@ namespace Trekwood
 			bool bAsked = false;
 		};
 
+		// Every number of a step lies within the grid's ceiling either way, so that no step asks for more than the
+		// grid would hold.
 		int32 ParseInt(const std::string& Text, const std::string& Step)
 		{
 			int32 Value = 0;
 			if (!ParseWholeText(Text, Value))
 			{
 				throw FUsageError("tiles: '" + Text + "' in step '" + Step + "' is not a whole number");
+			}
+			if (Value > FTileGrid::MaxColumns || Value < -FTileGrid::MaxColumns)
+			{
+				throw FUsageError("tiles: " + Text + " in step '" + Step + "' is past the grid's ceiling of " +
+				                  std::to_string(FTileGrid::MaxColumns) + " columns either way");
 			}
 			return Value;
 		}
@@ -106,6 +114,11 @@ namespace Trekwood
 					if (Parsed.Last < Parsed.First)
 					{
 						throw FUsageError("tiles: step '" + Step + "': the range ends before it starts");
+					}
+					if (int64(Parsed.Last) - Parsed.First >= FTileGrid::MaxColumns)
+					{
+						throw FUsageError("tiles: step '" + Step + "': the range holds more than the grid's ceiling of " +
+						                  std::to_string(FTileGrid::MaxColumns) + " columns");
 					}
 				}
 				return Parsed;

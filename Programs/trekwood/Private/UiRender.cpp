@@ -90,7 +90,7 @@ namespace Trekwood
 		int FailToLoad(const std::string& Message)
 		{
 			std::fprintf(stderr, "trekwood: %s\n", Message.c_str());
-			return 3;
+			return Exit::Content;
 		}
 
 		double ParseNumber(const FParsedArgs& Args, const char* Option, double Min, double Max)
@@ -153,7 +153,7 @@ namespace Trekwood
 				if (!Seconds && Time > Limit + 1e-9)
 				{
 					std::fprintf(stderr, "trekwood: the animations still run after %g seconds\n", Limit);
-					return 4;
+					return Exit::Limit;
 				}
 				Run.Step(1.0f / static_cast<float>(Fps));
 				std::printf("%s\n", Run.DescribeFrame().c_str());

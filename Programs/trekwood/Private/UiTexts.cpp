@@ -33,7 +33,7 @@ namespace Trekwood
 		if (!LoadWidgetFixture(FString(Positional[1]), Fixture, Error))
 		{
 			std::fprintf(stderr, "trekwood: %s\n", *Error);
-			return 3;
+			return Exit::Content;
 		}
 		TArray<FText> Texts;
 		TArray<FString> Paths;

@@ -11,6 +11,7 @@ import argparse
 import json
 import os
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -92,13 +93,48 @@ def base_cycle(root: str) -> None:
     write(path, json.dumps(bank, indent=1))
 
 
+def add_scripts(root: str, scripts: dict) -> None:
+    """Adds rows to GeneratedEventScripts and writes their files (key -> JSON text)."""
+    path = os.path.join(root, "DB", "GameDB.json")
+    with open(path, encoding="utf-8") as src:
+        db = json.load(src)
+    for key, text in scripts.items():
+        db["GeneratedEventScripts"][key] = {}
+        os.makedirs(os.path.dirname(os.path.join(root, "Events", key)), exist_ok=True)
+        write(os.path.join(root, "Events", key + ".json"), text)
+    write(path, json.dumps(db))
+
+
+def doubling_includes(root: str) -> None:
+    """24 include scripts, each splicing the next one twice: 2^24 copies of the last, from a few kilobytes."""
+    chain = {}
+    for link in range(24):
+        nxt = f"Include/Chain{link + 1:02d}"
+        chain[f"Include/Chain{link:02d}"] = json.dumps(
+            {"Nodes": {"IncludeEvent#a": {"Event": nxt, "Next": "IncludeEvent#b"}, "IncludeEvent#b": {"Event": nxt}},
+             "StartNode": "IncludeEvent#a"})
+    chain["Include/Chain24"] = '{"Nodes": {"Return": {}}, "StartNode": "Return"}'
+    add_scripts(root, chain)
+
+
+def add_script_row(root: str, key: str) -> None:
+    """The database names one more script, by a key that is no file of the content's Events folder."""
+    path = os.path.join(root, "DB", "GameDB.json")
+    with open(path, encoding="utf-8") as src:
+        db = json.load(src)
+    db["GeneratedEventScripts"][key] = {}
+    write(path, json.dumps(db))
+
+
 def tbl(root: str) -> str:
     return os.path.join(root, "StringTables", "Game.tbl")
 
 
 LIST_LINE = '"DBStringTable" "DBStringTable" "StringTables/DBStringTable.csv"'
 
-# (name, damage(root), extra arguments, exit code, message on the last line; None: the run passes)
+# (name, damage(root), extra arguments, exit code, message on the last line (None: the run passes)[, more]); more is
+# a dict: "said", how many lines the message is (default 1); "lines", more lines each said once before it; "play",
+# (exit code, message) of the same content under `trekwood play`, whose start-up stops at the first failure.
 CASES = [
     ("sample", lambda root: None, [], 0, None),
     # Key shapes that once made the load quadratic (minutes for these): they load like any other.
@@ -156,8 +192,32 @@ CASES = [
      r"2205 frames; the description says 1, 22050, 2206$"),
     ("event script not JSON", lambda root: write(os.path.join(root, "Events", "B.json"), '{"Title": '), [], 1,
      r"^Json parse error in event database at "),
+    # The loader's reason, and every unreadable include and script once, where start-up stops at the first.
     ("missing include script", lambda root: os.remove(os.path.join(root, "Events", "Include", "CampfireSong.json")),
-     [], 1, r"game instance: Failure to load include:Include/CampfireSong$"),
+     [], 1, r"^Include Event not supplied: Include/CampfireSong$",
+     {"said": 2, "lines": [r"^trekwood: Failure to load include:Include/CampfireSong: Cannot read "
+                           r".*/Events/Include/CampfireSong\.json$", r"CampfireSong\.json"],
+      "play": (3, r"^Cannot read .*/Events/Include/CampfireSong\.json$")}),
+    ("two missing scripts",
+     lambda root: [os.remove(os.path.join(root, "Events", key + ".json")) for key in ("A", "SunupTally")], [], 1,
+     r"^Failure to load event:SunupTally: Cannot read .*/Events/SunupTally\.json$",
+     {"lines": [r"^trekwood: Failure to load event:A: Cannot read .*/Events/A\.json$"],
+      "play": (3, r"^Cannot read .*/Events/A\.json$")}),
+    ("a script key that is no safe path", lambda root: add_script_row(root, "../../etc/passwd"), [], 1,
+     r"^trekwood: Failure to load event:\.\./\.\./etc/passwd: The script key is not a safe file path$",
+     {"play": (3, r"^The script key is not a safe file path$")}),
+    ("no Events folder", lambda root: shutil.rmtree(os.path.join(root, "Events")), [], 1,
+     r"^trekwood: Event scripts: no Events folder in .*, and the game database names 25 scripts: the game would "
+     r"stop at start-up, loading its first$", {"play": (3, r"^Cannot read .*/Events/A\.json$")}),
+    # The first ten links fail as events of their own (the eleventh splices 49,148 nodes); none is held whole.
+    ("includes that double at every link", doubling_includes, [], 1,
+     r"^Include Event expansion passes 65536 nodes or 1048576 function code words, at Include/Chain\d\d "
+     r"\(\d+ includes spliced\)$", {"said": 10, "lines": [r"^trekwood: Failure to load event:Include/Chain00$"],
+     "play": (3, r"^Include Event expansion passes 65536 nodes or 1048576 function code words, at Include/Chain\d\d")}),
+    ("a long shape in the database",
+     lambda root: replace_in(os.path.join(root, "DB", "GameDB.json"), '"Shape": "', '"Shape": "' + "Q" * 70000), [], 1,
+     r'^trekwood: Failure to load game database: table "[A-Za-z]+", row "[^"]+", column "Shape": "Q{256}"\.\.\. '
+     r'\(700\d\d bytes\) is no shape pattern$'),
     ("step-tracker database missing a table",
      lambda root: write(os.path.join(root, "DBStepTracker", "StepTrackerDB.json"), '{"Dilemas": {}}'), [], 1,
      r"step-tracker database .*StepTrackerDB\.json: Couldn't find data table entry for 'DilemaConditions'$"),
@@ -172,6 +232,12 @@ CASES = [
 ]
 
 
+def limit_address_space() -> None:
+    # The sanitizers reserve far more address space than memory; their runs take the limit off.
+    if not os.environ.get("TREKWOOD_SANITIZED"):
+        resource.setrlimit(resource.RLIMIT_AS, (3 << 30, 3 << 30))
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
@@ -180,13 +246,16 @@ def main() -> int:
     assert LIST_LINE in open(os.path.join(args.content, "StringTables", "Game.tbl"), encoding="utf-8").read()
     failures = []
     with tempfile.TemporaryDirectory(prefix="trekwood-damaged-") as scratch:
-        for index, (name, damage, extra, code, message) in enumerate(CASES):
+        for index, (name, damage, extra, code, message, *more) in enumerate(CASES):
+            more = more[0] if more else {}
             root = os.path.join(scratch, str(index))
             shutil.copytree(args.content, root)
             damage(root)
             command = [args.program, "check"] + (extra or ["--content", root])
-            # One pipe for both streams: the order in which a person sees them.
-            run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
+            # One pipe for both streams: the order in which a person sees them. Under a 3 GB address space, so
+            # content that asks for more fails as the loaders say rather than as the machine does.
+            run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600,
+                                 preexec_fn=limit_address_space)
             output = run.stdout.decode("utf-8", "replace")
             lines = output.rstrip("\n").split("\n")
             problems = []
@@ -201,11 +270,22 @@ def main() -> int:
                 if not re.search(message, last):
                     problems.append(f"the closing message does not match {message!r}")
                 said = [line for line in lines if re.search(message, line)]
-                if len(said) != 1:
+                if len(said) != more.get("said", 1):
                     problems.append(f"the message is said {len(said)} times")
+                for line in more.get("lines", []):
+                    if len([seen for seen in lines if re.search(line, seen)]) != 1:
+                        problems.append(f"{line!r} is not said once")
                 # Nothing of the message is logged beside it, and no run that failed says it passed.
                 if any("Warning:" in line for line in lines) or "Content check passed" in output:
                     problems.append("a log line or a pass beside the failure")
+            if "play" in more:
+                play_code, play_message = more["play"]
+                play = subprocess.run([args.program, "play", "--content", root, "--quiet"], stdout=subprocess.PIPE,
+                                      stderr=subprocess.STDOUT, timeout=600, preexec_fn=limit_address_space)
+                play_lines = play.stdout.decode("utf-8", "replace").rstrip("\n").split("\n")
+                if play.returncode != play_code or not re.search(play_message, play_lines[-1]):
+                    problems.append(f"play exits {play.returncode} with {play_lines[-1]!r}, expected {play_code} "
+                                    f"and {play_message!r}")
             if problems:
                 failures.append(f"{name}: {'; '.join(problems)}\n  $ {' '.join(command)}\n" +
                                 "\n".join("  | " + line for line in lines))

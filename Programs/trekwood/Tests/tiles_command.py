@@ -199,12 +199,26 @@ def main():
                 print(f"sequence {number} {steps!r} differs at line {first}:\n  got      {got[first] if first < len(got) else '<end>'}\n"
                       f"  expected {expected[first] if first < len(expected) else '<end>'}")
 
-    # A step that cannot be read changes nothing and is a usage error.
-    for bad in (["fetch bogus 1"], ["fetch trail x"], ["deploy X 1 2"], ["fetch trail 5..2"], []):
-        result = subprocess.run([program, "tiles", *bad], capture_output=True, text=True)
+    # A step that cannot be read, or whose numbers or range pass the grid's ceiling of 65536 columns, changes nothing
+    # and is a usage error, at once.
+    for bad in (["fetch bogus 1"], ["fetch trail x"], ["deploy X 1 2"], ["fetch trail 5..2"], [],
+                ["fetch trail 2147483647"], ["fetch trail 0..100000000"], ["fetch background -65537"],
+                ["fetch trail -10..65526"], ["deploy X 2000000000 0 0"], ["deploy X 1 -65537 0"],
+                ["fetch trail 1", "deploy X 3 0 65537"]):
+        result = subprocess.run([program, "tiles", *bad], capture_output=True, text=True, timeout=20)
         if result.returncode != 2 or result.stdout:
             print(f"trekwood tiles {bad!r}: exit {result.returncode}, output {result.stdout!r}; expected 2 and none")
             failures += 1
+
+    # At the ceiling the grid answers afresh and keeps nothing, with a warning, and clamps what would pass it.
+    result = subprocess.run([program, "tiles", "fetch trail 65536", "deploy Y 65536 65536 65536"], capture_output=True,
+                            text=True, timeout=60)
+    lines = result.stdout.splitlines()
+    if (result.returncode != 0 or lines[0] != "fetch trail 65536 -> name=trail-65536 location=0 skip-load=0 index=0 asked=1"
+            or lines[1] != "deploy Y 65536 65536 65536 -> allocated=65536" or lines[-1] != "tiles allocated: 65536"
+            or "not kept" not in result.stderr or "are left out" not in result.stderr):
+        print(f"trekwood tiles at the ceiling: exit {result.returncode}, {lines[:2]!r}, {lines[-1:]!r}, {result.stderr!r}")
+        failures += 1
 
     if failures:
         raise SystemExit(f"{failures} of {count + 1} sequences differ from the model")

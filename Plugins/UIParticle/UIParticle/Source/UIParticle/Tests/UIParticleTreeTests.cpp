@@ -48,6 +48,9 @@ TEST_F(FTreeTest, BlocksGrowByTheSpawnCount)
 	    {{4, 4}, {10}},
 	    {{4, 12}, {10, 120}},
 	    {{0}, {}},
+	    // A list holds at most MaxNodesPerList nodes: a block that would pass it is cut to the room left.
+	    {{2147483647}, {FUIParticlePool::MaxNodesPerList}},
+	    {{20000, 250000}, {200000, FUIParticlePool::MaxNodesPerList - 200000}},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -70,6 +73,19 @@ TEST_F(FTreeTest, BlocksGrowByTheSpawnCount)
 		EXPECT_EQ(List->FreeCount, Total);
 		EXPECT_EQ(List->CurrentBlock, Total ? 0 : -1);
 	}
+}
+
+TEST_F(FTreeTest, AFullListHandsOutNoMoreNodes)
+{
+	FUIParticleRootNode Root;
+	Pool.Reserve(&Root, FUIParticlePool::MaxNodesPerList, 2);
+	for (int32 Index = 0; Index < FUIParticlePool::MaxNodesPerList; ++Index)
+	{
+		ASSERT_NE(Pool.Allocate(&Root, 2), nullptr) << Index;
+	}
+	EXPECT_EQ(Pool.Allocate(&Root, 2), nullptr);
+	EXPECT_EQ(Pool.FindBlockList(&Root, 2)->Capacity, FUIParticlePool::MaxNodesPerList);
+	EXPECT_NE(Pool.Allocate(&Root, 1), nullptr);
 }
 
 TEST_F(FTreeTest, AllocateHandsOutEachNodeOnceInBlocksOfAHundred)

@@ -1,6 +1,7 @@
 // One event script: its members, its node graph, and the include scripts spliced into it.
 
 #include "Events/EventLoader.h"
+#include "GameDB/MessageText.h"
 
 #include "EventIncludeCopies.h"
 #include "EventNodeReaders.h"
@@ -122,7 +123,8 @@ void FEventLoadContext::Fail(std::string_view Message)
 	{
 		ErrorText->push_back('\n');
 	}
-	ErrorText->append(Message);
+	// Messages echo the script's texts, which may be of any length.
+	ErrorText->append(CutForMessage(Message));
 }
 
 void FEventLoadContext::Warn(std::string_view What)
@@ -462,11 +464,22 @@ namespace
 		// interned names only while no text of the event holds a NUL.
 		const bool bMayCopy = !Context.bStringsMayHoldNul &&
 		                      (Context.Options == nullptr || Context.Options->bCopyIncludes);
+		const size_t NodesBefore = Context.Database->Nodes.size();
+		const size_t CodeBefore = Context.Database->FunctionCode.size();
 		for (size_t Index = 0; Index < Includes.Entries.size(); ++Index)
 		{
 			const uint32 NodeIndex = Includes.Entries[Index].Node;
 			const uint32 Row = Context.Database->Nodes[NodeIndex].Get<FIncludeEventNode>().Event;
 			const std::string Key = ScriptKey(Db, Row);
+			// Checked before each splice, so the pool passes a bound by one include's worth at most.
+			if (Context.Database->Nodes.size() - NodesBefore > MaxEventIncludeNodes ||
+			    Context.Database->FunctionCode.size() - CodeBefore > MaxEventIncludeCodeWords)
+			{
+				Context.Fail("Include Event expansion passes " + std::to_string(MaxEventIncludeNodes) + " nodes or " +
+				             std::to_string(MaxEventIncludeCodeWords) + " function code words, at " + Key + " (" +
+				             std::to_string(Index) + " includes spliced)");
+				return false;
+			}
 
 			const auto Found = Context.Database->IncludeTexts.find(Row);
 			if (Found == Context.Database->IncludeTexts.end())

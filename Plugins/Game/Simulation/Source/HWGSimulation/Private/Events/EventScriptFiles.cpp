@@ -47,6 +47,11 @@ bool ReadEventScriptFile(const std::string& Path, std::string& OutText)
 	return true;
 }
 
+std::string UnreadableEventScriptReason(std::string_view Key, const std::string& Path)
+{
+	return IsSafeEventScriptKey(Key) ? "Cannot read " + Path : "The script key is not a safe file path";
+}
+
 std::vector<std::string> EventMessageLines(const std::string& Text)
 {
 	std::vector<std::string> Lines;
@@ -81,8 +86,8 @@ void ReadIncludeTexts(FEventDatabase& Database, const GameDB& Db, const std::str
 		{
 			if (Problems != nullptr)
 			{
-				Problems->push_back("Failure to load include:" + Key +
-				                    (IsSafeEventScriptKey(Key) ? "" : " (the key is not a safe file path)"));
+				Problems->push_back("Failure to load include:" + Key + ": " +
+				                    UnreadableEventScriptReason(Key, EventScriptFilePath(ContentDir, Key)));
 			}
 			continue;
 		}
@@ -91,7 +96,7 @@ void ReadIncludeTexts(FEventDatabase& Database, const GameDB& Db, const std::str
 }
 
 bool LoadEventScripts(FEventDatabase& Database, const GameDB& Db, const std::string& ContentDir,
-                      FEventScriptLoadReport& Report)
+                      FEventScriptLoadReport& Report, bool bKeepGoing)
 {
 	ReadIncludeTexts(Database, Db, ContentDir, &Report.IncludeProblems);
 	bool bLoaded = true;
@@ -106,13 +111,10 @@ bool LoadEventScripts(FEventDatabase& Database, const GameDB& Db, const std::str
 
 		std::string Text;
 		std::string Messages;
-		if (!IsSafeEventScriptKey(Script.Key))
+		const bool bUnreadable = !ReadEventScriptFile(EventScriptFilePath(ContentDir, Script.Key), Text);
+		if (bUnreadable)
 		{
-			Messages = "The script key is not a safe file path";
-		}
-		else if (!ReadEventScriptFile(EventScriptFilePath(ContentDir, Script.Key), Text))
-		{
-			Messages = "Cannot read " + EventScriptFilePath(ContentDir, Script.Key);
+			Messages = UnreadableEventScriptReason(Script.Key, EventScriptFilePath(ContentDir, Script.Key));
 		}
 		else
 		{
@@ -130,9 +132,16 @@ bool LoadEventScripts(FEventDatabase& Database, const GameDB& Db, const std::str
 				continue;
 			}
 		}
-		Report.Failure = "Failure to load event:" + Script.Key + "\n" + Messages;
+		if (bLoaded)
+		{
+			Report.Failure = "Failure to load event:" + Script.Key + "\n" + Messages;
+		}
+		Report.Failures.push_back({Script.Key, Messages, bUnreadable});
 		bLoaded = false;
-		break;
+		if (!bKeepGoing)
+		{
+			break;
+		}
 	}
 	ClearEventScriptCaches(Database);
 	return bLoaded;

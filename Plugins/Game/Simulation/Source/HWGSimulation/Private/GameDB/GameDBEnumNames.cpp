@@ -175,7 +175,19 @@ bool GameDBEnumFromView(const FGameDBEnumNames& Names, std::string_view Name, in
 		Name = Name.substr(0, Nul);
 	}
 	const FEnumNameIndex& Index = EnumNameIndex();
-	return Index.Covers(Names) ? Index.Find(Names, Name, OutValue) : SearchSortedNames(Names, Name, OutValue);
+	if (Index.Covers(Names) ? Index.Find(Names, Name, OutValue) : SearchSortedNames(Names, Name, OutValue))
+	{
+		return true;
+	}
+	for (int32 Alias = 0; Alias < Names.AliasCount; ++Alias)
+	{
+		if (Name == Names.AliasNames[Alias])
+		{
+			OutValue = Names.AliasValues[Alias];
+			return true;
+		}
+	}
+	return false;
 }
 
 const char* GameDBEnumToString(const FGameDBEnumNames& Names, int32 Value)

@@ -3,6 +3,7 @@
 #include "GameDB/GameDBLookup.h"
 #include "GameDB/GameDBParse.h"
 #include "GameDB/InventoryGrid.h"
+#include "GameDB/MessageText.h"
 
 #include "Core/String.h"
 
@@ -24,12 +25,16 @@ namespace
 	constexpr uint32 NoMember = std::numeric_limits<uint32>::max();
 	constexpr size_t MaxHintedMembers = 256;
 
+	// A value the file holds, quoted; a long one cut, with its length.
 	std::string Quoted(std::string_view Text)
 	{
-		std::string Out = "\"";
-		Out.append(Text);
-		Out += '"';
-		return Out;
+		const std::string Cut = CutForMessage(Text, 256);
+		if (Cut.size() == Text.size())
+		{
+			return "\"" + Cut + "\"";
+		}
+		const size_t Tail = Cut.rfind("... (");
+		return "\"" + Cut.substr(0, Tail) + "\"" + Cut.substr(Tail);
 	}
 
 	// Whether Length bytes at A and at B are the same; inline for the short names that columns have, reading no

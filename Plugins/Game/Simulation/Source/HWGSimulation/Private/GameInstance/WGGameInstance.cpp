@@ -159,9 +159,11 @@ bool LoadEventScriptFiles(const GameDB& Db, FEventDatabase& Events, TArray<uint8
 		{
 			continue;
 		}
-		if (!ReadIntoBuffer(MakeEventScriptFilePath(Key), Buffer))
+		const FString Path = MakeEventScriptFilePath(Key);
+		if (!ReadIntoBuffer(Path, Buffer))
 		{
-			Errors += FString("Failure to load include:" + Key + "\n");
+			Errors += FString("Failure to load include:" + Key + ": " +
+			                  UnreadableEventScriptReason(Key, Path.ToStdString()) + "\n");
 			return false;
 		}
 		Events.IncludeTexts[Row] = TerminatedText(Buffer);
@@ -177,10 +179,23 @@ bool LoadEventDatabaseFile(const GameDB& Db, uint32 Index, FEventDatabase& Event
 	const std::string Key = Index < Db.GeneratedEventScripts.size() ? Db.GeneratedEventScripts[Index].Name : "";
 	std::string Message;
 	const FString Path = MakeEventScriptFilePath(Key);
-	if (ReadIntoBuffer(Path, Buffer))
+	if (!ReadIntoBuffer(Path, Buffer))
 	{
-		if (LoadEventDefinitionFromJson(Events, Index, TerminatedText(Buffer), Db, Message))
+		// The reason, as the other loaders of the scripts give it, rather than an empty message.
+		Message = UnreadableEventScriptReason(Key, Path.ToStdString());
+	}
+	else
+	{
+		// The loader's warnings are said at start-up too, beside the messages of a script that loads.
+		std::vector<std::string> Warnings;
+		FEventLoadOptions Options;
+		Options.Warnings = &Warnings;
+		if (LoadEventDefinitionFromJson(Events, Index, TerminatedText(Buffer), Db, Message, Options))
 		{
+			for (const std::string& Warning : Warnings)
+			{
+				Message += (Message.empty() ? "" : "\n") + Warning;
+			}
 			if (!Message.empty())
 			{
 				Errors += FString("Warnings loading event:" + Key + "\n" + Message);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+DEFINE_LOG_CATEGORY_STATIC(LogMinigameSteps, Log, All);
+
 namespace
 {
 	using FFishingHandler = MinigamePhaseHandler<FishingSim, FFishingStepContext>;
@@ -167,6 +169,17 @@ void AWGFishingMinigame::OnFishingSimEvent(FishingSimEvent Event)
 		Skill = 0;
 	}
 	FisherActor->SetFisherSkill(FFishingSkillSetting_ID(int32(Skill)));
+}
+
+bool IsCountableMinigameFrame(float Accumulator, float DeltaSeconds)
+{
+	if (std::isfinite(DeltaSeconds) && Accumulator + DeltaSeconds < MinigameLongestFrameSeconds)
+	{
+		return true;
+	}
+	UE_LOG(LogMinigameSteps, Warning, "A frame of %g s cannot be counted down in steps of 1/30 s; it is dropped",
+	       static_cast<double>(DeltaSeconds));
+	return false;
 }
 
 void AWGFishingMinigame::Tick(float DeltaSeconds)

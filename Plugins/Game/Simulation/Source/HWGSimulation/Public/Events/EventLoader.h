@@ -35,3 +35,11 @@ bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const
 
 /** Expressions may nest this deep (function calls in function calls); deeper fails the script. */
 inline constexpr uint32 MaxEventExpressionDepth = 64;
+
+/**
+ * Includes may add this many nodes and function code words to one event, copies of includes within includes counted;
+ * past either the script fails. A short chain of includes that each splice the next one twice doubles at every link,
+ * so without a bound a few kilobytes of scripts could ask for more memory than any device has.
+ */
+inline constexpr uint32 MaxEventIncludeNodes = 1u << 16;
+inline constexpr uint32 MaxEventIncludeCodeWords = 1u << 20;

@@ -24,13 +24,25 @@ struct FEventScriptLoaded
 	std::vector<std::string> Warnings;
 };
 
+/** One script that did not load. */
+struct FEventScriptFailure
+{
+	std::string Key;
+	// The loader's messages, one a line; for a file that could not be read, its one reason.
+	std::string Messages;
+	bool bUnreadable = false;
+};
+
 struct FEventScriptLoadReport
 {
 	std::vector<FEventScriptLoaded> Scripts; // in row order
-	// Include files that could not be read; each is reported, and the rest are still read.
+	// Include files that could not be read, one line each, "Failure to load include:" + key + ": " + the reason; each
+	// is reported, and the rest are still read.
 	std::vector<std::string> IncludeProblems;
-	// Empty when every script loaded; else "Failure to load event:" + key + "\n" + the messages.
+	// Empty when every script loaded; else the first failure, "Failure to load event:" + key + "\n" + the messages.
 	std::string Failure;
+	// Every script that failed, in row order: the first only, unless the load was asked to go on past it.
+	std::vector<FEventScriptFailure> Failures;
 };
 
 /**
@@ -45,13 +57,17 @@ std::string EventScriptFilePath(const std::string& ContentDir, std::string_view 
 /** The whole file, or false when it cannot be read. */
 bool ReadEventScriptFile(const std::string& Path, std::string& OutText);
 
+/** Why the script of Key at Path was not read: its key is no safe path, or the file cannot be read. */
+std::string UnreadableEventScriptReason(std::string_view Key, const std::string& Path);
+
 /**
  * Reads the text of every include script into IncludeTexts, then loads every row of GeneratedEventScripts from row
- * 0 upwards (include scripts too), stopping at the first that fails, then empties the loading caches. Returns
- * whether every script loaded; the report says what each added and why one failed.
+ * 0 upwards (include scripts too), stopping at the first that fails (as start-up does) unless bKeepGoing, then
+ * empties the loading caches. Returns whether every script loaded; the report says what each added and why one
+ * failed (with bKeepGoing, why each failed).
  */
 bool LoadEventScripts(FEventDatabase& Database, const GameDB& Db, const std::string& ContentDir,
-                      FEventScriptLoadReport& Report);
+                      FEventScriptLoadReport& Report, bool bKeepGoing = false);
 
 /** Loads the include texts that exist under ContentDir's "Events/Include/" (a missing one is only skipped). */
 void ReadIncludeTexts(FEventDatabase& Database, const GameDB& Db, const std::string& ContentDir,

@@ -16,9 +16,16 @@ struct FGameDBEnumNames
 	// Names indexed by value; a value without a name holds "".
 	const char* const* NamesByValue;
 	int32 ValueCount;
+	// Second names that also read as a value, whose first name NamesByValue keeps (none for most enums).
+	const char* const* AliasNames;
+	const int32* AliasValues;
+	int32 AliasCount;
 };
 
-/** Lower-bound search with strcmp, then an exact strcmp. Always writes OutValue: the value, or 0 when unknown. */
+/**
+ * Lower-bound search with strcmp, then an exact strcmp, then the aliases. Always writes OutValue: the value, or 0 when
+ * unknown.
+ */
 bool GameDBEnumFromString(const FGameDBEnumNames& Names, const char* Name, int32& OutValue);
 
 /** The same search over a name given with its length (a key part, not NUL-terminated); same results. */

@@ -426,9 +426,11 @@ void ResetBundleEditionCache();
 
 /** ProjectContentDir + "/DB/" + Name + ".json" into Buffer, then the loader. False on a bad name or file. */
 bool LoadGameDBFile(const FString& Name, GameDB& Db, TArray<uint8>& Buffer);
-/** Reads every include script's text; a failure appends "Failure to load include:" + key + "\n" and stops. */
+/** Reads every include script's text; a failure appends "Failure to load include:" + key + ": " + why + "\n" and
+ * stops. */
 bool LoadEventScriptFiles(const GameDB& Db, FEventDatabase& Events, TArray<uint8>& Buffer, FString& Errors);
-/** Parses the script of "GeneratedEventScripts" row Index; failure and warning texts go to Errors. */
+/** Parses the script of "GeneratedEventScripts" row Index; failure texts (why a file was not read, else the
+ * loader's messages) and warning texts (the loader's messages and warnings) go to Errors. */
 bool LoadEventDatabaseFile(const GameDB& Db, uint32 Index, FEventDatabase& Events, TArray<uint8>& Buffer,
                            FString& Errors, int32 Mode);
 /** The file of a script: the content's "Events" folder, the name and ".json"; "" for a name that would leave it. */

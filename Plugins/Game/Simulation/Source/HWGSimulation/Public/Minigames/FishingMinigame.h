@@ -138,14 +138,21 @@ private:
 };
 
 /**
+ * A frame the step accumulator can count down: a number of seconds that leaves it under 2^20 s. From there on a float
+ * no longer changes when one step is taken from it, so the loop would never end; such a frame (and one that is not a
+ * number) is dropped, with a warning. Shorter frames run every step they owe.
+ */
+inline constexpr float MinigameLongestFrameSeconds = 1048576.0f;
+bool IsCountableMinigameFrame(float Accumulator, float DeltaSeconds);
+
+/**
  * Runs whole fixed steps out of Accumulator + DeltaSeconds, leaving the remainder: a step is due once the
  * accumulator exceeds one step. Shared by the fishing and hunting actors.
  */
 template <typename TStep>
 void RunFixedMinigameSteps(float& Accumulator, float DeltaSeconds, TStep&& Step)
 {
-	// A frame time that is not a number of seconds would never run down.
-	if (!std::isfinite(DeltaSeconds))
+	if (!IsCountableMinigameFrame(Accumulator, DeltaSeconds))
 	{
 		return;
 	}

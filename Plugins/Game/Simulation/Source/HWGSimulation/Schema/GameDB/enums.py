@@ -556,6 +556,12 @@ FROM_STRING = {
     "EWeeklyCommunityGoalTeams",
 }
 
+# Second names that read as a value whose first name stays the one written and sent on (<Enum>ToString gives the
+# first): a name the content was written with in two spellings. The content should write the first.
+ALIASES = {
+    "EAumbraActions_Music": [("WG_MUSIC_GALLERY_The_Ballad_Of_Corwin_Ashdale", 9)],
+}
+
 TO_STRING = {
     "EAccessibilitySetting",
     "EAumbraActions_Music",

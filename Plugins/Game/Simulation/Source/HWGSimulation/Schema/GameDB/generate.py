@@ -30,7 +30,7 @@ REPO = os.path.normpath(os.path.join(MODULE, "..", "..", "..", "..", ".."))
 sys.path.insert(0, HERE)
 
 import schema as schema_module  # noqa: E402
-from enums import ENUMS  # noqa: E402
+from enums import ALIASES, ENUMS  # noqa: E402
 import generate_blueprint  # noqa: E402
 import generate_queries  # noqa: E402
 import sample_rows  # noqa: E402
@@ -105,13 +105,21 @@ def gen_enums():
         for vname in by_value:
             c.append(f"\t\t{cpp_str(vname)},")
         c.append("\t};")
+        if enum in ALIASES:
+            for alias, value in ALIASES[enum]:
+                assert alias not in dict(values) and by_value[value], f"alias {alias!r} of {enum} names no new name"
+            c.append(f"\tconstexpr const char* {enum}AliasNames[] = {{"
+                     f"{', '.join(cpp_str(a) for a, _ in ALIASES[enum])}}};")
+            c.append(f"\tconstexpr int32 {enum}AliasValues[] = {{{', '.join(str(v) for _, v in ALIASES[enum])}}};")
     c.append("}")
     c.append("")
     for enum in names:
         values = ENUMS[enum]
         count = max(v for _, v in values) + 1
+        aliases = f", {enum}AliasNames, {enum}AliasValues, {len(ALIASES[enum])}" if enum in ALIASES \
+            else ", nullptr, nullptr, 0"
         c.append(f"const FGameDBEnumNames G{enum}Names = {{{cpp_str(enum)}, {enum}Sorted, {enum}SortedValues, "
-                 f"{len(values)}, {enum}ByValue, {count}}};")
+                 f"{len(values)}, {enum}ByValue, {count}{aliases}}};")
     c.append("")
     for enum in names:
         c.append(f"bool {enum}FromString(const char* Name, int32& OutValue)")

@@ -408,6 +408,53 @@ TEST(EventLoader, IncludeCyclesFailAtOnceWhileRepeatsLoad)
 	EXPECT_TRUE(Repeats.bLoaded) << Repeats.Error;
 }
 
+// Includes within includes multiply; past the bound on the nodes (or code words) they add to one event the script
+// fails, naming the bound and the include, and a long message is cut with its length given.
+TEST(EventLoader, IncludesThatMultiplyPastTheBoundFailTheScript)
+{
+	const auto Fanned = [](const char* Prefix, int32 Count, const char* Node)
+	{
+		std::string Text = "{\"Nodes\": {";
+		for (int32 At = 0; At < Count; ++At)
+		{
+			Text += (At ? ", \"" : "\"") + std::string(Prefix) + "#" + std::to_string(At) + "\": " + Node;
+		}
+		return Text + "}}";
+	};
+	const std::string Main = R"({"Nodes": {"IncludeEvent": {"Event": "Include/WaysideRest"}}, "StartNode": "IncludeEvent"})";
+	struct FCase
+	{
+		int32 Fan; // Rest splices Song this many times, and Song holds this many nodes
+		bool bLoads;
+	};
+	for (const FCase Case : {FCase{200, true}, FCase{300, false}})
+	{
+		FEventDatabase Database;
+		Database.IncludeTexts[IncludeRow("CampfireSong")] = Fanned("Return", Case.Fan, "{}");
+		Database.IncludeTexts[IncludeRow("WaysideRest")] =
+		    Fanned("IncludeEvent", Case.Fan, R"({"Event": "Include/CampfireSong"})");
+		const size_t Before = Database.Nodes.size();
+		const FScriptLoad Load = LoadScript(Database, Main, ScriptRow("A"));
+		EXPECT_EQ(Load.bLoaded, Case.bLoads) << Case.Fan;
+		if (Case.bLoads)
+		{
+			EXPECT_EQ(Database.Nodes.size() - Before, size_t(1 + Case.Fan + Case.Fan * Case.Fan)) << Load.Error;
+			continue;
+		}
+		EXPECT_EQ(Load.Error.rfind("Include Event expansion passes 65536 nodes or 1048576 function code words, at "
+		                           "Include/CampfireSong (",
+		                           0),
+		          0u)
+		    << Load.Error;
+		EXPECT_LE(Database.Nodes.size(), size_t(MaxEventIncludeNodes + 2 * Case.Fan));
+	}
+
+	FEventDatabase Database;
+	const FScriptLoad Long = LoadScript(Database, R"({"StartNode": ")" + std::string(70000, 'x') + "\"}");
+	EXPECT_EQ(Long.Error, "Cannot find matching node for:" + std::string(512 - 30, 'x') +
+	                          "... (70030 bytes)\nStart node read failure");
+}
+
 TEST(EventLoader, ControlFlagsAndScenarioTypeSets)
 {
 	FGameDBTestDocument Document;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace
@@ -116,9 +117,35 @@ TEST(EventScriptFiles, EveryUnreadableIncludeIsReportedAndTheRestAreRead)
 	FEventDatabase Database;
 	FEventScriptLoadReport Report;
 	EXPECT_FALSE(LoadEventScripts(Database, SampleGameDB(), Content.Folder(), Report));
-	EXPECT_EQ(Report.IncludeProblems, (std::vector<std::string>{"Failure to load include:Include/CampfireSong",
-	                                                             "Failure to load include:Include/WaysideRest"}));
-	EXPECT_EQ(Report.Failure.rfind("Failure to load event:Include/CampfireSong\nCannot read ", 0), 0u) << Report.Failure;
+	const auto Path = [&](const char* Key) { return EventScriptFilePath(Content.Folder(), Key); };
+	EXPECT_EQ(Report.IncludeProblems,
+	          (std::vector<std::string>{"Failure to load include:Include/CampfireSong: Cannot read " +
+	                                        Path("Include/CampfireSong"),
+	                                    "Failure to load include:Include/WaysideRest: Cannot read " +
+	                                        Path("Include/WaysideRest")}));
+	EXPECT_EQ(Report.Failure, "Failure to load event:Include/CampfireSong\nCannot read " + Path("Include/CampfireSong"));
+	ASSERT_EQ(Report.Failures.size(), 1u);
+
+	// Asked to go on, the load names every script that fails, in row order, and whether it could not be read.
+	Content.Remove("B");
+	FEventDatabase All;
+	FEventScriptLoadReport Every;
+	EXPECT_FALSE(LoadEventScripts(All, SampleGameDB(), Content.Folder(), Every, true));
+	EXPECT_EQ(Every.Failure, "Failure to load event:B\nCannot read " + Path("B"));
+	std::map<std::string, std::pair<bool, std::string>> Failed;
+	for (const FEventScriptFailure& Failure : Every.Failures)
+	{
+		Failed[Failure.Key] = {Failure.bUnreadable, Failure.Messages};
+	}
+	const std::map<std::string, std::pair<bool, std::string>> Expected = {
+	    {"B", {true, "Cannot read " + Path("B")}},
+	    {"Include/CampfireSong", {true, "Cannot read " + Path("Include/CampfireSong")}},
+	    {"Include/WaysideRest", {true, "Cannot read " + Path("Include/WaysideRest")}},
+	    {"LanternFork", {false, "Include Event not supplied: Include/WaysideRest"}},
+	};
+	EXPECT_EQ(Failed, Expected);
+	EXPECT_EQ(All.Events.size(), SampleGameDB().GeneratedEventScripts.size() - Expected.size());
+	EXPECT_TRUE(All.IncludeTexts.empty());
 }
 
 TEST(EventScriptFiles, AKeyThatIsNoSafePathIsRefused)
@@ -130,8 +157,8 @@ TEST(EventScriptFiles, AKeyThatIsNoSafePathIsRefused)
 	FEventDatabase Database;
 	FEventScriptLoadReport Report;
 	EXPECT_FALSE(LoadEventScripts(Database, *Db, Content.Folder(), Report));
-	EXPECT_EQ(Report.IncludeProblems, std::vector<std::string>{
-	                                      "Failure to load include:Include/../../Outside (the key is not a safe file path)"});
+	EXPECT_EQ(Report.IncludeProblems, std::vector<std::string>{"Failure to load include:Include/../../Outside: The "
+	                                                           "script key is not a safe file path"});
 	EXPECT_EQ(Report.Failure, "Failure to load event:Include/../../Outside\nThe script key is not a safe file path");
 }
 

@@ -122,6 +122,10 @@ TEST(GameDBEnums, Conversions)
 	    {&EGuidebookChapterTabFromString, "RedudidezaVedov", false, 0},
 	    {&ESettingsKeysFromString, "VAVDilemmasEnabled", true, 25},
 	    {&ESettingsKeysFromString, "NotificationPermissionPopupDate", true, 23},
+	    // Value 9 of the music actions reads by either spelling; the second is an alias.
+	    {&EAumbraActions_MusicFromString, "WG_MUSIC_GALLERY_The_Ballad_Of_Tobias_Marwick", true, 9},
+	    {&EAumbraActions_MusicFromString, "WG_MUSIC_GALLERY_The_Ballad_Of_Corwin_Ashdale", true, 9},
+	    {&EAumbraActions_MusicFromString, "WG_MUSIC_GALLERY_The_Ballad_Of_Corwin", false, 0},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -129,6 +133,11 @@ TEST(GameDBEnums, Conversions)
 		EXPECT_EQ(Case.FromString(Case.Name, Value), Case.bKnown) << Case.Name;
 		EXPECT_EQ(Value, Case.Value) << Case.Name;
 	}
+	// The first spelling stays the name written and sent to the sound engine.
+	EXPECT_STREQ(EAumbraActions_MusicToString(9), "WG_MUSIC_GALLERY_The_Ballad_Of_Tobias_Marwick");
+	int32 ViewValue = 0;
+	EXPECT_TRUE(GameDBEnumFromView(GEAumbraActions_MusicNames, "WG_MUSIC_GALLERY_The_Ballad_Of_Corwin_Ashdale", ViewValue));
+	EXPECT_EQ(ViewValue, 9);
 	EXPECT_STREQ(EStatsToString(11), "Stamina");
 	EXPECT_STREQ(EStatsToString(12), "");
 	EXPECT_STREQ(EStatsToString(-1), "");

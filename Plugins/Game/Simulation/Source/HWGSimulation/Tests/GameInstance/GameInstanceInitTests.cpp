@@ -94,9 +94,14 @@ TEST(GameInstanceInit, EachLoadFailureIsFatalWithItsOwnText)
 	     "Failure to load game database", true},
 	    {"broken script", [](auto& C) { C.WriteContentFile("Events/B.json", "{\"Title\": "); },
 	     "Failure to load event:B\nJson parse error in event database at ", false},
-	    {"missing script", [](auto& C) { C.RemoveContentFile("Events/A.json"); }, "Failure to load event:A\n", true},
+	    // A file that cannot be read says why, as the other loaders of the scripts do.
+	    {"missing script", [](auto& C) { C.RemoveContentFile("Events/A.json"); },
+	     "Failure to load event:A\nCannot read ", false},
 	    {"missing include", [](auto& C) { C.RemoveContentFile("Events/Include/CampfireSong.json"); },
-	     "Failure to load include:Include/CampfireSong", true},
+	     "Failure to load include:Include/CampfireSong: Cannot read ", false},
+	    // Only the first failure stops the start, however many there are.
+	    {"two missing scripts", [](auto& C) { C.RemoveContentFile("Events/A.json"); C.RemoveContentFile("Events/B.json"); },
+	     "Failure to load event:A\nCannot read ", false},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -113,7 +118,21 @@ TEST(GameInstanceInit, EachLoadFailureIsFatalWithItsOwnText)
 		{
 			EXPECT_EQ(Message->rfind(Case.Message, 0), 0u) << Case.Name << ": " << *Message;
 		}
+		EXPECT_EQ(Message->find("B.json"), std::string::npos) << Case.Name << ": " << *Message;
 	}
+}
+
+// The loader's warnings of a script that loads reach the log at start-up, as the content check shows them.
+TEST(GameInstanceInit, LoaderWarningsAreLogged)
+{
+	FGameInstanceTestContent Content;
+	Content.WriteContentFile("Events/B.json", R"({"TriggerCondition": true})");
+	FScopedLogCapture Log;
+	UWGGameInstance Instance;
+	ASSERT_EQ(InitFatalMessage(Instance), std::nullopt);
+	EXPECT_EQ(Log.CountContaining("Warnings loading event:B"), 1);
+	EXPECT_EQ(Log.CountContaining("TriggerCondition: true is no expression and counts as 0"), 1);
+	Instance.Shutdown();
 }
 
 TEST(GameInstanceInit, DebugDatabaseNamesAFileInsideTheDatabaseFolder)
@@ -200,7 +219,8 @@ TEST(GameInstanceFiles, OnlyKeysBeginningWithIncludeAreIncludes)
 	FEventDatabase Again;
 	Errors.Empty();
 	EXPECT_FALSE(LoadEventScriptFiles(Db, Again, Buffer, Errors));
-	EXPECT_EQ(Errors, bWaysideFirst ? "Failure to load include:Include/WaysideRest\n"
-	                                : "Failure to load include:Include/CampfireSong\n");
+	const std::string Missing = bWaysideFirst ? "Include/WaysideRest" : "Include/CampfireSong";
+	EXPECT_EQ(Errors.ToStdString(), "Failure to load include:" + Missing + ": Cannot read " +
+	                      MakeEventScriptFilePath(Missing).ToStdString() + "\n");
 	EXPECT_TRUE(Again.IncludeTexts.empty());
 }

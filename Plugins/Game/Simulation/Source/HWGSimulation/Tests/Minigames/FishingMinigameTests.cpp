@@ -1,3 +1,4 @@
+#include "EngineTestSupport.h"
 #include "MinigameTestWorld.h"
 
 #include "Minigames/FishingMinigame.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,46 @@ TEST(FishingMinigame, StepsOnlyOnceTheAccumulatorExceedsAStep)
 	EXPECT_GT(Long->GetStepAccumulator(), 0.0333f);
 	EXPECT_LT(Long->GetStepAccumulator(), MinigameStepSeconds);
 	EXPECT_EQ(Long->Calls, (std::vector<std::string>{"post"}));
+}
+
+// Every step a frame owes runs, however many; a frame the accumulator cannot count down (2^20 s or more, or no
+// number of seconds) is dropped with a warning and leaves the accumulator as it was, so the loop always ends.
+TEST(FishingMinigame, AFrameRunsTheStepsItOwesUnlessItCannotBeCountedDown)
+{
+	struct FCase
+	{
+		float Before, Frame;
+		int64 Steps;
+		bool bDropped;
+	};
+	const FCase Cases[] = {
+	    {0.0f, 0.1f, 2, false},
+	    {0.0f, MinigameStepSeconds, 0, false},
+	    // An hour at once: every step, as float subtraction counts them (numpy's float32 says 107854).
+	    {0.02f, 3600.0f, 107854, false},
+	    {0.0f, 1048576.0f, 0, true},
+	    {0.0f, 3.0e38f, 0, true},
+	    {0.0f, std::numeric_limits<float>::infinity(), 0, true},
+	    {0.0f, -std::numeric_limits<float>::infinity(), 0, true},
+	    {0.0f, std::numeric_limits<float>::quiet_NaN(), 0, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		float Accumulator = Case.Before;
+		int64 Steps = 0;
+		FScopedLogCapture Log;
+		RunFixedMinigameSteps(Accumulator, Case.Frame, [&] { ++Steps; });
+		EXPECT_EQ(Steps, Case.Steps) << Case.Frame;
+		EXPECT_EQ(Log.CountContaining("cannot be counted down"), Case.bDropped ? 1 : 0) << Case.Frame;
+		if (Case.bDropped)
+		{
+			EXPECT_EQ(Accumulator, Case.Before) << Case.Frame;
+		}
+		else
+		{
+			EXPECT_LE(Accumulator, MinigameStepSeconds) << Case.Frame;
+		}
+	}
 }
 
 TEST(FishingMinigame, IgnoresRequestsThatDoNotMatchThePhase)

@@ -64,7 +64,12 @@ const FUIParticleBlockList* FUIParticlePool::FindBlockList(const FUIParticleNode
 
 void FUIParticlePool::AddBlock(FUIParticleBlockList& List, int32 Count)
 {
-	const int32 Size = Count < 5 ? 10 : 10 * Count;
+	const int32 Size = static_cast<int32>(
+	    std::min<int64>(Count < 5 ? 10 : 10 * int64(Count), int64(MaxNodesPerList) - List.Capacity));
+	if (Size <= 0)
+	{
+		return;
+	}
 	List.Blocks.push_back(std::make_unique<FUIParticleBlock>(Size));
 	List.FreeCount += Size;
 	List.Capacity += Size;
@@ -100,6 +105,11 @@ FUIParticleNode* FUIParticlePool::Allocate(FUIParticleNode* Root, int32 Depth)
 		if (List->CurrentBlock + 1 >= static_cast<int32>(List->Blocks.size()))
 		{
 			AddBlock(*List, 10);
+			if (List->CurrentBlock + 1 >= static_cast<int32>(List->Blocks.size()))
+			{
+				// Full at its ceiling.
+				return nullptr;
+			}
 		}
 		++List->CurrentBlock;
 		Block = List->Blocks[List->CurrentBlock].get();

@@ -3,6 +3,7 @@
 // source), so a seed and a clock give the same particles on every run and with any number of workers.
 
 #include "Async/TaskGraph.h"
+#include "Logging/LogMacros.h"
 #include "Materials/MaterialInterface.h"
 #include "Widget/UIParticleAsset.h"
 #include "Widget/UIParticleClock.h"
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+
+DEFINE_LOG_CATEGORY_STATIC(LogUIParticle, Log, All);
 
 namespace
 {
@@ -326,7 +329,18 @@ void FUIParticleNode::ComputeSpawnCounts()
 				Slot.ToSpawn = 0;
 				continue;
 			}
-			const float Max = A->MaxParticleCount.GetFloat(LifePercent, Age, EmitTime, MaxParticleCountRandom);
+			float Max = A->MaxParticleCount.GetFloat(LifePercent, Age, EmitTime, MaxParticleCountRandom);
+			if (!(Max <= static_cast<float>(MaxUIParticlesPerSpawner)))
+			{
+				if (!Slot.bCeilingWarned)
+				{
+					Slot.bCeilingWarned = true;
+					UE_LOG(LogUIParticle, Warning, "%s: MaxParticleCount %g is more than the %d living particles a "
+					       "spawner holds; it counts as %d", *A->GetName(), static_cast<double>(Max),
+					       MaxUIParticlesPerSpawner, MaxUIParticlesPerSpawner);
+				}
+				Max = static_cast<float>(MaxUIParticlesPerSpawner);
+			}
 			int32 Alive = 0;
 			for (const FUIParticleNode* Particle : Slot.Particles)
 			{
@@ -340,7 +354,8 @@ void FUIParticleNode::ComputeSpawnCounts()
 			    A->SpawnParticlePerSecond.GetFloat(LifePercent, Age, EmitTime, SpawnParticlePerSecondRandom);
 			const float Total = Rate * SpawnTimeAccumulator + Slot.SpawnAccumulator;
 			const float Count = std::min(std::trunc(Total), Max - static_cast<float>(Alive));
-			Slot.ToSpawn = static_cast<int32>(std::trunc(Count));
+			// Within int32 whatever the rate: below the ceiling a count is at most the ceiling.
+			Slot.ToSpawn = std::isnan(Count) ? 0 : static_cast<int32>(std::clamp(std::trunc(Count), -1.0e9f, 1.0e9f));
 			Slot.SpawnAccumulator = Total - std::trunc(Count);
 		}
 	}

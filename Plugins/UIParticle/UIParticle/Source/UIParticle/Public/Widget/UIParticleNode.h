@@ -83,7 +83,13 @@ struct FUIParticleChildSlot
 	float SpawnAccumulator = 0.0f;
 	// Particles to spawn in the next spawn pass.
 	int32 ToSpawn = 0;
+	// The asset's MaxParticleCount passed the ceiling and was said so, once for this slot.
+	bool bCeilingWarned = false;
 };
+
+// Living particles one spawner (one slot) holds at most: a MaxParticleCount above it counts as this, with a warning.
+// A screen's worth of particles is a few hundred; at the ceiling the pool's block of 10 x the count is 100,000 nodes.
+inline constexpr int32 MaxUIParticlesPerSpawner = 10000;
 
 struct FUIParticleNode
 {

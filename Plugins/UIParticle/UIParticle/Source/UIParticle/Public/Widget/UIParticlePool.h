@@ -59,6 +59,9 @@ class FUIParticlePool : public FGCObject
 {
 public:
 	static constexpr int32 DepthCount = 4;
+	// Nodes one root's list holds at most at one depth, so that child emitters of many parents cannot multiply past
+	// memory: a block that would pass it is cut to the room left, and Allocate answers null once the list is full.
+	static constexpr int32 MaxNodesPerList = 1 << 18;
 
 	// Made on first use and never destroyed.
 	static FUIParticlePool& Get();
@@ -67,7 +70,7 @@ public:
 	// are wanted, else of 10 x Count.
 	void Reserve(FUIParticleNode* Root, int32 Count, int32 Depth);
 	// The next never-used node of the root's list at Depth (a first block of 100 when there is none, another when
-	// the last is full); null for a depth outside 0 to 3.
+	// the last is full); null for a depth outside 0 to 3, or once the list holds MaxNodesPerList.
 	FUIParticleNode* Allocate(FUIParticleNode* Root, int32 Depth);
 	// One frame of a whole tree: the root on the calling thread, then every handed-out node depth by depth, levels
 	// over 200 nodes split over worker tasks when GUIParticleMultiThread is set.

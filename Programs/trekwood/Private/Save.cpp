@@ -15,6 +15,7 @@
 #include "SaveData/SavedProfile.h"
 #include "Sim.h"
 #include "Simulation/SimRunState.h"
+#include "StringTables/StringTableLists.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -312,6 +313,9 @@ namespace Trekwood
 			std::fputs(("\n" + SaveEditUsage()).c_str(), stdout);
 			return 0;
 		}
+		// Gravestones and notifications hold texts of the content's string tables: without them every such text
+		// reads as unknown, and a rewrite would drop what the player earned.
+		RegisterStringTableLists(FString(ResolveContentDir(Args)));
 		if (!Words.empty() && Words[0] == "edit")
 		{
 			return RunSaveEdit(Args, std::vector<std::string>(Words.begin() + 1, Words.end()));

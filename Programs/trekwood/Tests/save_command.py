@@ -65,6 +65,12 @@ with tempfile.TemporaryDirectory() as folder:
     json.dump({"Version": 3, "CharacterName": "Ada"}, open(grave, "w", encoding="utf-8"))
     code, out = run("check", grave)
     expect(code == 1 and "shared gravestone document: code 3" in out, "a newer gravestone document", out)
+    # One whose epitaph texts the content's string tables hold reads.
+    json.dump({"Version": 1, "CharacterName": "Ada", "Gender": "Feminine", "Heading": "A", "Phrase": "B",
+               "Amendment": "A", "Route": "EmberfieldToCopperford", "RouteProgress": 2.5, "Items": []},
+              open(grave, "w", encoding="utf-8"))
+    code, out = run("check", grave)
+    expect(code == 0 and "shared gravestone document: code 0 (read)" in out, "a shared gravestone", out)
 
     # The statistics of a fresh save are every default.
     code, out = run("stats", fresh, "--now", "2026-03-01T12:00:00Z")

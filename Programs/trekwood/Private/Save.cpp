@@ -54,7 +54,8 @@ namespace Trekwood
 		    "\n"
 		    "usage: trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm] [--content DIR]\n"
 		    "notifications prints the local notifications the profile schedules from --from to --to (UTC), at a\n"
-		    "clock that reads --from, local time being UTC plus --utc-offset (default +00:00).\n"
+		    "clock that reads --from, local time being UTC plus --utc-offset (default +00:00); the span is at most\n"
+		    "3660 days.\n"
 		    "Exit 0 when printed, 2 on bad usage, 3 when the content or the save cannot be read.\n";
 
 		struct FSaveContent

@@ -208,6 +208,9 @@ TEST(GameSaveDetails, RunsInProgressStandForTheirTypes)
 	EXPECT_EQ(Side.YearTrail, int32(Second.Run->DateTime.Year));
 	EXPECT_EQ(Side.Location.GetIndex(), int32(Second.Run->Location));
 	EXPECT_FLOAT_EQ(Side.TravelProgress, Second.Run->ScenarioTravelProgress);
+	// The record's own progress is that of the run to continue, whichever entry was built last.
+	EXPECT_NE(Side.TravelProgress, 0.0f);
+	EXPECT_FLOAT_EQ(D.ScenarioTravelProgress, Side.TravelProgress);
 	EXPECT_EQ(Side.Characters.size(), Second.Run->Characters.size());
 	EXPECT_FALSE(D.Scenarios[1].bHasVovovIza); // M2's only run is a contract run
 	EXPECT_TRUE(D.WeeklyChallengeScenario.bHasVovovIza);

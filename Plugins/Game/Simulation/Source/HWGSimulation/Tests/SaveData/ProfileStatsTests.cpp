@@ -26,6 +26,10 @@ namespace
 	public:
 		FWGStatsContext GetStatsContext() const override { return {}; }
 		int32 GetGalleryTokens_Implementation() const override { return 77; }
+		ECommunityGoalStatus GetCommunityGoalEventStatus_Implementation() const override
+		{
+			return ECommunityGoalStatus::Active;
+		}
 	};
 }
 
@@ -115,6 +119,10 @@ TEST(ProfileStats, DispatchRunsTheContentsOverrideAndDefaultsForOtherObjects)
 	EXPECT_EQ(IWGProfileStatsInterface::Execute_GetGalleryTokens(&Plain), 0);
 	EXPECT_EQ(IWGScenarioStatsInterface::Execute_GetSkillChecksPercentageThisRun(&Plain), 100);
 	EXPECT_EQ(IWGProfileStatsInterface::Execute_GetGalleryTokens(nullptr), 0);
+	// The community goal's library function answers through the same event, the content's override included.
+	EXPECT_EQ(UWGCommunityGoal::GetCommunityGoalEventStatus(&Content), ECommunityGoalStatus::Active);
+	EXPECT_EQ(UWGCommunityGoal::GetCommunityGoalEventStatus(&Plain), ECommunityGoalStatus::NotAllowed);
+	EXPECT_EQ(UWGCommunityGoal::GetCommunityGoalEventStatus(nullptr), ECommunityGoalStatus::NotAllowed);
 }
 
 TEST(ProfileStats, CollectionsLeaveOutEmptyHiddenAndUndiscoveredEntries)

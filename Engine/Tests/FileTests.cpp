@@ -111,8 +111,8 @@ TEST(FileHelper, AWriteRemovesTheTemporariesOfDeadWritersOnly)
 	ASSERT_EQ(::waitpid(Dead, nullptr, 0), Dead);
 	const auto Plant = [&Temp](const std::string& Name)
 	{
-		FFileHelper::SaveStringToFile("half a save", Temp / FString(Name));
-		return std::filesystem::path((Temp / FString(Name)).ToStdString());
+		FFileHelper::SaveStringToFile("half a save", Temp / Name.c_str());
+		return std::filesystem::path((Temp / Name.c_str()).ToStdString());
 	};
 	const std::filesystem::path Killed = Plant(".Game.save.tmp." + std::to_string(Dead) + ".0");
 	const std::filesystem::path Alive = Plant(".Game.save.tmp." + std::to_string(::getppid()) + ".3");

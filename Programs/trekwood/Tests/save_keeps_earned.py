@@ -8,7 +8,11 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from save_cli import expect, runner  # noqa: E402
+
 PROGRAM, CONTENT = sys.argv[1], sys.argv[2]
+save_command = runner(PROGRAM, CONTENT)
 WHEN = "2026-03-01T12:00:00Z"
 
 # Arguments each edit takes here; the test fails when the program has an edit this table lacks.
@@ -53,16 +57,11 @@ GRAVESTONES = ('"Gravestone": [{"CharacterName": "Ada", "Gender": "Feminine", "H
                '"Predefined": "B", "Route": "EmberfieldToCopperford", "RouteProgress": 0.5, "Items": []}],\n')
 
 
-def run(*args):
-    result = subprocess.run([PROGRAM, *args, "--content", CONTENT], capture_output=True, text=True)
+def run(command, *args):
+    if command == "save":
+        return save_command(*args)
+    result = subprocess.run([PROGRAM, command, *args, "--content", CONTENT], capture_output=True, text=True)
     return result.returncode, result.stdout + result.stderr
-
-
-def expect(condition, message, output):
-    if not condition:
-        print("FAIL:", message)
-        print(output)
-        sys.exit(1)
 
 
 def kept_runs(text):

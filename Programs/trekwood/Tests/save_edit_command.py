@@ -64,7 +64,7 @@ with tempfile.TemporaryDirectory() as folder:
     when = "2026-03-01T12:00:00Z"
     cases = [
         ("set-gallery-tokens", ["7"], ["3000000000"]),
-        ("set-gallery-tokens", ["2147483647"], ["-1"]),
+        ("set-gallery-tokens", ["2147483647"], ["2147483648"]),
         ("set-menu-music", ["3"], ["255"]),
         ("set-menu-music", ["20"], ["300"]),
         ("set-progress-marker", ["1", "true"], ["99", "true"]),

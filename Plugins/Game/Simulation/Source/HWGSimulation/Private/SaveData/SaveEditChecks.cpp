@@ -99,7 +99,8 @@ namespace SaveEdits
 
 	std::string CheckTokenCount(const GameDB&, const FSaveEditArgs& Args)
 	{
-		return RangeFault("AMOUNT", Args.Amount, 0, I32Max);
+		// The game passes an int32; a negative count sets no tokens, as the edit always took it.
+		return RangeFault("AMOUNT", Args.Amount, std::numeric_limits<int32>::min(), I32Max);
 	}
 
 	std::string CheckStepTotals(const GameDB&, const FSaveEditArgs& Args)

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -93,6 +95,40 @@ TEST(FileHelper, FailedWriteLeavesTheOldFileWhole)
 		std::filesystem::permissions(Temp.Path().ToStdString(), std::filesystem::perms::owner_all);
 		EXPECT_EQ(ReadTextFile(Target), Old);
 	}
+}
+
+TEST(FileHelper, AWriteRemovesTheTemporariesOfDeadWritersOnly)
+{
+	FTempDir Temp;
+	const FString Target = Temp / "Game.save";
+	// A writer that is gone: a child that has ended and been reaped.
+	const pid_t Dead = ::fork();
+	ASSERT_GE(Dead, 0);
+	if (Dead == 0)
+	{
+		::_exit(0);
+	}
+	ASSERT_EQ(::waitpid(Dead, nullptr, 0), Dead);
+	const auto Plant = [&Temp](const std::string& Name)
+	{
+		FFileHelper::SaveStringToFile("half a save", Temp / Name.c_str());
+		return std::filesystem::path((Temp / Name.c_str()).ToStdString());
+	};
+	const std::filesystem::path Killed = Plant(".Game.save.tmp." + std::to_string(Dead) + ".0");
+	const std::filesystem::path Alive = Plant(".Game.save.tmp." + std::to_string(::getppid()) + ".3");
+	const std::filesystem::path Own = Plant(".Game.save.tmp." + std::to_string(::getpid()) + ".99");
+	const std::filesystem::path OtherTarget = Plant(".Other.save.tmp." + std::to_string(Dead) + ".0");
+	const std::filesystem::path NotOne = Plant(".Game.save.tmp." + std::to_string(Dead) + ".x");
+	ASSERT_TRUE(std::filesystem::exists(Killed));
+
+	ASSERT_TRUE(FFileHelper::SaveStringToFile("whole", Target));
+	EXPECT_EQ(ReadTextFile(Target), "whole");
+	EXPECT_FALSE(std::filesystem::exists(Killed));
+	// A live writer's (another process's or this one's) may be in use; other names are not ours to touch.
+	EXPECT_TRUE(std::filesystem::exists(Alive));
+	EXPECT_TRUE(std::filesystem::exists(Own));
+	EXPECT_TRUE(std::filesystem::exists(OtherTarget));
+	EXPECT_TRUE(std::filesystem::exists(NotOne));
 }
 
 TEST(FileHelper, ReadsTextAndLines)

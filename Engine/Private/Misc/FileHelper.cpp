@@ -2,8 +2,10 @@
 
 #include "Core/Containers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <signal.h>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -34,6 +36,50 @@ namespace
 	FString ErrnoText(const char* What, const FString& Path, int Error)
 	{
 		return FString::Printf("%s '%s': %s", What, *Path, std::strerror(Error));
+	}
+
+	/** The process id of a temporary of Target's ("." Target ".tmp." pid "." counter), 0 for any other name. */
+	pid_t TemporaryWriter(const std::string& Name, const std::string& Target)
+	{
+		const std::string Lead = "." + Target + ".tmp.";
+		if (Name.size() <= Lead.size() || Name.compare(0, Lead.size(), Lead) != 0)
+		{
+			return 0;
+		}
+		const size_t Dot = Name.find('.', Lead.size());
+		if (Dot == std::string::npos || Dot == Lead.size() || Dot - Lead.size() > 9 || Dot + 1 == Name.size())
+		{
+			return 0;
+		}
+		const auto IsDigits = [&Name](size_t From, size_t To)
+		{ return std::all_of(Name.begin() + From, Name.begin() + To, [](char C) { return C >= '0' && C <= '9'; }); };
+		if (!IsDigits(Lead.size(), Dot) || !IsDigits(Dot + 1, Name.size()))
+		{
+			return 0;
+		}
+		return pid_t(std::stol(Name.substr(Lead.size(), Dot - Lead.size())));
+	}
+
+	/**
+	 * Removes the temporaries that writers of Target killed midway left in Folder: only those whose process is gone,
+	 * never one of this process or of a live one (which may be writing now).
+	 */
+	void RemoveDeadWritersTemporaries(const std::filesystem::path& Folder, const std::string& Target)
+	{
+		// A folder of many files is looked through only so far: what is left waits for a later write.
+		constexpr uint32 MaxEntries = 65536;
+		std::error_code Error;
+		std::filesystem::directory_iterator It(Folder, Error);
+		uint32 Seen = 0;
+		for (; !Error && It != std::filesystem::directory_iterator() && Seen < MaxEntries; It.increment(Error), ++Seen)
+		{
+			const pid_t Writer = TemporaryWriter(It->path().filename().string(), Target);
+			if (Writer <= 0 || Writer == ::getpid() || ::kill(Writer, 0) == 0 || errno != ESRCH)
+			{
+				continue;
+			}
+			::unlink(It->path().c_str());
+		}
 	}
 
 	bool WriteAll(int Fd, const uint8* Data, size_t Size, int& OutErrno)
@@ -205,6 +251,7 @@ bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& 
 		return false;
 	}
 
+	RemoveDeadWritersTemporaries(Folder, Target.filename().string());
 	static std::atomic<uint32> Counter{0};
 	std::string TemporaryName(1, '.');
 	TemporaryName += Target.filename().string();

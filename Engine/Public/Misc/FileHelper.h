@@ -2,7 +2,8 @@
 
 // Whole-file reads and atomic writes. A write goes to a temporary file beside the target, is flushed to disk and then
 // renamed over the target, so the target holds either its old content or the new one, never a part. Missing folders
-// of the target are made. Each call takes an optional text that receives the reason of a failure.
+// of the target are made. A write first removes the temporaries of earlier writes of the same target whose process
+// is gone (killed midway). Each call takes an optional text that receives the reason of a failure.
 
 #include "Core/String.h"
 

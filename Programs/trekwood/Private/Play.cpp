@@ -9,6 +9,9 @@
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
 #include "GameMode/HeadlessJourney.h"
+#include "Misc/FileHelper.h"
+#include "SaveData/SaveDataJson.h"
+#include "SaveData/SaveTextFile.h"
 #include "StringTables/StringTableLists.h"
 
 #include <algorithm>
@@ -40,20 +43,35 @@ namespace Trekwood
 			return Value;
 		}
 
-		/** Writes Text to Path through a file beside it, so a reader never sees half a save. */
-		bool WriteAtomically(const std::filesystem::path& Path, std::string_view Text)
+		/** The save through the game's save-file writer: a damaged or newer save is kept before it is replaced. */
+		bool KeepSaveText(const std::filesystem::path& Path, const FString& Text, const GameDB& Db,
+		                  const FEventDatabase& Events)
 		{
-			const std::filesystem::path Temporary = Path.string() + ".part";
+			FSaveFileWriteReport Report;
+			if (!WriteSaveTextToFile(Text, FString(Path.string()), Db, Events, Report))
 			{
-				std::ofstream Out(Temporary, std::ios::binary | std::ios::trunc);
-				if (!Out.write(Text.data(), std::streamsize(Text.size())) || !Out.flush())
-				{
-					return false;
-				}
+				std::fprintf(stderr, "trekwood: play: save not written: %s\n", *Report.Error);
+				return false;
 			}
-			std::error_code Error;
-			std::filesystem::rename(Temporary, Path, Error);
-			return !Error;
+			if (!Report.BackupPath.IsEmpty())
+			{
+				std::fprintf(stderr, "trekwood: play: the old save read as %s; kept as %s\n",
+				             LoadResultName(Report.OldResult), *Report.BackupPath);
+			}
+			return true;
+		}
+
+		/** The stop's file, written whole or not at all as every file of the engine's writer. */
+		bool KeepStopText(const std::filesystem::path& Path, const std::string& Text)
+		{
+			FString Why;
+			if (!FFileHelper::SaveStringToFile(FString(Text), FString(Path.string()),
+			                                   EEncodingOptions::ForceUTF8WithoutBOM, &Why))
+			{
+				std::fprintf(stderr, "trekwood: play: stop not written: %s\n", *Why);
+				return false;
+			}
+			return true;
 		}
 
 		bool ReadWholeFile(const std::string& Path, std::string& Out)
@@ -226,11 +244,11 @@ namespace Trekwood
 			{
 				return FailContent("cannot make the save folder " + *SaveDir);
 			}
-			Options.KeepSave = [Saves](const FString& Text) {
-				return WriteAtomically(Saves / SaveFileName, Text.View());
+			Options.KeepSave = [Saves, &Db, &Events](const FString& Text) {
+				return KeepSaveText(Saves / SaveFileName, Text, *Db, *Events);
 			};
 			Options.KeepStop = [Saves](const FString& Text, const FHeadlessGenerators& Generators) {
-				return WriteAtomically(Saves / StopFileName, WriteHeadlessStop(Text, Generators));
+				return KeepStopText(Saves / StopFileName, WriteHeadlessStop(Text, Generators));
 			};
 		}
 

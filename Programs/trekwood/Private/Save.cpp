@@ -15,6 +15,7 @@
 #include "SaveData/SavedProfile.h"
 #include "Sim.h"
 #include "Simulation/SimRunState.h"
+#include "StringTables/StringTableLists.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -53,7 +54,8 @@ namespace Trekwood
 		    "\n"
 		    "usage: trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm] [--content DIR]\n"
 		    "notifications prints the local notifications the profile schedules from --from to --to (UTC), at a\n"
-		    "clock that reads --from, local time being UTC plus --utc-offset (default +00:00).\n"
+		    "clock that reads --from, local time being UTC plus --utc-offset (default +00:00); the span is at most\n"
+		    "3660 days.\n"
 		    "Exit 0 when printed, 2 on bad usage, 3 when the content or the save cannot be read.\n";
 
 		struct FSaveContent
@@ -312,6 +314,9 @@ namespace Trekwood
 			std::fputs(("\n" + SaveEditUsage()).c_str(), stdout);
 			return 0;
 		}
+		// Gravestones and notifications hold texts of the content's string tables: without them every such text
+		// reads as unknown, and a rewrite would drop what the player earned.
+		RegisterStringTableLists(FString(ResolveContentDir(Args)));
 		if (!Words.empty() && Words[0] == "edit")
 		{
 			return RunSaveEdit(Args, std::vector<std::string>(Words.begin() + 1, Words.end()));

@@ -13,6 +13,7 @@
 #include "SaveData/SaveTextFile.h"
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -85,6 +86,11 @@ namespace Trekwood
 				using TId = typename TContainer::value_type;
 				if constexpr (std::is_enum_v<TId>)
 				{
+					if (Row > std::numeric_limits<std::underlying_type_t<TId>>::max())
+					{
+						// Narrowed, it would name another value.
+						throw FUsageError("a list value " + std::to_string(Row) + " is past its enumeration");
+					}
 					Out.insert(Out.end(), TId(Row));
 				}
 				else
@@ -207,7 +213,8 @@ namespace Trekwood
 		std::string Usage = "usage: trekwood save edit FILE OP [ARGS...] [-o OUT] [--now TIME] [--content DIR]\n"
 		                    "edit makes one profile edit of the save as the game makes it outside a run and writes the\n"
 		                    "new text to OUT (default: FILE) through the game's save-file writer; every stored run is\n"
-		                    "kept as it stands. Exit 0 when edited or when there was nothing to change, 3 when the\n"
+		                    "kept as it stands. Exit 0 when edited or when there was nothing to change, 2 on bad usage\n"
+		                    "or a row or value the content does not have (the file left as it stands), 3 when the\n"
 		                    "save does not read well enough to edit or the file cannot be written. The operations:\n";
 		for (const FSaveTextEdit& Edit : SaveTextEditTable())
 		{
@@ -273,6 +280,10 @@ namespace Trekwood
 		World->SetGameInstance(Instance.get());
 		Instance->SetWorld(World);
 		EditArgs.Owner = Instance.get();
+		if (const std::string Fault = SaveEditArgsFault(*Edit, Instance->GameDB, EditArgs); !Fault.empty())
+		{
+			throw FUsageError(std::string(Edit->Command) + ": " + Fault + "; the save is left as it stands");
+		}
 
 		FString Text;
 		FString Why;
@@ -293,7 +304,11 @@ namespace Trekwood
 		{
 			return FailContent("the edited save does not print; left as it stands");
 		}
-		std::printf("successful: %s\n", Results.bSuccessful ? "true" : "false");
+		if (Edit->Kind != ESaveEditKind::Edit)
+		{
+			// Only the purchases, the contract and the bounty edits answer this; the others say what they wrote.
+			std::printf("successful: %s\n", Results.bSuccessful ? "true" : "false");
+		}
 		const GameDB& Db = Instance->GameDB;
 		if (Edit->Body == FindSaveTextEdit("BuyGalleryItemInSaveJson")->Body && Results.bSuccessful)
 		{

@@ -15,6 +15,10 @@ namespace Trekwood
 {
 	namespace
 	{
+		// Weekly notifications over a span of centuries take minutes and gigabytes; ten years is far beyond what a
+		// device ever schedules ahead.
+		constexpr int64 MaxSpanDays = 3660;
+
 		FDateTime ParseMoment(const FParsedArgs& Args, const char* Option)
 		{
 			const std::optional<std::string> Text = Args.Get(Option);
@@ -34,6 +38,11 @@ namespace Trekwood
 		if (To < From)
 		{
 			throw FUsageError("save notifications: --to is before --from");
+		}
+		if ((To - From).GetTicks() > MaxSpanDays * ETimespan::TicksPerDay)
+		{
+			throw FUsageError("save notifications: --from to --to spans more than " + std::to_string(MaxSpanDays) +
+			                  " days");
 		}
 		FTimespan Offset;
 		if (const auto Text = Args.Get("utc-offset"); Text && !ParseUtcOffset(*Text, Offset))

@@ -65,6 +65,12 @@ with tempfile.TemporaryDirectory() as folder:
     json.dump({"Version": 3, "CharacterName": "Ada"}, open(grave, "w", encoding="utf-8"))
     code, out = run("check", grave)
     expect(code == 1 and "shared gravestone document: code 3" in out, "a newer gravestone document", out)
+    # One whose epitaph texts the content's string tables hold reads.
+    json.dump({"Version": 1, "CharacterName": "Ada", "Gender": "Feminine", "Heading": "A", "Phrase": "B",
+               "Amendment": "A", "Route": "EmberfieldToCopperford", "RouteProgress": 2.5, "Items": []},
+              open(grave, "w", encoding="utf-8"))
+    code, out = run("check", grave)
+    expect(code == 0 and "shared gravestone document: code 0 (read)" in out, "a shared gravestone", out)
 
     # The statistics of a fresh save are every default.
     code, out = run("stats", fresh, "--now", "2026-03-01T12:00:00Z")
@@ -90,9 +96,15 @@ with tempfile.TemporaryDirectory() as folder:
     expect(len(locals_) == len(set(locals_)), "one notification a local day", out)
     for bad in (("--from", "soon", "--to", "2026-03-08T00:00:00Z"),
                 ("--from", "2026-03-08T00:00:00Z", "--to", "2026-03-01T00:00:00Z"),
-                ("--from", "2026-03-01T00:00:00Z", "--to", "2026-03-08T00:00:00Z", "--utc-offset", "5")):
+                ("--from", "2026-03-01T00:00:00Z", "--to", "2026-03-08T00:00:00Z", "--utc-offset", "5"),
+                ("--from", "0001-01-01T00:00:00Z", "--to", "9999-12-31T23:59:59Z"),
+                ("--from", "2026-03-01T00:00:00Z", "--to", "2036-03-09T00:00:00Z")):
         code, out = run("notifications", fresh, *bad)
         expect(code == 2, "bad usage: " + " ".join(bad), out)
+    code, out = run("notifications", fresh, "--from", "2026-03-01T00:00:00Z", "--to", "2036-02-27T00:00:00Z")
+    expect(code == 0, "ten years of notifications", out)
+    code, out = run("notifications", fresh, "--from", "2026-03-01T00:00:00Z", "--to", "2036-03-09T00:00:00Z")
+    expect("spans more than 3660 days" in out, "the bound is named", out)
     code, out = run("stats", fresh, "--from", "2026-03-01T00:00:00Z")
     expect(code == 2, "--from belongs to notifications", out)
 

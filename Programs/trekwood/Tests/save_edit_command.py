@@ -52,6 +52,54 @@ with tempfile.TemporaryDirectory() as folder:
     code, out = run("edit", save, "is-bounty-condition-reached", "0", "0", "0")
     expect(code == 0 and "successful: false" in out and open(save, "rb").read() == before, "a query", out)
 
+    # Only the edits with a success answer print one; the others say what they wrote.
+    code, out = run("edit", save, "set-gallery-tokens", "6")
+    expect(code == 0 and "written" in out and "successful" not in out, "no success answer for a plain edit", out)
+    code, out = run("edit", save, "set-gallery-tokens", "5")
+    expect(code == 0, "back to 5 tokens", out)
+    before = open(save, "rb").read()
+
+    # Each edit with a value the content has and one it lacks: the first is taken, the second is bad usage and the
+    # file stays byte for byte.
+    when = "2026-03-01T12:00:00Z"
+    cases = [
+        ("set-gallery-tokens", ["7"], ["3000000000"]),
+        ("set-gallery-tokens", ["2147483647"], ["2147483648"]),
+        ("set-menu-music", ["3"], ["255"]),
+        ("set-menu-music", ["20"], ["300"]),
+        ("set-progress-marker", ["1", "true"], ["99", "true"]),
+        ("set-accessibility-option", ["1", "true", "X"], ["99", "true", "X"]),
+        ("set-community-goal-team", ["1", when, "true"], ["7", when, "true"]),
+        ("set-community-goal-configuration", ["1"], ["99"]),
+        ("debug-unlock-items", ["characters=1", "epitaph-groups=1"], ["characters=99"]),
+        ("debug-unlock-items", ["wagons=3"], ["epitaph-groups=2"]),
+        ("set-bounty-condition-reached", ["1", "0", "1"], ["0", "99", "99"]),
+        ("is-bounty-condition-failed", ["1", "0", "1"], ["1", "0", "2"]),
+        ("reset-reached-bounty-conditions", ["1", "0", "1"], ["2", "0", "1"]),
+        ("mark-gallery-item-seen", ["1"], ["2"]),
+        ("set-visual-filter", ["1"], ["4294967295"]),
+        ("buy-specific-gallery-item", ["1"], ["9"]),
+        ("buy-gallery-item", ["1", "4"], ["2", "4"]),
+        ("mark-achievement-seen", ["1"], ["2"]),
+        ("set-distance-units", ["2"], ["3"]),
+        ("set-step-progress-display", ["1"], ["2"]),
+        ("buy-unlockable-contract", ["1"], ["2"]),
+        ("reward-unlockable-contract", ["1"], ["99"]),
+        ("set-content-viewed", ["cryptids=1", "fish=1"], ["fish=2"]),
+        ("set-notification-time", ["100", "false"], ["4294967296", "false"]),
+        ("update-step-tracking", ["steps=40", "start=2026-01-01T00:00:00Z"], ["steps=-4"]),
+    ]
+    scratch = os.path.join(folder, "scratch.json")
+    for command, good, bad in cases:
+        open(scratch, "wb").write(before)
+        code, out = run("edit", scratch, command, *bad)
+        expect(code == 2 and "left as it stands" in out and open(scratch, "rb").read() == before,
+               "%s %s is refused" % (command, " ".join(bad)), out)
+        code, out = run("edit", scratch, command, *good)
+        expect(code == 0, "%s %s is taken" % (command, " ".join(good)), out)
+        code, out = run("check", scratch)
+        expect(code == 0 and "round trip: identical" in out.splitlines(), "%s leaves a clean save" % command, out)
+
     # A save that does not read is refused and left as it stands.
     broken = os.path.join(folder, "broken.json")
     open(broken, "w", encoding="utf-8").write('{"VersionSave": 11, "Profile": ')

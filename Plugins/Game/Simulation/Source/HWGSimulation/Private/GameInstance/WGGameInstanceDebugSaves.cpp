@@ -8,9 +8,9 @@
 #include "GameFramework/World.h"
 #include "GameMode/WGGameMode.h"
 #include "Internationalization/Text.h"
-#include "Misc/FileHelper.h"
 #include "Misc/FileManager.h"
 #include "Misc/Paths.h"
+#include "SaveData/SaveTextFile.h"
 
 #include <algorithm>
 
@@ -64,12 +64,12 @@ void UWGGameInstance::WriteDebugSaves(bool SaveNow)
 	IFileManager::Get().MakeDirectory(Folder, true);
 	for (size_t Index = 0; Index < RecentDebugSaves.size(); ++Index)
 	{
-		// UTF-8 whatever the text holds, as every save text is; a failure only loses this copy.
+		// Through the save-file writer, as every save text; a failure only loses this copy.
 		const FString Path = Folder + "Save_" + Time + FString(std::to_string(Index)) + ".json";
-		FString Why;
-		if (!FFileHelper::SaveStringToFile(RecentDebugSaves[Index], Path, EEncodingOptions::ForceUTF8WithoutBOM, &Why))
+		FSaveFileWriteReport Report;
+		if (!WriteSaveTextToFile(RecentDebugSaves[Index], Path, GameDB, EventDatabase, Report))
 		{
-			UE_LOG(LogWGGameInstance, Warning, "debug save %s not written: %s", *Path, *Why);
+			UE_LOG(LogWGGameInstance, Warning, "debug save %s not written: %s", *Path, *Report.Error);
 		}
 	}
 }

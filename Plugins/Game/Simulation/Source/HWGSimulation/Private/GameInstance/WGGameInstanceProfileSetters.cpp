@@ -23,6 +23,14 @@ namespace
 		return uint32(Handle.GetIndex());
 	}
 
+	/** Whether the edit Function takes Row: a running game is told only of what the save would keep. */
+	bool EditTakesRow(const char* Function, const GameDB& Db, uint32 RowIndex)
+	{
+		FSaveEditArgs Args;
+		Args.Row = RowIndex;
+		return SaveEditArgsFault(*FindSaveTextEdit(Function), Db, Args).empty();
+	}
+
 	using FConditionQuery = bool (UWGGameInstance::*)(FUnlockableContract_ID, FContractBountyConditionSet_ID,
 	                                                  FContractBountyCondition_ID, const FString&);
 
@@ -53,7 +61,8 @@ FString UWGGameInstance::UnlockAchievementsByName(const TSet<FString>& Achieveme
 
 FString UWGGameInstance::MarkGalleryItemAsSeen(FGalleryItem_ID Item, const FString& LoadString)
 {
-	if (IWGProfileEditsGameMode* GameMode = RunningGameMode(*this))
+	IWGProfileEditsGameMode* GameMode = RunningGameMode(*this);
+	if (GameMode != nullptr && EditTakesRow("MarkGalleryItemAsSeenInSaveJson", GameDB, Row(Item)))
 	{
 		GameMode->MarkGalleryItemAsSeenInProfile(Item);
 	}
@@ -193,7 +202,8 @@ FString UWGGameInstance::SaveMainMenuMusic(EAumbraActions_Music Music, const FSt
 
 FString UWGGameInstance::SaveActiveVisualFilter(FGalleryItem_ID VisualFilterID, const FString& LoadString)
 {
-	if (IWGProfileEditsGameMode* GameMode = RunningGameMode(*this))
+	IWGProfileEditsGameMode* GameMode = RunningGameMode(*this);
+	if (GameMode != nullptr && EditTakesRow("SetActiveVisualFilterInSaveJson", GameDB, Row(VisualFilterID)))
 	{
 		GameMode->SetActiveVisualFilter(VisualFilterID);
 	}
@@ -215,7 +225,8 @@ FString UWGGameInstance::SetContentAsViewed(const FUnviewedContent& ViewedConten
 FString UWGGameInstance::EnableAccessibilityOption(EAccessibilitySetting Setting, const FString& OptionalValue,
                                                    const FString& LoadString)
 {
-	if (IWGProfileEditsGameMode* GameMode = RunningGameMode(*this))
+	IWGProfileEditsGameMode* GameMode = RunningGameMode(*this);
+	if (GameMode != nullptr && EditTakesRow("SetAccessibilityOptionInSaveJson", GameDB, uint32(Setting)))
 	{
 		GameMode->SetAccessibilityOption(Setting, true, OptionalValue);
 	}
@@ -224,7 +235,8 @@ FString UWGGameInstance::EnableAccessibilityOption(EAccessibilitySetting Setting
 
 FString UWGGameInstance::DisableAccessibilityOption(EAccessibilitySetting Setting, const FString& LoadString)
 {
-	if (IWGProfileEditsGameMode* GameMode = RunningGameMode(*this))
+	IWGProfileEditsGameMode* GameMode = RunningGameMode(*this);
+	if (GameMode != nullptr && EditTakesRow("SetAccessibilityOptionInSaveJson", GameDB, uint32(Setting)))
 	{
 		GameMode->SetAccessibilityOption(Setting, false, FString());
 	}

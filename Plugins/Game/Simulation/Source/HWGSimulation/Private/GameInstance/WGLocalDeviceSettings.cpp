@@ -1,4 +1,5 @@
 #include "GameDB/GameDBLookups.h"
+#include "GameFramework/OnScreenDebug.h"
 #include "GameFramework/World.h"
 #include "GameInstance/WGGameInstance.h"
 #include "Misc/PlatformMisc.h"
@@ -71,7 +72,9 @@ FString UWGGameInstance::GetLocalDeviceSetting(ESettingsSections Section, ESetti
 	{
 		return Stored;
 	}
-	const UWorld* World = WorldObject ? WorldObject->GetWorld() : nullptr;
+	// Without an object of its own the read takes the engine's game world, so the defaults still come from the
+	// database the game loaded.
+	const UWorld* World = WorldObject ? WorldObject->GetWorld() : GEngine ? GEngine->GetGameWorld() : nullptr;
 	const UWGGameInstance* GameInstance = World ? Cast<UWGGameInstance>(World->GetGameInstance()) : nullptr;
 	uint32 Row = 0;
 	if (GameInstance == nullptr || !FindSettingsDefaultsRowIndex(GameInstance->GameDB, static_cast<uint32>(Section),

@@ -1,9 +1,19 @@
 // The community goal's edits of the save text: thin calls of the save-text edits with the databases of the world's
-// game instance, at the community-goal clock.
+// game instance, at the community-goal clock; and the event's status as the profile statistics read it.
 
 #include "GameInstance/WGGameInstance.h"
 #include "LiveContent/CommunityGoal.h"
+#include "SaveData/ProfileStatsInterface.h"
 #include "SaveData/SaveTextEdits.h"
+#include "UObject/Interface.h"
+
+ECommunityGoalStatus UWGCommunityGoal::GetCommunityGoalEventStatus(const UObject* WorldObject)
+{
+	// The same reads as the statistics' own event, so a content override of it answers here too.
+	return WorldObject != nullptr && ImplementsInterface<IWGProfileStatsInterface>(WorldObject)
+	           ? IWGProfileStatsInterface::Execute_GetCommunityGoalEventStatus(WorldObject)
+	           : ECommunityGoalStatus::NotAllowed;
+}
 
 FString UWGCommunityGoal::SetCommunityGoalTeam(const UObject* WorldObject, EWeeklyCommunityGoalTeams Team,
                                                const FString& LoadString, bool bForce)

@@ -224,8 +224,6 @@ FGameSaveDetails BuildGameSaveDetails(const FString& Text, const GameDB& Db, con
 				                                StartMoney(Db, Scenario)});
 			}
 		}
-		// Which entry's progress the menu means here is not settled: it ends as that of the last entry built.
-		Details.ScenarioTravelProgress = Entry.TravelProgress;
 		Details.Scenarios.push_back(std::move(Entry));
 	}
 	// Unlocked first, then by the type's menu order; equal entries keep table order.
@@ -256,6 +254,8 @@ FGameSaveDetails BuildGameSaveDetails(const FString& Text, const GameDB& Db, con
 			if (Found != Details.Scenarios.end())
 			{
 				Details.GameInProgressScenario = int32(Found - Details.Scenarios.begin());
+				// The menu's continue button shows how far the run it continues has come.
+				Details.ScenarioTravelProgress = Found->TravelProgress;
 			}
 		}
 		break;

@@ -127,7 +127,7 @@ namespace
 		case ENotificationCondition::StepTrackerDilemmasEnabled:
 			return IsStepTrackerEnabled(Context) &&
 			       UWGGameInstance::GetLocalDeviceSetting(ESettingsSections::General,
-			                                              ESettingsKeys::VAVDilemmasEnabled, FString(), nullptr)
+			                                              ESettingsKeys::VAVDilemmasEnabled, FString(), Context.Owner)
 			           .ToBool();
 		case ENotificationCondition::None: break;
 		}

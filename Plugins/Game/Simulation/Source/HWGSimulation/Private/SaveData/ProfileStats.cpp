@@ -294,7 +294,8 @@ namespace ProfileStats
 
 	int32 GetGalleryTokens(const FWGStatsContext& Context)
 	{
-		return Context.IsComplete() ? int32(Context.Profile->GalleryTokens) : 0;
+		// The balance is unsigned; a reading past int32 stays at its largest value rather than turning negative.
+		return Context.IsComplete() ? int32(std::min<uint32>(Context.Profile->GalleryTokens, INT32_MAX)) : 0;
 	}
 
 	FCommunityChallengePeriodSetting_ID GetCommunityGoalConfiguration(const FWGStatsContext& Context)
@@ -309,8 +310,8 @@ namespace ProfileStats
 		UnionWins = 0;
 		if (Context.IsComplete())
 		{
-			CentralWins = int32(Context.Profile->CommunityGoalCentralWins);
-			UnionWins = int32(Context.Profile->CommunityGoalUnionWins);
+			CentralWins = int32(std::min<uint32>(Context.Profile->CommunityGoalCentralWins, INT32_MAX));
+			UnionWins = int32(std::min<uint32>(Context.Profile->CommunityGoalUnionWins, INT32_MAX));
 		}
 	}
 

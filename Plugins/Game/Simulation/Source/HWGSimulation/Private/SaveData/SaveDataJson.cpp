@@ -12,6 +12,7 @@
 #include "SaveData/SaveRunSection.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveData/SavedProfile.h"
+#include "SaveJsonSpans.h"
 #include "Simulation/GameState.h"
 #include "Simulation/SimRunState.h"
 #include "Simulation/SimSetup.h"
@@ -332,6 +333,25 @@ namespace
 		       State == uint32(EGameState::BrokenDown);
 	}
 
+	/**
+	 * The text of each member value of Runs (a member of the root Document parsed from Text), in member order; empty
+	 * when the text cannot be matched to the document, and the values are then printed again instead.
+	 */
+	std::vector<std::string_view> StoredRunTexts(std::string_view Text, const FSaveJsonDocument& Document,
+	                                             const FSaveJsonValue& Runs)
+	{
+		std::vector<std::string_view> Texts;
+		const auto Found = std::find_if(Document.MemberBegin(), Document.MemberEnd(),
+		                                [&Runs](const auto& Member) { return &Member.value == &Runs; });
+		if (Found == Document.MemberEnd() ||
+		    !FindNestedMemberValueTexts(Text, size_t(Found - Document.MemberBegin()), Texts) ||
+		    Texts.size() != Runs.MemberCount())
+		{
+			Texts.clear();
+		}
+		return Texts;
+	}
+
 	/** A slot key as a JSON string, escaped as every other string of the text. */
 	bool AppendQuotedKey(std::string_view Key, std::string& Out)
 	{
@@ -480,6 +500,8 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 		std::string Kept;
 		if (Runs != nullptr && Runs->IsObject())
 		{
+			// A kept run goes back as the bytes it was read from: printed again, a float text may not come back.
+			const std::vector<std::string_view> RunTexts = StoredRunTexts(Text.View(), Document, *Runs);
 			for (auto It = Runs->MemberBegin(); It != Runs->MemberEnd(); ++It)
 			{
 				const std::string_view Name(It->name.GetString(), It->name.GetStringLength());
@@ -493,7 +515,17 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 				{
 					Kept += ",\n";
 				}
-				if (!AppendQuotedKey(Name, Kept) || (Kept += ": ", !JsonValueToString(It->value, Kept)))
+				if (!AppendQuotedKey(Name, Kept))
+				{
+					RaiseTo(Result, ELoadResult::Error_Corrupt);
+					break;
+				}
+				Kept += ": ";
+				if (!RunTexts.empty())
+				{
+					Kept += RunTexts[size_t(It - Runs->MemberBegin())];
+				}
+				else if (!JsonValueToString(It->value, Kept))
 				{
 					RaiseTo(Result, ELoadResult::Error_Corrupt);
 					break;

@@ -47,6 +47,29 @@ namespace SaveEdits
 	WG_SAVE_EDIT_BODY(CompletePreviousCommunityGoal);
 	WG_SAVE_EDIT_BODY(SetCommunityGoalConfiguration);
 
+#define WG_SAVE_EDIT_CHECK(Name) std::string Name(const GameDB& Db, const FSaveEditArgs& Args)
+
+	// The argument checks (SaveEditChecks.cpp), shared by the edits whose arguments name the same things.
+	WG_SAVE_EDIT_CHECK(CheckAchievementRow);
+	WG_SAVE_EDIT_CHECK(CheckGalleryItemRow);
+	WG_SAVE_EDIT_CHECK(CheckGalleryPurchase);
+	WG_SAVE_EDIT_CHECK(CheckTokenCount);
+	WG_SAVE_EDIT_CHECK(CheckStepTotals);
+	WG_SAVE_EDIT_CHECK(CheckMenuMusic);
+	WG_SAVE_EDIT_CHECK(CheckNotificationTime);
+	WG_SAVE_EDIT_CHECK(CheckViewedContent);
+	WG_SAVE_EDIT_CHECK(CheckProgressMarker);
+	WG_SAVE_EDIT_CHECK(CheckDistanceUnits);
+	WG_SAVE_EDIT_CHECK(CheckProgressDisplay);
+	WG_SAVE_EDIT_CHECK(CheckAccessibilitySetting);
+	WG_SAVE_EDIT_CHECK(CheckUnlocks);
+	WG_SAVE_EDIT_CHECK(CheckContractRow);
+	WG_SAVE_EDIT_CHECK(CheckBountyCondition);
+	WG_SAVE_EDIT_CHECK(CheckCommunityGoalTeam);
+	WG_SAVE_EDIT_CHECK(CheckCommunityGoalConfiguration);
+
+#undef WG_SAVE_EDIT_CHECK
+
 	/** Sets Field to Value; true when it differed. */
 	template <typename T, typename U>
 	bool Assign(T& Field, const U& Value)

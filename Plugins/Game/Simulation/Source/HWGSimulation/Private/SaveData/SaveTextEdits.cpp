@@ -33,6 +33,8 @@ const char* SaveEditOutcomeName(ESaveEditOutcome Outcome)
 		return "written";
 	case ESaveEditOutcome::WriteFailed:
 		return "not written";
+	case ESaveEditOutcome::OutOfRange:
+		return "out of range";
 	}
 	return "?";
 }
@@ -61,69 +63,81 @@ namespace
 	// Arguments name the members of FSaveEditArgs that `trekwood save edit` fills, in order (SaveEdit.cpp reads
 	// them): ROW, SET, CONDITION (rows), AMOUNT (a number), FLAG (true/false), TEXT, NAME... (the rest), TIME
 	// (ISO 8601), VIEWED / UNLOCKS (LIST=ROW,ROW... words), STEPS (KEY=VALUE words).
+	constexpr ESaveEditKind Reporting = ESaveEditKind::Reporting;
+	constexpr FSaveEditCheck None = nullptr; // an edit whose arguments name nothing of the database
+
 	const std::array<FSaveTextEdit, 32> Table{{
 	    {"mark-achievement-seen", "MarkAchievementAsSeenInSaveJson", "ROW", "a completed achievement is no longer new",
-	     &MarkAchievementAsSeen, Edit, &IsNullAchievement},
+	     &MarkAchievementAsSeen, &CheckAchievementRow, Edit, &IsNullAchievement},
 	    {"mark-gallery-item-seen", "MarkGalleryItemAsSeenInSaveJson", "ROW", "a new gallery item becomes seen",
-	     &MarkGalleryItemAsSeen},
+	     &MarkGalleryItemAsSeen, &CheckGalleryItemRow},
 	    {"unlock-achievements", "UnlockAchievementsByNameInSaveJson", "NAME...",
-	     "the named achievements get progress 100", &UnlockAchievementsByName},
+	     "the named achievements get progress 100", &UnlockAchievementsByName, None},
 	    {"buy-gallery-item", "BuyGalleryItemInSaveJson", "ROW AMOUNT",
-	     "buys a random item of a gallery item type (AMOUNT: the draw's seed)", &BuyGalleryItem},
+	     "buys a random item of a gallery item type (AMOUNT: the draw's seed)", &BuyGalleryItem, &CheckGalleryPurchase,
+	     Reporting},
 	    {"buy-specific-gallery-item", "BuySpecificGalleryItemInSaveJson", "ROW", "buys one gallery item",
-	     &BuySpecificGalleryItem},
-	    {"set-gallery-tokens", "SetGalleryTokensInSaveJson", "AMOUNT", "the token balance", &SetGalleryTokens},
+	     &BuySpecificGalleryItem, &CheckGalleryItemRow, Reporting},
+	    {"set-gallery-tokens", "SetGalleryTokensInSaveJson", "AMOUNT", "the token balance",
+	     &SetGalleryTokens, &CheckTokenCount},
 	    {"award-step-progress", "AwardStepProgressInSaveJson", "",
-	     "tokens for the landmarks walked past since the last award", &AwardStepProgress},
+	     "tokens for the landmarks walked past since the last award", &AwardStepProgress, None},
 	    {"update-step-tracking", "UpdateStepTrackingDataInSaveJson", "STEPS", "the step tracker's totals",
-	     &UpdateStepTrackingData},
-	    {"set-wheelchair-user", "SetIsWheelchairUserInSaveJson", "FLAG", "", &SetIsWheelchairUser},
-	    {"set-menu-music-shuffled", "SetIsMainMenuMusicShuffledInSaveJson", "FLAG", "", &SetIsMainMenuMusicShuffled},
-	    {"set-menu-music", "SetMainMenuMusicInSaveJson", "AMOUNT", "the main menu's music (an action's value)",
-	     &SetMainMenuMusic},
+	     &UpdateStepTrackingData, &CheckStepTotals},
+	    {"set-wheelchair-user", "SetIsWheelchairUserInSaveJson", "FLAG", "", &SetIsWheelchairUser, None},
+	    {"set-menu-music-shuffled", "SetIsMainMenuMusicShuffledInSaveJson", "FLAG", "", &SetIsMainMenuMusicShuffled,
+	     None},
+	    {"set-menu-music", "SetMainMenuMusicInSaveJson", "AMOUNT",
+	     "the main menu's music (a value of EAumbraActions_Music)", &SetMainMenuMusic, &CheckMenuMusic},
 	    {"set-visual-filter", "SetActiveVisualFilterInSaveJson", "ROW", "the gallery item used as visual filter",
-	     &SetActiveVisualFilter},
+	     &SetActiveVisualFilter, &CheckGalleryItemRow},
 	    {"set-notification-time", "SetPostedNotificationTimeInSaveJson", "AMOUNT FLAG",
 	     "the last posting time (2020 seconds); FLAG: the one-offs due since count as shown",
-	     &SetPostedNotificationTime},
+	     &SetPostedNotificationTime, &CheckNotificationTime},
 	    {"set-content-viewed", "SetContentAsViewedInSaveJson", "VIEWED", "takes viewed ids out of the unviewed content",
-	     &SetContentAsViewed},
-	    {"set-progress-marker", "SetPlayerProgressMarkerInSaveJson", "ROW FLAG", "sets or clears a progress marker",
-	     &SetPlayerProgressMarker},
+	     &SetContentAsViewed, &CheckViewedContent},
+	    {"set-progress-marker", "SetPlayerProgressMarkerInSaveJson", "ROW FLAG",
+	     "sets or clears a progress marker (a value of EPlayerProgressMarkers)", &SetPlayerProgressMarker,
+	     &CheckProgressMarker},
 	    {"set-distance-units", "SetDistanceDisplayUnitsInSaveJson", "AMOUNT", "0 locale, 1 metric, 2 imperial",
-	     &SetDistanceDisplayUnits},
+	     &SetDistanceDisplayUnits, &CheckDistanceUnits},
 	    {"set-step-progress-display", "SetStepTrackerProgressDisplayInSaveJson", "AMOUNT", "0 steps, 1 distance",
-	     &SetStepTrackerProgressDisplay},
+	     &SetStepTrackerProgressDisplay, &CheckProgressDisplay},
 	    {"set-accessibility-option", "SetAccessibilityOptionInSaveJson", "ROW FLAG TEXT",
-	     "enables (with its value) or disables an accessibility setting", &SetAccessibilityOption},
+	     "enables (with its value) or disables an accessibility setting (a value of EAccessibilitySetting)",
+	     &SetAccessibilityOption, &CheckAccessibilitySetting},
 	    {"debug-unlock-items", "DebugUnlockItemsInSaveJson", "UNLOCKS", "unlocks characters, wagons, scenarios, items",
-	     &DebugUnlockItems},
-	    {"buy-unlockable-contract", "BuyUnlockableContractInSaveJson", "ROW", "", &BuyUnlockableContract},
+	     &DebugUnlockItems, &CheckUnlocks},
+	    {"buy-unlockable-contract", "BuyUnlockableContractInSaveJson", "ROW", "", &BuyUnlockableContract,
+	     &CheckContractRow, Reporting},
 	    {"reward-unlockable-contract", "RewardPlayerForUnlockableContractInSaveJson", "ROW",
-	     "a bought contract's one-time token reward", &RewardPlayerForUnlockableContract},
+	     "a bought contract's one-time token reward", &RewardPlayerForUnlockableContract, &CheckContractRow,
+	     Reporting},
 	    {"mark-contract-purchase-seen", "MarkPurchasedContractAsSeenInSaveJson", "ROW", "",
-	     &MarkPurchasedContractAsSeen},
+	     &MarkPurchasedContractAsSeen, &CheckContractRow, Reporting},
 	    {"is-bounty-condition-reached", "IsBountyConditionReachedInSaveJson", "ROW SET CONDITION", "",
-	     &IsBountyConditionReached, Query},
+	     &IsBountyConditionReached, &CheckBountyCondition, Query},
 	    {"set-bounty-condition-reached", "SetBountyConditionReachedInSaveJson", "ROW SET CONDITION", "",
-	     &SetBountyConditionReached},
+	     &SetBountyConditionReached, &CheckBountyCondition, Reporting},
 	    {"is-bounty-condition-failed", "IsBountyConditionFailedInSaveJson", "ROW SET CONDITION", "",
-	     &IsBountyConditionFailed, Query},
+	     &IsBountyConditionFailed, &CheckBountyCondition, Query},
 	    {"set-bounty-condition-failed", "SetBountyConditionFailedInSaveJson", "ROW SET CONDITION", "",
-	     &SetBountyConditionFailed},
+	     &SetBountyConditionFailed, &CheckBountyCondition, Reporting},
 	    {"reset-reached-bounty-conditions", "ResetReachedBountyConditionsInSaveJson", "ROW SET CONDITION",
-	     "a recorded condition clears its whole set", &ResetReachedBountyConditions},
+	     "a recorded condition clears its whole set", &ResetReachedBountyConditions, &CheckBountyCondition},
 	    {"reset-failed-bounty-conditions", "ResetFailedBountyConditionsInSaveJson", "ROW SET CONDITION",
-	     "a recorded condition clears its whole set", &ResetFailedBountyConditions},
+	     "a recorded condition clears its whole set", &ResetFailedBountyConditions, &CheckBountyCondition},
 	    {"receive-bounty-achievements", "ReceiveBountyConditionsAchievementsInSaveJson", "",
-	     "the star achievements from every contract's reached condition sets", &ReceiveBountyConditionsAchievements},
+	     "the star achievements from every contract's reached condition sets", &ReceiveBountyConditionsAchievements,
+	     None},
 	    {"set-community-goal-team", "SetCommunityGoalTeamInSaveJson", "ROW TIME FLAG",
 	     "joins team ROW (0 leaves) at TIME; FLAG: also outside an active period or when in a team",
-	     &SetCommunityGoalTeam},
+	     &SetCommunityGoalTeam, &CheckCommunityGoalTeam},
 	    {"complete-previous-community-goal", "CompletePreviousCommunityGoalInSaveJson", "TIME",
-	     "pays out the finished period as judged at TIME", &CompletePreviousCommunityGoal},
+	     "pays out the finished period as judged at TIME", &CompletePreviousCommunityGoal, None},
 	    {"set-community-goal-configuration", "SetCommunityGoalConfigurationInSaveJson", "ROW",
-	     "a new configuration resets the membership", &SetCommunityGoalConfiguration},
+	     "a new configuration resets the membership", &SetCommunityGoalConfiguration,
+	     &CheckCommunityGoalConfiguration},
 	}};
 
 	std::string NullSlotKey(const GameDB& Db)
@@ -168,12 +182,23 @@ const FSaveTextEdit* FindSaveTextEdit(std::string_view Name)
 	return Found != Table.end() ? &*Found : nullptr;
 }
 
+std::string SaveEditArgsFault(const FSaveTextEdit& Edit, const GameDB& Db, const FSaveEditArgs& Args)
+{
+	return Edit.Check != nullptr ? Edit.Check(Db, Args) : std::string();
+}
+
 FString RunSaveTextEdit(const FSaveTextEdit& Edit, const FString& Text, const GameDB& Db, const FEventDatabase& Events,
                         const FSaveEditArgs& Args, FSaveEditResults& OutResults, ESaveEditOutcome* OutOutcome)
 {
 	ESaveEditOutcome Ignored = ESaveEditOutcome::Unchanged;
 	ESaveEditOutcome& Outcome = OutOutcome != nullptr ? *OutOutcome : Ignored;
 	OutResults.bSuccessful = false;
+	if (const std::string Fault = SaveEditArgsFault(Edit, Db, Args); !Fault.empty())
+	{
+		UE_LOG(LogSaveEdits, Warning, "%s: %s; the save text is left as it stands", Edit.Function, Fault.c_str());
+		Outcome = ESaveEditOutcome::OutOfRange;
+		return Text;
+	}
 	if (Edit.Skip != nullptr && Edit.Skip(Db, Args))
 	{
 		Outcome = ESaveEditOutcome::Unchanged;

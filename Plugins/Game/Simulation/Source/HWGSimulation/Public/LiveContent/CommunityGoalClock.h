@@ -97,6 +97,8 @@ uint32 GetCommunityChallengePeriodIndex(const GameDB& Db, uint32 ConfigurationRo
 
 struct FCommunityGoalRewards;
 
+enum class ECommunityGoalStatus : uint8; // LiveContent/CommunityGoal.h, which includes this header
+
 class UWGCommunityGoal : public UBlueprintFunctionLibrary
 {
 public:
@@ -107,6 +109,12 @@ public:
 	static void DebugResetCommunityGoalCurrentTime();
 	/** The debug time, 0 ticks when none is set. */
 	static FDateTime GetCommunityGoalDebugTime();
+
+	/**
+	 * The event's status as the world object's profile statistics answer it (the object's own override, if any);
+	 * NotAllowed for a null object or one without those statistics.
+	 */
+	static ECommunityGoalStatus GetCommunityGoalEventStatus(const UObject* WorldObject);
 
 	/** The configurations, in table order, that have a usable statistics record. */
 	static TArray<FCommunityChallengePeriodSetting_ID> GetCommunityGoalConfigurations(const UObject* WorldObject);

@@ -49,6 +49,7 @@ enum class ESaveEditOutcome : uint8
 	Unchanged,   // nothing to change; the input text stands
 	Written,     // the new text was printed
 	WriteFailed, // the new text did not print; the input text stands
+	OutOfRange,  // an argument names no row or value of the database; the text is not even read
 };
 const char* SaveEditOutcomeName(ESaveEditOutcome Outcome);
 
@@ -101,10 +102,17 @@ struct FSaveEditResults
 /** True when the edit changed the records and the text is to be written. */
 using FSaveEditBody = bool (*)(FSaveEditRecords& Records, const FSaveEditArgs& Args, FSaveEditResults& Results);
 
+/**
+ * Why Args do not fit the database (a row past its table, a value its enumeration does not declare, a number
+ * outside its type); empty when they fit. A value that does not fit would be written as a name the reader refuses.
+ */
+using FSaveEditCheck = std::string (*)(const GameDB& Db, const FSaveEditArgs& Args);
+
 enum class ESaveEditKind : uint8
 {
-	Edit,  // writes when its body reports a change
-	Query, // answers in Results.bSuccessful; never writes
+	Edit,      // writes when its body reports a change
+	Reporting, // an edit whose function also answers bSuccessful
+	Query,     // answers in Results.bSuccessful; never writes
 };
 
 /** One edit: how `trekwood save edit` names it, the function the game calls, what it takes, what it does. */
@@ -115,6 +123,7 @@ struct FSaveTextEdit
 	const char* Arguments; // the words the command takes, in order: "TOKENS"
 	const char* Help;
 	FSaveEditBody Body;
+	FSaveEditCheck Check = nullptr; // null: nothing to check
 	ESaveEditKind Kind = ESaveEditKind::Edit;
 	/** When given and true, the text is handed back without even being read. */
 	bool (*Skip)(const GameDB& Db, const FSaveEditArgs& Args) = nullptr;
@@ -125,8 +134,12 @@ std::span<const FSaveTextEdit> SaveTextEditTable();
 /** The entry whose Command or Function is Name; null for none. */
 const FSaveTextEdit* FindSaveTextEdit(std::string_view Name);
 
+/** Edit.Check of Args: why they do not fit the database, empty when they do. */
+std::string SaveEditArgsFault(const FSaveTextEdit& Edit, const GameDB& Db, const FSaveEditArgs& Args);
+
 /**
- * Runs Edit over Text: reads it as the null scenario's slot with SaveReadProfileOnly | SaveReadKeepOtherRuns, at
+ * Runs Edit over Text: refuses Args that do not fit the database (OutOfRange, logged, the input text handed back,
+ * bSuccessful false); reads it as the null scenario's slot with SaveReadProfileOnly | SaveReadKeepOtherRuns, at
  * the engine clock's now; accepts OK, OK_Recover_Minor and the empty text; calls the body; writes when it reports
  * a change. Returns the new text when written, else the input text. Results reaches OutResults only when the edit
  * was written, or unchanged, or a query whose read was accepted; otherwise OutResults is left as the caller gave it

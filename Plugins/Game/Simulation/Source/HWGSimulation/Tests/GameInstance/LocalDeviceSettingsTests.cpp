@@ -4,6 +4,7 @@
 #include "GameInstanceTestSupport.h"
 
 #include "GameFramework/EngineLoop.h"
+#include "GameFramework/OnScreenDebug.h"
 #include "Misc/PlatformMisc.h"
 
 #include <gtest/gtest.h>
@@ -83,9 +84,13 @@ TEST(LocalDeviceSettings, AStoredSettingWinsOverTheDefaultEvenWhenEmpty)
 	const auto Read = [&](const UObject* WorldObject)
 	{ return UWGGameInstance::GetLocalDeviceSetting(ESettingsSections::General, ESettingsKeys::MasterVolume, "",
 		                                             WorldObject); };
-	// The default keeps its UTF-8; without a world there is no database to take it from.
+	// The default keeps its UTF-8; without an object the engine's game world gives the database, and with no world
+	// at all there is none to take it from.
 	EXPECT_EQ(Read(Instance), "0.8 Zoë");
+	EXPECT_EQ(Read(nullptr), "0.8 Zoë");
+	GEngine->SetGameWorld(nullptr);
 	EXPECT_EQ(Read(nullptr), "");
+	GEngine->SetGameWorld(Game.GetWorld());
 	EXPECT_EQ(UWGGameInstance::GetLocalDeviceSetting(ESettingsSections::General, ESettingsKeys::Language, "",
 	                                                 Instance),
 	          "");

@@ -167,7 +167,8 @@ TEST(GameSaveDetails, RunsInProgressStandForTheirTypes)
 	const GameDB& Db = W.Db;
 	FGeneratedSave Weekly = W.MakeRun(61, "B");
 	Weekly.Run->WeeklyChallengeStartTime = Seconds2020(FDateTime(2025, 5, 26));
-	const FGeneratedSave Second = W.MakeRun(62, "S2");
+	FGeneratedSave Second = W.MakeRun(62, "S2");
+	Second.Run->ScenarioTravelProgress = 0.375f; // the menu's continue entry shows it
 	const FGeneratedSave First = W.MakeRun(63, "S1");
 	FGeneratedSave Contract = W.MakeRun(64, "M2");
 	Contract.Run->ContractConfig.ID = RowNamed(Db.Contracts, "C1");
@@ -208,6 +209,8 @@ TEST(GameSaveDetails, RunsInProgressStandForTheirTypes)
 	EXPECT_EQ(Side.YearTrail, int32(Second.Run->DateTime.Year));
 	EXPECT_EQ(Side.Location.GetIndex(), int32(Second.Run->Location));
 	EXPECT_FLOAT_EQ(Side.TravelProgress, Second.Run->ScenarioTravelProgress);
+	// The record's own progress is that of the run to continue, whichever entry was built last.
+	EXPECT_FLOAT_EQ(D.ScenarioTravelProgress, 0.375f);
 	EXPECT_EQ(Side.Characters.size(), Second.Run->Characters.size());
 	EXPECT_FALSE(D.Scenarios[1].bHasVovovIza); // M2's only run is a contract run
 	EXPECT_TRUE(D.WeeklyChallengeScenario.bHasVovovIza);

@@ -26,6 +26,10 @@ namespace
 	public:
 		FWGStatsContext GetStatsContext() const override { return {}; }
 		int32 GetGalleryTokens_Implementation() const override { return 77; }
+		ECommunityGoalStatus GetCommunityGoalEventStatus_Implementation() const override
+		{
+			return ECommunityGoalStatus::Active;
+		}
 	};
 }
 
@@ -86,6 +90,24 @@ TEST(ProfileStats, AnIncompleteContextGivesEveryDefault)
 	EXPECT_EQ(Stats.GetGalleryTokens_Implementation(), 9);
 }
 
+TEST(ProfileStats, UnsignedCountsPastInt32ReadAsItsLargestValue)
+{
+	FStatsData Data(SampleSaveGameDB());
+	for (const uint32 Count : {uint32(INT32_MAX), uint32(INT32_MAX) + 1, 3000000000u, UINT32_MAX})
+	{
+		Data.Profile.GalleryTokens = Count;
+		Data.Profile.CommunityGoalCentralWins = Count;
+		Data.Profile.CommunityGoalUnionWins = Count - 1;
+		const FDetachedStatsContext Stats = Data.Stats();
+		EXPECT_EQ(Stats.GetGalleryTokens_Implementation(), INT32_MAX) << Count;
+		int32 Central = 0;
+		int32 Union = 0;
+		Stats.GetCommunityGoalWins_Implementation(Central, Union);
+		EXPECT_EQ(Central, INT32_MAX) << Count;
+		EXPECT_EQ(Union, Count - 1 > uint32(INT32_MAX) ? INT32_MAX : int32(Count - 1)) << Count;
+	}
+}
+
 TEST(ProfileStats, DispatchRunsTheContentsOverrideAndDefaultsForOtherObjects)
 {
 	UContentStats Content;
@@ -97,6 +119,10 @@ TEST(ProfileStats, DispatchRunsTheContentsOverrideAndDefaultsForOtherObjects)
 	EXPECT_EQ(IWGProfileStatsInterface::Execute_GetGalleryTokens(&Plain), 0);
 	EXPECT_EQ(IWGScenarioStatsInterface::Execute_GetSkillChecksPercentageThisRun(&Plain), 100);
 	EXPECT_EQ(IWGProfileStatsInterface::Execute_GetGalleryTokens(nullptr), 0);
+	// The community goal's library function answers through the same event, the content's override included.
+	EXPECT_EQ(UWGCommunityGoal::GetCommunityGoalEventStatus(&Content), ECommunityGoalStatus::Active);
+	EXPECT_EQ(UWGCommunityGoal::GetCommunityGoalEventStatus(&Plain), ECommunityGoalStatus::NotAllowed);
+	EXPECT_EQ(UWGCommunityGoal::GetCommunityGoalEventStatus(nullptr), ECommunityGoalStatus::NotAllowed);
 }
 
 TEST(ProfileStats, CollectionsLeaveOutEmptyHiddenAndUndiscoveredEntries)

@@ -172,6 +172,31 @@ TEST(SaveDataDocument, OtherRunsAreKeptAsTextAndFollowTheRunBeingWritten)
 	EXPECT_NE(WriteSave(Db, Save, "").find("\"VovovIza\":{\n\n}}"), std::string::npos);
 }
 
+TEST(SaveDataDocument, AKeptRunGoesBackAsTheBytesItWasReadFrom)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	RegisterGeneratedEpitaphTables();
+	const std::string A = Db.Scenarios[1].Name;
+	const std::string B = Db.Scenarios[2].Name;
+	// Number texts that a parse and print would change, odd spacing, and brackets, quotes and escapes in strings.
+	const std::string Odd = "{\"RouteProgress\": 11.060880661010743, \"Pace\" :1.50,\t\"Big\": 1e2, \"Zero\": -0.0,\n"
+	                        "  \"Tiny\": 5e-324, \"Near\": 0.30000000000000004, \"List\": [ 1 , 2.250 ,[[ ]]],\n"
+	                        "  \"Text\": \"}]\\\"{[\\\\\", \"Nested\": {\"X\": {\"Y\": [0.1, 0.7]}}}";
+	const std::string Plain = "{}";
+	const std::string Text = Document("{\"VersionMin\": 1}", "\"" + A + "\" :  " + Odd + " , \"" + B + "\":" + Plain);
+	const FSaveReadBack Back = ReadSave(Db, Text, NullSlot(Db), SaveReadProfileOnly | SaveReadKeepOtherRuns);
+	ASSERT_EQ(Back.Result, ELoadResult::OK);
+	EXPECT_EQ(Back.OtherRuns.ToStdString(), "\"" + A + "\": " + Odd + ",\n\"" + B + "\": " + Plain);
+	// Written back, the runs are the very members that were read.
+	FGeneratedSave Profile = GenerateSave(Db, 1);
+	Profile.Run->GameState = uint32(EGameState::Complete);
+	FSaveJsonDocument Before;
+	FSaveJsonDocument After;
+	ASSERT_TRUE(ParseSaveJson(Text, Before));
+	ASSERT_TRUE(ParseSaveJson(WriteSave(Db, Profile, Back.OtherRuns.ToStdString()), After));
+	EXPECT_TRUE(Before["VovovIza"] == After["VovovIza"]);
+}
+
 TEST(SaveDataDocument, SlotKeysAreEscapedAndSurviveARoundTrip)
 {
 	const GameDB& Db = SampleSaveGameDB();

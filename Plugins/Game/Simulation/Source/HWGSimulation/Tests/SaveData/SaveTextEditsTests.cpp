@@ -3,6 +3,7 @@
 // (20 tokens, a reward of 15) and the contract and star achievements.
 
 #include "../LiveContent/LiveContentFixture.h"
+#include "EngineTestSupport.h"
 #include "Events/EventScriptFiles.h"
 #include "GameDB/GameDB.h"
 #include "SaveData/SaveSlotKeys.h"
@@ -233,6 +234,64 @@ TEST(SaveTextEdits, AnUnreadableTextComesBackFromEveryEditWithNoSuccess)
 	const uint32 Null = uint32(World.Db.GlobalNulls.GuidebookAchievement);
 	EXPECT_EQ(MarkAchievementAsSeenInSaveJson(Broken, World.Db, World.Events, Null).ToStdString(),
 	          Broken.ToStdString());
+}
+
+TEST(SaveTextEdits, AnArgumentTheDatabaseLacksIsRefusedAndTheTextHandedBack)
+{
+	const FEditWorld World;
+	const GameDB& Db = World.Db;
+	const FString Text = World.Fresh(100);
+	const uint32 Contract = World.Contract();
+	// Each: the edit and the one argument past what the database or the enumeration has.
+	const struct
+	{
+		const char* Function;
+		void (*Spoil)(FSaveEditArgs&, const GameDB&);
+	} Cases[] = {
+	    {"MarkGalleryItemAsSeenInSaveJson", [](FSaveEditArgs& A, const GameDB& D) { A.Row = uint32(D.GalleryItems.size()); }},
+	    {"SetActiveVisualFilterInSaveJson", [](FSaveEditArgs& A, const GameDB&) { A.Row = UINT32_MAX; }},
+	    {"SetGalleryTokensInSaveJson", [](FSaveEditArgs& A, const GameDB&) { A.Amount = int64(INT32_MAX) + 1; }},
+	    {"SetMainMenuMusicInSaveJson", [](FSaveEditArgs& A, const GameDB&) { A.Amount = 255; }},
+	    {"SetPlayerProgressMarkerInSaveJson", [](FSaveEditArgs& A, const GameDB&) { A.Row = 99; }},
+	    {"SetAccessibilityOptionInSaveJson", [](FSaveEditArgs& A, const GameDB&) { A.Row = 99; }},
+	    {"DebugUnlockItemsInSaveJson",
+	     [](FSaveEditArgs& A, const GameDB& D) { A.Unlocks.Characters = {FCharacterClass_ID(int32(D.CharacterClasses.size()))}; }},
+	    {"SetContentAsViewedInSaveJson", [](FSaveEditArgs& A, const GameDB&) { A.Viewed.Cryptids = {FCryptid_ID(-1)}; }},
+	    {"BuyUnlockableContractInSaveJson",
+	     [](FSaveEditArgs& A, const GameDB& D) { A.Row = uint32(D.UnlockableContracts.size()); }},
+	    {"SetBountyConditionReachedInSaveJson", [](FSaveEditArgs& A, const GameDB&) { A.Set = 99; A.Condition = 99; }},
+	    {"IsBountyConditionFailedInSaveJson",
+	     [](FSaveEditArgs& A, const GameDB& D) { A.Condition = uint32(D.ContractBountyConditions.size()); }},
+	    {"SetCommunityGoalTeamInSaveJson", [](FSaveEditArgs& A, const GameDB&) { A.Row = 7; }},
+	    {"SetCommunityGoalConfigurationInSaveJson",
+	     [](FSaveEditArgs& A, const GameDB& D) { A.Row = uint32(D.CommunityChallengePeriodSettings.size()); }},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Function);
+		const FSaveTextEdit& Edit = *FindSaveTextEdit(Case.Function);
+		FSaveEditArgs Args;
+		Args.Row = Contract;
+		Args.Time = Now;
+		Case.Spoil(Args, Db);
+		ASSERT_FALSE(SaveEditArgsFault(Edit, Db, Args).empty());
+		FSaveEditResults Results;
+		Results.bSuccessful = true; // a stale value of the caller's
+		ESaveEditOutcome Outcome = ESaveEditOutcome::Written;
+		const FScopedLogCapture Log;
+		EXPECT_EQ(RunSaveTextEdit(Edit, Text, Db, World.Events, Args, Results, &Outcome).ToStdString(),
+		          Text.ToStdString());
+		EXPECT_EQ(Outcome, ESaveEditOutcome::OutOfRange);
+		EXPECT_FALSE(Results.bSuccessful);
+		EXPECT_EQ(Log.CountContaining(Case.Function), 1);
+	}
+	// The game's calls hand back the text and no success.
+	bool bSuccessful = true;
+	EXPECT_EQ(SetBountyConditionReachedInSaveJson(Text, Db, World.Events, 0, 99, 99, bSuccessful).ToStdString(),
+	          Text.ToStdString());
+	EXPECT_FALSE(bSuccessful);
+	EXPECT_EQ(SetMainMenuMusicInSaveJson(Text, Db, World.Events, 255).ToStdString(), Text.ToStdString());
+	EXPECT_FALSE(IsBountyConditionReachedInSaveJson(Text, Db, World.Events, Contract, 99, 0));
 }
 
 TEST(SaveTextEdits, GalleryPurchasesPayExactlyAndOwnOnce)

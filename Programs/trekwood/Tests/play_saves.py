@@ -1,0 +1,93 @@
+"""The saves `trekwood play --save-dir` writes: each one read back by `trekwood save check` comes out identical (seeds
+1 to 20, stopped at their first, second or third location); a newer save in the folder is kept as a backup before it
+is replaced; a run killed while it writes leaves the previous save whole, and the next write removes the temporary
+files of writers that are gone."""
+
+import glob
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+PROGRAM, CONTENT = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def run(*args):
+    result = subprocess.run([PROGRAM, *args, "--content", CONTENT], capture_output=True, text=True)
+    return result.returncode, result.stdout + result.stderr
+
+
+def stopped_save_checks(work, seed):
+    folder = os.path.join(work, "seed%d" % seed)
+    stop = str(1 + seed % 3)
+    code, out = run("play", "--seed", str(seed), "--save-dir", folder, "--stop-at-location", stop, "--quiet")
+    if code != 0:
+        return "seed %d, stop %s: play exit %d: %s" % (seed, stop, code, out.strip()[-300:])
+    code, out = run("save", "check", os.path.join(folder, "GameSave.json"))
+    if code != 0 or "round trip: identical" not in out.splitlines():
+        return "seed %d, stop %s: save check exit %d: %s" % (seed, stop, code, out.strip()[-400:])
+    return None
+
+
+def temporaries(folder):
+    return glob.glob(os.path.join(folder, ".GameSave.json.tmp.*"))
+
+
+def dead_pid():
+    child = subprocess.Popen(["true"])
+    child.wait()
+    return child.pid
+
+
+with tempfile.TemporaryDirectory() as work:
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        failures += [f for f in pool.map(lambda seed: stopped_save_checks(work, seed), range(1, 21)) if f]
+
+    # A save a newer version wrote is kept before the first write replaces it.
+    newer = os.path.join(work, "newer")
+    os.makedirs(newer)
+    newer_text = '{"VersionSave": 12, "VersionMin": 12, "Profile": {}, "VovovIza": {}}'
+    open(os.path.join(newer, "GameSave.json"), "w").write(newer_text)
+    code, out = run("play", "--seed", "2", "--save-dir", newer, "--stop-at-location", "1", "--quiet")
+    backup = os.path.join(newer, "GameSave.json.bak.1")
+    if code != 0 or not os.path.isfile(backup) or open(backup).read() != newer_text or "kept as" not in out:
+        failures.append("a newer save: exit %d, backup %s: %s" % (code, os.path.isfile(backup), out.strip()[-300:]))
+
+    # Killed while it writes: a temporary of the killed process may stay, the save beside it is whole.
+    killed = os.path.join(work, "killed")
+    os.makedirs(killed)
+    save = os.path.join(killed, "GameSave.json")
+    player = subprocess.Popen([PROGRAM, "play", "--seed", "3", "--save-dir", killed, "--quiet", "--content", CONTENT])
+    deadline = time.time() + 600
+    while time.time() < deadline and player.poll() is None and not (os.path.exists(save) and temporaries(killed)):
+        time.sleep(0.002)
+    caught = bool(temporaries(killed))
+    player.send_signal(signal.SIGKILL)
+    player.wait()
+    if os.path.exists(save):
+        code, out = run("save", "check", save)
+        if code != 0:
+            failures.append("the save beside a killed write does not check clean: %s" % out.strip()[-300:])
+    # Whether or not the kill landed mid-write, the folder also holds one of a writer that is surely gone, and one of
+    # a live process, which stays.
+    planted = os.path.join(killed, ".GameSave.json.tmp.%d.0" % dead_pid())
+    alive = os.path.join(killed, ".GameSave.json.tmp.%d.0" % os.getpid())
+    for path in (planted, alive):
+        open(path, "w").write('{"VersionSave": 11, "Prof')
+    code, out = run("play", "--seed", "3", "--save-dir", killed, "--stop-at-location", "1", "--quiet")
+    left = temporaries(killed)
+    if code != 0 or left != [alive]:
+        failures.append("after the next write (a real temporary caught: %s): exit %d, left %s: %s" % (
+            caught, code, left, out.strip()[-300:]))
+    code, out = run("save", "check", save)
+    if code != 0:
+        failures.append("the next write's save: %s" % out.strip()[-300:])
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("play saves: every stopped save checks identical, a newer save is kept, killed writes leave no mess")

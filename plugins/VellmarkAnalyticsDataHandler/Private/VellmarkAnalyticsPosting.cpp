@@ -344,7 +344,7 @@ void FVellmarkAnalyticsDataHandlerImpl::RemoveTimer()
 {
 	if (bTimerPending)
 	{
-		FTicker::GetCoreTicker().RemoveTicker(TimerHandle);
+		FTicker::RemoveFromCoreTicker(TimerHandle);
 		bTimerPending = false;
 		TimerHandle = FDelegateHandle();
 	}

@@ -193,7 +193,7 @@ namespace
 		{
 			if (GState.bCollectionPending)
 			{
-				FTicker::GetCoreTicker().RemoveTicker(GState.Collection);
+				FTicker::RemoveFromCoreTicker(GState.Collection);
 			}
 			if (GState.bNativeHandlers)
 			{

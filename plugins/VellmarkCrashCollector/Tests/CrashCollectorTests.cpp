@@ -275,6 +275,47 @@ TEST_F(CrashCollectorTest, TheNextStartSendsAnEmptyValueWhenTheReportIsLockedUnr
 	}
 }
 
+// Both timers pending (the collection and the handler's post timer, beside the HTTP module's own), then the process
+// ends: unloaded first, the modules take them all out of the core ticker; left to static destruction, the handler outlives the ticker and does
+// nothing (under the sanitizer a write into the freed ticker would end the child otherwise).
+TEST_F(CrashCollectorTest, AtExitPendingTimersLeaveTheTickerOrFindItGone)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	const auto Arm = [this]
+	{
+		FCommandLine::Set(Switch);
+		FHttpModule::Get();
+		Start();
+		UVellmarkCrashCollectorLibrary::SetCrashCollectorEnabled(true);
+		UVellmarkCrashCollectorLibrary::SetCrashPostingEnabled(true);
+		// Posting may go on: the address arms the post timer.
+		UVellmarkCrashCollectorLibrary::SetServerAddress(
+		    FString::Printf("http://127.0.0.1:%d/ingest", FHttpStub::ClosedPort()));
+		return FTicker::GetCoreTicker().NumTickers();
+	};
+	const auto Leave = [this](int Code)
+	{
+		std::error_code Ignored;
+		std::filesystem::remove_all(Folders.Temp().Path().ToStdString(), Ignored);
+		std::exit(Code);
+	};
+	EXPECT_EXIT(
+	    {
+		    const int32 Before = FTicker::GetCoreTicker().NumTickers();
+		    const int32 Armed = Arm();
+		    FModuleManager::Get().UnloadModulesAtShutdown();
+		    std::fprintf(stderr, "armed %d, left %d\n", Armed - Before, FTicker::GetCoreTicker().NumTickers() - Before);
+		    Leave(0);
+	    },
+	    ::testing::ExitedWithCode(0), "armed 3, left 0\n");
+	EXPECT_EXIT(
+	    {
+		    Arm();
+		    Leave(0);
+	    },
+	    ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(CrashCollectorTest, TheBooleanTheSwitchAndTheSettersDecideWhatIsInstalledRecordedAndPosted)
 {
 	struct FCase

@@ -102,7 +102,7 @@ void UWGServicesSubsystem::Deinitialize()
 	// The start-up read can still be pending; it must not fire into a destroyed subsystem.
 	if (LoadTickerHandle.IsValid())
 	{
-		FTicker::GetCoreTicker().RemoveTicker(LoadTickerHandle);
+		FTicker::RemoveFromCoreTicker(LoadTickerHandle);
 		LoadTickerHandle.Reset();
 	}
 	GetIsCommunityGoalAllowedDelegate().Unbind();
@@ -433,7 +433,7 @@ void UWGServicesSubsystem::ClearDownloadTicker()
 {
 	if (DownloadTickerHandle.IsValid())
 	{
-		FTicker::GetCoreTicker().RemoveTicker(DownloadTickerHandle);
+		FTicker::RemoveFromCoreTicker(DownloadTickerHandle);
 		DownloadTickerHandle.Reset();
 	}
 }

@@ -261,7 +261,7 @@ TEST_F(CrashCollectorTest, TheNextStartSendsAnEmptyValueWhenTheReportIsLockedUnr
 		AdvanceSeconds(5);
 		EXPECT_EQ(CountLines(Case.Logged), 1);
 		EXPECT_FALSE(Exists(ReportPath()));
-		EXPECT_EQ(Exists(LockPath()), Case.bLock) << "a lock found is left; one made is removed";
+		EXPECT_FALSE(Exists(LockPath())) << "a lock found is removed, and so is one made";
 		const std::string Values = PendingCrashValues();
 		if (Case.Value)
 		{
@@ -273,6 +273,41 @@ TEST_F(CrashCollectorTest, TheNextStartSendsAnEmptyValueWhenTheReportIsLockedUnr
 			EXPECT_EQ(Values, "\"\"\n");
 		}
 	}
+}
+
+TEST_F(CrashCollectorTest, ALeftoverLockCostsOneReportOnly)
+{
+	FCommandLine::Set(Switch);
+	const char* Values[] = {"\"\"\n", "SIGFPE (8)"};
+	for (int Cycle = 0; Cycle < 2; ++Cycle)
+	{
+		SCOPED_TRACE(Cycle);
+		Start();
+		const int Status = CrashInChild([] { raise(SIGFPE); });
+		ASSERT_TRUE(WIFEXITED(Status)) << "status " << Status;
+		ASSERT_TRUE(Exists(ReportPath()));
+		if (Cycle == 0)
+		{
+			// An earlier collection that never finished.
+			WriteTextFile(LockPath(), "");
+		}
+		Start();
+		UVellmarkCrashCollectorLibrary::SetCrashCollectorEnabled(true);
+		AdvanceSeconds(5);
+		EXPECT_FALSE(Exists(ReportPath()));
+		EXPECT_FALSE(Exists(LockPath()));
+		const std::string Sent = PendingCrashValues();
+		if (Cycle == 0)
+		{
+			EXPECT_EQ(Sent, Values[0]) << "the report beside the lock goes unread";
+		}
+		else
+		{
+			EXPECT_NE(Sent.find(Values[1]), std::string::npos) << Sent;
+		}
+	}
+	EXPECT_EQ(CountLines("Crash report lock alredy exists"), 1);
+	EXPECT_EQ(CountLines("Collecting previos crash report"), 1);
 }
 
 // Both timers pending (the collection and the handler's post timer, beside the HTTP module's own), then the process

@@ -1,4 +1,4 @@
-// The object model: game-instance subsystems, actors in a world, components, the engine loop.
+// The object model: game-instance subsystems, actors in a world, components, the engine loop and its exit.
 
 #include "Core/Async.h"
 #include "Core/Ticker.h"
@@ -6,8 +6,12 @@
 #include "GameFramework/GameplayStatics.h"
 #include "Misc/App.h"
 #include "Misc/PlatformMisc.h"
+#include "Modules/ModuleManager.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -321,4 +325,46 @@ TEST(Ticker, CallsDueDelegatesUntilTheyStop)
 	Loop.Tick(0.016f);
 	FTicker::GetCoreTicker().RemoveTicker(Core);
 	EXPECT_EQ(CoreCalls, 2);
+}
+
+namespace
+{
+	// Holds a core-ticker entry from its start-up; its shutdown takes it out and says whether the ticker still had it.
+	class FTimerOwnerModule : public IModuleInterface
+	{
+	public:
+		void StartupModule() override
+		{
+			Timer = FTicker::GetCoreTicker().AddTicker(FTickerDelegate::CreateLambda([](float) { return true; }), 60.0f);
+		}
+		void ShutdownModule() override
+		{
+			const int32 Before = FTicker::GetCoreTicker().NumTickers();
+			FTicker::RemoveFromCoreTicker(Timer);
+			std::fprintf(stderr, "timer removed: %d\n", Before - FTicker::GetCoreTicker().NumTickers());
+		}
+
+	private:
+		FDelegateHandle Timer;
+	};
+} // namespace
+
+IMPLEMENT_MODULE(FTimerOwnerModule, EngineLoopTimerOwner)
+
+TEST(EngineLoop, AfterALaunchTheProcessExitUnloadsTheModulesWhileTheTickerLives)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+	    {
+		    FModuleManager::Get().LoadModule("EngineLoopTimerOwner");
+		    FEngineLoop Loop;
+		    Loop.Init(std::make_unique<UGameInstance>());
+		    Loop.Exit();
+		    if (!FModuleManager::Get().IsModuleLoaded("EngineLoopTimerOwner"))
+		    {
+			    std::_Exit(2); // an exit of a launch leaves the modules to the process's exit
+		    }
+		    std::exit(0);
+	    },
+	    ::testing::ExitedWithCode(0), "timer removed: 1\n");
 }

@@ -2,10 +2,33 @@
 
 #include <algorithm>
 
+namespace
+{
+	// Plain flags, constant-initialised, so they stay readable through the whole of the process's exit.
+	constinit bool bCoreTickerMade = false;
+	constinit bool bCoreTickerGone = false;
+
+	class FCoreTicker : public FTicker
+	{
+	public:
+		FCoreTicker() { bCoreTickerMade = true; }
+		~FCoreTicker() { bCoreTickerGone = true; }
+	};
+} // namespace
+
 FTicker& FTicker::GetCoreTicker()
 {
-	static FTicker Ticker;
+	static FCoreTicker Ticker;
 	return Ticker;
+}
+
+void FTicker::RemoveFromCoreTicker(FDelegateHandle Handle)
+{
+	// Never made: nothing was added. Gone: its entries went with it.
+	if (bCoreTickerMade && !bCoreTickerGone)
+	{
+		GetCoreTicker().RemoveTicker(Handle);
+	}
 }
 
 FDelegateHandle FTicker::AddTicker(const FTickerDelegate& Delegate, float Delay)

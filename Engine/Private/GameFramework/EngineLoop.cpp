@@ -6,6 +6,27 @@
 #include "Logging/OutputDevice.h"
 #include "Misc/App.h"
 #include "Misc/PlatformMisc.h"
+#include "Modules/ModuleManager.h"
+
+#include <cstdlib>
+
+namespace
+{
+	// Once an engine loop has run, the process's exit unloads the modules (newest first) as the engine's exit does,
+	// so their shutdowns take their timers out of the core ticker while it still exists: the ticker is made before
+	// the hook is registered, so the hook runs before the ticker is destroyed. Exit itself leaves the modules
+	// loaded, as one process may run several launches.
+	void UnloadModulesAtProcessExit()
+	{
+		static const bool bRegistered = []
+		{
+			FTicker::GetCoreTicker();
+			FModuleManager::Get();
+			return std::atexit([] { FModuleManager::Get().UnloadModulesAtShutdown(); }) == 0;
+		}();
+		(void)bRegistered;
+	}
+} // namespace
 
 FEngineLoop::~FEngineLoop()
 {
@@ -15,6 +36,7 @@ FEngineLoop::~FEngineLoop()
 UGameInstance* FEngineLoop::Init(std::unique_ptr<UGameInstance> InGameInstance)
 {
 	Exit();
+	UnloadModulesAtProcessExit();
 	ResetEngineExitRequest();
 	GameInstance = std::move(InGameInstance);
 	GameInstance->InitializeObject(nullptr, FName("GameInstance"));

@@ -117,10 +117,32 @@ FOutputDeviceRedirector::FOutputDeviceRedirector()
 	Devices.push_back(&StdErr);
 }
 
+namespace
+{
+	// Plain flags, constant-initialised, so they stay readable through the whole of the process's exit.
+	constinit bool bGlobalLogMade = false;
+	constinit bool bGlobalLogGone = false;
+
+	class FGlobalLog : public FOutputDeviceRedirector
+	{
+	public:
+		FGlobalLog() { bGlobalLogMade = true; }
+		~FGlobalLog() { bGlobalLogGone = true; }
+	};
+} // namespace
+
 FOutputDeviceRedirector* FOutputDeviceRedirector::Get()
 {
-	static FOutputDeviceRedirector Redirector;
+	static FGlobalLog Redirector;
 	return &Redirector;
+}
+
+void FOutputDeviceRedirector::RemoveFromGlobalLog(FOutputDevice* Device)
+{
+	if (bGlobalLogMade && !bGlobalLogGone)
+	{
+		Get()->RemoveOutputDevice(Device);
+	}
 }
 
 void FOutputDeviceRedirector::AddOutputDevice(FOutputDevice* Device)

@@ -368,6 +368,7 @@ FConfigCacheIni::FBranch& FConfigCacheIni::FindOrLoadLocked(const FString& Branc
 		return Found->second;
 	}
 	FBranch& Loaded = Branches[Branch];
+	Loaded.Filename = GetDefaultFilename(Branch);
 	const FString UserFilename = GetUserFilename(Branch);
 	for (const FString& Filename : {GetDefaultFilename(Branch), UserFilename})
 	{
@@ -547,7 +548,7 @@ bool FConfigCacheIni::Flush(const FString& Branch)
 	bool bOk = true;
 	for (auto& [Name, Entry] : Branches)
 	{
-		if (!Entry.bDirty || (!Branch.IsEmpty() && Name != Branch))
+		if (!Entry.bDirty || Entry.bNeverSave || (!Branch.IsEmpty() && Name != Branch))
 		{
 			continue;
 		}
@@ -576,12 +577,25 @@ FString FConfigCacheIni::FindLoadedBranchBySuffix(const FString& Suffix)
 	std::lock_guard Lock(Mutex);
 	for (const auto& [Name, Entry] : Branches)
 	{
-		if (GetDefaultFilename(Name).EndsWith(Suffix, ESearchCase::IgnoreCase))
+		if (Entry.Filename.EndsWith(Suffix, ESearchCase::IgnoreCase))
 		{
 			return Name;
 		}
 	}
 	return FString();
+}
+
+bool FConfigCacheIni::RegisterEmptyFile(const FString& Filename)
+{
+	std::lock_guard Lock(Mutex);
+	if (Filename.IsEmpty() || Branches.contains(Filename))
+	{
+		return false;
+	}
+	FBranch& Registered = Branches[Filename];
+	Registered.Filename = Filename;
+	Registered.bNeverSave = true;
+	return true;
 }
 
 TArray<FString> FConfigCacheIni::GetLoadedBranches()

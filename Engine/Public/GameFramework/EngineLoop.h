@@ -8,6 +8,8 @@
 //   Loop.StartPlay<AMyGameMode>();
 //   while (!IsEngineExitRequested()) Loop.Tick(1.0f / 30.0f);
 //   Loop.Exit();
+//
+// Once a loop has been initialised, the process's exit unloads the modules before the core ticker goes.
 
 #include "GameFramework/GameInstance.h"
 #include "GameFramework/World.h"

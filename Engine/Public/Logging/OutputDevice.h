@@ -68,6 +68,9 @@ class FOutputDeviceRedirector : public FOutputDevice
 public:
 	FOutputDeviceRedirector();
 	static FOutputDeviceRedirector* Get();
+	// Removes a device from GLog. A device destroyed during the process's exit may outlive GLog (a function-local
+	// static): then there is nothing left to remove it from, and this does nothing.
+	static void RemoveFromGlobalLog(FOutputDevice* Device);
 
 	// Devices are not owned; a device must be removed before it is destroyed. Adding a device twice adds it once.
 	void AddOutputDevice(FOutputDevice* Device);

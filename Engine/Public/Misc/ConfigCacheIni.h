@@ -121,9 +121,12 @@ public:
 	// Forgets every loaded branch, so the next read loads the files again (after the folders changed).
 	void UnloadAll();
 
-	// The first loaded branch whose default file's path ends with Suffix ("Engine.ini"; ASCII case ignored), in the
-	// cache's order; empty when none is loaded.
+	// The first loaded branch whose file's path (a branch's default file, or a registered file's own) ends with Suffix
+	// ("Engine.ini"; ASCII case ignored), in the cache's order; empty when none is loaded.
 	FString FindLoadedBranchBySuffix(const FString& Suffix);
+	// Registers an empty configuration file for this process only, known by its full path, which is also its branch
+	// name: nothing is read from disk for it and nothing of it is ever written. False when that name is taken.
+	bool RegisterEmptyFile(const FString& Filename);
 	TArray<FString> GetLoadedBranches();
 
 	// Whether the configuration can be read yet. On the device it becomes ready early in start-up; here it is ready
@@ -142,7 +145,10 @@ private:
 	{
 		FConfigFile Merged;
 		FConfigFile User;
+		// The file the branch stands for: its default file, or a registered file's path.
+		FString Filename;
 		bool bDirty = false;
+		bool bNeverSave = false;
 	};
 	FBranch& FindOrLoadLocked(const FString& Branch);
 

@@ -21,11 +21,11 @@ namespace Trekwood
 		{
 			std::printf("Usage: trekwood analytics cache [INSTANCE] [--bundle <folder>]\n\n"
 			            "For each analytics instance (or only INSTANCE) prints its cache folder, the cached events\n"
-			            "(count and bytes of events.cache) and one line per payload file: index, user id (\"(none)\"\n"
-			            "for a payload built before sign-in), creation time, bytes and number of events. Files the\n"
-			            "handler would skip are listed as such. The cache root is the user's Caches folder and the\n"
-			            "bundle identifier. Nothing is written. Exit codes: 0 done, 2 bad usage, 3 a file cannot be\n"
-			            "read.\n");
+			            "(count and bytes of events.cache, and the damaged lines the handler would skip) and one line\n"
+			            "per payload file: index, user id (\"(none)\" for a payload built before sign-in), creation\n"
+			            "time, bytes and number of events. Files the handler would skip are listed as such. The cache\n"
+			            "root is the user's Caches folder and the bundle identifier. Nothing is written. Exit codes: 0\n"
+			            "done, 2 bad usage, 3 a file cannot be read.\n");
 		}
 
 		// The number of events of a payload body, or -1 when it is not a payload object.
@@ -52,9 +52,15 @@ namespace Trekwood
 				FString Text;
 				if (FFileHelper::LoadFileToString(Text, FString(EventsPath.string())))
 				{
-					std::printf("  events: %d (%lld bytes)\n",
-					            static_cast<int>(VellmarkAnalytics::ParseEventsFile(Text).size()),
+					int32 Damaged = 0;
+					const size_t Events = VellmarkAnalytics::ParseEventsFile(Text, &Damaged).size();
+					std::printf("  events: %d (%lld bytes)", static_cast<int>(Events),
 					            static_cast<long long>(Text.NumBytes()));
+					if (Damaged > 0)
+					{
+						std::printf(", %d damaged line(s) skipped", static_cast<int>(Damaged));
+					}
+					std::printf("\n");
 				}
 				else
 				{

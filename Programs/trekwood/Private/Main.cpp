@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Misc/CommandLine.h"
+#include "Modules/ModuleManager.h"
 
 #include <cstdio>
 #include <exception>
@@ -156,5 +157,8 @@ int main(int Argc, char** Argv)
 			return 0;
 		}
 	}
-	return RunCommand(*Command, CommandArgs);
+	const int Code = RunCommand(*Command, CommandArgs);
+	// The modules a command loaded shut down now, while the core ticker their timers sit in still exists.
+	FModuleManager::Get().UnloadModulesAtShutdown();
+	return Code;
 }

@@ -26,8 +26,8 @@ namespace Trekwood
 			            "Prints the bundle identifier, the maker's configuration values, the edition flags, the cache\n"
 			            "root, connectivity and the device profile picked for the machine. The bundle folder holds\n"
 			            "Info.plist (default: TREKWOOD_BUNDLE_DIR, else <project>/Bundle/); the game configuration is\n"
-			            "<project>/Config/DefaultGame.ini. Exit codes: 0 done, 2 bad usage, 3 the Info.plist cannot be\n"
-			            "read.\n");
+			            "<project>/Config/DefaultGame.ini. Exit codes: 0 done, 2 bad usage, 3 the Info.plist is missing\n"
+			            "or cannot be read.\n");
 		}
 	} // namespace
 
@@ -56,9 +56,13 @@ namespace Trekwood
 			Facts.Machine = FString(*Machine);
 			FPlatformFacts::Set(Facts);
 		}
-		// The game reads a broken Info.plist as empty; a tool says so instead.
+		// The game reads a missing or broken Info.plist as empty; a tool says so instead.
 		const FString InfoPlist = FMainBundle::GetInfoPlistPath();
-		if (FPaths::FileExists(InfoPlist))
+		if (!FPaths::FileExists(InfoPlist))
+		{
+			std::fprintf(stderr, "trekwood: platform: no Info.plist at %s\n", *InfoPlist);
+			return 3;
+		}
 		{
 			FPlistValue Root;
 			FString Error;

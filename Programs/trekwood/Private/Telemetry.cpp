@@ -43,7 +43,8 @@ namespace Trekwood
 		    "collect: starts as the game does with -VellmarkCrashCollector=true, switches the collector on, runs 5 s\n"
 		    "of ticker time and prints the \"crashReport\" event it recorded (its value is the report's text, empty\n"
 		    "when none was pending). With --server, or a server configured for the instance, the event is posted\n"
-		    "and the command waits for the answer. --user is the user id the event is sent for (default GenericUser).\n"
+		    "and the command waits for the answer (several addresses, \";\"-separated, are probed first, the last\n"
+		    "one listed first). --user is the user id the event is sent for (default GenericUser).\n"
 		    "The Info.plist Boolean \"VellmarkCrashCollector\" true keeps the collector off: both then fail.\n"
 		    "Exit codes: 0 done, 1 the collector stayed off or the event was not delivered, 2 bad usage, 4 no\n"
 		    "answer from the server within 30 s.\n";
@@ -141,24 +142,29 @@ namespace Trekwood
 				std::printf("No server configured: the event waits in the file cache.\n");
 				return 0;
 			}
+			// With several addresses the one that answered its probe takes the post.
+			const auto Where = [&] { return Handler.GetCurrentServer().IsEmpty() ? Server : Handler.GetCurrentServer(); };
 			const auto Start = std::chrono::steady_clock::now();
 			while (FHttpModule::Get().NumActiveRequests() > 0 || !Handler.GetPendingPayloads().empty())
 			{
 				if (std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() > TimeLimitSeconds)
 				{
-					std::fprintf(stderr, "trekwood: telemetry: no answer from %s within 30 s\n", *Server);
+					std::fprintf(stderr, "trekwood: telemetry: no answer from %s within 30 s\n", *Where());
 					return Exit::Limit;
 				}
-				if (FHttpModule::Get().NumActiveRequests() == 0 && !Handler.GetPendingPayloads().empty())
+				// Quiet with the event still waiting: given up only once a post of it has been answered, or the
+				// handler has no server left. Until then a probe or the post timer is still to come.
+				if (FHttpModule::Get().NumActiveRequests() == 0 && !Handler.GetPendingPayloads().empty() &&
+				    (Handler.GetPayloadPostsStarted() > 0 || Handler.GetCurrentServer().IsEmpty()))
 				{
-					return Fail("telemetry: " + Server.ToStdString() + " did not take the event; it waits in the "
+					return Fail("telemetry: " + Where().ToStdString() + " did not take the event; it waits in the "
 					            "file cache");
 				}
 				FGameThreadTaskQueue::Get().ProcessPending();
 				FTicker::GetCoreTicker().Tick(0.005f);
 				std::this_thread::sleep_for(std::chrono::milliseconds(5));
 			}
-			std::printf("Posted to %s\n", *Server);
+			std::printf("Posted to %s\n", *Where());
 			return 0;
 		}
 	} // namespace

@@ -7,6 +7,7 @@
 #include "Core/Async.h"
 #include "Core/Ticker.h"
 #include "Http/Http.h"
+#include "TesselAddress.h"
 #include "TesselClient.h"
 
 #include <sys/stat.h>
@@ -85,6 +86,12 @@ namespace Trekwood
 		}
 		const FString Key(Args.Get("key").value_or("Oru"));
 		const FString ClientId(Args.Get("client").value_or(""));
+		// The client refuses such a name too; saying so first keeps every request from going out.
+		if (bAsset && TesselAddress::HasDotSegment(FString(Positional[1])))
+		{
+			return Fail("tessel: the asset name '" + Positional[1] + "' has a '.' or '..' segment, which would ask for "
+			            "something outside the service's assets");
+		}
 
 		FHttpModule::Get();
 		auto Client = std::make_shared<FTesselClient>();

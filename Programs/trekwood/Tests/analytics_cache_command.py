@@ -60,6 +60,15 @@ with tempfile.TemporaryDirectory() as root:
            f"{len(payloads['10.payload'])} bytes, no readable events")
     expect("read-only", {n: open(os.path.join(stats, n), "rb").read() for n in os.listdir(stats)}, before)
 
+    # A line cut short and one of garbage are skipped, as the handler skips them, and counted.
+    damaged = events_bytes + events[0][:5].encode() + b"\nnot an event\n"
+    with open(os.path.join(stats, "events.cache"), "wb") as f:
+        f.write(damaged)
+    expect("damaged", f"  events: 2 ({len(damaged)} bytes), 2 damaged line(s) skipped"
+           in run("cache", "TrailStats").stdout.splitlines(), True)
+    with open(os.path.join(stats, "events.cache"), "wb") as f:
+        f.write(events_bytes)
+
     every = run("cache")
     expect("all exit", every.returncode, 0)
     expect("all instances", [l for l in every.stdout.splitlines() if not l.startswith(" ")][1:], ["EmptyOne", "TrailStats"])

@@ -15,11 +15,12 @@ def run(plist, game_ini="", profiles_ini="", args=(), raw_plist=None):
         bundle = os.path.join(root, "Bundle")
         os.makedirs(os.path.join(project, "Config"))
         os.makedirs(bundle)
-        with open(os.path.join(bundle, "Info.plist"), "wb") as f:
-            if raw_plist is not None:
-                f.write(raw_plist)
-            else:
-                plistlib.dump(plist, f, fmt=plistlib.FMT_BINARY if "binary" in args else plistlib.FMT_XML)
+        if plist is not None or raw_plist is not None:
+            with open(os.path.join(bundle, "Info.plist"), "wb") as f:
+                if raw_plist is not None:
+                    f.write(raw_plist)
+                else:
+                    plistlib.dump(plist, f, fmt=plistlib.FMT_BINARY if "binary" in args else plistlib.FMT_XML)
         for name, text in (("DefaultGame.ini", game_ini), ("DefaultDeviceProfiles.ini", profiles_ini)):
             with open(os.path.join(project, "Config", name), "w") as f:
                 f.write(text)
@@ -79,10 +80,15 @@ for name, profiles, machine, want in [
 code, facts, err, _ = run(None, raw_plist=b"<plist><dict><key>a</key>")
 expect("broken Info.plist exit", code, 3)
 expect("broken Info.plist message", "Info.plist" in err, True)
+code, facts, err, root = run(None)
+expect("missing Info.plist exit", code, 3)
+expect("missing Info.plist message", err.strip(), "trekwood: platform: no Info.plist at " +
+       os.path.join(root, "Bundle", "Info.plist"))
+expect("missing Info.plist prints no facts", facts, {})
 code, facts, err, _ = run({}, args=("extra",))
 expect("stray argument exit", code, 2)
 
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print(f"{len(CASES) + 8} platform cases passed")
+print(f"{len(CASES) + 9} platform cases passed")

@@ -66,6 +66,32 @@ with tempfile.TemporaryDirectory() as root:
         server.terminate()
         server.wait()
 
+    # Two addresses, the last listed probed first: it answers 503, the other 200. That answer is taken, the event goes
+    # there by the post timer, and the process ends cleanly (the collector's handler and its timer go before the
+    # core ticker does; under the sanitizer build anything else is reported here).
+    expect("second crash exit", run("crash", "--signal", "SIGILL").returncode, 1)
+    pair_dir = os.path.join(root, "pair")
+    os.makedirs(pair_dir)
+    rules, log = os.path.join(pair_dir, "rules.json"), os.path.join(pair_dir, "log.jsonl")
+    with open(rules, "w") as f:
+        json.dump({"routes": {"/b": {"statuses": [503]}}}, f)
+    server = subprocess.Popen([sys.executable, STUB, rules, log], stdout=subprocess.PIPE, text=True)
+    try:
+        port = int(server.stdout.readline().split()[1])
+        pair = run("collect", "--server", f"http://127.0.0.1:{port}/a;http://127.0.0.1:{port}/b")
+        expect("pair exit", pair.returncode, 0)
+        expect("pair posted line", pair.stdout.splitlines()[-1:], [f"Posted to http://127.0.0.1:{port}/a"])
+        for marker in ("AddressSanitizer", "LeakSanitizer", "runtime error:"):
+            expect(f"pair stderr without {marker}", marker in pair.stderr, False)
+        rows = [json.loads(l) for l in open(log)]
+        expect("pair requests", [(r["path"], r["body"] == '{"probe":true}') for r in rows],
+               [("/b", True), ("/a", True), ("/a", False)])
+        sent = json.loads(rows[-1]["body"])["events"] if rows else []
+        expect("pair event", [("Exception Type:  SIGILL (4)" in e["value"]) for e in sent], [True])
+    finally:
+        server.terminate()
+        server.wait()
+
     # Nothing pending and no server: the event still goes into the cache, with an empty value.
     again = run("collect")
     expect("again exit", again.returncode, 0)

@@ -81,6 +81,15 @@ with tempfile.TemporaryDirectory() as root:
         check(refused.returncode == 1 and "failed" in refused.stderr, "a file:// address fails: %r" % refused.stderr)
         check(not os.path.exists(os.path.join(root, "Assets", "other.json")), "nothing is written for it")
 
+        # A name with a "." or ".." segment is refused before any request goes out.
+        before = len(open(log).readlines())
+        for name in ("../../etc/passwd", "maps/./north.json"):
+            escaped = run("asset", name, os.path.join(root, "Assets", "escaped"))
+            check(escaped.returncode == 1 and "'.' or '..' segment" in escaped.stderr,
+                  "a dot segment is refused: %d %r" % (escaped.returncode, escaped.stderr))
+        check(len(open(log).readlines()) == before, "no request for a dot segment")
+        check(not os.path.exists(os.path.join(root, "Assets", "escaped")), "nothing is written for a dot segment")
+
         # No base address configured: nothing starts.
         missing = run("services", "--key", "Elsewhere")
         check(missing.returncode == 1 and "[Vellmark] Elsewhere is not configured" in missing.stderr,

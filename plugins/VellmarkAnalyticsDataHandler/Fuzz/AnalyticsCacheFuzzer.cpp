@@ -1,7 +1,7 @@
 // The analytics file cache and attribute texts under generated input. The first byte picks the target:
 // - even: the rest is an attribute text of the JSON-fragment kind; what is written must be one valid JSON value;
 // - odd: the rest, cut at "\x1e", becomes "events.cache" then "0.payload", "1.payload", ... of a cache folder that a
-//   handler restores at start; whatever it keeps must be well formed.
+//   handler restores at start; whatever it keeps must be well formed, each cached event one JSON object.
 
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
@@ -90,6 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	for (const FString& Event : Handler.GetCachedEvents())
 	{
 		Check(!Event.IsEmpty() && !Event.Contains("\n"));
+		// It goes into a payload as it is.
+		rapidjson::Document Doc;
+		Doc.Parse(Event.ToStdString().c_str(), Event.NumBytes());
+		Check(!Doc.HasParseError() && Doc.IsObject());
 	}
 	const TArray<FVellmarkAnalyticsPayload> Restored = Handler.GetOtherPayloads();
 	Check(static_cast<int>(Restored.size()) <= Payloads);

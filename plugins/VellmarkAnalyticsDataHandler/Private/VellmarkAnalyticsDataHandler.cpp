@@ -522,3 +522,4 @@ TArray<FVellmarkAnalyticsPayload> FVellmarkAnalyticsDataHandler::GetOtherPayload
 	std::lock_guard Lock(Impl->Mutex);
 	return Impl->OtherPayloads;
 }
+int64 FVellmarkAnalyticsDataHandler::GetPayloadPostsStarted() const { return Impl->PayloadPostsStarted; }

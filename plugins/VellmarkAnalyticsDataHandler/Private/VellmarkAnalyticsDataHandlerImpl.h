@@ -81,11 +81,14 @@ public:
 	int64 ProbeAttemptsLeft = -1;
 	FDelegateHandle TimerHandle;
 	bool bTimerPending = false;
+	// The pending timer ends a probe cool-down (a round in which no server answered), not a post interval.
+	bool bProbeCooldown = false;
 	bool bProbeInFlight = false;
 	bool bProbeStarted = false;
 	bool bRequestInFlight = false;
 	bool bInSession = false;
 	bool bResetCache = false;
+	int64 PayloadPostsStarted = 0;
 	TArray<FString> CachedEvents;
 	TArray<FVellmarkAnalyticsPayload> OtherPayloads;
 	TArray<FVellmarkAnalyticsPayload> PendingPayloads;

@@ -521,7 +521,13 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 	FString Text;
 	if (IFileManager::Get().FileExists(EventsPath) && FFileHelper::LoadFileToString(Text, EventsPath))
 	{
-		CachedEvents = VellmarkAnalytics::ParseEventsFile(Text);
+		int32 Damaged = 0;
+		CachedEvents = VellmarkAnalytics::ParseEventsFile(Text, &Damaged);
+		if (Damaged > 0)
+		{
+			// The next save writes the file whole (EventsOnDisk is unknown), without them.
+			Logf(ELogVerbosity::Warning, "Skipped %i damaged line(s) of %s", Damaged, *EventsPath);
+		}
 	}
 	const FDateTime Now = FDateTime::UtcNow();
 	for (const FString& Name : VellmarkAnalytics::FindPayloadFiles(Dir))

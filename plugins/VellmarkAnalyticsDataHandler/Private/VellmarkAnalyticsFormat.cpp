@@ -4,6 +4,9 @@
 #include "Misc/Paths.h"
 #include "Serialization/JsonWriter.h"
 
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -36,15 +39,44 @@ namespace VellmarkAnalytics
 		return Lines;
 	}
 
-	TArray<FString> ParseEventsFile(const FString& Text)
+	bool IsJsonObjectText(const FString& Text)
+	{
+		const std::string& Bytes = Text.ToStdString();
+		const size_t First = Bytes.find_first_not_of(" \t\r\n");
+		// The reader takes a zero byte for the end of its input, and would pass what follows one.
+		if (First == std::string::npos || Bytes[First] != '{' || Bytes.find('\0') != std::string::npos)
+		{
+			return false;
+		}
+		// A syntax check only, without building a document; iterative, so nesting costs no stack.
+		rapidjson::BaseReaderHandler<> AcceptAll;
+		rapidjson::Reader Reader;
+		rapidjson::MemoryStream Stream(Bytes.data(), Bytes.size());
+		return !Reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(Stream, AcceptAll)
+		            .IsError();
+	}
+
+	TArray<FString> ParseEventsFile(const FString& Text, int32* OutDamaged)
 	{
 		TArray<FString> Events;
+		int32 Damaged = 0;
 		for (FString& Line : SplitLines(Text))
 		{
-			if (!Line.IsEmpty())
+			if (Line.IsEmpty())
 			{
-				Events.push_back(std::move(Line));
+				continue;
 			}
+			// The lines go into payloads as they are: one that is not a JSON object would make the payload invalid.
+			if (!IsJsonObjectText(Line))
+			{
+				++Damaged;
+				continue;
+			}
+			Events.push_back(std::move(Line));
+		}
+		if (OutDamaged)
+		{
+			*OutDamaged = Damaged;
 		}
 		return Events;
 	}

@@ -116,6 +116,7 @@ void FVellmarkAnalyticsDataHandlerImpl::PostNextPayload()
 		return;
 	}
 	bRequestInFlight = true;
+	++PayloadPostsStarted;
 	LastPostTime = FDateTime::UtcNow();
 	PostAnalyticsPayload(CurrentServer, Payload.Body, Payload.Id.ToString(), false, EAnalyticsRequestKind::Payload,
 	                     Payload.Id);
@@ -215,7 +216,9 @@ void FVellmarkAnalyticsDataHandlerImpl::OnAnalyticsHttpResponse(EAnalyticsReques
 			// The server list was reset or replaced since this probe went out.
 			return;
 		}
-		if (bTimerPending)
+		// Only a cool-down sets an answer aside: the post timer armed after a failed probe may be pending while the
+		// next server's probe is out, and that server's answer is the one the round waits for.
+		if (bProbeCooldown)
 		{
 			Logf(ELogVerbosity::Warning, "Probe: got response from the server %s during cooldown, ignore ...", *Url);
 			return;
@@ -263,6 +266,7 @@ void FVellmarkAnalyticsDataHandlerImpl::OnAnalyticsHttpResponse(EAnalyticsReques
 					Logf(ELogVerbosity::Display, "Probe: will start again after %d seconds cooldown ...",
 					     static_cast<int32>(Config.ProbeCooldown));
 					SetAnalyticsTimer(Config.ProbeCooldown);
+					bProbeCooldown = true;
 				}
 			}
 		}
@@ -344,10 +348,12 @@ void FVellmarkAnalyticsDataHandlerImpl::RemoveTimer()
 {
 	if (bTimerPending)
 	{
-		FTicker::GetCoreTicker().RemoveTicker(TimerHandle);
+		FTicker::RemoveFromCoreTicker(TimerHandle);
 		bTimerPending = false;
 		TimerHandle = FDelegateHandle();
 	}
+	// A cool-down lives in its timer.
+	bProbeCooldown = false;
 }
 
 void FVellmarkAnalyticsDataHandlerImpl::SetAnalyticsTimer(int64 Seconds)
@@ -373,8 +379,9 @@ void FVellmarkAnalyticsDataHandlerImpl::OnAnalyticsTimer()
 {
 	bTimerPending = false;
 	TimerHandle = FDelegateHandle();
-	if (bProbeInFlight)
+	if (bProbeCooldown)
 	{
+		bProbeCooldown = false;
 		bProbeInFlight = false;
 		ProbeAnalyticsServers();
 		return;

@@ -88,6 +88,8 @@ public:
 	TArray<FString> GetCachedEvents() const;
 	TArray<FVellmarkAnalyticsPayload> GetPendingPayloads() const;
 	TArray<FVellmarkAnalyticsPayload> GetOtherPayloads() const;
+	// How many payload posts this handler has started, so a tool can tell "not posted yet" from "posted, not taken".
+	int64 GetPayloadPostsStarted() const;
 
 private:
 	std::shared_ptr<FVellmarkAnalyticsDataHandlerImpl> Impl;

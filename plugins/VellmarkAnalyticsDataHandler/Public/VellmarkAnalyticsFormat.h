@@ -28,8 +28,11 @@ namespace VellmarkAnalytics
 
 	// Splits at LF, dropping one CR before it; every line is kept, empty ones too.
 	TArray<FString> SplitLines(const FString& Text);
-	// The event texts of an events file: its non-empty lines.
-	TArray<FString> ParseEventsFile(const FString& Text);
+	// The event texts of an events file: its non-empty lines that are each one JSON object (valid UTF-8). Any other
+	// line (one cut short by a crash, or garbage) is damaged: skipped and counted in OutDamaged.
+	TArray<FString> ParseEventsFile(const FString& Text, int32* OutDamaged = nullptr);
+	// Whether Text is exactly one JSON object (blanks around it aside), in valid UTF-8.
+	bool IsJsonObjectText(const FString& Text);
 	// False when the text has fewer than two lines.
 	bool ParsePayloadFile(const FString& Text, FCachedPayloadFile& Out);
 	FString FormatPayloadFile(const FString& UserId, const FString& Body, const FDateTime& Created);

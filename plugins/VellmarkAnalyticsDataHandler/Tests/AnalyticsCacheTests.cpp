@@ -146,6 +146,42 @@ TEST_F(AnalyticsTest, RestoreDropsOldPayloadsAndHandsPreSignInOnesToTheNextUser)
 	EXPECT_EQ(VellmarkAnalytics::FindPayloadFiles(H.GetAnalyticsCacheDir()), (TArray<FString>{"0.payload", "1.payload"}));
 }
 
+TEST_F(AnalyticsTest, DamagedCacheLinesAreSkippedCountedAndNeverPosted)
+{
+	FHttpStub Stub;
+	WriteEngineConfig(PostingConfig(Stub.Url("/ingest")) + "FileCache=true\n");
+	{
+		FVellmarkAnalyticsDataHandler& H = Start();
+		H.StartSession({}, "S");
+		H.RecordEvent("before", {});
+		H.RecordEvent("after", {});
+		Handler.reset();
+	}
+	const FString Path = FVellmarkBundleUtils::GetCacheDirRootPath() + "/" + Instance + "/events.cache";
+	const TArray<FString> Written = VellmarkAnalytics::SplitLines(FString(ReadTextFile(Path)));
+	ASSERT_EQ(Written.size(), 3u);
+	const std::string Before = Written[0].ToStdString(), After = Written[1].ToStdString();
+	// Garbage between the two, and a copy cut short by a crash at the end.
+	WriteTextFile(Path, Before + "\nnot an event\n" + After + "\n" + After.substr(0, After.size() / 2) + "\n");
+
+	FVellmarkAnalyticsDataHandler& H = Start();
+	EXPECT_EQ(H.GetCachedEvents(), (TArray<FString>{FString(Before), FString(After)}));
+	EXPECT_EQ(CountLines("Skipped 2 damaged line(s) of " + Path.ToStdString()), 1);
+	EXPECT_EQ(CountLines("Restored 2 cached events"), 1);
+	H.StartSession({}, "S2");
+	H.RecordEvent("third", {});
+	int32 Damaged = -1;
+	EXPECT_EQ(VellmarkAnalytics::ParseEventsFile(FString(ReadTextFile(Path)), &Damaged).size(), 3u);
+	EXPECT_EQ(Damaged, 0) << "the next save writes the file whole, without them";
+
+	H.SetUserID("walker");
+	H.FlushEvents();
+	ASSERT_TRUE(WaitForAnswers(1));
+	EXPECT_EQ(RunPython("import json\nrows = [json.loads(l) for l in open('" + Stub.LogPath().ToStdString() + "')]\n"
+	                    "print([e['name'] for r in rows for e in json.loads(r['body'])['events']])\n"),
+	          "['before', 'after', 'third']\n");
+}
+
 TEST_F(AnalyticsTest, TheResetSwitchDeletesBothCaches)
 {
 	WriteEngineConfig("Enabled=true\nFileCache=true\n");
@@ -180,6 +216,33 @@ TEST(AnalyticsFormatTest, PayloadFilesReadBackAsWritten)
 	EXPECT_FALSE(File.bHasCreated);
 	EXPECT_FALSE(VellmarkAnalytics::ParsePayloadFile("u", File));
 	EXPECT_EQ(VellmarkAnalytics::ParseEventsFile("{}\n\n{\"b\":2}\n"), (TArray<FString>{"{}", "{\"b\":2}"}));
+}
+
+TEST(AnalyticsFormatTest, OnlyWholeJsonObjectsAreEvents)
+{
+	const std::string Deep = "{\"a\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+	const std::pair<std::string, bool> Cases[] = {
+	    {"{\"name\":\"camp\",\"extra\":[{}]}", true},
+	    {" {\"a\":1} ", true},
+	    {Deep, true},
+	    {"{\"name\":\"ca", false},
+	    {"{\"a\":1}}", false},
+	    {"{} {}", false},
+	    {"[1]", false},
+	    {"\"text\"", false},
+	    {"garbage", false},
+	    {"{\"a\":\"\xff\"}", false},
+	    {std::string("{\"a\":1}\0{", 9), false},
+	    {Deep.substr(0, Deep.size() - 1), false},
+	};
+	for (const auto& [Line, bObject] : Cases)
+	{
+		EXPECT_EQ(VellmarkAnalytics::IsJsonObjectText(FString(Line)), bObject) << Line.substr(0, 40);
+	}
+	int32 Damaged = -1;
+	EXPECT_EQ(VellmarkAnalytics::ParseEventsFile("{\"a\":1}\n[2]\n\n{\"b\":\n{}\r\n", &Damaged),
+	          (TArray<FString>{"{\"a\":1}", "{}"}));
+	EXPECT_EQ(Damaged, 2);
 }
 
 TEST_F(AnalyticsTest, SwitchingTheFileCacheWritesOrDeletesTheFiles)

@@ -173,6 +173,34 @@ TEST_F(AnalyticsTest, ACooldownDelaysTheSecondRoundInVirtualTime)
 	EXPECT_EQ(Handler->GetCurrentServer(), Stub.Url("/b"));
 }
 
+TEST_F(AnalyticsTest, AfterAFailedProbeTheNextServersAnswerIsTakenAndThePostFollowsByTheTimer)
+{
+	// The failed probe arms the post timer while the next server's probe is out; that answer is no cool-down's.
+	FHttpStub Stub(R"({"routes": {"/b": {"statuses": [503]}}})");
+	WriteEngineConfig(PostingConfig(Stub.Url("/a") + ";" + Stub.Url("/b")) + "PostInterval=10\n");
+	FVellmarkAnalyticsDataHandler& H = Start();
+	H.StartSession({}, "S");
+	H.SetUserID("walker");
+	H.RecordEvent("camp", {});
+	H.FlushEvents();
+	ASSERT_TRUE(PumpFramesUntil([&] { return CountLines("Probe: success with") == 1; }, 10.0, 0.0f));
+	EXPECT_EQ(CountLines("during cooldown"), 0);
+	EXPECT_EQ(H.GetCurrentServer(), Stub.Url("/a"));
+	AdvanceSeconds(9);
+	EXPECT_EQ(H.GetPayloadPostsStarted(), 0) << "the post interval has not passed";
+	AdvanceSeconds(1);
+	ASSERT_TRUE(WaitForAnswers(1));
+	EXPECT_TRUE(H.GetPendingPayloads().empty());
+	EXPECT_EQ(H.GetPayloadPostsStarted(), 1);
+	std::vector<std::pair<std::string, bool>> Seen;
+	for (const auto& Request : Stub.Requests())
+	{
+		Seen.emplace_back(Request.Path, Request.HasHeader("GUID"));
+	}
+	EXPECT_EQ(Seen, (std::vector<std::pair<std::string, bool>>{{"/b", false}, {"/a", false}, {"/a", true}}))
+	    << "each probed once, the payload to the one that answered";
+}
+
 TEST_F(AnalyticsTest, ARedirectedProbeMovesThePostsAndAFileRedirectFails)
 {
 	FHttpStub Stub(R"({"routes": {"/probe": {"statuses": [307], "location": "/second"},

@@ -129,8 +129,11 @@ namespace
 			std::error_code Error;
 			if (std::filesystem::exists(Lock, Error))
 			{
+				// The report beside the lock may be the one that ended its reader: it goes unread. The lock goes too,
+				// or every later report would be dropped the same way.
 				Logf(ELogVerbosity::Error, "Crash report lock alredy exists");
 				Reporter->PurgePendingCrashReport();
+				std::filesystem::remove(Lock, Error);
 			}
 			else
 			{
@@ -193,7 +196,7 @@ namespace
 		{
 			if (GState.bCollectionPending)
 			{
-				FTicker::GetCoreTicker().RemoveTicker(GState.Collection);
+				FTicker::RemoveFromCoreTicker(GState.Collection);
 			}
 			if (GState.bNativeHandlers)
 			{

@@ -261,7 +261,7 @@ TEST_F(CrashCollectorTest, TheNextStartSendsAnEmptyValueWhenTheReportIsLockedUnr
 		AdvanceSeconds(5);
 		EXPECT_EQ(CountLines(Case.Logged), 1);
 		EXPECT_FALSE(Exists(ReportPath()));
-		EXPECT_EQ(Exists(LockPath()), Case.bLock) << "a lock found is left; one made is removed";
+		EXPECT_FALSE(Exists(LockPath())) << "a lock found is removed, and so is one made";
 		const std::string Values = PendingCrashValues();
 		if (Case.Value)
 		{
@@ -273,6 +273,82 @@ TEST_F(CrashCollectorTest, TheNextStartSendsAnEmptyValueWhenTheReportIsLockedUnr
 			EXPECT_EQ(Values, "\"\"\n");
 		}
 	}
+}
+
+TEST_F(CrashCollectorTest, ALeftoverLockCostsOneReportOnly)
+{
+	FCommandLine::Set(Switch);
+	const char* Values[] = {"\"\"\n", "SIGFPE (8)"};
+	for (int Cycle = 0; Cycle < 2; ++Cycle)
+	{
+		SCOPED_TRACE(Cycle);
+		Start();
+		const int Status = CrashInChild([] { raise(SIGFPE); });
+		ASSERT_TRUE(WIFEXITED(Status)) << "status " << Status;
+		ASSERT_TRUE(Exists(ReportPath()));
+		if (Cycle == 0)
+		{
+			// An earlier collection that never finished.
+			WriteTextFile(LockPath(), "");
+		}
+		Start();
+		UVellmarkCrashCollectorLibrary::SetCrashCollectorEnabled(true);
+		AdvanceSeconds(5);
+		EXPECT_FALSE(Exists(ReportPath()));
+		EXPECT_FALSE(Exists(LockPath()));
+		const std::string Sent = PendingCrashValues();
+		if (Cycle == 0)
+		{
+			EXPECT_EQ(Sent, Values[0]) << "the report beside the lock goes unread";
+		}
+		else
+		{
+			EXPECT_NE(Sent.find(Values[1]), std::string::npos) << Sent;
+		}
+	}
+	EXPECT_EQ(CountLines("Crash report lock alredy exists"), 1);
+	EXPECT_EQ(CountLines("Collecting previos crash report"), 1);
+}
+
+// Both timers pending (the collection and the handler's post timer, beside the HTTP module's own), then the process
+// ends: unloaded first, the modules take them all out of the core ticker; left to static destruction, the handler outlives the ticker and does
+// nothing (under the sanitizer a write into the freed ticker would end the child otherwise).
+TEST_F(CrashCollectorTest, AtExitPendingTimersLeaveTheTickerOrFindItGone)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	const auto Arm = [this]
+	{
+		FCommandLine::Set(Switch);
+		FHttpModule::Get();
+		Start();
+		UVellmarkCrashCollectorLibrary::SetCrashCollectorEnabled(true);
+		UVellmarkCrashCollectorLibrary::SetCrashPostingEnabled(true);
+		// Posting may go on: the address arms the post timer.
+		UVellmarkCrashCollectorLibrary::SetServerAddress(
+		    FString::Printf("http://127.0.0.1:%d/ingest", FHttpStub::ClosedPort()));
+		return FTicker::GetCoreTicker().NumTickers();
+	};
+	const auto Leave = [this](int Code)
+	{
+		std::error_code Ignored;
+		std::filesystem::remove_all(Folders.Temp().Path().ToStdString(), Ignored);
+		std::exit(Code);
+	};
+	EXPECT_EXIT(
+	    {
+		    const int32 Before = FTicker::GetCoreTicker().NumTickers();
+		    const int32 Armed = Arm();
+		    FModuleManager::Get().UnloadModulesAtShutdown();
+		    std::fprintf(stderr, "armed %d, left %d\n", Armed - Before, FTicker::GetCoreTicker().NumTickers() - Before);
+		    Leave(0);
+	    },
+	    ::testing::ExitedWithCode(0), "armed 3, left 0\n");
+	EXPECT_EXIT(
+	    {
+		    Arm();
+		    Leave(0);
+	    },
+	    ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(CrashCollectorTest, TheBooleanTheSwitchAndTheSettersDecideWhatIsInstalledRecordedAndPosted)

@@ -116,16 +116,24 @@ bool FVellmarkIniFilePatcherModule::PatchIniFile(const FString& ConfigName, cons
 		return false;
 	}
 	FConfigCacheIni& Config = FConfigCacheIni::Get();
+	// The engine has its own configurations loaded before any patch applies; this cache loads a branch on first use,
+	// so they are loaded here.
+	for (const char* Standard : {GEngineIni, GGameIni, GGameUserSettingsIni, GEditorIni})
+	{
+		(void)Config.GetBranchCopy(Standard);
+	}
 	const FString Suffix = ConfigName + ".ini";
 	FString Branch = Config.FindLoadedBranchBySuffix(Suffix);
 	if (Branch.IsEmpty())
 	{
-		// Not loaded yet: the configuration of that name is the target, loaded (or empty) on first use.
-		Branch = ConfigName;
-	}
-	if (Branch.IsEmpty())
-	{
-		return false;
+		// Nothing loaded ends so: a new empty file in the generated configuration's platform folder takes the patch
+		// (it is never saved, and later patches of the same name find it).
+		const FString NewFile = FPaths::GeneratedConfigDir() + "IOS/" + Suffix;
+		if (!Config.RegisterEmptyFile(NewFile))
+		{
+			return false;
+		}
+		Branch = NewFile;
 	}
 	const FString PatchPath = FPaths::ProjectContentDir() + "INI/" + FileName;
 	FString Text;

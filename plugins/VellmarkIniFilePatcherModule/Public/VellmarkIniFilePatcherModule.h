@@ -6,8 +6,10 @@
 //   -iniPatch=a.ini,Engine,engine_fix.txt,b.ini
 //
 // An item ending in ".ini" patches the "Game" configuration; any other item names a configuration whose patch file is
-// the next item. Patch files live in the content folder's "INI" folder; a name that leaves it is refused. After a
-// merge, the objects whose sections the patch names read their configuration again:
+// the next item. Patch files live in the content folder's "INI" folder; a name that leaves it is refused. The target is
+// the first loaded configuration whose file ends in "<Name>.ini"; with none loaded, a new empty file
+// <user>/Config/IOS/<Name>.ini, registered for this run only. After a merge, the objects whose sections the patch
+// names read their configuration again:
 //   [/Script/Module.Class]      every live object of the class and its subclasses, class default object included
 //   [/Game/Path/BP.BP_C]        the same, for a Blueprint-made class
 //   [ObjectName ClassName]      that one object

@@ -211,10 +211,34 @@ TEST_F(ConfigPatchTest, RefusesNamesOutsideTheFolderAndSkipsMissingFiles)
 	EXPECT_TRUE(FVellmarkIniFilePatcherModule::PatchIniFile(GGameIni, "sub/ok.ini"));
 	EXPECT_EQ(Game("Trail", "Rations"), FString("full"));
 
-	// A configuration nothing has loaded yet still takes the patch.
+}
+
+TEST_F(ConfigPatchTest, AConfigurationNotLoadedGetsANewFileThatIsNeverSaved)
+{
+	// Nothing loaded ends in "Input.ini": a new empty file under the generated configuration takes the patch.
 	WritePatch("input.txt", "[Keys]\nJump=Space\n");
+	WritePatch("more.txt", "[Keys]\nCrouch=C\n");
+	WriteTextFile(Folders.ProjectDir() + "Config/DefaultInput.ini", "[Keys]\nWalk=W\n");
+	const FString NewFile = FPaths::GeneratedConfigDir() + "IOS/Input.ini";
 	EXPECT_TRUE(FVellmarkIniFilePatcherModule::PatchIniFile("Input", "input.txt"));
+	EXPECT_EQ(GConfig->FindLoadedBranchBySuffix("input.INI"), NewFile);
+	EXPECT_TRUE(FVellmarkIniFilePatcherModule::PatchIniFile("Input", "more.txt")) << "the next patch finds it";
 	FString Value;
-	EXPECT_TRUE(GConfig->GetString("Keys", "Jump", Value, "Input"));
+	EXPECT_TRUE(GConfig->GetString("Keys", "Jump", Value, NewFile));
 	EXPECT_EQ(Value, FString("Space"));
+	EXPECT_TRUE(GConfig->GetString("Keys", "Crouch", Value, NewFile));
+	EXPECT_FALSE(GConfig->GetString("Keys", "Walk", Value, NewFile)) << "empty, not read from any file";
+	GConfig->SetString("Keys", "Run", "Shift", NewFile);
+	ASSERT_TRUE(GConfig->Flush());
+	EXPECT_FALSE(FPaths::FileExists(NewFile)) << "never saved";
+
+	// A missing patch file still leaves the new file.
+	GConfig->UnloadAll();
+	EXPECT_FALSE(FVellmarkIniFilePatcherModule::PatchIniFile("Input", "missing.txt"));
+	EXPECT_EQ(GConfig->FindLoadedBranchBySuffix("Input.ini"), NewFile);
+	// The engine's own configurations are loaded before patches apply: "Engine" is one of them.
+	WritePatch("engine_fix.txt", "[Renderer]\nDetail=3\n");
+	EXPECT_TRUE(FVellmarkIniFilePatcherModule::PatchIniFile(GEngineIni, "engine_fix.txt"));
+	EXPECT_TRUE(GConfig->GetString("Renderer", "Detail", Value, GEngineIni));
+	EXPECT_EQ(Value, FString("3"));
 }

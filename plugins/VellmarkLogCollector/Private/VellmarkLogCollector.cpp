@@ -191,7 +191,8 @@ namespace
 		{
 			if (bRegistered)
 			{
-				GLog->RemoveOutputDevice(this);
+				// Also from the collector's destruction at exit, which may come after the log's.
+				FOutputDeviceRedirector::RemoveFromGlobalLog(this);
 				bRegistered = false;
 			}
 		}

@@ -1,6 +1,8 @@
 #include "TesselAddress.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace TesselAddress
 {
@@ -40,5 +42,22 @@ namespace TesselAddress
 			Out += Part;
 		}
 		return FString(Out);
+	}
+
+	bool HasDotSegment(const FString& Name)
+	{
+		const std::string& Text = Name.ToStdString();
+		size_t Start = 0;
+		while (Start <= Text.size())
+		{
+			const size_t End = std::min(Text.find_first_of("/\\", Start), Text.size());
+			const std::string_view Segment(Text.data() + Start, End - Start);
+			if (Segment == "." || Segment == "..")
+			{
+				return true;
+			}
+			Start = End + 1;
+		}
+		return false;
 	}
 }

@@ -278,6 +278,12 @@ FString FTesselClient::GetURL(const FString& ServiceName) const
 
 FGuid FTesselClient::RequestAsset(const FString& AssetPath, const FString& AssetName, bool bNoETagCheck)
 {
+	// The name's sub-paths go into the request as they are: "." or ".." would ask for something outside the assets.
+	if (TesselAddress::HasDotSegment(AssetName))
+	{
+		UE_LOG(LogVellmarkTessel, Warning, "Asset name %s refused: it has a \".\" or \"..\" segment", *AssetName);
+		return FGuid();
+	}
 	if (bNoETagCheck && IFileManager::Get().FileExists(AssetPath))
 	{
 		const FGuid Id = FGuid::NewGuid();

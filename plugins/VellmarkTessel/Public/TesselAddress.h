@@ -14,6 +14,10 @@ namespace TesselAddress
 	// trailing "/", and only to a non-empty text that does not end in one.
 	FString Join(std::initializer_list<FString> Parts);
 
+	// Whether a name that goes into a request path has a "." or ".." segment (between "/" or "\\"), which would
+	// move the request out of the folder it is meant for.
+	bool HasDotSegment(const FString& Name);
+
 	// The escaping and the fetch rule are the HTTP module's, shared with the other clients of outside answers.
 	using HttpAddress::EscapePathSegment;
 	using HttpAddress::IsFetchableAddress;

@@ -239,6 +239,28 @@ TEST_F(TesselClientTest, FailedDownloadsLeaveTheOldFileWhole)
 	EXPECT_EQ(Paths().back(), "/v1/assets/trail-client/url");
 }
 
+TEST_F(TesselClientTest, AssetNamesWithDotSegmentsAreRefusedBeforeAnyRequest)
+{
+	StartServices();
+	WriteTextFile(Asset("north.json"), "present");
+	const size_t Before = Stub.Requests().size();
+	for (const char* Name : {"../../etc/passwd", "..", ".", "maps/./north.json", "maps/..", "maps\\..\\..\\x", "a//../b"})
+	{
+		EXPECT_EQ(Client->RequestAsset(Asset("north.json"), Name, false), FGuid()) << Name;
+		EXPECT_EQ(Client->RequestAsset(Asset("north.json"), Name, true), FGuid()) << Name << ", file present";
+	}
+	EXPECT_EQ(Stub.Requests().size(), Before);
+	EXPECT_EQ(Read(Asset("north.json")), "present");
+	// Dots within a segment are part of the name: those are asked for (and not found).
+	for (const char* Name : {"...", "..north.json", "maps/v1..2/north.json"})
+	{
+		const FGuid Id = Client->RequestAsset(Asset("other"), Name, false);
+		EXPECT_TRUE(Id.IsValid()) << Name;
+		EXPECT_EQ(WaitFor(Id), false) << Name;
+	}
+	EXPECT_GT(Stub.Requests().size(), Before);
+}
+
 TEST_F(TesselClientTest, NoETagCheckWithTheFilePresentReportsOnTheNextTickWithoutARequest)
 {
 	StartServices();

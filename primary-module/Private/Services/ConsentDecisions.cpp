@@ -102,8 +102,10 @@ TArray<FServiceAction> DecideSignIn(const FSignInFacts& Facts)
 	}
 	if (!Facts.bLocalAnalytics)
 	{
-		Actions.push_back(Analytics(IsCollectionOn(Facts.Enabled), IsPostingOn(Facts.Posting), false));
-		Actions.push_back(GameStats(IsCollectionOn(Facts.ContentPosting), IsPostingOn(Facts.ContentPosting), "login"));
+		const bool bMayPost = !Facts.bReplyPending;
+		Actions.push_back(Analytics(IsCollectionOn(Facts.Enabled), bMayPost && IsPostingOn(Facts.Posting), false));
+		Actions.push_back(GameStats(IsCollectionOn(Facts.ContentPosting), bMayPost && IsPostingOn(Facts.ContentPosting),
+		                            "login"));
 	}
 	return Actions;
 }

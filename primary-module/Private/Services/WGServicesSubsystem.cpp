@@ -12,6 +12,8 @@ namespace
 {
 	// Set when the address list is first asked for; it outlives every subsystem of the process.
 	bool bTesselInitRequested = false;
+	// From that request until its reply (or failure) arrives: posting stays off meanwhile.
+	bool bTesselReplyPending = false;
 
 	UWGServicesSubsystem::FPortFactory& PortFactory()
 	{
@@ -44,7 +46,11 @@ namespace
 
 bool UWGServicesSubsystem::IsTesselInitRequested() { return bTesselInitRequested; }
 
-void UWGServicesSubsystem::ResetProcessStateForTesting() { bTesselInitRequested = false; }
+void UWGServicesSubsystem::ResetProcessStateForTesting()
+{
+	bTesselInitRequested = false;
+	bTesselReplyPending = false;
+}
 
 void UWGServicesSubsystem::SetPortFactory(FPortFactory Factory) { PortFactory() = std::move(Factory); }
 
@@ -95,6 +101,12 @@ void UWGServicesSubsystem::Deinitialize()
 		Port->UnbindTesselCompletion();
 	}
 	bTesselCompletionBound = false;
+	// Only the subsystem that asked holds the request's id; once it is gone no reply can reach anyone, and the sign-in
+	// rules stand as they are without one.
+	if (TesselInitRequestId.IsValid())
+	{
+		bTesselReplyPending = false;
+	}
 	if (GlobalStats.bActive)
 	{
 		ClearDownloadTicker();
@@ -102,7 +114,7 @@ void UWGServicesSubsystem::Deinitialize()
 	// The start-up read can still be pending; it must not fire into a destroyed subsystem.
 	if (LoadTickerHandle.IsValid())
 	{
-		FTicker::GetCoreTicker().RemoveTicker(LoadTickerHandle);
+		FTicker::RemoveFromCoreTicker(LoadTickerHandle);
 		LoadTickerHandle.Reset();
 	}
 	GetIsCommunityGoalAllowedDelegate().Unbind();
@@ -206,6 +218,7 @@ void UWGServicesSubsystem::OnGameCenterSignin(const FUserDetails& UserDetails)
 			Facts.ContentDownload = GetUserSettingFlag(ESettingsKeys::OnlineContentDownloadConsent, false);
 			Facts.bTesselAvailable = Port->HasTessel() && Port->BundleBool("VellmarkTessel", false);
 			Facts.bTesselRequested = bTesselInitRequested;
+			Facts.bReplyPending = bTesselReplyPending;
 		}
 		for (const FServiceAction& Action : DecideSignIn(Facts))
 		{
@@ -242,6 +255,7 @@ void UWGServicesSubsystem::Apply(const FServiceAction& Action)
 		{
 			bTesselInitRequested = false;
 		}
+		bTesselReplyPending = TesselInitRequestId.IsValid();
 		break;
 	case EServiceActionKind::RequestGlobalStats:
 		RequestGlobalStatsAsset();
@@ -288,6 +302,10 @@ void UWGServicesSubsystem::OnTesselRequestCompletion(const FGuid& RequestID, boo
 	if (!Port->HasTessel())
 	{
 		return;
+	}
+	if (TesselInitRequestId.IsValid() && RequestID == TesselInitRequestId)
+	{
+		bTesselReplyPending = false;
 	}
 	if (RequestID == TesselInitRequestId && bSuccess)
 	{
@@ -433,7 +451,7 @@ void UWGServicesSubsystem::ClearDownloadTicker()
 {
 	if (DownloadTickerHandle.IsValid())
 	{
-		FTicker::GetCoreTicker().RemoveTicker(DownloadTickerHandle);
+		FTicker::RemoveFromCoreTicker(DownloadTickerHandle);
 		DownloadTickerHandle.Reset();
 	}
 }

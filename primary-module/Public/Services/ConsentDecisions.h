@@ -35,6 +35,7 @@ struct FSignInFacts
 	EUserSettingFlag ContentDownload = EUserSettingFlag::NotSet; // OnlineContentDownloadConsent (21)
 	bool bTesselAvailable = false; // the remote-service subsystem exists and the Info.plist switches it on
 	bool bTesselRequested = false; // the address list was already asked for in this process
+	bool bReplyPending = false;    // and neither its reply nor its failure has arrived yet
 };
 
 enum class EServiceActionKind : uint8
@@ -57,7 +58,8 @@ struct FServiceAction
 	bool operator==(const FServiceAction& Other) const;
 };
 
-// The sign-in handling of a logged-in player, in call order.
+// The sign-in handling of a logged-in player, in call order. Until the service's reply has arrived, posting is
+// forwarded off on every pass (a first read of a switch replays the sign-in before the reply can have come).
 TArray<FServiceAction> DecideSignIn(const FSignInFacts& Facts);
 
 // The consent the remote service's reply forwards once it has answered (posting now from the switches); the

@@ -42,6 +42,11 @@ TEST(ConsentDecisions, SignInFactsGiveTheCallsInOrder)
 	NoGameCenter.bHasGameCenter = false;
 	FSignInFacts LocalUnderage = Underage;
 	LocalUnderage.bLocalAnalytics = true;
+	const auto Pending = [](FSignInFacts Facts)
+	{
+		Facts.bReplyPending = true;
+		return Facts;
+	};
 	const FCase Cases[] = {
 	    {"underage", Underage, "analytics(0,0,1) gamestats(0,0,login)"},
 	    {"no Game Center counts as underage", NoGameCenter, "analytics(0,0,1) gamestats(0,0,login)"},
@@ -62,6 +67,12 @@ TEST(ConsentDecisions, SignInFactsGiveTheCallsInOrder)
 	     "globalstats analytics(1,1,0) gamestats(1,1,login)"},
 	    {"asked before, no download", Qualified(F::TrueValue, F::TrueValue, F::TrueValue, F::NotSet, false, true, true),
 	     "analytics(1,1,0) gamestats(1,1,login)"},
+	    {"asked, reply still out: collection as the switches say, posting off",
+	     Pending(Qualified(F::TrueValue, F::TrueValue, F::FalseValue, F::TrueValue, false, true, true)),
+	     "globalstats analytics(1,0,0) gamestats(0,0,login)"},
+	    {"asked, reply still out, posting without collection: off too",
+	     Pending(Qualified(F::FalseValue, F::TrueValue, F::NotSet, F::NotSet, false, true, true)),
+	     "analytics(0,0,0) gamestats(1,0,login)"},
 	    {"no remote service: full consent at once",
 	     Qualified(F::TrueValue, F::TrueValue, F::TrueValue, F::TrueValue, false, false),
 	     "analytics(1,1,0) gamestats(1,1,login)"},

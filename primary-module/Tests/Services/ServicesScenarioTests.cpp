@@ -9,6 +9,7 @@
 #include "EngineTestSupport.h"
 #include "GameFramework/GameInstance.h"
 #include "LiveContent/CommunityGoalClock.h"
+#include "Misc/Base64.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/LowLevelOutput.h"
@@ -16,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using ::testing::ElementsAre;
@@ -276,6 +278,64 @@ TEST_F(ServicesScenario, AStartThatStartedNothingIsAskedAgainAtTheNextSignIn)
 	Instance->Shutdown();
 	EXPECT_THAT(Port->Take(), ElementsAre("Tessel.Unbind", "Performance.End", "LogCollector.End"));
 	Instance.reset();
+}
+
+TEST_F(ServicesScenario, AFirstStartForwardsNoPostingBeforeTheReplyWhateverThePasses)
+{
+	const auto PostingForwarded = [](const FLog& Log)
+	{
+		FLog Out;
+		for (const std::string& Line : Log)
+		{
+			if (Line == "Analytics.SetUserConsent(1,1,0)" || Line == "GameStats.SetUserConsent(1,1)")
+			{
+				Out.push_back(Line);
+			}
+		}
+		return Out;
+	};
+	struct FCase
+	{
+		const char* Name;
+		TMap<FString, FString> Urls;
+		FLog PostingAfterReply;
+	};
+	const FCase Cases[] = {
+	    {"addresses", {{"game-analytics", "https://a.example/"}},
+	     {"Analytics.SetUserConsent(1,1,0)", "GameStats.SetUserConsent(1,1)"}},
+	    {"ShutDown", {{"status", "ShutDown"}}, {}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		ResetScript();
+		UWGServicesSubsystem::ResetProcessStateForTesting();
+		// A fresh user folder: nothing stored yet, the device's own consents all yes.
+		for (const FString& Key : Keys)
+		{
+			Script.LocalSettings[Key + FBase64::Encode(Script.User.UserID)] = "1";
+		}
+		Start();
+		// Each first read stores its default, and the event that raises replays the sign-in.
+		for (int32 Pass = 0; Pass < 5; ++Pass)
+		{
+			Services->OnRoamingSettingsUpdated();
+		}
+		const FLog BeforeReply = Calls();
+		EXPECT_THAT(PostingForwarded(BeforeReply), IsEmpty());
+		EXPECT_EQ(std::count(BeforeReply.begin(), BeforeReply.end(), "Analytics.SetUserConsent(1,0,0)"), 5);
+		EXPECT_EQ(std::count(BeforeReply.begin(), BeforeReply.end(), "Tessel.InitializeAPI(Oru,trail-client)"), 1);
+
+		Port->Urls = Case.Urls;
+		Services->OnTesselRequestCompletion(Services->GetTesselInitRequestId(), true);
+		EXPECT_THAT(PostingForwarded(Calls()), ElementsAreArray(Case.PostingAfterReply));
+		// From the reply on, a pass forwards posting as the switches say.
+		Services->OnRoamingSettingsUpdated();
+		EXPECT_THAT(PostingForwarded(Calls()),
+		            ElementsAre("Analytics.SetUserConsent(1,1,0)", "GameStats.SetUserConsent(1,1)"));
+		Instance->Shutdown();
+		Instance.reset();
+	}
 }
 
 TEST_F(ServicesScenario, RepliesOfTheRemoteService)

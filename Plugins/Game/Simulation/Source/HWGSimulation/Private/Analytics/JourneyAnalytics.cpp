@@ -97,6 +97,14 @@ FAnalyticsModeSettings GetAnalyticsModeSettings(EAnalyticsMode Mode)
 
 void SetJourneyAnalyticsBackend(IJourneyAnalyticsBackend* Backend)
 {
+	if (Backend != GBackend)
+	{
+		// The game-statistics instance is the outgoing back-end's (its module's code, its handler's timer): it goes
+		// with it, and the next one makes its own when asked.
+		std::lock_guard Lock(AnalyticsMutex());
+		State().GameStatsProvider.reset();
+		State().bGameStatsProviderChecked = false;
+	}
 	GBackend = Backend;
 }
 

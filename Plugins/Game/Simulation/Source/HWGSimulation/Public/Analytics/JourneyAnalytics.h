@@ -126,7 +126,8 @@ public:
 	virtual bool IsPerformanceCollectorEnabled() = 0;
 };
 
-/** Installs the back-end (not owned; null removes it). Game thread. */
+/** Installs the back-end (not owned; null removes it). A game-statistics instance made by the back-end it replaces is
+ * dropped. Game thread. */
 void SetJourneyAnalyticsBackend(IJourneyAnalyticsBackend* Backend);
 IJourneyAnalyticsBackend* GetJourneyAnalyticsBackend();
 

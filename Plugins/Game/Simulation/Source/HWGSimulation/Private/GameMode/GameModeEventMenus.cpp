@@ -327,6 +327,45 @@ FEventStyle_ID FWGGameModeCore::GetEventStyle() const
 	return FEventStyle_ID(GetGameDB().GlobalDefaults.EventStyle);
 }
 
+EEventDecorationType FWGGameModeCore::GetEventDecorationType() const
+{
+	if (Simulation == nullptr)
+	{
+		return EEventDecorationType::None;
+	}
+	const uint32 Type = Simulation->GetEventInstance().DecorationType;
+	return Type <= uint32(EEventDecorationType::LostHollowsChallenge) ? EEventDecorationType(Type)
+	                                                                  : EEventDecorationType::None;
+}
+
+FQuest_ID FWGGameModeCore::GetEventQuest() const
+{
+	if (Simulation == nullptr)
+	{
+		return FQuest_ID();
+	}
+	const FEventDatabase& Events = *Simulation->GetEventDatabase();
+	const uint32 EventIndex = Simulation->GetEventInstance().EventIndex;
+	if (Simulation->GetCurrentState() == EGameState::Event && EventIndex < Events.Events.size())
+	{
+		return FQuest_ID(int32(Events.Events[EventIndex].Quest));
+	}
+	return FQuest_ID(GetGameDB().GlobalNulls.Quest);
+}
+
+FRiverCrossEventDecoration FWGGameModeCore::GetRiverCrossDecoration() const
+{
+	FRiverCrossEventDecoration Decoration;
+	if (GetEventDecorationType() == EEventDecorationType::RiverCross)
+	{
+		if (const RiverCrossingsRow* Row = FindRow(GetGameDB().RiverCrossings, Simulation->GetEventInstance().DecorationRow))
+		{
+			Decoration.Length = Row->Length;
+		}
+	}
+	return Decoration;
+}
+
 int32 FWGGameModeCore::GetEventVariable(const FName& Name) const
 {
 	if (Simulation == nullptr || Simulation->GetCurrentState() != EGameState::Event)

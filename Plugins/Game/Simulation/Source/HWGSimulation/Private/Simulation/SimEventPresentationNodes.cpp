@@ -533,12 +533,12 @@ bool EventNodes::AnswerPresentation(const FEventNodeContext& C, const FEventNode
 	case EEventNodeType::SelectWaypoint:
 	{
 		// The route and waypoint rules are the return state's: it takes the answer, and the event goes on once it
-		// accepted it. At a location, whose own state chooses no route, they are the rules of leaving it.
+		// accepted it. What a location's own state does not take, the rules of leaving it decide.
 		const bool bFits = Command.Type == CommandSetWaypoint ||
 		                   (Command.Type == CommandSetRoute && Node.Type == uint32(EEventNodeType::SelectRoute));
 		const EGameState Return = EGameState(State.StateToResume);
-		const EGameState Rules = Return == EGameState::Location ? EGameState::LocationPost : Return;
-		if (!bFits || !Sim.HandCommandToState(Rules, Command))
+		if (!bFits || (!Sim.HandCommandToState(Return, Command) &&
+		               !(Return == EGameState::Location && Sim.HandCommandToState(EGameState::LocationPost, Command))))
 		{
 			return false;
 		}

@@ -104,8 +104,8 @@ def runner_cases(run, failures, locations, contract_run):
     The contract stopped at its second location resumes from stop.json and ends as the uninterrupted run does."""
     stops = os.path.join(run.work, "contract")
     late = os.path.join(run.work, "late_date.json")
-    with open(os.path.join(run.work, "saves", "GameSave.json")) as f:
-        save = json.load(f)
+    with open(os.path.join(run.work, "stop", "stop.json")) as f:
+        save = json.loads(json.load(f)["save"])
 
     def date_of(value):
         if isinstance(value, dict):

@@ -109,7 +109,8 @@ namespace Trekwood
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
 			  {"scenario", true, "the launch scenario (default: Globals.TrekwoodScenario)"},
 			  {"zen", false, "a zen run: a random party past the outfitter, never saved"},
-			  {"contract", true, "launch this contract (a Contracts key) in place of the scenario"},
+			  {"contract", true, "launch this contract (a Contracts key) in place of the scenario, as the menus do; "
+			                     "not with --zen, and with a --clock from 2020-01-01T00:00:01Z on"},
 			  {"seed", true, "the debug seed; the run, the player and the platform's chance follow it (default 1)"},
 			  {"clock", true, "the fixed live clock, ISO 8601 UTC (default 2024-06-01T12:00:00Z)"},
 			  {"travel-scale", true, "travel time scale, above 0 and at most 200, set on every way out (default 1)"},
@@ -119,9 +120,11 @@ namespace Trekwood
 			  {"max-days", true, "stop with exit 4 after this many game days (default 400)"},
 			  {"max-steps", true, "stop with exit 4 after this many simulation steps (default 2000000)"},
 			  {"stall-frames", true, "stop with exit 4 after this many frames without a change of state, location, "
-			                         "event node, day or whole mile (default 60000; the auto-player pauses 150 before each action)"},
+			                         "event node, day or whole mile (default 60000, at least 3000: above the "
+			                         "auto-player's pause of 150 before each action and a slow wagon's mile)"},
 			  {"stop-at-location", true, "end after the first autosave at the N-th location (the start is 1); "
-			                             "needs --save-dir"},
+			                             "needs --save-dir; a stop that never comes exits 1 and says how many "
+			                             "locations the journey reached"},
 			  {"runs", true, "play N journeys, seeds from --seed on, one summary each and totals"},
 			  {"json", false, "print the summary as one JSON object"},
 			  {"quiet", false, "print no summary and no progress"},

@@ -31,6 +31,11 @@ namespace Trekwood
 		constexpr int ExitFailure = 1, ExitContent = 3, ExitStuck = 4;
 		constexpr const char* SaveFileName = "GameSave.json";
 		constexpr const char* StopFileName = "stop.json";
+		/**
+		 * The stall detector's floor: above the longest stretch a moving run goes without a change it watches (the
+		 * auto-player's pauses of 150 frames, and a slow wagon's whole mile on the trail).
+		 */
+		constexpr uint64 MinStallFrames = 3000;
 
 		template <typename T>
 		T Number(const FParsedArgs& Args, const char* Name, T Default, T Min)
@@ -92,7 +97,7 @@ namespace Trekwood
 			switch (Result.End)
 			{
 			case EHeadlessJourneyEnd::Complete:
-				return Result.CompleteState == ECompleteState::Success ? 0 : ExitFailure;
+				return Result.CompleteState == ECompleteState::Success && !Result.bStopMissed ? 0 : ExitFailure;
 			case EHeadlessJourneyEnd::Stopped:
 				return 0;
 			case EHeadlessJourneyEnd::Stuck:
@@ -147,7 +152,7 @@ namespace Trekwood
 		}
 		Options.MaxDays = Number<uint64>(Args, "max-days", Options.MaxDays, 1);
 		Options.MaxSteps = Number<uint64>(Args, "max-steps", Options.MaxSteps, 1);
-		Options.StallFrames = Number<uint64>(Args, "stall-frames", Options.StallFrames, 1);
+		Options.StallFrames = Number<uint64>(Args, "stall-frames", Options.StallFrames, MinStallFrames);
 		Options.StopAtLocation = Args.Has("stop-at-location") ? Number<uint32>(Args, "stop-at-location", 0, 1) : 0;
 		const uint32 Runs = Number<uint32>(Args, "runs", 1, 1);
 		if (uint64(Options.Seed) + Runs - 1 > uint64(std::numeric_limits<int32>::max()))
@@ -182,6 +187,10 @@ namespace Trekwood
 		{
 			throw FUsageError("--runs plays fresh journeys: it takes no --log, --load or --stop-at-location");
 		}
+		if (Args.Has("contract") && Options.bZen)
+		{
+			throw FUsageError("--contract launches the contract's own journey: it takes no --zen");
+		}
 		if (Args.Has("load") && Options.bZen)
 		{
 			throw FUsageError("--zen runs start fresh: it takes no --load");
@@ -207,6 +216,13 @@ namespace Trekwood
 				throw FUsageError("no contract '" + *Contract + "' in the game database");
 			}
 			Options.Contract = *Contract;
+			FDateTime Earliest;
+			FDateTime::ParseIso8601(EarliestContractClock, Earliest);
+			if (Options.Clock < Earliest)
+			{
+				throw FUsageError("--contract " + *Contract + " takes a --clock from " + EarliestContractClock +
+				                  " on: the contract calendar starts in 2020");
+			}
 		}
 		if (const std::optional<std::string> Load = Args.Get("load"))
 		{
@@ -299,7 +315,7 @@ namespace Trekwood
 			{
 				return FailContent(Result.Message);
 			}
-			if (Code == ExitStuck)
+			if (Code == ExitStuck || Result.bStopMissed)
 			{
 				std::fprintf(stderr, "trekwood: play (seed %u): %s\n", Options.Seed, Result.Message.c_str());
 			}

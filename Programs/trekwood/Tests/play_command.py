@@ -1,7 +1,9 @@
 """`trekwood play` on the sample content: equal inputs write byte-identical logs whatever the output options; a faster
 travel scale takes fewer steps; a run stopped at a location writes a prefix of the whole run's log, and each resume of
 its stop file plays on to the end the same way, saving first the very text it loaded and then going on as the
-uninterrupted run did; the sample contract plays its scenario's road; the content, save and usage failures exit as
+uninterrupted run did; the sample contract plays its scenario's road, and a table of runner cases (a contract
+stopped and resumed, contract launches that are bad usage, stops that never come, saves with no run to resume, the
+event tester on the sample) gives each its exit and its line; the content, save and usage failures exit as
 documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1 and between them they take more
 than one route. Python's json reads every line back."""
 
@@ -28,6 +30,10 @@ class Runner:
         return subprocess.run([self.program, "play", "--content", content or self.content] + list(args),
                               capture_output=True, text=True)
 
+    def command(self, name, *args):
+        return subprocess.run([self.program, name, "--content", self.content] + list(args), capture_output=True,
+                              text=True)
+
     def logged(self, name, *args):
         path = os.path.join(self.work, name)
         done = self.play("--log", path, *args)
@@ -51,9 +57,9 @@ def main_journeys(run, failures):
     done, first = run.logged("a.jsonl", "--seed", "1", "--json")
     if done.returncode != 0 or summary(done)["status"] != "Success":
         failures.append("seed 1: exit %d: %s %s" % (done.returncode, done.stdout, done.stderr))
-        return
+        return 0
     check_lines(first, failures, "seed 1")
-    steps = summary(done)["steps"]
+    steps, locations = summary(done)["steps"], len(summary(done)["locations"])
     saves = os.path.join(run.work, "saves")
     _, second = run.logged("b.jsonl", "--seed", "1", "--save-dir", saves, "--quiet")
     if first != second:
@@ -67,13 +73,15 @@ def main_journeys(run, failures):
     if done.returncode not in (0, 1) or not summary(done)["steps"] * 2 < steps:
         failures.append("travel scale 4: exit %d, %s steps against %d" % (
             done.returncode, done.stdout.strip()[-200:], steps))
+    return locations
 
 
 def contract(run, failures):
     """The sample contract plays its scenario's road; its seed comes from its schedule, not from --seed."""
-    seeds = {}
+    seeds, whole = {}, None
     for seed in ("1", "2"):
         done = run.play("--contract", "WillowRunTrial", "--seed", seed, "--json")
+        whole = whole or done
         if done.returncode not in (0, 1) or summary(done)["status"] in ("Stuck", "Timeout"):
             failures.append("contract, seed %s: exit %d: %s %s" % (seed, done.returncode, done.stdout,
                                                                     done.stderr.strip()[-300:]))
@@ -88,6 +96,66 @@ def contract(run, failures):
     done = run.play("--contract", "Nowhere", "--quiet")
     if done.returncode != 2 or "no contract 'Nowhere'" not in done.stderr:
         failures.append("unknown contract: exit %d: %s" % (done.returncode, done.stderr.strip()))
+    return whole
+
+
+def runner_cases(run, failures, locations, contract_run):
+    """The runner's answers as one table: each case's command and options, its exit code and a line of its output.
+    The contract stopped at its second location resumes from stop.json and ends as the uninterrupted run does."""
+    stops = os.path.join(run.work, "contract")
+    late = os.path.join(run.work, "late_date.json")
+    with open(os.path.join(run.work, "stop", "stop.json")) as f:
+        save = json.loads(json.load(f)["save"])
+
+    def date_of(value):
+        if isinstance(value, dict):
+            for key, item in value.items():
+                if key == "DateTime" and isinstance(item, list) and len(item) == 2:
+                    return item
+                found = date_of(item)
+                if found:
+                    return found
+        return None
+    date_of(save["VovovIza"])[1] = 4294967295
+    with open(late, "w") as f:
+        json.dump(save, f)
+    ended = summary(contract_run)
+    cases = [
+        (0, '"status":"Stopped"', "play", "--contract", "WillowRunTrial", "--save-dir", stops, "--stop-at-location",
+         "2", "--json"),
+        (contract_run.returncode, '"status":"%s"' % ended["status"], "play", "--contract", "WillowRunTrial", "--load",
+         os.path.join(stops, "stop.json"), "--json"),
+        (3, 'the save holds no run "WillowRun" to resume (it holds "', "play", "--load",
+         os.path.join(stops, "stop.json")),
+        (3, "does not read (Error_Version)", "play", "--load", late),
+        (2, "--contract WillowRunTrial takes a --clock from 2020-01-01T00:00:01Z on", "play", "--contract",
+         "WillowRunTrial", "--clock", "2019-12-31T23:59:59Z"),
+        (2, "--contract launches the contract's own journey: it takes no --zen", "play", "--contract",
+         "WillowRunTrial", "--zen"),
+        (1, "no stop at location 9: the journey reached %d locations" % locations, "play", "--stop-at-location", "9",
+         "--save-dir", os.path.join(run.work, "never")),
+        (1, "no stop at location %d: the journey reached %d locations, and its last writes no autosave to stop at" % (
+            locations, locations), "play", "--stop-at-location", str(locations), "--save-dir",
+         os.path.join(run.work, "never")),
+        (2, "--stall-frames must be at least 3000", "play", "--stall-frames", "800"),
+        (0, "tests 1, stuck 0, not started 0", "test-events", "--profiles", "WillowRunStart", "--events", "WillowFord"),
+    ]
+    results = {}
+    for code, line, name, *args in cases:
+        done = run.command(name, *args)
+        results[tuple(args)] = done
+        if done.returncode != code or line not in done.stdout + done.stderr:
+            failures.append("%s %s: exit %d, not %d, without %r: %s %s" % (
+                name, " ".join(args), done.returncode, code, line, done.stdout.strip()[-300:],
+                done.stderr.strip()[-300:]))
+    resumed = results[("--contract", "WillowRunTrial", "--load", os.path.join(stops, "stop.json"), "--json")]
+    if resumed.returncode == contract_run.returncode:
+        # The resumed run lists the locations from the stop's on.
+        again = dict(summary(resumed), locations=ended["locations"][:1] + summary(resumed)["locations"])
+        for key in ("status", "endDate", "locations", "score", "runSeed"):
+            if again[key] != ended[key]:
+                failures.append("the resumed contract's %s is %s, the uninterrupted run's %s" % (
+                    key, again[key], ended[key]))
 
 
 def stop_and_resume(run, failures):
@@ -221,10 +289,11 @@ def main():
             routes = seeds(run, failures)
             message = "play: seeds 1 to 20 end within the limits over %d routes" % len(routes)
         else:
-            main_journeys(run, failures)
-            contract(run, failures)
+            locations = main_journeys(run, failures)
+            contract_run = contract(run, failures)
             stop_and_resume(run, failures)
             if not failures:
+                runner_cases(run, failures, locations, contract_run)
                 failures_exit(run, failures)
             message = ("play: logs repeat byte for byte, the stop is a prefix and its resumes agree, the sample "
                        "contract plays, failures exit as documented")

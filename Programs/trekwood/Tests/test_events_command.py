@@ -1,6 +1,6 @@
-"""trekwood test-events over a fixture copy of the sample content whose debug profiles play the journey's scenario from its start:
+"""trekwood test-events over the sample content, whose debug profiles all play the journey's scenario from its start:
 the run ends, exits 0, and equal inputs print an equal report; the patterns narrow the queue; bad usage exits 2, and
-content that does not load, or whose profiles no run starts (the sample's own), exits 3."""
+content that does not load, or whose profiles no run starts (a copy whose profiles name the null scenario), exits 3."""
 
 import json
 import re
@@ -25,19 +25,18 @@ def summary(result):
 
 
 def main():
-    refused = run("--content", SAMPLE)
-    assert refused.returncode == 3 and "did not start" in refused.stdout, (refused.returncode, refused.stdout)
+    check(SAMPLE)
     with tempfile.TemporaryDirectory() as folder:
         content = folder + "/Content"
         shutil.copytree(SAMPLE, content)
         with open(content + "/DB/GameDB.json", encoding="utf-8") as handle:
             db = json.load(handle)
         for profile in db["DebugProfiles"].values():
-            profile["Scenario"] = db["Globals"]["TrekwoodScenario"]
-            profile["StartLocation"] = db["Scenarios"][profile["Scenario"]]["StartLocation"]
+            profile["Scenario"] = "A"
         with open(content + "/DB/GameDB.json", "w", encoding="utf-8") as handle:
             json.dump(db, handle)
-        check(content)
+        refused = run("--content", content, "--events", "FiresideTales")
+        assert refused.returncode == 3 and "did not start" in refused.stdout, (refused.returncode, refused.stdout)
 
 
 def check(CONTENT):

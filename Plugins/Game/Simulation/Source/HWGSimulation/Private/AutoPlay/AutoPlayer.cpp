@@ -207,18 +207,19 @@ bool FAutoPlayer::AnswerHeadless(const FAutoPlayEventView& View)
 		{
 		case EEventNodeType::FishingMinigame:
 		{
-			const int32 Meat = Random.RandomRange(0, B::FishingMeat);
+			const int32 Bait = Random.RandomRange(0, std::clamp(Game.GetFishingBaitCount(), 0, B::FishingBait));
+			const int32 Meat = Bait > 0 ? Random.RandomRange(0, B::FishingMeat) : 0;
 			const int32 Score = Random.RandomRange(0, B::FishingScore);
-			Game.FishingMinigameFinished(Meat, Score, Random.RandomRange(0, B::FishingBait));
+			Game.FishingMinigameFinished(Meat, Score, Bait);
 			bAnswered = true;
 			break;
 		}
 		case EEventNodeType::HuntingMinigame:
 		{
-			const int32 Meat = Random.RandomRange(0, B::HuntingMeat);
-			const int32 Pelts = Random.RandomRange(0, B::HuntingPelts);
-			const int32 Fired = Random.RandomRange(0, B::HuntingShots);
+			const int32 Fired = Random.RandomRange(0, std::clamp(Game.GetHuntingAmmoCount(), 0, B::HuntingShots));
 			const int32 Hit = Random.RandomRange(0, Fired);
+			const int32 Meat = Hit > 0 ? Random.RandomRange(0, B::HuntingMeat) : 0;
+			const int32 Pelts = Hit > 0 ? Random.RandomRange(0, std::min(Hit, B::HuntingPelts)) : 0;
 			Game.HuntingMinigameFinished(Meat, Pelts, Fired, Hit, Random.RandomRange(0, B::HuntingScore));
 			bAnswered = true;
 			break;

@@ -4,8 +4,10 @@
 #include "AutoPlay/EventTestQueue.h"
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
+#include "GameDB/GameDBEnums.h"
 #include "GameMode/GameModeCore.h"
-#include "Simulation/SimCommandMake.h"
+#include "Minigames/FishingMinigame.h"
+#include "Minigames/HuntingMinigame.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimEventTriggers.h"
 #include "Simulation/Simulation.h"
@@ -20,11 +22,6 @@ const FEventNode* FindNode(const FSimulation& Sim, uint32 Node)
 	return Events != nullptr && Node != 0 && Node < Events->Nodes.size() ? &Events->Nodes[Node] : nullptr;
 }
 } // namespace
-
-void FGameModeAutoPlayGame::Send(uint32 Type, uint32 A, uint32 B, uint32 C, uint32 D, uint64 E)
-{
-	Core.QueueSimCommand(MakeSimCommand(Type, A, B, C, D, E));
-}
 
 bool FGameModeAutoPlayGame::IsSimEnabled() const
 {
@@ -64,6 +61,16 @@ int32 FGameModeAutoPlayGame::GetPartySize() const
 bool FGameModeAutoPlayGame::HasNoWagon() const
 {
 	return Core.GetRunState().Wagon == uint32(Core.GetGameDB().GlobalNulls.Wagon);
+}
+
+int32 FGameModeAutoPlayGame::GetHuntingAmmoCount() const
+{
+	return Core.GetSimulation().GetHuntingAmmoCount(uint32(EItemTypes::Ammo));
+}
+
+int32 FGameModeAutoPlayGame::GetFishingBaitCount() const
+{
+	return Core.GetSimulation().GetHuntingAmmoCount(uint32(EItemTypes::Bait));
 }
 
 TArray<FShopWagonData> FGameModeAutoPlayGame::GetShopWagons() const
@@ -221,17 +228,15 @@ void FGameModeAutoPlayGame::OpenLevel(const FString& LevelName)
 
 void FGameModeAutoPlayGame::FishingMinigameFinished(int32 Meat, int32 Score, int32 BaitUsed)
 {
-	Send(uint32(ESimCommandType::FishingMinigameFinished), uint32(std::max(Meat, 0)), uint32(std::max(Score, 0)),
-	     uint32(std::max(BaitUsed, 0)));
-	Core.SetEventContinue();
+	Core.FishingMinigameFinished(FWGFishingMinigameResults{.MeatGained = Meat, .Score = Score, .BaitUsed = BaitUsed});
 }
 
 void FGameModeAutoPlayGame::HuntingMinigameFinished(int32 Meat, int32 Pelts, int32 ShotsFired, int32 ShotsHit,
                                                     int32 Score)
 {
-	Send(uint32(ESimCommandType::HuntingMinigameFinished), uint32(std::max(Meat, 0)), uint32(std::max(Pelts, 0)),
-	     uint32(std::max(ShotsFired, 0)), uint32(std::max(ShotsHit, 0)), uint32(std::max(Score, 0)));
-	Core.SetEventContinue();
+	// The game mode's finish call, as the hunt's actor makes it: the contract's meat and pelt scales apply.
+	Core.HuntingMinigameFinished(FWGHuntingMinigameResults{
+	    .MeatGained = Meat, .PeltsGained = Pelts, .ShotsFired = ShotsFired, .ShotsHit = ShotsHit, .Score = Score});
 }
 
 void FGameModeAutoPlayGame::EndRaft(int32 CollisionCount, int32 Score)

@@ -296,19 +296,29 @@ int32 FWGGameModeCore::LookAheadForDisplayPage(uint32 Node, int32 Limit) const
 	}
 }
 
+namespace
+{
+	/** The definition of the event the run plays now; null outside the Event state. */
+	const FEventDefinition* RunningEventDefinition(FSimulation* Simulation)
+	{
+		if (Simulation == nullptr || Simulation->GetCurrentState() != EGameState::Event)
+		{
+			return nullptr;
+		}
+		const FEventDatabase& Events = *Simulation->GetEventDatabase();
+		const uint32 EventIndex = Simulation->GetEventInstance().EventIndex;
+		return EventIndex < Events.Events.size() ? &Events.Events[EventIndex] : nullptr;
+	}
+}
+
 FText FWGGameModeCore::GetEventTitle() const
 {
-	if (Simulation == nullptr || Simulation->GetCurrentState() != EGameState::Event)
+	const FEventDefinition* Event = RunningEventDefinition(Simulation.get());
+	if (Event == nullptr)
 	{
 		return FText();
 	}
-	const FEventDatabase& Events = *Simulation->GetEventDatabase();
-	const uint32 EventIndex = Simulation->GetEventInstance().EventIndex;
-	if (EventIndex >= Events.Events.size())
-	{
-		return FText();
-	}
-	const std::string& Title = NameListEntry(Events.Strings, Events.Events[EventIndex].Title);
+	const std::string& Title = NameListEntry(Simulation->GetEventDatabase()->Strings, Event->Title);
 	return Title.empty() ? FText() : FText::FromStringTable(EventStringTableId, ToDatabaseString(Title));
 }
 
@@ -318,13 +328,42 @@ FEventStyle_ID FWGGameModeCore::GetEventStyle() const
 	{
 		return FEventStyle_ID();
 	}
-	const FEventDatabase& Events = *Simulation->GetEventDatabase();
-	const uint32 EventIndex = Simulation->GetEventInstance().EventIndex;
-	if (Simulation->GetCurrentState() == EGameState::Event && EventIndex < Events.Events.size())
+	const FEventDefinition* Event = RunningEventDefinition(Simulation.get());
+	return FEventStyle_ID(Event != nullptr ? int32(Event->Style) : GetGameDB().GlobalDefaults.EventStyle);
+}
+
+EEventDecorationType FWGGameModeCore::GetEventDecorationType() const
+{
+	if (Simulation == nullptr)
 	{
-		return FEventStyle_ID(int32(Events.Events[EventIndex].Style));
+		return EEventDecorationType::None;
 	}
-	return FEventStyle_ID(GetGameDB().GlobalDefaults.EventStyle);
+	const uint32 Type = Simulation->GetEventInstance().DecorationType;
+	return Type <= uint32(EEventDecorationType::LostHollowsChallenge) ? EEventDecorationType(Type)
+	                                                                  : EEventDecorationType::None;
+}
+
+FQuest_ID FWGGameModeCore::GetEventQuest() const
+{
+	if (Simulation == nullptr)
+	{
+		return FQuest_ID();
+	}
+	const FEventDefinition* Event = RunningEventDefinition(Simulation.get());
+	return FQuest_ID(Event != nullptr ? int32(Event->Quest) : GetGameDB().GlobalNulls.Quest);
+}
+
+FRiverCrossEventDecoration FWGGameModeCore::GetRiverCrossDecoration() const
+{
+	FRiverCrossEventDecoration Decoration;
+	if (GetEventDecorationType() == EEventDecorationType::RiverCross)
+	{
+		if (const RiverCrossingsRow* Row = FindRow(GetGameDB().RiverCrossings, Simulation->GetEventInstance().DecorationRow))
+		{
+			Decoration.Length = Row->Length;
+		}
+	}
+	return Decoration;
 }
 
 int32 FWGGameModeCore::GetEventVariable(const FName& Name) const

@@ -12,12 +12,14 @@
 #include "Simulation/SimAchievements.h"
 #include "Simulation/SimCalendar.h"
 #include "Simulation/SimCommandTypes.h"
+#include "Simulation/SimMath.h"
 #include "Simulation/SimRunState.h"
 #include "Simulation/Simulation.h"
 #include "Simulation/SimRows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -175,8 +177,11 @@ void FWGGameModeCore::RecordRunCompletion()
 
 	const float Multiplier = bContract ? (Contract != nullptr ? Contract->XPMultiplier : 0.0f)
 	                                   : (Scenario != nullptr ? Scenario->XPMultiplier : 0.0f);
-	const int32 Gain = int32(std::floor(Multiplier * float(Total) + 0.5f));
-	Profile.XP += std::min(uint32(Gain), uint32(Db.GlobalScores.MaxXP));
+	// A huge multiplier saturates the gain, and the profile's XP stops at its top rather than wrapping.
+	const int32 Gain = SaturatingCast<int32>(std::floor(Multiplier * float(Total) + 0.5f));
+	const uint32 Added = std::min(uint32(Gain), uint32(Db.GlobalScores.MaxXP));
+	Profile.XP = Profile.XP > std::numeric_limits<uint32>::max() - Added ? std::numeric_limits<uint32>::max()
+	                                                                      : Profile.XP + Added;
 	Profile.TotalScore += uint32(Total);
 
 	const ECompleteState State = GetCompleteState();

@@ -448,7 +448,8 @@ namespace
 		Debug.PendingDebugLocation = FString();
 	}
 
-	// A scenario's own modifiers join the contract's: by type into an entry of the launch, else as new entries.
+	// A scenario's own modifiers join the contract's: by type into an entry of the launch, else as new entries. The
+	// new entries are the start's own, so the run's slot key stays the launch's and the run resumes under it.
 	void MergeScenarioModifiers(const FActiveContractConfig& FromScenario, FActiveContractConfig& Launch)
 	{
 		for (const FActiveContractModifier& Modifier : FromScenario.Modifiers)
@@ -464,6 +465,7 @@ namespace
 				continue;
 			}
 			FActiveContractModifier Added = Modifier;
+			Added.bAddedAtStart = true;
 			if (Added.NumericParams.empty())
 			{
 				Added.NumericParams.push_back(1);
@@ -473,6 +475,16 @@ namespace
 				Added.NumericParams[0] = 1;
 			}
 			Launch.Modifiers.push_back(std::move(Added));
+		}
+	}
+
+	// A save keeps no mark of what a start added: a loaded contract run's entries of types the launch does not list
+	// are the start's again, so its saves keep the slot it was read from.
+	void MarkStartModifiers(const FActiveContractConfig& Launch, FActiveContractConfig& Loaded)
+	{
+		for (FActiveContractModifier& Modifier : Loaded.Modifiers)
+		{
+			Modifier.bAddedAtStart = Launch.FindModifier(Modifier.Type) == nullptr;
 		}
 	}
 
@@ -626,6 +638,10 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 			                                          WorkProfile, WorkVisuals, GameMode.ExtraSaveSections, SlotKeys, 4);
 			Result.LoadResult = Read;
 			bResumed = Read <= ELoadResult::OK_Recover_Major;
+			if (bResumed && bContract)
+			{
+				MarkStartModifiers(Settings.ContractConfig, Work.ContractConfig);
+			}
 			if (!bResumed)
 			{
 				Work = Sim.GetRunState();

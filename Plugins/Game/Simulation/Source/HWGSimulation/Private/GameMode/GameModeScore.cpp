@@ -4,6 +4,7 @@
 #include "GameDB/GameDBEnums.h"
 #include "Simulation/SimContract.h"
 #include "Simulation/SimInventory.h"
+#include "Simulation/SimMath.h"
 #include "Simulation/SimPartyMember.h"
 #include "Simulation/SimRunState.h"
 #include "Simulation/SimWagon.h"
@@ -11,10 +12,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
-	int32 RoundHalfUp(float Value) { return int32(std::floor(Value + 0.5f)); }
+	// Content numbers can push a category past the 32-bit range: every sum, product and rounding saturates there.
+	int32 RoundHalfUp(float Value) { return SaturatingCast<int32>(std::floor(Value + 0.5f)); }
+	int32 ClampToInt32(int64 Value)
+	{
+		return int32(std::clamp<int64>(Value, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max()));
+	}
 
 	/** Category slots in EScoreTypes order, so the flags, the modifiers and the scaling visit one list. */
 	int32* Category(FPlayerScoreInfo& Score, EScoreTypes Type)
@@ -143,7 +150,7 @@ FPlayerScoreInfo ComputeRunScore(const GameDB& Db, const FSimRunState& Run, int3
 	{
 		const int64 Elapsed = std::max<int64>(0, int64(Run.DateTime.Seconds) - int64(Run.StartTime.Seconds));
 		const int64 Hours = Elapsed / 3600;
-		Score.Time = int32(std::max<int64>(0, Scenario->TimeScoreStart - Hours * Scenario->TimeScoreLossPerHour));
+		Score.Time = ClampToInt32(std::max<int64>(0, Scenario->TimeScoreStart - Hours * Scenario->TimeScoreLossPerHour));
 	}
 	if (Flags.bCharacter)
 	{
@@ -161,7 +168,7 @@ FPlayerScoreInfo ComputeRunScore(const GameDB& Db, const FSimRunState& Run, int3
 			{
 				const float Value = std::ceil(Member.GetStatValue(Db, Stat).Value);
 				const float W = bIgnoreGlobal ? 1.0f : float(uint32(Weight));
-				Score.Character = int32(W * Value + float(Score.Character));
+				Score.Character = SaturatingCast<int32>(W * Value + float(Score.Character));
 			}
 		}
 	}
@@ -176,14 +183,17 @@ FPlayerScoreInfo ComputeRunScore(const GameDB& Db, const FSimRunState& Run, int3
 	}
 	if (Flags.bSpecial)
 	{
+		int64 Sum = 0;
 		for (const FInventoryEntry& Entry : Run.Inventory)
 		{
 			const ItemsRow* Item = FindRow(Db.Items, Entry.Item);
 			if (Entry.IsPlaced() && Item != nullptr)
 			{
-				Score.Special += Entry.Count * Item->Score;
+				Sum = std::clamp<int64>(Sum + int64(Entry.Count) * Item->Score, std::numeric_limits<int32>::min(),
+				                        std::numeric_limits<int32>::max());
 			}
 		}
+		Score.Special = ClampToInt32(Sum);
 	}
 	if (Flags.bAnimalsFound)
 	{
@@ -222,7 +232,8 @@ FPlayerScoreInfo ComputeRunScore(const GameDB& Db, const FSimRunState& Run, int3
 		if (Modifier.Type == uint32(EContractModifierType::ScoreTypeMultiplier) && !Modifier.StringParams.empty() &&
 		    !Modifier.NumericParams.empty() && ScoreTypeFromText(Modifier.StringParams[0], Type))
 		{
-			*Category(Score, Type) *= Modifier.NumericParams[0];
+			int32& Value = *Category(Score, Type);
+			Value = ClampToInt32(int64(Value) * Modifier.NumericParams[0]);
 		}
 	}
 	if (Contract.IsActive())
@@ -232,13 +243,15 @@ FPlayerScoreInfo ComputeRunScore(const GameDB& Db, const FSimRunState& Run, int3
 		for (EScoreTypes Type : AllScoreTypes)
 		{
 			int32& Value = *Category(Score, Type);
-			Value = int32(float(Value) * Multiplier);
+			Value = SaturatingCast<int32>(float(Value) * Multiplier);
 		}
 	}
+	int64 Total = 0;
 	for (EScoreTypes Type : AllScoreTypes)
 	{
-		Score.Total += *Category(Score, Type);
+		Total += *Category(Score, Type);
 	}
+	Score.Total = ClampToInt32(Total);
 	return Score;
 }
 

@@ -7,6 +7,8 @@
 #include "Events/EventNodeRecords.h"
 #include "Events/EventNodeTypes.h"
 #include "GameDB/GameDB.h"
+#include "GameDB/GameDBLookups.h"
+#include "GameInstance/ContractLaunchSettings.h"
 #include "GameMode/GameModeCore.h"
 #include "GameMode/GameModeRunStart.h"
 #include "SaveData/SaveDataJson.h"
@@ -179,11 +181,19 @@ namespace
 		void SendAutotestEvent(const FString& EventName, int32 Value) override { Milestone(EventName, Value); }
 	};
 
-	/** The auto-player's adapter, drawing each new member with a name as the set-up screen does. */
+	/**
+	 * The auto-player's adapter, drawing each new member with a name as the set-up screen does; its autotest events
+	 * (the menu picks) are the log's milestone lines, as the game mode's are.
+	 */
 	class FHeadlessAutoPlayGame : public FGameModeAutoPlayGame
 	{
 	public:
-		explicit FHeadlessAutoPlayGame(FWGGameModeCore& InCore) : FGameModeAutoPlayGame(InCore), Core(InCore) {}
+		explicit FHeadlessAutoPlayGame(FHeadlessHost& InCore) : FGameModeAutoPlayGame(InCore), Core(InCore) {}
+
+		void SendAutotestEvent(const FString& EventName, bool bValue) override
+		{
+			Core.Milestone(EventName, bValue ? 1 : 0);
+		}
 
 		void AddFirstRandomCharacter() override
 		{
@@ -195,7 +205,7 @@ namespace
 		}
 
 	private:
-		FWGGameModeCore& Core;
+		FHeadlessHost& Core;
 	};
 
 	/** What the stall detector watches: any change of these is progress. */
@@ -249,6 +259,36 @@ namespace
 	}
 }
 
+namespace
+{
+	/** Why a save given to resume holds no run of the launch: no run under its slot, or one that does not read. */
+	std::string DescribeNoRun(const GameDB& Db, const FRunLaunch& Launch, const FString& SaveText, ELoadResult Read)
+	{
+		const FActiveContractConfig NoContract;
+		const std::string Key =
+		    FormSaveSlotKey(Db, Launch.Scenario, Launch.IsContract() ? Launch.Contract.ContractConfig : NoContract, false);
+		int32 Version = 0;
+		std::vector<std::string> Runs;
+		if (!ReadSaveDataHeader(SaveText, Version, Runs))
+		{
+			return std::string("the save does not read (") + LoadResultName(Read) + ")";
+		}
+		if (std::find(Runs.begin(), Runs.end(), Key) != Runs.end())
+		{
+			return "the save's run \"" + Key + "\" does not read (" + LoadResultName(Read) + ")";
+		}
+		std::string Held;
+		for (const std::string& Run : Runs)
+		{
+			Held += (Held.empty() ? "" : ", ") + ("\"" + Run + "\"");
+		}
+		return "the save holds no run \"" + Key + "\" to resume (" +
+		       (Held.empty() ? std::string("it holds no run at all") : "it holds " + Held) + ")";
+	}
+}
+
+const char* const EarliestContractClock = "2020-01-01T00:00:01Z";
+
 FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabase& Events,
                                            const FHeadlessJourneyOptions& Options)
 {
@@ -271,15 +311,33 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	FAutoPlayer Player(Game, 0, Settings);
 	Player.SetRandom(Generators.AutoPlay);
 
-	// The launch the game instance would make, with the debug seed and auto-play; the save text is the host's.
+	// The launch the game instance would make, with the debug seed and auto-play; the save text is the host's. A
+	// contract is launched as the menus launch one (from the clock to the next midnight), not as a developer's
+	// contract, so its run start asks for the save text and a stopped contract run resumes.
 	const bool bResume = !Options.LoadText.IsEmpty();
 	Host->LatestSave = Options.LoadText;
 	FRunLaunch Launch = FRunLaunch::ForScenario(Options.Scenario, Options.bZen);
+	if (!Options.Contract.empty())
+	{
+		uint32 Row = 0;
+		if (!FindContractsRowIndex(Db, Options.Contract.c_str(), Row))
+		{
+			Result.Message = "Failed to init simulation: no contract '" + Options.Contract + "'";
+			return Result;
+		}
+		Launch = FRunLaunch::ForContract(
+		    MakeContractLaunchSettings(Db, Row, Options.Clock, Options.Clock.GetDate() + FTimespan::FromDays(1)));
+		if (!Launch.IsContract())
+		{
+			Result.Message = "Failed to init simulation: the contract '" + Options.Contract + "' takes a clock from " +
+			                 EarliestContractClock + " on";
+			return Result;
+		}
+	}
 	Launch.WeeklyChallengeTime = Options.Clock;
 	FRunDebugOptions Debug;
 	Debug.RandomSeed = int32(Options.Seed & 0x7fffffffu);
 	Debug.bAutoPlay = true;
-	Debug.DebugLaunchContract = FString(Options.Contract);
 	const FRunStartResult Started = StartLevelRun(*Host, Db, Events, Launch, &Debug);
 	if (!Started.bStarted)
 	{
@@ -288,8 +346,7 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	}
 	if (bResume && !Started.bResumed)
 	{
-		Result.Message = std::string("Failed to init simulation: the save holds no run to resume (it reads as ") +
-		                 LoadResultName(Started.LoadResult) + ")";
+		Result.Message = "Failed to init simulation: " + DescribeNoRun(Db, Launch, Options.LoadText, Started.LoadResult);
 		return Result;
 	}
 	// From here every event is written before the content sees it, and every command with its answer. A run
@@ -423,6 +480,17 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		}
 	}
 
+	if (Options.StopAtLocation != 0 && !bStopped && Result.End != EHeadlessJourneyEnd::SaveFailed)
+	{
+		// The asked stop never came: the journey had fewer locations, or ended at the asked one, whose arrival
+		// completes the run without the Location autosave a stop is made after.
+		Result.bStopMissed = true;
+		const std::string Why = "no stop at location " + std::to_string(Options.StopAtLocation) + ": the journey reached " +
+		                        std::to_string(LocationCount) + (LocationCount == 1 ? " location" : " locations") +
+		                        (LocationCount == Options.StopAtLocation ? ", and its last writes no autosave to stop at"
+		                                                                 : "");
+		Result.Message = Result.Message.empty() ? Why : Why + "; " + Result.Message;
+	}
 	Result.Steps = Host->Steps;
 	Result.EndDate = FormatSimDate(Run.DateTime);
 	Result.Days = (Run.DateTime.Seconds - Start.Seconds) / SecondsPerDay + 365 * (Run.DateTime.Year - Start.Year);

@@ -1,6 +1,7 @@
 // The engine shell's side of the run start: the launch from the game instance, the developer's overrides from the
 // settings object (consumed there), and the fatal end of a run that cannot start.
 
+#include "AutoPlay/WGAutoPlay.h"
 #include "GameMode/GameModeRunStart.h"
 #include "GameMode/WGGameMode.h"
 
@@ -106,6 +107,11 @@ void AWGGameMode::BeginPlay()
 		RaiseFatalError(std::string(Result.Error.View()).c_str());
 		return;
 	}
+	// The developer's auto-play: the actor plays the run from the level's first frame.
+	if (Result.bAutoPlay)
+	{
+		AWGAutoPlay::SetAutoPlayEnabled(true, this);
+	}
 	// Start-up step 14: the weather stat is a developer's tool, absent from distribution builds.
 	if (!UWGGameInstance::IsGold())
 	{
@@ -118,6 +124,11 @@ void AWGGameMode::EndPlay(EEndPlayReason::Type Reason)
 	EndJourneyAnalytics(this);
 	UnregisterWeatherDebugStat();
 	AGameModeBase::EndPlay(Reason);
+}
+
+bool AWGGameMode::IsAutoPlayEnabled() const
+{
+	return AWGAutoPlay::IsAutoPlayEnabled(this);
 }
 
 bool AWGGameMode::GetAllCharacterClassesUnlocked() const

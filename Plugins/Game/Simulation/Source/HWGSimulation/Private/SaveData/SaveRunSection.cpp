@@ -18,6 +18,7 @@
 #include "SaveData/SaveRecords.h"
 #include "SaveData/SaveRunWorld.h"
 #include "Simulation/GameState.h"
+#include "Simulation/SimCalendar.h"
 #include "Simulation/SimParty.h"
 #include "Simulation/SimRunState.h"
 
@@ -286,11 +287,18 @@ namespace
 			const uint32 Words[2] = {Date.Year, Date.Seconds};
 			WriteU32Words(Context, Words, Out);
 		}
-		static bool Read(FSaveReadContext&, const FSaveJsonValue& In, FSimDate& Out)
+		static bool Read(FSaveReadContext& Context, const FSaveJsonValue& In, FSimDate& Out)
 		{
 			uint32 Words[2];
 			if (!ReadU32Words(In, Words))
 			{
+				return false;
+			}
+			// The calendar counts the days of one year: a second past its end is no date of the trail.
+			const uint32 YearSeconds = (IsGregorianLeapYear(Words[0]) ? 366u : 365u) * SecondsPerDay;
+			if (Words[1] >= YearSeconds)
+			{
+				Context.Report(ESaveReaction::RunDropped, {}, "the second lies past the end of its year");
 				return false;
 			}
 			Out.Year = Words[0];

@@ -66,6 +66,9 @@ public:
 	/** An event's model is moving towards its mark and the game waits for it. */
 	virtual bool IsModelMoving() const = 0;
 	virtual bool IsWaitingForSpeechBubbles() const = 0;
+	/** What the party carries for a hunt and for fishing (a contract's endless ammunition counts as plenty). */
+	virtual int32 GetHuntingAmmoCount() const = 0;
+	virtual int32 GetFishingBaitCount() const = 0;
 
 	// The content's calls.
 	virtual void CheatSetQuestDebugEventEnable(bool bEnabled) = 0;
@@ -162,7 +165,9 @@ private:
 
 /**
  * The bounds of headless mode's minigame results, each drawn from the auto-player's generator within [0, max]:
- * enough to feed the party now and then without emptying the wagon's ammunition or bait.
+ * enough to feed the party now and then without emptying the wagon's ammunition or bait. A draw never spends more
+ * shots or bait than the party carries, and brings meat and pelts only with a hit (pelts at most one a hit) or with
+ * bait spent.
  */
 struct FHeadlessMinigameBounds
 {

@@ -29,6 +29,8 @@ public:
 	TArray<uint32> GetAvailableQuestEvents(uint32 Quest) const override;
 	bool IsModelMoving() const override;
 	bool IsWaitingForSpeechBubbles() const override;
+	int32 GetHuntingAmmoCount() const override;
+	int32 GetFishingBaitCount() const override;
 
 	void CheatSetQuestDebugEventEnable(bool bEnabled) override;
 	void AddFirstRandomCharacter() override;
@@ -56,7 +58,5 @@ public:
 	void InstallTestNodeObserver(FEventTestQueue& TestQueue) override;
 
 private:
-	void Send(uint32 Type, uint32 A = 0, uint32 B = 0, uint32 C = 0, uint32 D = 0, uint64 E = 0);
-
 	FWGGameModeCore& Core;
 };

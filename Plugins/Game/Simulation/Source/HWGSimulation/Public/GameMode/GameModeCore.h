@@ -365,6 +365,12 @@ public:
 	int32 LookAheadForDisplayPage(uint32 Node, int32 Limit) const;
 	FText GetEventTitle() const;
 	FEventStyle_ID GetEventStyle() const;
+	/** The running event's screen decoration (None without an event or one out of the enum's range). */
+	EEventDecorationType GetEventDecorationType() const;
+	/** The Quest of the running event's definition; the GlobalNulls quest without an event. */
+	FQuest_ID GetEventQuest() const;
+	/** With a river-crossing decoration, the Length of its RiverCrossings row; otherwise 0. */
+	FRiverCrossEventDecoration GetRiverCrossDecoration() const;
 	int32 GetEventVariable(const FName& Name) const;
 	FNPCVisual GetEventNPCData() const;
 	FNPCVisual GetEventNPCDataIndex(int32 Index) const;

@@ -43,6 +43,21 @@ enum class EEventVisualState : uint8
 	MovingLoop = 3,
 };
 
+/** The decoration of the event screen the running event asks for. */
+enum class EEventDecorationType : uint8
+{
+	None = 0,
+	RiverCross = 1,
+	LostHollowsChallenge = 2,
+};
+
+/** What the river-crossing decoration of an event screen shows. */
+struct FRiverCrossEventDecoration
+{
+	float Length = 0.0f;
+	bool operator==(const FRiverCrossEventDecoration&) const = default;
+};
+
 enum class ERouteChallengeState : uint8
 {
 	InProgress = 0,

@@ -43,7 +43,7 @@ struct FHeadlessJourneyOptions
 {
 	uint32 Scenario = 0;
 	bool bZen = false;
-	/** A contract to launch, by its Contracts key; empty for none. */
+	/** A contract to launch, by its Contracts key, as the menus launch one; empty for none. Not with bZen. */
 	std::string Contract;
 	/** The debug seed: the run's seed, the player's generator and the platform's random source follow it. */
 	uint32 Seed = 1;
@@ -97,7 +97,15 @@ struct FHeadlessJourneyResult
 	std::vector<std::pair<std::string, int32>> Score;
 	uint32 RunSeed = 0;
 	std::vector<FHeadlessPartyMember> Party;
+	/** A stop was asked for and never came; Message says how many locations the journey reached. */
+	bool bStopMissed = false;
 };
+
+/**
+ * The earliest clock a contract launch takes: the contract calendar counts seconds from 2020-01-01, and a start at
+ * second 0 reads as no contract.
+ */
+extern const char* const EarliestContractClock;
 
 /** Plays one journey on the loaded content. Draws nothing from the wall clock; equal options, equal lines. */
 FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabase& Events,

@@ -12,6 +12,7 @@
 #include <string>
 
 class UClass;
+class UDataTable;
 
 class AWGGameMode : public AGameModeBase, public FWGGameModeCore, public IWGProfileEditsGameMode
 {
@@ -42,8 +43,13 @@ public:
 	void SetAccessibilityOption(EAccessibilitySetting Setting, bool bEnabled, const FString& Value) override;
 	// End of the profile edits.
 
+	/** The content's table of character visuals (its rows are the visual table keys of the character data). */
+	UDataTable* CharacterVisualsTable = nullptr;
+
 protected:
 	const UObject* GetWorldContext() const override { return this; }
+	/** On while the world holds an auto-play actor that ticks. */
+	bool IsAutoPlayEnabled() const override;
 	bool GetAllCharacterClassesUnlocked() const override;
 	/** The game instance keeps the text outside distribution builds (WGGameInstanceDebugSaves.cpp). */
 	void RecordDebugSave(const FString& SaveText) override;

@@ -348,6 +348,9 @@ for _Name, _Gender in (("Maren", "Female"), ("Odile", "Female"), ("Perpetua", "F
 # ---------------------------------------------------------------------------------------------------------------
 # A debug profile for `trekwood test-events`: the sample journey's start at Emberfield on its first morning.
 
+# The generated profiles play the sample journey from Emberfield too, so every profile of the sample starts a test.
+sample_row("DebugProfiles", "A", {"Scenario": "WillowRun", "StartLocation": "Emberfield"})
+sample_row("DebugProfiles", "B", {"Scenario": "WillowRun", "StartLocation": "Emberfield"})
 sample_row("DebugProfiles", "WillowRunStart",
            {"Scenario": "WillowRun", "StartLocation": "Emberfield", "StartYear": 1848, "StartMonth": "April",
             "StartDay": 12, "StartHour": 8, "Pace": "Steady", "Wagon": "Wayfarer"})

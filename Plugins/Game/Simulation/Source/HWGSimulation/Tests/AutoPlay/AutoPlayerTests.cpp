@@ -30,6 +30,8 @@ public:
 	TArray<uint32> QuestEvents;
 	bool bModelMoving = false;
 	bool bSpeech = false;
+	int32 Ammo = 100;
+	int32 Bait = 100;
 
 	bool Called(const std::string& Call) const { return std::find(Calls.begin(), Calls.end(), Call) != Calls.end(); }
 	size_t Count(const std::string& Call) const { return size_t(std::count(Calls.begin(), Calls.end(), Call)); }
@@ -48,6 +50,8 @@ public:
 	TArray<uint32> GetAvailableQuestEvents(uint32) const override { return QuestEvents; }
 	bool IsModelMoving() const override { return bModelMoving; }
 	bool IsWaitingForSpeechBubbles() const override { return bSpeech; }
+	int32 GetHuntingAmmoCount() const override { return Ammo; }
+	int32 GetFishingBaitCount() const override { return Bait; }
 
 	void CheatSetQuestDebugEventEnable(bool bEnabled) override { Note("QuestDebug", bEnabled); }
 	void AddFirstRandomCharacter() override { Calls.push_back("AddCharacter"); }
@@ -397,6 +401,9 @@ TEST_F(FAutoPlayerFixture, HeadlessAnswers)
 		const FAutoPlayEventView View{0, 9, Waiting, uint32(Case.Type), 0};
 		for (int Round = 0; Round < 50; ++Round)
 		{
+			// A party short of ammunition or bait, now and then none at all.
+			Game.Ammo = Round % 4 == 0 ? 100 : Round % 4 - 1;
+			Game.Bait = Game.Ammo;
 			Game.Results.clear();
 			Game.Calls.clear();
 			EXPECT_TRUE(Headless.AnswerHeadless(View));
@@ -411,9 +418,18 @@ TEST_F(FAutoPlayerFixture, HeadlessAnswers)
 				EXPECT_GE(Game.Results[0][Word], 0);
 				EXPECT_LE(Game.Results[0][Word], Case.Max[Word]);
 			}
+			const std::vector<int32>& Drawn = Game.Results[0];
 			if (Case.Type == EEventNodeType::HuntingMinigame)
 			{
-				EXPECT_LE(Game.Results[0][3], Game.Results[0][2]) << "no more hits than shots";
+				EXPECT_LE(Drawn[3], Drawn[2]) << "no more hits than shots";
+				EXPECT_LE(Drawn[2], Game.Ammo) << "no more shots than the party carries";
+				EXPECT_LE(Drawn[1], Drawn[3]) << "at most a pelt a hit";
+				EXPECT_TRUE(Drawn[3] > 0 || Drawn[0] == 0) << "no meat without a hit";
+			}
+			if (Case.Type == EEventNodeType::FishingMinigame)
+			{
+				EXPECT_LE(Drawn[2], Game.Bait) << "no more bait than the party carries";
+				EXPECT_TRUE(Drawn[2] > 0 || Drawn[0] == 0) << "no catch without bait";
 			}
 		}
 	}

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -417,6 +418,34 @@ namespace
 	};
 
 	const FScoreCase AtTheEnd{.Name = "End", .Location = Final, .Route = 0, .RouteProgress = 0.0f};
+}
+
+// Content numbers past the 32-bit range saturate the categories, the total and the experience instead of wrapping.
+TEST_F(FCompletionFixture, HugeContentNumbersSaturateTheScoreAndTheExperience)
+{
+	const int32 Top = std::numeric_limits<int32>::max();
+	Db->Scenarios[1].TravelScoreMax = Top;
+	Build(AtTheEnd);
+	FPlayerScoreInfo S = ComputeRunScore(*Db, *Run, 0);
+	EXPECT_EQ(S.Travel, Top) << "a float of 2^31 rounds to the top, not past it";
+	EXPECT_EQ(S.Total, Top);
+
+	// A contract's multiplier of 1e30 and a target of 0: every category at the top, and the target met.
+	Db->Scenarios[1].TravelScoreMax = 101;
+	Db->Contracts[ContractRow].ScoreMultiplier = 1e30f;
+	Db->Contracts[ContractRow].RequiredScore = 0;
+	Db->Contracts[ContractRow].XPMultiplier = 3e38f;
+	Db->GlobalScores.MaxXP = Top;
+	Start({.Name = "Contract", .Location = Final, .Route = 0, .RouteProgress = 0.0f, .bContract = true});
+	S = Host.CalculateScore();
+	EXPECT_EQ(S.Travel, Top);
+	EXPECT_EQ(S.Total, Top);
+	EXPECT_EQ(Host.GetCompleteState(), ECompleteState::Success);
+	Host.SavedProfile.XP = 5;
+	Host.RecordRunCompletion();
+	EXPECT_EQ(Host.SavedProfile.XP, 5u + uint32(Top));
+	Host.RecordRunCompletion();
+	EXPECT_EQ(Host.SavedProfile.XP, std::numeric_limits<uint32>::max()) << "the profile's experience stops at its top";
 }
 
 TEST_F(FCompletionFixture, LegsCloseAtTheFirstLegEndingThereAndKeepTheLeastDays)

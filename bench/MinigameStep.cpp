@@ -63,7 +63,7 @@ namespace
 		for (int32 I = 0; Active < 20; ++I, ++Active)
 		{
 			const float Angle = float(Round * 20 + I) * 0.31f;
-			Sim.FireProjectile(Sim.Hunter.X, Sim.Hunter.Y, std::cos(Angle) * 50.0f, std::sin(Angle) * 50.0f);
+			Sim.FireHuntingProjectile(Sim.Hunter.X, Sim.Hunter.Y, std::cos(Angle) * 50.0f, std::sin(Angle) * 50.0f);
 		}
 	}
 
@@ -81,7 +81,7 @@ namespace
 			Field = std::make_unique<HuntingSim>(Db, nullptr, Settings);
 			for (int32 I = 0; I < 20; ++I)
 			{
-				Field->AddTerrainCollider(float(I % 5) * 300.0f - 600.0f, float(I / 5) * 200.0f - 300.0f, 40.0f);
+				Field->AddHuntingTerrainCollider(float(I % 5) * 300.0f - 600.0f, float(I / 5) * 200.0f - 300.0f, 40.0f);
 			}
 			Field->Step({});
 			Field->Phases.Request(EMinigamePhase::Gameplay);

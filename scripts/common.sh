@@ -25,6 +25,7 @@ TEST_PACKAGES=(
 	sox vorbis-tools musepack-tools openssl
 	python3-numpy python3-scipy python3-cryptography
 	nginx-light
+	graphviz
 )
 
 # ensure_packages PKG...: installs what is missing with apt-get; as a non-root user, says what to install and stops.

@@ -10,7 +10,7 @@ namespace aumbra
 {
 	namespace
 	{
-		RandomGenerator SelectorRandom;
+		RandomGenerator selectorRandom;
 		bool bSelectorRandomSeeded = false;
 
 		bool ReadName(const PropertyValue* Value, uint32_t& Out)
@@ -39,18 +39,18 @@ namespace aumbra
 
 	RandomGenerator& GetSelectorRandom()
 	{
-		return SelectorRandom;
+		return selectorRandom;
 	}
 
 	void SeedSelectorRandom(uint32_t Seed)
 	{
-		SelectorRandom.Seed(Seed);
+		selectorRandom.Seed(Seed);
 		bSelectorRandomSeeded = true;
 	}
 
 	void ResetSelectorRandom()
 	{
-		SelectorRandom = RandomGenerator();
+		selectorRandom = RandomGenerator();
 		bSelectorRandomSeeded = false;
 	}
 
@@ -224,7 +224,7 @@ namespace aumbra
 		{
 			return;
 		}
-		const int32_t First = SelectorRandom.NextInRange(0, Count - 1);
+		const int32_t First = selectorRandom.NextInRange(0, Count - 1);
 		Order.resize(size_t(Count));
 		for (int32_t Index = 0; Index < Count; ++Index)
 		{
@@ -341,10 +341,10 @@ namespace aumbra
 		{
 			return;
 		}
-		std::swap(Order[0], Order[SelectorRandom.Next() % Count]);
+		std::swap(Order[0], Order[selectorRandom.Next() % Count]);
 		for (uint32_t Index = 1; Index + 1 < Count; ++Index)
 		{
-			std::swap(Order[Index], Order[Index + SelectorRandom.Next() % (Count - Index)]);
+			std::swap(Order[Index], Order[Index + selectorRandom.Next() % (Count - Index)]);
 		}
 	}
 
@@ -450,7 +450,7 @@ namespace aumbra
 		{
 			return SelectorResult::NothingToDraw;
 		}
-		const uint32_t Draw = SelectorRandom.Next() % Total;
+		const uint32_t Draw = selectorRandom.Next() % Total;
 		uint32_t Sum = 0;
 		size_t Slot = 0;
 		for (; Slot < Candidates.size(); ++Slot)

@@ -202,7 +202,7 @@ namespace aumbra
 		};
 
 		// One frame at a time in float, across buffer boundaries; the frames produced.
-		const auto AcrossBuffers = [&](uint32_t Count) -> uint32_t {
+		const auto RenderAcrossBuffers = [&](uint32_t Count) -> uint32_t {
 			for (uint32_t Done = 0; Done < Count; ++Done)
 			{
 				float P = State.Cursor->Advance();
@@ -274,10 +274,9 @@ namespace aumbra
 			}
 		};
 
-		uint32_t Remaining = Frames;
-		while (Remaining > 0)
-		{
-			// Plan the next run.
+		// Plans the next run: whole groups of four frames inside the front buffer (bInside), or the frames the
+		// scalar path renders across buffers.
+		const auto PlanChunk = [&](uint32_t Remaining, bool& bInside) -> uint32_t {
 			const ResampleCursor& Cursor = *State.Cursor;
 			const float Next = Cursor.IsStarted() ? Cursor.NextSampleTime(Rate) : 0.0f;
 			const float SourceRate = Cursor.GetSourceRate();
@@ -289,13 +288,11 @@ namespace aumbra
 				Available = Room > 0.0f && Step > 0.0f ? uint32_t(Room / Step) : 0;
 			}
 			const bool bFourLanes = bVectorPath && GetStaticFeatureFlag() && Remaining >= 4;
-			if (bFourLanes && Available >= 1 && std::min(Available - 1, Remaining) >= 4)
+			bInside = bFourLanes && Available >= 1 && std::min(Available - 1, Remaining) >= 4;
+			if (bInside)
 			{
 				// One frame of headroom keeps the last interpolation inside the buffer.
-				const uint32_t Chunk = std::min(Available - 1, Remaining) & ~3u;
-				InsideBuffer(Chunk);
-				Remaining -= Chunk;
-				continue;
+				return std::min(Available - 1, Remaining) & ~3u;
 			}
 			uint32_t Chunk = Remaining;
 			if (bFourLanes)
@@ -307,12 +304,22 @@ namespace aumbra
 				}
 				Chunk = std::min(Chunk, Remaining);
 			}
-			if (Chunk == 0)
+			// The plan rounds the last buffer's room down; the scalar path finds its true end by itself.
+			return Chunk == 0 ? Remaining : Chunk;
+		};
+
+		uint32_t Remaining = Frames;
+		while (Remaining > 0)
+		{
+			bool bInside = false;
+			const uint32_t Chunk = PlanChunk(Remaining, bInside);
+			if (bInside)
 			{
-				// The plan rounds the last buffer's room down; the scalar path finds its true end by itself.
-				Chunk = Remaining;
+				InsideBuffer(Chunk);
+				Remaining -= Chunk;
+				continue;
 			}
-			const uint32_t Done = AcrossBuffers(Chunk);
+			const uint32_t Done = RenderAcrossBuffers(Chunk);
 			Remaining -= Done;
 			if (Done < Chunk)
 			{

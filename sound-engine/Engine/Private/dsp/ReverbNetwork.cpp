@@ -324,6 +324,33 @@ namespace aumbra
 		}
 	}
 
+	void EarlyReflections::ComputeDiffuseTaps(uint32_t Count, double MaxTap, std::vector<uint32_t>& Taps) const
+	{
+		Taps.clear();
+		if (Count == 0)
+		{
+			return;
+		}
+		const float S = ReflectionRoomSize(Settings->roomSize);
+		const float Speed = SpeedOfSound();
+		const float Rate = float(MixingRate);
+		const float K = S / (std::log(float(Count + 1)) / float(Count));
+		for (uint32_t Index = 0; Index < Count; ++Index)
+		{
+			const double Tap = double(K * std::log(float(Index + 2)) * Settings->diffuseSpacing / Speed * Rate);
+			Taps.push_back(Tap >= 1.0 ? uint32_t(std::min(Tap, MaxTap + 1.0)) : 1u);
+		}
+	}
+
+	void EarlyReflections::ComputeDiffuseSpacings()
+	{
+		DiffuseSpacings.assign(DiffuseTaps.size(), 0);
+		for (size_t Index = 0; Index < DiffuseTaps.size(); ++Index)
+		{
+			DiffuseSpacings[Index] = Index == 0 ? DiffuseTaps[0] : DiffuseTaps[Index] - DiffuseTaps[Index - 1];
+		}
+	}
+
 	Result EarlyReflections::PlaceTaps(StereoDelayLinePtr& Line, uint32_t PreviousTapCount,
 	                                   const std::vector<uint32_t>& Taps, bool& bReplaced)
 	{
@@ -377,16 +404,7 @@ namespace aumbra
 				const double Tap = double(Distance / Speed * Rate);
 				NewDirectTaps.push_back(Tap >= 1.0 ? uint32_t(std::min(Tap, MaxTap + 1.0)) : 1u);
 			}
-			if (DiffuseCount > 0)
-			{
-				const float K = S / (std::log(float(DiffuseCount + 1)) / float(DiffuseCount));
-				for (uint32_t Index = 0; Index < DiffuseCount; ++Index)
-				{
-					const double Tap =
-					    double(K * std::log(float(Index + 2)) * Values.diffuseSpacing / Speed * Rate);
-					NewDiffuseTaps.push_back(Tap >= 1.0 ? uint32_t(std::min(Tap, MaxTap + 1.0)) : 1u);
-				}
-			}
+			ComputeDiffuseTaps(DiffuseCount, MaxTap, NewDiffuseTaps);
 			const auto TooLong = [&](const std::vector<uint32_t>& Taps) {
 				return !Taps.empty() && double(*std::max_element(Taps.begin(), Taps.end())) > MaxTap;
 			};
@@ -417,11 +435,7 @@ namespace aumbra
 			}
 			DiffuseTaps = NewDiffuseTaps;
 			// The spacings follow the taps whether the line was resized or replaced.
-			DiffuseSpacings.assign(DiffuseTaps.size(), 0);
-			for (size_t Index = 0; Index < DiffuseTaps.size(); ++Index)
-			{
-				DiffuseSpacings[Index] = Index == 0 ? DiffuseTaps[0] : DiffuseTaps[Index] - DiffuseTaps[Index - 1];
-			}
+			ComputeDiffuseSpacings();
 		}
 		else
 		{

@@ -651,6 +651,10 @@ namespace aumbra
 		Result PlaceTaps(StereoDelayLinePtr& Line, uint32_t PreviousTapCount, const std::vector<uint32_t>& Taps,
 		                 bool& bReplaced);
 		void ComputeDirectDistances(uint32_t Count, std::vector<float>& Distances) const;
+		// The diffuse taps in frames at the mixing rate, each clamped into 1..MaxTap + 1 so a refusal can see it.
+		void ComputeDiffuseTaps(uint32_t Count, double MaxTap, std::vector<uint32_t>& Taps) const;
+		// Each diffuse tap's distance from the one before it (the first from the start).
+		void ComputeDiffuseSpacings();
 		void ComputeWindowedGains(const std::vector<float>& Distances);
 		void ComputeDiffuseGains();
 		void MakeReflections(std::vector<std::shared_ptr<Reflection>>& Group, uint32_t Count);

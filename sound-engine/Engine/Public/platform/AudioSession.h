@@ -81,6 +81,8 @@ namespace aumbra
 		// The engine code of a raw route-change reason, -1 when it has none.
 		static int RouteChangeReasonCode(int64_t RawReason);
 	};
+	// The name the output driver's callers know the session by.
+	using AudioSessionWrapper = AudioSession;
 
 	// A session over settable state: a route of output ports and its channel count, a hardware rate and IO buffer
 	// duration. Defaults: the built-in speaker, 2 channels, 44100 Hz, 0.023 s. Notifications are delivered on the

@@ -93,6 +93,8 @@ void ApplyTweenProgress(TweenClass& Tween, float Value)
 		static ValueType ReadValue(const TargetClass& Target) { return ReadExpression; }                               \
 		static void WriteValue(TargetClass& Target, const ValueType& Value) { WriteStatement; }                        \
 	};
+// The tween classes the table makes: UCanvasSlotSizeTween, UCanvasSlotPositionTween, UCanvasSlotAlignmentTween,
+// UCanvasSlotAnchorsTween, UCanvasSlotOffsetsTween, UImageColorTween, UWidgetOpacityTween, UWidgetTransformTween.
 VELLMARK_UI_TWEENS(VELLMARK_DECLARE_TWEEN)
 #undef VELLMARK_DECLARE_TWEEN
 
@@ -143,6 +145,15 @@ public:
 	{                                                                                                                  \
 		return MakeTweenFromValue<U##Name##Tween>(Outer, TargetName, Easing, FromName);                                \
 	}
+	// The creators the table makes, written out so that a search by name finds them:
+	//   CreateCanvasSlotSizeTween, CreateCanvasSlotSizeTweenToValue, CreateCanvasSlotSizeTweenFromValue
+	//   CreateCanvasSlotPositionTween, CreateCanvasSlotPositionTweenToValue, CreateCanvasSlotPositionTweenFromValue
+	//   CreateCanvasSlotAlignmentTween, CreateCanvasSlotAlignmentTweenToValue, CreateCanvasSlotAlignmentTweenFromValue
+	//   CreateCanvasSlotAnchorsTween, CreateCanvasSlotAnchorsTweenToValue, CreateCanvasSlotAnchorsTweenFromValue
+	//   CreateCanvasSlotOffsetsTween, CreateCanvasSlotOffsetsTweenToValue, CreateCanvasSlotOffsetsTweenFromValue
+	//   CreateImageColorTween, CreateImageColorTweenToValue, CreateImageColorTweenFromValue
+	//   CreateWidgetOpacityTween, CreateWidgetOpacityTweenToValue, CreateWidgetOpacityTweenFromValue
+	//   CreateWidgetTransformTween, CreateWidgetTransformTweenToValue, CreateWidgetTransformTweenFromValue
 	VELLMARK_UI_TWEENS(VELLMARK_DECLARE_TWEEN_CREATORS)
 #undef VELLMARK_DECLARE_TWEEN_CREATORS
 

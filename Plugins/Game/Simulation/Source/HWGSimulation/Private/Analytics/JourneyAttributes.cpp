@@ -391,7 +391,7 @@ void BuildSessionStatsAttributes(TArray<FAnalyticsEventAttribute>& Out, IJourney
 	Number("stats.rivercrossing.failure", Session.SessionRiverCrossingFailures);
 	Number("stats.gold.collected", Session.SessionGoldCollected);
 	Number("stats.nitro.mishaps", Session.SessionNitroMishaps);
-	if (GetCommunityGoalTeamThisPeriod(Db, State, false) != 0 && Session.SessionCommunityGoalScore != 0)
+	if (GetChallengeProgressThisPeriod(Db, State, false) != 0 && Session.SessionCommunityGoalScore != 0)
 	{
 		FJsonCompactWriter W;
 		W.BeginObject();

@@ -13,19 +13,19 @@ namespace
 		return static_cast<uint8>(Operands.size());
 	}
 
-	constexpr FEventFunctionSignature Signatures[] = {
+	constexpr FEventFunctionSignature EventFunctionSignatures[] = {
 #define TREKWOOD_EVENT_FUNCTION(Value, Name, DataOnly, Rule, ...)                                                      \
 	{EEventFunctionCode::Name, #Name, DataOnly, {__VA_ARGS__}, CountOperands({__VA_ARGS__})},
 #include "Events/EventFunctionCodes.inc"
 #undef TREKWOOD_EVENT_FUNCTION
 	};
-	static_assert(sizeof(Signatures) / sizeof(Signatures[0]) == EventFunctionCodeCount);
+	static_assert(sizeof(EventFunctionSignatures) / sizeof(EventFunctionSignatures[0]) == EventFunctionCodeCount);
 
 	constexpr bool InValueOrder()
 	{
 		for (uint32 Index = 0; Index < EventFunctionCodeCount; ++Index)
 		{
-			const FEventFunctionSignature& S = Signatures[Index];
+			const FEventFunctionSignature& S = EventFunctionSignatures[Index];
 			if (static_cast<uint32>(S.Code) != Index || S.OperandCount > 3 || (S.bDataOnly && S.OperandCount != 1))
 			{
 				return false;
@@ -59,7 +59,7 @@ namespace
 
 const FEventFunctionSignature* FindEventFunctionSignature(uint32 Code)
 {
-	return Code < EventFunctionCodeCount ? &Signatures[Code] : nullptr;
+	return Code < EventFunctionCodeCount ? &EventFunctionSignatures[Code] : nullptr;
 }
 
 const char* EventOperandKindName(uint32 Kind)

@@ -123,7 +123,7 @@ void AWGHuntingMinigame::AddTerrainCollider(FVector2D Position, float Size)
 {
 	if (Simulation)
 	{
-		Simulation->AddTerrainCollider(Position.X, Position.Y, Size);
+		Simulation->AddHuntingTerrainCollider(Position.X, Position.Y, Size);
 	}
 }
 

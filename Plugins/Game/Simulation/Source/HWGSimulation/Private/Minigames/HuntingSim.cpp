@@ -66,7 +66,7 @@ namespace
 			const int32 PrimaryCount = Count(true);
 			for (int32 I = 0; I < PrimaryCount; ++I)
 			{
-				Sim.SpawnAnimal(true, Sim.Settings.PrimaryAnimalType);
+				Sim.SpawnHuntingAnimal(true, Sim.Settings.PrimaryAnimalType);
 			}
 			// Drawn even without secondary types, so the sequence does not depend on the route's animals.
 			const int32 SecondaryCount = Count(false);
@@ -75,7 +75,7 @@ namespace
 				if (!Sim.SecondaryTypes.empty())
 				{
 					const int32 Pick = Sim.Random.RandomRange(0, int32(Sim.SecondaryTypes.size()) - 1);
-					Sim.SpawnAnimal(false, Sim.SecondaryTypes[size_t(Pick)]);
+					Sim.SpawnHuntingAnimal(false, Sim.SecondaryTypes[size_t(Pick)]);
 				}
 			}
 			Phases.Request(EMinigamePhase::Pregame);
@@ -152,7 +152,7 @@ namespace
 				float OffsetY = 0.0f;
 				FindShotOffset(Sim.Db, Snapped, OffsetX, OffsetY);
 				const float Speed = Sim.SkillRow().ProjectileSpeed;
-				Sim.FireProjectile(Hunter.X + OffsetX, Hunter.Y + OffsetY, std::cos(Snapped) * Speed,
+				Sim.FireHuntingProjectile(Hunter.X + OffsetX, Hunter.Y + OffsetY, std::cos(Snapped) * Speed,
 				                   std::sin(Snapped) * Speed);
 			}
 			const float D = Sim.PushBackDistance;
@@ -492,7 +492,7 @@ float HuntingSim::SpawnWait(bool bPrimary)
 	return Factor * (Row.SpawnWaitMin + (Row.SpawnWaitMax - Row.SpawnWaitMin) * Random.NextFloat());
 }
 
-void HuntingSim::SpawnAnimal(bool bPrimary, uint32 Type)
+void HuntingSim::SpawnHuntingAnimal(bool bPrimary, uint32 Type)
 {
 	HuntingAnimalGroup& Target = Group(bPrimary);
 	auto Free = std::find_if(Target.Animals.begin(), Target.Animals.end(),
@@ -531,7 +531,7 @@ void HuntingSim::SpawnAnimal(bool bPrimary, uint32 Type)
 	    uint32(Target.AliveCount) < uint32(Spawning.MaxAnimals) ? Clock + SpawnWait(bPrimary) : -1.0f;
 }
 
-void HuntingSim::FireProjectile(float X, float Y, float VX, float VY)
+void HuntingSim::FireHuntingProjectile(float X, float Y, float VX, float VY)
 {
 	auto Free = std::find_if(Projectiles.begin(), Projectiles.end(),
 	                         [](const HuntingProjectile& P) { return !P.IsActive(); });
@@ -703,12 +703,12 @@ void HuntingSim::UpdateGroup(bool bPrimary, const HuntingStepInput& Input, bool 
 	{
 		if (bPrimary)
 		{
-			SpawnAnimal(true, Settings.PrimaryAnimalType);
+			SpawnHuntingAnimal(true, Settings.PrimaryAnimalType);
 		}
 		else if (!SecondaryTypes.empty())
 		{
 			const int32 Pick = Random.RandomRange(0, int32(SecondaryTypes.size()) - 1);
-			SpawnAnimal(false, SecondaryTypes[size_t(Pick)]);
+			SpawnHuntingAnimal(false, SecondaryTypes[size_t(Pick)]);
 		}
 	}
 	Target.AliveCount = 0;

@@ -152,6 +152,7 @@ bool ReadGalleryItemJson(FSaveReadContext& Context, const FSaveJsonValue& Value,
 }
 
 // What the player has not looked at yet: five sets, then the two pop-up flags under their long names.
+// WriteRowSetAsNames: each of the five sets is written as its rows' names in byte order (TUnviewedSet below).
 namespace
 {
 	template <typename THandle, auto Table>

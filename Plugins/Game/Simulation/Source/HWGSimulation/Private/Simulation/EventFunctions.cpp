@@ -134,7 +134,7 @@ namespace
 		return Member.HasStatusEffect(Effect);
 	}
 
-	bool HasStatusOfType(const FOperands& Ops, const FPartyMember& Member, uint32 Type)
+	bool IsStatusEffectActive(const FOperands& Ops, const FPartyMember& Member, uint32 Type)
 	{
 		const std::vector<StatusEffectsRow>& Effects = Ops.Db().StatusEffects;
 		for (uint32 Slot = 0; Slot < Member.StatusEffects.size() && Slot < Effects.size(); ++Slot)
@@ -1441,7 +1441,7 @@ namespace
 
 	uint32 CurrentTeam(const FOperands& Ops)
 	{
-		return GetCommunityGoalTeamThisPeriod(Ops.Db(), Ops.State(), true);
+		return GetChallengeProgressThisPeriod(Ops.Db(), Ops.State(), true);
 	}
 
 	uint32 IsCommunityGoalTeam(const FOperands& Ops)

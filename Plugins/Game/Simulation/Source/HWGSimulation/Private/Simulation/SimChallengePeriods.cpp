@@ -52,7 +52,7 @@ bool GetChallengePeriodIndex(const GameDB& Db, uint32 PeriodRow, const uint32& T
 	return true;
 }
 
-uint32 GetCommunityGoalTeamThisPeriod(const GameDB& Db, const FSimRunState& State, bool bExcludeLastSeventh)
+uint32 GetChallengeProgressThisPeriod(const GameDB& Db, const FSimRunState& State, bool bExcludeLastSeventh)
 {
 	if (State.CommunityGoalJoinDate == 0)
 	{

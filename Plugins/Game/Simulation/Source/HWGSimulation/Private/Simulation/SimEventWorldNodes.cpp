@@ -258,7 +258,7 @@ bool ExecuteAddCommunityGoalProgress(const FEventNodeContext& C, const FEventNod
 	const FAddCommunityGoalProgressNode Add = Node.Get<FAddCommunityGoalProgressNode>();
 	const GameDB& Db = *C.GameDB;
 	FSimRunState& State = *C.State;
-	if (GetCommunityGoalTeamThisPeriod(Db, State, false) == 0)
+	if (GetChallengeProgressThisPeriod(Db, State, false) == 0)
 	{
 		return GoNext(C, Node);
 	}

@@ -13,6 +13,8 @@ enum class EEventOperand : uint8
 #include "Events/EventOperandKinds.inc"
 #undef TREKWOOD_EVENT_OPERAND
 };
+// The content's tools call the operand kinds by this name.
+using EEventFunctionParam = EEventOperand;
 
 inline constexpr uint32 EventOperandKindCount = 42;
 

@@ -169,7 +169,7 @@ public:
 	/** One 1/30 s step with Input; true while not in Postgame. */
 	bool Step(const HuntingStepInput& Input);
 	/** Acts from the next step on, for the hunter and the animals. */
-	void AddTerrainCollider(float X, float Y, float Radius) { TerrainColliders.push_back({X, Y, Radius}); }
+	void AddHuntingTerrainCollider(float X, float Y, float Radius) { TerrainColliders.push_back({X, Y, Radius}); }
 	int32 GetActiveProjectileCount() const;
 
 	// The rows the hunt reads; row 0 (or the defaults of an empty table) for a row that is not there.
@@ -205,9 +205,9 @@ public:
 			Callback(Event);
 		}
 	}
-	void SpawnAnimal(bool bPrimary, uint32 Type);
+	void SpawnHuntingAnimal(bool bPrimary, uint32 Type);
 	float SpawnWait(bool bPrimary);
-	void FireProjectile(float X, float Y, float VX, float VY);
+	void FireHuntingProjectile(float X, float Y, float VX, float VY);
 	void PushHunterOutOfColliders(float& X, float& Y) const;
 	void StepProjectilesAndAnimals(const HuntingStepInput& Input, bool bSpawning);
 	/** The largest penetration of a circle at (X, Y) into the terrain; false when it touches none. */

@@ -31,7 +31,7 @@ bool GetChallengePeriodIndex(const GameDB& Db, uint32 PeriodRow, const uint32& T
  * The run's team when it joined in the current period of the live clock, else 0. With bExcludeLastSeventh the last
  * seventh of a period counts as outside it.
  */
-uint32 GetCommunityGoalTeamThisPeriod(const GameDB& Db, const FSimRunState& State, bool bExcludeLastSeventh);
+uint32 GetChallengeProgressThisPeriod(const GameDB& Db, const FSimRunState& State, bool bExcludeLastSeventh);
 
 /** Clears the membership; with bTakeConfiguration the period settings become the game's gold configuration. */
 void ResetChallengeProgress(const GameDB& Db, FSimRunSaveData& State, bool bTakeConfiguration);

@@ -56,7 +56,7 @@ namespace
 			return Sim->Primary.Animals.back();
 		}
 
-		void Fire(float X, float Y, float VX, float VY) { Sim->FireProjectile(X, Y, VX, VY); }
+		void Fire(float X, float Y, float VX, float VY) { Sim->FireHuntingProjectile(X, Y, VX, VY); }
 
 		GameDB Db;
 		HuntingSimSettings Settings;
@@ -209,7 +209,7 @@ TEST(HuntingSim, SeededRandomHuntsStayInsideTheirLimitsAndReplay)
 				Settings.ContractConfig.Modifiers.push_back(Choice);
 		HuntingSim Sim(Db, nullptr, Settings);
 		for (int32 I = 0; I < 4; ++I)
-			Sim.AddTerrainCollider(Chooser.NextFloat() * 1600 - 800, Chooser.NextFloat() * 900 - 450, 60);
+			Sim.AddHuntingTerrainCollider(Chooser.NextFloat() * 1600 - 800, Chooser.NextFloat() * 900 - 450, 60);
 		SeedMinigameRand(Seed);
 		Sim.Step({});
 		Sim.Phases.Request(EMinigamePhase::Gameplay);

@@ -125,13 +125,13 @@ TEST(SimChallengePeriods, TeamOfThisPeriod)
 	{
 		State.CommunityGoalJoinDate = Case.JoinDate;
 		State.LiveClock = Case.Now;
-		EXPECT_EQ(GetCommunityGoalTeamThisPeriod(*World.Db, State, Case.bExclude), Case.Expected) << Case.Name;
+		EXPECT_EQ(GetChallengeProgressThisPeriod(*World.Db, State, Case.bExclude), Case.Expected) << Case.Name;
 	}
 	// A zero period length: one period for ever, and no last seventh.
 	World.Db->CommunityChallengePeriodSettings[1].HoursPerChallenge = 0;
 	State.CommunityGoalJoinDate = Start + 5;
 	State.LiveClock = Start + 50 * Week;
-	EXPECT_EQ(GetCommunityGoalTeamThisPeriod(*World.Db, State, true), 2u);
+	EXPECT_EQ(GetChallengeProgressThisPeriod(*World.Db, State, true), 2u);
 }
 
 TEST(SimChallengePeriods, ResetChallengeProgress)

@@ -11,7 +11,7 @@ constexpr uint32 InstanceWaitingForContent = 2;
 }
 
 FAutoPlayer::FAutoPlayer(IAutoPlayGame& InGame, uint32 InSeed, FAutoPlaySettings InSettings)
-    : Game(InGame), Settings(InSettings), Random(InSeed)
+    : Game(InGame), Settings(InSettings), AutoPlayRandom(InSeed)
 {
 }
 
@@ -21,7 +21,7 @@ void FAutoPlayer::BeginPlay(const FAutoPlaySettings& InSettings, int32 RandomSee
 	Settings.RouteSelect = InSettings.RouteSelect;
 	if (RandomSeed >= 0)
 	{
-		Random.Seed(uint32(RandomSeed));
+		AutoPlayRandom.Seed(uint32(RandomSeed));
 	}
 	if (IsTestRunning())
 	{
@@ -125,7 +125,7 @@ void FAutoPlayer::ActByState(EGameState State)
 		const TArray<FShopWagonData> Wagons = Game.GetShopWagons();
 		if (Game.HasNoWagon() && !Wagons.empty())
 		{
-			const int32 Pick = Random.RandomRange(0, int32(Wagons.size()) - 1);
+			const int32 Pick = AutoPlayRandom.RandomRange(0, int32(Wagons.size()) - 1);
 			Game.ShopSetWagon(Wagons[size_t(Pick)].Item);
 		}
 		++ActionCount;
@@ -155,7 +155,7 @@ void FAutoPlayer::ActByState(EGameState State)
 		++ActionCount;
 		break;
 	case EGameState::LocationPost:
-		ChooseRoute();
+		AutoPlayChooseRoute();
 		break;
 	case EGameState::Waypoint:
 		ChooseFirstWaypoint();
@@ -170,10 +170,10 @@ void FAutoPlayer::ActInEvent(const FAutoPlayEventView& View)
 	switch (EEventNodeType(View.NodeType))
 	{
 	case EEventNodeType::MenuSelect:
-		PickOption(View.CurrentNode);
+		AutoPlayPickOption(View.CurrentNode);
 		break;
 	case EEventNodeType::SelectRoute:
-		ChooseRoute();
+		AutoPlayChooseRoute();
 		break;
 	case EEventNodeType::SelectWaypoint:
 		ChooseFirstWaypoint();
@@ -207,27 +207,27 @@ bool FAutoPlayer::AnswerHeadless(const FAutoPlayEventView& View)
 		{
 		case EEventNodeType::FishingMinigame:
 		{
-			const int32 Bait = Random.RandomRange(0, std::clamp(Game.GetFishingBaitCount(), 0, B::FishingBait));
-			const int32 Meat = Bait > 0 ? Random.RandomRange(0, B::FishingMeat) : 0;
-			const int32 Score = Random.RandomRange(0, B::FishingScore);
+			const int32 Bait = AutoPlayRandom.RandomRange(0, std::clamp(Game.GetFishingBaitCount(), 0, B::FishingBait));
+			const int32 Meat = Bait > 0 ? AutoPlayRandom.RandomRange(0, B::FishingMeat) : 0;
+			const int32 Score = AutoPlayRandom.RandomRange(0, B::FishingScore);
 			Game.FishingMinigameFinished(Meat, Score, Bait);
 			bAnswered = true;
 			break;
 		}
 		case EEventNodeType::HuntingMinigame:
 		{
-			const int32 Fired = Random.RandomRange(0, std::clamp(Game.GetHuntingAmmoCount(), 0, B::HuntingShots));
-			const int32 Hit = Random.RandomRange(0, Fired);
-			const int32 Meat = Hit > 0 ? Random.RandomRange(0, B::HuntingMeat) : 0;
-			const int32 Pelts = Hit > 0 ? Random.RandomRange(0, std::min(Hit, B::HuntingPelts)) : 0;
-			Game.HuntingMinigameFinished(Meat, Pelts, Fired, Hit, Random.RandomRange(0, B::HuntingScore));
+			const int32 Fired = AutoPlayRandom.RandomRange(0, std::clamp(Game.GetHuntingAmmoCount(), 0, B::HuntingShots));
+			const int32 Hit = AutoPlayRandom.RandomRange(0, Fired);
+			const int32 Meat = Hit > 0 ? AutoPlayRandom.RandomRange(0, B::HuntingMeat) : 0;
+			const int32 Pelts = Hit > 0 ? AutoPlayRandom.RandomRange(0, std::min(Hit, B::HuntingPelts)) : 0;
+			Game.HuntingMinigameFinished(Meat, Pelts, Fired, Hit, AutoPlayRandom.RandomRange(0, B::HuntingScore));
 			bAnswered = true;
 			break;
 		}
 		case EEventNodeType::RaftBegin:
 		{
-			const int32 Collisions = Random.RandomRange(0, B::RaftCollisions);
-			Game.EndRaft(Collisions, Random.RandomRange(0, B::RaftScore));
+			const int32 Collisions = AutoPlayRandom.RandomRange(0, B::RaftCollisions);
+			Game.EndRaft(Collisions, AutoPlayRandom.RandomRange(0, B::RaftScore));
 			bAnswered = true;
 			break;
 		}
@@ -260,7 +260,7 @@ void FAutoPlayer::ChooseFirstWaypoint()
 	}
 }
 
-void FAutoPlayer::ChooseRoute()
+void FAutoPlayer::AutoPlayChooseRoute()
 {
 	if (Game.IsAtRouteStart())
 	{
@@ -273,13 +273,13 @@ void FAutoPlayer::ChooseRoute()
 	{
 		return;
 	}
-	const int32 Pick = Settings.RouteSelect < 0 ? Random.RandomRange(0, Count - 1)
+	const int32 Pick = Settings.RouteSelect < 0 ? AutoPlayRandom.RandomRange(0, Count - 1)
 	                                            : std::min(Settings.RouteSelect, Count - 1);
 	Game.SetRoute(Options[size_t(Pick)]);
 	++ActionCount;
 }
 
-void FAutoPlayer::PickOption(uint32 CurrentNode)
+void FAutoPlayer::AutoPlayPickOption(uint32 CurrentNode)
 {
 	const FAutoPlayMenu Menu = Game.GetEventMenuOptions();
 	TArray<int32> Picks;
@@ -313,7 +313,7 @@ void FAutoPlayer::PickOption(uint32 CurrentNode)
 	else if (Count >= 2)
 	{
 		Game.SendAutotestEvent("AutolayOptionPicked", true);
-		Position = Random.RandomRange(0, Count - 1);
+		Position = AutoPlayRandom.RandomRange(0, Count - 1);
 	}
 	const int32 Index = Picks[size_t(std::clamp(Position, 0, Count - 1))];
 	if (Index == -1)

@@ -123,10 +123,10 @@ public:
 	/** One step, after the game mode's tick of DeltaSeconds. */
 	void Tick(float DeltaSeconds);
 
-	void Seed(uint32 NewSeed) { Random.Seed(NewSeed); }
+	void Seed(uint32 NewSeed) { AutoPlayRandom.Seed(NewSeed); }
 	// Headless runs: a stopped run keeps the generator beside its save and resumes from it.
-	const FSimRandom& GetRandom() const { return Random; }
-	void SetRandom(const FSimRandom& State) { Random = State; }
+	const FSimRandom& GetRandom() const { return AutoPlayRandom; }
+	void SetRandom(const FSimRandom& State) { AutoPlayRandom = State; }
 	void SetHeadless(bool bInHeadless) { Settings.bHeadless = bInHeadless; }
 	bool IsHeadless() const { return Settings.bHeadless; }
 	const FAutoPlaySettings& GetSettings() const { return Settings; }
@@ -138,9 +138,9 @@ public:
 	const TMap<uint32, int32>& GetNodeVisits() const { return NodeVisits; }
 
 	// The decisions, public for their owners and tests.
-	void ChooseRoute();
+	void AutoPlayChooseRoute();
 	void ChooseFirstWaypoint();
-	void PickOption(uint32 CurrentNode);
+	void AutoPlayPickOption(uint32 CurrentNode);
 	/** Headless: answers what the run waits for beyond the decisions; true when it answered something. */
 	bool AnswerHeadless(const FAutoPlayEventView& View);
 
@@ -153,7 +153,7 @@ private:
 
 	IAutoPlayGame& Game;
 	FAutoPlaySettings Settings;
-	FSimRandom Random;
+	FSimRandom AutoPlayRandom;
 	float Elapsed = 0.0f;
 	EGameState LastState{};
 	uint32 LastNode = 0;

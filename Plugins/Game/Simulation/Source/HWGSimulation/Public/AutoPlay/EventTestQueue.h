@@ -40,6 +40,8 @@ struct FEventTestQueue
 	/** The process-wide queue. */
 	static FEventTestQueue& Get();
 };
+// The configuration class the content and the ini sections name ("/Script/HWGSimulation.EventTestQueue").
+using UEventTestQueue = FEventTestQueue;
 
 /** Wildcard match ("*" any run, "?" one character), ignoring ASCII case, of the whole name against any pattern. */
 bool MatchesAnyEventTestPattern(const FString& Name, const TArray<FString>& Patterns);

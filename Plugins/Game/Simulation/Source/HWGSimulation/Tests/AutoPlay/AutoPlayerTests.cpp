@@ -171,7 +171,7 @@ TEST_F(FAutoPlayerFixture, MenuOptionsAndTheTimeOut)
 		FAutoPlayer Fresh(Game, 7, {.WaitTime = 0.0f});
 		Fresh.SetTestQueue(&Queue);
 		Game.Menu = {Case.bAllowFail, Case.Options};
-		const V Actions = ActionsOf([&] { Fresh.PickOption(40); });
+		const V Actions = ActionsOf([&] { Fresh.AutoPlayPickOption(40); });
 		EXPECT_EQ(Actions, Case.Actions);
 		EXPECT_EQ(Queue.TestItems.size(), Case.QueuedTests);
 	}
@@ -181,14 +181,14 @@ TEST_F(FAutoPlayerFixture, MenuOptionsAndTheTimeOut)
 	Queue.bTestRunning = true;
 	Game.Menu = {true, {{0, "", 1.0f}, {1, "", 1.0f}}};
 	Player.SetTestQueue(&Queue);
-	Player.PickOption(41);
+	Player.AutoPlayPickOption(41);
 	ASSERT_EQ(Queue.TestItems.size(), 2u);
 	EXPECT_EQ(Queue.TestItems.front().Choices, (TArray<int32>{2}));
 
 	// Nothing to pick and no return level: the menu stays unanswered.
 	Queue = {};
 	Game.Menu = {false, {}};
-	EXPECT_TRUE(ActionsOf([&] { Player.PickOption(42); }).empty());
+	EXPECT_TRUE(ActionsOf([&] { Player.AutoPlayPickOption(42); }).empty());
 }
 
 // A single option takes no draw: the next random choice is the one a fresh player with the same seed makes.
@@ -198,11 +198,11 @@ TEST_F(FAutoPlayerFixture, ASingleOptionDrawsNothing)
 	FFakeGame Other = Game;
 	FAutoPlayer Twin(Other, 7, {.WaitTime = 0.0f});
 	Game.Menu = {false, {{0, "", 0.0f}}};
-	Player.PickOption(5);
+	Player.AutoPlayPickOption(5);
 	for (int Round = 0; Round < 4; ++Round)
 	{
-		Player.ChooseRoute();
-		Twin.ChooseRoute();
+		Player.AutoPlayChooseRoute();
+		Twin.AutoPlayChooseRoute();
 	}
 	EXPECT_EQ(std::vector<std::string>(Game.Calls.begin() + 1, Game.Calls.end()), Other.Calls);
 }
@@ -225,7 +225,7 @@ TEST_F(FAutoPlayerFixture, RoutesAndWaypoints)
 	{
 		FAutoPlayer Routed(Game, 1, {.WaitTime = 0.0f, .RouteSelect = Case.RouteSelect});
 		Game.bRouteStart = Case.bAtStart;
-		EXPECT_EQ(ActionsOf([&] { Routed.ChooseRoute(); }), Case.Actions) << Case.RouteSelect;
+		EXPECT_EQ(ActionsOf([&] { Routed.AutoPlayChooseRoute(); }), Case.Actions) << Case.RouteSelect;
 	}
 }
 
@@ -320,8 +320,8 @@ TEST_F(FAutoPlayerFixture, BranchEnumerationQueuesTheOtherOptions)
 	Queue.ChoiceCursor = 0;
 	FAutoPlayer Second(Replay, 7, {.WaitTime = 0.0f});
 	Second.SetTestQueue(&Queue);
-	Second.PickOption(3);
-	Second.PickOption(17);
+	Second.AutoPlayPickOption(3);
+	Second.AutoPlayPickOption(17);
 	EXPECT_EQ(Replay.Calls, (std::vector<std::string>{"SetMenuOption 1", "SetMenuOption 1"}));
 	EXPECT_EQ(Queue.TestItems.size(), 1u) << "a replayed pick queues nothing";
 }
@@ -340,7 +340,7 @@ TEST_F(FAutoPlayerFixture, TheLoopLimitEndsATest)
 	for (int Decision = 1; Decision <= 8; ++Decision)
 	{
 		Game.Calls.clear();
-		Player.PickOption(4);
+		Player.AutoPlayPickOption(4);
 		Opened.push_back(Game.Called("OpenLevel Tester") ? "open" : "-");
 	}
 	EXPECT_EQ(Opened, (std::vector<std::string>{"-", "-", "-", "-", "-", "-", "-", "open"}));

@@ -12,6 +12,7 @@
 #include "SaveData/SaveRunSection.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveData/SavedProfile.h"
+#include "Serialization/JsonParse.h"
 #include "Simulation/GameState.h"
 #include "Simulation/SimRunState.h"
 #include "Simulation/SimSetup.h"
@@ -301,10 +302,9 @@ FSaveJsonValue SaveFloatValue(FSaveWriteContext& Context, float Value)
 	return FSaveJsonValue(0.0);
 }
 
-bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document)
+bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document, FJsonParseError* OutError)
 {
-	Document.Parse(Text.data(), Text.size());
-	return !Document.HasParseError();
+	return ParseJsonText(Text, Document, OutError);
 }
 
 /** A "VersionMin": an integer of 32 signed bits, at most the current version. */
@@ -413,10 +413,17 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 		}
 		return bProfileOnly ? ELoadResult::OK : ELoadResult::Error_Corrupt;
 	}
+	std::string Mended;
+	std::vector<std::string> MendedPaths;
+	const bool bMended = MendSaveTextUtf8(Text.View(), Mended, Diagnostics != nullptr ? &MendedPaths : nullptr);
 	FSaveJsonDocument Document;
-	if (!ParseSaveJson(Text.View(), Document) || !Document.IsObject())
+	FJsonParseError ParseError;
+	if (!ParseSaveJson(bMended ? std::string_view(Mended) : Text.View(), Document, &ParseError) ||
+	    !Document.IsObject())
 	{
-		Context.Report(ESaveReaction::Refused, {}, "not a JSON object");
+		const bool bTooDeep = ParseError.Kind == FJsonParseError::EKind::TooDeep;
+		Context.Report(ESaveReaction::Refused, {},
+		               bTooDeep ? ("not a JSON object: " + ParseError.Message.ToStdString()).c_str() : "not a JSON object");
 		return ELoadResult::Error_Corrupt;
 	}
 	uint32 ScenarioRow = 0;
@@ -455,6 +462,14 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 	if (Result >= ELoadResult::Error_Version)
 	{
 		return Result;
+	}
+	if (bMended)
+	{
+		for (const std::string& Path : MendedPaths)
+		{
+			Context.Report(ESaveReaction::Repaired, Path, "invalid UTF-8 replaced with U+FFFD");
+		}
+		RaiseMinor(Result);
 	}
 	if (!bProfileOnly)
 	{
@@ -534,8 +549,10 @@ bool ReadSaveDataHeader(const FString& Text, int32& Version, std::vector<std::st
 	{
 		return true;
 	}
+	std::string Mended;
+	const bool bMended = MendSaveTextUtf8(Text.View(), Mended, nullptr);
 	FSaveJsonDocument Document;
-	if (!ParseSaveJson(Text.View(), Document) || !Document.IsObject())
+	if (!ParseSaveJson(bMended ? std::string_view(Mended) : Text.View(), Document) || !Document.IsObject())
 	{
 		return false;
 	}

@@ -6,22 +6,29 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <vector>
 
 namespace
 {
 	// Deeper nesting than any real Info.plist; keeps a crafted file from exhausting the stack.
 	constexpr int32 MaxDepth = 64;
 
+	FString TooDeepError()
+	{
+		return FString::Printf("nested deeper than %d levels", MaxDepth);
+	}
+
 	bool Convert(plist_t Node, FPlistValue& Out, int32 Depth, FString& Error)
 	{
 		if (Depth > MaxDepth)
 		{
-			Error = "nested deeper than 64 levels";
+			Error = TooDeepError();
 			return false;
 		}
 		switch (plist_get_node_type(Node))
@@ -194,6 +201,216 @@ namespace
 					return true;
 				}
 			}
+		}
+		return false;
+	}
+
+	// Whether a binary property list's top object leads through more than MaxDepth levels of arrays and
+	// dictionaries (a reference cycle counts as endless). libplist parses by recursion, so a file that deep would
+	// exhaust the stack before the converter below could refuse it. References this walk cannot follow are left
+	// for libplist to refuse.
+	bool BinaryNestsTooDeep(std::string_view Data)
+	{
+		constexpr size_t TrailerSize = 32;
+		if (Data.size() < 8 + TrailerSize)
+		{
+			return false;
+		}
+		const size_t Trailer = Data.size() - TrailerSize;
+		const size_t OffsetSize = static_cast<uint8>(Data[Trailer + 6]);
+		const size_t RefSize = static_cast<uint8>(Data[Trailer + 7]);
+		const uint64 NumObjects = ReadBigEndian(Data, Trailer + 8, 8);
+		const uint64 TopObject = ReadBigEndian(Data, Trailer + 16, 8);
+		const uint64 TableOffset = ReadBigEndian(Data, Trailer + 24, 8);
+		if (OffsetSize < 1 || OffsetSize > 8 || RefSize < 1 || RefSize > 8 || TableOffset >= Trailer ||
+		    NumObjects > (Trailer - TableOffset) / OffsetSize || TopObject >= NumObjects)
+		{
+			return false;
+		}
+		// The references an object holds: where they start and how many (none for a value that holds none).
+		const auto References = [&](uint64 Object, size_t& Start) -> uint64
+		{
+			const uint64 Offset = ReadBigEndian(Data, TableOffset + Object * OffsetSize, OffsetSize);
+			if (Offset >= Trailer)
+			{
+				return 0;
+			}
+			const uint8 Marker = static_cast<uint8>(Data[Offset]);
+			const uint8 Kind = Marker >> 4;
+			// 0xA array, 0xB ordered set, 0xC set, 0xD dictionary (its keys' references, then its values').
+			if (Kind < 0xA || Kind > 0xD)
+			{
+				return 0;
+			}
+			uint64 Count = Marker & 0x0F;
+			Start = Offset + 1;
+			if (Count == 0x0F)
+			{
+				if (Start >= Trailer || (static_cast<uint8>(Data[Start]) >> 4) != 0x1)
+				{
+					return 0;
+				}
+				const size_t IntSize = size_t(1) << (static_cast<uint8>(Data[Start]) & 0x0F);
+				if (IntSize > 8 || Start + 1 + IntSize > Trailer)
+				{
+					return 0;
+				}
+				Count = ReadBigEndian(Data, Start + 1, IntSize);
+				Start += 1 + IntSize;
+			}
+			const uint64 PerEntry = Kind == 0xD ? 2 : 1;
+			if (Count > (Trailer - Start) / RefSize / PerEntry)
+			{
+				return 0;
+			}
+			return Count * PerEntry;
+		};
+		// Depth first from the top object with a stack of at most MaxDepth + 1 frames; each object is walked once.
+		enum EState : uint8
+		{
+			Unseen,
+			Open,
+			Done
+		};
+		struct FFrame
+		{
+			uint64 Object;
+			size_t Start;
+			uint64 Count;
+			uint64 Next;
+		};
+		std::vector<uint8> States(static_cast<size_t>(NumObjects), Unseen);
+		// The levels below each finished object, itself included.
+		std::vector<uint8> Levels(static_cast<size_t>(NumObjects), 0);
+		std::vector<FFrame> Stack;
+		const auto Enter = [&](uint64 Object)
+		{
+			if (Stack.size() > size_t(MaxDepth))
+			{
+				return false;
+			}
+			size_t Start = 0;
+			const uint64 Count = References(Object, Start);
+			States[Object] = Open;
+			Stack.push_back({Object, Start, Count, 0});
+			return true;
+		};
+		if (!Enter(TopObject))
+		{
+			return true;
+		}
+		while (!Stack.empty())
+		{
+			FFrame& Top = Stack.back();
+			if (Top.Next == Top.Count)
+			{
+				uint8 Below = 0;
+				for (uint64 Index = 0; Index < Top.Count; ++Index)
+				{
+					const uint64 Child = ReadBigEndian(Data, Top.Start + Index * RefSize, RefSize);
+					if (Child < NumObjects)
+					{
+						Below = std::max(Below, Levels[Child]);
+					}
+				}
+				States[Top.Object] = Done;
+				Levels[Top.Object] = static_cast<uint8>(Below + 1);
+				Stack.pop_back();
+				continue;
+			}
+			const uint64 Child = ReadBigEndian(Data, Top.Start + Top.Next * RefSize, RefSize);
+			++Top.Next;
+			if (Child >= NumObjects)
+			{
+				continue;
+			}
+			if (States[Child] == Open)
+			{
+				return true;
+			}
+			if (States[Child] == Done)
+			{
+				if (Stack.size() + Levels[Child] > size_t(MaxDepth) + 1)
+				{
+					return true;
+				}
+				continue;
+			}
+			if (!Enter(Child))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// Whether an XML property list opens more elements at once than MaxDepth levels of arrays and dictionaries
+	// need (the plist element, the containers, a value). libplist parses by recursion, as above.
+	bool XmlNestsTooDeep(std::string_view Data)
+	{
+		constexpr size_t MaxElements = size_t(MaxDepth) + 3;
+		const auto SkipPast = [&Data](size_t From, std::string_view End)
+		{
+			const size_t At = Data.find(End, From);
+			return At == std::string_view::npos ? Data.size() : At + End.size();
+		};
+		size_t Open = 0;
+		size_t Pos = 0;
+		while ((Pos = Data.find('<', Pos)) != std::string_view::npos)
+		{
+			const std::string_view Rest = Data.substr(Pos);
+			if (Rest.starts_with("<?"))
+			{
+				Pos = SkipPast(Pos, "?>");
+				continue;
+			}
+			if (Rest.starts_with("<!--"))
+			{
+				Pos = SkipPast(Pos + 4, "-->");
+				continue;
+			}
+			if (Rest.starts_with("<![CDATA["))
+			{
+				Pos = SkipPast(Pos, "]]>");
+				continue;
+			}
+			// A tag: to its '>', past quoted attribute values and a declaration's bracketed part.
+			char Quote = 0;
+			int32 Brackets = 0;
+			size_t End = Pos + 1;
+			for (; End < Data.size(); ++End)
+			{
+				const char C = Data[End];
+				if (Quote != 0)
+				{
+					Quote = C == Quote ? 0 : Quote;
+				}
+				else if (C == '"' || C == '\'')
+				{
+					Quote = C;
+				}
+				else if (C == '[')
+				{
+					++Brackets;
+				}
+				else if (C == ']' && Brackets > 0)
+				{
+					--Brackets;
+				}
+				else if (C == '>' && Brackets == 0)
+				{
+					break;
+				}
+			}
+			if (Rest.starts_with("</"))
+			{
+				Open -= Open > 0 ? 1 : 0;
+			}
+			else if (!Rest.starts_with("<!") && !(End < Data.size() && Data[End - 1] == '/') && ++Open > MaxElements)
+			{
+				return true;
+			}
+			Pos = End;
 		}
 		return false;
 	}
@@ -429,10 +646,18 @@ bool FPropertyList::Parse(std::string_view Data, FPlistValue& OutRoot, FString* 
 		{
 			return Fail("holds a text with a NUL character");
 		}
+		if (BinaryNestsTooDeep(Data))
+		{
+			return Fail("is not a usable property list: " + TooDeepError());
+		}
 		plist_from_bin(Data.data(), Length, &Root);
 	}
 	else if (Length > 0)
 	{
+		if (XmlNestsTooDeep(Data))
+		{
+			return Fail("is not a usable property list: " + TooDeepError());
+		}
 		plist_from_xml(Data.data(), Length, &Root);
 	}
 	if (!Root)

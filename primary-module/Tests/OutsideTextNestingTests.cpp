@@ -3,11 +3,10 @@
 // one), or read.
 
 #include "Services/GlobalStats.h"
+#include "Services/ServicesTestFixture.h"
 
 #include "EngineTestSupport.h"
 #include "Events/EventDatabase.h"
-#include "GameDB/GameDB.h"
-#include "GameDB/GameDBLoader.h"
 #include "GameMode/HeadlessJourney.h"
 #include "Misc/LowLevelOutput.h"
 #include "NotificationSubsystem.h"
@@ -22,18 +21,6 @@
 
 namespace
 {
-	const GameDB& SampleDb()
-	{
-		static const std::unique_ptr<GameDB> Db = []
-		{
-			auto Made = std::make_unique<GameDB>();
-			const std::string Text = ReadTextFile(FString(TREKWOOD_SOURCE_DIR) + "/Content/DB/GameDB.json");
-			EXPECT_TRUE(LoadGameDBFromJson(Text.c_str(), *Made));
-			return Made;
-		}();
-		return *Db;
-	}
-
 	// Depth levels, arrays or objects alternating with arrays, the innermost empty.
 	std::string Nested(int32 Depth, bool bObjects)
 	{
@@ -64,7 +51,7 @@ namespace
 
 	std::string ReadSave(const std::string& Text, bool bProfileOnly)
 	{
-		const GameDB& Db = SampleDb();
+		const GameDB& Db = SampleGameDB();
 		static const FEventDatabase Events;
 		// Profile only under the null scenario's slot, as `trekwood save check` reads; else the first real one.
 		const uint32 Null = uint32(Db.GlobalNulls.Scenario);
@@ -126,7 +113,7 @@ TEST(OutsideTextNesting, EveryReaderRefusesTextsPastTheLimitAndReadsTextsJustIns
 			 Stats.AssetFile = "/c/Stats/globalStats.json";
 			 FScopedLowLevelOutputCapture Output;
 			 bool bGoals = false;
-			 Stats.LoadFromText(FString(Text), SampleDb(),
+			 Stats.LoadFromText(FString(Text), SampleGameDB(),
 			                    [&bGoals](const rapidjson::Value&, int32, const FString&) { bGoals = true; });
 			 std::string Lines;
 			 for (const FString& Line : Output.GetLines())

@@ -133,6 +133,113 @@ TEST(InfoPlist, MissingOrBrokenFileReadsAsEmptyDictionary)
 	EXPECT_EQ(Root.Entries.size(), 2u);
 }
 
+namespace
+{
+	void AppendBigEndian(std::string& Out, uint64 Value, int32 Bytes)
+	{
+		for (int32 Shift = (Bytes - 1) * 8; Shift >= 0; Shift -= 8)
+		{
+			Out += static_cast<char>((Value >> Shift) & 0xFF);
+		}
+	}
+
+	// A binary property list of Levels arrays, each holding the next (or, with bShared, the next twice, so that the
+	// paths double with every level while the objects do not); with bCycle the innermost holds the outermost.
+	std::string BinaryNestedArrays(uint32 Levels, bool bShared = false, bool bCycle = false)
+	{
+		std::string Out = "bplist00";
+		std::vector<uint64> Offsets;
+		for (uint32 Object = 0; Object < Levels; ++Object)
+		{
+			Offsets.push_back(Out.size());
+			const bool bLast = Object + 1 == Levels;
+			if (bLast && !bCycle)
+			{
+				Out += '\xA0';
+				continue;
+			}
+			const uint32 Next = bLast ? 0 : Object + 1;
+			Out += static_cast<char>(bShared ? 0xA2 : 0xA1);
+			AppendBigEndian(Out, Next, 4);
+			if (bShared)
+			{
+				AppendBigEndian(Out, Next, 4);
+			}
+		}
+		const uint64 Table = Out.size();
+		for (const uint64 Offset : Offsets)
+		{
+			AppendBigEndian(Out, Offset, 4);
+		}
+		Out += std::string(6, '\0');
+		Out += '\x04';
+		Out += '\x04';
+		AppendBigEndian(Out, Levels, 8);
+		AppendBigEndian(Out, 0, 8);
+		AppendBigEndian(Out, Table, 8);
+		return Out;
+	}
+
+	std::string XmlNestedArrays(uint32 Levels)
+	{
+		std::string Out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST "
+		                  "1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">";
+		for (uint32 Level = 0; Level < Levels; ++Level)
+		{
+			Out += "<array>";
+		}
+		Out += "<!-- <array> --><string>x</string><true/>";
+		for (uint32 Level = 0; Level < Levels; ++Level)
+		{
+			Out += "</array>";
+		}
+		return Out + "</plist>\n";
+	}
+} // namespace
+
+TEST(InfoPlist, NestingPastSixtyFourLevelsIsRefusedBeforeLibplistParses)
+{
+	// The root is level 0 and the deepest value, an empty array or a leaf, at most level 64, however the file is
+	// written. A binary file's shared references
+	// expand, each one a copy: 2^12 values read, 2^60 do not.
+	const struct
+	{
+		const char* Name;
+		std::string Bytes;
+		bool bRead;
+		const char* Error = "is not a usable property list: nested deeper than 64 levels";
+	} Cases[] = {
+	    {"binary at the limit", BinaryNestedArrays(65), true},
+	    {"binary one past", BinaryNestedArrays(66), false},
+	    {"binary 200,000 deep", BinaryNestedArrays(200000), false},
+	    {"binary shared 12 deep", BinaryNestedArrays(12, true), true},
+	    {"binary shared 60 deep", BinaryNestedArrays(60, true), false,
+	     "is not a usable property list: expands to more than 1048576 values"},
+	    {"binary cycle", BinaryNestedArrays(3, false, true), false},
+	    {"XML at the limit", XmlNestedArrays(64), true},
+	    {"XML one past", XmlNestedArrays(65), false},
+	    {"XML 200,000 deep", XmlNestedArrays(200000), false},
+	};
+	for (const auto& Case : Cases)
+	{
+		RunOnSmallStack(
+		    [&Case]
+		    {
+			    FPlistValue Root;
+			    FString Error;
+			    EXPECT_EQ(FPropertyList::Parse(Case.Bytes, Root, &Error, false), Case.bRead) << Case.Name << ": " << Error;
+			    if (!Case.bRead)
+			    {
+				    EXPECT_EQ(Error, FString(Case.Error)) << Case.Name;
+			    }
+			    else
+			    {
+				    EXPECT_EQ(Root.Type, EPlistType::Array) << Case.Name;
+			    }
+		    });
+	}
+}
+
 TEST(Regex, MatchesInIcuSyntaxAndCountsCodePoints)
 {
 	const FRegexPattern Pattern("(\\w+)-(\\d+)");

@@ -6,22 +6,31 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <vector>
 
 namespace
 {
 	// Deeper nesting than any real Info.plist; keeps a crafted file from exhausting the stack.
 	constexpr int32 MaxDepth = 64;
+	// Far more values than any real Info.plist holds; keeps a crafted file from exhausting the memory.
+	constexpr uint64 MaxExpandedValues = 1 << 20;
+
+	FString TooDeepError()
+	{
+		return FString::Printf("nested deeper than %d levels", MaxDepth);
+	}
 
 	bool Convert(plist_t Node, FPlistValue& Out, int32 Depth, FString& Error)
 	{
 		if (Depth > MaxDepth)
 		{
-			Error = "nested deeper than 64 levels";
+			Error = TooDeepError();
 			return false;
 		}
 		switch (plist_get_node_type(Node))
@@ -132,57 +141,87 @@ namespace
 		return Value;
 	}
 
-	// Whether a binary property list holds a text with a NUL character. libplist stops the process on a
-	// dictionary key like that, so such a file is refused before it gets there. A table this scan cannot follow
-	// is left for libplist to refuse.
-	bool BinaryHoldsNulText(std::string_view Data)
+	// A binary property list's trailer, when it is one the scans below can follow.
+	struct FBinaryTrailer
+	{
+		size_t Trailer = 0; // where the trailer starts: the end of the objects and their offsets
+		size_t OffsetSize = 0;
+		size_t RefSize = 0;
+		uint64 NumObjects = 0;
+		uint64 TopObject = 0;
+		uint64 TableOffset = 0;
+	};
+
+	bool ReadBinaryTrailer(std::string_view Data, FBinaryTrailer& Out)
 	{
 		constexpr size_t TrailerSize = 32;
 		if (Data.size() < 8 + TrailerSize)
 		{
 			return false;
 		}
-		const size_t Trailer = Data.size() - TrailerSize;
-		const size_t OffsetSize = static_cast<uint8>(Data[Trailer + 6]);
-		const uint64 NumObjects = ReadBigEndian(Data, Trailer + 8, 8);
-		const uint64 TableOffset = ReadBigEndian(Data, Trailer + 24, 8);
-		if (OffsetSize < 1 || OffsetSize > 8 || TableOffset >= Trailer ||
-		    NumObjects > (Trailer - TableOffset) / OffsetSize)
+		Out.Trailer = Data.size() - TrailerSize;
+		Out.OffsetSize = static_cast<uint8>(Data[Out.Trailer + 6]);
+		Out.RefSize = static_cast<uint8>(Data[Out.Trailer + 7]);
+		Out.NumObjects = ReadBigEndian(Data, Out.Trailer + 8, 8);
+		Out.TopObject = ReadBigEndian(Data, Out.Trailer + 16, 8);
+		Out.TableOffset = ReadBigEndian(Data, Out.Trailer + 24, 8);
+		return Out.OffsetSize >= 1 && Out.OffsetSize <= 8 && Out.TableOffset < Out.Trailer &&
+		       Out.NumObjects <= (Out.Trailer - Out.TableOffset) / Out.OffsetSize;
+	}
+
+	// Object's kind (its marker's high half), its count and where its content starts; false when the offset table
+	// or the count leads outside the objects.
+	bool ReadBinaryObject(std::string_view Data, const FBinaryTrailer& Plist, uint64 Object, uint8& Kind,
+	                      uint64& Count, size_t& Start)
+	{
+		const uint64 Offset = ReadBigEndian(Data, Plist.TableOffset + Object * Plist.OffsetSize, Plist.OffsetSize);
+		if (Offset >= Plist.Trailer)
 		{
 			return false;
 		}
-		for (uint64 Object = 0; Object < NumObjects; ++Object)
+		const uint8 Marker = static_cast<uint8>(Data[Offset]);
+		Kind = Marker >> 4;
+		Count = Marker & 0x0F;
+		Start = Offset + 1;
+		if (Count == 0x0F)
 		{
-			const uint64 Offset = ReadBigEndian(Data, TableOffset + Object * OffsetSize, OffsetSize);
-			if (Offset >= Trailer)
+			// The count follows as an integer object: 0x1N, then 2^N bytes.
+			if (Start >= Plist.Trailer || (static_cast<uint8>(Data[Start]) >> 4) != 0x1)
+			{
+				return false;
+			}
+			const size_t IntSize = size_t(1) << (static_cast<uint8>(Data[Start]) & 0x0F);
+			if (IntSize > 8 || Start + 1 + IntSize > Plist.Trailer)
+			{
+				return false;
+			}
+			Count = ReadBigEndian(Data, Start + 1, IntSize);
+			Start += 1 + IntSize;
+		}
+		return true;
+	}
+
+	// Whether a binary property list holds a text with a NUL character. libplist stops the process on a
+	// dictionary key like that, so such a file is refused before it gets there. A table this scan cannot follow
+	// is left for libplist to refuse.
+	bool BinaryHoldsNulText(std::string_view Data)
+	{
+		FBinaryTrailer Plist;
+		if (!ReadBinaryTrailer(Data, Plist))
+		{
+			return false;
+		}
+		for (uint64 Object = 0; Object < Plist.NumObjects; ++Object)
+		{
+			uint8 Kind = 0;
+			uint64 Count = 0;
+			size_t Start = 0;
+			if (!ReadBinaryObject(Data, Plist, Object, Kind, Count, Start) || (Kind != 0x5 && Kind != 0x6))
 			{
 				continue;
-			}
-			const uint8 Marker = static_cast<uint8>(Data[Offset]);
-			const uint8 Kind = Marker >> 4;
-			if (Kind != 0x5 && Kind != 0x6)
-			{
-				continue;
-			}
-			uint64 Count = Marker & 0x0F;
-			size_t Start = Offset + 1;
-			if (Count == 0x0F)
-			{
-				// The length follows as an integer object: 0x1N, then 2^N bytes.
-				if (Start >= Trailer || (static_cast<uint8>(Data[Start]) >> 4) != 0x1)
-				{
-					continue;
-				}
-				const size_t IntSize = size_t(1) << (static_cast<uint8>(Data[Start]) & 0x0F);
-				if (IntSize > 8 || Start + 1 + IntSize > Trailer)
-				{
-					continue;
-				}
-				Count = ReadBigEndian(Data, Start + 1, IntSize);
-				Start += 1 + IntSize;
 			}
 			const uint64 Unit = Kind == 0x6 ? 2 : 1;
-			if (Count > (Trailer - Start) / Unit)
+			if (Count > (Plist.Trailer - Start) / Unit)
 			{
 				continue;
 			}
@@ -194,6 +233,203 @@ namespace
 					return true;
 				}
 			}
+		}
+		return false;
+	}
+
+	enum class EBinaryShape : uint8
+	{
+		Fits,
+		TooDeep,
+		TooLarge,
+	};
+
+	// Whether a binary property list's top object leads through more than MaxDepth levels of arrays and
+	// dictionaries (a reference cycle counts as endless), or expands to more than MaxExpandedValues values. libplist
+	// parses by recursion and copies an object for each further reference to it, so a file that deep would exhaust
+	// the stack, and a small file whose references double at every level the memory, before the converter below
+	// could refuse it. References this walk cannot follow are left for libplist to refuse.
+	EBinaryShape BinaryShape(std::string_view Data)
+	{
+		FBinaryTrailer Plist;
+		if (!ReadBinaryTrailer(Data, Plist) || Plist.RefSize < 1 || Plist.RefSize > 8 ||
+		    Plist.TopObject >= Plist.NumObjects)
+		{
+			return EBinaryShape::Fits;
+		}
+		const size_t RefSize = Plist.RefSize;
+		const uint64 NumObjects = Plist.NumObjects;
+		// The references an object holds: where they start and how many (none for a value that holds none).
+		const auto References = [&](uint64 Object, size_t& Start) -> uint64
+		{
+			uint8 Kind = 0;
+			uint64 Count = 0;
+			// 0xA array, 0xB ordered set, 0xC set, 0xD dictionary (its keys' references, then its values').
+			if (!ReadBinaryObject(Data, Plist, Object, Kind, Count, Start) || Kind < 0xA || Kind > 0xD)
+			{
+				return 0;
+			}
+			const uint64 PerEntry = Kind == 0xD ? 2 : 1;
+			if (Count > (Plist.Trailer - Start) / RefSize / PerEntry)
+			{
+				return 0;
+			}
+			return Count * PerEntry;
+		};
+		// Depth first from the top object with a stack of at most MaxDepth + 1 frames; each object is walked once.
+		enum EState : uint8
+		{
+			Unseen,
+			Open,
+			Done
+		};
+		struct FFrame
+		{
+			uint64 Object;
+			size_t Start;
+			uint64 Count;
+			uint64 Next;
+		};
+		std::vector<uint8> States(static_cast<size_t>(NumObjects), Unseen);
+		// The levels below each finished object and the values it expands to, itself included.
+		std::vector<uint8> Levels(static_cast<size_t>(NumObjects), 0);
+		std::vector<uint64> Values(static_cast<size_t>(NumObjects), 0);
+		std::vector<FFrame> Stack;
+		const auto Enter = [&](uint64 Object)
+		{
+			if (Stack.size() > size_t(MaxDepth))
+			{
+				return false;
+			}
+			size_t Start = 0;
+			const uint64 Count = References(Object, Start);
+			States[Object] = Open;
+			Stack.push_back({Object, Start, Count, 0});
+			return true;
+		};
+		if (!Enter(Plist.TopObject))
+		{
+			return EBinaryShape::TooDeep;
+		}
+		while (!Stack.empty())
+		{
+			FFrame& Top = Stack.back();
+			if (Top.Next == Top.Count)
+			{
+				uint8 Below = 0;
+				uint64 Expanded = 1;
+				for (uint64 Index = 0; Index < Top.Count; ++Index)
+				{
+					const uint64 Child = ReadBigEndian(Data, Top.Start + Index * RefSize, RefSize);
+					if (Child < NumObjects)
+					{
+						Below = std::max(Below, Levels[Child]);
+						Expanded += Values[Child];
+					}
+					if (Expanded > MaxExpandedValues)
+					{
+						return EBinaryShape::TooLarge;
+					}
+				}
+				States[Top.Object] = Done;
+				Levels[Top.Object] = static_cast<uint8>(Below + 1);
+				Values[Top.Object] = Expanded;
+				Stack.pop_back();
+				continue;
+			}
+			const uint64 Child = ReadBigEndian(Data, Top.Start + Top.Next * RefSize, RefSize);
+			++Top.Next;
+			if (Child >= NumObjects)
+			{
+				continue;
+			}
+			if (States[Child] == Open)
+			{
+				return EBinaryShape::TooDeep;
+			}
+			if (States[Child] == Done)
+			{
+				if (Stack.size() + Levels[Child] > size_t(MaxDepth) + 1)
+				{
+					return EBinaryShape::TooDeep;
+				}
+				continue;
+			}
+			if (!Enter(Child))
+			{
+				return EBinaryShape::TooDeep;
+			}
+		}
+		return EBinaryShape::Fits;
+	}
+
+	// Whether an XML property list opens more elements at once than the plist element and the converter's levels
+	// (0 to MaxDepth, the innermost value included) need. libplist parses by recursion, as above.
+	bool XmlNestsTooDeep(std::string_view Data)
+	{
+		constexpr size_t MaxElements = size_t(MaxDepth) + 2;
+		const auto SkipPast = [&Data](size_t From, std::string_view End)
+		{
+			const size_t At = Data.find(End, From);
+			return At == std::string_view::npos ? Data.size() : At + End.size();
+		};
+		size_t Open = 0;
+		size_t Pos = 0;
+		while ((Pos = Data.find('<', Pos)) != std::string_view::npos)
+		{
+			const std::string_view Rest = Data.substr(Pos);
+			if (Rest.starts_with("<?"))
+			{
+				Pos = SkipPast(Pos, "?>");
+				continue;
+			}
+			if (Rest.starts_with("<!--"))
+			{
+				Pos = SkipPast(Pos + 4, "-->");
+				continue;
+			}
+			if (Rest.starts_with("<![CDATA["))
+			{
+				Pos = SkipPast(Pos, "]]>");
+				continue;
+			}
+			// A tag: to its '>', past quoted attribute values and a declaration's bracketed part.
+			char Quote = 0;
+			int32 Brackets = 0;
+			size_t End = Pos + 1;
+			for (; End < Data.size(); ++End)
+			{
+				const char C = Data[End];
+				if (Quote != 0)
+				{
+					Quote = C == Quote ? 0 : Quote;
+				}
+				else if (C == '"' || C == '\'')
+				{
+					Quote = C;
+				}
+				else if (C == '[')
+				{
+					++Brackets;
+				}
+				else if (C == ']' && Brackets > 0)
+				{
+					--Brackets;
+				}
+				else if (C == '>' && Brackets == 0)
+				{
+					break;
+				}
+			}
+			if (Rest.starts_with("</"))
+			{
+				Open -= Open > 0 ? 1 : 0;
+			}
+			else if (!Rest.starts_with("<!") && !(End < Data.size() && Data[End - 1] == '/') && ++Open > MaxElements)
+			{
+				return true;
+			}
+			Pos = End;
 		}
 		return false;
 	}
@@ -429,10 +665,24 @@ bool FPropertyList::Parse(std::string_view Data, FPlistValue& OutRoot, FString* 
 		{
 			return Fail("holds a text with a NUL character");
 		}
+		switch (BinaryShape(Data))
+		{
+			case EBinaryShape::TooDeep:
+				return Fail("is not a usable property list: " + TooDeepError());
+			case EBinaryShape::TooLarge:
+				return Fail(FString::Printf("is not a usable property list: expands to more than %llu values",
+				                            static_cast<unsigned long long>(MaxExpandedValues)));
+			case EBinaryShape::Fits:
+				break;
+		}
 		plist_from_bin(Data.data(), Length, &Root);
 	}
 	else if (Length > 0)
 	{
+		if (XmlNestsTooDeep(Data))
+		{
+			return Fail("is not a usable property list: " + TooDeepError());
+		}
 		plist_from_xml(Data.data(), Length, &Root);
 	}
 	if (!Root)

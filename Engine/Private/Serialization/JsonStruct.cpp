@@ -1,7 +1,8 @@
 #include "Serialization/JsonStruct.h"
 
+#include "Serialization/JsonParse.h"
+
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
@@ -321,14 +322,12 @@ namespace JsonStructDetail
 	bool Read(std::string_view Text, const std::function<void(FJsonArchive&)>& Root, FString* OutError)
 	{
 		rapidjson::Document Document;
-		// Iterative: a deeply nested outside text must not exhaust the stack.
-		Document.Parse<rapidjson::kParseIterativeFlag>(Text.data(), Text.size());
-		if (Document.HasParseError())
+		FJsonParseError Error;
+		if (!ParseJsonText(Text, Document, &Error))
 		{
 			if (OutError)
 			{
-				*OutError = FString::Printf("not JSON: %s at offset %zu", rapidjson::GetParseError_En(Document.GetParseError()),
-				                            Document.GetErrorOffset());
+				*OutError = FString::Printf("not JSON: %s at offset %zu", *Error.Message, Error.Offset);
 			}
 			return false;
 		}

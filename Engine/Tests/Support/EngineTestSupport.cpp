@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -308,4 +309,21 @@ void RunQueuesUntilQuiet(std::initializer_list<FDispatchQueue*> FrameworkQueues)
 		}
 	}
 	ADD_FAILURE() << "the queues never went quiet";
+}
+
+void RunOnSmallStack(const std::function<void()>& Body, size_t StackBytes)
+{
+	pthread_attr_t Attributes;
+	pthread_attr_init(&Attributes);
+	ASSERT_EQ(pthread_attr_setstacksize(&Attributes, StackBytes), 0);
+	pthread_t Thread;
+	const auto Run = [](void* Argument) -> void*
+	{
+		(*static_cast<const std::function<void()>*>(Argument))();
+		return nullptr;
+	};
+	const int Started = pthread_create(&Thread, &Attributes, Run, const_cast<std::function<void()>*>(&Body));
+	pthread_attr_destroy(&Attributes);
+	ASSERT_EQ(Started, 0);
+	pthread_join(Thread, nullptr);
 }

@@ -46,6 +46,10 @@ private:
 	FTempDir Folder;
 };
 
+// Runs Body on a thread of its own with a stack of StackBytes, as a phone gives its secondary threads, and waits.
+inline constexpr size_t PhoneThreadStackBytes = 512 * 1024;
+void RunOnSmallStack(const std::function<void()>& Body, size_t StackBytes = PhoneThreadStackBytes);
+
 void WriteTextFile(const FString& Path, const std::string& Text);
 std::string ReadTextFile(const FString& Path);
 

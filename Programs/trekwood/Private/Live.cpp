@@ -17,6 +17,7 @@
 #include "LiveContent/WeeklyChallenges.h"
 #include "Logging/OutputDevice.h"
 #include "Misc/FileHelper.h"
+#include "Serialization/JsonParse.h"
 #include "Simulation/SimChallengePeriods.h"
 #include "Simulation/SimRunState.h"
 
@@ -150,10 +151,11 @@ namespace Trekwood
 				return false;
 			}
 			auto Root = std::make_shared<rapidjson::Document>();
-			Root->Parse(Text.ToStdString().c_str(), Text.ToStdString().size());
-			if (Root->HasParseError() || !Root->IsObject())
+			FJsonParseError Error;
+			if (!ParseJsonText(Text.View(), *Root, &Error) || !Root->IsObject())
 			{
-				Fail(Path + " is not a JSON object");
+				Fail(Path + " is not a JSON object" +
+				     (Error.Kind == FJsonParseError::EKind::TooDeep ? ": " + Error.Message.ToStdString() : std::string()));
 				return false;
 			}
 			const rapidjson::Value* Version = rapidjson::Pointer("/version").Get(*Root);

@@ -11,6 +11,7 @@
 #include "Misc/CommandLine.h"
 #include "Misc/PropertyList.h"
 #include "Modules/ModuleManager.h"
+#include "Serialization/JsonParse.h"
 #include "VellmarkAnalyticsDataHandler.h"
 #include "VellmarkCrashCollector.h"
 
@@ -88,8 +89,7 @@ namespace Trekwood
 			{
 				rapidjson::Document Doc;
 				const std::string Body = Payload->Body.ToStdString();
-				Doc.Parse(Body.c_str(), Body.size());
-				if (Doc.HasParseError() || !Doc.IsObject() || !Doc.HasMember("events") || !Doc["events"].IsArray())
+				if (!ParseJsonText(Body, Doc) || !Doc.IsObject() || !Doc.HasMember("events") || !Doc["events"].IsArray())
 				{
 					continue;
 				}

@@ -10,6 +10,7 @@
 #include "Misc/PlatformVersion.h"
 #include "Misc/PropertyList.h"
 #include "Modules/ModuleManager.h"
+#include "Serialization/JsonParse.h"
 #include "StorePlatform.h"
 #include "UObject/Class.h"
 #include "VellmarkBundleUtils.h"
@@ -70,10 +71,12 @@ namespace
 			return false;
 		}
 		const std::string Body = Response->GetContentAsString().ToStdString();
-		Document.Parse(Body.data(), Body.size());
-		if (Document.HasParseError() || !Document.IsObject())
+		FJsonParseError Error;
+		if (!ParseJsonText(Body, Document, &Error) || !Document.IsObject())
 		{
-			OutProblem = "the answer is not a JSON object";
+			OutProblem = Error.Kind == FJsonParseError::EKind::TooDeep
+			                 ? "the answer is not a JSON object: " + Error.Message
+			                 : FString("the answer is not a JSON object");
 			return false;
 		}
 		const auto Results = Document.FindMember("results");

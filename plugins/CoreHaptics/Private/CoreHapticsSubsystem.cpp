@@ -6,6 +6,7 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
 #include "Misc/PropertyList.h"
+#include "Serialization/JsonParse.h"
 
 #include <filesystem>
 
@@ -250,8 +251,8 @@ std::shared_ptr<IHapticPatternPlayer> HapticHandler::createPlayerFromSerialisedD
 		return nullptr;
 	}
 	rapidjson::Document Pattern;
-	Pattern.Parse(reinterpret_cast<const char*>(Bytes->data()), Bytes->size());
-	if (Pattern.HasParseError() || !Pattern.IsObject())
+	if (!ParseJsonText(std::string_view(reinterpret_cast<const char*>(Bytes->data()), Bytes->size()), Pattern) ||
+	    !Pattern.IsObject())
 	{
 		return nullptr;
 	}

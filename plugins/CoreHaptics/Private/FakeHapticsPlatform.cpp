@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Core/PlatformBackend.h"
+#include "Serialization/JsonParse.h"
 
 namespace
 {
@@ -401,8 +402,8 @@ bool FFakeHapticEngine::PlayPatternFromURL(const FString& Path, FString& OutErro
 	std::ostringstream Text;
 	Text << File.rdbuf();
 	rapidjson::Document Document;
-	Document.Parse(Text.str().c_str());
-	if (!File || Document.HasParseError() || !IsPattern(Document) || !IsRunning())
+	const std::string Bytes = Text.str();
+	if (!File || !ParseJsonText(std::string_view(Bytes.c_str()), Document) || !IsPattern(Document) || !IsRunning())
 	{
 		OutError = "cannot play pattern file";
 		return false;

@@ -8,6 +8,7 @@
 #include "Misc/FatalError.h"
 #include "Misc/PlatformVersion.h"
 #include "Misc/PropertyList.h"
+#include "Serialization/JsonParse.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -37,11 +38,10 @@ FString Describe(const FGameKitErrorRef& Error)
 // Parses Text as JSON (any value at the top); on failure logs "Not json string with error: ..." at Level.
 bool ParseJson(const FString& Text, rapidjson::Document& Out, int32 Level)
 {
-	Out.Parse(Text.View().data(), Text.View().size());
-	if (Out.HasParseError())
+	FJsonParseError Error;
+	if (!ParseJsonText(Text.View(), Out, &Error))
 	{
-		Log(Level, FString::Printf("Not json string with error: %s (at %zu)", rapidjson::GetParseError_En(Out.GetParseError()),
-		                           Out.GetErrorOffset()));
+		Log(Level, FString::Printf("Not json string with error: %s (at %zu)", *Error.Message, Error.Offset));
 		return false;
 	}
 	return true;

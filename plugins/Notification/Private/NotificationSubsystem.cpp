@@ -4,6 +4,7 @@
 #include "Core/DispatchQueue.h"
 #include "Core/GameThreadDelivery.h"
 #include "NotificationHelper.h"
+#include "Serialization/JsonParse.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -55,8 +56,7 @@ FString NotificationReturnToJson(const FNotificationReturn& Return)
 bool NotificationReturnFromJson(const FString& Json, FNotificationReturn& OutReturn)
 {
 	rapidjson::Document Document;
-	Document.Parse(*Json);
-	if (Document.HasParseError() || !Document.IsObject())
+	if (!ParseJsonText(std::string_view(*Json), Document) || !Document.IsObject())
 	{
 		return false;
 	}

@@ -6,6 +6,7 @@
 #include "Misc/FileHelper.h"
 #include "Misc/FileManager.h"
 #include "Modules/ModuleManager.h"
+#include "Serialization/JsonParse.h"
 #include "TesselAddress.h"
 #include "VellmarkBundleUtils.h"
 
@@ -59,8 +60,7 @@ namespace
 			return false;
 		}
 		const std::string Body = Response->GetContentAsString().ToStdString();
-		Out.Parse(Body.data(), Body.size());
-		return !Out.HasParseError();
+		return ParseJsonText(Body, Out);
 	}
 }
 

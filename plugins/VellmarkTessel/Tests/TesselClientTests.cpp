@@ -178,6 +178,18 @@ TEST_F(TesselClientTest, FindsTheDataCentreAndKeepsItsServiceList)
 	EXPECT_EQ(WaitFor(Client->InitializeAPI("Oru", "")), false);
 }
 
+TEST_F(TesselClientTest, AnAnswerNestedTooDeepIsAFailedRequestThatKeepsTheServiceList)
+{
+	StartServices();
+	// A plain server answers the data centres with 200,000 arrays in one another.
+	const std::string Deep = std::string(200000, '[') + std::string(200000, ']');
+	FHttpStub Hostile(R"({"routes": {"/config/trail-client/datacenters": {"body": ")" + Deep + R"("}}})");
+	Configure("Oru=" + Hostile.Url("/").ToStdString() + "\nClientId=trail-client\n");
+	EXPECT_EQ(WaitFor(Client->InitializeAPI("Oru", "")), false);
+	EXPECT_EQ(Hostile.Requests().size(), 1u);
+	EXPECT_EQ(Client->GetURL("tessel"), Stub.Url("/"));
+}
+
 TEST_F(TesselClientTest, DownloadsAnAssetAndSendsItsETagNextTime)
 {
 	StartServices();

@@ -4,6 +4,7 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "Serialization/JsonParse.h"
 #include "Services/ServicesLog.h"
 #include "Services/ServicesPort.h"
 
@@ -173,11 +174,11 @@ void FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCo
 	// An empty text has no buffer at all, which the parser must never be handed (found by ServicesAnswersFuzzer).
 	const std::string Bytes(Text.View());
 	rapidjson::Document Root;
-	Root.Parse(Bytes.data(), Bytes.size());
-	if (Root.HasParseError() || !Root.IsObject())
+	FJsonParseError Error;
+	if (!ParseJsonText(Bytes, Root, &Error) || !Root.IsObject())
 	{
-		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot parse file [%s]: invalid JSON format",
-		            *AssetFile);
+		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot parse file [%s]: %s", *AssetFile,
+		            Error.Kind == FJsonParseError::EKind::TooDeep ? *Error.Message : "invalid JSON format");
 		return;
 	}
 	int32 Version = -1;

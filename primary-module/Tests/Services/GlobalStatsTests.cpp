@@ -25,14 +25,7 @@ namespace
 {
 	const GameDB& SampleDb()
 	{
-		static const std::unique_ptr<GameDB> Db = []
-		{
-			auto Made = std::make_unique<GameDB>();
-			const std::string Text = ReadTextFile(FString(TREKWOOD_SOURCE_DIR) + "/Content/DB/GameDB.json");
-			EXPECT_TRUE(LoadGameDBFromJson(Text.c_str(), *Made));
-			return Made;
-		}();
-		return *Db;
+		return SampleGameDB();
 	}
 	uint32 Row(bool (*Find)(const GameDB&, const char*, uint32&), const char* Key)
 	{

@@ -7,11 +7,28 @@
 #include "Services/WGServicesSubsystem.h"
 
 #include "EngineTestSupport.h"
+#include "GameDB/GameDB.h"
+#include "GameDB/GameDBLoader.h"
 #include "GameFramework/GameInstance.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+
+// The sample content's game database, loaded once.
+inline const GameDB& SampleGameDB()
+{
+	static const std::unique_ptr<GameDB> Db = []
+	{
+		auto Made = std::make_unique<GameDB>();
+		const std::string Text = ReadTextFile(FString(TREKWOOD_SOURCE_DIR) + "/Content/DB/GameDB.json");
+		EXPECT_TRUE(LoadGameDBFromJson(Text.c_str(), *Made));
+		return Made;
+	}();
+	return *Db;
+}
 
 class FServicesPortTest : public ::testing::Test
 {

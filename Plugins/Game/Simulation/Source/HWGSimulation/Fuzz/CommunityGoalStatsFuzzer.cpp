@@ -8,6 +8,7 @@
 #include "LiveContent/LiveContentTime.h"
 #include "Logging/LogMacros.h"
 #include "HWGSimulationLog.h"
+#include "Serialization/JsonParse.h"
 #include "Simulation/SimRunState.h"
 
 #include <rapidjson/document.h>
@@ -54,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	(void)bQuiet;
 	const std::string Text(reinterpret_cast<const char*>(Data), Size);
 	auto Root = std::make_shared<rapidjson::Document>();
-	Root->Parse<rapidjson::kParseIterativeFlag>(Text.c_str(), Text.size());
-	if (Root->HasParseError())
+	// The game's own way in for the downloaded text, nesting limit included.
+	if (!ParseJsonText(Text, *Root))
 	{
 		return 0;
 	}

@@ -13,6 +13,7 @@
 #include "GameMode/GameModeRunStart.h"
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveSlotKeys.h"
+#include "Serialization/JsonParse.h"
 #include "Simulation/SimCalendar.h"
 #include "Simulation/SimDateText.h"
 #include "Simulation/SimCommandTypes.h"
@@ -661,7 +662,7 @@ bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessGe
                       std::string& Error)
 {
 	rapidjson::Document Doc;
-	if (Doc.Parse(Text.c_str(), Text.size()).HasParseError() || !Doc.IsObject())
+	if (!ParseJsonText(Text, Doc) || !Doc.IsObject())
 	{
 		return false;
 	}

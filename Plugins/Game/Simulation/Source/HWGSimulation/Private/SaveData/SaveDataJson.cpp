@@ -13,6 +13,7 @@
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveData/SavedProfile.h"
 #include "SaveJsonSpans.h"
+#include "Serialization/JsonParse.h"
 #include "Simulation/GameState.h"
 #include "Simulation/SimRunState.h"
 #include "Simulation/SimSetup.h"
@@ -302,10 +303,9 @@ FSaveJsonValue SaveFloatValue(FSaveWriteContext& Context, float Value)
 	return FSaveJsonValue(0.0);
 }
 
-bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document)
+bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document, FJsonParseError* OutError)
 {
-	Document.Parse(Text.data(), Text.size());
-	return !Document.HasParseError();
+	return ParseJsonText(Text, Document, OutError);
 }
 
 /** A "VersionMin": an integer of 32 signed bits, at most the current version. */
@@ -433,10 +433,17 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 		}
 		return bProfileOnly ? ELoadResult::OK : ELoadResult::Error_Corrupt;
 	}
+	std::string Mended;
+	std::vector<std::string> MendedPaths;
+	const bool bMended = MendSaveTextUtf8(Text.View(), Mended, Diagnostics != nullptr ? &MendedPaths : nullptr);
 	FSaveJsonDocument Document;
-	if (!ParseSaveJson(Text.View(), Document) || !Document.IsObject())
+	FJsonParseError ParseError;
+	if (!ParseSaveJson(bMended ? std::string_view(Mended) : Text.View(), Document, &ParseError) ||
+	    !Document.IsObject())
 	{
-		Context.Report(ESaveReaction::Refused, {}, "not a JSON object");
+		const bool bTooDeep = ParseError.Kind == FJsonParseError::EKind::TooDeep;
+		Context.Report(ESaveReaction::Refused, {},
+		               bTooDeep ? ("not a JSON object: " + ParseError.Message.ToStdString()).c_str() : "not a JSON object");
 		return ELoadResult::Error_Corrupt;
 	}
 	uint32 ScenarioRow = 0;
@@ -476,6 +483,14 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 	{
 		return Result;
 	}
+	if (bMended)
+	{
+		for (const std::string& Path : MendedPaths)
+		{
+			Context.Report(ESaveReaction::Repaired, Path, "invalid UTF-8 replaced with U+FFFD");
+		}
+		RaiseMinor(Result);
+	}
 	if (!bProfileOnly)
 	{
 		FSaveMemberScope Scope(Context.Path, SaveKeyView(ESaveKey::VovovIza));
@@ -501,7 +516,8 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 		if (Runs != nullptr && Runs->IsObject())
 		{
 			// A kept run goes back as the bytes it was read from: printed again, a float text may not come back.
-			const std::vector<std::string_view> RunTexts = StoredRunTexts(Text.View(), Document, *Runs);
+			const std::vector<std::string_view> RunTexts =
+			    StoredRunTexts(bMended ? std::string_view(Mended) : Text.View(), Document, *Runs);
 			for (auto It = Runs->MemberBegin(); It != Runs->MemberEnd(); ++It)
 			{
 				const std::string_view Name(It->name.GetString(), It->name.GetStringLength());
@@ -566,8 +582,10 @@ bool ReadSaveDataHeader(const FString& Text, int32& Version, std::vector<std::st
 	{
 		return true;
 	}
+	std::string Mended;
+	const bool bMended = MendSaveTextUtf8(Text.View(), Mended, nullptr);
 	FSaveJsonDocument Document;
-	if (!ParseSaveJson(Text.View(), Document) || !Document.IsObject())
+	if (!ParseSaveJson(bMended ? std::string_view(Mended) : Text.View(), Document) || !Document.IsObject())
 	{
 		return false;
 	}

@@ -23,6 +23,7 @@ struct FEventDatabase;
 struct FSimRunState;
 struct FSavedProfile;
 struct FVisuals;
+struct FJsonParseError;
 
 using FSaveJsonAllocator = rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>;
 using FSaveJsonValue = rapidjson::GenericValue<rapidjson::UTF8<>, FSaveJsonAllocator>;
@@ -202,5 +203,15 @@ bool ReadSaveDataHeader(const FString& Text, int32& Version, std::vector<std::st
 /** A section's "VersionMin": OK, Error_Corrupt when missing or no signed 32-bit integer, Error_Version above 11. */
 ELoadResult CheckSaveVersionMin(FSaveReadContext& Context, const FSaveJsonValue& Object);
 
-/** Parses the text with the default flags into Document; false on a parse error. */
-bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document);
+/**
+ * Parses the text with the default flags and the nesting limit of every outside JSON text into Document; false on a
+ * parse error, with the reason in OutError when given.
+ */
+bool ParseSaveJson(std::string_view Text, FSaveJsonDocument& Document, FJsonParseError* OutError = nullptr);
+
+/**
+ * Replaces each ill-formed UTF-8 sequence of a save text with U+FFFD (keys and strings alike). False, with nothing
+ * touched, when the text is valid UTF-8; otherwise Out is the mended text and MendedPaths (when given) the member
+ * paths whose key or string held one, in text order (the first 64).
+ */
+bool MendSaveTextUtf8(std::string_view Text, std::string& Out, std::vector<std::string>* MendedPaths);

@@ -338,3 +338,48 @@ TEST(SaveDataDocument, ANonFiniteFloatNoLongerStopsTheSave)
 	WriteSave(Db, Save);
 	EXPECT_EQ(Again.CountContaining("holds a NaN"), 0);
 }
+
+TEST(SaveDataDocument, IllFormedUtf8IsReplacedAndItsMembersNamed)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::string Text;
+		std::string Mended;
+		std::vector<std::string> Paths;
+	};
+	const FCase Cases[] = {
+		{"valid text untouched", "{\"a\": \"caf\xC3\xA9\"}", "", {}},
+		{"a value", "{\"Profile\": {\"Name\": \"Wal\xFFker\"}}", "{\"Profile\": {\"Name\": \"Wal\xEF\xBF\xBDker\"}}",
+		 {"Profile.Name"}},
+		{"in an array, after an escaped quote", "{\"P\": [\"x\", {\"N\": \"\\\"\xC3\"}]}",
+		 "{\"P\": [\"x\", {\"N\": \"\\\"\xEF\xBF\xBD\"}]}", {"P[1].N"}},
+		{"a key, named mended", "{\"V\": {\"K\xE2\x82\": {\"a\": 1}, \"b\": \"\xF0\x9F\x8C\"}}",
+		 "{\"V\": {\"K\xEF\xBF\xBD\": {\"a\": 1}, \"b\": \"\xEF\xBF\xBD\"}}", {"V.K\xEF\xBF\xBD", "V.b"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		std::string Out;
+		std::vector<std::string> Paths;
+		EXPECT_EQ(MendSaveTextUtf8(Case.Text, Out, &Paths), !Case.Mended.empty()) << Case.Name;
+		EXPECT_EQ(Case.Mended.empty() ? std::string() : Out, Case.Mended) << Case.Name;
+		EXPECT_EQ(Paths, Case.Paths) << Case.Name;
+	}
+
+	// Read whole: a minor recovery naming the member, and the kept run comes back mended, as Python reads it.
+	const GameDB& Db = SampleSaveGameDB();
+	const std::string Text = Document("{\"VersionMin\": 1}", "\"Other\": {\"Party\": [{\"Name\": \"Wal\xFFker\"}]}");
+	const FSaveReadBack Back = ReadSave(Db, Text, NullSlot(Db), SaveReadProfileOnly | SaveReadKeepOtherRuns);
+	EXPECT_EQ(Back.Result, ELoadResult::OK_Recover_Minor);
+	ASSERT_EQ(Back.Diagnostics.Entries.size(), 1u);
+	EXPECT_EQ(Back.Diagnostics.Entries[0].Path, "VovovIza.Other.Party[0].Name");
+	EXPECT_EQ(Back.Diagnostics.Entries[0].Reaction, ESaveReaction::Repaired);
+	std::string Hex;
+	for (const unsigned char Byte : Back.OtherRuns.ToStdString())
+	{
+		Hex += FString::Printf("%02x", Byte).ToStdString();
+	}
+	EXPECT_EQ(RunPython("import json\nrun = json.loads('{' + bytes.fromhex('" + Hex +
+	                    "').decode('utf-8') + '}')\nprint(run['Other']['Party'][0]['Name'] == 'Wal\\ufffdker')\n"),
+	          "True\n");
+}

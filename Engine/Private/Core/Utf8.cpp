@@ -1,0 +1,77 @@
+#include "Core/Utf8.h"
+
+#include <cstring>
+
+Utf8::FSequence Utf8::SequenceAt(std::string_view Text, size_t Offset)
+{
+	const auto Byte = [&Text](size_t At) { return static_cast<unsigned char>(Text[At]); };
+	const unsigned char Lead = Byte(Offset);
+	if (Lead < 0x80)
+	{
+		return {1, true};
+	}
+	uint32 Length = 0;
+	// The second byte's range rules out overlong forms, surrogates and code points above U+10FFFF.
+	unsigned char Low = 0x80;
+	unsigned char High = 0xBF;
+	if (Lead >= 0xC2 && Lead <= 0xDF)
+	{
+		Length = 2;
+	}
+	else if (Lead >= 0xE0 && Lead <= 0xEF)
+	{
+		Length = 3;
+		Low = Lead == 0xE0 ? 0xA0 : 0x80;
+		High = Lead == 0xED ? 0x9F : 0xBF;
+	}
+	else if (Lead >= 0xF0 && Lead <= 0xF4)
+	{
+		Length = 4;
+		Low = Lead == 0xF0 ? 0x90 : 0x80;
+		High = Lead == 0xF4 ? 0x8F : 0xBF;
+	}
+	else
+	{
+		return {1, false};
+	}
+	for (uint32 Index = 1; Index < Length; ++Index)
+	{
+		if (Offset + Index >= Text.size() || Byte(Offset + Index) < Low || Byte(Offset + Index) > High)
+		{
+			return {Index, false};
+		}
+		Low = 0x80;
+		High = 0xBF;
+	}
+	return {Length, true};
+}
+
+size_t Utf8::FindInvalid(std::string_view Text)
+{
+	size_t Offset = 0;
+	while (Offset < Text.size())
+	{
+		// Most outside text is ASCII: eight bytes at a time until one has its top bit set.
+		while (Offset + 8 <= Text.size())
+		{
+			uint64 Word;
+			std::memcpy(&Word, Text.data() + Offset, 8);
+			if ((Word & 0x8080808080808080ull) != 0)
+			{
+				break;
+			}
+			Offset += 8;
+		}
+		if (Offset >= Text.size())
+		{
+			break;
+		}
+		const FSequence Sequence = SequenceAt(Text, Offset);
+		if (!Sequence.bValid)
+		{
+			return Offset;
+		}
+		Offset += Sequence.Length;
+	}
+	return std::string_view::npos;
+}

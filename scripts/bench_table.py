@@ -33,7 +33,7 @@ if rows:
     print(f"{'Figure':<{width}}  {'Measured':>9}  {'Target':<17}  Verdict")
     for row in rows:
         name = f"{row['benchmark']} {row['figure']}"
-        measured = "-" if row["verdict"] == "not measured" else f"{row['measured']:.3g}"
+        measured = "-" if row["verdict"] == "not measured" else f"{row['measured']:#.3g}"
         print(f"{name:<{width}}  {measured:>9}  {row['bound'] + ' ' + format(row['target'], 'g'):<17}  "
               f"{row['verdict']}")
 else:

@@ -476,27 +476,28 @@ int main(int argc, char** argv)
 	            DetailsFixture().Text.NumBytes(), DetailsResult.Subject * 1e3, DetailsResult.Bare * 1e3,
 	            DetailsResult.Ratio);
 	using TrekwoodBench::EBound;
-	using TrekwoodBench::ReportFigure;
-	const auto Measured = [](const TrekwoodBench::FPairedMedians& Result) { return Result.Bare > 0.0; };
-	bool bMet = ReportFigure("WriteSaveDataJson against the pretty writer", WriteResult.Ratio, EBound::AtMost, 2.5,
-	                         Measured(WriteResult));
-	bMet = ReportFigure("ReadSaveDataJson against the parse", ReadResult.Ratio, EBound::AtMost, ReadTargetRatio,
-	                    Measured(ReadResult)) &&
-	       bMet;
-	bMet = ReportFigure("five runs: write against the pretty writer", RunWriteResult.Ratio, EBound::AtMost, 2.5,
-	                    Measured(RunWriteResult)) &&
-	       bMet;
-	bMet = ReportFigure("five runs: read one run against the parse", RunReadResult.Ratio, EBound::AtMost, 3.0,
-	                    Measured(RunReadResult)) &&
-	       bMet;
-	bMet = ReportFigure("GetNotifications against ReadSaveDataJson", NotificationResult.Ratio, EBound::Below, 1.0,
-	                    Measured(NotificationResult)) &&
-	       bMet;
-	bMet = ReportFigure("SetGalleryTokensInSaveJson against a read and a write", EditResult.Ratio, EBound::AtMost, 1.2,
-	                    Measured(EditResult)) &&
-	       bMet;
-	bMet = ReportFigure("GetGameSaveDetails against seven reads", DetailsResult.Ratio, EBound::AtMost, 1.2,
-	                    Measured(DetailsResult)) &&
-	       bMet;
+	struct FFigure
+	{
+		const char* Name;
+		const TrekwoodBench::FPairedMedians& Result;
+		EBound Bound;
+		double Target;
+	};
+	const FFigure Figures[] = {
+	    {"WriteSaveDataJson against the pretty writer", WriteResult, EBound::AtMost, 2.5},
+	    {"ReadSaveDataJson against the parse", ReadResult, EBound::AtMost, ReadTargetRatio},
+	    {"five runs: write against the pretty writer", RunWriteResult, EBound::AtMost, 2.5},
+	    {"five runs: read one run against the parse", RunReadResult, EBound::AtMost, 3.0},
+	    {"GetNotifications against ReadSaveDataJson", NotificationResult, EBound::Below, 1.0},
+	    {"SetGalleryTokensInSaveJson against a read and a write", EditResult, EBound::AtMost, 1.2},
+	    {"GetGameSaveDetails against seven reads", DetailsResult, EBound::AtMost, 1.2},
+	};
+	bool bMet = true;
+	for (const FFigure& Figure : Figures)
+	{
+		bMet = TrekwoodBench::ReportFigure(Figure.Name, Figure.Result.Ratio, Figure.Bound, Figure.Target,
+		                                   Figure.Result.Bare > 0.0) &&
+		       bMet;
+	}
 	return bMet && DetailsFixture().Slots.size() == 5 ? 0 : 1;
 }

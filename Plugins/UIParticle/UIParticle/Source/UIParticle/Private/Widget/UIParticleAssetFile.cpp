@@ -58,26 +58,6 @@ namespace
 		return std::string_view(Text.GetString(), Text.GetStringLength());
 	}
 
-	std::string DescribeType(const rapidjson::Value& Value)
-	{
-		switch (Value.GetType())
-		{
-		case rapidjson::kNullType:
-			return "null";
-		case rapidjson::kFalseType:
-		case rapidjson::kTrueType:
-			return "a boolean";
-		case rapidjson::kObjectType:
-			return "an object";
-		case rapidjson::kArrayType:
-			return "an array";
-		case rapidjson::kStringType:
-			return "a string";
-		default:
-			return "a number";
-		}
-	}
-
 	// One JSON value of the file being read, told in messages by its path ("$.Color.Keys[2].Time", as widget
 	// fixtures tell theirs). The path is made from the chain of values above only when a message needs it, so that
 	// reading a value costs no string.
@@ -112,11 +92,19 @@ namespace
 		FJsonAt Member(const rapidjson::Value::Member& Of) const { return FJsonAt{Of.value, this, &Of.name, 0}; }
 		FJsonAt Element(rapidjson::SizeType At) const { return FJsonAt{Json[At], this, nullptr, At}; }
 
+		// The widget fixtures' reader of the same value, which says what is wrong with it exactly as fixtures say
+		// it: asked only once a value is found to be wrong, so that its path is made then alone.
+		FFixtureValue Told() const
+		{
+			static const FWidgetFixtureContext NoContext;
+			return FFixtureValue(&Json, Path(), NoContext);
+		}
+
 		void CheckObject() const
 		{
 			if (!Json.IsObject())
 			{
-				Fail("expected an object, found " + DescribeType(Json));
+				Told().Members();
 			}
 		}
 		// An object whose members each appear once.
@@ -130,7 +118,7 @@ namespace
 				{
 					if (ViewOf(Earlier->name) == Name)
 					{
-						Fail("the member \"" + std::string(Name) + "\" appears twice");
+						Told().Members();
 					}
 				}
 			}
@@ -139,55 +127,34 @@ namespace
 		{
 			if (!Json.IsArray())
 			{
-				Fail("expected an array, found " + DescribeType(Json));
+				Told().Elements();
 			}
 		}
 
 		float AsFloat() const
 		{
-			if (!Json.IsNumber())
-			{
-				Fail("expected a number, found " + DescribeType(Json));
-			}
-			const double Number = Json.GetDouble();
 			// Checked before narrowing: a double beyond float's range has no float value.
-			if (!(std::fabs(Number) <= static_cast<double>(std::numeric_limits<float>::max())))
+			if (Json.IsNumber() && std::fabs(Json.GetDouble()) <= static_cast<double>(std::numeric_limits<float>::max()))
 			{
-				Fail("the number is out of range");
+				return static_cast<float>(Json.GetDouble());
 			}
-			return static_cast<float>(Number);
+			return Told().AsFloat();
 		}
-		int32 AsInt() const
-		{
-			if (!Json.IsInt())
-			{
-				Fail("expected a whole number, found " +
-				     (Json.IsNumber() ? std::string("a fraction or a large number") : DescribeType(Json)));
-			}
-			return Json.GetInt();
-		}
-		bool AsBool() const
-		{
-			if (!Json.IsBool())
-			{
-				Fail("expected true or false, found " + DescribeType(Json));
-			}
-			return Json.GetBool();
-		}
+		int32 AsInt() const { return Json.IsInt() ? Json.GetInt() : Told().AsInt(); }
+		bool AsBool() const { return Json.IsBool() ? Json.GetBool() : Told().AsBool(); }
 		std::string_view AsString() const
 		{
 			if (!Json.IsString())
 			{
-				Fail("expected a string, found " + DescribeType(Json));
+				Told().AsString();
 			}
 			return ViewOf(Json);
 		}
 		FVector2D AsVector2D() const
 		{
-			CheckArray();
-			if (Json.Size() != 2)
+			if (!Json.IsArray() || Json.Size() != 2)
 			{
-				Fail("expected [X, Y]");
+				return Told().AsVector2D();
 			}
 			const float X = Element(0).AsFloat();
 			return {X, Element(1).AsFloat()};

@@ -125,7 +125,8 @@ int main(int Argc, char** Argv)
 	const double Engine = TrekwoodBench::Median(EngineTimes());
 	const double Bare = TrekwoodBench::Median(BareTimes());
 	const double Ratio = Engine / Bare;
-	const bool bMet = Ratio <= 10.0;
+	const bool bMet = TrekwoodBench::ReportFigure("StartAction + Commit against a bare lock and append", Ratio,
+	                                              TrekwoodBench::EBound::AtMost, 10.0);
 	std::printf("StartAction + Commit %.1f ns against a bare lock and append %.1f ns: ratio %.2f (target at most 10): %s\n",
 	            Engine * 1e9, Bare * 1e9, Ratio, bMet ? "target met" : "TARGET MISSED");
 	return bMet ? 0 : 1;

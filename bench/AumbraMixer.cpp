@@ -430,6 +430,13 @@ int main(int Argc, char** Argv)
 		            static_cast<unsigned long long>(ReverbFigures.Allocations),
 		            static_cast<unsigned long long>(ReverbFigures.Blocks), bReverbMet ? "target met" : "TARGET MISSED");
 	}
+	TrekwoodBench::ReportFigure("64 voices with sends and reverb against 64 without", ReverbRatio,
+	                            TrekwoodBench::EBound::AtMost, 2.0, bReverbMeasured);
+	TrekwoodBench::ReportFigure("allocations in blocks with the reverb lane", double(ReverbFigures.Allocations),
+	                            TrekwoodBench::EBound::AtMost, 0.0, bReverbMeasured);
+	TrekwoodBench::ReportFigure("64 voices against the bare loop", At64.Ratio, TrekwoodBench::EBound::AtMost, 3.0);
+	TrekwoodBench::ReportFigure("allocations in blocks after warm-up", double(Allocations),
+	                            TrekwoodBench::EBound::AtMost, 0.0);
 	const bool bMet = At64.Ratio <= 3.0 && Allocations == 0 && bReverbMet;
 	std::printf("64 voices: engine %.1fx real time, bare loop %.1fx; cost per voice %.2f us against %.2f us bare, "
 	            "ratio %.2f (target at most 3); %llu allocations in %llu blocks of every voice count after warm-up "

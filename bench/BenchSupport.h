@@ -1,12 +1,15 @@
 #pragma once
 
-// What the load benchmarks share: the thread's CPU clock, medians, and the peak memory one piece of work adds.
+// What the benchmarks share: the thread's CPU clock, medians, the peak memory one piece of work adds, and the line
+// each figure with a target is reported in for the closing table of scripts/bench.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -105,5 +108,30 @@ namespace TrekwoodBench
 			::waitpid(Child, nullptr, 0);
 		}
 		return Grown;
+	}
+
+	// Which side of its target a figure must stay on.
+	enum class EBound
+	{
+		AtMost,
+		Below,
+		AtLeast,
+	};
+
+	// Reports one figure that has a target, as one line "bench-figure<TAB>name<TAB>measured<TAB>bound<TAB>target<TAB>
+	// met|over" that scripts/bench gathers into its closing table (a figure not measured, NaN or given false in
+	// bMeasured, says "not measured"). Answers whether the target is met; a figure not measured does not count as
+	// missed.
+	inline bool ReportFigure(const char* Name, double Measured, EBound Bound, double Target, bool bMeasured = true)
+	{
+		bMeasured = bMeasured && !std::isnan(Measured);
+		const bool bMet = Bound == EBound::AtMost ? Measured <= Target
+		                  : Bound == EBound::Below ? Measured < Target
+		                                           : Measured >= Target;
+		const char* BoundText = Bound == EBound::AtMost ? "at most" : Bound == EBound::Below ? "below" : "at least";
+		std::printf("bench-figure\t%s\t%.4g\t%s\t%.4g\t%s\n", Name, bMeasured ? Measured : 0.0, BoundText, Target,
+		            !bMeasured ? "not measured" : bMet ? "met" : "over");
+		std::fflush(stdout);
+		return !bMeasured || bMet;
 	}
 } // namespace TrekwoodBench

@@ -26,7 +26,7 @@ namespace
 	using TrekwoodBench::FClock;
 
 	// The load must stay within this many times the bare parse.
-	constexpr double TargetRatio = 2.0;
+	constexpr double TargetRatio = 1.2;
 
 	struct FCorpus
 	{
@@ -204,6 +204,8 @@ int main(int Argc, char** Argv)
 		            C.Texts.size(), C.Includes, static_cast<double>(C.Bytes) / (1024.0 * 1024.0), C.Nodes,
 		            C.ParseSeconds * 1e3, C.LoadSeconds * 1e3, C.Ratio, TargetRatio,
 		            C.Ratio <= TargetRatio ? "within" : "OVER");
+		TrekwoodBench::ReportFigure("event scripts load against the bare parse", C.Ratio,
+		                            TrekwoodBench::EBound::AtMost, TargetRatio);
 		std::printf("EventScripts: peak memory added (max RSS of a child): bare parse %.1f MiB, load %.1f MiB\n",
 		            static_cast<double>(C.ParsePeakKiB) / 1024.0, static_cast<double>(C.LoadPeakKiB) / 1024.0);
 	}

@@ -38,8 +38,12 @@ namespace
 	using TrekwoodBench::Median;
 	using TrekwoodBench::PeakKiBOf;
 
-	// The load must stay within this many times the bare parse.
-	constexpr double TargetRatio = 1.5;
+	// The load must stay within this many times the bare parse: the game's own tables under it, the reader's test
+	// tables (every key and column kind) within half as much again.
+	constexpr double TargetRatio = 0.9;
+	constexpr double TestTablesTargetRatio = 1.5;
+	// A key shape's load time per row at its largest size against its smallest.
+	constexpr double TargetPerRowGrowth = 1.15;
 
 	struct FSubject
 	{
@@ -363,6 +367,9 @@ namespace
 			Line += Part;
 		}
 		std::printf("%s\n", Line.c_str());
+		TrekwoodBench::ReportFigure((std::string(Shape) + " load time per row, largest to smallest").c_str(),
+		                            First > 0.0 ? Last / First : 0.0, TrekwoodBench::EBound::AtMost,
+		                            TargetPerRowGrowth, First > 0.0);
 	}
 
 	void Summarise(const FSubject& Subject)
@@ -372,14 +379,18 @@ namespace
 			return;
 		}
 		const double Ratio = Subject.Ratio;
+		const double Target =
+		    Subject.Catalogue == &GameDBTest::GetTestCatalogue() ? TestTablesTargetRatio : TargetRatio;
 		std::printf(
 		    "%s: %.2f MiB of text, %zu rows in %zu tables read (of %d): bare parse %.2f ms, the loader's "
 		    "parse %.2f ms, load %.2f ms (medians); median ratio of the load to the bare parse %.2f (target %.1f: "
 		    "%s), to its own parse %.2f\n",
 		    Subject.Label, static_cast<double>(Subject.Text.size()) / (1024.0 * 1024.0), Subject.Rows,
 		    Subject.TablesRead, Subject.Catalogue->TableCount, Subject.ParseSeconds * 1e3,
-		    Subject.LoaderParseSeconds * 1e3, Subject.LoadSeconds * 1e3, Ratio, TargetRatio,
-		    Ratio <= TargetRatio ? "within" : "OVER", Subject.LoaderParseRatio);
+		    Subject.LoaderParseSeconds * 1e3, Subject.LoadSeconds * 1e3, Ratio, Target,
+		    Ratio <= Target ? "within" : "OVER", Subject.LoaderParseRatio);
+		TrekwoodBench::ReportFigure((std::string(Subject.Label) + " load against the bare parse").c_str(), Ratio,
+		                            TrekwoodBench::EBound::AtMost, Target);
 		std::printf(
 		    "%s: peak memory added (max RSS of a child): bare parse %.1f MiB, the loader's parse %.1f MiB, load "
 		    "%.1f MiB\n",

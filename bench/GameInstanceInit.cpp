@@ -202,5 +202,7 @@ int main(int Argc, char** Argv)
 	std::printf("Init over %zu scripts: %.2f ms, bare calls %.2f ms, ratio %.3f (target <= %.1f): %s\n", C.Keys.size(),
 	            C.InitSeconds * 1e3, C.BareSeconds * 1e3, C.Ratio, TargetRatio,
 	            C.Ratio <= TargetRatio ? "within" : "OVER");
+	TrekwoodBench::ReportFigure("game instance init against the bare calls", C.Ratio, TrekwoodBench::EBound::AtMost,
+	                            TargetRatio, C.Ratio > 0.0);
 	return 0;
 }

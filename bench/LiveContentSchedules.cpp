@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace
@@ -147,6 +148,8 @@ int main(int Argc, char** Argv)
 		std::printf("%s over %lld daily steps: %.1f us, bare steps %.1f us, ratio %.3f (target <= %.1f): %s\n", Name,
 		            static_cast<long long>(Figures->Steps), Figures->SubjectSeconds * 1e6, Figures->BareSeconds * 1e6,
 		            Figures->Ratio, TargetRatio, Figures->Ratio <= TargetRatio ? "within" : "OVER");
+		TrekwoodBench::ReportFigure((std::string(Name) + " against the bare steps").c_str(), Figures->Ratio,
+		                            TrekwoodBench::EBound::AtMost, TargetRatio, Figures->Ratio > 0.0);
 	}
 	return 0;
 }

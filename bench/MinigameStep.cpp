@@ -328,5 +328,11 @@ int main(int Argc, char** Argv)
 	            RaftActorResult.StepSeconds * 1e6, RaftActorResult.BareSeconds * 1e6, RaftActorResult.Ratio,
 	            ActorShare * 100.0, TargetShare * 100.0,
 	            RaftActorResult.StepSeconds <= 0.0 ? "NOT MEASURED" : (ActorShare < TargetShare ? "within" : "OVER"));
+	TrekwoodBench::ReportFigure("HuntingSim step, share of its 1/30 s", Share, TrekwoodBench::EBound::Below, TargetShare,
+	                            HuntResult.StepSeconds > 0.0);
+	TrekwoodBench::ReportFigure("raft tick, share of a 1/60 s frame", RaftShare, TrekwoodBench::EBound::Below,
+	                            TargetShare, RaftResult.StepSeconds > 0.0);
+	TrekwoodBench::ReportFigure("raft actor world tick, share of a 1/60 s frame", ActorShare,
+	                            TrekwoodBench::EBound::Below, TargetShare, RaftActorResult.StepSeconds > 0.0);
 	return 0;
 }

@@ -692,6 +692,8 @@ namespace
 		State.counters["game_days_per_second"] = Result.Days / Medians.Subject;
 		State.counters["bare_game_days_per_second"] = BareDays / Medians.Bare;
 		State.counters["per_day_ratio"] = PerDayRatio;
+		TrekwoodBench::ReportFigure("headless journey per game day against the bare step loop", PerDayRatio,
+		                            TrekwoodBench::EBound::AtMost, 1.5);
 		if (PerDayRatio > 1.5)
 		{
 			const std::string Message = "the headless pipeline takes over 1.5 times the bare loop's time per game day (" +

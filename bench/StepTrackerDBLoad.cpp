@@ -20,7 +20,7 @@ namespace
 	using TrekwoodBench::FClock;
 
 	// The load must stay within this many times the bare parse.
-	constexpr double TargetRatio = 3.0;
+	constexpr double TargetRatio = 1.2;
 
 	struct FResult
 	{
@@ -85,5 +85,8 @@ int main(int Argc, char** Argv)
 	            "(target at most %.1f)\n",
 	            R.Landmarks, static_cast<double>(R.Text.size()) / (1024.0 * 1024.0), R.Times.Bare * 1e3,
 	            R.Times.Subject * 1e3, R.Times.Ratio, TargetRatio);
-	return R.Times.Ratio > 0.0 && R.Times.Ratio <= TargetRatio ? 0 : 1;
+	return TrekwoodBench::ReportFigure("step-tracker database load against the bare parse", R.Times.Ratio,
+	                                   TrekwoodBench::EBound::AtMost, TargetRatio, R.Times.Ratio > 0.0)
+	           ? 0
+	           : 1;
 }

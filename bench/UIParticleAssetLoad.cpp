@@ -21,9 +21,9 @@ namespace
 {
 	using TrekwoodBench::FClock;
 
-	// The load must stay within this many times the bare parse. The reader carries each value's JSON path for its
-	// messages and builds curves key by key; together that costs about three parses.
-	constexpr double TargetRatio = 4.0;
+	// The load must stay within this many times the bare parse: the load parses each text too, and reading the
+	// document into the asset costs less than parsing it again.
+	constexpr double TargetRatio = 2.0;
 
 	struct FCorpus
 	{
@@ -167,5 +167,7 @@ int main(int Argc, char** Argv)
 		            C.Texts.size(), C.Bytes, C.Times.Bare * 1e3, C.Times.Subject * 1e3, C.Times.Ratio, TargetRatio,
 		            C.Times.Ratio <= TargetRatio ? "within" : "OVER");
 	}
+	TrekwoodBench::ReportFigure("UI particle assets load against the bare parse", C.Times.Ratio,
+	                            TrekwoodBench::EBound::AtMost, TargetRatio, C.Times.Bare > 0.0);
 	return 0;
 }

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -275,6 +276,9 @@ int main(int Argc, char** Argv)
 			            TargetRatio, One.Ratio <= TargetRatio ? "within" : "OVER", ParticleCount / Four.Subject,
 			            One.Subject / Four.Subject);
 		}
+		TrekwoodBench::ReportFigure((std::string("UI particles ") + Names[Pass] + " against the bare loop").c_str(),
+		                            One.Ratio, TrekwoodBench::EBound::AtMost, TargetRatio,
+		                            One.Bare > 0.0 && Four.Subject > 0.0);
 	}
 	SetUIParticleClock(nullptr);
 	return 0;

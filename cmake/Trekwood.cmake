@@ -91,6 +91,8 @@ function(trekwood_bench)
 	find_package(benchmark REQUIRED)
 	add_executable(${B_NAME} ${B_SOURCES})
 	target_link_libraries(${B_NAME} PRIVATE ${B_DEPS} benchmark::benchmark)
+	# BenchSupport.h: the shared clock, medians and the figure lines of the closing table.
+	target_include_directories(${B_NAME} PRIVATE "${TREKWOOD_ROOT}/bench")
 	trekwood_target_defaults(${B_NAME})
 endfunction()
 

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -77,6 +78,59 @@ namespace
 		    "print('bad', bad)\n",
 		    "/usr/bin/python3");
 		EXPECT_NE(Printed.find("bad []"), std::string::npos) << Printed;
+	}
+
+	// Keys set at once, in any order, stand where adding them one by one puts them: by time, a later key of the same
+	// time after an earlier one, with the automatic tangents of their final neighbours.
+	TEST(RichCurve, SetKeysPlacesKeysAsAddingThemOneByOne)
+	{
+		struct FKeySpec
+		{
+			float Time;
+			float Value;
+			bool bUserTangents;
+		};
+		const std::vector<std::vector<FKeySpec>> Orders = {
+		    {{0, 0, false}, {1, 2, false}, {3, 1, true}, {4, 5, false}},
+		    {{4, 5, false}, {1, 2, false}, {0, 0, false}, {3, 1, true}},
+		    {{2, 1, false}, {2, 7, false}, {1, 3, false}, {2, -4, true}, {0, 9, false}},
+		    {{5, 1, false}}};
+		for (const std::vector<FKeySpec>& Order : Orders)
+		{
+			FRichCurve OneByOne;
+			TArray<FRichCurveKey> Keys;
+			for (const FKeySpec& Spec : Order)
+			{
+				FRichCurveKey& Key = Keys.emplace_back();
+				Key.Time = Spec.Time;
+				Key.Value = Spec.Value;
+				Key.InterpMode = RCIM_Cubic;
+				if (Spec.bUserTangents)
+				{
+					OneByOne.AddKeyWithTangents(Spec.Time, Spec.Value, RCIM_Cubic, -2.0f, 3.0f);
+					Key.TangentMode = RCTM_User;
+					Key.ArriveTangent = -2.0f;
+					Key.LeaveTangent = 3.0f;
+				}
+				else
+				{
+					OneByOne.AddKey(Spec.Time, Spec.Value, RCIM_Cubic);
+				}
+			}
+			FRichCurve AtOnce;
+			AtOnce.AddKey(9.0f, 9.0f);
+			AtOnce.SetKeys(Keys);
+			ASSERT_EQ(AtOnce.GetNumKeys(), OneByOne.GetNumKeys()) << "the keys set replace the earlier ones";
+			for (int32 Index = 0; Index < OneByOne.GetNumKeys(); ++Index)
+			{
+				const FRichCurveKey& A = AtOnce.GetKeys()[Index];
+				const FRichCurveKey& B = OneByOne.GetKeys()[Index];
+				EXPECT_TRUE(A.Time == B.Time && A.Value == B.Value && A.TangentMode == B.TangentMode &&
+				            A.ArriveTangent == B.ArriveTangent && A.LeaveTangent == B.LeaveTangent)
+				    << "key " << Index << " of " << Order.size() << ": " << A.Time << " " << A.Value << " against "
+				    << B.Time << " " << B.Value;
+			}
+		}
 	}
 
 	class UDestroyRecorder : public UObject

@@ -34,6 +34,19 @@ int32 FRichCurve::AddKeyWithTangents(float Time, float Value, ERichCurveInterpMo
 	return InsertKey(Key);
 }
 
+void FRichCurve::SetKeys(TArray<FRichCurveKey> NewKeys)
+{
+	// Each insertion goes after the keys of its time, so a stable sort by time orders them alike; the tangents
+	// depend on the final order alone. Keys mostly come in order already, and then the sort's buffer is not needed.
+	const auto Earlier = [](const FRichCurveKey& A, const FRichCurveKey& B) { return A.Time < B.Time; };
+	if (!std::is_sorted(NewKeys.begin(), NewKeys.end(), Earlier))
+	{
+		std::stable_sort(NewKeys.begin(), NewKeys.end(), Earlier);
+	}
+	Keys = std::move(NewKeys);
+	AutoSetTangents();
+}
+
 void FRichCurve::AutoSetTangents()
 {
 	const size_t Count = Keys.size();

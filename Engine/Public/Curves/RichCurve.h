@@ -48,6 +48,8 @@ public:
 	// A key with its own arrive and leave tangents (RCTM_User); the mode is for the segment that follows it.
 	int32 AddKeyWithTangents(float Time, float Value, ERichCurveInterpMode InterpMode, float ArriveTangent,
 	                         float LeaveTangent);
+	// Replaces the keys with these, in any order, placed as adding them one by one in this order would place them.
+	void SetKeys(TArray<FRichCurveKey> NewKeys);
 	void Reset() { Keys.clear(); }
 	const TArray<FRichCurveKey>& GetKeys() const { return Keys; }
 	int32 GetNumKeys() const { return static_cast<int32>(Keys.size()); }

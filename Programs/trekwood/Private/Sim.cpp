@@ -174,11 +174,11 @@ namespace Trekwood
 				return Code;
 			}
 			FSimRandom Random(Seed);
-			std::vector<FPartyMember> Party;
+			// Built once for the empty party and then counted on member by member, so that the run stays linear.
 			FCharacterChoiceRules Rules;
+			BuildCharacterClassChoices(Rules, *Db, {}, FActiveContractConfig());
 			for (uint32 I = 0; I < Count; ++I)
 			{
-				BuildCharacterClassChoices(Rules, *Db, Party, FActiveContractConfig());
 				const FPartyMember Member = GenerateRandomCharacter(Rules, *Db, Random, Scenario, {}, {}, false);
 				uint32 Class = 0;
 				GetVisualVariantClass(*Db, Member.VisualVariant, Class);
@@ -191,7 +191,7 @@ namespace Trekwood
 					std::printf(" %s=%g", EStatsToString(int32(Skill)), double(Member.GetStatValue(*Db, Skill).Value));
 				}
 				std::printf("\n");
-				Party.push_back(Member);
+				AddCharacterToClassChoices(Rules, *Db, Member);
 			}
 			return 0;
 		}

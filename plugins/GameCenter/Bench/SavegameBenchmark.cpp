@@ -4,6 +4,8 @@
 
 #include "SavegameContainer.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -159,6 +161,13 @@ int main(int Argc, char** Argv)
 		std::printf("%s: encode %.2fx bare zlib + AES (SerializeSave %.2f ms), decode %.2fx (DecryptSave %.2f ms)\n",
 		            Subject.Label, T["SerializeSave"] / T["BareEncode"], T["SerializeSave"] * 1e3,
 		            T["DecryptSave"] / T["BareDecode"], T["DecryptSave"] * 1e3);
+		if (std::string(Subject.Label) == "1MB")
+		{
+			TrekwoodBench::ReportFigure("SerializeSave at 1 MB against bare zlib + AES",
+			                            T["SerializeSave"] / T["BareEncode"], TrekwoodBench::EBound::AtMost, 1.3);
+			TrekwoodBench::ReportFigure("DecryptSave at 1 MB against bare zlib + AES", T["DecryptSave"] / T["BareDecode"],
+			                            TrekwoodBench::EBound::AtMost, 2.0);
+		}
 	}
 	return 0;
 }

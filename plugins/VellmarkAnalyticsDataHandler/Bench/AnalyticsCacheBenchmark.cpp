@@ -190,5 +190,7 @@ int main(int Argc, char** Argv)
 		            PayloadTimes.Subject * 1e3, PayloadTimes.Bare * 1e3, PayloadTimes.Ratio, PayloadTargetRatio,
 		            PayloadTimes.Ratio <= PayloadTargetRatio ? "met" : "OVER");
 	}
+	TrekwoodBench::ReportFigure("payload build with cache save against the bare write", PayloadTimes.Ratio,
+	                            TrekwoodBench::EBound::AtMost, PayloadTargetRatio, PayloadTimes.Bare > 0.0);
 	return 0;
 }

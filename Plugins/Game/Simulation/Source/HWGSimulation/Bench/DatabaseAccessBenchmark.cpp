@@ -12,6 +12,8 @@
 #include "GameInstance/WGGameInstance.h"
 #include "StringTables/StringTableLists.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -191,6 +193,8 @@ int main(int Argc, char** Argv)
 		std::printf("%s: %.1f ns, a row copy with the same text lookups %.1f ns; median ratio %.2f (target %.1f: %s)\n",
 		            Summary.Name, Summary.QueryNs, Summary.BaselineNs, Summary.Ratio, TargetRatio,
 		            Summary.Ratio <= TargetRatio ? "within" : "OVER");
+		TrekwoodBench::ReportFigure((std::string(Summary.Name) + " against a row copy with the same lookups").c_str(),
+		                            Summary.Ratio, TrekwoodBench::EBound::AtMost, TargetRatio);
 		Queries += Summary.QueryNs;
 		Baselines += Summary.BaselineNs;
 	}
@@ -199,6 +203,8 @@ int main(int Argc, char** Argv)
 		std::printf("All three: ratio %.2f (target %.1f: %s)\n", Queries / Baselines, TargetRatio,
 		            Queries / Baselines <= TargetRatio ? "within" : "OVER");
 	}
+	TrekwoodBench::ReportFigure("all three queries against their row copies", Queries / Baselines,
+	                            TrekwoodBench::EBound::AtMost, TargetRatio, Baselines > 0.0);
 	Game().Loop.Exit();
 	return 0;
 }

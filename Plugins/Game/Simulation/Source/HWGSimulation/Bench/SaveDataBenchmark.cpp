@@ -74,6 +74,10 @@ namespace
 		return Instance;
 	}
 
+	// ReadSaveDataJson must stay within this many times a bare parse of the same text, its checks on outside text
+	// included.
+	constexpr double ReadTargetRatio = 1.5;
+
 	TrekwoodBench::FPairedMedians WriteResult;
 	TrekwoodBench::FPairedMedians ReadResult;
 	TrekwoodBench::FPairedMedians RunWriteResult;
@@ -454,8 +458,8 @@ int main(int argc, char** argv)
 	benchmark::Shutdown();
 	std::printf("WriteSaveDataJson: %.3f ms, RapidJSON's pretty writer %.3f ms, ratio %.2f (target 2.5)\n",
 	            WriteResult.Subject * 1e3, WriteResult.Bare * 1e3, WriteResult.Ratio);
-	std::printf("ReadSaveDataJson: %.3f ms, RapidJSON's parse %.3f ms, ratio %.2f (target 3)\n", ReadResult.Subject * 1e3,
-	            ReadResult.Bare * 1e3, ReadResult.Ratio);
+	std::printf("ReadSaveDataJson: %.3f ms, RapidJSON's parse %.3f ms, ratio %.2f (target %.1f)\n",
+	            ReadResult.Subject * 1e3, ReadResult.Bare * 1e3, ReadResult.Ratio, ReadTargetRatio);
 	std::printf("five runs, %d bytes: write %.3f ms, RapidJSON's pretty writer %.3f ms, ratio %.2f (target 2.5)\n",
 	            RunsFixture().Text.NumBytes(), RunWriteResult.Subject * 1e3, RunWriteResult.Bare * 1e3,
 	            RunWriteResult.Ratio);
@@ -471,9 +475,29 @@ int main(int argc, char** argv)
 	            "(target 1.2)\n",
 	            DetailsFixture().Text.NumBytes(), DetailsResult.Subject * 1e3, DetailsResult.Bare * 1e3,
 	            DetailsResult.Ratio);
-	return WriteResult.Ratio <= 2.5 && ReadResult.Ratio <= 3.0 && RunWriteResult.Ratio <= 2.5 &&
-	               RunReadResult.Ratio <= 3.0 && NotificationResult.Ratio < 1.0 && EditResult.Ratio <= 1.2 &&
-	               DetailsResult.Ratio <= 1.2 && DetailsFixture().Slots.size() == 5
-	           ? 0
-	           : 1;
+	using TrekwoodBench::EBound;
+	struct FFigure
+	{
+		const char* Name;
+		const TrekwoodBench::FPairedMedians& Result;
+		EBound Bound;
+		double Target;
+	};
+	const FFigure Figures[] = {
+	    {"WriteSaveDataJson against the pretty writer", WriteResult, EBound::AtMost, 2.5},
+	    {"ReadSaveDataJson against the parse", ReadResult, EBound::AtMost, ReadTargetRatio},
+	    {"five runs: write against the pretty writer", RunWriteResult, EBound::AtMost, 2.5},
+	    {"five runs: read one run against the parse", RunReadResult, EBound::AtMost, 3.0},
+	    {"GetNotifications against ReadSaveDataJson", NotificationResult, EBound::Below, 1.0},
+	    {"SetGalleryTokensInSaveJson against a read and a write", EditResult, EBound::AtMost, 1.2},
+	    {"GetGameSaveDetails against seven reads", DetailsResult, EBound::AtMost, 1.2},
+	};
+	bool bMet = true;
+	for (const FFigure& Figure : Figures)
+	{
+		bMet = TrekwoodBench::ReportFigure(Figure.Name, Figure.Result.Ratio, Figure.Bound, Figure.Target,
+		                                   Figure.Result.Bare > 0.0) &&
+		       bMet;
+	}
+	return bMet && DetailsFixture().Slots.size() == 5 ? 0 : 1;
 }

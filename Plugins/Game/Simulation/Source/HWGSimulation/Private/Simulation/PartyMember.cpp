@@ -263,6 +263,26 @@ FPartyMember MakePartyMember(const GameDB& Db, uint32 VisualVariant, const std::
 	return Member;
 }
 
+void AddCharacterToClassChoices(FCharacterChoiceRules& Rules, const GameDB& Db, const FPartyMember& Member)
+{
+	uint32 Class = 0;
+	if (GetVisualVariantClass(Db, Member.VisualVariant, Class) && Class < Rules.ClassCounts.size())
+	{
+		++Rules.ClassCounts[Class];
+	}
+	if (Member.Traits.size() >= 2)
+	{
+		for (uint32 Index = 0; Index < 2; ++Index)
+		{
+			uint32 Row = 0;
+			if (FindTraitSettingsRowIndex(Db, Member.Traits[Index], Row))
+			{
+				Rules.PartyTraitWeight += Db.TraitSettings[Row].TraitBalanceWeighting;
+			}
+		}
+	}
+}
+
 void BuildCharacterClassChoices(FCharacterChoiceRules& Rules, const GameDB& Db, const std::vector<FPartyMember>& Party,
                                 const FActiveContractConfig& Contract)
 {
@@ -270,22 +290,7 @@ void BuildCharacterClassChoices(FCharacterChoiceRules& Rules, const GameDB& Db, 
 	Rules.PartyTraitWeight = 0;
 	for (const FPartyMember& Member : Party)
 	{
-		uint32 Class = 0;
-		if (GetVisualVariantClass(Db, Member.VisualVariant, Class) && Class < Rules.ClassCounts.size())
-		{
-			++Rules.ClassCounts[Class];
-		}
-		if (Member.Traits.size() >= 2)
-		{
-			for (uint32 Index = 0; Index < 2; ++Index)
-			{
-				uint32 Row = 0;
-				if (FindTraitSettingsRowIndex(Db, Member.Traits[Index], Row))
-				{
-					Rules.PartyTraitWeight += Db.TraitSettings[Row].TraitBalanceWeighting;
-				}
-			}
-		}
+		AddCharacterToClassChoices(Rules, Db, Member);
 	}
 	Rules.MinTraitWeight = -100000;
 	Rules.MaxTraitWeight = 100000;

@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,6 +59,26 @@ namespace
 	};
 
 	constexpr std::string_view KeyOrderMember = "##\\KeyOrder\\##";
+
+	// The column names of each table, in loading order.
+#define TREKWOOD_ST_COLUMN_NAME(Type, Column) std::string_view(#Column),
+#define TREKWOOD_ST_COLUMN_NAMES(Table, RowType, Id, Suffix)                                                           \
+	std::span<const std::string_view> ColumnNamesOf(const RowType*)                                                    \
+	{                                                                                                                  \
+		static constexpr std::string_view Names[] = {TREKWOOD_ST_COLUMNS_##Table(TREKWOOD_ST_COLUMN_NAME)};            \
+		return Names;                                                                                                  \
+	}
+	TREKWOOD_ST_TABLES(TREKWOOD_ST_COLUMN_NAMES)
+#undef TREKWOOD_ST_COLUMN_NAMES
+#undef TREKWOOD_ST_COLUMN_NAME
+
+	constexpr size_t MaxStepTrackerColumns = 16;
+#define TREKWOOD_ST_COUNT_COLUMN(Type, Column) +1
+#define TREKWOOD_ST_CHECK_COLUMNS(Table, RowType, Id, Suffix)                                                          \
+	static_assert(0 TREKWOOD_ST_COLUMNS_##Table(TREKWOOD_ST_COUNT_COLUMN) <= MaxStepTrackerColumns);
+	TREKWOOD_ST_TABLES(TREKWOOD_ST_CHECK_COLUMNS)
+#undef TREKWOOD_ST_CHECK_COLUMNS
+#undef TREKWOOD_ST_COUNT_COLUMN
 
 	// RapidJSON's parse error codes by name, in code order.
 	const char* ParseErrorName(rapidjson::ParseErrorCode Code)
@@ -176,7 +198,10 @@ namespace
 	{
 	public:
 		virtual ~DBStepTrackerKeyTable() = default;
+		// Key may be gone once Resolve returns.
 		virtual void Resolve(std::string_view Key, int32* Field) = 0;
+		// Key lives as long as the document does.
+		virtual void ResolveLasting(std::string_view Key, int32* Field) { Resolve(Key, Field); }
 		virtual void ResolveAll(std::string_view Key, const std::vector<int32*>& Fields) = 0;
 		virtual void HandOver(DBStepTrackerKeyTable& Other) = 0;
 	};
@@ -210,7 +235,12 @@ namespace
 	class DBStepTrackerPendingKeys final : public DBStepTrackerKeyTable
 	{
 	public:
-		void Resolve(std::string_view Key, int32* Field) override { Waiting.emplace_back(std::string(Key), Field); }
+		void Resolve(std::string_view Key, int32* Field) override
+		{
+			Owned.emplace_back(Key);
+			Waiting.emplace_back(Owned.back(), Field);
+		}
+		void ResolveLasting(std::string_view Key, int32* Field) override { Waiting.emplace_back(Key, Field); }
 		void ResolveAll(std::string_view Key, const std::vector<int32*>& Fields) override
 		{
 			for (int32* Field : Fields)
@@ -227,7 +257,9 @@ namespace
 		}
 
 	private:
-		std::vector<std::pair<std::string, int32*>> Waiting;
+		std::vector<std::pair<std::string_view, int32*>> Waiting;
+		// The keys that did not come from the document (parts of row keys); a deque, so that none moves.
+		std::deque<std::string> Owned;
 	};
 
 	class DBStepTrackerLoadContext
@@ -258,13 +290,12 @@ namespace
 				bFailed = true;
 				return;
 			}
-			for (auto Member = CurrentRow->value.MemberBegin(); Member != CurrentRow->value.MemberEnd(); ++Member)
+			const size_t Index = FindColumn(Column, NextColumn);
+			NextColumn = Index + 1;
+			if (Index < Columns.size() && Cells[Index])
 			{
-				if (ViewOf(Member->name) == Column)
-				{
-					FromCell(Member->value, Field);
-					return;
-				}
+				FromCell(*Cells[Index], Field);
+				return;
 			}
 			if (!KeyOrder)
 			{
@@ -291,6 +322,37 @@ namespace
 
 	private:
 		void Record(FString Message) { Messages.push_back(std::move(Message)); }
+
+		// The column named Column in the table's list, trying Guess first (columns are loaded in list order); past
+		// the list when it is none.
+		size_t FindColumn(std::string_view Column, size_t Guess) const
+		{
+			if (Guess < Columns.size() && Columns[Guess] == Column)
+			{
+				return Guess;
+			}
+			return static_cast<size_t>(std::find(Columns.begin(), Columns.end(), Column) - Columns.begin());
+		}
+
+		// The current row's first cell of each column, found in one walk over its members.
+		void FindCells()
+		{
+			std::fill(Cells.begin(), Cells.end(), nullptr);
+			size_t Guess = 0;
+			for (auto Member = CurrentRow->value.MemberBegin(); Member != CurrentRow->value.MemberEnd(); ++Member)
+			{
+				const size_t Index = FindColumn(ViewOf(Member->name), Guess);
+				if (Index < Columns.size())
+				{
+					Guess = Index + 1;
+					if (!Cells[Index])
+					{
+						Cells[Index] = &Member->value;
+					}
+				}
+			}
+			NextColumn = 0;
+		}
 
 		// The text of one part of the current row's key; bFound false (with a message) when there is none.
 		std::string GetKeyValue(size_t PartIndex, bool& bFound)
@@ -404,9 +466,9 @@ namespace
 				Record("Expected string, recieved ");
 				return;
 			}
-			FromKeyPart(std::string(ViewOf(Cell)), Field);
+			FromKeyPart(ViewOf(Cell), Field);
 		}
-		void FromKeyPart(const std::string& Part, FText& Field)
+		void FromKeyPart(std::string_view Part, FText& Field)
 		{
 			// One name for every text: making it is a name-table lookup.
 			static const FName Table(StepTrackerStringTable);
@@ -447,15 +509,16 @@ namespace
 				ResolveReference(std::string_view(), Field);
 				return;
 			}
-			ResolveReference(ViewOf(Cell), Field);
+			ResolveReference(ViewOf(Cell), Field, true);
 		}
 		template <StepTrackerId IdType>
 		void FromKeyPart(const std::string& Part, IdType& Field)
 		{
 			ResolveReference(Part, Field);
 		}
+		// bLasting: Key points into the document.
 		template <StepTrackerId IdType>
-		void ResolveReference(std::string_view Key, IdType& Field)
+		void ResolveReference(std::string_view Key, IdType& Field, bool bLasting = false)
 		{
 			std::unique_ptr<DBStepTrackerKeyTable>& Table =
 			    KeyTables[static_cast<size_t>(TStepTrackerTableOf<IdType>::Value)];
@@ -463,10 +526,21 @@ namespace
 			{
 				Table = std::make_unique<DBStepTrackerPendingKeys>();
 			}
-			Table->Resolve(Key, &Field.Index);
+			if (bLasting)
+			{
+				Table->ResolveLasting(Key, &Field.Index);
+			}
+			else
+			{
+				Table->Resolve(Key, &Field.Index);
+			}
 		}
 
 		const rapidjson::Value* Root;
+		// The columns of the table being read, and the current row's cell of each.
+		std::span<const std::string_view> Columns;
+		std::array<const rapidjson::Value*, MaxStepTrackerColumns> Cells{};
+		size_t NextColumn = 0;
 		const rapidjson::Value* KeyOrder = nullptr;
 		const rapidjson::Value::Member* CurrentRow = nullptr;
 		bool bFailed = false;
@@ -518,6 +592,7 @@ namespace
 			}
 		}
 		KeyOrder = KeyOrderEntry && KeyOrderEntry->value.IsArray() ? &KeyOrderEntry->value : nullptr;
+		Columns = ColumnNamesOf(static_cast<const RowType*>(nullptr));
 		// Fields waiting for a later row point into Rows: no row may move once reading starts.
 		Rows.reserve(Rows.size() + Table->MemberCount());
 		auto Keys = std::make_unique<DBStepTrackerRowKeys>();
@@ -542,6 +617,7 @@ namespace
 				continue;
 			}
 			CurrentRow = &*Member;
+			FindCells();
 			LoadColumns(*this, Rows.back());
 			CurrentRow = nullptr;
 		}

@@ -37,6 +37,10 @@ FPartyMember MakePartyMember(const GameDB& Db, uint32 VisualVariant, const std::
 void BuildCharacterClassChoices(FCharacterChoiceRules& Rules, const GameDB& Db, const std::vector<FPartyMember>& Party,
                                 const FActiveContractConfig& Contract);
 
+/** Counts one more party member in the rules' class counts and trait weight, as BuildCharacterClassChoices counts
+ *  each member of its party: a caller adding members one by one keeps the rules without a rebuild per member. */
+void AddCharacterToClassChoices(FCharacterChoiceRules& Rules, const GameDB& Db, const FPartyMember& Member);
+
 /** The class a look belongs to; false when the look is not a ClassVisualVariants row. */
 bool GetVisualVariantClass(const GameDB& Db, uint32 VisualVariant, uint32& OutClass);
 

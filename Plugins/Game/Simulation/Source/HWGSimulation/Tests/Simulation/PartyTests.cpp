@@ -138,6 +138,21 @@ TEST(PartyGeneration, ChoiceRulesFromPartyAndContract)
 	EXPECT_EQ(Rules.MaxTraitWeight, 100000); // a modifier without numbers leaves the default
 	EXPECT_EQ(Rules.AllowedClasses, (TSet<uint32>{Drover, Trader}));
 	EXPECT_EQ(Rules.ChosenClasses, TSet<uint32>{Healer});
+
+	// Counting the members in one by one from an empty party gives the same rules as building them from the party.
+	FCharacterChoiceRules Counted;
+	Counted.ChosenClasses = {Healer};
+	BuildCharacterClassChoices(Counted, *Db, {}, Contract);
+	for (const FPartyMember& Member : Party)
+	{
+		AddCharacterToClassChoices(Counted, *Db, Member);
+	}
+	EXPECT_EQ(Counted.ClassCounts, Rules.ClassCounts);
+	EXPECT_EQ(Counted.PartyTraitWeight, Rules.PartyTraitWeight);
+	EXPECT_EQ(Counted.MinTraitWeight, Rules.MinTraitWeight);
+	EXPECT_EQ(Counted.MaxTraitWeight, Rules.MaxTraitWeight);
+	EXPECT_EQ(Counted.AllowedClasses, Rules.AllowedClasses);
+	EXPECT_EQ(Counted.ChosenClasses, Rules.ChosenClasses);
 }
 
 TEST(PartyGeneration, AvailableClassesUseTheUnlockTest)

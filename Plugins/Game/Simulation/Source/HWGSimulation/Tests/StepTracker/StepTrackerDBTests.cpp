@@ -88,6 +88,35 @@ TEST(StepTrackerDB, ReferencesSettleBackwardsAndForwards)
 	EXPECT_EQ(Loaded.Db.Trails[0].Index, 4);
 }
 
+// A cell is found wherever it stands in its row, the first of a repeated member counting; a reference taken from a
+// key part may name a row read later, its text gone by then.
+TEST(StepTrackerDB, CellsInAnyOrderAndForwardReferencesFromKeys)
+{
+	const std::string Leg = R"("Legs": {"L": {"LegType": "BlueMountains", "Title": "t", "Name": "L", "Name": "M"}})";
+	// The first row's Next is the escaped key part "C#B", the key of the last row.
+	const std::string Rows = R"({"##\\KeyOrder\\##": ["Name", "Next"],
+		"A#C\\#B": {"GalleryTokens": 3, "Leg": "L", "Distance": 1.5, "Trivia": "v", "Icon": "i", "ThreeLetterTitle": "x",
+		            "ShortTitle": "t", "LongTitle": "l", "State": "s", "Type": "River", "Zoom": 2, "Zoom": 9,
+		            "GuidebookAchievement": ""},
+		"B": {"Next": "A#C\\#B", "Name": "B", "Zoom": 1, "Type": "Settlement", "State": "s", "LongTitle": "l", "ShortTitle": "t",
+		      "ThreeLetterTitle": "x", "Icon": "i", "Trivia": "v", "Distance": 0, "Leg": "L", "GuidebookAchievement": "g",
+		      "GalleryTokens": 0},
+		"C#B": {"Zoom": 1, "Type": "Landmark", "State": "s", "LongTitle": "l", "ShortTitle": "t", "ThreeLetterTitle": "x",
+		        "Icon": "i", "Trivia": "v", "Distance": 0, "Leg": "L", "GuidebookAchievement": "", "GalleryTokens": 0}})";
+	const FLoaded Loaded = Load(Database(Rows, Leg));
+	ASSERT_TRUE(Loaded.bOk) << (Loaded.Messages.empty() ? "" : *Loaded.Messages[0]);
+	EXPECT_EQ(Loaded.Db.Legs[0].Name, "L");
+	EXPECT_EQ(Loaded.Db.Legs[0].LegType, EEnvironmentType::BlueMountains);
+	ASSERT_EQ(Loaded.Db.Landmarks.size(), 3u);
+	const FSTLandmark& A = Loaded.Db.Landmarks[0];
+	EXPECT_EQ(A.Name, "A");
+	EXPECT_EQ(A.Zoom, 2);
+	EXPECT_EQ(A.Type, ELandmarkType::River);
+	EXPECT_EQ(A.Distance.Value, 1.5f);
+	EXPECT_EQ(A.GalleryTokens, 3);
+	EXPECT_EQ(NextIndexes(Loaded.Db), (TArray<int32>{2, 0, 1}));
+}
+
 TEST(StepTrackerDB, CellsComeFromTheKeyWhenTheRowLacksThem)
 {
 	const std::string Text = Database("{}", R"(

@@ -7,12 +7,16 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -49,6 +53,151 @@ namespace
 		}
 	}
 
+	std::string_view ViewOf(const rapidjson::Value& Text)
+	{
+		return std::string_view(Text.GetString(), Text.GetStringLength());
+	}
+
+	// One JSON value of the file being read, told in messages by its path ("$.Color.Keys[2].Time", as widget
+	// fixtures tell theirs). The path is made from the chain of values above only when a message needs it, so that
+	// reading a value costs no string.
+	struct FJsonAt
+	{
+		const rapidjson::Value& Json;
+		const FJsonAt* Parent = nullptr;
+		const rapidjson::Value* Name = nullptr; // of a member; none for an element or the root
+		rapidjson::SizeType Index = 0;          // of an element
+
+		std::string Path() const
+		{
+			if (!Parent)
+			{
+				return "$";
+			}
+			std::string Out = Parent->Path();
+			if (Name)
+			{
+				Out += ".";
+				Out += ViewOf(*Name);
+			}
+			else
+			{
+				Out += "[" + std::to_string(Index) + "]";
+			}
+			return Out;
+		}
+
+		[[noreturn]] void Fail(const std::string& Problem) const { throw FWidgetFixtureProblem(Path(), Problem); }
+
+		FJsonAt Member(const rapidjson::Value::Member& Of) const { return FJsonAt{Of.value, this, &Of.name, 0}; }
+		FJsonAt Element(rapidjson::SizeType At) const { return FJsonAt{Json[At], this, nullptr, At}; }
+
+		// The widget fixtures' reader of the same value, which says what is wrong with it exactly as fixtures say
+		// it: asked only once a value is found to be wrong, so that its path is made then alone.
+		FFixtureValue Told() const
+		{
+			static const FWidgetFixtureContext NoContext;
+			return FFixtureValue(&Json, Path(), NoContext);
+		}
+
+		void CheckObject() const
+		{
+			if (!Json.IsObject())
+			{
+				Told().Members();
+			}
+		}
+		// An object whose members each appear once.
+		void CheckMembers() const
+		{
+			CheckObject();
+			for (auto It = Json.MemberBegin(); It != Json.MemberEnd(); ++It)
+			{
+				const std::string_view Name = ViewOf(It->name);
+				for (auto Earlier = Json.MemberBegin(); Earlier != It; ++Earlier)
+				{
+					if (ViewOf(Earlier->name) == Name)
+					{
+						Told().Members();
+					}
+				}
+			}
+		}
+		void CheckArray() const
+		{
+			if (!Json.IsArray())
+			{
+				Told().Elements();
+			}
+		}
+
+		float AsFloat() const
+		{
+			// Checked before narrowing: a double beyond float's range has no float value.
+			if (Json.IsNumber() && std::fabs(Json.GetDouble()) <= static_cast<double>(std::numeric_limits<float>::max()))
+			{
+				return static_cast<float>(Json.GetDouble());
+			}
+			return Told().AsFloat();
+		}
+		int32 AsInt() const { return Json.IsInt() ? Json.GetInt() : Told().AsInt(); }
+		bool AsBool() const { return Json.IsBool() ? Json.GetBool() : Told().AsBool(); }
+		std::string_view AsString() const
+		{
+			if (!Json.IsString())
+			{
+				Told().AsString();
+			}
+			return ViewOf(Json);
+		}
+		FVector2D AsVector2D() const
+		{
+			if (!Json.IsArray() || Json.Size() != 2)
+			{
+				return Told().AsVector2D();
+			}
+			const float X = Element(0).AsFloat();
+			return {X, Element(1).AsFloat()};
+		}
+	};
+
+	// The field names of a struct or asset in field order, so that a member finds its field without a walk over
+	// every field's name.
+	struct FFieldNames
+	{
+		static constexpr size_t None = static_cast<size_t>(-1);
+		std::vector<std::string_view> Names;
+
+		// The field named Name, trying Guess first; None when there is none.
+		size_t Find(std::string_view Name, size_t Guess) const
+		{
+			if (Guess < Names.size() && Names[Guess] == Name)
+			{
+				return Guess;
+			}
+			for (size_t Field = 0; Field < Names.size(); ++Field)
+			{
+				if (Names[Field] == Name)
+				{
+					return Field;
+				}
+			}
+			return None;
+		}
+	};
+
+	// The names come from the schema's lists alone, whatever object asks first.
+	template <typename T>
+	const FFieldNames& FieldNamesOf(T& Any)
+	{
+		static const FFieldNames Made = [&Any]
+		{
+			FFieldNames Names;
+			Any.VisitFields([&](const char* Name, auto&) { Names.Names.emplace_back(Name); });
+			return Names;
+		}();
+		return Made;
+	}
 } // namespace
 
 EUIParticleAssetKind GetUIParticleAssetKind(const FString& Path)
@@ -83,7 +232,7 @@ struct FUIParticleAssetLibrary::FLoadState
 	std::vector<UObject*> Added;
 	int32 Depth = 0;
 
-	std::string ResolveReference(const FFixtureValue& Value, const std::string& Reference) const
+	std::string ResolveReference(const FJsonAt& Value, const std::string& Reference) const
 	{
 		const std::filesystem::path Relative(Reference);
 		if (Reference.empty())
@@ -102,9 +251,9 @@ struct FUIParticleAssetLibrary::FLoadState
 		return Normal.generic_string();
 	}
 
-	UObject* LoadReference(const FFixtureValue& Value, EUIParticleAssetKind Wanted, bool bTextureOrMaterial)
+	UObject* LoadReference(const FJsonAt& Value, EUIParticleAssetKind Wanted, bool bTextureOrMaterial)
 	{
-		const std::string Reference = ResolveReference(Value, Value.AsString().ToStdString());
+		const std::string Reference = ResolveReference(Value, std::string(Value.AsString()));
 		const EUIParticleAssetKind Kind = GetUIParticleAssetKind(FString(Reference));
 		const bool bKindFits = bTextureOrMaterial
 		                           ? (Kind == EUIParticleAssetKind::Texture || Kind == EUIParticleAssetKind::Material)
@@ -132,7 +281,7 @@ struct FUIParticleAssetLibrary::FLoadState
 	// The object of a file, made and read the first time. From is the reference that names it, which a texture's
 	// fault is told at.
 	UObject* Load(const std::string& File, const std::string& ReferencePath, EUIParticleAssetKind Kind,
-	              const std::string* Text, const FFixtureValue* From = nullptr)
+	              const std::string* Text, const FJsonAt* From = nullptr)
 	{
 		if (auto It = Library.Files.find(File); !Text && It != Library.Files.end())
 		{
@@ -199,8 +348,7 @@ struct FUIParticleAssetLibrary::FLoadState
 			throw FLoadFailure(File + ": offset " + std::to_string(Document.GetErrorOffset()) + ": " +
 			                   rapidjson::GetParseError_En(Document.GetParseError()));
 		}
-		FWidgetFixtureContext Context{Library.ContentDir, Library.Owner.get()};
-		const FFixtureValue Root(&Document, "$", Context);
+		const FJsonAt Root{Document};
 		++Depth;
 		try
 		{
@@ -225,33 +373,36 @@ struct FUIParticleAssetLibrary::FLoadState
 		return Object;
 	}
 
-	void ReadMaterial(const FFixtureValue& Root, UMaterialInterface& Material)
+	void ReadMaterial(const FJsonAt& Root, UMaterialInterface& Material)
 	{
-		for (const auto& [Name, Value] : Root.Members())
+		Root.CheckMembers();
+		for (auto It = Root.Json.MemberBegin(); It != Root.Json.MemberEnd(); ++It)
 		{
-			if (Name != "ScalarParameters")
+			const FJsonAt Value = Root.Member(*It);
+			if (ViewOf(It->name) != "ScalarParameters")
 			{
-				Value.Fail("unknown field \"" + Name + "\"");
+				Value.Fail("unknown field \"" + std::string(ViewOf(It->name)) + "\"");
 			}
-			for (const auto& [Parameter, Number] : Value.Members())
+			Value.CheckMembers();
+			for (auto Parameter = Value.Json.MemberBegin(); Parameter != Value.Json.MemberEnd(); ++Parameter)
 			{
-				Material.SetScalarParameterDefault(FName(Parameter.c_str()), Number.AsFloat());
+				const float Number = Value.Member(*Parameter).AsFloat();
+				Material.SetScalarParameterDefault(FName(std::string(ViewOf(Parameter->name)).c_str()), Number);
 			}
 		}
 	}
 
-	void Read(const FFixtureValue& Value, float& Out) { Out = Value.AsFloat(); }
-	void Read(const FFixtureValue& Value, int32& Out) { Out = Value.AsInt(); }
-	void Read(const FFixtureValue& Value, bool& Out) { Out = Value.AsBool(); }
-	void Read(const FFixtureValue& Value, FName& Out) { Out = FName(*Value.AsString()); }
-	void Read(const FFixtureValue& Value, FVector2D& Out) { Out = Value.AsVector2D(); }
+	void Read(const FJsonAt& Value, float& Out) { Out = Value.AsFloat(); }
+	void Read(const FJsonAt& Value, int32& Out) { Out = Value.AsInt(); }
+	void Read(const FJsonAt& Value, bool& Out) { Out = Value.AsBool(); }
+	void Read(const FJsonAt& Value, FName& Out) { Out = FName(*FString(std::string(Value.AsString()))); }
+	void Read(const FJsonAt& Value, FVector2D& Out) { Out = Value.AsVector2D(); }
 
 	template <typename Enum>
 	    requires std::is_enum_v<Enum>
-	void Read(const FFixtureValue& Value, Enum& Out)
+	void Read(const FJsonAt& Value, Enum& Out)
 	{
-		const std::string Text = Value.AsString().ToStdString();
-		std::string Known;
+		const std::string_view Text = Value.AsString();
 		for (const TUIParticleEnumEntry<Enum>& Entry : GetUIParticleEnumEntries<Enum>())
 		{
 			if (Text == Entry.Name)
@@ -259,22 +410,33 @@ struct FUIParticleAssetLibrary::FLoadState
 				Out = Entry.Value;
 				return;
 			}
+		}
+		std::string Known;
+		for (const TUIParticleEnumEntry<Enum>& Entry : GetUIParticleEnumEntries<Enum>())
+		{
 			Known += (Known.empty() ? "" : ", ") + std::string(Entry.Name);
 		}
-		Value.Fail("unknown value \"" + Text + "\" (one of " + Known + ")");
+		Value.Fail("unknown value \"" + std::string(Text) + "\" (one of " + Known + ")");
 	}
 
-	void ReadKeys(const FFixtureValue& Value, FRichCurve& Out)
+	void ReadKeys(const FJsonAt& Value, FRichCurve& Out)
 	{
-		for (const FFixtureValue& Element : Value.Elements())
+		Value.CheckArray();
+		TArray<FRichCurveKey> Keys;
+		Keys.reserve(Value.Json.Size());
+		for (rapidjson::SizeType Index = 0; Index < Value.Json.Size(); ++Index)
 		{
+			const FJsonAt Element = Value.Element(Index);
 			std::optional<float> Time;
 			std::optional<float> KeyValue;
 			std::optional<float> Arrive;
 			std::optional<float> Leave;
 			ERichCurveInterpMode Mode = RCIM_Linear;
-			for (const auto& [Name, Member] : Element.Members())
+			Element.CheckMembers();
+			for (auto It = Element.Json.MemberBegin(); It != Element.Json.MemberEnd(); ++It)
 			{
+				const std::string_view Name = ViewOf(It->name);
+				const FJsonAt Member = Element.Member(*It);
 				if (Name == "Time")
 				{
 					Time = Member.AsFloat();
@@ -285,8 +447,7 @@ struct FUIParticleAssetLibrary::FLoadState
 				}
 				else if (Name == "InterpMode")
 				{
-					Mode = static_cast<ERichCurveInterpMode>(
-					    Member.AsEnum({{"Linear", RCIM_Linear}, {"Constant", RCIM_Constant}, {"Cubic", RCIM_Cubic}}));
+					Mode = ReadInterpMode(Member);
 				}
 				else if (Name == "ArriveTangent")
 				{
@@ -298,8 +459,8 @@ struct FUIParticleAssetLibrary::FLoadState
 				}
 				else
 				{
-					Member.Fail("unknown key field \"" + Name + "\" (Time, Value, InterpMode, ArriveTangent, "
-					                                            "LeaveTangent)");
+					Member.Fail("unknown key field \"" + std::string(Name) +
+					            "\" (Time, Value, InterpMode, ArriveTangent, LeaveTangent)");
 				}
 			}
 			if (!Time || !KeyValue)
@@ -310,28 +471,51 @@ struct FUIParticleAssetLibrary::FLoadState
 			{
 				Element.Fail("ArriveTangent and LeaveTangent come together");
 			}
+			FRichCurveKey& Key = Keys.emplace_back();
+			Key.Time = *Time;
+			Key.Value = *KeyValue;
+			Key.InterpMode = Mode;
 			if (Arrive)
 			{
-				Out.AddKeyWithTangents(*Time, *KeyValue, Mode, *Arrive, *Leave);
-			}
-			else
-			{
-				Out.AddKey(*Time, *KeyValue, Mode);
+				// As AddKeyWithTangents makes it.
+				Key.TangentMode = RCTM_User;
+				Key.ArriveTangent = *Arrive;
+				Key.LeaveTangent = *Leave;
 			}
 		}
+		// At once rather than key by key, which would set every tangent again at each key.
+		Out.SetKeys(std::move(Keys));
 	}
 
-	void Read(const FFixtureValue& Value, FRichCurve& Out)
+	static ERichCurveInterpMode ReadInterpMode(const FJsonAt& Value)
+	{
+		static constexpr std::pair<std::string_view, ERichCurveInterpMode> Modes[] = {
+		    {"Linear", RCIM_Linear}, {"Constant", RCIM_Constant}, {"Cubic", RCIM_Cubic}};
+		const std::string_view Text = Value.AsString();
+		for (const auto& [Name, Mode] : Modes)
+		{
+			if (Text == Name)
+			{
+				return Mode;
+			}
+		}
+		Value.Fail("unknown value \"" + std::string(Text) + "\" (one of Linear, Constant, Cubic)");
+	}
+
+	void Read(const FJsonAt& Value, FRichCurve& Out)
 	{
 		FRichCurve Curve;
-		if (Value.IsArray())
+		if (Value.Json.IsArray())
 		{
 			ReadKeys(Value, Curve);
 		}
 		else
 		{
-			for (const auto& [Name, Member] : Value.Members())
+			Value.CheckMembers();
+			for (auto It = Value.Json.MemberBegin(); It != Value.Json.MemberEnd(); ++It)
 			{
+				const std::string_view Name = ViewOf(It->name);
+				const FJsonAt Member = Value.Member(*It);
 				if (Name == "Keys")
 				{
 					ReadKeys(Member, Curve);
@@ -342,112 +526,118 @@ struct FUIParticleAssetLibrary::FLoadState
 				}
 				else
 				{
-					Member.Fail("unknown curve field \"" + Name + "\" (Keys, DefaultValue)");
+					Member.Fail("unknown curve field \"" + std::string(Name) + "\" (Keys, DefaultValue)");
 				}
 			}
 		}
 		Out = std::move(Curve);
 	}
 
-	void Read(const FFixtureValue& Value, FUIParticleColorCurves& Out)
+	void Read(const FJsonAt& Value, FUIParticleColorCurves& Out)
 	{
-		const std::vector<FFixtureValue> Curves = Value.Elements();
-		if (Curves.size() != Out.size())
+		Value.CheckArray();
+		if (Value.Json.Size() != Out.size())
 		{
-			Value.Fail("expected 4 curves (red, green, blue, alpha), found " + std::to_string(Curves.size()));
+			Value.Fail("expected 4 curves (red, green, blue, alpha), found " + std::to_string(Value.Json.Size()));
 		}
-		for (size_t Index = 0; Index < Curves.size(); ++Index)
+		for (rapidjson::SizeType Index = 0; Index < Value.Json.Size(); ++Index)
 		{
-			Read(Curves[Index], Out[Index]);
+			Read(Value.Element(Index), Out[Index]);
 		}
 	}
 
-	void Read(const FFixtureValue& Value, UUIParticleEmitterAsset*& Out)
+	void Read(const FJsonAt& Value, UUIParticleEmitterAsset*& Out)
 	{
-		Out = IsNull(Value) ? nullptr
-		                    : static_cast<UUIParticleEmitterAsset*>(
-		                          LoadReference(Value, EUIParticleAssetKind::Emitter, false));
+		Out = Value.Json.IsNull() ? nullptr
+		                          : static_cast<UUIParticleEmitterAsset*>(
+		                                LoadReference(Value, EUIParticleAssetKind::Emitter, false));
 	}
 
-	void Read(const FFixtureValue& Value, UObject*& Out)
+	void Read(const FJsonAt& Value, UObject*& Out)
 	{
-		Out = IsNull(Value) ? nullptr : LoadReference(Value, EUIParticleAssetKind::Unknown, true);
+		Out = Value.Json.IsNull() ? nullptr : LoadReference(Value, EUIParticleAssetKind::Unknown, true);
 	}
 
 	template <typename T>
-	void Read(const FFixtureValue& Value, TArray<T>& Out)
+	void Read(const FJsonAt& Value, TArray<T>& Out)
 	{
+		Value.CheckArray();
 		TArray<T> Items;
-		for (const FFixtureValue& Element : Value.Elements())
+		Items.reserve(Value.Json.Size());
+		for (rapidjson::SizeType Index = 0; Index < Value.Json.Size(); ++Index)
 		{
 			T Item{};
-			Read(Element, Item);
+			Read(Value.Element(Index), Item);
 			Items.push_back(std::move(Item));
 		}
 		Out = std::move(Items);
 	}
 
-	void Read(const FFixtureValue& Value, FUIParticleProperty& Out)
+	void Read(const FJsonAt& Value, FUIParticleProperty& Out)
 	{
 		// The type first, wherever it stands, since it says which value member the property may have.
-		if (const std::optional<FFixtureValue> Type = Value.Find("Type"))
+		Value.CheckObject();
+		for (auto It = Value.Json.MemberBegin(); It != Value.Json.MemberEnd(); ++It)
 		{
-			Read(*Type, Out.Type);
+			if (ViewOf(It->name) == "Type")
+			{
+				Read(Value.Member(*It), Out.Type);
+				break;
+			}
 		}
-		static const std::set<std::string> ValueMembers = []
-		{
-			std::set<std::string> Names;
-			FUIParticleProperty().VisitFields([&](const char* Name, auto&) { Names.insert(Name); });
-			Names.erase("Type");
-			return Names;
-		}();
-		const std::string TypeName = GetUIParticleEnumName(Out.Type);
-		const std::string Used = TypeName + "Value";
+		const FFieldNames& Names = FieldNamesOf(Out);
+		// The field of the value member the type reads: every other value member is refused.
+		const size_t Used = Names.Find(std::string(GetUIParticleEnumName(Out.Type)) + "Value", 0);
+		const size_t Type = Names.Find("Type", 0);
 		ReadStruct(Value, Out,
-		           [&](const std::string& Name, const FFixtureValue& Member)
+		           [&](size_t Field, std::string_view Name, const FJsonAt& Member)
 		           {
-			           if (Name != Used && ValueMembers.count(Name))
+			           if (Field != Used && Field != Type && Field != FFieldNames::None)
 			           {
-				           Member.Fail("a " + TypeName + " property takes " + Used + ", not " + Name);
+				           const std::string TypeName = GetUIParticleEnumName(Out.Type);
+				           Member.Fail("a " + TypeName + " property takes " + TypeName + "Value, not " +
+				                       std::string(Name));
 			           }
 		           });
 	}
 
 	template <typename T>
 	    requires UIParticleHasFields<T>
-	void Read(const FFixtureValue& Value, T& Out)
+	void Read(const FJsonAt& Value, T& Out)
 	{
 		ReadStruct(Value, Out);
 	}
 
-	// Check sees each member before it is read.
-	template <typename T, typename CheckT = void (*)(const std::string&, const FFixtureValue&)>
-	void ReadStruct(const FFixtureValue& Value, T& Out, CheckT Check = [](const std::string&, const FFixtureValue&) {})
+	// Check sees each member, with the index of its field (FFieldNames::None for no field), before it is read.
+	template <typename T, typename CheckT = void (*)(size_t, std::string_view, const FJsonAt&)>
+	void ReadStruct(const FJsonAt& Value, T& Out, CheckT Check = [](size_t, std::string_view, const FJsonAt&) {})
 	{
-		for (const auto& Entry : Value.Members())
+		const FFieldNames& Names = FieldNamesOf(Out);
+		Value.CheckMembers();
+		// Members mostly stand in field order, as the writer puts them: the field after the last one is tried first.
+		size_t Next = 0;
+		for (auto It = Value.Json.MemberBegin(); It != Value.Json.MemberEnd(); ++It)
 		{
-			// Named apart, since a lambda may not capture a structured binding in every compiler.
-			const std::string& Name = Entry.first;
-			const FFixtureValue& Member = Entry.second;
-			Check(Name, Member);
-			bool bFound = false;
+			const std::string_view Name = ViewOf(It->name);
+			const FJsonAt Member = Value.Member(*It);
+			const size_t Field = Names.Find(Name, Next);
+			Check(Field, Name, Member);
+			if (Field == FFieldNames::None)
+			{
+				Member.Fail("unknown field \"" + std::string(Name) + "\"");
+			}
+			Next = Field + 1;
+			size_t Index = 0;
 			Out.VisitFields(
-			    [&](const char* FieldName, auto& Field)
+			    [&](const char*, auto& Target)
 			    {
-				    if (!bFound && Name == FieldName)
+				    if (Index++ == Field)
 				    {
-					    bFound = true;
-					    Read(Member, Field);
+					    Read(Member, Target);
 				    }
 			    });
-			if (!bFound)
-			{
-				Member.Fail("unknown field \"" + Name + "\"");
-			}
 		}
 	}
-
-	static bool IsNull(const FFixtureValue& Value) { return Value.IsNull(); }
 };
 
 FUIParticleAssetLibrary::FUIParticleAssetLibrary(FString InContentDir)

@@ -43,11 +43,17 @@ namespace UIParticleDefaults
 {
 	FRichCurve MakeCurve(std::initializer_list<std::pair<float, float>> Keys, float DefaultValue)
 	{
-		FRichCurve Curve;
+		// Every new property makes a dozen of these: the keys go in at once, in one allocation.
+		TArray<FRichCurveKey> Made;
+		Made.reserve(Keys.size());
 		for (const auto& [Time, Value] : Keys)
 		{
-			Curve.AddKey(Time, Value);
+			FRichCurveKey& Key = Made.emplace_back();
+			Key.Time = Time;
+			Key.Value = Value;
 		}
+		FRichCurve Curve;
+		Curve.SetKeys(std::move(Made));
 		Curve.DefaultValue = DefaultValue;
 		return Curve;
 	}

@@ -184,7 +184,7 @@ namespace Trekwood
 			}
 			Print("stats.read", Outcome);
 			std::string Ids;
-			for (const auto& Entry : GetCommunityGoalStatsStore().ByEvent)
+			for (const auto& Entry : GetCommunityGoalStatsStore().CommunityGoalStatsByEvent)
 			{
 				Ids += (Ids.empty() ? "" : " ") + Entry.second.EventId.ToStdString();
 			}

@@ -67,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		Version = Member != nullptr && Member->IsInt() ? Member->GetInt() : 0;
 	}
 	FCommunityGoalStatsStore& Store = GetCommunityGoalStatsStore();
-	Store.ByEvent = {{"Before", {"Before", 1, {{0, 0.5f, {1, 2}}}}}};
+	Store.CommunityGoalStatsByEvent = {{"Before", {"Before", 1, {{0, 0.5f, {1, 2}}}}}};
 	ParseCommunityGoalStats(std::shared_ptr<const rapidjson::Value>(Root, Root.get()), Version, "fuzz.json");
-	const auto Before = Store.ByEvent.find("Before");
-	const bool bKept = Store.ByEvent.size() == 1 && Before != Store.ByEvent.end() && Before->second.Time == 1 &&
+	const auto Before = Store.CommunityGoalStatsByEvent.find("Before");
+	const bool bKept = Store.CommunityGoalStatsByEvent.size() == 1 && Before != Store.CommunityGoalStatsByEvent.end() && Before->second.Time == 1 &&
 	                   Before->second.Items.size() == 1;
 	if (!bKept)
 	{
@@ -80,10 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 			const rapidjson::Value* Member = rapidjson::Pointer("/community_goal").Get(*Root);
 			Array = Member != nullptr && Member->IsArray() ? Member : nullptr;
 		}
-		Check(Array != nullptr && Store.ByEvent.size() <= Array->Size(),
+		Check(Array != nullptr && Store.CommunityGoalStatsByEvent.size() <= Array->Size(),
 		      "the store changed without a reply to fill it");
 	}
-	for (const auto& [Key, Record] : Store.ByEvent)
+	for (const auto& [Key, Record] : Store.CommunityGoalStatsByEvent)
 	{
 		Check(Key.Equals(Record.EventId, ESearchCase::IgnoreCase), "a record filed under another event id");
 	}

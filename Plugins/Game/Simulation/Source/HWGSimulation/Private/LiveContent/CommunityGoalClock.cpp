@@ -37,8 +37,8 @@ const FCommunityGoalStats* FindCommunityGoalStats(const CommunityChallengePeriod
 	{
 		return &Store.Debug;
 	}
-	const auto Found = Store.ByEvent.find(Key);
-	return Found != Store.ByEvent.end() ? &Found->second : nullptr;
+	const auto Found = Store.CommunityGoalStatsByEvent.find(Key);
+	return Found != Store.CommunityGoalStatsByEvent.end() ? &Found->second : nullptr;
 }
 
 bool GetCommunityGoalStatsTime(const CommunityChallengePeriodSettingsRow& Row, uint32& OutSeconds)

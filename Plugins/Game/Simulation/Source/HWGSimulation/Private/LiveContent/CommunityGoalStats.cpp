@@ -103,7 +103,7 @@ void ParseCommunityGoalStats(const rapidjson::Value& Root, int32 Version, const 
 		UE_LOG(LogGlobalStats, Error, "Cannot parse community_goal data from file [%s]", *FilePath);
 		return;
 	}
-	TMap<FString, FCommunityGoalStats>& ByEvent = GetCommunityGoalStatsStore().ByEvent;
+	TMap<FString, FCommunityGoalStats>& ByEvent = GetCommunityGoalStatsStore().CommunityGoalStatsByEvent;
 	ByEvent.clear();
 	for (FCommunityGoalStats& Record : Records)
 	{
@@ -126,7 +126,7 @@ bool UWGCommunityGoalStats::DebugSetCommunityGoalEventStats(const UObject* World
 		return false;
 	}
 	FCommunityGoalStatsStore& Store = GetCommunityGoalStatsStore();
-	if (!Store.ByEvent.contains(EventId))
+	if (!Store.CommunityGoalStatsByEvent.contains(EventId))
 	{
 		return false;
 	}

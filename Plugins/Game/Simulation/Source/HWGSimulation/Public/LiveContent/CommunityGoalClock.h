@@ -60,7 +60,7 @@ bool IsCommunityGoalAllowed();
 /** The downloaded statistics by event id (letter case ignored) and the debug record that shadows its event's entry. */
 struct FCommunityGoalStatsStore
 {
-	TMap<FString, FCommunityGoalStats> ByEvent;
+	TMap<FString, FCommunityGoalStats> CommunityGoalStatsByEvent;
 	FCommunityGoalStats Debug;
 };
 FCommunityGoalStatsStore& GetCommunityGoalStatsStore();

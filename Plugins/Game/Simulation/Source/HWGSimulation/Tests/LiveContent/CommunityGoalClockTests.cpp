@@ -69,7 +69,7 @@ TEST_F(CommunityGoalClock, NeverRunsBeforeTheLatestStatistics)
 		GetCommunityGoalStatsStore() = {};
 		if (!Case.Stored.EventId.IsEmpty())
 		{
-			GetCommunityGoalStatsStore().ByEvent[Case.Stored.EventId] = Case.Stored;
+			GetCommunityGoalStatsStore().CommunityGoalStatsByEvent[Case.Stored.EventId] = Case.Stored;
 		}
 		GetCommunityGoalStatsStore().Debug = Case.Debug;
 		EXPECT_EQ(ComputeCommunityGoalEffectiveTime(Db, Now, true, FDateTime()), Case.Expected) << Case.Name;
@@ -80,7 +80,7 @@ TEST_F(CommunityGoalClock, NeverRunsBeforeTheLatestStatistics)
 
 TEST_F(CommunityGoalClock, TheDebugTimeTakesOverWithoutABound)
 {
-	GetCommunityGoalStatsStore().ByEvent["Spring"] = Stats("Spring", int64(DateTimeToSeconds2020(Now) - SpringStart));
+	GetCommunityGoalStatsStore().CommunityGoalStatsByEvent["Spring"] = Stats("Spring", int64(DateTimeToSeconds2020(Now) - SpringStart));
 	const FDateTime Early(2022, 1, 1);
 	EXPECT_EQ(ComputeCommunityGoalEffectiveTime(Db, Now, true, Early), Early);
 
@@ -120,12 +120,12 @@ TEST_F(CommunityGoalClock, StatisticsTimesCountFromTheConfigurationsStart)
 {
 	uint32 Seconds = 7;
 	EXPECT_FALSE(GetCommunityGoalStatsTime(Db.CommunityChallengePeriodSettings[1], Seconds));
-	GetCommunityGoalStatsStore().ByEvent["Spring"] = Stats("", 100); // no event id: not a record
+	GetCommunityGoalStatsStore().CommunityGoalStatsByEvent["Spring"] = Stats("", 100); // no event id: not a record
 	EXPECT_FALSE(GetCommunityGoalStatsTime(Db.CommunityChallengePeriodSettings[1], Seconds));
-	GetCommunityGoalStatsStore().ByEvent["Spring"] = Stats("Spring", 100);
+	GetCommunityGoalStatsStore().CommunityGoalStatsByEvent["Spring"] = Stats("Spring", 100);
 	ASSERT_TRUE(GetCommunityGoalStatsTime(Db.CommunityChallengePeriodSettings[1], Seconds));
 	EXPECT_EQ(Seconds, SpringStart + 100);
-	GetCommunityGoalStatsStore().ByEvent["Spring"] = Stats("Spring", -int64(SpringStart) - 1);
+	GetCommunityGoalStatsStore().CommunityGoalStatsByEvent["Spring"] = Stats("Spring", -int64(SpringStart) - 1);
 	ASSERT_TRUE(GetCommunityGoalStatsTime(Db.CommunityChallengePeriodSettings[1], Seconds));
 	EXPECT_EQ(Seconds, 4294967295u); // a 32-bit sum
 }

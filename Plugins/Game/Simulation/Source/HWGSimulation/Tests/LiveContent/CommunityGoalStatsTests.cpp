@@ -42,7 +42,7 @@ namespace
 					bOnGameThread = bOnGameThread && IsInGameThread();
 				});
 			GetCommunityGoalStatsStore() = {};
-			GetCommunityGoalStatsStore().ByEvent["Old"] = {"Old", 1, {{0, 0.5f, {1, 2}}}};
+			GetCommunityGoalStatsStore().CommunityGoalStatsByEvent["Old"] = {"Old", 1, {{0, 0.5f, {1, 2}}}};
 			SetGameInstanceBundleFacts(&Facts);
 			Facts.Distribution = false;
 		}
@@ -64,7 +64,7 @@ namespace
 		static std::string Ids()
 		{
 			std::string Text;
-			for (const auto& [Key, Record] : GetCommunityGoalStatsStore().ByEvent)
+			for (const auto& [Key, Record] : GetCommunityGoalStatsStore().CommunityGoalStatsByEvent)
 			{
 				Text += (Text.empty() ? "" : " ") + Record.EventId.ToStdString();
 			}
@@ -117,7 +117,7 @@ TEST_F(CommunityGoalStats, AReplyRefillsTheStoreWholeOrLeavesItAsItWas)
 	};
 	for (const auto& Case : Cases)
 	{
-		GetCommunityGoalStatsStore().ByEvent = {{"Old", {"Old", 1, {{0, 0.5f, {1, 2}}}}}};
+		GetCommunityGoalStatsStore().CommunityGoalStatsByEvent = {{"Old", {"Old", 1, {{0, 0.5f, {1, 2}}}}}};
 		Events = 0;
 		// The category admits Display and up by default; these cases read its Log lines too.
 		LogGlobalStats.SetVerbosity(ELogVerbosity::Log);
@@ -181,10 +181,10 @@ TEST_F(CommunityGoalStats, RecordsReadByTheEnginesStructRules)
 		{"EventId": "SPRING", "Time": 6, "Items": [{}], "Unknown": [1, 2]}]})",
 	      3);
 	EXPECT_EQ(Ids(), "Autumn SPRING");
-	const FCommunityGoalStats& Autumn = GetCommunityGoalStatsStore().ByEvent.at("autumn");
+	const FCommunityGoalStats& Autumn = GetCommunityGoalStatsStore().CommunityGoalStatsByEvent.at("autumn");
 	EXPECT_EQ(Autumn.Time, 0);
 	EXPECT_TRUE(Autumn.Items.empty());
-	const FCommunityGoalStats& Spring = GetCommunityGoalStatsStore().ByEvent.at("Spring");
+	const FCommunityGoalStats& Spring = GetCommunityGoalStatsStore().CommunityGoalStatsByEvent.at("Spring");
 	EXPECT_EQ(Spring.Time, 6);
 	ASSERT_EQ(Spring.Items.size(), 1u);
 	EXPECT_EQ(Spring.Items[0].Index, 0);
@@ -194,7 +194,7 @@ TEST_F(CommunityGoalStats, RecordsReadByTheEnginesStructRules)
 	Parse(R"({"community_goal": [{"eventid": "x", "TIME": 5, "items": [{"INDEX": -2, "progress": 1,
 		"SCORE": [-7, 9000000000]}]}]})",
 	      0);
-	const FCommunityGoalStatsItem& Item = GetCommunityGoalStatsStore().ByEvent.at("X").Items.at(0);
+	const FCommunityGoalStatsItem& Item = GetCommunityGoalStatsStore().CommunityGoalStatsByEvent.at("X").Items.at(0);
 	EXPECT_EQ(Item.Index, -2);
 	EXPECT_EQ(Item.Progress, 1.0f);
 	EXPECT_EQ(Item.Score, (TArray<int64>{-7, 9000000000}));

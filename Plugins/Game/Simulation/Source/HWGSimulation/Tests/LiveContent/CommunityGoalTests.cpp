@@ -55,7 +55,7 @@ namespace
 		void Download(double Fraction, TArray<FCommunityGoalStatsItem> Items)
 		{
 			FCommunityGoalStats Record{"Spring", int64(Seconds(E, Fraction) - DateToSimSeconds(2021, 2, 1)), Items};
-			GetCommunityGoalStatsStore().ByEvent["Spring"] = Record;
+			GetCommunityGoalStatsStore().CommunityGoalStatsByEvent["Spring"] = Record;
 		}
 		void Join(EWeeklyCommunityGoalTeams Team, int32 Period)
 		{
@@ -341,7 +341,7 @@ TEST_F(CommunityGoal, TheLibraryListsConfigurationsAndTheirDownloadTimes)
 	EXPECT_TRUE(UWGCommunityGoal::GetCommunityGoalConfigurations(Thing).empty());
 	EXPECT_EQ(UWGCommunityGoal::GetCommunityGoalDebugInfo(Thing, "").DownloadDateUTC.GetTicks(), 0);
 	Download(0.5, {{E, 0.5f, {1, 2}}});
-	GetCommunityGoalStatsStore().ByEvent["Other"] = {"Other", 5, {}}; // no items: not usable
+	GetCommunityGoalStatsStore().CommunityGoalStatsByEvent["Other"] = {"Other", 5, {}}; // no items: not usable
 	const TArray<FCommunityChallengePeriodSetting_ID> Configurations =
 		UWGCommunityGoal::GetCommunityGoalConfigurations(Thing);
 	ASSERT_EQ(Configurations.size(), 1u);

@@ -55,7 +55,7 @@ namespace Trekwood
 		    "consent switches stored on the device (key=flag: 16 GameAnalyticsEnabled, 17 GameAnalyticsPosting,\n"
 		    "21 OnlineContentDownloadConsent, 22 OnlineContentPostingConsent; flags 0 not set, 1 yes, 2 no), and\n"
 		    "runs until the remote service's requests have ended. --tessel-base is the remote configuration service's\n"
-		    "address ([Vellmark] Oru); tessel_stub.py (plugins/VellmarkTessel/Tests) serves one on 127.0.0.1.\n"
+		    "address ([Vellmark] Oru); tessel_stub.py (Plugins/Platform/VellmarkTessel/Tests) serves one on 127.0.0.1.\n"
 		    "The player's settings and the downloaded files live below --user-dir (default: a new temporary folder,\n"
 		    "so each run is a first start; give the same folder twice to see a second start). The Info.plist is\n"
 		    "--bundle (default: <project>/Bundle/Services/, which switches the services on).\n"

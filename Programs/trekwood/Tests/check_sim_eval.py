@@ -9,7 +9,7 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "Plugins", "Game", "Simulation", "Source", "HWGSimulation", "Tests",
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "Plugins", "Game", "Simulation", "Source", "HWGSimulation", "Tests",
                                 "Simulation"))
 sys.argv, ARGS = sys.argv[:1], sys.argv[1:]
 from sim_random_model import Model, f32  # noqa: E402

@@ -14,7 +14,7 @@
 // The fixture script beside the tests, run with the system interpreter (it needs python3-cryptography).
 inline std::string FixtureScript()
 {
-	return std::string(TREKWOOD_SOURCE_DIR) + "/plugins/GameCenter/Tests/savegame_fixtures.py";
+	return std::string(TREKWOOD_SOURCE_DIR) + "/Plugins/Platform/GameCenter/Tests/savegame_fixtures.py";
 }
 
 // Runs the script with Args under /usr/bin/python3 and returns its output; fails the test when it fails.

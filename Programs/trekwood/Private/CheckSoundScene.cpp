@@ -52,6 +52,11 @@ namespace Trekwood
 				Faults.push_back("the last bus is not a mix bus labelled \"" + std::string(aumbra::MasterBusName) +
 				                 "\": the scene would never reach the output");
 			}
+			for (const aumbra::BusOrderFault& Fault : Scene->GetBusCycleFaults())
+			{
+				Faults.push_back("bus \"" + Fault.BusName + "\" is its own ancestor (its output bus \"" +
+				                 Fault.OutputBusName + "\" leads back to it): its sound never reaches the master");
+			}
 			for (const aumbra::BusOrderFault& Fault : Scene->GetBusOrderFaults())
 			{
 				Faults.push_back("bus \"" + Fault.BusName + "\" is listed before its output bus \"" +

@@ -103,15 +103,13 @@ namespace aumbra
 		{
 			return;
 		}
-		AudioBufferPtr Converted;
 		const uint32_t Channels = Converter->GetQueuedCount() > 0 ? MixFormat.Channels : 0;
-		const Result Acquired =
-		    Platform.AcquireBuffer
-		        ? Platform.AcquireBuffer(Converted, MaxConvertedFrames, Channels, DeviceFormat.SampleRate)
-		        : (GAudioBufferPool ? GAudioBufferPool.Get()->Acquire(Converted, MaxConvertedFrames, Channels,
-		                                                              DeviceFormat.SampleRate, false)
-		                            : Results::NotInitialised);
-		if (Acquired != 0 || !Converted)
+		AudioBufferPtr Converted;
+		if (Channels != 0 && PreparedConversion)
+		{
+			Converted = std::move(PreparedConversion);
+		}
+		else if (AcquireConversionBuffer(Converted, Channels) != 0 || !Converted)
 		{
 			return;
 		}
@@ -121,6 +119,23 @@ namespace aumbra
 			AppendToQueue(Converted);
 		}
 		bConversionOwed = false;
+	}
+
+	Result OutputEndpoint::AcquireConversionBuffer(AudioBufferPtr& Out, uint32_t Channels)
+	{
+		return Platform.AcquireBuffer
+		           ? Platform.AcquireBuffer(Out, MaxConvertedFrames, Channels, DeviceFormat.SampleRate)
+		           : (GAudioBufferPool ? GAudioBufferPool.Get()->Acquire(Out, MaxConvertedFrames, Channels,
+		                                                                 DeviceFormat.SampleRate, false)
+		                               : Results::NotInitialised);
+	}
+
+	void OutputEndpoint::PrepareConversionBuffer()
+	{
+		if (Converter && !PreparedConversion && AcquireConversionBuffer(PreparedConversion, MixFormat.Channels) != 0)
+		{
+			PreparedConversion.reset();
+		}
 	}
 
 	float OutputEndpoint::GetClipLevel() const
@@ -344,6 +359,8 @@ namespace aumbra
 	void QueuedOutput::DiscardFrames(uint32_t Frames)
 	{
 		DiscardQueued(Frames);
+		TakeConsumed();
+		ReleaseRetired();
 	}
 
 	Result UnitOutput::Configure(const DriverParameters& Parameters)
@@ -411,6 +428,7 @@ namespace aumbra
 	Result UnitOutput::EndRenderPass()
 	{
 		EnsureRoomForBlock();
+		PrepareConversionBuffer();
 		{
 			std::lock_guard<std::mutex> Lock(Mutex);
 			CommitPendingBlock();

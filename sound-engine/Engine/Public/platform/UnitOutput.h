@@ -115,6 +115,10 @@ namespace aumbra
 	protected:
 		// Hands the pending block to the queue (through the resampler when the rates differ).
 		void CommitPendingBlock();
+		// The resampler's next output buffer, taken from the pool before the caller locks, so that the hand-over
+		// under the output's mutex takes nothing from the heap.
+		void PrepareConversionBuffer();
+		Result AcquireConversionBuffer(AudioBufferPtr& Out, uint32_t Channels);
 		virtual void AppendToQueue(const AudioBufferPtr& Block) { (void)Block; }
 
 		OutputStreamFormat MixFormat;
@@ -122,6 +126,7 @@ namespace aumbra
 		ResamplerPtr Converter;
 		uint32_t MaxConvertedFrames = 0;
 		AudioBufferPtr PendingBlock;
+		AudioBufferPtr PreparedConversion;
 		bool bHasPendingBlock = false;
 		// The block went into the resampler but its conversion was not rendered yet.
 		bool bConversionOwed = false;

@@ -110,7 +110,8 @@ def main():
     server, env = start_server(folder)
     try:
         cases = [("tone", ["sound", "tone", "--seconds", "1", "--frequency", "1000"]),
-                 ("render", ["sound", "render", "--bank", DEMO, "--action", "play_tone", "--seconds", "1.2"])]
+                 # The second-long tone in a longer render: a device's start may take some of the real-time window.
+                 ("render", ["sound", "render", "--bank", DEMO, "--action", "play_tone", "--seconds", "2.5"])]
         for name, arguments in cases:
             offline = os.path.join(folder, name + ".wav")
             made = subprocess.run([TREKWOOD, *arguments, "--out", offline], capture_output=True, text=True)

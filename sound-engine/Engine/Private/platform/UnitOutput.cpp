@@ -381,10 +381,12 @@ namespace aumbra
 
 	Result UnitOutput::Poll()
 	{
+		// A changed description rebuilds the modifiers, which allocates; only this thread reads them, so the
+		// refresh needs no lock.
+		OutputEndpoint::Poll();
 		Result Answer = 0;
 		{
 			std::lock_guard<std::mutex> Lock(Mutex);
-			OutputEndpoint::Poll();
 			TakeConsumed();
 			Answer = bPaused ? OutputResult::NotNow : HasRoom();
 		}

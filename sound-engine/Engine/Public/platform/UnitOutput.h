@@ -6,7 +6,9 @@
 //
 // Threads: the update thread submits, commits and polls; the render thread only runs the callback, which takes the
 // output mutex with a try-lock (1 ms retries) and writes zeros while the owner is inside a unit call that may wait
-// for it. The driver's mutex comes before the output's.
+// for it. The driver's mutex comes before the output's. After start-up the callback neither allocates nor frees nor
+// takes a pool's lock: the queue's storage is sized before the unit starts (and grown by the update thread outside
+// the mutex), and played blocks go back to the update thread, which releases them to the pool after unlocking.
 
 #include "AudioBuffer.h"
 #include "DescribedObject.h"

@@ -37,16 +37,8 @@ namespace aumbra::test
 		TEST(RenderThread, PlayingEverySampleBankAllocatesFreesAndLocksNothingOnTheRenderThread)
 		{
 			EngineFixture Rig;
-			std::shared_ptr<NullDeviceUnit> Device;
-			AumbraHost Host;
-			Host.bOffline = false;
-			Host.MakeDriver = [&Device](const DriverParameters& Parameters, const std::shared_ptr<OutputFormat>& Format)
-			{
-				Device = std::make_shared<NullDeviceUnit>();
-				return CreateDeviceDriver(Parameters, Format, Device, 44100, 2);
-			};
+			Rig.UseNullDevice();
 			AumbraEngine& Engine = Rig.Engine();
-			Engine.SetHost(Host);
 			AumbraCreationSettings Settings = Rig.Settings();
 			Settings.SetupBankPath = "setup.aumbrabnk";
 			Settings.bRealTimeThreads = false;
@@ -72,6 +64,7 @@ namespace aumbra::test
 				    << Bank;
 			}
 			// Start-up: the device's thread runs and has sized its own buffers.
+			const std::shared_ptr<NullDeviceUnit>& Device = Rig.NullDevice;
 			ASSERT_TRUE(Device);
 			ASSERT_TRUE(WaitFor([&] { return Device->GetRenderedFrames() >= 44100 / 4; }, Deadline));
 

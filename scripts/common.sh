@@ -23,6 +23,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
 	clang libclang-rt-14-dev
 	sox vorbis-tools musepack-tools openssl
+	pulseaudio pulseaudio-utils
 	python3-numpy python3-scipy python3-cryptography
 	nginx-light
 	graphviz

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <thread>
 #include <cstdlib>
 #include <new>
 
@@ -20,6 +21,31 @@ namespace AllocationCounter
 	inline uint64 Get()
 	{
 		return Count.load(std::memory_order_relaxed);
+	}
+
+	// Allocations and frees on one watched thread (none until WatchThread), for code that one thread must run
+	// without touching the heap while others may.
+	inline std::atomic<std::thread::id> Watched{};
+	inline std::atomic<uint64> WatchedAllocations{0};
+	inline std::atomic<uint64> WatchedFrees{0};
+	inline void WatchThread(std::thread::id Thread)
+	{
+		Watched.store(Thread, std::memory_order_release);
+	}
+	inline void NoteAllocation()
+	{
+		Count.fetch_add(1, std::memory_order_relaxed);
+		if (Watched.load(std::memory_order_relaxed) == std::this_thread::get_id())
+		{
+			WatchedAllocations.fetch_add(1, std::memory_order_relaxed);
+		}
+	}
+	inline void NoteFree(const volatile void* Memory)
+	{
+		if (Memory != nullptr && Watched.load(std::memory_order_relaxed) == std::this_thread::get_id())
+		{
+			WatchedFrees.fetch_add(1, std::memory_order_relaxed);
+		}
 	}
 } // namespace AllocationCounter
 
@@ -39,9 +65,12 @@ namespace AllocationCounter
 {
 	inline void OnAllocate(const volatile void*, size_t)
 	{
-		Count.fetch_add(1, std::memory_order_relaxed);
+		NoteAllocation();
 	}
-	inline void OnFree(const volatile void*) {}
+	inline void OnFree(const volatile void* Memory)
+	{
+		NoteFree(Memory);
+	}
 	inline const int Installed = __sanitizer_install_malloc_and_free_hooks(OnAllocate, OnFree);
 } // namespace AllocationCounter
 #else
@@ -54,17 +83,17 @@ extern "C" void* __libc_calloc(size_t Count, size_t Size);
 extern "C" void* __libc_realloc(void* Memory, size_t Size);
 extern "C" void* malloc(size_t Size) noexcept
 {
-	AllocationCounter::Count.fetch_add(1, std::memory_order_relaxed);
+	AllocationCounter::NoteAllocation();
 	return __libc_malloc(Size);
 }
 extern "C" void* calloc(size_t Count, size_t Size) noexcept
 {
-	AllocationCounter::Count.fetch_add(1, std::memory_order_relaxed);
+	AllocationCounter::NoteAllocation();
 	return __libc_calloc(Count, Size);
 }
 extern "C" void* realloc(void* Memory, size_t Size) noexcept
 {
-	AllocationCounter::Count.fetch_add(1, std::memory_order_relaxed);
+	AllocationCounter::NoteAllocation();
 	return __libc_realloc(Memory, Size);
 }
 #endif
@@ -72,7 +101,7 @@ void* operator new(std::size_t Size)
 {
 #if !defined(TREKWOOD_COUNT_C_HEAP)
 	// With the C heap counted, the malloc below counts this allocation.
-	AllocationCounter::Count.fetch_add(1, std::memory_order_relaxed);
+	AllocationCounter::NoteAllocation();
 #endif
 	if (void* Memory = std::malloc(Size == 0 ? 1 : Size))
 	{
@@ -82,10 +111,12 @@ void* operator new(std::size_t Size)
 }
 void operator delete(void* Memory) noexcept
 {
+	AllocationCounter::NoteFree(Memory);
 	std::free(Memory);
 }
 void operator delete(void* Memory, std::size_t) noexcept
 {
+	AllocationCounter::NoteFree(Memory);
 	std::free(Memory);
 }
 // The array forms too, so that every allocation and release of the program goes through the same pair.
@@ -95,10 +126,12 @@ void* operator new[](std::size_t Size)
 }
 void operator delete[](void* Memory) noexcept
 {
+	AllocationCounter::NoteFree(Memory);
 	std::free(Memory);
 }
 void operator delete[](void* Memory, std::size_t) noexcept
 {
+	AllocationCounter::NoteFree(Memory);
 	std::free(Memory);
 }
 #endif

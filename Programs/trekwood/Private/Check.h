@@ -79,6 +79,9 @@ namespace Trekwood
 	// Adds the faults of the banks' containers: missing or unmakeable children, blend items without an id, segments
 	// without a positive cue interval, playlists of an unknown mode or without a selector (CheckSoundContainers.cpp).
 	void CheckSoundContainers(std::vector<std::string>& Faults);
+	// Opens every file media of the loaded banks against its description, adding what is missing or refused; the
+	// count of file media (CheckSoundObjects.cpp; `sound render` refuses to render over such faults).
+	size_t CheckSoundMediaFiles(std::vector<std::string>& Faults);
 	// An id as 0x%08x, and the readable name the banks gave an id, else that hex.
 	std::string SoundHex(uint32_t Value);
 	std::string SoundNameOf(uint32_t Id);

@@ -63,6 +63,31 @@ namespace Trekwood
 		}
 	} // namespace
 
+	size_t CheckSoundMediaFiles(std::vector<std::string>& Faults)
+	{
+		const aumbra::ObjectDatabase* Database = aumbra::GObjectDatabase.Get();
+		size_t Files = 0;
+		if (!Database)
+		{
+			return 0;
+		}
+		for (const auto& [Id, Media] : Database->CopyDescriptions(aumbra::DescriptionStoreId::Media))
+		{
+			const aumbra::PropertyValue* Type = Media->FindKey(aumbra::Key::Type);
+			uint32_t TypeId = 0;
+			if (Type && Type->GetUInt(TypeId) && TypeId == aumbra::Key::TypeFile)
+			{
+				++Files;
+				CheckMediaFile(Id, *Media, Faults);
+			}
+			else if (int64_t Frames = 0; aumbra::GetMediaLength(*Media, 44100, Frames) != 0)
+			{
+				Faults.push_back("media " + SoundNameOf(Id) + ": neither a file nor a silence with a duration");
+			}
+		}
+		return Files;
+	}
+
 	bool CheckSoundObjects(std::string& Error)
 	{
 		const aumbra::ObjectDatabase* Database = aumbra::GObjectDatabase.Get();
@@ -107,22 +132,8 @@ namespace Trekwood
 		}
 		std::printf("Sound objects: %zu (%s)%s\n", Total, Classes.empty() ? "none" : Classes.c_str(),
 		            NotBuilt ? (", " + std::to_string(NotBuilt) + " of classes not built yet").c_str() : "");
-		size_t Files = 0;
 		const size_t ObjectFaults = Faults.size();
-		for (const auto& [Id, Media] : Database->CopyDescriptions(aumbra::DescriptionStoreId::Media))
-		{
-			const aumbra::PropertyValue* Type = Media->FindKey(aumbra::Key::Type);
-			uint32_t TypeId = 0;
-			if (Type && Type->GetUInt(TypeId) && TypeId == aumbra::Key::TypeFile)
-			{
-				++Files;
-				CheckMediaFile(Id, *Media, Faults);
-			}
-			else if (int64_t Frames = 0; aumbra::GetMediaLength(*Media, 44100, Frames) != 0)
-			{
-				Faults.push_back("media " + SoundNameOf(Id) + ": neither a file nor a silence with a duration");
-			}
-		}
+		const size_t Files = CheckSoundMediaFiles(Faults);
 		std::printf("Sound media files: %zu opened, %zu faults\n", Files, Faults.size() - ObjectFaults);
 		for (const std::string& Fault : Faults)
 		{

@@ -169,6 +169,12 @@ namespace Trekwood
 		}
 		const size_t Frames = Channels ? Samples.size() / Channels : 0;
 		std::printf("Decoded: %zu frames, CRC-32 of the 16-bit samples %08x\n", Frames, Crc32Of16Bit(Samples));
+		// A loop only adds frames; fewer than the header declares is a damaged or mislabelled file.
+		if (Frames < Facts.Frames)
+		{
+			return Fail("media: " + Path.string() + " decodes only " + std::to_string(Frames) + " of the " +
+			            std::to_string(Facts.Frames) + " frames its header declares");
+		}
 		return 0;
 	}
 } // namespace Trekwood

@@ -267,8 +267,10 @@ namespace Trekwood
 			            "              [--seed N] (--out FILE.wav | --device null|pulse)\n"
 			            "  The banks' folder's setup.aumbrabnk loads first. A call takes effect in the first block at or\n"
 			            "  after its time; with --out the file holds exactly seconds x rate frames and repeats exactly.\n"
+			            "  --rate is 44100 to 192000 Hz: the output converts up from the 44100 Hz mix, never down.\n"
 			            "Exit codes: 0 done, 1 the device did not open, 2 bad usage (also an unknown action, variable or\n"
-			            "switch), 3 a bank does not load or the file cannot be written, 4 the device stopped taking audio.\n");
+			            "switch), 3 a bank does not load, its media is missing or refused, or the file cannot be written,\n"
+			            "4 the device stopped taking audio.\n");
 		}
 	} // namespace
 

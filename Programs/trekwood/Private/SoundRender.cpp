@@ -4,6 +4,8 @@
 
 #include "Sound.h"
 
+#include "Check.h"
+
 #include "Clock.h"
 #include "Globals.h"
 #include "LogSink.h"
@@ -147,7 +149,9 @@ namespace Trekwood
 			std::stable_sort(Options.Calls.begin(), Options.Calls.end(),
 			                 [](const FTimedCall& A, const FTimedCall& B) { return A.Seconds < B.Seconds; });
 			Options.Seconds = ParseSoundNumber(Args, "seconds", 1.0, 0.0, 3600.0);
-			const FSoundOutputOptions Output = ParseSoundOutput(Args, "render", 8000.0);
+			// The device runs at the mixing rate or above it (the output converts up, never down), so a lower rate
+			// could not be written as asked.
+			const FSoundOutputOptions Output = ParseSoundOutput(Args, "render", MixingRate);
 			Options.Rate = Output.Rate;
 			Options.Channels = Output.Channels;
 			Options.OutFile = Output.OutFile;
@@ -253,6 +257,21 @@ namespace Trekwood
 					Problem = "bank " + Options.Folder + "/" + Bank + " did not load (code " + Text + ")";
 					Code = 3;
 					break;
+				}
+			}
+			// Media that is missing or refused would render as silence: named here, and nothing renders.
+			std::vector<std::string> MediaFaults;
+			if (Code == 0)
+			{
+				CheckSoundMediaFiles(MediaFaults);
+				for (const std::string& Fault : MediaFaults)
+				{
+					std::fprintf(stderr, "trekwood: sound render: %s\n", Fault.c_str());
+				}
+				if (!MediaFaults.empty())
+				{
+					Problem = std::to_string(MediaFaults.size()) + " media of the banks cannot be played";
+					Code = 3;
 				}
 			}
 			const aumbra::ObjectDatabase* Database = aumbra::GObjectDatabase.Get();

@@ -190,6 +190,14 @@ CASES = [
      lambda root: replace_in(os.path.join(root, "aumbra", "footsteps.aumbrabnk"), '"total_sample": 2205', '"total_sample": 2206'),
      [], 1, r"^trekwood: sound objects: media media_step_grass: media/step_grass\.wav has 1 channels at 22050 Hz, "
      r"2205 frames; the description says 1, 22050, 2206$"),
+    ("a bus that is its own output bus",
+     lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"label": "Tone",\n\t\t\t\t"type": "bus",\n'
+                             '\t\t\t\t"parent": "bus_master"', '"label": "Tone",\n\t\t\t\t"type": "bus",\n\t\t\t\t"parent": "bus_tone"'),
+     [], 1, r"^trekwood: sound scene: bus \"Tone\" is its own ancestor \(its output bus \"Tone\" leads back to it\): "
+     r"its sound never reaches the master$"),
+    ("a bus volume under a property buses never read",
+     lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"gain_factor_bzpqpy9": -6', '"gain": -6'),
+     [], 1, r"^trekwood: sound scene: mix bus bus_ambience sets gain \(0xd0952d00\), which a mix bus never reads$"),
     ("event script not JSON", lambda root: write(os.path.join(root, "Events", "B.json"), '{"Title": '), [], 1,
      r"^Json parse error in event database at "),
     # The loader's reason, and every unreadable include and script once, where start-up stops at the first.

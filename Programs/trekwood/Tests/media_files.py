@@ -147,6 +147,21 @@ def main() -> int:
             done = run([program, "media", path(name)])
             check(f"{name}: exit code and message", (done.returncode, done.stderr.strip()),
                   (1, f"trekwood: media: {path(name)} {message}"))
+        # Files that decode short of what their header declares: cut in the middle, or an ADPCM block whose
+        # samples per block disagree with its block align. Exit 1, saying how many frames decoded.
+        with open(made[3][0], "rb") as src:
+            adpcm = src.read()
+        fmt = adpcm.index(b"fmt ") + 8
+        short = [("cut-adpcm.wav", adpcm[:len(adpcm) // 20]),
+                 ("misaligned-adpcm.wav", adpcm[:fmt + 18] + struct.pack("<H", 500) + adpcm[fmt + 20:])]
+        for name, data in short:
+            with open(path(name), "wb") as out:
+                out.write(data)
+            done = run([program, "media", path(name)])
+            said = re.search(r"decodes only (\d+) of the 40720 frames its header declares", done.stderr)
+            decoded = re.search(r"^Decoded: (\d+) frames", done.stdout, re.M)
+            check(f"{name}: exit code, and the frames decoded said", (done.returncode, bool(said and decoded and
+                  said.group(1) == decoded.group(1) and int(said.group(1)) < 40720)), (1, True))
         for arguments, code in ((["media"], 2), (["media", "a", "b"], 2), (["media", "--loop-start", "5", path("x")], 2),
                                 (["media", path("absent.wav")], 1)):
             check(f"usage {' '.join(arguments[1:])}: exit code", run([program, *arguments]).returncode, code)

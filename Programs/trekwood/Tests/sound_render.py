@@ -5,7 +5,9 @@
 
 The delayed tone starts at exactly frame 11025 at 0.5 x 0.70710677 on both channels, follows the tone file's own
 samples for one second and is silent after; a second run is byte-identical; other rates, six channels, stops, bus
-pauses and held tracked tones render as the bank says; unknown names are usage errors and broken banks exit 3.
+pauses and held tracked tones render as the bank says; the stop falls linearly over its 0.1 s; the music and
+ambience lanes sound 3 and 6 dB below the tone lane; rates below the mixing rate, and unknown names, are usage
+errors; broken banks, and media that is missing or stereo under a mono description, exit 3.
 The reverb's impulse, in stereo and 5.1, is wet only (nothing before the pre-delay and the first reflection), leaves
 the LFE channel silent, and its tail after the reflections' window decays with the T30 of an independent model of
 the late network, within 10 %.
@@ -83,10 +85,25 @@ check(abs(np.argmax(spectrum) - 440) <= 1, "48000 Hz: the peak is at %d Hz" % np
 surround = read_wav(render("surround", "--action", "play_tone", "--channels", "6"))
 check(surround[0] == 6 and surround[2] == 0x3F and surround[3].shape[0] == 44100, "six channels: %s" % (surround[:3],))
 
-# A stop with its 0.1 s fade, a bus paused and resumed, a tracked tone held paused.
+# A stop with its 0.1 s linear fade: the level falls from the stop's block over 0.1 s, half way at 0.05 s.
 stopped = frames_of(render("stopped", "--action", "play_tone", "--action", "stop_tone@0.5", "--seconds", "1"))
 check(loud(stopped, 4410, 22050) > 0.3, "the tone before the stop is missing")
 check(loud(stopped, int(0.65 * 44100), 44100) == 0.0, "sound after the stop's fade")
+falling = np.abs(stopped[:, 0]) > 1e-6
+begin = next((frame for frame in range(22050, 44100, 64) if loud(stopped, frame, frame + 128) < 0.35), None)
+end = int(np.nonzero(falling)[0][-1]) if falling.any() else 0
+check(begin is not None and abs((end - begin) / 44100 - 0.1) < 0.02,
+      "the stop falls over %.3f s, not 0.1 s" % ((end - (begin or 0)) / 44100))
+if begin is not None:
+    middle = loud(stopped, begin + 2205 - 110, begin + 2205 + 110) / 0.3535534
+    check(0.35 < middle < 0.65, "half way through the stop's fade the level is %.2f of the tone's" % middle)
+
+# The music and ambience lanes' volumes against the plain tone lane: 3 and 6 dB down.
+plain = loud(frames_of(render("lane_tone", "--action", "play_tone", "--seconds", "0.5")), 0, 22050)
+for action, decibels in (("play_tone_music", -3.0), ("play_tone_ambience", -6.0)):
+    level = loud(frames_of(render(action, "--action", action, "--seconds", "0.5")), 0, 22050)
+    measured = 20 * np.log10(level / plain) if level > 0 and plain > 0 else -999
+    check(abs(measured - decibels) < 0.05, "%s: %.2f dB against the tone lane, not %g" % (action, measured, decibels))
 paused = frames_of(render("paused", "--action", "play_tone", "--action", "pause_tone_bus@0.2",
                           "--action", "resume_tone_bus@0.6", "--seconds", "1"))
 check(loud(paused, int(0.35 * 44100), int(0.6 * 44100)) == 0.0, "sound while the bus is paused")
@@ -106,6 +123,33 @@ expect(2, "no action 'no_such_action'", "--bank", DEMO, "--action", "no_such_act
 expect(2, "no variable 'Nothing'", "--bank", DEMO, "--set", "Nothing=1@0", "--out", out)
 expect(2, "has no value 'Mud'", "--bank", DEMO, "--switch", "Ground=Mud@0", "--out", out)
 expect(2, "exactly one of", "--bank", DEMO, "--out", out, "--device", "null")
+# The output converts up from the mixing rate, never down: lower rates are refused, not mislabelled.
+for low in ("22050", "8000"):
+    expect(2, "--rate", "--bank", DEMO, "--action", "play_tone", "--rate", low, "--out", out)
+# Media that is missing, or stereo under a mono description, is named and nothing renders.
+for case in ("missing", "stereo"):
+    folder = os.path.join(SCRATCH, "media_" + case)
+    os.makedirs(os.path.join(folder, "media"), exist_ok=True)
+    for name in ("setup.aumbrabnk", "demo.aumbrabnk"):
+        with open(os.path.join(REPOSITORY, "Content", "aumbra", name), "rb") as source:
+            open(os.path.join(folder, name), "wb").write(source.read())
+    for name in os.listdir(os.path.join(REPOSITORY, "Content", "aumbra", "media")):
+        with open(os.path.join(REPOSITORY, "Content", "aumbra", "media", name), "rb") as source:
+            open(os.path.join(folder, "media", name), "wb").write(source.read())
+    tone = os.path.join(folder, "media", "tone_a440.wav")
+    if case == "missing":
+        os.remove(tone)
+    else:
+        with wave.open(tone) as mono:
+            samples = mono.readframes(mono.getnframes())
+            rate = mono.getframerate()
+        with wave.open(tone, "wb") as stereo:
+            stereo.setnchannels(2)
+            stereo.setsampwidth(2)
+            stereo.setframerate(rate)
+            stereo.writeframes(b"".join(samples[i:i + 2] * 2 for i in range(0, len(samples), 2)))
+    expect(3, "media_tone_a440", "--bank", os.path.join(folder, "demo.aumbrabnk"), "--action", "play_tone",
+           "--out", out)
 broken = os.path.join(SCRATCH, "broken")
 os.makedirs(broken, exist_ok=True)
 for name in ("setup.aumbrabnk",):

@@ -137,6 +137,35 @@ namespace aumbra::test
 			EXPECT_TRUE(Rig.Root().GetPendingActions().empty());
 		}
 
+		// Seconds beyond what the engine counts are clamped before they become frames: a delay of 1e30 s waits, a
+		// stop fade of 1e6 s (past an int32 of frames) still falls slowly, and a pause fade of 1e30 s holds the bus.
+		TEST(Actions, HugeDelaysAndFadeLengthsAreClampedNotWrapped)
+		{
+			ActionRig Rig;
+			Rig.Load({ActionItem("never", {Entry("never_1", KeyText::EntryPlay, {{KeyText::EntryTarget, Str("sound_tone")},
+			                                                                   {KeyText::EntryDelay, "1e30"}})}),
+			          ActionItem("slow_stop", {Entry("slow_stop_1", KeyText::EntryStop,
+			                                         {{KeyText::EntryTarget, Str("sound_tone")},
+			                                          {KeyText::EntryScope, Str(KeyText::ScopeThisEmitter)},
+			                                          {KeyText::EntryFadeLength, "1e6"}})}),
+			          ActionItem("slow_pause", {Entry("slow_pause_1", KeyText::EntryPauseBus,
+			                                          {{KeyText::Bus, Str("bus_tone")}, {KeyText::EntryFadeLength, "1e30"}})})});
+			Rig.Play("never", Rig.RootId);
+			Rig.CommitAndStep(5);
+			EXPECT_TRUE(Rig.Root().GetPlayingObjects().empty());
+			EXPECT_EQ(Rig.Root().GetPendingActions().size(), 1u) << "the delay still runs";
+
+			Rig.Play("play_tone", Rig.RootId);
+			Rig.CommitAndStep(2);
+			Rig.Play("slow_stop", Rig.RootId);
+			Rig.Play("slow_pause", Rig.RootId);
+			Rig.CommitAndStep(10);
+			EXPECT_EQ(Rig.Root().GetPlayingObjects().size(), 1u) << "a fade of 1e6 s has not ended";
+			const Bus* Tone = Rig.Scene().FindBusRaw(HashName("bus_tone"));
+			EXPECT_EQ(Tone->GetFade().Length, MaxFadeFrames);
+			EXPECT_EQ(Tone->GetState(), BusActive);
+		}
+
 		TEST(Actions, EntriesThatCannotRunEndTheirActionAtOnce)
 		{
 			ActionRig Rig;

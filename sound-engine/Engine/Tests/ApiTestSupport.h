@@ -8,6 +8,7 @@
 #include "FileSystem.h"
 #include "api/AumbraEngine.h"
 #include "platform/AudioSession.h"
+#include "platform/OutputUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,19 @@ namespace aumbra::test
 			Engine().SetHost(MakeManualPullHost([this](const std::shared_ptr<ManualPullUnit>& Made) { Unit = Made; }, DeviceRate));
 		}
 
+		// Real time over the null device, made when the engine opens its output.
+		void UseNullDevice()
+		{
+			AumbraHost Host;
+			Host.bOffline = false;
+			Host.MakeDriver = [this](const DriverParameters& Parameters, const std::shared_ptr<OutputFormat>& Format)
+			{
+				NullDevice = std::make_shared<NullDeviceUnit>();
+				return CreateDeviceDriver(Parameters, Format, NullDevice, 44100, 2);
+			};
+			Engine().SetHost(Host);
+		}
+
 		// A scripted driver, offline unless told otherwise.
 		void UseScriptedDriver(bool bOffline = true)
 		{
@@ -169,6 +183,7 @@ namespace aumbra::test
 
 		std::shared_ptr<RecordingLog> Log = std::make_shared<RecordingLog>();
 		std::shared_ptr<ManualPullUnit> Unit;
+		std::shared_ptr<NullDeviceUnit> NullDevice;
 		std::shared_ptr<ScriptedDriver> Scripted;
 		bool bRefuseDriver = false;
 		uint64_t SceneId = 0;

@@ -166,7 +166,7 @@ namespace aumbra::test
 			Driver = Output.Open(44100, Frames);
 			Output.Format->Configure(LayoutStereo, 1);
 		}
-		~SceneRig() { SetSecondaryAudioHintReader(nullptr); }
+		~SceneRig() { SetSecondaryAudioHint(nullptr); }
 
 		SoundScenePtr MakeScene()
 		{

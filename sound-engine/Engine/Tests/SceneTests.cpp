@@ -3,6 +3,7 @@
 #include "SceneTestSupport.h"
 
 #include "MathUtils.h"
+#include "platform/SecondaryAudioHint.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,61 @@ namespace aumbra::test
 		EXPECT_EQ(Sub->GetInputs().size(), 5u);
 	}
 
+	// A bus that is its own ancestor, alone or through a loop: the graph still builds, names it, and a pause and a
+	// resume of any bus of the loop count each other bus once and never the paused bus itself.
+	TEST(SoundSceneTest, ABusThatIsItsOwnAncestorIsNamedAndPausesAndResumesOnce)
+	{
+		struct Case
+		{
+			std::vector<std::string> Buses;
+			std::vector<std::string> Named;
+			int InputPauses;
+		};
+		const Case Cases[] = {
+		    {{BusItem("crowd_lane", KeyText::Bus, "crowd", "crowd_lane")}, {"crowd"}, 0},
+		    {{BusItem("crowd_lane", KeyText::Bus, "crowd", "music_lane"),
+		      BusItem("music_lane", KeyText::Bus, "music", "crowd_lane")},
+		     {"music", "crowd"},
+		     1},
+		};
+		for (const Case& Each : Cases)
+		{
+			SceneRig Rig;
+			LoadBuses(Each.Buses);
+			SoundScenePtr Scene = Rig.MakeScene();
+			ASSERT_EQ(Scene->GetBusOrder().size(), Each.Buses.size() + 1);
+			std::vector<std::string> Named;
+			for (const BusOrderFault& Fault : Scene->GetBusCycleFaults())
+			{
+				Named.push_back(Fault.BusName);
+			}
+			std::sort(Named.begin(), Named.end());
+			std::vector<std::string> Expected = Each.Named;
+			std::sort(Expected.begin(), Expected.end());
+			EXPECT_EQ(Named, Expected);
+			BusFadeRequest Out;
+			Out.Length = 100;
+			ASSERT_EQ(Scene->PauseBus(SubId, Out), 0u);
+			Bus* Sub = Scene->FindBusRaw(SubId);
+			EXPECT_EQ(Sub->GetPauseCount(), 1);
+			EXPECT_EQ(Sub->GetParentPauseCount(), 0);
+			if (Bus* Music = Scene->FindBusRaw(RouteId))
+			{
+				EXPECT_EQ(Music->GetParentPauseCount(), Each.InputPauses);
+			}
+			Rig.Pass(*Scene);
+			BusFadeRequest In;
+			In.Kind = 0;
+			ASSERT_EQ(Scene->ResumeBus(SubId, In), 0u);
+			EXPECT_EQ(Sub->GetPauseCount(), 0);
+			EXPECT_EQ(Sub->GetState(), BusActive);
+			if (Bus* Music = Scene->FindBusRaw(RouteId))
+			{
+				EXPECT_EQ(Music->GetParentPauseCount(), 0);
+			}
+		}
+	}
+
 	TEST(SoundSceneTest, InputLimitDeniesInInstanceOrderAndPassesTheRestOn)
 	{
 		struct Case
@@ -236,10 +292,12 @@ namespace aumbra::test
 		                   {{KeyText::BusSilenceWithOtherAudio, Num(1)}})});
 		SoundScenePtr Scene = Rig.MakeScene();
 		Rig.Tone(*Scene->GetRootEmitter(), *Scene, SubId, 0.5f);
-		bool bOtherAudio = true;
-		SetSecondaryAudioHintReader([&] { return bOtherAudio; });
+		auto Platform = std::make_shared<LinuxHintPlatform>();
+		const std::shared_ptr<SecondaryAudioHint> Hint = SecondaryAudioHint::Create(Platform);
+		SetSecondaryAudioHint(Hint.get());
+		Platform->Notify(1);
 		EXPECT_EQ(Sample(Rig.Pass(*Scene), 0, 5), 0.0f);
-		bOtherAudio = false;
+		Platform->Notify(0);
 		EXPECT_EQ(Sample(Rig.Pass(*Scene), 0, 5), 0.5f);
 	}
 

@@ -55,28 +55,29 @@ def setup_bank(broken_curve):
         header("Setup", "setup", 1, K.BankKindStream),
         {
             K.BusList: [
-                # Every bus comes after the bus it mixes into; the master names the device, which is no bus.
+                # Every bus comes after the bus it mixes into; the master names the device, which is no bus. A bus's
+                # volume is its second gain property, in decibels.
                 {K.Id: "bus_master", K.Label: "Master Bus", K.Type: K.Bus, K.Parent: "bus_device",
-                 K.Settings: {K.PropertyGain: 0}},
+                 K.Settings: {K.PropertyGainLinear: 0}},
                 {K.Id: "bus_music", K.Label: "Music", K.Type: K.RoutingBusType, K.Parent: "bus_master",
-                 K.Settings: {K.PropertyGain: per_platform(-3, -4.5)}},
+                 K.Settings: {K.PropertyGainLinear: per_platform(-3, -4.5)}},
                 {K.Id: "bus_sfx", K.Label: "Effects", K.Type: K.Bus, K.Parent: "bus_master",
-                 K.Settings: {K.PropertyGain: 0, K.BusCompressor: "compressor_effects", K.InstanceLimit: 24,
+                 K.Settings: {K.PropertyGainLinear: 0, K.BusCompressor: "compressor_effects", K.InstanceLimit: 24,
                               K.Modifiers: [
                      # Footsteps on snow sound softer.
                      {K.Id: "sfx_gain_by_ground", K.Settings: {
-                         K.Property: K.PropertyGain, K.Switch: "switch_ground",
+                         K.Property: K.PropertyGainLinear, K.Switch: "switch_ground",
                          K.SwitchTable: [{K.SwitchTableValue: "state_grass", K.SwitchTableLevel: 1},
                                          {K.SwitchTableValue: "state_snow", K.SwitchTableLevel: 0.8}],
                          K.SlewMode: K.SlewTimeMode, K.SlewRise: 0.5, K.SlewFall: 0.5}}]}},
                 {K.Id: "bus_ambience", K.Label: "Ambience", K.Type: K.Bus, K.Parent: "bus_master",
-                 K.Settings: {K.PropertyGain: -6, K.Send: "reverb_forest"}},
+                 K.Settings: {K.PropertyGainLinear: -6}},
                 # The reverb's aux lane: sounds send into it, and its one effect leaves only the reverb.
                 {K.Id: "bus_reverb", K.Label: "Reverb", K.Type: K.Bus, K.Parent: "bus_master",
-                 K.Settings: {K.PropertyGain: 0, K.EffectList: [{K.Id: "reverb_forest"}]}},
+                 K.Settings: {K.PropertyGainLinear: 0, K.EffectList: [{K.Id: "reverb_forest"}]}},
                 # The demo's plain lane into the master: 0 dB, no effects, no compressor.
                 {K.Id: "bus_tone", K.Label: "Tone", K.Type: K.Bus, K.Parent: "bus_master",
-                 K.Settings: {K.PropertyGain: 0}},
+                 K.Settings: {K.PropertyGainLinear: 0}},
             ],
             K.OutputList: [
                 {K.Id: "output_main", K.Label: "Main output", K.Type: K.OutputList,
@@ -103,7 +104,9 @@ def setup_bank(broken_curve):
                               K.ReverbReflectionsGain: 0}},
             ],
             K.CompressorList: [
-                {K.Id: "compressor_master", K.Label: "Master limiter", K.Settings: {K.PropertyGain: -1}},
+                {K.Id: "compressor_master", K.Label: "Master limiter", K.Settings: {
+                    K.CompressorThreshold: -1, K.CompressorRatio: 20, K.CompressorAttack: 0.001,
+                    K.CompressorRelease: 0.1}},
                 # Effects duck under the music: the side chain measures the music lane.
                 {K.Id: "compressor_effects", K.Label: "Effects under music", K.Settings: {
                     K.CompressorThreshold: -18, K.CompressorRatio: 3, K.CompressorAttack: 0.01,
@@ -248,6 +251,11 @@ def demo_bank():
             K.SoundObjectList: [
                 {K.Id: "sound_tone", K.Label: "Tone A440", K.Type: K.TypeSound,
                  K.Source: {K.Id: "media_tone_a440"}, K.Settings: {K.Bus: "bus_tone", K.PropertyGain: 0}},
+                # The tone through the music and ambience lanes, whose volumes a render shows.
+                {K.Id: "sound_tone_music", K.Label: "Tone on Music", K.Type: K.TypeSound,
+                 K.Source: {K.Id: "media_tone_a440"}, K.Settings: {K.Bus: "bus_music", K.PropertyGain: 0}},
+                {K.Id: "sound_tone_ambience", K.Label: "Tone on Ambience", K.Type: K.TypeSound,
+                 K.Source: {K.Id: "media_tone_a440"}, K.Settings: {K.Bus: "bus_ambience", K.PropertyGain: 0}},
                 # Straight into the reverb lane, so that a render holds the reverb's impulse response alone.
                 {K.Id: "sound_reverb_impulse", K.Label: "Reverb impulse", K.Type: K.TypeSound,
                  K.Source: {K.Id: "media_impulse"}, K.Settings: {K.Bus: "bus_reverb", K.PropertyGain: 0}},
@@ -255,12 +263,15 @@ def demo_bank():
             K.ActionList: [
                 action("play_tone", entry(K.EntryPlay, **{K.EntryTarget: "sound_tone"})),
                 action("play_tone_delayed", entry(K.EntryPlay, **{K.EntryTarget: "sound_tone", K.EntryDelay: 0.25})),
+                # The stop's fade names its curve: the default curve has no shape, and would cut at once.
                 action("stop_tone", entry(K.EntryStop, **{K.EntryTarget: "sound_tone", K.EntryScope: K.ScopeThisEmitter,
-                                                          K.EntryFadeLength: 0.1})),
+                                                          K.EntryFadeLength: 0.1, K.EntryFadeCurve: K.ShapeLinear})),
                 action("play_tone_tracked", entry(K.EntryTrackedPlay, **{
                     K.EntryTarget: "sound_tone", K.EntryExpiry: 2.5, K.EntryFadeLength: 0.1})),
                 action("pause_tone_bus", entry(K.EntryPauseBus, **{K.Bus: "bus_tone", K.EntryFadeLength: 0.1})),
                 action("resume_tone_bus", entry(K.EntryResumeBus, **{K.Bus: "bus_tone", K.EntryFadeLength: 0.1})),
+                action("play_tone_music", entry(K.EntryPlay, **{K.EntryTarget: "sound_tone_music"})),
+                action("play_tone_ambience", entry(K.EntryPlay, **{K.EntryTarget: "sound_tone_ambience"})),
                 action("play_reverb_impulse", entry(K.EntryPlay, **{K.EntryTarget: "sound_reverb_impulse"})),
             ],
         },

@@ -3,6 +3,7 @@
 #include "MathUtils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,28 @@ namespace aumbra
 		constexpr Result ResultNoChannels = 0x80070002;
 		constexpr Result ResultChannelCountsDiffer = 0x80070002;
 
+		std::atomic<AudioBufferPool::LockObserver> InstalledLockObserver{nullptr};
+
+		// Every lock of the pool's and the control blocks' mutexes, told to the observer first.
+		class PoolLock
+		{
+		public:
+			explicit PoolLock(std::mutex& Mutex)
+			    : Guard((Note(), Mutex))
+			{
+			}
+
+		private:
+			static void Note()
+			{
+				if (const AudioBufferPool::LockObserver Observer = InstalledLockObserver.load(std::memory_order_acquire))
+				{
+					Observer();
+				}
+			}
+			std::lock_guard<std::mutex> Guard;
+		};
+
 		// The control blocks of the pool's shared pointers, kept when released and handed out again, so that a
 		// warmed-up pool gives out buffers without touching the heap. Every block has the one size of the
 		// pointer's control block; the store is never destroyed, as buffers may be released during exit.
@@ -34,7 +57,7 @@ namespace aumbra
 			void* Take(size_t Bytes)
 			{
 				{
-					std::lock_guard Lock(Mutex);
+					PoolLock Lock(Mutex);
 					if (Bytes == BlockBytes && !Free.empty())
 					{
 						void* Block = Free.back();
@@ -47,7 +70,7 @@ namespace aumbra
 			void Give(void* Block, size_t Bytes)
 			{
 				{
-					std::lock_guard Lock(Mutex);
+					PoolLock Lock(Mutex);
 					if (BlockBytes == 0)
 					{
 						BlockBytes = Bytes;
@@ -63,14 +86,14 @@ namespace aumbra
 			}
 			bool KnowsBlockSize()
 			{
-				std::lock_guard Lock(Mutex);
+				PoolLock Lock(Mutex);
 				return BlockBytes != 0;
 			}
 			// Count more blocks, made now; a reservation's are kept beyond the usual limit. The pool makes one with
 			// every buffer it makes, so that a recycled buffer always finds one.
 			void Grow(size_t Count, bool bReserved)
 			{
-				std::lock_guard Lock(Mutex);
+				PoolLock Lock(Mutex);
 				if (BlockBytes == 0)
 				{
 					return;
@@ -84,7 +107,7 @@ namespace aumbra
 			}
 			void Shrink(size_t Count)
 			{
-				std::lock_guard Lock(Mutex);
+				PoolLock Lock(Mutex);
 				Reserved -= std::min(Count, Reserved);
 				while (Free.size() > MaxKept + Reserved)
 				{
@@ -284,6 +307,11 @@ namespace aumbra
 		return 0;
 	}
 
+	void AudioBufferPool::SetLockObserver(LockObserver Observer)
+	{
+		InstalledLockObserver.store(Observer, std::memory_order_release);
+	}
+
 	AudioBufferPool::~AudioBufferPool()
 	{
 		Clear();
@@ -291,13 +319,13 @@ namespace aumbra
 
 	uint32_t AudioBufferPool::GetFreeCount() const
 	{
-		std::lock_guard Lock(Mutex);
+		PoolLock Lock(Mutex);
 		return FreeCount;
 	}
 
 	uint32_t AudioBufferPool::GetReservedCount(uint32_t Samples) const
 	{
-		std::lock_guard Lock(Mutex);
+		PoolLock Lock(Mutex);
 		for (const SizeReservation& Each : Reservations)
 		{
 			if (Each.Capacity == Samples)
@@ -375,7 +403,7 @@ namespace aumbra
 		AudioBuffer* Buffer = nullptr;
 		bool bMade = false;
 		{
-			std::lock_guard Lock(Mutex);
+			PoolLock Lock(Mutex);
 			AudioBuffer* Best = nullptr;
 			for (AudioBuffer* Candidate = Oldest; Candidate != nullptr; Candidate = Candidate->PoolNext)
 			{
@@ -430,7 +458,7 @@ namespace aumbra
 		{
 			return;
 		}
-		std::lock_guard Lock(Mutex);
+		PoolLock Lock(Mutex);
 		Buffer->Reset();
 		Link(Buffer);
 		Trim();
@@ -487,7 +515,7 @@ namespace aumbra
 			Made.push_back(Buffer);
 		}
 		{
-			std::lock_guard Lock(Mutex);
+			PoolLock Lock(Mutex);
 			SizeReservation* Size = FindReservation(uint32_t(Need));
 			if (Size == nullptr)
 			{
@@ -525,7 +553,7 @@ namespace aumbra
 			return;
 		}
 		{
-			std::lock_guard Lock(Mutex);
+			PoolLock Lock(Mutex);
 			SizeReservation* Size = FindReservation(uint32_t(Need));
 			if (Size == nullptr)
 			{
@@ -545,7 +573,7 @@ namespace aumbra
 
 	void AudioBufferPool::Clear()
 	{
-		std::lock_guard Lock(Mutex);
+		PoolLock Lock(Mutex);
 		while (Oldest != nullptr)
 		{
 			AudioBuffer* Dropped = Oldest;

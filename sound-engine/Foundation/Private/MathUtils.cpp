@@ -32,6 +32,17 @@ namespace aumbra
 		return Value;
 	}
 
+	int64_t SecondsToFrames(double Seconds, uint32_t Rate, int64_t Limit)
+	{
+		const double Frames = Seconds * double(Rate);
+		if (std::isnan(Frames))
+		{
+			return 0;
+		}
+		const double Bound = double(Limit);
+		return Frames >= Bound ? Limit : Frames <= -Bound ? -Limit : int64_t(Frames);
+	}
+
 	float DecibelsToGain(float Decibels)
 	{
 		if (Decibels <= -60.0f)

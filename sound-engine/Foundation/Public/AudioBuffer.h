@@ -94,6 +94,11 @@ namespace aumbra
 		// Buffers of exactly that many samples kept by reservations.
 		uint32_t GetReservedCount(uint32_t Samples) const;
 
+		// Called on the locking thread before every lock the pools take, for checks that a thread takes none;
+		// none by default.
+		using LockObserver = void (*)();
+		static void SetLockObserver(LockObserver Observer);
+
 	private:
 		// The reservations of one capacity and how many free buffers of that capacity the list holds.
 		struct SizeReservation

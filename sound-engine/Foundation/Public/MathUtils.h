@@ -3,6 +3,7 @@
 // Level, pitch and geometry helpers, the 64-bit flag mask, heap-backed float vectors and matrices, dotted integer
 // lists and the display name of unnamed objects.
 
+#include <climits>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,13 @@ namespace aumbra
 	float AngleBetween(const Vector3& A, const Vector3& B);
 	// 1 when X >= High; else 0 when X <= Low or Low == High; else the fraction of the range.
 	float NormalizeInRange(float X, float Low, float High);
+	// Frames that fade lengths and delays can hold. A fade's start and end are int32 frames, so its length keeps
+	// half that range (6.7 hours at 44100 Hz) and leaves the start the rest; delays are added to 64-bit positions
+	// (2^53 frames is over 6,000 years).
+	inline constexpr int64_t MaxFadeFrames = INT32_MAX / 2;
+	inline constexpr int64_t MaxDelayFrames = int64_t(1) << 53;
+	// Seconds at the rate as whole frames (truncated), clamped into [-Limit, Limit] before any conversion; 0 for a NaN.
+	int64_t SecondsToFrames(double Seconds, uint32_t Rate, int64_t Limit);
 	// The capability flag of the vector paths: always true.
 	bool GetStaticFeatureFlag();
 

@@ -385,7 +385,7 @@ namespace aumbra
 		Removals = std::make_shared<std::list<ReportRemoval>>();
 		InstallBankActions();
 		SetDriverTimeQuery([] { return double(GetAumbraEngine().QueryDriverValue()); });
-		SetSecondaryAudioHintReader([] { return GetAumbraEngine().ShouldSilenceSecondaryAudio(); });
+		SetSecondaryAudioHint(Hint.get());
 		if (Settings.SetupBankPath)
 		{
 			Queue(Command::LoadBank{HashName(Settings.SetupBankPath), Settings.SetupBankPath});
@@ -435,6 +435,7 @@ namespace aumbra
 		}
 		GMediaCache.Destroy();
 		Scenes.clear();
+		SetSecondaryAudioHint(nullptr);
 		Hint.reset();
 		PresetTable.reset();
 		Driver.reset();
@@ -451,7 +452,6 @@ namespace aumbra
 		}
 		Reports.reset();
 		SetDriverTimeQuery(nullptr);
-		SetSecondaryAudioHintReader(nullptr);
 		GReportQueue.Destroy();
 		GTrackedActionRegistry.Destroy();
 		GObjectDatabase.Destroy();

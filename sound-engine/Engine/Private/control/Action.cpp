@@ -2,6 +2,7 @@
 
 #include "BankKeys.h"
 #include "Globals.h"
+#include "MathUtils.h"
 #include "ObjectDatabase.h"
 #include "api/AumbraEngine.h"
 #include "objects/SoundObjectFactory.h"
@@ -17,15 +18,15 @@ namespace aumbra
 		RandomGenerator ActionRandom;
 		std::atomic<bool> bActionRandomSeeded{false};
 
-		// Seconds of a float setting in samples at the rate; 0 for a missing or mistyped value.
-		int64_t SecondsToSamples(const PropertyValue* Value, uint32_t Rate)
+		// Seconds of a float setting in samples at the rate, within the limit; 0 for a missing or mistyped value.
+		int64_t SecondsToSamples(const PropertyValue* Value, uint32_t Rate, int64_t Limit)
 		{
 			float Seconds = 0.0f;
 			if (!Value || !Value->GetFloat(Seconds))
 			{
 				return 0;
 			}
-			return static_cast<int64_t>(double(Seconds) * double(Rate));
+			return SecondsToFrames(double(Seconds), Rate, Limit);
 		}
 
 		bool ReadName(const PropertyValue* Settings, uint32_t Key, uint32_t& Out)
@@ -179,7 +180,8 @@ namespace aumbra
 				return ActionResult::NoClockBus;
 			}
 			StartTime = ClockBus->GetPosition() +
-			            SecondsToSamples(Settings ? Settings->FindChild(Key::EntryDelay) : nullptr, GetMixingRate());
+			            SecondsToSamples(Settings ? Settings->FindChild(Key::EntryDelay) : nullptr, GetMixingRate(),
+			                             MaxDelayFrames);
 		}
 		else if (Kind == Key::EntryResumeBus && ClockBus->GetState() == BusStopped)
 		{
@@ -211,7 +213,7 @@ namespace aumbra
 		Request.Kind = FadeKind;
 		Request.Curve = NameOr(Settings, Key::EntryFadeCurve, 0);
 		Request.Length = int32_t(SecondsToSamples(Settings ? Settings->FindChild(Key::EntryFadeLength) : nullptr,
-		                                          Request.Rate));
+		                                          Request.Rate, MaxFadeFrames));
 		Request.Relative = 1;
 		Request.StartWithinUpdate = StartWithinUpdate(StartTime, Now);
 		Request.Offset = 0;
@@ -226,7 +228,7 @@ namespace aumbra
 		Request.Kind = FadeKind;
 		Request.Curve = NameOr(Settings, Key::EntryFadeCurve, Key::ShapeLinear);
 		Request.Length = int32_t(SecondsToSamples(Settings ? Settings->FindChild(Key::EntryFadeLength) : nullptr,
-		                                          Request.Rate));
+		                                          Request.Rate, MaxFadeFrames));
 		Request.Lead = StartWithinUpdate(StartTime, Now);
 		return Request;
 	}
@@ -468,7 +470,7 @@ namespace aumbra
 		float Seconds = 0.0f;
 		if (Block && Block->GetFloat(Seconds) && Seconds > 0.0f)
 		{
-			const int64_t Until = Now + int64_t(double(Seconds) * double(GetMixingRate()));
+			const int64_t Until = Now + SecondsToFrames(double(Seconds), GetMixingRate(), MaxDelayFrames);
 			if (Until >= 1)
 			{
 				if (Emitter* Holder = Scene.FindEmitterForKey(BlockScope))

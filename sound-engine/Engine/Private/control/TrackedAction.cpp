@@ -3,6 +3,7 @@
 #include "BankKeys.h"
 #include "Clock.h"
 #include "Globals.h"
+#include "MathUtils.h"
 #include "api/AumbraEngine.h"
 
 namespace aumbra
@@ -65,7 +66,7 @@ namespace aumbra
 			}
 			if (const PropertyValue* Length = Settings->FindChild(Key::EntryFadeLength); Length && Length->GetFloat(Seconds))
 			{
-				StopFadeLength = int32_t(double(Seconds) * double(Rate));
+				StopFadeLength = int32_t(SecondsToFrames(double(Seconds), Rate, MaxFadeFrames));
 			}
 			if (const PropertyValue* Curve = Settings->FindChild(Key::EntryFadeCurve); Curve && Curve->IsName())
 			{

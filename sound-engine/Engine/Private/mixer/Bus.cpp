@@ -9,19 +9,16 @@
 #include "scene/Emitter.h"
 #include "scene/SoundScene.h"
 
+#include "platform/SecondaryAudioHint.h"
+
 #include <algorithm>
-#include <mutex>
+#include <atomic>
 
 namespace aumbra
 {
 	namespace
 	{
-		std::mutex HintMutex;
-		std::function<bool()>& HintReader()
-		{
-			static std::function<bool()> Reader;
-			return Reader;
-		}
+		std::atomic<const SecondaryAudioHint*> InstalledHint{nullptr};
 
 		const PropertyValue* SettingsOf(const ObjectDescriptionPtr& Description)
 		{
@@ -53,14 +50,13 @@ namespace aumbra
 
 	bool ShouldSilenceSecondaryAudio()
 	{
-		std::lock_guard Lock(HintMutex);
-		return HintReader() ? HintReader()() : false;
+		const SecondaryAudioHint* Hint = InstalledHint.load(std::memory_order_acquire);
+		return Hint && Hint->IsSilenced();
 	}
 
-	void SetSecondaryAudioHintReader(std::function<bool()> Reader)
+	void SetSecondaryAudioHint(const SecondaryAudioHint* Hint)
 	{
-		std::lock_guard Lock(HintMutex);
-		HintReader() = std::move(Reader);
+		InstalledHint.store(Hint, std::memory_order_release);
 	}
 
 	bool LevelChangeStartsRamp(float Current, float Target)
@@ -528,19 +524,41 @@ namespace aumbra
 		BusFade = Made;
 	}
 
+	void Bus::CollectInputBuses(std::vector<BusPtr>& Into) const
+	{
+		// Depth first, inputs before the bus they feed and in id order, each bus once: a bank may make a bus its
+		// own ancestor, and it then appears once however the loop runs.
+		for (const auto& [Id, Weak] : InputBuses)
+		{
+			BusPtr Input = Weak.lock();
+			if (!Input || Input.get() == this ||
+			    std::find(Into.begin(), Into.end(), Input) != Into.end())
+			{
+				continue;
+			}
+			Into.push_back(Input);
+			const size_t Place = Into.size() - 1;
+			Input->CollectInputBuses(Into);
+			// The input's own inputs come first, as their pause comes first.
+			std::rotate(Into.begin() + long(Place), Into.begin() + long(Place) + 1, Into.end());
+		}
+	}
+
 	void Bus::PauseInputBuses(const BusFadeRequest& Request)
 	{
 		BusFadeRequest Hold = Request;
 		Hold.Kind = 2;
-		for (auto& [Id, Weak] : InputBuses)
+		std::vector<BusPtr> Inputs;
+		CollectInputBuses(Inputs);
+		for (const BusPtr& Input : Inputs)
 		{
-			if (BusPtr Input = Weak.lock())
+			if (Input.get() == this)
 			{
-				Input->PauseInputBuses(Request);
-				Input->StartFade(Hold);
-				Input->PauseState = 2;
-				++Input->ParentPauseCount;
+				continue;
 			}
+			Input->StartFade(Hold);
+			Input->PauseState = 2;
+			++Input->ParentPauseCount;
 		}
 	}
 
@@ -548,17 +566,19 @@ namespace aumbra
 	{
 		BusFadeRequest Jump = Request;
 		Jump.Length = 0;
-		for (auto& [Id, Weak] : InputBuses)
+		std::vector<BusPtr> Inputs;
+		CollectInputBuses(Inputs);
+		for (const BusPtr& Input : Inputs)
 		{
-			if (BusPtr Input = Weak.lock())
+			if (Input.get() == this)
 			{
-				Input->ResumeInputBuses(Request);
-				Input->StartFade(Jump);
-				if (Input->ParentPauseCount > 0 && --Input->ParentPauseCount == 0 && Input->PauseCount == 0)
-				{
-					Input->State = BusActive;
-					Input->PauseState = 1;
-				}
+				continue;
+			}
+			Input->StartFade(Jump);
+			if (Input->ParentPauseCount > 0 && --Input->ParentPauseCount == 0 && Input->PauseCount == 0)
+			{
+				Input->State = BusActive;
+				Input->PauseState = 1;
 			}
 		}
 	}

@@ -170,7 +170,7 @@ namespace aumbra
 		{
 			const float Current = GainFade.GetValue();
 			const float Seconds = Current < Target ? Release : Attack;
-			const int32_t RampFrames = Current == Target ? 0 : int32_t(Seconds * float(Rate));
+			const int32_t RampFrames = Current == Target ? 0 : int32_t(SecondsToFrames(double(Seconds), Rate, MaxFadeFrames));
 			GainFade.Length = RampFrames;
 			GainFade.WindowBegin = GainFade.WindowEnd = -1;
 			GainFade.StartFrame = 0;

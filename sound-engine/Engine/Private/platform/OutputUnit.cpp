@@ -127,28 +127,31 @@ namespace aumbra
 
 	bool ManualPullUnit::Render(uint32_t Frames, std::vector<std::vector<float>>& Out)
 	{
-		UnitRenderCallback Call = nullptr;
-		void* Ref = nullptr;
-		uint32_t Channels = 0;
-		{
-			std::lock_guard<std::mutex> Lock(Mutex);
-			Call = Callback;
-			Ref = Reference;
-			Channels = Format.ChannelsPerFrame;
-		}
-		if (!IsRunning() || !Call)
+		return RenderInto(TakeRenderTarget(), Frames, Out);
+	}
+
+	ManualPullUnit::RenderTarget ManualPullUnit::TakeRenderTarget() const
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		return {Callback, Reference, Format.ChannelsPerFrame};
+	}
+
+	bool ManualPullUnit::RenderInto(const RenderTarget& Target, uint32_t Frames,
+	                                std::vector<std::vector<float>>& Out) const
+	{
+		if (!IsRunning() || !Target.Callback)
 		{
 			return false;
 		}
-		Out.resize(Channels);
+		Out.resize(Target.Channels);
 		UnitBufferList List;
-		List.Count = Channels;
-		for (uint32_t Channel = 0; Channel < Channels; ++Channel)
+		List.Count = Target.Channels;
+		for (uint32_t Channel = 0; Channel < Target.Channels; ++Channel)
 		{
 			Out[Channel].assign(Frames, 0.0f);
 			List.Buffers[Channel] = {1, uint32_t(Frames * sizeof(float)), Out[Channel].data()};
 		}
-		Call(Ref, List);
+		Target.Callback(Target.Reference, List);
 		return true;
 	}
 
@@ -181,14 +184,15 @@ namespace aumbra
 		const double Rate = GetFormat().SampleRate;
 		const uint32_t Frames = std::max<uint32_t>(1, uint32_t(Rate * IOBufferSeconds));
 		bStopping.store(false, std::memory_order_release);
-		Pacer = std::thread([this, Frames, Rate] {
+		const RenderTarget Target = TakeRenderTarget();
+		Pacer = std::thread([this, Frames, Rate, Target] {
 			using Clock = std::chrono::steady_clock;
 			const auto Period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Frames / Rate));
 			auto Next = Clock::now();
 			std::vector<std::vector<float>> Scratch;
 			while (!bStopping.load(std::memory_order_acquire))
 			{
-				if (Render(Frames, Scratch))
+				if (RenderInto(Target, Frames, Scratch))
 				{
 					Rendered.fetch_add(Frames, std::memory_order_acq_rel);
 				}
@@ -196,6 +200,7 @@ namespace aumbra
 				std::this_thread::sleep_until(Next);
 			}
 		});
+		PacerId.store(Pacer.get_id(), std::memory_order_release);
 		return 0;
 	}
 
@@ -366,9 +371,19 @@ namespace aumbra
 		Spec.format = PA_SAMPLE_FLOAT32LE;
 		Spec.rate = uint32_t(Stream.SampleRate);
 		Spec.channels = uint8_t(Stream.ChannelsPerFrame);
+		// The server asks for one IO buffer at a time and holds a few: its default of seconds would take the
+		// output's short queue in bursts and leave it dry between them.
+		const uint32_t FrameBytes = uint32_t(sizeof(float)) * Spec.channels;
+		const uint32_t IoBytes = std::max<uint32_t>(1, uint32_t(Stream.SampleRate * IOBufferSeconds)) * FrameBytes;
+		pa_buffer_attr Buffering{};
+		Buffering.maxlength = uint32_t(-1);
+		Buffering.tlength = 4 * IoBytes;
+		Buffering.prebuf = uint32_t(-1);
+		Buffering.minreq = IoBytes;
+		Buffering.fragsize = uint32_t(-1);
 		int Failure = 0;
 		pa_simple* Made = pa_simple_new(nullptr, "trekwood", PA_STREAM_PLAYBACK, nullptr, "sound output", &Spec,
-		                                nullptr, nullptr, &Failure);
+		                                nullptr, &Buffering, &Failure);
 		if (!Made)
 		{
 			ManualPullUnit::Uninitialize();
@@ -397,11 +412,12 @@ namespace aumbra
 		}
 		const uint32_t Frames = std::max<uint32_t>(1, uint32_t(GetFormat().SampleRate * IOBufferSeconds));
 		bStopping.store(false, std::memory_order_release);
-		Writer = std::thread([this, Frames] {
+		const RenderTarget Target = TakeRenderTarget();
+		Writer = std::thread([this, Frames, Target] {
 			std::vector<std::vector<float>> Planar;
 			std::vector<float> Interleaved;
 			// The server's blocking write paces the thread.
-			while (!bStopping.load(std::memory_order_acquire) && Render(Frames, Planar))
+			while (!bStopping.load(std::memory_order_acquire) && RenderInto(Target, Frames, Planar))
 			{
 				Interleave(Planar, Frames, Interleaved);
 				int Failure = 0;

@@ -103,15 +103,13 @@ namespace aumbra
 		{
 			return;
 		}
-		AudioBufferPtr Converted;
 		const uint32_t Channels = Converter->GetQueuedCount() > 0 ? MixFormat.Channels : 0;
-		const Result Acquired =
-		    Platform.AcquireBuffer
-		        ? Platform.AcquireBuffer(Converted, MaxConvertedFrames, Channels, DeviceFormat.SampleRate)
-		        : (GAudioBufferPool ? GAudioBufferPool.Get()->Acquire(Converted, MaxConvertedFrames, Channels,
-		                                                              DeviceFormat.SampleRate, false)
-		                            : Results::NotInitialised);
-		if (Acquired != 0 || !Converted)
+		AudioBufferPtr Converted;
+		if (Channels != 0 && PreparedConversion)
+		{
+			Converted = std::move(PreparedConversion);
+		}
+		else if (AcquireConversionBuffer(Converted, Channels) != 0 || !Converted)
 		{
 			return;
 		}
@@ -121,6 +119,23 @@ namespace aumbra
 			AppendToQueue(Converted);
 		}
 		bConversionOwed = false;
+	}
+
+	Result OutputEndpoint::AcquireConversionBuffer(AudioBufferPtr& Out, uint32_t Channels)
+	{
+		return Platform.AcquireBuffer
+		           ? Platform.AcquireBuffer(Out, MaxConvertedFrames, Channels, DeviceFormat.SampleRate)
+		           : (GAudioBufferPool ? GAudioBufferPool.Get()->Acquire(Out, MaxConvertedFrames, Channels,
+		                                                                 DeviceFormat.SampleRate, false)
+		                               : Results::NotInitialised);
+	}
+
+	void OutputEndpoint::PrepareConversionBuffer()
+	{
+		if (Converter && !PreparedConversion && AcquireConversionBuffer(PreparedConversion, MixFormat.Channels) != 0)
+		{
+			PreparedConversion.reset();
+		}
 	}
 
 	float OutputEndpoint::GetClipLevel() const
@@ -187,14 +202,107 @@ namespace aumbra
 		Modifiers = ModifierSet::Create(Lists);
 	}
 
+	void BlockRing::Reserve(size_t NewCapacity)
+	{
+		if (NewCapacity <= Slots.size())
+		{
+			return;
+		}
+		std::vector<AudioBufferPtr> Larger(NewCapacity);
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			Larger[Index] = std::move((*this)[Index]);
+		}
+		Slots = std::move(Larger);
+		Head = 0;
+	}
+
+	bool BlockRing::PushBack(AudioBufferPtr& Block)
+	{
+		if (Full())
+		{
+			return false;
+		}
+		Slots[(Head + Count) % Slots.size()] = std::move(Block);
+		++Count;
+		return true;
+	}
+
+	bool BlockRing::MoveFrontTo(BlockRing& Into)
+	{
+		if (Empty() || !Into.PushBack(Slots[Head]))
+		{
+			return false;
+		}
+		Head = (Head + 1) % Slots.size();
+		--Count;
+		return true;
+	}
+
+	void BlockRing::DropFront()
+	{
+		if (!Empty())
+		{
+			Slots[Head].reset();
+			Head = (Head + 1) % Slots.size();
+			--Count;
+		}
+	}
+
+	void BlockRing::Clear()
+	{
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			(*this)[Index].reset();
+		}
+		Head = 0;
+		Count = 0;
+	}
+
+	void BlockRing::Swap(BlockRing& Other) noexcept
+	{
+		Slots.swap(Other.Slots);
+		std::swap(Head, Other.Head);
+		std::swap(Count, Other.Count);
+	}
+
 	uint32_t QueuedOutput::QueuedFrames() const
 	{
 		uint64_t Sum = 0;
-		for (const AudioBufferPtr& Block : Blocks)
+		for (size_t Index = 0; Index < Blocks.Size(); ++Index)
 		{
-			Sum += uint64_t(std::max(0.0f, Block->GetRemainingFrames()));
+			Sum += uint64_t(std::max(0.0f, Blocks[Index]->GetRemainingFrames()));
 		}
 		return uint32_t(std::min<uint64_t>(Sum, 0xFFFFFFFFu));
+	}
+
+	void QueuedOutput::AppendToQueue(const AudioBufferPtr& Block)
+	{
+		// The unit output makes room before it locks; a queue without a unit grows here.
+		if (Blocks.Full())
+		{
+			Blocks.Reserve(Blocks.Capacity() * 2 + 4);
+			Consumed.Reserve(Blocks.Capacity());
+		}
+		AudioBufferPtr Queued = Block;
+		Blocks.PushBack(Queued);
+	}
+
+	void QueuedOutput::ReserveBlocks(uint32_t MinimumBlockFrames)
+	{
+		// Blocks are queued while any frame is free, so one more than the capacity holds, and partly played ones.
+		const size_t Count = size_t(CapacityFrames / std::max<uint32_t>(1, MinimumBlockFrames)) + 4;
+		Blocks.Reserve(Count);
+		Consumed.Reserve(Count);
+		Retired.Reserve(Count);
+	}
+
+	void QueuedOutput::TakeConsumed()
+	{
+		Retired.Reserve(Consumed.Capacity());
+		while (Consumed.MoveFrontTo(Retired))
+		{
+		}
 	}
 
 	uint32_t QueuedOutput::GetFreeFrames() const
@@ -215,25 +323,33 @@ namespace aumbra
 
 	void QueuedOutput::DiscardQueued(uint32_t Frames)
 	{
-		while (Frames > 0 && !Blocks.empty())
+		const auto DropFront = [this] {
+			if (!RetireFront())
+			{
+				// Consumed is full only if nobody took it for longer than the queue lasts: drop the block here,
+				// off the render thread.
+				Blocks.DropFront();
+			}
+		};
+		while (Frames > 0 && !Blocks.Empty())
 		{
-			AudioBuffer& Block = *Blocks.front();
+			AudioBuffer& Block = *Blocks[0];
 			const float Left = Block.GetRemainingFrames();
 			if (Left <= 0.0f)
 			{
-				Blocks.pop_front();
+				DropFront();
 			}
 			else if (Left < float(Frames))
 			{
 				Frames -= uint32_t(Left);
-				Blocks.pop_front();
+				DropFront();
 			}
 			else
 			{
 				Block.Advance(float(Frames));
 				if (Block.GetRemainingFrames() <= 0.0f)
 				{
-					Blocks.pop_front();
+					DropFront();
 				}
 				Frames = 0;
 			}
@@ -243,6 +359,8 @@ namespace aumbra
 	void QueuedOutput::DiscardFrames(uint32_t Frames)
 	{
 		DiscardQueued(Frames);
+		TakeConsumed();
+		ReleaseRetired();
 	}
 
 	Result UnitOutput::Configure(const DriverParameters& Parameters)
@@ -263,20 +381,67 @@ namespace aumbra
 
 	Result UnitOutput::Poll()
 	{
-		std::lock_guard<std::mutex> Lock(Mutex);
+		// A changed description rebuilds the modifiers, which allocates; only this thread reads them, so the
+		// refresh needs no lock.
 		OutputEndpoint::Poll();
-		return bPaused ? OutputResult::NotNow : HasRoom();
+		Result Answer = 0;
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			TakeConsumed();
+			Answer = bPaused ? OutputResult::NotNow : HasRoom();
+		}
+		ReleaseRetired();
+		return Answer;
+	}
+
+	void UnitOutput::EnsureRoomForBlock()
+	{
+		size_t Needed = 0;
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			if (Blocks.Size() + 1 >= Blocks.Capacity())
+			{
+				Needed = Blocks.Capacity() * 2 + 4;
+			}
+		}
+		if (Needed == 0)
+		{
+			return;
+		}
+		BlockRing LargerBlocks;
+		BlockRing LargerConsumed;
+		LargerBlocks.Reserve(Needed);
+		LargerConsumed.Reserve(Needed);
+		Retired.Reserve(Needed);
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			while (Blocks.MoveFrontTo(LargerBlocks))
+			{
+			}
+			while (Consumed.MoveFrontTo(LargerConsumed))
+			{
+			}
+			Blocks.Swap(LargerBlocks);
+			Consumed.Swap(LargerConsumed);
+		}
+		// The old, now empty, storage is freed here, after the unlock.
 	}
 
 	Result UnitOutput::EndRenderPass()
 	{
-		std::lock_guard<std::mutex> Lock(Mutex);
-		CommitPendingBlock();
-		if (!Blocks.empty())
+		EnsureRoomForBlock();
+		PrepareConversionBuffer();
 		{
-			UpdateModifiers();
-			Blocks.back()->ClipToDecibels(GetClipLevel());
+			std::lock_guard<std::mutex> Lock(Mutex);
+			CommitPendingBlock();
+			if (!Blocks.Empty())
+			{
+				UpdateModifiers();
+				Blocks.Back()->ClipToDecibels(GetClipLevel());
+			}
+			TakeConsumed();
 		}
+		ReleaseRetired();
 		return 0;
 	}
 
@@ -293,8 +458,12 @@ namespace aumbra
 
 	void UnitOutput::DiscardFrames(uint32_t Frames)
 	{
-		std::lock_guard<std::mutex> Lock(Mutex);
-		DiscardQueued(Frames);
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			DiscardQueued(Frames);
+			TakeConsumed();
+		}
+		ReleaseRetired();
 	}
 
 	bool UnitOutput::IsPaused() const
@@ -351,6 +520,7 @@ namespace aumbra
 
 	Result UnitOutput::Pause()
 	{
+		PrepareFadeGain();
 		std::lock_guard<std::mutex> Lock(Mutex);
 		bPauseAfterFade = true;
 		bFadeOutPending = true;
@@ -360,6 +530,7 @@ namespace aumbra
 
 	Result UnitOutput::Unpause()
 	{
+		PrepareFadeGain();
 		std::lock_guard<std::mutex> Lock(Mutex);
 		bPaused = false;
 		bPauseAfterFade = false;
@@ -475,7 +646,7 @@ namespace aumbra
 			size_t Next = 0;
 			while (Remaining > 0)
 			{
-				if (Next >= Blocks.size())
+				if (Next >= Blocks.Size())
 				{
 					std::fill(Out, Out + Remaining, 0.0f);
 					break;
@@ -484,13 +655,15 @@ namespace aumbra
 				const uint32_t Available = uint32_t(std::max(0.0f, Block.GetRemainingFrames()));
 				if (Available == 0)
 				{
-					if (Channel == LastChannel)
-					{
-						Blocks.erase(Blocks.begin() + long(Next));
-					}
-					else
+					if (Channel != LastChannel)
 					{
 						++Next;
+					}
+					else if (!RetireFront())
+					{
+						// The update thread has not taken the played blocks for longer than the queue lasts.
+						std::fill(Out, Out + Remaining, 0.0f);
+						break;
 					}
 					continue;
 				}
@@ -513,16 +686,38 @@ namespace aumbra
 					++Next;
 					continue;
 				}
-				if (Take == Available)
-				{
-					Blocks.erase(Blocks.begin() + long(Next));
-				}
-				else
+				// A played block goes to the update thread, which returns it to the pool.
+				if (Take != Available || !RetireFront())
 				{
 					Block.Advance(float(Take));
 				}
 			}
 		}
+	}
+
+	void UnitOutput::PrepareForCallbacks(uint32_t Frames)
+	{
+		ReserveBlocks(Converter ? std::max<uint32_t>(1, MixFormat.Frames / 2) : std::max<uint32_t>(1, MixFormat.Frames));
+		ExpectedCallbackFrames = std::max<uint32_t>(Frames, 1);
+	}
+
+	void UnitOutput::PrepareFadeGain()
+	{
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			if (ExpectedCallbackFrames == 0 || (FadeGain && FadeGain->GetFrameCount() >= ExpectedCallbackFrames))
+			{
+				return;
+			}
+		}
+		PooledBufferPtr Larger = MakeEngineObject<PooledBuffer>();
+		if (Larger->Allocate(ExpectedCallbackFrames, DeviceFormat.SampleRate) != 0)
+		{
+			return;
+		}
+		std::lock_guard<std::mutex> Lock(Mutex);
+		FadeGain.swap(Larger);
+		// Larger now holds the smaller buffer, if any, and drops it on this thread.
 	}
 
 	void UnitOutput::ApplyBlockFade(UnitBufferList& IoData, uint32_t Frames)
@@ -691,6 +886,8 @@ namespace aumbra
 			IOSeconds = BufferDuration;
 		}
 		CapacityFrames = ComputeCapacity(IOSeconds, DeviceFormat.SampleRate);
+		// Devices may call back for more than the IO duration asked for; four times it is the fade buffer's start.
+		PrepareForCallbacks(uint32_t(4.0f * std::max(IOSeconds, BufferDuration) * float(DeviceFormat.SampleRate)) + 1);
 		Session->SetActive(true);
 
 		Status = Unit->SetRenderCallback(&UnitOutput::RenderCallback, this);

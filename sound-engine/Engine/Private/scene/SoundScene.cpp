@@ -1,6 +1,7 @@
 #include "scene/SoundScene.h"
 
 #include "Globals.h"
+#include "MathUtils.h"
 #include "LogSink.h"
 #include "ObjectDatabase.h"
 #include "platform/OutputDriver.h"
@@ -134,7 +135,7 @@ namespace aumbra
 		Request.Rate = GetMixingRate();
 		Request.Kind = 1;
 		Request.Curve = Curve;
-		Request.Length = int32_t(double(Request.Rate) * double(Seconds));
+		Request.Length = int32_t(SecondsToFrames(double(Seconds), Request.Rate, MaxFadeFrames));
 		Request.Relative = 1;
 		for (const auto& [Id, Each] : Emitters)
 		{
@@ -209,6 +210,7 @@ namespace aumbra
 			return Code;
 		}
 		OrderFaults.clear();
+		CycleFaults.clear();
 		FailedBusId = 0;
 		BusOrder.clear();
 		for (const auto& [ListedId, Description] : Copy)
@@ -267,6 +269,25 @@ namespace aumbra
 				Each->GetDescriptionId(Id);
 				OrderFaults.push_back({Id, Each->GetOutputBusId(), Each->GetName(), Next->GetName()});
 				LogEngineError("RebuildBuses", __LINE__, "bus %08x \"%s\" is listed before its output bus %08x \"%s\"",
+				               Id, Each->GetName().c_str(), Each->GetOutputBusId(), Next->GetName().c_str());
+			}
+		}
+		// Kept, so banks that name one still load; pauses and passes visit each bus once.
+		for (const BusPtr& Each : BusOrder)
+		{
+			const Bus* Walk = FindBusRaw(Each->GetOutputBusId());
+			for (size_t Step = 0; Walk && Walk != Each.get() && Step < BusOrder.size(); ++Step)
+			{
+				Walk = FindBusRaw(Walk->GetOutputBusId());
+			}
+			if (Walk == Each.get())
+			{
+				uint32_t Id = 0;
+				Each->GetDescriptionId(Id);
+				const Bus* Next = FindBusRaw(Each->GetOutputBusId());
+				CycleFaults.push_back({Id, Each->GetOutputBusId(), Each->GetName(), Next->GetName()});
+				LogEngineError("RebuildBuses", __LINE__,
+				               "bus %08x \"%s\" is its own ancestor: its output buses lead back to it from %08x \"%s\"",
 				               Id, Each->GetName().c_str(), Each->GetOutputBusId(), Next->GetName().c_str());
 			}
 		}

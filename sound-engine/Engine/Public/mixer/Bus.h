@@ -44,10 +44,12 @@ namespace aumbra
 
 	inline constexpr const char* MasterBusName = "Master Bus";
 
-	// The engine's hint that other audio plays and silencing buses should go quiet; tests set it until the engine
-	// object exists.
+	class SecondaryAudioHint;
+
+	// The engine's hint that other audio plays and silencing buses should go quiet: one atomic byte read per pass.
+	// The engine installs its hint for its lifetime (tests their own); none reads as not silenced.
 	bool ShouldSilenceSecondaryAudio();
-	void SetSecondaryAudioHintReader(std::function<bool()> Reader);
+	void SetSecondaryAudioHint(const SecondaryAudioHint* Hint);
 
 	// Kind: 0 fade in, 1 fade out, 2 hold the current level.
 	struct BusFadeRequest
@@ -68,6 +70,8 @@ namespace aumbra
 	};
 
 	class BusCompressor;
+	class Bus;
+	using BusPtr = std::shared_ptr<Bus>;
 
 	class Bus : public DescribedObject
 	{
@@ -118,6 +122,8 @@ namespace aumbra
 		Result ProcessChain(SoundScene& Scene, const AudioBufferPtr& Input, AudioBufferPtr& Out);
 		void UpdateFadeGain();
 		void StartFade(const BusFadeRequest& Request);
+		// Every bus that feeds this one, directly or not, once each and never this bus itself.
+		void CollectInputBuses(std::vector<BusPtr>& Into) const;
 		void PauseInputBuses(const BusFadeRequest& Request);
 		void ResumeInputBuses(const BusFadeRequest& Request);
 		Result UpdateEffects();
@@ -156,8 +162,6 @@ namespace aumbra
 		int32_t MaxInputs = 32;
 		SoundScene* OwnerScene = nullptr;
 	};
-
-	using BusPtr = std::shared_ptr<Bus>;
 
 	class RoutingBus : public Bus
 	{

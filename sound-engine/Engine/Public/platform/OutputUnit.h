@@ -106,6 +106,16 @@ namespace aumbra
 	protected:
 		// The render call into caller-owned planar storage; false while stopped.
 		bool Render(uint32_t Frames, std::vector<std::vector<float>>& Out);
+		// What a render thread calls, taken once when it starts, so that its calls take no lock of the unit.
+		struct RenderTarget
+		{
+			UnitRenderCallback Callback = nullptr;
+			void* Reference = nullptr;
+			uint32_t Channels = 0;
+		};
+		RenderTarget TakeRenderTarget() const;
+		// One render call into Out (sized by the first call, reused after); false while stopped.
+		bool RenderInto(const RenderTarget& Target, uint32_t Frames, std::vector<std::vector<float>>& Out) const;
 
 		mutable std::mutex Mutex;
 		UnitStreamFormat Format;
@@ -129,10 +139,13 @@ namespace aumbra
 		UnitStatus Start() override;
 		UnitStatus Stop() override;
 		uint64_t GetRenderedFrames() const { return Rendered.load(std::memory_order_acquire); }
+		// The thread that calls the render callback while started.
+		std::thread::id GetRenderThreadId() const { return PacerId.load(std::memory_order_acquire); }
 
 	private:
 		float IOBufferSeconds;
 		std::thread Pacer;
+		std::atomic<std::thread::id> PacerId{};
 		std::atomic<bool> bStopping{false};
 		std::atomic<uint64_t> Rendered{0};
 	};

@@ -6,7 +6,9 @@
 //
 // Threads: the update thread submits, commits and polls; the render thread only runs the callback, which takes the
 // output mutex with a try-lock (1 ms retries) and writes zeros while the owner is inside a unit call that may wait
-// for it. The driver's mutex comes before the output's.
+// for it. The driver's mutex comes before the output's. After start-up the callback neither allocates nor frees nor
+// takes a pool's lock: the queue's storage is sized before the unit starts (and grown by the update thread outside
+// the mutex), and played blocks go back to the update thread, which releases them to the pool after unlocking.
 
 #include "AudioBuffer.h"
 #include "DescribedObject.h"
@@ -21,7 +23,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -116,6 +117,10 @@ namespace aumbra
 	protected:
 		// Hands the pending block to the queue (through the resampler when the rates differ).
 		void CommitPendingBlock();
+		// The resampler's next output buffer, taken from the pool before the caller locks, so that the hand-over
+		// under the output's mutex takes nothing from the heap.
+		void PrepareConversionBuffer();
+		Result AcquireConversionBuffer(AudioBufferPtr& Out, uint32_t Channels);
 		virtual void AppendToQueue(const AudioBufferPtr& Block) { (void)Block; }
 
 		OutputStreamFormat MixFormat;
@@ -123,6 +128,7 @@ namespace aumbra
 		ResamplerPtr Converter;
 		uint32_t MaxConvertedFrames = 0;
 		AudioBufferPtr PendingBlock;
+		AudioBufferPtr PreparedConversion;
 		bool bHasPendingBlock = false;
 		// The block went into the resampler but its conversion was not rendered yet.
 		bool bConversionOwed = false;
@@ -136,6 +142,35 @@ namespace aumbra
 		OutputPlatform Platform;
 	};
 
+	// A first-in first-out ring of blocks. Its storage is sized by Reserve on the update thread; pushing, popping
+	// and indexing never allocate and never drop a block's last reference, so the render thread may use them.
+	class BlockRing
+	{
+	public:
+		void Reserve(size_t Count);
+		size_t Size() const { return Count; }
+		size_t Capacity() const { return Slots.size(); }
+		bool Empty() const { return Count == 0; }
+		bool Full() const { return Count == Slots.size(); }
+		AudioBufferPtr& operator[](size_t Index) { return Slots[(Head + Index) % Slots.size()]; }
+		const AudioBufferPtr& operator[](size_t Index) const { return Slots[(Head + Index) % Slots.size()]; }
+		AudioBufferPtr& Back() { return (*this)[Count - 1]; }
+		// False (and the block untouched) when the ring is full.
+		bool PushBack(AudioBufferPtr& Block);
+		// Moves the oldest block out into Into's end; false when Into is full or this ring is empty.
+		bool MoveFrontTo(BlockRing& Into);
+		// Drops the oldest block here (never on the render thread).
+		void DropFront();
+		// Drops every block; the caller decides on which thread the last references go.
+		void Clear();
+		void Swap(BlockRing& Other) noexcept;
+
+	private:
+		std::vector<AudioBufferPtr> Slots;
+		size_t Head = 0;
+		size_t Count = 0;
+	};
+
 	class QueuedOutput : public OutputEndpoint
 	{
 	public:
@@ -146,14 +181,26 @@ namespace aumbra
 		uint32_t ComputeCapacity(float Seconds, uint32_t Rate) const override;
 		virtual void DiscardFrames(uint32_t Frames);
 		uint32_t GetCapacityFrames() const { return CapacityFrames; }
-		size_t GetQueuedBlockCount() const { return Blocks.size(); }
+		size_t GetQueuedBlockCount() const { return Blocks.Size(); }
+		size_t GetBlockSlots() const { return Blocks.Capacity(); }
 
 	protected:
-		void AppendToQueue(const AudioBufferPtr& Block) override { Blocks.push_back(Block); }
+		void AppendToQueue(const AudioBufferPtr& Block) override;
 		uint32_t QueuedFrames() const;
+		// Played or discarded blocks move to Consumed, so the thread that drops them never frees a block.
 		void DiscardQueued(uint32_t Frames);
+		// Sizes both rings for the capacity: the most blocks of at least MinimumBlockFrames it can hold, and some.
+		void ReserveBlocks(uint32_t MinimumBlockFrames);
+		// Moves the oldest queued block to Consumed; false when Consumed is full or the queue empty.
+		bool RetireFront() { return Blocks.MoveFrontTo(Consumed); }
+		// Takes the consumed blocks out under the lock into Retired, which the caller empties after unlocking: the
+		// last references and the pool's lock stay on the update thread, outside the output's mutex.
+		void TakeConsumed();
+		void ReleaseRetired() { Retired.Clear(); }
 
-		std::deque<AudioBufferPtr> Blocks;
+		BlockRing Blocks;
+		BlockRing Consumed;
+		BlockRing Retired;
 		uint32_t CapacityFrames = 0;
 	};
 
@@ -178,7 +225,11 @@ namespace aumbra
 		void ReleaseAudioUnit();
 		Result Pause();
 		Result Unpause();
-		void ArmFadeIn() { bFadeInPending = true; }
+		void ArmFadeIn()
+		{
+			PrepareFadeGain();
+			bFadeInPending = true;
+		}
 		// Mode 0 stereo, 1 5.1; sets the channel counts and configures the output format.
 		Result ConfigureChannels(int32_t Mode, uint32_t OrderCode);
 		// Order code 2 or 3 as the unit's 5.1 layout tag.
@@ -195,6 +246,14 @@ namespace aumbra
 		void FillBuffers(UnitBufferList& IoData);
 		void CopyFromQueue(UnitBufferList& IoData, uint32_t Frames);
 		void ApplyBlockFade(UnitBufferList& IoData, uint32_t Frames);
+		// Sizes the queue's rings before the unit starts; the fade buffer is sized for callbacks of up to Frames
+		// whenever a fade is armed.
+		void PrepareForCallbacks(uint32_t Frames);
+		// Grows the fade buffer to the expected callback length on the arming thread, outside the mutex, and swaps
+		// it in under it: a longer callback than that still grows it on the render thread, once.
+		void PrepareFadeGain();
+		// Room for one more block, checked under the mutex but allocated outside it and swapped in under it.
+		void EnsureRoomForBlock();
 
 		uint32_t BytesPerSample = 4;
 		float MinimumQueueSeconds = 0.05f;
@@ -203,6 +262,7 @@ namespace aumbra
 		bool bRunning = false;
 		float BufferDuration = 0.023f;
 		PooledBufferPtr FadeGain;
+		uint32_t ExpectedCallbackFrames = 0;
 		std::atomic<bool> bInUnitCall{false};
 	};
 

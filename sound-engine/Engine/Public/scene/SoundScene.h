@@ -32,7 +32,8 @@ namespace aumbra
 		inline constexpr Result NoSuchListener = 0x80160003;
 	} // namespace SceneResult
 
-	// A bus that the processing order runs after its output bus, so its sound arrives one pass late.
+	// A bus that the processing order runs after its output bus, so its sound arrives one pass late; or a bus whose
+	// chain of output buses comes back to it, which never reaches the master.
 	struct BusOrderFault
 	{
 		uint32_t BusId = 0;
@@ -90,6 +91,8 @@ namespace aumbra
 		const std::vector<BusPtr>& GetBusOrder() const { return BusOrder; }
 		// The buses of the last rebuild listed before their output bus.
 		const std::vector<BusOrderFault>& GetBusOrderFaults() const { return OrderFaults; }
+		// The buses of the last rebuild that are their own ancestors, with their output bus.
+		const std::vector<BusOrderFault>& GetBusCycleFaults() const { return CycleFaults; }
 		// The bus whose description failed the last rebuild; 0 when it succeeded or the bus had no id.
 		uint32_t GetFailedBusId() const { return FailedBusId; }
 
@@ -126,6 +129,7 @@ namespace aumbra
 		uint8_t Rendered = 0;
 		std::shared_ptr<const OutputFormat> Format;
 		std::vector<BusOrderFault> OrderFaults;
+		std::vector<BusOrderFault> CycleFaults;
 		std::vector<EmitterPtr> UpdatePassEmitters;
 		std::vector<EmitterPtr> RenderPassEmitters;
 		uint32_t FailedBusId = 0;

@@ -24,15 +24,7 @@ namespace aumbra::test
 		TEST(RealTimePlayback, TheToneAdvancesWithTheClockAndEnds)
 		{
 			EngineFixture Rig;
-			std::shared_ptr<NullDeviceUnit> Device;
-			AumbraHost Host;
-			Host.bOffline = false;
-			Host.MakeDriver = [&Device](const DriverParameters& Parameters, const std::shared_ptr<OutputFormat>& Format)
-			{
-				Device = std::make_shared<NullDeviceUnit>();
-				return CreateDeviceDriver(Parameters, Format, Device, 44100, 2);
-			};
-			Rig.Engine().SetHost(Host);
+			Rig.UseNullDevice();
 			AumbraCreationSettings Settings = Rig.Settings();
 			Settings.SetupBankPath = "setup.aumbrabnk";
 			Settings.bRealTimeThreads = false;
@@ -69,7 +61,7 @@ namespace aumbra::test
 			// It never runs ahead of the wall clock by more than the output's buffer and a step.
 			const double Elapsed = std::chrono::duration<double>(SteadyClock::now() - Started).count();
 			EXPECT_LE(double(Position), Elapsed + 0.1);
-			EXPECT_GT(Device->GetRenderedFrames(), 0u);
+			EXPECT_GT(Rig.NullDevice->GetRenderedFrames(), 0u);
 
 			// The tone ends after its second: its report leaves, and never before the clock has passed that second.
 			while (ReadPosition(Engine, Source) >= 0.0f && SteadyClock::now() < Deadline)

@@ -310,8 +310,7 @@ namespace aumbra
 			MixBuffer->ClearFrames(Frames);
 			if (int32_t(Channels) != LastChannelCount)
 			{
-				LowPassFilters.Build(Key::PropertyLowPass, Channels);
-				HighPassFilters.Build(Key::PropertyHighPass, Channels);
+				EnsureToneFilters(Channels);
 				LastChannelCount = int32_t(Channels);
 			}
 			RefreshCompressor();
@@ -604,6 +603,12 @@ namespace aumbra
 			State = BusActive;
 			PauseState = 1;
 		}
+	}
+
+	void Bus::EnsureToneFilters(uint32_t Channels)
+	{
+		LowPassFilters.Build(Key::PropertyLowPass, Channels);
+		HighPassFilters.Build(Key::PropertyHighPass, Channels);
 	}
 
 	void Bus::TakeOverState(const Bus& Old)

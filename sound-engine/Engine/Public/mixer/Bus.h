@@ -93,6 +93,8 @@ namespace aumbra
 		virtual bool IsSilenced() const = 0;
 
 		void TakeOverState(const Bus& Old);
+		// One low-pass and one high-pass tone filter per channel, made again when the channel count changes.
+		void EnsureToneFilters(uint32_t Channels);
 		Result UpdatePass(SoundScene& Scene);
 		Result RenderPass(SoundScene& Scene);
 		void MarkHasInput() { bHasInput = true; }

@@ -94,7 +94,7 @@ CASES = [
     ("save check of a party of twelve", lambda w: ["save", "check", twelve_members(w), "--content", CONTENT], 1,
      ("profile only: OK", "WillowRun.Characters (a party holds at most 4 members, not 12)"), None),
     ("play --load of a party of twelve", lambda w: ["play", "--load", twelve_members(w), "--content", CONTENT], 3,
-     "the save holds no run to resume", None),
+     "does not read (Error_Version)", None),
 ]
 
 failures = []

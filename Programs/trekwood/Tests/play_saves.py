@@ -1,7 +1,7 @@
 """The saves `trekwood play --save-dir` writes: each one read back by `trekwood save check` comes out identical (seeds
-1 to 20, stopped at their first, second or third location); a newer save in the folder is kept as a backup before it
-is replaced; a run killed while it writes leaves the previous save whole, and the next write removes the temporary
-files of writers that are gone."""
+1 to 20, stopped at their first or second location, which every journey reaches before its last); a newer save in the
+folder is kept as a backup before it is replaced; a run killed while it writes leaves the previous save whole, and
+the next write removes the temporary files of writers that are gone."""
 
 import glob
 import os
@@ -23,7 +23,7 @@ def run(*args):
 
 def stopped_save_checks(work, seed):
     folder = os.path.join(work, "seed%d" % seed)
-    stop = str(1 + seed % 3)
+    stop = str(1 + seed % 2)
     code, out = run("play", "--seed", str(seed), "--save-dir", folder, "--stop-at-location", stop, "--quiet")
     if code != 0:
         return "seed %d, stop %s: play exit %d: %s" % (seed, stop, code, out.strip()[-300:])

@@ -1,19 +1,32 @@
 // Texts from outside nested far past the JSON nesting limit, and just inside it, through each of the game's readers
 // on a thread with a phone's 512 KiB stack: refused as a damaged text is (with the reason where the reader gives
-// one), or read.
+// one), or read. A service's answer comes over HTTP from a stub on 127.0.0.1, Game Center's texts go to a scripted
+// GameKit and haptic patterns are files read through the fake haptics platform, so each row sees what the game does.
 
 #include "Services/GlobalStats.h"
 #include "Services/ServicesTestFixture.h"
 
+#include "AppStoreSubsystem.h"
+#include "AppleSDKUtils.h"
+#include "Core/DispatchQueue.h"
+#include "Core/Threading.h"
+#include "CoreHapticsSubsystem.h"
 #include "EngineTestSupport.h"
 #include "Events/EventDatabase.h"
+#include "FakeGameKitPlatform.h"
+#include "FakeHapticsPlatform.h"
+#include "GameFramework/GameInstance.h"
+#include "GameKitHelper.h"
 #include "GameMode/HeadlessJourney.h"
+#include "Http/Http.h"
 #include "Misc/LowLevelOutput.h"
+#include "Modules/ModuleManager.h"
 #include "NotificationSubsystem.h"
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveReadOutcome.h"
 #include "Serialization/JsonParse.h"
 #include "Serialization/JsonStruct.h"
+#include "VellmarkBundleUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +82,160 @@ namespace
 			Why += "; " + Entry.Why;
 		}
 		return Why;
+	}
+
+	// The store's update check against a lookup service on 127.0.0.1 that answers Answer: "read" when the answer's
+	// newer version makes an update known, else the check's log line.
+	std::string CheckForUpdate(const std::string& Answer)
+	{
+		static const char Hex[] = "0123456789abcdef";
+		std::string AnswerHex;
+		for (const char C : Answer)
+		{
+			AnswerHex += Hex[static_cast<uint8>(C) >> 4];
+			AnswerHex += Hex[static_cast<uint8>(C) & 15];
+		}
+		FScopedEngineFolders Folders;
+		FHttpStub Stub("{\"routes\": {\"/lookup\": {\"body_hex\": \"" + AnswerHex + "\"}}}");
+		WriteTextFile(Folders.ProjectDir() + "Bundle/Info.plist",
+		              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+		              "<key>CFBundleIdentifier</key><string>com.fernhollow.trail</string>"
+		              "<key>CFBundleShortVersionString</key><string>1.0</string></dict></plist>\n");
+		WriteTextFile(Folders.ProjectDir() + "Config/DefaultGame.ini",
+		              "[/Script/AppStore.AppStoreSettings]\nLookupBaseURL=" + Stub.Url("/").ToStdString() + "\n");
+		FConfigCacheIni::Get().UnloadAll();
+		FVellmarkBundleUtils::ResetCachesForTesting();
+		UAppStoreSettings::StaticClass();
+		UAppStoreSettings* Settings = GetMutableDefault<UAppStoreSettings>();
+		const FString PreviousBase = Settings->LookupBaseURL;
+		Settings->LoadConfig();
+		UAppStoreSubsystem::ResetUpdateCheckForTesting();
+		// Loaded here, the module goes again afterwards, taking its ticker with it.
+		const bool bHttpWasLoaded = FHttpModule::IsLoaded();
+		FHttpModule::Get();
+		UGameInstance Instance;
+		Instance.AddSubsystemClass<UAppStoreSubsystem>();
+		Instance.Init();
+		const UAppStoreSubsystem* Store = Instance.GetSubsystem<UAppStoreSubsystem>();
+		FScopedLogCapture Log;
+		Store->IsUpdateAvailable();
+		EXPECT_TRUE(PumpFramesUntil([] { return FHttpModule::Get().NumActiveRequests() == 0; }));
+		const bool bUpdate = Store->IsUpdateAvailable();
+		std::string Lines;
+		for (const FBufferedLine& Line : Log.Lines())
+		{
+			if (Line.Data.Contains("Update check"))
+			{
+				Lines += Line.Data.ToStdString();
+			}
+		}
+		Instance.Shutdown();
+		UAppStoreSubsystem::ResetUpdateCheckForTesting();
+		FVellmarkBundleUtils::ResetCachesForTesting();
+		Settings->LookupBaseURL = PreviousBase;
+		if (!bHttpWasLoaded)
+		{
+			FModuleManager::Get().UnloadModule("HTTP");
+		}
+		EXPECT_EQ(Stub.Requests().size(), 1u);
+		return bUpdate ? std::string("read") : Lines;
+	}
+
+	enum class EGameKitText : uint8
+	{
+		Achievements,
+		Scores,
+		RecurringScores,
+	};
+
+	// A text the game hands to the Game Center helper, for a signed-in player over a scripted GameKit: "read" when
+	// what it asks for reaches GameKit, else the helper's log.
+	std::string HandToGameKit(EGameKitText Kind, const std::string& Text)
+	{
+		SetMainQueueMode(EDispatchQueueMode::Pumped);
+		SetBackgroundQueueMode(EDispatchQueueMode::Pumped);
+		FFixedDateTimeClock Clock(FDateTime(2026, 6, 3, 12, 0, 0));
+		FScopedDateTimeClock UseClock(Clock);
+		const auto Kit = std::make_shared<FFakeGameKitPlatform>();
+		FGameKitPlatformProvider::Set([Kit] { return Kit; });
+		GameKitHelper::ResetForTesting();
+		GameKitHelper& Helper = GameKitHelper::SharedGameKitHelper();
+		Kit->AddClassicLeaderboard(Helper.GetGameCenterPrefix() + "lb.deep");
+		Kit->AddRecurringLeaderboard(Helper.GetGameCenterPrefix() + "rec.deep", FDateTime(2026, 6, 1),
+		                             FTimespan::FromDays(7));
+		Helper.SetLeaderboardSupportEnabled(true);
+		FScopedAppleSDKLogCapture Log;
+		bool bTaken = true;
+		switch (Kind)
+		{
+			case EGameKitText::Achievements:
+				bTaken = Helper.ReportAchievements(FString(Text));
+				break;
+			case EGameKitText::Scores:
+				Helper.ReportLeaderboardScores(FString(Text));
+				break;
+			case EGameKitText::RecurringScores:
+				Helper.ReportRecurringLeaderboardScores(FString(Text));
+				break;
+		}
+		// GameKit's answers, then what the helper does with them, until every queue is quiet.
+		for (int32 Round = 0; Round < 100; ++Round)
+		{
+			if (Kit->Queue().RunPending() + GetBackgroundQueue().RunPending() + GetMainQueue().RunPending() == 0)
+			{
+				break;
+			}
+		}
+		const bool bReached =
+		    Kind == EGameKitText::Achievements ? !Kit->GetAchievementReports().empty() : !Kit->GetSubmissions().empty();
+		std::string Messages;
+		for (const FScopedAppleSDKLogCapture::FMessage& Message : Log.GetMessages())
+		{
+			Messages += Message.Text.ToStdString() + "; ";
+		}
+		GameKitHelper::ResetForTesting();
+		FGameKitPlatformProvider::Set(nullptr);
+		return bTaken && bReached ? std::string("read") : Messages;
+	}
+
+	// A haptic pattern file named "deep" in the content's haptics folder (cached when the engine starts, then played
+	// by name) or in Documents (played from its file): "read" when it played, else what played.
+	std::string PlayPattern(bool bDocuments, const std::string& Text)
+	{
+		FScopedEngineFolders Folders;
+		SetMainQueueMode(EDispatchQueueMode::Pumped);
+		const auto Platform = std::make_shared<FFakeHapticsPlatform>();
+		FHapticsPlatformProvider::Set(Platform);
+		UGameInstance Instance;
+		Instance.AddSubsystemClass<UCoreHapticsSubsystem>();
+		Instance.Init();
+		UCoreHapticsSubsystem& Haptics = *Instance.GetSubsystem<UCoreHapticsSubsystem>();
+		HapticHandler& Handler = Haptics.GetPlatformHandler()->Handler();
+		const FString Path =
+		    bDocuments ? Handler.fileNameToDocumentsPath("deep") : Handler.fileNameToContentPath("deep");
+		WriteTextFile(Path, Text);
+		// The engine starts a second after start-up and reads the content folder's patterns.
+		GetMainQueue().Advance(FTimespan::FromSeconds(1));
+		for (int32 Round = 0;
+		     Round < 100 && (GetMainQueue().NumPending() > 0 || Platform->EngineQueue().NumPending() > 0); ++Round)
+		{
+			Platform->EngineQueue().Flush();
+			GetMainQueue().Flush();
+		}
+		Haptics.PlayHapticFile("deep");
+		const TArray<FString> Plays = Platform->GetPlays();
+		Instance.Shutdown();
+		FHapticsPlatformProvider::Set(nullptr);
+		if (Plays == TArray<FString>{bDocuments ? "file:" + Path : FString("player:deep")})
+		{
+			return "read";
+		}
+		std::string Played = Plays.empty() ? "nothing played" : "played";
+		for (const FString& Play : Plays)
+		{
+			Played += " " + Play.ToStdString();
+		}
+		return Played;
 	}
 }
 
@@ -130,6 +297,21 @@ TEST(OutsideTextNesting, EveryReaderRefusesTextsPastTheLimitAndReadsTextsJustIns
 			 return NotificationReturnFromJson(FString(Text), Return) ? std::string("read") : std::string("refused");
 		 },
 		 false},
+		{"store update check", R"({"resultCount": 1, "results": [{"version": "9.0", "extra": DEEP}]})", 3,
+		 CheckForUpdate, true},
+		{"achievements for Game Center", R"({"achievements": {"ach.deep": 50}, "extra": DEEP})", 1,
+		 [](const std::string& Text) { return HandToGameKit(EGameKitText::Achievements, Text); }, true},
+		{"leaderboard scores for Game Center", R"({"ids": ["lb.deep"], "scores": [5], "contexts": [0], "extra": DEEP})",
+		 1, [](const std::string& Text) { return HandToGameKit(EGameKitText::Scores, Text); }, true},
+		{"recurring leaderboard scores for Game Center",
+		 R"({"ids": ["rec.deep"], "scores": [5], "timestamps": ["2026.06.02-08.00.00"], "extra": DEEP})", 1,
+		 [](const std::string& Text) { return HandToGameKit(EGameKitText::RecurringScores, Text); }, true},
+		{"haptic pattern in the content folder",
+		 R"({"Version": 1, "Metadata": {"Project": "deep"}, "Pattern": [], "Extra": DEEP})", 1,
+		 [](const std::string& Text) { return PlayPattern(false, Text); }, false},
+		{"haptic pattern file in Documents",
+		 R"({"Version": 1, "Metadata": {"Project": "deep"}, "Pattern": [], "Extra": DEEP})", 1,
+		 [](const std::string& Text) { return PlayPattern(true, Text); }, false},
 		{"JSON struct", R"({"Count": 1, "Extra": DEEP})", 1,
 		 [](const std::string& Text)
 		 {
@@ -151,12 +333,21 @@ TEST(OutsideTextNesting, EveryReaderRefusesTextsPastTheLimitAndReadsTextsJustIns
 			{"200,000 arrays", 200000, false, false},
 			{"200,000 objects and arrays", 200000, true, false},
 			{"just inside", MaxJsonNesting - Row.FrameLevels, true, true},
+			// With the text just inside, this shows that the frame's levels are counted right.
+			{"one past", MaxJsonNesting - Row.FrameLevels + 1, true, false},
 		};
 		for (const auto& Text : Texts)
 		{
 			const std::string Input = Replace(Row.Frame, Nested(Text.Depth, Text.bObjects));
 			std::string Outcome;
-			RunOnSmallStack([&] { Outcome = Row.Read(Input); });
+			RunOnSmallStack(
+			    [&]
+			    {
+				    // As the game's thread, which also pumps the frames a service's answer arrives in.
+				    SetGameThread();
+				    Outcome = Row.Read(Input);
+			    });
+			SetGameThread(); // this thread again
 			SCOPED_TRACE(std::string(Row.Reader) + ", " + Text.Name);
 			if (Text.bRead)
 			{

@@ -13,7 +13,7 @@
 #include <functional>
 #include <map>
 
-class GameDB;
+struct GameDB;
 class IWGServicesPort;
 
 enum class EStatsTimeSpan : uint8

@@ -13,7 +13,7 @@
 #include <rapidjson/fwd.h>
 
 class FSubsystemCollectionBase;
-class GameDB;
+struct GameDB;
 class UWGServicesSubsystem;
 
 class IWGServicesPort

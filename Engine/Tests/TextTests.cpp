@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 	FString Format(const char* Pattern, const FFormatNamedArguments& Arguments)
@@ -314,4 +316,146 @@ TEST_F(StringTableTest, RegistryLooksTextsUpAndRemembersTheirSource)
 	EXPECT_FALSE(Registry.IsRegistered("Escape"));
 	EXPECT_FALSE(Registry.IsRegistered("Absolute"));
 	EXPECT_EQ(Registry.GetTableIds(), (TArray<FName>{"DBStringTable", "Empty"}));
+}
+
+// Each way of making a text keeps what made it, and only that: the display string, the table id and key bytes, the
+// culture invariance, the number, the format record. Keys of every length (past the short-string size too), with a
+// NUL byte or UTF-8 in them, come back byte for byte.
+TEST_F(StringTableTest, EveryKindOfTextReportsWhereItCameFrom)
+{
+	auto Table = std::make_shared<FStringTable>();
+	const std::string LongKey(40, 'k');
+	Table->SetSourceString("Hi", "Hello");
+	Table->SetSourceString(LongKey, "Long entry, long enough to live outside the string itself");
+	FStringTableRegistry::Get().RegisterStringTable("KindTable", Table);
+	const FStringTableTextMaker Maker("KindTable");
+	const FString Missing = FStringTableRegistry::GetMissingEntryText();
+	const std::string NulKey("a\0b", 3);
+
+	struct FCase
+	{
+		const char* What;
+		FText Text;
+		FString Display;
+		const char* TableId;
+		std::string Key;
+		bool bInvariant = false;
+		bool bNumber = false;
+		bool bFormat = false;
+	};
+	const FCase Cases[] = {
+	    {"empty", FText(), "", nullptr, ""},
+	    {"plain", FText::FromString("plain"), "plain", nullptr, ""},
+	    {"long plain", FText::FromString(FString(std::string(40, 'p'))), FString(std::string(40, 'p')), nullptr, ""},
+	    {"from a name", FText::FromName(FName("Named")), "Named", nullptr, ""},
+	    {"culture invariant", FText::AsCultureInvariant("inv"), "inv", nullptr, "", true},
+	    {"number", FText::AsNumber(1234), "1,234", nullptr, "", false, true},
+	    {"formatted", FText::FormatOrdered(FTextFormat::FromString("{0}!"), 5), "5!", nullptr, "", false, false, true},
+	    {"table entry", FText::FromStringTable("KindTable", "Hi"), "Hello", "KindTable", "Hi"},
+	    {"long table entry", FText::FromStringTable("KindTable", FString(LongKey)),
+	     "Long entry, long enough to live outside the string itself", "KindTable", LongKey},
+	    {"missing key", FText::FromStringTable("KindTable", "Caf\xC3\xA9"), Missing, "KindTable", "Caf\xC3\xA9"},
+	    {"missing key with NUL", FText::FromStringTable("KindTable", FString(NulKey)), Missing, "KindTable", NulKey},
+	    {"empty key", FText::FromStringTable("KindTable", ""), Missing, "KindTable", ""},
+	    {"missing table", FText::FromStringTable("NoTable", FString(LongKey)), Missing, "NoTable", LongKey},
+	    {"maker entry", Maker.Make("Hi"), "Hello", "KindTable", "Hi"},
+	    {"maker long missing key", Maker.Make(std::string(33, 'm')), Missing, "KindTable", std::string(33, 'm')},
+	    {"maker key with NUL", Maker.Make(NulKey), Missing, "KindTable", NulKey},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Case.Text.ToString().ToStdString(), Case.Display.ToStdString()) << Case.What;
+		EXPECT_EQ(Case.Text.IsEmpty(), Case.Display.IsEmpty()) << Case.What;
+		FName TableId = "Unset";
+		FString Key = "Unset";
+		const bool bTable = Case.Text.GetTableIdAndKey(TableId, Key);
+		EXPECT_EQ(bTable, Case.TableId != nullptr) << Case.What;
+		EXPECT_EQ(Case.Text.IsFromStringTable(), bTable) << Case.What;
+		if (Case.TableId && bTable)
+		{
+			EXPECT_EQ(TableId.ToString(), FString(Case.TableId)) << Case.What;
+			EXPECT_EQ(Key.ToStdString(), Case.Key) << Case.What;
+		}
+		EXPECT_EQ(Case.Text.IsCultureInvariant(), Case.bInvariant) << Case.What;
+		EXPECT_EQ(Case.Text.GetNumberSource() != nullptr, Case.bNumber) << Case.What;
+		TArray<FHistoricTextFormatData> History;
+		EXPECT_EQ(Case.Text.GetHistoricFormatData(History), Case.bFormat) << Case.What;
+		EXPECT_EQ(History.size(), Case.bFormat ? 1u : 0u) << Case.What;
+	}
+	// A text keeps the entry it was made with.
+	const FText Before = FText::FromStringTable("KindTable", "Hi");
+	Table->SetSourceString("Hi", "Changed");
+	EXPECT_EQ(Before.ToString(), FString("Hello"));
+	EXPECT_EQ(FText::FromStringTable("KindTable", "Hi").ToString(), FString("Changed"));
+}
+
+// Texts made apart are never identical, however equal; copies are. Every empty text is the same text, a moved-from
+// text among them, and a copy outlives the text it was copied from.
+TEST(TextIdentity, CopiesShareMovesLeaveEmptyTexts)
+{
+	const FText Empty;
+	EXPECT_TRUE(Empty.IdenticalTo(FText::GetEmpty()));
+	EXPECT_TRUE(FText().IdenticalTo(Empty));
+	const FText Blank = FText::FromString("");
+	EXPECT_TRUE(Blank.IsEmpty());
+	EXPECT_TRUE(Blank.EqualTo(Empty));
+	EXPECT_FALSE(Blank.IdenticalTo(Empty)) << "a text made from a string is its own text, even an empty one";
+
+	const FText Original = FText::FromStringTable("NoTable", "Key");
+	FText Copy = Original;
+	EXPECT_TRUE(Copy.IdenticalTo(Original));
+	EXPECT_FALSE(FText::FromStringTable("NoTable", "Key").IdenticalTo(Original));
+	FText Moved = std::move(Copy);
+	EXPECT_TRUE(Moved.IdenticalTo(Original));
+	EXPECT_TRUE(Copy.IsEmpty());
+	EXPECT_TRUE(Copy.IdenticalTo(Empty));
+	EXPECT_FALSE(Copy.IsFromStringTable());
+
+	FText& Alias = Moved;
+	Moved = Alias;
+	EXPECT_TRUE(Moved.IdenticalTo(Original));
+	Moved = std::move(Alias);
+	EXPECT_TRUE(Moved.IdenticalTo(Original));
+	Moved = FText::AsNumber(7);
+	EXPECT_EQ(Moved.ToString(), FString("7"));
+	EXPECT_TRUE(Original.IsFromStringTable()) << "replacing a copy leaves the original";
+
+	FText Outer;
+	{
+		const FText Inner = FText::FromString(FString(std::string(64, 'x')));
+		Outer = Inner;
+	}
+	EXPECT_EQ(Outer.ToString().ToStdString(), std::string(64, 'x'));
+}
+
+// A maker asks the registry once: its texts are those FromStringTable makes while the registry is unchanged, and a
+// table registered after the maker was made is not seen by it.
+TEST_F(StringTableTest, TextMakerMakesWhatFromStringTableMakes)
+{
+	auto Table = std::make_shared<FStringTable>();
+	Table->SetSourceString("Hit", "Found it");
+	Table->SetSourceString("A much longer key than a short string holds", "Long");
+	FStringTableRegistry::Get().RegisterStringTable("MakerTable", Table);
+	const FStringTableTextMaker Maker("makertable");
+	for (const char* Key : {"Hit", "Miss", "A much longer key than a short string holds"})
+	{
+		const FText Made = Maker.Make(Key);
+		const FText Direct = FText::FromStringTable("MakerTable", Key);
+		EXPECT_EQ(Made.ToString(), Direct.ToString()) << Key;
+		FName MadeId;
+		FName DirectId;
+		FString MadeKey;
+		FString DirectKey;
+		ASSERT_TRUE(Made.GetTableIdAndKey(MadeId, MadeKey)) << Key;
+		ASSERT_TRUE(Direct.GetTableIdAndKey(DirectId, DirectKey)) << Key;
+		EXPECT_EQ(MadeId, DirectId) << Key;
+		EXPECT_EQ(MadeKey, DirectKey) << Key;
+		EXPECT_FALSE(Made.IdenticalTo(Direct)) << Key;
+	}
+	const FStringTableTextMaker Early("LaterTable");
+	auto Later = std::make_shared<FStringTable>();
+	Later->SetSourceString("K", "Now here");
+	FStringTableRegistry::Get().RegisterStringTable("LaterTable", Later);
+	EXPECT_EQ(Early.Make("K").ToString(), FStringTableRegistry::GetMissingEntryText());
+	EXPECT_EQ(FStringTableTextMaker("LaterTable").Make("K").ToString(), FString("Now here"));
 }

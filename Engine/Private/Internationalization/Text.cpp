@@ -5,25 +5,155 @@
 #include "Internationalization/TextFormatter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <mutex>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
+// The shared part of a text. Each way of making a text has its own layout, named by Kind, holding only what that
+// text needs; the data never moves or copies once made.
 struct FText::FData
 {
-	FString Display;
-	bool bFromStringTable = false;
-	FName TableId;
-	FString Key;
-	bool bCultureInvariant = false;
-	std::optional<FTextNumberSource> Number;
-	// Set on a text made by Format.
-	std::shared_ptr<const FHistoricTextFormatData> FormatHistory;
+	enum class EKind : uint8
+	{
+		Plain,
+		// From a string table: the entry's text, the table id and the key.
+		Table,
+		// From a string table that lacks the table or the key: the placeholder is shared, not held.
+		MissingTableEntry,
+		Number,
+		Format,
+	};
+
+	FData(EKind InKind, bool bInCultureInvariant)
+	    : Kind(InKind)
+	    , bCultureInvariant(bInCultureInvariant)
+	{
+	}
+	FData(const FData&) = delete;
+	FData& operator=(const FData&) = delete;
+
+	mutable std::atomic<uint32> References{1};
+	const EKind Kind;
+	const bool bCultureInvariant;
 };
 
 namespace
 {
+	using ETextKind = FText::FData::EKind;
+
+	struct FPlainTextData final : FText::FData
+	{
+		FPlainTextData(FString InDisplay, bool bInCultureInvariant)
+		    : FData(ETextKind::Plain, bInCultureInvariant)
+		    , Display(std::move(InDisplay))
+		{
+		}
+		FString Display;
+	};
+
+	struct FNumberTextData final : FText::FData
+	{
+		FNumberTextData(FString InDisplay, FTextNumberSource InNumber)
+		    : FData(ETextKind::Number, false)
+		    , Display(std::move(InDisplay))
+		    , Number(std::move(InNumber))
+		{
+		}
+		FString Display;
+		FTextNumberSource Number;
+	};
+
+	struct FFormatTextData final : FText::FData
+	{
+		FFormatTextData(FString InDisplay, std::shared_ptr<const FHistoricTextFormatData> InHistory)
+		    : FData(ETextKind::Format, false)
+		    , Display(std::move(InDisplay))
+		    , History(std::move(InHistory))
+		{
+		}
+		FString Display;
+		std::shared_ptr<const FHistoricTextFormatData> History;
+	};
+
+	// A string-table text. The key's bytes follow the struct in the same allocation (texts from tables are made by
+	// the thousand when a database loads, so each is one small block).
+	struct FTableTextData : FText::FData
+	{
+		FTableTextData(ETextKind InKind, const FName& InTableId, uint32 InKeySize)
+		    : FData(InKind, false)
+		    , TableId(InTableId)
+		    , KeySize(InKeySize)
+		{
+		}
+		FName TableId;
+		uint32 KeySize;
+	};
+
+	struct FFoundTableTextData final : FTableTextData
+	{
+		FFoundTableTextData(const FName& InTableId, uint32 InKeySize, FString InDisplay)
+		    : FTableTextData(ETextKind::Table, InTableId, InKeySize)
+		    , Display(std::move(InDisplay))
+		{
+		}
+		FString Display;
+	};
+
+	size_t KeyOffset(ETextKind Kind)
+	{
+		return Kind == ETextKind::Table ? sizeof(FFoundTableTextData) : sizeof(FTableTextData);
+	}
+
+	std::string_view KeyOf(const FTableTextData& Data)
+	{
+		return std::string_view(reinterpret_cast<const char*>(&Data) + KeyOffset(Data.Kind), Data.KeySize);
+	}
+
+	// Makes a TextData (a table text) with Key's bytes after it.
+	template <typename TextData, typename... ArgTypes>
+	const FText::FData* NewTableText(std::string_view Key, ArgTypes&&... Args)
+	{
+		void* Memory = ::operator new(sizeof(TextData) + Key.size());
+		auto* Made = new (Memory) TextData(std::forward<ArgTypes>(Args)...);
+		std::memcpy(static_cast<char*>(Memory) + sizeof(TextData), Key.data(), Key.size());
+		return Made;
+	}
+
+	template <typename TextData>
+	void DeleteTableText(const FText::FData* Data)
+	{
+		const auto* Table = static_cast<const TextData*>(Data);
+		Table->~TextData();
+		::operator delete(const_cast<TextData*>(Table));
+	}
+
+	// The data of the text of Key in Table (null: no such table); KeyString, when given, is Key as a string already.
+	const FText::FData* NewStringTableText(const FName& TableId, const FStringTable* Table, std::string_view Key,
+	                                       const FString* KeyString)
+	{
+		// The key's size is kept in 32 bits; a longer key is refused as a string too long to make.
+		if (Key.size() > std::numeric_limits<uint32>::max())
+		{
+			throw std::length_error("FText::FromStringTable: key longer than 4 GiB");
+		}
+		const auto KeySize = static_cast<uint32>(Key.size());
+		if (Table)
+		{
+			FString Display;
+			if (KeyString ? Table->FindEntry(*KeyString, Display) : Table->FindEntry(FString(Key), Display))
+			{
+				return NewTableText<FFoundTableTextData>(Key, TableId, KeySize, std::move(Display));
+			}
+		}
+		return NewTableText<FTableTextData>(Key, ETextKind::MissingTableEntry, TableId, KeySize);
+	}
+
 	// A number as decimal digits, so rounding works on the digits people see rather than on binary fractions.
 	struct FDecimal
 	{
@@ -257,36 +387,63 @@ namespace
 		return {std::move(Display), FTextNumberSource{static_cast<double>(Value), bPercent}};
 	}
 
-	const FString& MissingText()
+	// One copy of the placeholder for every text that shows it; never destroyed, so no text outlives it.
+	const FString* MissingText()
 	{
-		return FStringTableRegistry::GetMissingEntryText();
+		static const FString* const Missing = new FString(FStringTableRegistry::GetMissingEntryText());
+		return Missing;
+	}
+
+	const FString& EmptyString()
+	{
+		static const FString Empty;
+		return Empty;
 	}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------------
 // FText
 
-FText::FText()
-    : Data(GetEmpty().Data)
+void FText::AddReference(const FData* InData) noexcept
 {
+	InData->References.fetch_add(1, std::memory_order_relaxed);
 }
 
-FText::FText(std::shared_ptr<const FData> InData)
-    : Data(std::move(InData))
+void FText::DropReference(const FData* InData) noexcept
 {
+	if (InData->References.fetch_sub(1, std::memory_order_acq_rel) != 1)
+	{
+		return;
+	}
+	switch (InData->Kind)
+	{
+		case ETextKind::Plain:
+			delete static_cast<const FPlainTextData*>(InData);
+			return;
+		case ETextKind::Table:
+			DeleteTableText<FFoundTableTextData>(InData);
+			return;
+		case ETextKind::MissingTableEntry:
+			DeleteTableText<FTableTextData>(InData);
+			return;
+		case ETextKind::Number:
+			delete static_cast<const FNumberTextData*>(InData);
+			return;
+		case ETextKind::Format:
+			delete static_cast<const FFormatTextData*>(InData);
+			return;
+	}
 }
 
 const FText& FText::GetEmpty()
 {
-	static const FText Empty(std::make_shared<const FData>());
+	static constinit const FText Empty;
 	return Empty;
 }
 
-FText FText::FromString(const FString& Text)
+FText FText::FromString(FString Text)
 {
-	auto NewData = std::make_shared<FData>();
-	NewData->Display = Text;
-	return FText(std::move(NewData));
+	return FText(new FPlainTextData(std::move(Text), false));
 }
 
 FText FText::FromName(const FName& Name)
@@ -294,33 +451,31 @@ FText FText::FromName(const FName& Name)
 	return FromString(Name.ToString());
 }
 
-FText FText::AsCultureInvariant(const FString& Text)
+FText FText::AsCultureInvariant(FString Text)
 {
-	auto NewData = std::make_shared<FData>();
-	NewData->Display = Text;
-	NewData->bCultureInvariant = true;
-	return FText(std::move(NewData));
+	return FText(new FPlainTextData(std::move(Text), true));
 }
 
 FText FText::FromStringTable(const FName& TableId, const FString& Key)
 {
-	auto NewData = std::make_shared<FData>();
-	if (!FStringTableRegistry::Get().FindEntry(TableId, Key, NewData->Display))
-	{
-		NewData->Display = MissingText();
-	}
-	NewData->bFromStringTable = true;
-	NewData->TableId = TableId;
-	NewData->Key = Key;
-	return FText(std::move(NewData));
+	const std::shared_ptr<const FStringTable> Table = FStringTableRegistry::Get().FindStringTable(TableId);
+	return FText(NewStringTableText(TableId, Table.get(), Key.View(), &Key));
+}
+
+FStringTableTextMaker::FStringTableTextMaker(const FName& InTableId)
+    : TableId(InTableId)
+    , Table(FStringTableRegistry::Get().FindStringTable(InTableId))
+{
+}
+
+FText FStringTableTextMaker::Make(std::string_view Key) const
+{
+	return FText(NewStringTableText(TableId, Table.get(), Key, nullptr));
 }
 
 FText FText::FromNumber(FString Display, FTextNumberSource Source)
 {
-	auto NewData = std::make_shared<FData>();
-	NewData->Display = std::move(Display);
-	NewData->Number = std::move(Source);
-	return FText(std::move(NewData));
+	return FText(new FNumberTextData(std::move(Display), std::move(Source)));
 }
 
 FText FText::AsNumber(int32 Value, const FNumberFormattingOptions* Options)
@@ -332,10 +487,8 @@ FText FText::AsNumber(int64 Value, const FNumberFormattingOptions* Options)
 {
 	const std::shared_ptr<const FCulture> Culture = FInternationalization::GetCurrentCulture();
 	const FNumberFormattingOptions Effective = Options ? *Options : FNumberFormattingOptions();
-	auto NewData = std::make_shared<FData>();
-	NewData->Display = FormatDecimal(DecimalFromInteger(Value), Effective, *Culture, false);
-	NewData->Number = FTextNumberSource{Value, false};
-	return FText(std::move(NewData));
+	return FromNumber(FormatDecimal(DecimalFromInteger(Value), Effective, *Culture, false),
+	                  FTextNumberSource{Value, false});
 }
 
 FText FText::AsNumber(uint32 Value, const FNumberFormattingOptions* Options)
@@ -347,10 +500,8 @@ FText FText::AsNumber(uint64 Value, const FNumberFormattingOptions* Options)
 {
 	const std::shared_ptr<const FCulture> Culture = FInternationalization::GetCurrentCulture();
 	const FNumberFormattingOptions Effective = Options ? *Options : FNumberFormattingOptions();
-	auto NewData = std::make_shared<FData>();
-	NewData->Display = FormatDecimal(DecimalFromUnsigned(Value), Effective, *Culture, false);
-	NewData->Number = FTextNumberSource{Value, false};
-	return FText(std::move(NewData));
+	return FromNumber(FormatDecimal(DecimalFromUnsigned(Value), Effective, *Culture, false),
+	                  FTextNumberSource{Value, false});
 }
 
 FText FText::AsNumber(float Value, const FNumberFormattingOptions* Options)
@@ -379,56 +530,71 @@ FText FText::AsPercent(double Value, const FNumberFormattingOptions* Options)
 
 const FString& FText::ToString() const
 {
-	return Data->Display;
+	if (!Data)
+	{
+		return EmptyString();
+	}
+	switch (Data->Kind)
+	{
+		case ETextKind::Plain:
+			return static_cast<const FPlainTextData*>(Data)->Display;
+		case ETextKind::Table:
+			return static_cast<const FFoundTableTextData*>(Data)->Display;
+		case ETextKind::MissingTableEntry:
+			return *MissingText();
+		case ETextKind::Number:
+			return static_cast<const FNumberTextData*>(Data)->Display;
+		case ETextKind::Format:
+			return static_cast<const FFormatTextData*>(Data)->Display;
+	}
+	return EmptyString();
 }
 
 bool FText::IsFromStringTable() const
 {
-	return Data->bFromStringTable;
+	return Data && (Data->Kind == ETextKind::Table || Data->Kind == ETextKind::MissingTableEntry);
 }
 
 bool FText::GetTableIdAndKey(FName& OutTableId, FString& OutKey) const
 {
-	if (!Data->bFromStringTable)
+	if (!IsFromStringTable())
 	{
 		return false;
 	}
-	OutTableId = Data->TableId;
-	OutKey = Data->Key;
+	const auto* Table = static_cast<const FTableTextData*>(Data);
+	OutTableId = Table->TableId;
+	OutKey = FString(KeyOf(*Table));
 	return true;
 }
 
 const FTextNumberSource* FText::GetNumberSource() const
 {
-	return Data->Number ? &*Data->Number : nullptr;
+	return Data && Data->Kind == ETextKind::Number ? &static_cast<const FNumberTextData*>(Data)->Number : nullptr;
 }
 
 bool FText::IsCultureInvariant() const
 {
-	return Data->bCultureInvariant;
+	return Data && Data->bCultureInvariant;
 }
 
 FText FText::Format(const FTextFormat& Pattern, const FFormatNamedArguments& Arguments)
 {
 	FString Out;
 	Pattern.Format(Arguments, Out);
-	auto Data = std::make_shared<FData>();
-	Data->Display = std::move(Out);
 	auto History = std::make_shared<FHistoricTextFormatData>();
 	History->SourceFmt = Pattern;
 	History->Arguments = Arguments;
-	Data->FormatHistory = std::move(History);
-	return FText(std::move(Data));
+	return FText(new FFormatTextData(std::move(Out), std::move(History)));
 }
 
 bool FText::GetHistoricFormatData(TArray<FHistoricTextFormatData>& OutHistoricFormatData) const
 {
-	if (!Data || !Data->FormatHistory)
+	if (!Data || Data->Kind != ETextKind::Format)
 	{
 		return false;
 	}
 	// The record names its own text only when reported: kept inside the text it would hold the text alive.
-	FHistoricTextFormatData Record = *Data->FormatHistory;
+	FHistoricTextFormatData Record = *static_cast<const FFormatTextData*>(Data)->History;
 	Record.FormattedText = *this;
 	OutHistoricFormatData.push_back(std::move(Record));
 	return true;

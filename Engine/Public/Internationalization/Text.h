@@ -1,7 +1,8 @@
 #pragma once
 
 // FText: display text. A text remembers where it came from: a string-table entry (table id and key), a number
-// (for plural rules), or a plain string. Texts are immutable and cheap to copy.
+// (for plural rules), or a plain string. Texts are immutable and cheap to copy: a text is one pointer to shared,
+// reference-counted data (none for the empty text), and copies may cross threads.
 //
 // Formatting (FText::Format) fills a pattern's placeholders:
 //   "{Name}"                      the argument called Name (ordered arguments are called "0", "1", ...)
@@ -15,6 +16,8 @@
 #include "Core/Name.h"
 
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 enum class ETextGender : uint8
@@ -109,12 +112,46 @@ struct FTextNumberSource
 class FText
 {
 public:
-	FText();
+	// The empty text; every empty text made this way (and GetEmpty) is identical to every other.
+	constexpr FText() noexcept = default;
+	FText(const FText& Other) noexcept
+	    : Data(Other.Data)
+	{
+		if (Data)
+		{
+			AddReference(Data);
+		}
+	}
+	// The moved-from text is left empty.
+	FText(FText&& Other) noexcept
+	    : Data(std::exchange(Other.Data, nullptr))
+	{
+	}
+	FText& operator=(const FText& Other) noexcept
+	{
+		FText Copy(Other);
+		std::swap(Data, Copy.Data);
+		return *this;
+	}
+	FText& operator=(FText&& Other) noexcept
+	{
+		FText Taken(std::move(Other));
+		std::swap(Data, Taken.Data);
+		return *this;
+	}
+	~FText()
+	{
+		if (Data)
+		{
+			DropReference(Data);
+		}
+	}
 
 	static const FText& GetEmpty();
-	static FText FromString(const FString& Text);
+	// The string is taken by value: a caller that hands over a temporary moves it in.
+	static FText FromString(FString Text);
 	static FText FromName(const FName& Name);
-	static FText AsCultureInvariant(const FString& Text);
+	static FText AsCultureInvariant(FString Text);
 	// The text of Key in the registered table TableId; a missing table or key gives the missing-entry placeholder
 	// ("<MISSING STRING TABLE ENTRY>"). Either way the text remembers the table id and key.
 	static FText FromStringTable(const FName& TableId, const FString& Key);
@@ -156,9 +193,33 @@ public:
 	struct FData;
 
 private:
-	explicit FText(std::shared_ptr<const FData> InData);
+	friend class FStringTableTextMaker;
+	// Takes over the one reference a new FData starts with.
+	explicit FText(const FData* InData) noexcept
+	    : Data(InData)
+	{
+	}
+	static void AddReference(const FData* InData) noexcept;
+	static void DropReference(const FData* InData) noexcept;
 	static FText FromNumber(FString Display, FTextNumberSource Source);
-	std::shared_ptr<const FData> Data;
+	// Null for the empty text, so that making, copying and dropping one touches no shared count.
+	const FData* Data = nullptr;
+};
+
+class FStringTable;
+
+// Makes many texts of one string table (the text columns of a database): the registry is asked for the table once,
+// when the maker is made, instead of once a text. Make(Key) gives what FText::FromStringTable(TableId, Key) gives
+// while the registry holds the table it held then.
+class FStringTableTextMaker
+{
+public:
+	explicit FStringTableTextMaker(const FName& InTableId);
+	FText Make(std::string_view Key) const;
+
+private:
+	FName TableId;
+	std::shared_ptr<const FStringTable> Table;
 };
 
 class FFormatArgumentValue

@@ -1,6 +1,6 @@
 #include "StepTracker/StepTrackerDB.h"
 
-#include <algorithm>
+#include <iterator>
 
 #define TREKWOOD_ST_QUOTED_NAME(Value) #Value,
 #define TREKWOOD_ST_DEFINE_ENUM_NAMES(Enum)                                                                            \
@@ -12,14 +12,17 @@
 	const char* EnumName(Enum) { return #Enum; }                                                                       \
 	bool ParseEnumerator(std::string_view Text, Enum& Out)                                                             \
 	{                                                                                                                  \
-		const TArray<std::string_view>& Names = EnumeratorNames(Enum{});                                               \
-		const auto Found = std::find(Names.begin(), Names.end(), Text);                                                \
-		if (Found == Names.end())                                                                                      \
+		/* A constant list: the loader asks once a cell, and most names differ in their size. */                       \
+		static constexpr std::string_view Names[] = {TREKWOOD_ST_ENUM_##Enum(TREKWOOD_ST_QUOTED_NAME)};                \
+		for (size_t Index = 0; Index < std::size(Names); ++Index)                                                      \
 		{                                                                                                              \
-			return false;                                                                                              \
+			if (Names[Index] == Text)                                                                                  \
+			{                                                                                                          \
+				Out = static_cast<Enum>(Index);                                                                        \
+				return true;                                                                                           \
+			}                                                                                                          \
 		}                                                                                                              \
-		Out = static_cast<Enum>(Found - Names.begin());                                                                \
-		return true;                                                                                                   \
+		return false;                                                                                                  \
 	}                                                                                                                  \
 	FString LexToString(Enum Value)                                                                                    \
 	{                                                                                                                  \

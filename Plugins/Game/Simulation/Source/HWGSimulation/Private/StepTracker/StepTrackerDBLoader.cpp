@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -60,12 +60,29 @@ namespace
 
 	constexpr std::string_view KeyOrderMember = "##\\KeyOrder\\##";
 
-	// The column names of each table, in loading order.
+	template <size_t Count>
+	constexpr bool AllDistinct(const std::string_view (&Names)[Count])
+	{
+		for (size_t First = 0; First < Count; ++First)
+		{
+			for (size_t Second = First + 1; Second < Count; ++Second)
+			{
+				if (Names[First] == Names[Second])
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
+
+	// The column names of each table, in loading order; a column's place in its list is its index in the row.
 #define TREKWOOD_ST_COLUMN_NAME(Type, Column) std::string_view(#Column),
 #define TREKWOOD_ST_COLUMN_NAMES(Table, RowType, Id, Suffix)                                                           \
 	std::span<const std::string_view> ColumnNamesOf(const RowType*)                                                    \
 	{                                                                                                                  \
 		static constexpr std::string_view Names[] = {TREKWOOD_ST_COLUMNS_##Table(TREKWOOD_ST_COLUMN_NAME)};            \
+		static_assert(AllDistinct(Names), "a column is listed twice");                                                 \
 		return Names;                                                                                                  \
 	}
 	TREKWOOD_ST_TABLES(TREKWOOD_ST_COLUMN_NAMES)
@@ -151,10 +168,40 @@ namespace
 		return bOverlong || bSurrogate || CodePoint > 0x10FFFF ? 0 : Length;
 	}
 
+	uint64 Load64(const char* Bytes)
+	{
+		uint64 Word;
+		std::memcpy(&Word, Bytes, 8);
+		return Word;
+	}
+
+	uint32 Load32(const char* Bytes)
+	{
+		uint32 Word;
+		std::memcpy(&Word, Bytes, 4);
+		return Word;
+	}
+
+	bool IsAscii(std::string_view Text)
+	{
+		// Eight bytes at a time: the texts are mostly short ASCII names.
+		size_t Index = 0;
+		uint64 Bits = 0;
+		for (; Index + 8 <= Text.size(); Index += 8)
+		{
+			Bits |= Load64(Text.data() + Index);
+		}
+		for (; Index < Text.size(); ++Index)
+		{
+			Bits |= static_cast<unsigned char>(Text[Index]);
+		}
+		return (Bits & 0x8080808080808080ull) == 0;
+	}
+
 	// Text keeps its UTF-8; a byte that starts no well-formed sequence becomes '?', so the string is valid UTF-8.
 	FString ToStoredString(std::string_view Text)
 	{
-		if (std::all_of(Text.begin(), Text.end(), [](char Byte) { return static_cast<unsigned char>(Byte) < 0x80; }))
+		if (IsAscii(Text))
 		{
 			return FString(Text);
 		}
@@ -176,23 +223,69 @@ namespace
 		return FString(std::move(Out));
 	}
 
+	// Equal texts, compared in line: names and keys are short, where a call to memcmp costs more than the compare.
+	// Reads stay inside both texts (the last word overlaps the one before it).
+	[[gnu::always_inline]] inline bool SameText(std::string_view A, std::string_view B)
+	{
+		const size_t Size = A.size();
+		if (Size != B.size())
+		{
+			return false;
+		}
+		const char* const Left = A.data();
+		const char* const Right = B.data();
+		if (Size >= 8)
+		{
+			for (size_t Offset = 0; Offset + 8 < Size; Offset += 8)
+			{
+				if (Load64(Left + Offset) != Load64(Right + Offset))
+				{
+					return false;
+				}
+			}
+			return Load64(Left + Size - 8) == Load64(Right + Size - 8);
+		}
+		if (Size >= 4)
+		{
+			return Load32(Left) == Load32(Right) && Load32(Left + Size - 4) == Load32(Right + Size - 4);
+		}
+		for (size_t Offset = 0; Offset < Size; ++Offset)
+		{
+			if (Left[Offset] != Right[Offset])
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	// Eight bytes at a time (the last word overlapping the one before it); the high bits of the product, which pick
+	// the slot, depend on every byte and on the size.
+	uint64 KeyHash(std::string_view Key)
+	{
+		constexpr uint64 Multiplier = 0x9E3779B97F4A7C15ull;
+		const size_t Size = Key.size();
+		uint64 Hash = (Size + 1) * Multiplier;
+		if (Size >= 8)
+		{
+			for (size_t Offset = 0; Offset + 8 < Size; Offset += 8)
+			{
+				Hash = ((Hash ^ Load64(Key.data() + Offset)) * Multiplier) ^ (Hash >> 31);
+			}
+			return (Hash ^ Load64(Key.data() + Size - 8)) * Multiplier;
+		}
+		uint64 Tail = 0;
+		for (size_t Offset = 0; Offset < Size; ++Offset)
+		{
+			Tail |= uint64(static_cast<unsigned char>(Key[Offset])) << (8 * Offset);
+		}
+		return (Hash ^ Tail) * Multiplier;
+	}
+
 	std::string_view ViewOf(const rapidjson::Value& Value)
 	{
 		return std::string_view(Value.GetString(), Value.GetStringLength());
 	}
-
-	struct FKeyHash
-	{
-		size_t operator()(std::string_view Key) const
-		{
-			uint64 Hash = 5381;
-			for (const char Byte : Key)
-			{
-				Hash = (Hash * 33) ^ static_cast<unsigned char>(Byte);
-			}
-			return static_cast<size_t>(Hash);
-		}
-	};
 
 	class DBStepTrackerKeyTable
 	{
@@ -206,17 +299,32 @@ namespace
 		virtual void HandOver(DBStepTrackerKeyTable& Other) = 0;
 	};
 
-	// The keys of a table that has been read; they point into the document.
+	// The keys of a table that has been read; they point into the document. One open-addressed array sized for
+	// every row up front (at most half full), so adding a row allocates nothing.
 	class DBStepTrackerRowKeys final : public DBStepTrackerKeyTable
 	{
 	public:
-		void Reserve(size_t Count) { Rows.reserve(Count); }
-		// A repeated key takes the later row.
-		void Add(std::string_view Key, int32 RowIndex) { Rows[Key] = RowIndex; }
+		void Reserve(size_t Count)
+		{
+			Shift = 60;
+			while ((size_t(1) << (64 - Shift)) < Count * 2)
+			{
+				--Shift;
+			}
+			Slots.assign(size_t(1) << (64 - Shift), FSlot());
+		}
+		// A repeated key takes the later row. Reserve has made room for this row.
+		void Add(std::string_view Key, int32 RowIndex)
+		{
+			FSlot& Slot = Slots[Find(Key)];
+			Slot.Key = Key.data();
+			Slot.Size = static_cast<uint32>(Key.size());
+			Slot.Row = RowIndex;
+		}
 		void Resolve(std::string_view Key, int32* Field) override
 		{
-			const auto Found = Rows.find(Key);
-			*Field = Found == Rows.end() ? 0 : Found->second;
+			const FSlot& Slot = Slots[Find(Key)];
+			*Field = Slot.Row < 0 ? 0 : Slot.Row;
 		}
 		void ResolveAll(std::string_view Key, const std::vector<int32*>& Fields) override
 		{
@@ -228,7 +336,32 @@ namespace
 		void HandOver(DBStepTrackerKeyTable&) override {}
 
 	private:
-		std::unordered_map<std::string_view, int32, FKeyHash> Rows;
+		// Sixteen bytes, so a table of thousands of rows stays a small block of the heap.
+		struct FSlot
+		{
+			const char* Key = nullptr;
+			uint32 Size = 0;
+			// Negative: the slot is free.
+			int32 Row = -1;
+		};
+
+		// The slot holding Key, or the free slot where it would go. Keys are strings of the document, so their
+		// sizes fit in 32 bits.
+		size_t Find(std::string_view Key) const
+		{
+			const size_t Mask = Slots.size() - 1;
+			for (size_t Index = static_cast<size_t>(KeyHash(Key) >> Shift);; Index = (Index + 1) & Mask)
+			{
+				const FSlot& Slot = Slots[Index];
+				if (Slot.Row < 0 || SameText(std::string_view(Slot.Key, Slot.Size), Key))
+				{
+					return Index;
+				}
+			}
+		}
+
+		std::vector<FSlot> Slots;
+		unsigned Shift = 60;
 	};
 
 	// The fields waiting for the keys of a table not read yet, in the order they asked; each is settled once.
@@ -267,6 +400,7 @@ namespace
 	public:
 		explicit DBStepTrackerLoadContext(const rapidjson::Value& InRoot)
 		    : Root(&InRoot)
+		    , Texts(TextTable())
 		{
 		}
 
@@ -277,8 +411,9 @@ namespace
 		template <typename RowType>
 		void LoadDataTable(std::string_view TableName, TArray<RowType>& Rows);
 
+		// Index: the column's place in the table's list.
 		template <typename FieldType>
-		void Load(std::string_view Column, FieldType& Field)
+		void Load(size_t Index, std::string_view Column, FieldType& Field)
 		{
 			if (IsStopped())
 			{
@@ -290,9 +425,7 @@ namespace
 				bFailed = true;
 				return;
 			}
-			const size_t Index = FindColumn(Column, NextColumn);
-			NextColumn = Index + 1;
-			if (Index < Columns.size() && Cells[Index])
+			if (Cells[Index])
 			{
 				FromCell(*Cells[Index], Field);
 				return;
@@ -303,17 +436,17 @@ namespace
 				return;
 			}
 			size_t Part = std::max<size_t>(10000, KeyOrder->Size());
-			for (rapidjson::SizeType Index = 0; Index < KeyOrder->Size(); ++Index)
+			for (rapidjson::SizeType Name = 0; Name < KeyOrder->Size(); ++Name)
 			{
-				const rapidjson::Value& Name = (*KeyOrder)[Index];
-				if (Name.IsString() && ViewOf(Name) == Column)
+				const rapidjson::Value& Entry = (*KeyOrder)[Name];
+				if (Entry.IsString() && SameText(ViewOf(Entry), Column))
 				{
-					Part = Index;
+					Part = Name;
 					break;
 				}
 			}
 			bool bFound = false;
-			const std::string Value = GetKeyValue(Part, bFound);
+			const std::string_view Value = GetKeyValue(Part, bFound);
 			if (bFound)
 			{
 				FromKeyPart(Value, Field);
@@ -321,23 +454,40 @@ namespace
 		}
 
 	private:
+		// One name for every text: making it is a name-table lookup.
+		static const FName& TextTable()
+		{
+			static const FName Table(StepTrackerStringTable);
+			return Table;
+		}
+
 		void Record(FString Message) { Messages.push_back(std::move(Message)); }
 
-		// The column named Column in the table's list, trying Guess first (columns are loaded in list order); past
-		// the list when it is none.
-		size_t FindColumn(std::string_view Column, size_t Guess) const
+		// The column named Name in the table's list, trying Guess first (rows mostly list their cells in column
+		// order); past the list when it is none.
+		size_t FindColumn(std::string_view Name, size_t Guess) const
 		{
-			if (Guess < Columns.size() && Columns[Guess] == Column)
+			if (Guess < Columns.size() && SameText(Name, Columns[Guess]))
 			{
 				return Guess;
 			}
-			return static_cast<size_t>(std::find(Columns.begin(), Columns.end(), Column) - Columns.begin());
+			for (size_t Index = 0; Index < Columns.size(); ++Index)
+			{
+				if (SameText(Name, Columns[Index]))
+				{
+					return Index;
+				}
+			}
+			return Columns.size();
 		}
 
 		// The current row's first cell of each column, found in one walk over its members.
 		void FindCells()
 		{
-			std::fill(Cells.begin(), Cells.end(), nullptr);
+			for (size_t Index = 0; Index < Columns.size(); ++Index)
+			{
+				Cells[Index] = nullptr;
+			}
 			size_t Guess = 0;
 			for (auto Member = CurrentRow->value.MemberBegin(); Member != CurrentRow->value.MemberEnd(); ++Member)
 			{
@@ -351,11 +501,11 @@ namespace
 					}
 				}
 			}
-			NextColumn = 0;
 		}
 
-		// The text of one part of the current row's key; bFound false (with a message) when there is none.
-		std::string GetKeyValue(size_t PartIndex, bool& bFound)
+		// The text of one part of the current row's key; bFound false (with a message) when there is none. The view
+		// is into the key, or into KeyPart when the part has escapes; it lasts until the next call.
+		std::string_view GetKeyValue(size_t PartIndex, bool& bFound)
 		{
 			bFound = false;
 			const std::string_view Key = ViewOf(CurrentRow->name);
@@ -383,29 +533,44 @@ namespace
 					++Skipped;
 				}
 			}
-			std::string Part;
-			for (; Position < Key.size() && Key[Position] != '#'; ++Position)
+			// The part runs to the next unescaped '#'. Without a '\\' in it, it is a view of the key.
+			const size_t Start = Position;
+			size_t End = Position;
+			while (End < Key.size() && Key[End] != '#' && Key[End] != '\\')
 			{
-				if (Key[Position] == '\\')
+				++End;
+			}
+			if (End == Key.size() || Key[End] == '#')
+			{
+				bFound = true;
+				return Key.substr(Start, End - Start);
+			}
+			// Each '\\' takes the next byte as it is; the bytes up to the next '#' or '\\' go with it.
+			KeyPart.assign(Key.data() + Start, End - Start);
+			for (Position = End; Position < Key.size() && Key[Position] != '#';)
+			{
+				if (Position + 1 >= Key.size())
 				{
-					if (Position + 1 >= Key.size())
-					{
-						Record(EndMessage);
-						return {};
-					}
+					Record(EndMessage);
+					return {};
+				}
+				const size_t Run = Position + 1;
+				Position = Run + 1;
+				while (Position < Key.size() && Key[Position] != '#' && Key[Position] != '\\')
+				{
 					++Position;
 				}
-				Part.push_back(Key[Position]);
+				KeyPart.append(Key.data() + Run, Position - Run);
 			}
 			bFound = true;
-			return Part;
+			return KeyPart;
 		}
 
 		// Parses a key part as a JSON text of its own; null (with a message) when it is not one.
-		const rapidjson::Value* ParseKeyPart(const std::string& Part)
+		const rapidjson::Value* ParseKeyPart(std::string_view Part)
 		{
 			KeyPartDocument = std::make_unique<rapidjson::Document>();
-			KeyPartDocument->Parse<rapidjson::kParseIterativeFlag>(Part.c_str(), Part.size());
+			KeyPartDocument->Parse<rapidjson::kParseIterativeFlag>(Part.data(), Part.size());
 			if (KeyPartDocument->HasParseError())
 			{
 				Record("Couldn't parse key value '" + ToStoredString(Part) +
@@ -423,9 +588,19 @@ namespace
 				Field = FString();
 				return;
 			}
-			Field = ToStoredString(ViewOf(Cell));
+			StoreString(ViewOf(Cell), Field);
 		}
-		void FromKeyPart(const std::string& Part, FString& Field) { Field = ToStoredString(Part); }
+		// Field = ToStoredString(Text), written in place when Text is ASCII.
+		static void StoreString(std::string_view Text, FString& Field)
+		{
+			if (IsAscii(Text))
+			{
+				Field.GetStdString().assign(Text.data(), Text.size());
+				return;
+			}
+			Field = ToStoredString(Text);
+		}
+		void FromKeyPart(std::string_view Part, FString& Field) { StoreString(Part, Field); }
 
 		void FromCell(const rapidjson::Value& Cell, int32& Field)
 		{
@@ -451,7 +626,7 @@ namespace
 		}
 		template <typename NumberType>
 		    requires(std::is_same_v<NumberType, int32> || std::is_same_v<NumberType, FMiles>)
-		void FromKeyPart(const std::string& Part, NumberType& Field)
+		void FromKeyPart(std::string_view Part, NumberType& Field)
 		{
 			if (const rapidjson::Value* Value = ParseKeyPart(Part))
 			{
@@ -470,9 +645,7 @@ namespace
 		}
 		void FromKeyPart(std::string_view Part, FText& Field)
 		{
-			// One name for every text: making it is a name-table lookup.
-			static const FName Table(StepTrackerStringTable);
-			Field = FText::FromStringTable(Table, ToStoredString(Part));
+			Field = IsAscii(Part) ? Texts.Make(Part) : Texts.Make(ToStoredString(Part).View());
 		}
 
 		template <StepTrackerEnum EnumType>
@@ -487,7 +660,7 @@ namespace
 			ParseEnum(ViewOf(Cell), Field);
 		}
 		template <StepTrackerEnum EnumType>
-		void FromKeyPart(const std::string& Part, EnumType& Field)
+		void FromKeyPart(std::string_view Part, EnumType& Field)
 		{
 			ParseEnum(Part, Field);
 		}
@@ -512,7 +685,7 @@ namespace
 			ResolveReference(ViewOf(Cell), Field, true);
 		}
 		template <StepTrackerId IdType>
-		void FromKeyPart(const std::string& Part, IdType& Field)
+		void FromKeyPart(std::string_view Part, IdType& Field)
 		{
 			ResolveReference(Part, Field);
 		}
@@ -540,18 +713,22 @@ namespace
 		// The columns of the table being read, and the current row's cell of each.
 		std::span<const std::string_view> Columns;
 		std::array<const rapidjson::Value*, MaxStepTrackerColumns> Cells{};
-		size_t NextColumn = 0;
 		const rapidjson::Value* KeyOrder = nullptr;
 		const rapidjson::Value::Member* CurrentRow = nullptr;
 		bool bFailed = false;
 		std::array<std::unique_ptr<DBStepTrackerKeyTable>, static_cast<size_t>(EStepTrackerTable::Count)> KeyTables;
 		std::unique_ptr<rapidjson::Document> KeyPartDocument;
+		// A key part with escapes, put together.
+		std::string KeyPart;
+		// The string table is looked up once a load.
+		FStringTableTextMaker Texts;
 	};
 
-#define TREKWOOD_ST_LOAD_COLUMN(Type, Column) Context.Load(#Column, Out.Column);
+#define TREKWOOD_ST_LOAD_COLUMN(Type, Column) Context.Load(Index++, #Column, Out.Column);
 #define TREKWOOD_ST_COLUMN_LOADER(Table, RowType, Id, Suffix)                                                          \
 	void LoadColumns(DBStepTrackerLoadContext& Context, RowType& Out)                                                  \
 	{                                                                                                                  \
+		size_t Index = 0;                                                                                              \
 		TREKWOOD_ST_COLUMNS_##Table(TREKWOOD_ST_LOAD_COLUMN)                                                           \
 	}
 	TREKWOOD_ST_TABLES(TREKWOOD_ST_COLUMN_LOADER)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -249,4 +250,93 @@ TEST(StepTrackerDB, LookupsOutOfRangeGiveTheEmptyRow)
 	GetStepTrackerDB() = Saved;
 	EXPECT_TRUE(UStepTrackerDBFunctionLibrary::EqualEqual_FSTLandmark({2}, {2}));
 	EXPECT_FALSE(UStepTrackerDBFunctionLibrary::EqualEqual_FSTLandmark({2}, {3}));
+}
+
+// Every key finds its own row, however close to another key it is: keys of every size up to 20 bytes that differ
+// from a base key in one byte only, each named by a reference from another row; a repeated key stands for its later
+// row, and a key that no row has gives row 0.
+TEST(StepTrackerDB, ReferencesFindTheirRowAmongNearlyEqualKeys)
+{
+	TArray<std::string> Keys;
+	for (size_t Size = 1; Size <= 20; ++Size)
+	{
+		const std::string Base(Size, 'k');
+		Keys.push_back(Base);
+		for (size_t Position = 0; Position < Size; ++Position)
+		{
+			std::string Near = Base;
+			Near[Position] = 'j';
+			Keys.push_back(Near);
+		}
+	}
+	// Row i names row (i * 7 + 3) % N: forward and backward references alike.
+	const size_t Count = Keys.size();
+	std::string Rows = "{";
+	TArray<int32> Expected;
+	for (size_t Index = 0; Index < Count; ++Index)
+	{
+		const size_t Target = (Index * 7 + 3) % Count;
+		Rows += Index ? "," : "";
+		Rows += Landmark(Keys[Index], Keys[Target]);
+		Expected.push_back(static_cast<int32>(Target));
+	}
+	// The repeated key: "kk" now stands for the last row, which names a key no row has.
+	Rows += ",";
+	Rows += Landmark("kk", "kkk-none");
+	Rows += "}";
+	const size_t Repeated = static_cast<size_t>(std::find(Keys.begin(), Keys.end(), "kk") - Keys.begin());
+	for (size_t Index = 0; Index < Count; ++Index)
+	{
+		if (Expected[Index] == static_cast<int32>(Repeated))
+		{
+			Expected[Index] = static_cast<int32>(Count);
+		}
+	}
+	Expected.push_back(0);
+	const FLoaded Loaded = Load(Database(Rows, R"("Legs": {"L": {"Name": "L", "Title": "t", "LegType": "SummitPass"}})"));
+	ASSERT_TRUE(Loaded.bOk) << (Loaded.Messages.empty() ? "" : *Loaded.Messages[0]);
+	EXPECT_EQ(NextIndexes(Loaded.Db), Expected);
+}
+
+// A part of a row's key may hold escapes anywhere: each '\' takes the next byte as it is, in the first part, in a
+// middle part and in the last, and the texts made from a part keep it as their string-table key.
+TEST(StepTrackerDB, KeyPartsUndoTheirEscapes)
+{
+	struct FCase
+	{
+		const char* Key;
+		const char* Name;
+		const char* TitleKey;
+		const char* Priority;
+	};
+	const FCase Cases[] = {
+	    {R"(plain#T#1)", "plain", "T", "1"},
+	    {R"(a\\#b\\#c#T#2)", "a#b#c", "T", "2"},
+	    {R"(\\\\lead#\\#T\\\\#3)", "\\lead", "#T\\", "3"},
+	    {R"(#x\\#\\#y# 4)", "", "x##y", "4"},
+	    {R"(n#\\T\\i\\t\\l\\e#5)", "n", "Title", "5"},
+	    {"m#T\xff" "x#6", "m", "T?x", "6"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const std::string Text = Database("{}", std::string(R"("Dilemas": {"##\\KeyOrder\\##": ["Name", "Title", "Priority"], ")") +
+		                                            Case.Key + R"(": {"OptionA": "A", "OptionB": "B"}})");
+		const FLoaded Loaded = Load(Text);
+		ASSERT_TRUE(Loaded.bOk) << Case.Key << ": " << (Loaded.Messages.empty() ? "" : *Loaded.Messages[0]);
+		ASSERT_EQ(Loaded.Db.Dilemas.size(), 1u) << Case.Key;
+		const FSTDilema& Row = Loaded.Db.Dilemas[0];
+		EXPECT_EQ(Row.Name, Case.Name) << Case.Key;
+		FName Table;
+		FString TitleKey;
+		ASSERT_TRUE(Row.Title.GetTableIdAndKey(Table, TitleKey)) << Case.Key;
+		EXPECT_EQ(TitleKey, Case.TitleKey) << Case.Key;
+		EXPECT_EQ(Row.Priority, std::stoi(Case.Priority)) << Case.Key;
+	}
+	// An escape with nothing after it, after an escape run in the same part.
+	const FLoaded Broken = Load(Database("{}", R"("Dilemas": {"##\\KeyOrder\\##": ["Name", "Title"], "N#a\\#b\\": {"Priority": 1, "OptionA": "A", "OptionB": "B"}})"));
+	ASSERT_EQ(Broken.Messages.size(), 1u);
+	EXPECT_EQ(Broken.Messages[0], "Unexpected end of string, there should be another character after a '\\'");
+	ASSERT_EQ(Broken.Db.Dilemas.size(), 1u);
+	EXPECT_EQ(Broken.Db.Dilemas[0].Name, "N");
+	EXPECT_TRUE(Broken.Db.Dilemas[0].Title.IsEmpty()) << "the broken part leaves its text unset";
 }

@@ -318,7 +318,8 @@ namespace
 } // namespace
 
 // The benchmark's generator writes, for whatever the schema declares, a database of many rows a table with keys
-// that differ and references that name varied rows: it must load, every table sorted, every reference in range.
+// that differ and references that name varied rows: it must load, every table sorted, every reference in range, and
+// a game database must keep the bounds that LoadGameDBFromJson holds it to.
 TEST(GameDBLargeDatabase, GeneratedDatabasesLoadSortedWithEveryReferenceInRange)
 {
 	constexpr int32 Rows = 40;
@@ -348,6 +349,11 @@ TEST(GameDBLargeDatabase, GeneratedDatabasesLoadSortedWithEveryReferenceInRange)
 		FGameDBLoadDiagnostics Diagnostics;
 		ASSERT_TRUE(LoadGameDBRecordFromJson(Text.c_str(), Case.Descriptors, Record.get(), &Diagnostics))
 		    << Case.Catalogue << ": " << Diagnostics.Describe();
+		if (&Case.Descriptors == &GetGameDBCatalogue())
+		{
+			EXPECT_TRUE(CheckGameDBBounds(*static_cast<const GameDB*>(Record.get()), &Diagnostics))
+			    << Diagnostics.Describe();
+		}
 		for (int32 Index = 0; Index < Case.Descriptors.TableCount; ++Index)
 		{
 			const FGameDBTableDesc& Table = Case.Descriptors.Tables[Index];

@@ -442,7 +442,8 @@ int main(int Argc, char** Argv)
 	// allocator's thresholds, which move with every large block freed, decide whether an iteration finds its memory
 	// again or faults every page of it in anew: the largest key shapes loaded 1.7 times slower per row, and their
 	// bare parse 1.5 times, after the smaller sizes had run than when run alone. Both sides of every ratio run so.
-	mallopt(M_MMAP_THRESHOLD, 1 << 30);
+	// 32 MiB is the most that glibc takes for the first (it refuses more, and keeps its moving threshold then).
+	mallopt(M_MMAP_THRESHOLD, 32 << 20);
 	mallopt(M_TRIM_THRESHOLD, 1 << 30);
 #endif
 	benchmark::Initialize(&Argc, Argv);

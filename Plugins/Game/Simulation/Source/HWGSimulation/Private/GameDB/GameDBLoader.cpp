@@ -392,10 +392,21 @@ namespace
 	                   EqualT& OnEqual)
 	{
 		std::unique_ptr<FSortKey[]> Group(new (std::nothrow) FSortKey[Count]);
-		for (size_t Index = 0; Group && Index < Count; ++Index)
+		for (bool bAgain = true; Group && bAgain;)
 		{
-			Group[Index] = FSortKey{ChunkAt(Texts(Keys[Index].Index), Keys[Index].Length, Offset), Keys[Index].Length,
-			                        Keys[Index].Index};
+			bool bSame = true;
+			bool bAllGoOn = true;
+			for (size_t Index = 0; Index < Count; ++Index)
+			{
+				Group[Index] = FSortKey{ChunkAt(Texts(Keys[Index].Index), Keys[Index].Length, Offset),
+				                        Keys[Index].Length, Keys[Index].Index};
+				bSame = bSame && Group[Index].Chunk == Group[0].Chunk;
+				bAllGoOn = bAllGoOn && Keys[Index].Length > Offset + 8;
+			}
+			// Keys that agree in these eight bytes too, and all go on past them, are told apart by the next eight:
+			// taken here, with no run of their own to sort and copy back.
+			bAgain = bSame && bAllGoOn;
+			Offset += bAgain ? 8 : 0;
 		}
 		if (!Group || !SortByChunks(Group, Count))
 		{
@@ -1604,9 +1615,21 @@ namespace
 		const bool bPlaced = PlaceByNames(Table, *Object, Count, Placement);
 		const uint32* Places = Placement.Places.get();
 		char* Rows = static_cast<char*>(Table.Ops.Prepare(Record, Count));
+		// Rows sorted into their places land all over a table that outgrows the nearer caches: the places of the
+		// members a few ahead are fetched for writing while this one is read.
+		constexpr uint32 RowsAhead = 8;
+		const bool bFetchPlaces = Places && Count >= MinFetchedIndex;
 		uint32 Member = 0;
 		for (auto It = Object->MemberBegin(); It != Object->MemberEnd(); ++It, ++Member)
 		{
+			if (bFetchPlaces && Member + RowsAhead < Count)
+			{
+				const char* Ahead = Rows + size_t(Places[Member + RowsAhead]) * Table.RowSize;
+				for (uint32 Line = 0; Line < Table.RowSize; Line += 64)
+				{
+					__builtin_prefetch(Ahead + Line, 1);
+				}
+			}
 			CurrentRow = &It->name;
 			char* Row = Rows + size_t(Places ? Places[Member] : Member) * Table.RowSize;
 			const bool bRead = It->value.IsObject()

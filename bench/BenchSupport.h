@@ -118,20 +118,33 @@ namespace TrekwoodBench
 		AtLeast,
 	};
 
+	inline const char* BoundText(EBound Bound)
+	{
+		return Bound == EBound::AtMost ? "at most" : Bound == EBound::Below ? "below" : "at least";
+	}
+
 	// Reports one figure that has a target, as one line "bench-figure<TAB>name<TAB>measured<TAB>bound<TAB>target<TAB>
 	// met|over" that scripts/bench gathers into its closing table (a figure not measured, NaN or given false in
-	// bMeasured, says "not measured"). Answers whether the target is met; a figure not measured does not count as
-	// missed.
+	// bMeasured, says "not measured": filtered out or not run). Answers whether the target is met; a figure not
+	// measured does not count as missed.
 	inline bool ReportFigure(const char* Name, double Measured, EBound Bound, double Target, bool bMeasured = true)
 	{
 		bMeasured = bMeasured && !std::isnan(Measured);
 		const bool bMet = Bound == EBound::AtMost ? Measured <= Target
 		                  : Bound == EBound::Below ? Measured < Target
 		                                           : Measured >= Target;
-		const char* BoundText = Bound == EBound::AtMost ? "at most" : Bound == EBound::Below ? "below" : "at least";
-		std::printf("bench-figure\t%s\t%.4g\t%s\t%.4g\t%s\n", Name, bMeasured ? Measured : 0.0, BoundText, Target,
-		            !bMeasured ? "not measured" : bMet ? "met" : "over");
+		std::printf("bench-figure\t%s\t%.4g\t%s\t%.4g\t%s\n", Name, bMeasured ? Measured : 0.0, BoundText(Bound),
+		            Target, !bMeasured ? "not measured" : bMet ? "met" : "over");
 		std::fflush(stdout);
 		return !bMeasured || bMet;
+	}
+
+	// Reports a figure whose subject failed (it did not load, parse or run, so there is nothing to measure) in the
+	// same line form, with the verdict "failed", which the closing table counts against the run. Answers false.
+	inline bool ReportFailedFigure(const char* Name, EBound Bound, double Target)
+	{
+		std::printf("bench-figure\t%s\t0\t%s\t%.4g\tfailed\n", Name, BoundText(Bound), Target);
+		std::fflush(stdout);
+		return false;
 	}
 } // namespace TrekwoodBench

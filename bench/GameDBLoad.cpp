@@ -11,6 +11,9 @@
 // Key shapes that once made the name index quadratic are timed at several sizes: the sample database with "Legs"
 // made of one key repeated, or of keys "SharedPrefixLeg_%06d" beside "A" and "B" (all alike in length and in their
 // first eight bytes). Their load time per row must stay flat as the rows grow.
+//
+// A subject that cannot be read, parsed or loaded reports its figure as failed, with the reason, and the program
+// answers 1, as it does when a figure is over its target.
 
 #include "GameDB/GameDBLoader.h"
 #include "GameDB/GameDBParse.h"
@@ -31,6 +34,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 namespace
 {
@@ -65,6 +72,8 @@ namespace
 		// negative value when the load failed.
 		FTimedLoad TimedLoad;
 		std::string Text;
+		// Why the subject failed (its text could not be read, parsed or loaded): its figure says "failed".
+		std::string Failure;
 		size_t Rows = 0;
 		size_t TablesRead = 0;
 		double ParseSeconds = 0.0;
@@ -205,7 +214,8 @@ namespace
 			const double Elapsed = Seconds(Start, FClock::now());
 			if (!bParsed)
 			{
-				State.SkipWithError("the text does not parse");
+				Subject->Failure = "the text does not parse";
+				State.SkipWithError(Subject->Failure.c_str());
 				return;
 			}
 			State.SetIterationTime(Elapsed);
@@ -221,7 +231,8 @@ namespace
 			const double Elapsed = Subject->TimedLoad(Subject->Text, Diagnostics);
 			if (Elapsed < 0.0)
 			{
-				State.SkipWithError(("the database does not load: " + Diagnostics.Describe()).c_str());
+				Subject->Failure = "the database does not load: " + Diagnostics.Describe();
+				State.SkipWithError(Subject->Failure.c_str());
 				return;
 			}
 			State.SetIterationTime(Elapsed);
@@ -252,7 +263,10 @@ namespace
 			const double Load = Subject->TimedLoad(Subject->Text, Diagnostics);
 			if (!bParsed || !bLoaderParsed || Load < 0.0)
 			{
-				State.SkipWithError("the database does not parse or load");
+				Subject->Failure = !bParsed         ? std::string("the text does not parse")
+				                   : !bLoaderParsed ? std::string("the loader's parse fails")
+				                                    : "the database does not load: " + Diagnostics.Describe();
+				State.SkipWithError(Subject->Failure.c_str());
 				return;
 			}
 			State.SetIterationTime(Parse + LoaderParsed + Load);
@@ -281,7 +295,7 @@ namespace
 			Subject.Text = MakeLegsShape(std::string_view(Subject.Label) == "RepeatedKeyLegs", Subject.ShapeRows);
 			if (Subject.Text.empty())
 			{
-				std::fprintf(stderr, "%s: cannot read %s\n", Subject.Label, TREKWOOD_SAMPLE_GAMEDB);
+				Subject.Failure = std::string("cannot read ") + TREKWOOD_SAMPLE_GAMEDB;
 				return false;
 			}
 			return true;
@@ -296,7 +310,7 @@ namespace
 		}
 		if (Size < 0 || !In)
 		{
-			std::fprintf(stderr, "%s: cannot read %s\n", Subject.Label, Subject.Path);
+			Subject.Failure = std::string("cannot read ") + Subject.Path;
 			return false;
 		}
 		return true;
@@ -323,7 +337,7 @@ namespace
 		Document.Parse<rapidjson::kParseIterativeFlag>(Subject.Text.c_str());
 		if (Document.HasParseError() || !Document.IsObject())
 		{
-			std::fprintf(stderr, "%s: %s does not parse\n", Subject.Label, Subject.Path);
+			Subject.Failure = "the text does not parse";
 			return false;
 		}
 		for (int32 Index = 0; Index < Catalogue.TableCount; ++Index)
@@ -341,15 +355,29 @@ namespace
 	}
 
 	// One line per key shape: the load's time per row at each size, and how far the largest strays from the smallest.
-	void SummariseShape(const char* Shape)
+	// The figure is failed when a size failed, and not measured unless every size was.
+	bool SummariseShape(const char* Shape)
 	{
+		const std::string Figure = std::string(Shape) + " load time per row, largest to smallest";
 		std::string Line = std::string(Shape) + ": load time per row";
 		double First = 0.0;
 		double Last = 0.0;
+		bool bEvery = true;
 		for (const FSubject& Subject : Subjects())
 		{
-			if (Subject.Path || std::string_view(Subject.Label) != Shape || Subject.LoadSeconds <= 0.0)
+			if (Subject.Path || std::string_view(Subject.Label) != Shape)
 			{
+				continue;
+			}
+			if (!Subject.Failure.empty())
+			{
+				std::printf("%s, %zu rows: failed: %s\n", Shape, Subject.ShapeRows, Subject.Failure.c_str());
+				return TrekwoodBench::ReportFailedFigure(Figure.c_str(), TrekwoodBench::EBound::AtMost,
+				                                         TargetPerRowGrowth);
+			}
+			if (Subject.LoadSeconds <= 0.0)
+			{
+				bEvery = false;
 				continue;
 			}
 			const double PerRow = Subject.LoadSeconds * 1e9 / static_cast<double>(Subject.ShapeRows);
@@ -360,27 +388,34 @@ namespace
 			              Line.back() == 'w' ? "" : ",", Subject.ShapeRows, PerRow, Subject.Ratio);
 			Line += Part;
 		}
-		if (First > 0.0)
+		if (First > 0.0 && bEvery)
 		{
 			char Part[64];
 			std::snprintf(Part, sizeof(Part), "; largest to smallest %.2f", Last / First);
 			Line += Part;
 		}
 		std::printf("%s\n", Line.c_str());
-		TrekwoodBench::ReportFigure((std::string(Shape) + " load time per row, largest to smallest").c_str(),
-		                            First > 0.0 ? Last / First : 0.0, TrekwoodBench::EBound::AtMost,
-		                            TargetPerRowGrowth, First > 0.0);
+		return TrekwoodBench::ReportFigure(Figure.c_str(), bEvery && First > 0.0 ? Last / First : 0.0,
+		                                   TrekwoodBench::EBound::AtMost, TargetPerRowGrowth, bEvery && First > 0.0);
 	}
 
-	void Summarise(const FSubject& Subject)
+	// One subject's lines and figure: failed when its text could not be read or loaded, not measured when its
+	// benchmark was not run.
+	bool Summarise(const FSubject& Subject)
 	{
-		if (Subject.ParseSeconds <= 0.0 || Subject.LoadSeconds <= 0.0 || !Subject.Path)
-		{
-			return;
-		}
-		const double Ratio = Subject.Ratio;
 		const double Target =
 		    Subject.Catalogue == &GameDBTest::GetTestCatalogue() ? TestTablesTargetRatio : TargetRatio;
+		const std::string Figure = std::string(Subject.Label) + " load against the bare parse";
+		if (!Subject.Failure.empty())
+		{
+			std::printf("%s: failed: %s\n", Subject.Label, Subject.Failure.c_str());
+			return TrekwoodBench::ReportFailedFigure(Figure.c_str(), TrekwoodBench::EBound::AtMost, Target);
+		}
+		if (Subject.ParseSeconds <= 0.0 || Subject.LoadSeconds <= 0.0)
+		{
+			return TrekwoodBench::ReportFigure(Figure.c_str(), 0.0, TrekwoodBench::EBound::AtMost, Target, false);
+		}
+		const double Ratio = Subject.Ratio;
 		std::printf(
 		    "%s: %.2f MiB of text, %zu rows in %zu tables read (of %d): bare parse %.2f ms, the loader's "
 		    "parse %.2f ms, load %.2f ms (medians); median ratio of the load to the bare parse %.2f (target %.1f: "
@@ -389,43 +424,50 @@ namespace
 		    Subject.TablesRead, Subject.Catalogue->TableCount, Subject.ParseSeconds * 1e3,
 		    Subject.LoaderParseSeconds * 1e3, Subject.LoadSeconds * 1e3, Ratio, Target,
 		    Ratio <= Target ? "within" : "OVER", Subject.LoaderParseRatio);
-		TrekwoodBench::ReportFigure((std::string(Subject.Label) + " load against the bare parse").c_str(), Ratio,
-		                            TrekwoodBench::EBound::AtMost, Target);
 		std::printf(
 		    "%s: peak memory added (max RSS of a child): bare parse %.1f MiB, the loader's parse %.1f MiB, load "
 		    "%.1f MiB\n",
 		    Subject.Label, static_cast<double>(Subject.ParsePeakKiB) / 1024.0,
 		    static_cast<double>(Subject.LoaderParsePeakKiB) / 1024.0,
 		    static_cast<double>(Subject.LoadPeakKiB) / 1024.0);
+		return TrekwoodBench::ReportFigure(Figure.c_str(), Ratio, TrekwoodBench::EBound::AtMost, Target);
 	}
 } // namespace
 
+// Answers 1 when a figure is over its target or failed.
 int main(int Argc, char** Argv)
 {
+#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
+	// Freed memory stays with the process, and large blocks come from the heap like small ones. Otherwise the
+	// allocator's thresholds, which move with every large block freed, decide whether an iteration finds its memory
+	// again or faults every page of it in anew: the largest key shapes loaded 1.7 times slower per row, and their
+	// bare parse 1.5 times, after the smaller sizes had run than when run alone. Both sides of every ratio run so.
+	// 32 MiB is the most that glibc takes for the first (it refuses more, and keeps its moving threshold then).
+	mallopt(M_MMAP_THRESHOLD, 32 << 20);
+	mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
 	benchmark::Initialize(&Argc, Argv);
 	if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
 	{
 		return 1;
 	}
+	// A subject whose text cannot be had is not timed; the others still are, and its figure says why it failed.
 	for (FSubject& Subject : Subjects())
 	{
-		if (!ReadText(Subject))
-		{
-			return 1;
-		}
+		ReadText(Subject);
 	}
 	for (FSubject& Subject : Subjects())
 	{
-		if (Subject.Path)
+		if (Subject.Failure.empty() && Subject.Path)
 		{
 			MeasurePeaks(Subject);
 		}
 	}
 	for (FSubject& Subject : Subjects())
 	{
-		if (!CountRows(Subject))
+		if (!Subject.Failure.empty() || !CountRows(Subject))
 		{
-			return 1;
+			continue;
 		}
 		const std::string Label =
 		    Subject.Path ? std::string(Subject.Label) : std::string(Subject.Label) + "/" + std::to_string(Subject.ShapeRows);
@@ -450,11 +492,17 @@ int main(int Argc, char** Argv)
 	}
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
+	bool bAllMet = true;
 	for (const FSubject& Subject : Subjects())
 	{
-		Summarise(Subject);
+		if (Subject.Path)
+		{
+			bAllMet = Summarise(Subject) && bAllMet;
+		}
 	}
-	SummariseShape("RepeatedKeyLegs");
-	SummariseShape("SharedPrefixLegs");
-	return 0;
+	for (const char* Shape : {"RepeatedKeyLegs", "SharedPrefixLegs"})
+	{
+		bAllMet = SummariseShape(Shape) && bAllMet;
+	}
+	return bAllMet ? 0 : 1;
 }

@@ -6,7 +6,8 @@
 Every vector table that is read gets --rows rows (an enum or clamped number key repeats once its values run out;
 repeated keys are valid), every single-row table its one row. Keys are distinct where the key's values allow, every
 reference names a row that exists, and the values vary from row to row (texts, negative and positive numbers, every
-enum value, lists of up to three names, several shapes). Rows are listed in a shuffled order, the same every time,
+enum value, lists of up to three names, several shapes). Numbers stay within the bounds that the loader holds a whole
+database to (CheckGameDBBounds), read from GameDBLoader.h where they are declared. Rows are listed in a shuffled order, the same every time,
 so that the loader sorts every table; --order key lists them in the order of their keys instead, as an export that
 writes sorted tables would (the loader then finds them sorted). Tables the schema does not read yet are written as in
 the sample database.
@@ -20,6 +21,7 @@ from __future__ import annotations
 import argparse
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -31,6 +33,18 @@ import generate  # noqa: E402
 from enums import ENUMS  # noqa: E402
 
 SHAPES = ["*", "**", "*|*", "**|**", "_*|**", "***|*__", "*_*|***", "____*|___**"]
+
+LOADER_HEADER = os.path.join(MODULE, "Public", "GameDB", "GameDBLoader.h")
+
+
+def loader_bounds() -> dict:
+    """{(table, column): the largest value allowed} for the columns that CheckGameDBBounds checks after a load."""
+    with open(LOADER_HEADER, encoding="utf-8") as f:
+        found = re.search(r"constexpr int32 MaxWagonSide = (\d+);", f.read())
+    if not found:
+        raise SystemExit(f"{LOADER_HEADER}: no 'constexpr int32 MaxWagonSide = N;' to bound the wagons by")
+    side = int(found.group(1))
+    return {("Wagons", "Width"): side, ("Wagons", "Height"): side}
 
 
 def stored_number(rule, value: int):
@@ -46,10 +60,11 @@ def stored_number(rule, value: int):
 
 
 class Generator:
-    def __init__(self, model, rows: int, shuffle: bool = True):
+    def __init__(self, model, rows: int, shuffle: bool = True, bounds: dict | None = None):
         self.model = model
         self.rows = rows
         self.shuffle = shuffle
+        self.bounds = bounds or {}
         self.keys = {}  # table -> list of key parts per row, in generation order: [(text, stored), ...]
 
     def domain(self, part) -> int:
@@ -101,6 +116,10 @@ class Generator:
         if k == "string":
             return "" if mix % 5 == 0 else f"{f.name} of {table.name} row {row}" + " and more" * (mix % 4)
         if k == "int":
+            most = self.bounds.get((table.name, f.column))
+            if most is not None:
+                # A few negative values still, which the column's rule stores as 0.
+                return (row * 131 + col * 17) % (most + 11) - 10
             return (row * 131 + col * 17) % 2001 - 200
         if k == "float":
             return float((row * 37 + col * 11) % 4001 - 400) / 16.0
@@ -185,9 +204,12 @@ def main(argv) -> int:
         parser.error("--rows must be at least 1")
     if args.catalogue == "game":
         model = generate.Model(SCHEMA, "GameDB", "", "")
+        bounds = loader_bounds()
     else:
+        # The test tables are read by the generic reader alone, which checks no bounds.
         model = generate.Model(os.path.join(MODULE, "Tests", "GameDB", "Schema"), "FTestGameDB", "GameDBTest", "")
-    text = Generator(model, args.rows, shuffle=args.order == "shuffled").write()
+        bounds = {}
+    text = Generator(model, args.rows, shuffle=args.order == "shuffled", bounds=bounds).write()
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(text)

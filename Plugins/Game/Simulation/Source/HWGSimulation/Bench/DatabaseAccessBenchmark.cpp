@@ -68,6 +68,7 @@ namespace
 		double Ratio;
 		double QueryNs;
 		double BaselineNs;
+		bool bFailed = false; // the sample database did not load: nothing was timed
 	};
 	std::vector<FSummary> Summaries;
 
@@ -84,6 +85,10 @@ namespace
 		if (!Game().Instance->bDatabaseLoaded || RowCount == 0)
 		{
 			State.SkipWithError("the sample database did not load");
+			if (std::none_of(Summaries.begin(), Summaries.end(), [Name](const FSummary& S) { return S.Name == Name; }))
+			{
+				Summaries.push_back({Name, 0.0, 0.0, 0.0, true});
+			}
 			return;
 		}
 		std::vector<double> Ratios;
@@ -188,13 +193,21 @@ int main(int Argc, char** Argv)
 	benchmark::Shutdown();
 	double Queries = 0.0;
 	double Baselines = 0.0;
+	bool bAnyFailed = false;
 	for (const FSummary& Summary : Summaries)
 	{
+		const std::string Figure = std::string(Summary.Name) + " against a row copy with the same lookups";
+		if (Summary.bFailed)
+		{
+			std::printf("%s: failed: the sample database did not load\n", Summary.Name);
+			TrekwoodBench::ReportFailedFigure(Figure.c_str(), TrekwoodBench::EBound::AtMost, TargetRatio);
+			bAnyFailed = true;
+			continue;
+		}
 		std::printf("%s: %.1f ns, a row copy with the same text lookups %.1f ns; median ratio %.2f (target %.1f: %s)\n",
 		            Summary.Name, Summary.QueryNs, Summary.BaselineNs, Summary.Ratio, TargetRatio,
 		            Summary.Ratio <= TargetRatio ? "within" : "OVER");
-		TrekwoodBench::ReportFigure((std::string(Summary.Name) + " against a row copy with the same lookups").c_str(),
-		                            Summary.Ratio, TrekwoodBench::EBound::AtMost, TargetRatio);
+		TrekwoodBench::ReportFigure(Figure.c_str(), Summary.Ratio, TrekwoodBench::EBound::AtMost, TargetRatio);
 		Queries += Summary.QueryNs;
 		Baselines += Summary.BaselineNs;
 	}
@@ -203,8 +216,17 @@ int main(int Argc, char** Argv)
 		std::printf("All three: ratio %.2f (target %.1f: %s)\n", Queries / Baselines, TargetRatio,
 		            Queries / Baselines <= TargetRatio ? "within" : "OVER");
 	}
-	TrekwoodBench::ReportFigure("all three queries against their row copies", Queries / Baselines,
-	                            TrekwoodBench::EBound::AtMost, TargetRatio, Baselines > 0.0);
+	if (bAnyFailed)
+	{
+		TrekwoodBench::ReportFailedFigure("all three queries against their row copies", TrekwoodBench::EBound::AtMost,
+		                                  TargetRatio);
+	}
+	else
+	{
+		// Measured only when all three ran.
+		TrekwoodBench::ReportFigure("all three queries against their row copies", Queries / Baselines,
+		                            TrekwoodBench::EBound::AtMost, TargetRatio, Baselines > 0.0 && Summaries.size() == 3);
+	}
 	Game().Loop.Exit();
-	return 0;
+	return bAnyFailed ? 1 : 0;
 }

@@ -2,21 +2,9 @@
 
 #include "GameDB/DatabaseAccess.h"
 
-#include "GameInstance/WGGameInstance.h"
-
-FAchievementNotificationGroup UDatabaseAccess::GetAchievementNotificationGroup(FAchievementNotificationGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FAchievementNotificationGroup>(GetGameDBFromWorldObject(WorldObject)->AchievementNotificationGroups, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FAchievementNotificationGroup(const FAchievementNotificationGroup_ID& Arg1, const FAchievementNotificationGroup_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FCameraType UDatabaseAccess::GetCameraType(FCameraType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCameraType>(GetGameDBFromWorldObject(WorldObject)->CameraTypes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FCameraType(const FCameraType_ID& Arg1, const FCameraType_ID& Arg2)
@@ -24,19 +12,9 @@ bool UDatabaseAccess::EqualEqual_FCameraType(const FCameraType_ID& Arg1, const F
 	return Arg1 == Arg2;
 }
 
-FCommunityGoal UDatabaseAccess::GetCommunityGoal(FCommunityGoal_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCommunityGoal>(GetGameDBFromWorldObject(WorldObject)->CommunityGoals, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FCommunityGoal(const FCommunityGoal_ID& Arg1, const FCommunityGoal_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FContractBountyConditionSet UDatabaseAccess::GetContractBountyConditionSet(FContractBountyConditionSet_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FContractBountyConditionSet>(GetGameDBFromWorldObject(WorldObject)->ContractBountyConditionSets, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FContractBountyConditionSet(const FContractBountyConditionSet_ID& Arg1, const FContractBountyConditionSet_ID& Arg2)
@@ -44,19 +22,9 @@ bool UDatabaseAccess::EqualEqual_FContractBountyConditionSet(const FContractBoun
 	return Arg1 == Arg2;
 }
 
-FContractModifierSet UDatabaseAccess::GetContractModifierSet(FContractModifierSet_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FContractModifierSet>(GetGameDBFromWorldObject(WorldObject)->ContractModifierSets, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FContractModifierSet(const FContractModifierSet_ID& Arg1, const FContractModifierSet_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FCryptid UDatabaseAccess::GetCryptid(FCryptid_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCryptid>(GetGameDBFromWorldObject(WorldObject)->Cryptids, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FCryptid(const FCryptid_ID& Arg1, const FCryptid_ID& Arg2)
@@ -64,19 +32,9 @@ bool UDatabaseAccess::EqualEqual_FCryptid(const FCryptid_ID& Arg1, const FCrypti
 	return Arg1 == Arg2;
 }
 
-FDebugCharacterStatus UDatabaseAccess::GetDebugCharacterStatus(FDebugCharacterStatus_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugCharacterStatus>(GetGameDBFromWorldObject(WorldObject)->DebugCharacterStatus, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FDebugCharacterStatus(const FDebugCharacterStatus_ID& Arg1, const FDebugCharacterStatus_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FDebugEventType UDatabaseAccess::GetDebugEventType(FDebugEventType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugEventType>(GetGameDBFromWorldObject(WorldObject)->DebugEventTypes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FDebugEventType(const FDebugEventType_ID& Arg1, const FDebugEventType_ID& Arg2)
@@ -84,19 +42,9 @@ bool UDatabaseAccess::EqualEqual_FDebugEventType(const FDebugEventType_ID& Arg1,
 	return Arg1 == Arg2;
 }
 
-FDebugGuidebookAchievementGroup UDatabaseAccess::GetDebugGuidebookAchievementGroup(FDebugGuidebookAchievementGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugGuidebookAchievementGroup>(GetGameDBFromWorldObject(WorldObject)->DebugGuidebookAchievementGroups, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FDebugGuidebookAchievementGroup(const FDebugGuidebookAchievementGroup_ID& Arg1, const FDebugGuidebookAchievementGroup_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FDebugItemGroupName UDatabaseAccess::GetDebugItemGroupName(FDebugItemGroupName_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugItemGroupName>(GetGameDBFromWorldObject(WorldObject)->DebugItemGroupNames, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FDebugItemGroupName(const FDebugItemGroupName_ID& Arg1, const FDebugItemGroupName_ID& Arg2)
@@ -104,19 +52,9 @@ bool UDatabaseAccess::EqualEqual_FDebugItemGroupName(const FDebugItemGroupName_I
 	return Arg1 == Arg2;
 }
 
-FDebugLegLeastDay UDatabaseAccess::GetDebugLegLeastDay(FDebugLegLeastDay_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugLegLeastDay>(GetGameDBFromWorldObject(WorldObject)->DebugLegLeastDays, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FDebugLegLeastDay(const FDebugLegLeastDay_ID& Arg1, const FDebugLegLeastDay_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FEventControlFlag UDatabaseAccess::GetEventControlFlag(FEventControlFlag_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventControlFlag>(GetGameDBFromWorldObject(WorldObject)->EventControlFlags, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FEventControlFlag(const FEventControlFlag_ID& Arg1, const FEventControlFlag_ID& Arg2)
@@ -124,19 +62,9 @@ bool UDatabaseAccess::EqualEqual_FEventControlFlag(const FEventControlFlag_ID& A
 	return Arg1 == Arg2;
 }
 
-FEventStyle UDatabaseAccess::GetEventStyle(FEventStyle_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventStyle>(GetGameDBFromWorldObject(WorldObject)->EventStyles, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FEventStyle(const FEventStyle_ID& Arg1, const FEventStyle_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FEventTagFilterGroupName UDatabaseAccess::GetEventTagFilterGroupName(FEventTagFilterGroupName_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventTagFilterGroupName>(GetGameDBFromWorldObject(WorldObject)->EventTagFilterGroupNames, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FEventTagFilterGroupName(const FEventTagFilterGroupName_ID& Arg1, const FEventTagFilterGroupName_ID& Arg2)
@@ -144,19 +72,9 @@ bool UDatabaseAccess::EqualEqual_FEventTagFilterGroupName(const FEventTagFilterG
 	return Arg1 == Arg2;
 }
 
-FEventTag UDatabaseAccess::GetEventTag(FEventTag_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventTag>(GetGameDBFromWorldObject(WorldObject)->EventTags, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FEventTag(const FEventTag_ID& Arg1, const FEventTag_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FFishingEnvironment UDatabaseAccess::GetFishingEnvironment(FFishingEnvironment_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingEnvironment>(GetGameDBFromWorldObject(WorldObject)->FishingEnvironments, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FFishingEnvironment(const FFishingEnvironment_ID& Arg1, const FFishingEnvironment_ID& Arg2)
@@ -164,19 +82,9 @@ bool UDatabaseAccess::EqualEqual_FFishingEnvironment(const FFishingEnvironment_I
 	return Arg1 == Arg2;
 }
 
-FFishingFishSize UDatabaseAccess::GetFishingFishSize(FFishingFishSize_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingFishSize>(GetGameDBFromWorldObject(WorldObject)->FishingFishSizes, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FFishingFishSize(const FFishingFishSize_ID& Arg1, const FFishingFishSize_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FFishingFishVisual UDatabaseAccess::GetFishingFishVisual(FFishingFishVisual_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingFishVisual>(GetGameDBFromWorldObject(WorldObject)->FishingFishVisuals, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FFishingFishVisual(const FFishingFishVisual_ID& Arg1, const FFishingFishVisual_ID& Arg2)
@@ -184,19 +92,9 @@ bool UDatabaseAccess::EqualEqual_FFishingFishVisual(const FFishingFishVisual_ID&
 	return Arg1 == Arg2;
 }
 
-FFishingFisherVisual UDatabaseAccess::GetFishingFisherVisual(FFishingFisherVisual_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingFisherVisual>(GetGameDBFromWorldObject(WorldObject)->FishingFisherVisuals, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FFishingFisherVisual(const FFishingFisherVisual_ID& Arg1, const FFishingFisherVisual_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FFishingSkillSetting UDatabaseAccess::GetFishingSkillSetting(FFishingSkillSetting_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingSkillSetting>(GetGameDBFromWorldObject(WorldObject)->FishingSkillSettings, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FFishingSkillSetting(const FFishingSkillSetting_ID& Arg1, const FFishingSkillSetting_ID& Arg2)
@@ -204,19 +102,9 @@ bool UDatabaseAccess::EqualEqual_FFishingSkillSetting(const FFishingSkillSetting
 	return Arg1 == Arg2;
 }
 
-FForlornStatusChance UDatabaseAccess::GetForlornStatusChance(FForlornStatusChance_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FForlornStatusChance>(GetGameDBFromWorldObject(WorldObject)->ForlornStatusChances, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FForlornStatusChance(const FForlornStatusChance_ID& Arg1, const FForlornStatusChance_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGalleryItemType UDatabaseAccess::GetGalleryItemType(FGalleryItemType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FGalleryItemType>(GetGameDBFromWorldObject(WorldObject)->GalleryItemTypes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FGalleryItemType(const FGalleryItemType_ID& Arg1, const FGalleryItemType_ID& Arg2)
@@ -224,19 +112,9 @@ bool UDatabaseAccess::EqualEqual_FGalleryItemType(const FGalleryItemType_ID& Arg
 	return Arg1 == Arg2;
 }
 
-FGameCenterAchievement UDatabaseAccess::GetGameCenterAchievement(FGameCenterAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FGameCenterAchievement>(GetGameDBFromWorldObject(WorldObject)->GameCenterAchievements, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FGameCenterAchievement(const FGameCenterAchievement_ID& Arg1, const FGameCenterAchievement_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGeneratedEventScript UDatabaseAccess::GetGeneratedEventScript(FGeneratedEventScript_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FGeneratedEventScript>(GetGameDBFromWorldObject(WorldObject)->GeneratedEventScripts, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FGeneratedEventScript(const FGeneratedEventScript_ID& Arg1, const FGeneratedEventScript_ID& Arg2)
@@ -244,54 +122,9 @@ bool UDatabaseAccess::EqualEqual_FGeneratedEventScript(const FGeneratedEventScri
 	return Arg1 == Arg2;
 }
 
-FGeneratedHuntingArena UDatabaseAccess::GetGeneratedHuntingArena(FGeneratedHuntingArena_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FGeneratedHuntingArena>(GetGameDBFromWorldObject(WorldObject)->GeneratedHuntingArenas, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FGeneratedHuntingArena(const FGeneratedHuntingArena_ID& Arg1, const FGeneratedHuntingArena_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGlobalFishingSetting UDatabaseAccess::GetGlobalFishingSetting(const UObject* WorldObject)
-{
-	return FGlobalFishingSetting(GetGameDBFromWorldObject(WorldObject)->GlobalFishingSettings);
-}
-
-FGlobalHuntingSetting UDatabaseAccess::GetGlobalHuntingSetting(const UObject* WorldObject)
-{
-	return FGlobalHuntingSetting(GetGameDBFromWorldObject(WorldObject)->GlobalHuntingSettings);
-}
-
-FGlobalLegacyConversion UDatabaseAccess::GetGlobalLegacyConversion(const UObject* WorldObject)
-{
-	return FGlobalLegacyConversion(GetGameDBFromWorldObject(WorldObject)->GlobalLegacyConversions);
-}
-
-FGlobalRaftingSetting UDatabaseAccess::GetGlobalRaftingSetting(const UObject* WorldObject)
-{
-	return FGlobalRaftingSetting(GetGameDBFromWorldObject(WorldObject)->GlobalRaftingSettings);
-}
-
-FGlobalRiverCrossin UDatabaseAccess::GetGlobalRiverCrossin(const UObject* WorldObject)
-{
-	return FGlobalRiverCrossin(GetGameDBFromWorldObject(WorldObject)->GlobalRiverCrossing);
-}
-
-FGlobalScore UDatabaseAccess::GetGlobalScore(const UObject* WorldObject)
-{
-	return FGlobalScore(GetGameDBFromWorldObject(WorldObject)->GlobalScores);
-}
-
-FGlobalVersion UDatabaseAccess::GetGlobalVersion(const UObject* WorldObject)
-{
-	return FGlobalVersion(GetGameDBFromWorldObject(WorldObject)->GlobalVersions);
-}
-
-FHuntingAnimalsGroup UDatabaseAccess::GetHuntingAnimalsGroup(FHuntingAnimalsGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FHuntingAnimalsGroup>(GetGameDBFromWorldObject(WorldObject)->HuntingAnimalsGroups, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FHuntingAnimalsGroup(const FHuntingAnimalsGroup_ID& Arg1, const FHuntingAnimalsGroup_ID& Arg2)
@@ -299,19 +132,9 @@ bool UDatabaseAccess::EqualEqual_FHuntingAnimalsGroup(const FHuntingAnimalsGroup
 	return Arg1 == Arg2;
 }
 
-FHuntingProjectileAngle UDatabaseAccess::GetHuntingProjectileAngle(FHuntingProjectileAngle_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FHuntingProjectileAngle>(GetGameDBFromWorldObject(WorldObject)->HuntingProjectileAngles, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FHuntingProjectileAngle(const FHuntingProjectileAngle_ID& Arg1, const FHuntingProjectileAngle_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FHuntingSkillSetting UDatabaseAccess::GetHuntingSkillSetting(FHuntingSkillSetting_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FHuntingSkillSetting>(GetGameDBFromWorldObject(WorldObject)->HuntingSkillSettings, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FHuntingSkillSetting(const FHuntingSkillSetting_ID& Arg1, const FHuntingSkillSetting_ID& Arg2)
@@ -319,19 +142,9 @@ bool UDatabaseAccess::EqualEqual_FHuntingSkillSetting(const FHuntingSkillSetting
 	return Arg1 == Arg2;
 }
 
-FHuntingSpawningSetting UDatabaseAccess::GetHuntingSpawningSetting(FHuntingSpawningSetting_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FHuntingSpawningSetting>(GetGameDBFromWorldObject(WorldObject)->HuntingSpawningSettings, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FHuntingSpawningSetting(const FHuntingSpawningSetting_ID& Arg1, const FHuntingSpawningSetting_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FHuntingVisual UDatabaseAccess::GetHuntingVisual(FHuntingVisual_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FHuntingVisual>(GetGameDBFromWorldObject(WorldObject)->HuntingVisuals, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FHuntingVisual(const FHuntingVisual_ID& Arg1, const FHuntingVisual_ID& Arg2)
@@ -339,19 +152,9 @@ bool UDatabaseAccess::EqualEqual_FHuntingVisual(const FHuntingVisual_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FIllnessGroup UDatabaseAccess::GetIllnessGroup(FIllnessGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FIllnessGroup>(GetGameDBFromWorldObject(WorldObject)->IllnessGroups, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FIllnessGroup(const FIllnessGroup_ID& Arg1, const FIllnessGroup_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FIllnessHygieneLevel UDatabaseAccess::GetIllnessHygieneLevel(FIllnessHygieneLevel_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FIllnessHygieneLevel>(GetGameDBFromWorldObject(WorldObject)->IllnessHygieneLevels, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FIllnessHygieneLevel(const FIllnessHygieneLevel_ID& Arg1, const FIllnessHygieneLevel_ID& Arg2)
@@ -359,19 +162,9 @@ bool UDatabaseAccess::EqualEqual_FIllnessHygieneLevel(const FIllnessHygieneLevel
 	return Arg1 == Arg2;
 }
 
-FItemShape UDatabaseAccess::GetItemShape(FItemShape_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FItemShape>(GetGameDBFromWorldObject(WorldObject)->ItemShapes, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FItemShape(const FItemShape_ID& Arg1, const FItemShape_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FPredefinedEpitaphLanguage UDatabaseAccess::GetPredefinedEpitaphLanguage(FPredefinedEpitaphLanguage_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FPredefinedEpitaphLanguage>(GetGameDBFromWorldObject(WorldObject)->PredefinedEpitaphLanguages, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FPredefinedEpitaphLanguage(const FPredefinedEpitaphLanguage_ID& Arg1, const FPredefinedEpitaphLanguage_ID& Arg2)
@@ -379,19 +172,9 @@ bool UDatabaseAccess::EqualEqual_FPredefinedEpitaphLanguage(const FPredefinedEpi
 	return Arg1 == Arg2;
 }
 
-FProductionState UDatabaseAccess::GetProductionState(FProductionState_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FProductionState>(GetGameDBFromWorldObject(WorldObject)->ProductionStates, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FProductionState(const FProductionState_ID& Arg1, const FProductionState_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FQuest UDatabaseAccess::GetQuest(FQuest_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FQuest>(GetGameDBFromWorldObject(WorldObject)->Quests, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FQuest(const FQuest_ID& Arg1, const FQuest_ID& Arg2)
@@ -399,19 +182,9 @@ bool UDatabaseAccess::EqualEqual_FQuest(const FQuest_ID& Arg1, const FQuest_ID& 
 	return Arg1 == Arg2;
 }
 
-FRaftInitialDamage UDatabaseAccess::GetRaftInitialDamage(FRaftInitialDamage_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRaftInitialDamage>(GetGameDBFromWorldObject(WorldObject)->RaftInitialDamages, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRaftInitialDamage(const FRaftInitialDamage_ID& Arg1, const FRaftInitialDamage_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FRaftScoreCurve UDatabaseAccess::GetRaftScoreCurve(FRaftScoreCurve_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRaftScoreCurve>(GetGameDBFromWorldObject(WorldObject)->RaftScoreCurves, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRaftScoreCurve(const FRaftScoreCurve_ID& Arg1, const FRaftScoreCurve_ID& Arg2)
@@ -419,19 +192,9 @@ bool UDatabaseAccess::EqualEqual_FRaftScoreCurve(const FRaftScoreCurve_ID& Arg1,
 	return Arg1 == Arg2;
 }
 
-FRaftScoreMultiplierCurve UDatabaseAccess::GetRaftScoreMultiplierCurve(FRaftScoreMultiplierCurve_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRaftScoreMultiplierCurve>(GetGameDBFromWorldObject(WorldObject)->RaftScoreMultiplierCurves, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRaftScoreMultiplierCurve(const FRaftScoreMultiplierCurve_ID& Arg1, const FRaftScoreMultiplierCurve_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FRaft UDatabaseAccess::GetRaft(FRaft_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRaft>(GetGameDBFromWorldObject(WorldObject)->Rafts, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRaft(const FRaft_ID& Arg1, const FRaft_ID& Arg2)
@@ -439,19 +202,9 @@ bool UDatabaseAccess::EqualEqual_FRaft(const FRaft_ID& Arg1, const FRaft_ID& Arg
 	return Arg1 == Arg2;
 }
 
-FRegion UDatabaseAccess::GetRegion(FRegion_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRegion>(GetGameDBFromWorldObject(WorldObject)->Regions, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRegion(const FRegion_ID& Arg1, const FRegion_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FScenarioInventoryType UDatabaseAccess::GetScenarioInventoryType(FScenarioInventoryType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioInventoryType>(GetGameDBFromWorldObject(WorldObject)->ScenarioInventoryTypes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FScenarioInventoryType(const FScenarioInventoryType_ID& Arg1, const FScenarioInventoryType_ID& Arg2)
@@ -459,19 +212,9 @@ bool UDatabaseAccess::EqualEqual_FScenarioInventoryType(const FScenarioInventory
 	return Arg1 == Arg2;
 }
 
-FScenarioStatRevealType UDatabaseAccess::GetScenarioStatRevealType(FScenarioStatRevealType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioStatRevealType>(GetGameDBFromWorldObject(WorldObject)->ScenarioStatRevealTypes, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScenarioStatRevealType(const FScenarioStatRevealType_ID& Arg1, const FScenarioStatRevealType_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FScenarioStatusEffectType UDatabaseAccess::GetScenarioStatusEffectType(FScenarioStatusEffectType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioStatusEffectType>(GetGameDBFromWorldObject(WorldObject)->ScenarioStatusEffectTypes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FScenarioStatusEffectType(const FScenarioStatusEffectType_ID& Arg1, const FScenarioStatusEffectType_ID& Arg2)
@@ -479,19 +222,9 @@ bool UDatabaseAccess::EqualEqual_FScenarioStatusEffectType(const FScenarioStatus
 	return Arg1 == Arg2;
 }
 
-FScriptConstant UDatabaseAccess::GetScriptConstant(FScriptConstant_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScriptConstant>(GetGameDBFromWorldObject(WorldObject)->ScriptConstants, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScriptConstant(const FScriptConstant_ID& Arg1, const FScriptConstant_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FSkillCheckChance UDatabaseAccess::GetSkillCheckChance(FSkillCheckChance_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FSkillCheckChance>(GetGameDBFromWorldObject(WorldObject)->SkillCheckChances, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FSkillCheckChance(const FSkillCheckChance_ID& Arg1, const FSkillCheckChance_ID& Arg2)
@@ -499,19 +232,9 @@ bool UDatabaseAccess::EqualEqual_FSkillCheckChance(const FSkillCheckChance_ID& A
 	return Arg1 == Arg2;
 }
 
-FSkillCheckDifficulty UDatabaseAccess::GetSkillCheckDifficulty(FSkillCheckDifficulty_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FSkillCheckDifficulty>(GetGameDBFromWorldObject(WorldObject)->SkillCheckDifficulties, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FSkillCheckDifficulty(const FSkillCheckDifficulty_ID& Arg1, const FSkillCheckDifficulty_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FSkyProfile UDatabaseAccess::GetSkyProfile(FSkyProfile_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FSkyProfile>(GetGameDBFromWorldObject(WorldObject)->SkyProfiles, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FSkyProfile(const FSkyProfile_ID& Arg1, const FSkyProfile_ID& Arg2)
@@ -519,19 +242,9 @@ bool UDatabaseAccess::EqualEqual_FSkyProfile(const FSkyProfile_ID& Arg1, const F
 	return Arg1 == Arg2;
 }
 
-FStatChangeType UDatabaseAccess::GetStatChangeType(FStatChangeType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FStatChangeType>(GetGameDBFromWorldObject(WorldObject)->StatChangeTypes, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FStatChangeType(const FStatChangeType_ID& Arg1, const FStatChangeType_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FStringProductionState UDatabaseAccess::GetStringProductionState(FStringProductionState_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FStringProductionState>(GetGameDBFromWorldObject(WorldObject)->StringProductionStates, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FStringProductionState(const FStringProductionState_ID& Arg1, const FStringProductionState_ID& Arg2)
@@ -539,19 +252,9 @@ bool UDatabaseAccess::EqualEqual_FStringProductionState(const FStringProductionS
 	return Arg1 == Arg2;
 }
 
-FTradeExcludedItemGroup UDatabaseAccess::GetTradeExcludedItemGroup(FTradeExcludedItemGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTradeExcludedItemGroup>(GetGameDBFromWorldObject(WorldObject)->TradeExcludedItemGroups, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FTradeExcludedItemGroup(const FTradeExcludedItemGroup_ID& Arg1, const FTradeExcludedItemGroup_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FTradeFallbackGroup UDatabaseAccess::GetTradeFallbackGroup(FTradeFallbackGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTradeFallbackGroup>(GetGameDBFromWorldObject(WorldObject)->TradeFallbackGroups, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FTradeFallbackGroup(const FTradeFallbackGroup_ID& Arg1, const FTradeFallbackGroup_ID& Arg2)
@@ -559,19 +262,9 @@ bool UDatabaseAccess::EqualEqual_FTradeFallbackGroup(const FTradeFallbackGroup_I
 	return Arg1 == Arg2;
 }
 
-FTradeGroup UDatabaseAccess::GetTradeGroup(FTradeGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTradeGroup>(GetGameDBFromWorldObject(WorldObject)->TradeGroups, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FTradeGroup(const FTradeGroup_ID& Arg1, const FTradeGroup_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWagonGridName UDatabaseAccess::GetWagonGridName(FWagonGridName_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWagonGridName>(GetGameDBFromWorldObject(WorldObject)->WagonGridNames, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWagonGridName(const FWagonGridName_ID& Arg1, const FWagonGridName_ID& Arg2)
@@ -579,19 +272,9 @@ bool UDatabaseAccess::EqualEqual_FWagonGridName(const FWagonGridName_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FWagonQuality UDatabaseAccess::GetWagonQuality(FWagonQuality_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWagonQuality>(GetGameDBFromWorldObject(WorldObject)->WagonQualities, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWagonQuality(const FWagonQuality_ID& Arg1, const FWagonQuality_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWaypointGroup UDatabaseAccess::GetWaypointGroup(FWaypointGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWaypointGroup>(GetGameDBFromWorldObject(WorldObject)->WaypointGroups, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWaypointGroup(const FWaypointGroup_ID& Arg1, const FWaypointGroup_ID& Arg2)
@@ -599,19 +282,9 @@ bool UDatabaseAccess::EqualEqual_FWaypointGroup(const FWaypointGroup_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FWaypointMap UDatabaseAccess::GetWaypointMap(FWaypointMap_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWaypointMap>(GetGameDBFromWorldObject(WorldObject)->WaypointMaps, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWaypointMap(const FWaypointMap_ID& Arg1, const FWaypointMap_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWaypointNode UDatabaseAccess::GetWaypointNode(FWaypointNode_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWaypointNode>(GetGameDBFromWorldObject(WorldObject)->WaypointNodes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWaypointNode(const FWaypointNode_ID& Arg1, const FWaypointNode_ID& Arg2)
@@ -619,19 +292,9 @@ bool UDatabaseAccess::EqualEqual_FWaypointNode(const FWaypointNode_ID& Arg1, con
 	return Arg1 == Arg2;
 }
 
-FWeatherCategory UDatabaseAccess::GetWeatherCategory(FWeatherCategory_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeatherCategory>(GetGameDBFromWorldObject(WorldObject)->WeatherCategorys, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWeatherCategory(const FWeatherCategory_ID& Arg1, const FWeatherCategory_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWeatherSpecificEventLimit UDatabaseAccess::GetWeatherSpecificEventLimit(FWeatherSpecificEventLimit_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeatherSpecificEventLimit>(GetGameDBFromWorldObject(WorldObject)->WeatherSpecificEventLimits, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWeatherSpecificEventLimit(const FWeatherSpecificEventLimit_ID& Arg1, const FWeatherSpecificEventLimit_ID& Arg2)
@@ -639,19 +302,9 @@ bool UDatabaseAccess::EqualEqual_FWeatherSpecificEventLimit(const FWeatherSpecif
 	return Arg1 == Arg2;
 }
 
-FWeeklyRewardGroup UDatabaseAccess::GetWeeklyRewardGroup(FWeeklyRewardGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeeklyRewardGroup>(GetGameDBFromWorldObject(WorldObject)->WeeklyRewardGroups, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWeeklyRewardGroup(const FWeeklyRewardGroup_ID& Arg1, const FWeeklyRewardGroup_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FAdditionalTraitApplyingConfig UDatabaseAccess::GetAdditionalTraitApplyingConfig(FAdditionalTraitApplyingConfig_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FAdditionalTraitApplyingConfig>(GetGameDBFromWorldObject(WorldObject)->AdditionalTraitApplyingConfigs, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FAdditionalTraitApplyingConfig(const FAdditionalTraitApplyingConfig_ID& Arg1, const FAdditionalTraitApplyingConfig_ID& Arg2)
@@ -659,19 +312,9 @@ bool UDatabaseAccess::EqualEqual_FAdditionalTraitApplyingConfig(const FAdditiona
 	return Arg1 == Arg2;
 }
 
-FCollectableAnimalRegionFrequency UDatabaseAccess::GetCollectableAnimalRegionFrequency(FCollectableAnimalRegionFrequency_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCollectableAnimalRegionFrequency>(GetGameDBFromWorldObject(WorldObject)->CollectableAnimalRegionFrequencies, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FCollectableAnimalRegionFrequency(const FCollectableAnimalRegionFrequency_ID& Arg1, const FCollectableAnimalRegionFrequency_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FCommunityChallengePeriodSetting UDatabaseAccess::GetCommunityChallengePeriodSetting(FCommunityChallengePeriodSetting_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCommunityChallengePeriodSetting>(GetGameDBFromWorldObject(WorldObject)->CommunityChallengePeriodSettings, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FCommunityChallengePeriodSetting(const FCommunityChallengePeriodSetting_ID& Arg1, const FCommunityChallengePeriodSetting_ID& Arg2)
@@ -679,19 +322,9 @@ bool UDatabaseAccess::EqualEqual_FCommunityChallengePeriodSetting(const FCommuni
 	return Arg1 == Arg2;
 }
 
-FCommunityGoalChallenge UDatabaseAccess::GetCommunityGoalChallenge(FCommunityGoalChallenge_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCommunityGoalChallenge>(GetGameDBFromWorldObject(WorldObject)->CommunityGoalChallenges, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FCommunityGoalChallenge(const FCommunityGoalChallenge_ID& Arg1, const FCommunityGoalChallenge_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FDifficultySetting UDatabaseAccess::GetDifficultySetting(FDifficultySetting_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDifficultySetting>(GetGameDBFromWorldObject(WorldObject)->DifficultySettings, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FDifficultySetting(const FDifficultySetting_ID& Arg1, const FDifficultySetting_ID& Arg2)
@@ -699,19 +332,9 @@ bool UDatabaseAccess::EqualEqual_FDifficultySetting(const FDifficultySetting_ID&
 	return Arg1 == Arg2;
 }
 
-FEpitaphGroupsTabl UDatabaseAccess::GetEpitaphGroupsTabl(FEpitaphGroupsTabl_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEpitaphGroupsTabl>(GetGameDBFromWorldObject(WorldObject)->EpitaphGroupsTable, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FEpitaphGroupsTabl(const FEpitaphGroupsTabl_ID& Arg1, const FEpitaphGroupsTabl_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FEventCategory UDatabaseAccess::GetEventCategory(FEventCategory_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventCategory>(GetGameDBFromWorldObject(WorldObject)->EventCategories, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FEventCategory(const FEventCategory_ID& Arg1, const FEventCategory_ID& Arg2)
@@ -719,59 +342,9 @@ bool UDatabaseAccess::EqualEqual_FEventCategory(const FEventCategory_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FGalleryItem UDatabaseAccess::GetGalleryItem(FGalleryItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FGalleryItem>(GetGameDBFromWorldObject(WorldObject)->GalleryItems, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FGalleryItem(const FGalleryItem_ID& Arg1, const FGalleryItem_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGlobalContractModifierSetting UDatabaseAccess::GetGlobalContractModifierSetting(const UObject* WorldObject)
-{
-	return FGlobalContractModifierSetting(GetGameDBFromWorldObject(WorldObject)->GlobalContractModifierSettings);
-}
-
-FGlobalDefault UDatabaseAccess::GetGlobalDefault(const UObject* WorldObject)
-{
-	return FGlobalDefault(GetGameDBFromWorldObject(WorldObject)->GlobalDefaults);
-}
-
-FGlobalGoldFeverSetting UDatabaseAccess::GetGlobalGoldFeverSetting(const UObject* WorldObject)
-{
-	return FGlobalGoldFeverSetting(GetGameDBFromWorldObject(WorldObject)->GlobalGoldFeverSettings);
-}
-
-FGlobalNotificationSetting UDatabaseAccess::GetGlobalNotificationSetting(const UObject* WorldObject)
-{
-	return FGlobalNotificationSetting(GetGameDBFromWorldObject(WorldObject)->GlobalNotificationSettings);
-}
-
-FGlobalRestSetting UDatabaseAccess::GetGlobalRestSetting(const UObject* WorldObject)
-{
-	return FGlobalRestSetting(GetGameDBFromWorldObject(WorldObject)->GlobalRestSettings);
-}
-
-FGlobalSkillCheckSetting UDatabaseAccess::GetGlobalSkillCheckSetting(const UObject* WorldObject)
-{
-	return FGlobalSkillCheckSetting(GetGameDBFromWorldObject(WorldObject)->GlobalSkillCheckSettings);
-}
-
-FGlobalStatChangeType UDatabaseAccess::GetGlobalStatChangeType(const UObject* WorldObject)
-{
-	return FGlobalStatChangeType(GetGameDBFromWorldObject(WorldObject)->GlobalStatChangeTypes);
-}
-
-FGlobalTraitSetting UDatabaseAccess::GetGlobalTraitSetting(const UObject* WorldObject)
-{
-	return FGlobalTraitSetting(GetGameDBFromWorldObject(WorldObject)->GlobalTraitSettings);
-}
-
-FHuntingAnimal UDatabaseAccess::GetHuntingAnimal(FHuntingAnimal_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FHuntingAnimal>(GetGameDBFromWorldObject(WorldObject)->HuntingAnimals, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FHuntingAnimal(const FHuntingAnimal_ID& Arg1, const FHuntingAnimal_ID& Arg2)
@@ -779,19 +352,9 @@ bool UDatabaseAccess::EqualEqual_FHuntingAnimal(const FHuntingAnimal_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FNotificationGroup UDatabaseAccess::GetNotificationGroup(FNotificationGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FNotificationGroup>(GetGameDBFromWorldObject(WorldObject)->NotificationGroups, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FNotificationGroup(const FNotificationGroup_ID& Arg1, const FNotificationGroup_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FQuestVariable UDatabaseAccess::GetQuestVariable(FQuestVariable_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FQuestVariable>(GetGameDBFromWorldObject(WorldObject)->QuestVariables, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FQuestVariable(const FQuestVariable_ID& Arg1, const FQuestVariable_ID& Arg2)
@@ -799,19 +362,9 @@ bool UDatabaseAccess::EqualEqual_FQuestVariable(const FQuestVariable_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FRaftSpeedCurve UDatabaseAccess::GetRaftSpeedCurve(FRaftSpeedCurve_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRaftSpeedCurve>(GetGameDBFromWorldObject(WorldObject)->RaftSpeedCurves, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRaftSpeedCurve(const FRaftSpeedCurve_ID& Arg1, const FRaftSpeedCurve_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FRaftSpeedTimerMultiplier UDatabaseAccess::GetRaftSpeedTimerMultiplier(FRaftSpeedTimerMultiplier_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRaftSpeedTimerMultiplier>(GetGameDBFromWorldObject(WorldObject)->RaftSpeedTimerMultipliers, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRaftSpeedTimerMultiplier(const FRaftSpeedTimerMultiplier_ID& Arg1, const FRaftSpeedTimerMultiplier_ID& Arg2)
@@ -819,19 +372,9 @@ bool UDatabaseAccess::EqualEqual_FRaftSpeedTimerMultiplier(const FRaftSpeedTimer
 	return Arg1 == Arg2;
 }
 
-FRiverCaulkFilter UDatabaseAccess::GetRiverCaulkFilter(FRiverCaulkFilter_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRiverCaulkFilter>(GetGameDBFromWorldObject(WorldObject)->RiverCaulkFilters, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRiverCaulkFilter(const FRiverCaulkFilter_ID& Arg1, const FRiverCaulkFilter_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FRiverCrossing UDatabaseAccess::GetRiverCrossing(FRiverCrossing_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRiverCrossing>(GetGameDBFromWorldObject(WorldObject)->RiverCrossings, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRiverCrossing(const FRiverCrossing_ID& Arg1, const FRiverCrossing_ID& Arg2)
@@ -839,19 +382,9 @@ bool UDatabaseAccess::EqualEqual_FRiverCrossing(const FRiverCrossing_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FRiverCurrentRange UDatabaseAccess::GetRiverCurrentRange(FRiverCurrentRange_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRiverCurrentRange>(GetGameDBFromWorldObject(WorldObject)->RiverCurrentRanges, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRiverCurrentRange(const FRiverCurrentRange_ID& Arg1, const FRiverCurrentRange_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FRiverFordFilter UDatabaseAccess::GetRiverFordFilter(FRiverFordFilter_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRiverFordFilter>(GetGameDBFromWorldObject(WorldObject)->RiverFordFilters, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRiverFordFilter(const FRiverFordFilter_ID& Arg1, const FRiverFordFilter_ID& Arg2)
@@ -859,19 +392,9 @@ bool UDatabaseAccess::EqualEqual_FRiverFordFilter(const FRiverFordFilter_ID& Arg
 	return Arg1 == Arg2;
 }
 
-FScenarioCharacterStatuse UDatabaseAccess::GetScenarioCharacterStatuse(FScenarioCharacterStatuse_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioCharacterStatuse>(GetGameDBFromWorldObject(WorldObject)->ScenarioCharacterStatuses, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScenarioCharacterStatuse(const FScenarioCharacterStatuse_ID& Arg1, const FScenarioCharacterStatuse_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FShop UDatabaseAccess::GetShop(FShop_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FShop>(GetGameDBFromWorldObject(WorldObject)->Shops, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FShop(const FShop_ID& Arg1, const FShop_ID& Arg2)
@@ -879,19 +402,9 @@ bool UDatabaseAccess::EqualEqual_FShop(const FShop_ID& Arg1, const FShop_ID& Arg
 	return Arg1 == Arg2;
 }
 
-FSkillCheckStatImprovementChance UDatabaseAccess::GetSkillCheckStatImprovementChance(FSkillCheckStatImprovementChance_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FSkillCheckStatImprovementChance>(GetGameDBFromWorldObject(WorldObject)->SkillCheckStatImprovementChances, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FSkillCheckStatImprovementChance(const FSkillCheckStatImprovementChance_ID& Arg1, const FSkillCheckStatImprovementChance_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FTravelDialogEvent UDatabaseAccess::GetTravelDialogEvent(FTravelDialogEvent_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTravelDialogEvent>(GetGameDBFromWorldObject(WorldObject)->TravelDialogEvents, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FTravelDialogEvent(const FTravelDialogEvent_ID& Arg1, const FTravelDialogEvent_ID& Arg2)
@@ -899,19 +412,9 @@ bool UDatabaseAccess::EqualEqual_FTravelDialogEvent(const FTravelDialogEvent_ID&
 	return Arg1 == Arg2;
 }
 
-FWagonGrid UDatabaseAccess::GetWagonGrid(FWagonGrid_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWagonGrid>(GetGameDBFromWorldObject(WorldObject)->WagonGrids, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWagonGrid(const FWagonGrid_ID& Arg1, const FWagonGrid_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FContractBountyCondition UDatabaseAccess::GetContractBountyCondition(FContractBountyCondition_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FContractBountyCondition>(GetGameDBFromWorldObject(WorldObject)->ContractBountyConditions, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FContractBountyCondition(const FContractBountyCondition_ID& Arg1, const FContractBountyCondition_ID& Arg2)
@@ -919,19 +422,9 @@ bool UDatabaseAccess::EqualEqual_FContractBountyCondition(const FContractBountyC
 	return Arg1 == Arg2;
 }
 
-FContractModifier UDatabaseAccess::GetContractModifier(FContractModifier_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FContractModifier>(GetGameDBFromWorldObject(WorldObject)->ContractModifiers, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FContractModifier(const FContractModifier_ID& Arg1, const FContractModifier_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FDebugEvent UDatabaseAccess::GetDebugEvent(FDebugEvent_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugEvent>(GetGameDBFromWorldObject(WorldObject)->DebugEvents, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FDebugEvent(const FDebugEvent_ID& Arg1, const FDebugEvent_ID& Arg2)
@@ -939,24 +432,9 @@ bool UDatabaseAccess::EqualEqual_FDebugEvent(const FDebugEvent_ID& Arg1, const F
 	return Arg1 == Arg2;
 }
 
-FEventTagFilterGroup UDatabaseAccess::GetEventTagFilterGroup(FEventTagFilterGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventTagFilterGroup>(GetGameDBFromWorldObject(WorldObject)->EventTagFilterGroups, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FEventTagFilterGroup(const FEventTagFilterGroup_ID& Arg1, const FEventTagFilterGroup_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGlobalGalleryItem UDatabaseAccess::GetGlobalGalleryItem(const UObject* WorldObject)
-{
-	return FGlobalGalleryItem(GetGameDBFromWorldObject(WorldObject)->GlobalGalleryItems);
-}
-
-FLocationService UDatabaseAccess::GetLocationService(FLocationService_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FLocationService>(GetGameDBFromWorldObject(WorldObject)->LocationServices, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FLocationService(const FLocationService_ID& Arg1, const FLocationService_ID& Arg2)
@@ -964,19 +442,9 @@ bool UDatabaseAccess::EqualEqual_FLocationService(const FLocationService_ID& Arg
 	return Arg1 == Arg2;
 }
 
-FPace UDatabaseAccess::GetPace(FPace_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FPace>(GetGameDBFromWorldObject(WorldObject)->Paces, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FPace(const FPace_ID& Arg1, const FPace_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FQuestStartEvent UDatabaseAccess::GetQuestStartEvent(FQuestStartEvent_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FQuestStartEvent>(GetGameDBFromWorldObject(WorldObject)->QuestStartEvents, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FQuestStartEvent(const FQuestStartEvent_ID& Arg1, const FQuestStartEvent_ID& Arg2)
@@ -984,19 +452,9 @@ bool UDatabaseAccess::EqualEqual_FQuestStartEvent(const FQuestStartEvent_ID& Arg
 	return Arg1 == Arg2;
 }
 
-FRation UDatabaseAccess::GetRation(FRation_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRation>(GetGameDBFromWorldObject(WorldObject)->Rations, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRation(const FRation_ID& Arg1, const FRation_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FRiverCurrentDisplayName UDatabaseAccess::GetRiverCurrentDisplayName(FRiverCurrentDisplayName_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRiverCurrentDisplayName>(GetGameDBFromWorldObject(WorldObject)->RiverCurrentDisplayNames, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRiverCurrentDisplayName(const FRiverCurrentDisplayName_ID& Arg1, const FRiverCurrentDisplayName_ID& Arg2)
@@ -1004,19 +462,9 @@ bool UDatabaseAccess::EqualEqual_FRiverCurrentDisplayName(const FRiverCurrentDis
 	return Arg1 == Arg2;
 }
 
-FRiverSurfaceDisplayName UDatabaseAccess::GetRiverSurfaceDisplayName(FRiverSurfaceDisplayName_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRiverSurfaceDisplayName>(GetGameDBFromWorldObject(WorldObject)->RiverSurfaceDisplayNames, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRiverSurfaceDisplayName(const FRiverSurfaceDisplayName_ID& Arg1, const FRiverSurfaceDisplayName_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FSettingsDefault UDatabaseAccess::GetSettingsDefault(FSettingsDefault_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FSettingsDefault>(GetGameDBFromWorldObject(WorldObject)->SettingsDefaults, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FSettingsDefault(const FSettingsDefault_ID& Arg1, const FSettingsDefault_ID& Arg2)
@@ -1024,19 +472,9 @@ bool UDatabaseAccess::EqualEqual_FSettingsDefault(const FSettingsDefault_ID& Arg
 	return Arg1 == Arg2;
 }
 
-FStatSetting UDatabaseAccess::GetStatSetting(FStatSetting_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FStatSetting>(GetGameDBFromWorldObject(WorldObject)->StatSettings, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FStatSetting(const FStatSetting_ID& Arg1, const FStatSetting_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FTraitEvolutionConfig UDatabaseAccess::GetTraitEvolutionConfig(FTraitEvolutionConfig_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTraitEvolutionConfig>(GetGameDBFromWorldObject(WorldObject)->TraitEvolutionConfigs, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FTraitEvolutionConfig(const FTraitEvolutionConfig_ID& Arg1, const FTraitEvolutionConfig_ID& Arg2)
@@ -1044,19 +482,9 @@ bool UDatabaseAccess::EqualEqual_FTraitEvolutionConfig(const FTraitEvolutionConf
 	return Arg1 == Arg2;
 }
 
-FTraitExclusion UDatabaseAccess::GetTraitExclusion(FTraitExclusion_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTraitExclusion>(GetGameDBFromWorldObject(WorldObject)->TraitExclusions, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FTraitExclusion(const FTraitExclusion_ID& Arg1, const FTraitExclusion_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWeatherProfile UDatabaseAccess::GetWeatherProfile(FWeatherProfile_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeatherProfile>(GetGameDBFromWorldObject(WorldObject)->WeatherProfiles, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWeatherProfile(const FWeatherProfile_ID& Arg1, const FWeatherProfile_ID& Arg2)
@@ -1064,19 +492,9 @@ bool UDatabaseAccess::EqualEqual_FWeatherProfile(const FWeatherProfile_ID& Arg1,
 	return Arg1 == Arg2;
 }
 
-FWeatherSpecificEvent UDatabaseAccess::GetWeatherSpecificEvent(FWeatherSpecificEvent_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeatherSpecificEvent>(GetGameDBFromWorldObject(WorldObject)->WeatherSpecificEvents, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWeatherSpecificEvent(const FWeatherSpecificEvent_ID& Arg1, const FWeatherSpecificEvent_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FCharacterVisualDetail UDatabaseAccess::GetCharacterVisualDetail(FCharacterVisualDetail_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCharacterVisualDetail>(GetGameDBFromWorldObject(WorldObject)->CharacterVisualDetails, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FCharacterVisualDetail(const FCharacterVisualDetail_ID& Arg1, const FCharacterVisualDetail_ID& Arg2)
@@ -1084,19 +502,9 @@ bool UDatabaseAccess::EqualEqual_FCharacterVisualDetail(const FCharacterVisualDe
 	return Arg1 == Arg2;
 }
 
-FDebugCharacterStatusStat UDatabaseAccess::GetDebugCharacterStatusStat(FDebugCharacterStatusStat_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugCharacterStatusStat>(GetGameDBFromWorldObject(WorldObject)->DebugCharacterStatusStats, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FDebugCharacterStatusStat(const FDebugCharacterStatusStat_ID& Arg1, const FDebugCharacterStatusStat_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FEventCategoryEvent UDatabaseAccess::GetEventCategoryEvent(FEventCategoryEvent_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventCategoryEvent>(GetGameDBFromWorldObject(WorldObject)->EventCategoryEvents, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FEventCategoryEvent(const FEventCategoryEvent_ID& Arg1, const FEventCategoryEvent_ID& Arg2)
@@ -1104,24 +512,9 @@ bool UDatabaseAccess::EqualEqual_FEventCategoryEvent(const FEventCategoryEvent_I
 	return Arg1 == Arg2;
 }
 
-FGlobalCamera UDatabaseAccess::GetGlobalCamera(const UObject* WorldObject)
-{
-	return FGlobalCamera(GetGameDBFromWorldObject(WorldObject)->GlobalCameras);
-}
-
-FGuidebookChapter UDatabaseAccess::GetGuidebookChapter(FGuidebookChapter_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FGuidebookChapter>(GetGameDBFromWorldObject(WorldObject)->GuidebookChapters, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FGuidebookChapter(const FGuidebookChapter_ID& Arg1, const FGuidebookChapter_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FHuntingAnimalsGroupMember UDatabaseAccess::GetHuntingAnimalsGroupMember(FHuntingAnimalsGroupMember_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FHuntingAnimalsGroupMember>(GetGameDBFromWorldObject(WorldObject)->HuntingAnimalsGroupMembers, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FHuntingAnimalsGroupMember(const FHuntingAnimalsGroupMember_ID& Arg1, const FHuntingAnimalsGroupMember_ID& Arg2)
@@ -1129,19 +522,9 @@ bool UDatabaseAccess::EqualEqual_FHuntingAnimalsGroupMember(const FHuntingAnimal
 	return Arg1 == Arg2;
 }
 
-FScenarioStatReveal UDatabaseAccess::GetScenarioStatReveal(FScenarioStatReveal_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioStatReveal>(GetGameDBFromWorldObject(WorldObject)->ScenarioStatReveals, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScenarioStatReveal(const FScenarioStatReveal_ID& Arg1, const FScenarioStatReveal_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FSkillCheckDifficultyShift UDatabaseAccess::GetSkillCheckDifficultyShift(FSkillCheckDifficultyShift_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FSkillCheckDifficultyShift>(GetGameDBFromWorldObject(WorldObject)->SkillCheckDifficultyShifts, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FSkillCheckDifficultyShift(const FSkillCheckDifficultyShift_ID& Arg1, const FSkillCheckDifficultyShift_ID& Arg2)
@@ -1149,19 +532,9 @@ bool UDatabaseAccess::EqualEqual_FSkillCheckDifficultyShift(const FSkillCheckDif
 	return Arg1 == Arg2;
 }
 
-FStatChangeVisual UDatabaseAccess::GetStatChangeVisual(FStatChangeVisual_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FStatChangeVisual>(GetGameDBFromWorldObject(WorldObject)->StatChangeVisuals, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FStatChangeVisual(const FStatChangeVisual_ID& Arg1, const FStatChangeVisual_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FTraitStatCap UDatabaseAccess::GetTraitStatCap(FTraitStatCap_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTraitStatCap>(GetGameDBFromWorldObject(WorldObject)->TraitStatCaps, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FTraitStatCap(const FTraitStatCap_ID& Arg1, const FTraitStatCap_ID& Arg2)
@@ -1169,19 +542,9 @@ bool UDatabaseAccess::EqualEqual_FTraitStatCap(const FTraitStatCap_ID& Arg1, con
 	return Arg1 == Arg2;
 }
 
-FTraitStatModifier UDatabaseAccess::GetTraitStatModifier(FTraitStatModifier_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTraitStatModifier>(GetGameDBFromWorldObject(WorldObject)->TraitStatModifiers, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FTraitStatModifier(const FTraitStatModifier_ID& Arg1, const FTraitStatModifier_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWaypointConnection UDatabaseAccess::GetWaypointConnection(FWaypointConnection_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWaypointConnection>(GetGameDBFromWorldObject(WorldObject)->WaypointConnections, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWaypointConnection(const FWaypointConnection_ID& Arg1, const FWaypointConnection_ID& Arg2)
@@ -1189,19 +552,9 @@ bool UDatabaseAccess::EqualEqual_FWaypointConnection(const FWaypointConnection_I
 	return Arg1 == Arg2;
 }
 
-FCharacterName UDatabaseAccess::GetCharacterName(FCharacterName_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCharacterName>(GetGameDBFromWorldObject(WorldObject)->CharacterNames, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FCharacterName(const FCharacterName_ID& Arg1, const FCharacterName_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FEventCategoryModifier UDatabaseAccess::GetEventCategoryModifier(FEventCategoryModifier_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventCategoryModifier>(GetGameDBFromWorldObject(WorldObject)->EventCategoryModifiers, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FEventCategoryModifier(const FEventCategoryModifier_ID& Arg1, const FEventCategoryModifier_ID& Arg2)
@@ -1209,19 +562,9 @@ bool UDatabaseAccess::EqualEqual_FEventCategoryModifier(const FEventCategoryModi
 	return Arg1 == Arg2;
 }
 
-FLocation UDatabaseAccess::GetLocation(FLocation_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FLocation>(GetGameDBFromWorldObject(WorldObject)->Locations, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FLocation(const FLocation_ID& Arg1, const FLocation_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FNotification UDatabaseAccess::GetNotification(FNotification_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FNotification>(GetGameDBFromWorldObject(WorldObject)->Notifications, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FNotification(const FNotification_ID& Arg1, const FNotification_ID& Arg2)
@@ -1229,19 +572,9 @@ bool UDatabaseAccess::EqualEqual_FNotification(const FNotification_ID& Arg1, con
 	return Arg1 == Arg2;
 }
 
-FPredefinedEpitaph UDatabaseAccess::GetPredefinedEpitaph(FPredefinedEpitaph_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FPredefinedEpitaph>(GetGameDBFromWorldObject(WorldObject)->PredefinedEpitaphs, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FPredefinedEpitaph(const FPredefinedEpitaph_ID& Arg1, const FPredefinedEpitaph_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FScenarioCharacterStatusStat UDatabaseAccess::GetScenarioCharacterStatusStat(FScenarioCharacterStatusStat_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioCharacterStatusStat>(GetGameDBFromWorldObject(WorldObject)->ScenarioCharacterStatusStats, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FScenarioCharacterStatusStat(const FScenarioCharacterStatusStat_ID& Arg1, const FScenarioCharacterStatusStat_ID& Arg2)
@@ -1249,19 +582,9 @@ bool UDatabaseAccess::EqualEqual_FScenarioCharacterStatusStat(const FScenarioCha
 	return Arg1 == Arg2;
 }
 
-FScenarioType UDatabaseAccess::GetScenarioType(FScenarioType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioType>(GetGameDBFromWorldObject(WorldObject)->ScenarioTypes, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScenarioType(const FScenarioType_ID& Arg1, const FScenarioType_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FStatusEffect UDatabaseAccess::GetStatusEffect(FStatusEffect_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FStatusEffect>(GetGameDBFromWorldObject(WorldObject)->StatusEffects, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FStatusEffect(const FStatusEffect_ID& Arg1, const FStatusEffect_ID& Arg2)
@@ -1269,19 +592,9 @@ bool UDatabaseAccess::EqualEqual_FStatusEffect(const FStatusEffect_ID& Arg1, con
 	return Arg1 == Arg2;
 }
 
-FTraitStatAdjustScale UDatabaseAccess::GetTraitStatAdjustScale(FTraitStatAdjustScale_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTraitStatAdjustScale>(GetGameDBFromWorldObject(WorldObject)->TraitStatAdjustScales, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FTraitStatAdjustScale(const FTraitStatAdjustScale_ID& Arg1, const FTraitStatAdjustScale_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWeatherBannedEvent UDatabaseAccess::GetWeatherBannedEvent(FWeatherBannedEvent_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeatherBannedEvent>(GetGameDBFromWorldObject(WorldObject)->WeatherBannedEvents, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWeatherBannedEvent(const FWeatherBannedEvent_ID& Arg1, const FWeatherBannedEvent_ID& Arg2)
@@ -1289,19 +602,9 @@ bool UDatabaseAccess::EqualEqual_FWeatherBannedEvent(const FWeatherBannedEvent_I
 	return Arg1 == Arg2;
 }
 
-FWeatherMinigameBadLooking UDatabaseAccess::GetWeatherMinigameBadLooking(FWeatherMinigameBadLooking_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeatherMinigameBadLooking>(GetGameDBFromWorldObject(WorldObject)->WeatherMinigameBadLookings, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWeatherMinigameBadLooking(const FWeatherMinigameBadLooking_ID& Arg1, const FWeatherMinigameBadLooking_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FCollectableAnimalScenarioFrequency UDatabaseAccess::GetCollectableAnimalScenarioFrequency(FCollectableAnimalScenarioFrequency_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCollectableAnimalScenarioFrequency>(GetGameDBFromWorldObject(WorldObject)->CollectableAnimalScenarioFrequencies, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FCollectableAnimalScenarioFrequency(const FCollectableAnimalScenarioFrequency_ID& Arg1, const FCollectableAnimalScenarioFrequency_ID& Arg2)
@@ -1309,24 +612,9 @@ bool UDatabaseAccess::EqualEqual_FCollectableAnimalScenarioFrequency(const FColl
 	return Arg1 == Arg2;
 }
 
-FEventCategoryRegionModifier UDatabaseAccess::GetEventCategoryRegionModifier(FEventCategoryRegionModifier_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventCategoryRegionModifier>(GetGameDBFromWorldObject(WorldObject)->EventCategoryRegionModifiers, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FEventCategoryRegionModifier(const FEventCategoryRegionModifier_ID& Arg1, const FEventCategoryRegionModifier_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGlobalGravestone UDatabaseAccess::GetGlobalGravestone(const UObject* WorldObject)
-{
-	return FGlobalGravestone(GetGameDBFromWorldObject(WorldObject)->GlobalGravestones);
-}
-
-FGuidebookPage UDatabaseAccess::GetGuidebookPage(FGuidebookPage_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FGuidebookPage>(GetGameDBFromWorldObject(WorldObject)->GuidebookPages, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FGuidebookPage(const FGuidebookPage_ID& Arg1, const FGuidebookPage_ID& Arg2)
@@ -1334,19 +622,9 @@ bool UDatabaseAccess::EqualEqual_FGuidebookPage(const FGuidebookPage_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FStatusEffectDuration UDatabaseAccess::GetStatusEffectDuration(FStatusEffectDuration_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FStatusEffectDuration>(GetGameDBFromWorldObject(WorldObject)->StatusEffectDurations, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FStatusEffectDuration(const FStatusEffectDuration_ID& Arg1, const FStatusEffectDuration_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWaypoint UDatabaseAccess::GetWaypoint(FWaypoint_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWaypoint>(GetGameDBFromWorldObject(WorldObject)->Waypoints, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWaypoint(const FWaypoint_ID& Arg1, const FWaypoint_ID& Arg2)
@@ -1354,19 +632,9 @@ bool UDatabaseAccess::EqualEqual_FWaypoint(const FWaypoint_ID& Arg1, const FWayp
 	return Arg1 == Arg2;
 }
 
-FWeatherForRegion UDatabaseAccess::GetWeatherForRegion(FWeatherForRegion_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeatherForRegion>(GetGameDBFromWorldObject(WorldObject)->WeatherForRegions, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWeatherForRegion(const FWeatherForRegion_ID& Arg1, const FWeatherForRegion_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FIllnessGroupValue UDatabaseAccess::GetIllnessGroupValue(FIllnessGroupValue_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FIllnessGroupValue>(GetGameDBFromWorldObject(WorldObject)->IllnessGroupValues, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FIllnessGroupValue(const FIllnessGroupValue_ID& Arg1, const FIllnessGroupValue_ID& Arg2)
@@ -1374,19 +642,9 @@ bool UDatabaseAccess::EqualEqual_FIllnessGroupValue(const FIllnessGroupValue_ID&
 	return Arg1 == Arg2;
 }
 
-FScenarioStatusEffect UDatabaseAccess::GetScenarioStatusEffect(FScenarioStatusEffect_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioStatusEffect>(GetGameDBFromWorldObject(WorldObject)->ScenarioStatusEffects, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScenarioStatusEffect(const FScenarioStatusEffect_ID& Arg1, const FScenarioStatusEffect_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWaypointsForAchievement UDatabaseAccess::GetWaypointsForAchievement(FWaypointsForAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWaypointsForAchievement>(GetGameDBFromWorldObject(WorldObject)->WaypointsForAchievements, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWaypointsForAchievement(const FWaypointsForAchievement_ID& Arg1, const FWaypointsForAchievement_ID& Arg2)
@@ -1394,19 +652,9 @@ bool UDatabaseAccess::EqualEqual_FWaypointsForAchievement(const FWaypointsForAch
 	return Arg1 == Arg2;
 }
 
-FCharacterClass UDatabaseAccess::GetCharacterClass(FCharacterClass_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCharacterClass>(GetGameDBFromWorldObject(WorldObject)->CharacterClasses, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FCharacterClass(const FCharacterClass_ID& Arg1, const FCharacterClass_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FEventCategoryScenarioModifier UDatabaseAccess::GetEventCategoryScenarioModifier(FEventCategoryScenarioModifier_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventCategoryScenarioModifier>(GetGameDBFromWorldObject(WorldObject)->EventCategoryScenarioModifiers, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FEventCategoryScenarioModifier(const FEventCategoryScenarioModifier_ID& Arg1, const FEventCategoryScenarioModifier_ID& Arg2)
@@ -1414,19 +662,9 @@ bool UDatabaseAccess::EqualEqual_FEventCategoryScenarioModifier(const FEventCate
 	return Arg1 == Arg2;
 }
 
-FHuntingWaypoint UDatabaseAccess::GetHuntingWaypoint(FHuntingWaypoint_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FHuntingWaypoint>(GetGameDBFromWorldObject(WorldObject)->HuntingWaypoints, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FHuntingWaypoint(const FHuntingWaypoint_ID& Arg1, const FHuntingWaypoint_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FLocationEvent UDatabaseAccess::GetLocationEvent(FLocationEvent_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FLocationEvent>(GetGameDBFromWorldObject(WorldObject)->LocationEvents, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FLocationEvent(const FLocationEvent_ID& Arg1, const FLocationEvent_ID& Arg2)
@@ -1434,19 +672,9 @@ bool UDatabaseAccess::EqualEqual_FLocationEvent(const FLocationEvent_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FLocationRiverCrossing UDatabaseAccess::GetLocationRiverCrossing(FLocationRiverCrossing_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FLocationRiverCrossing>(GetGameDBFromWorldObject(WorldObject)->LocationRiverCrossings, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FLocationRiverCrossing(const FLocationRiverCrossing_ID& Arg1, const FLocationRiverCrossing_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FNotificationOneOff UDatabaseAccess::GetNotificationOneOff(FNotificationOneOff_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FNotificationOneOff>(GetGameDBFromWorldObject(WorldObject)->NotificationOneOffs, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FNotificationOneOff(const FNotificationOneOff_ID& Arg1, const FNotificationOneOff_ID& Arg2)
@@ -1454,19 +682,9 @@ bool UDatabaseAccess::EqualEqual_FNotificationOneOff(const FNotificationOneOff_I
 	return Arg1 == Arg2;
 }
 
-FNotificationRecurring UDatabaseAccess::GetNotificationRecurring(FNotificationRecurring_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FNotificationRecurring>(GetGameDBFromWorldObject(WorldObject)->NotificationRecurrings, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FNotificationRecurring(const FNotificationRecurring_ID& Arg1, const FNotificationRecurring_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FScenarioEvent UDatabaseAccess::GetScenarioEvent(FScenarioEvent_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioEvent>(GetGameDBFromWorldObject(WorldObject)->ScenarioEvents, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FScenarioEvent(const FScenarioEvent_ID& Arg1, const FScenarioEvent_ID& Arg2)
@@ -1474,19 +692,9 @@ bool UDatabaseAccess::EqualEqual_FScenarioEvent(const FScenarioEvent_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FStatusEffectStatDuration UDatabaseAccess::GetStatusEffectStatDuration(FStatusEffectStatDuration_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FStatusEffectStatDuration>(GetGameDBFromWorldObject(WorldObject)->StatusEffectStatDurations, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FStatusEffectStatDuration(const FStatusEffectStatDuration_ID& Arg1, const FStatusEffectStatDuration_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FStatusEffectStatStart UDatabaseAccess::GetStatusEffectStatStart(FStatusEffectStatStart_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FStatusEffectStatStart>(GetGameDBFromWorldObject(WorldObject)->StatusEffectStatStarts, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FStatusEffectStatStart(const FStatusEffectStatStart_ID& Arg1, const FStatusEffectStatStart_ID& Arg2)
@@ -1494,19 +702,9 @@ bool UDatabaseAccess::EqualEqual_FStatusEffectStatStart(const FStatusEffectStatS
 	return Arg1 == Arg2;
 }
 
-FStatusEffectsTraitConfig UDatabaseAccess::GetStatusEffectsTraitConfig(FStatusEffectsTraitConfig_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FStatusEffectsTraitConfig>(GetGameDBFromWorldObject(WorldObject)->StatusEffectsTraitConfigs, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FStatusEffectsTraitConfig(const FStatusEffectsTraitConfig_ID& Arg1, const FStatusEffectsTraitConfig_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FTraitSetting UDatabaseAccess::GetTraitSetting(FTraitSetting_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTraitSetting>(GetGameDBFromWorldObject(WorldObject)->TraitSettings, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FTraitSetting(const FTraitSetting_ID& Arg1, const FTraitSetting_ID& Arg2)
@@ -1514,19 +712,9 @@ bool UDatabaseAccess::EqualEqual_FTraitSetting(const FTraitSetting_ID& Arg1, con
 	return Arg1 == Arg2;
 }
 
-FAnimalRelatedTraitConfig UDatabaseAccess::GetAnimalRelatedTraitConfig(FAnimalRelatedTraitConfig_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FAnimalRelatedTraitConfig>(GetGameDBFromWorldObject(WorldObject)->AnimalRelatedTraitConfigs, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FAnimalRelatedTraitConfig(const FAnimalRelatedTraitConfig_ID& Arg1, const FAnimalRelatedTraitConfig_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FClassStatModifier UDatabaseAccess::GetClassStatModifier(FClassStatModifier_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FClassStatModifier>(GetGameDBFromWorldObject(WorldObject)->ClassStatModifiers, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FClassStatModifier(const FClassStatModifier_ID& Arg1, const FClassStatModifier_ID& Arg2)
@@ -1534,24 +722,9 @@ bool UDatabaseAccess::EqualEqual_FClassStatModifier(const FClassStatModifier_ID&
 	return Arg1 == Arg2;
 }
 
-FGlobalAnalytic UDatabaseAccess::GetGlobalAnalytic(const UObject* WorldObject)
-{
-	return FGlobalAnalytic(GetGameDBFromWorldObject(WorldObject)->GlobalAnalytics);
-}
-
-FGuidebookAchievement UDatabaseAccess::GetGuidebookAchievement(FGuidebookAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FGuidebookAchievement>(GetGameDBFromWorldObject(WorldObject)->GuidebookAchievements, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FGuidebookAchievement(const FGuidebookAchievement_ID& Arg1, const FGuidebookAchievement_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FLeg UDatabaseAccess::GetLeg(FLeg_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FLeg>(GetGameDBFromWorldObject(WorldObject)->Legs, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FLeg(const FLeg_ID& Arg1, const FLeg_ID& Arg2)
@@ -1559,19 +732,9 @@ bool UDatabaseAccess::EqualEqual_FLeg(const FLeg_ID& Arg1, const FLeg_ID& Arg2)
 	return Arg1 == Arg2;
 }
 
-FCompleteEventCountAchievement UDatabaseAccess::GetCompleteEventCountAchievement(FCompleteEventCountAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCompleteEventCountAchievement>(GetGameDBFromWorldObject(WorldObject)->CompleteEventCountAchievements, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FCompleteEventCountAchievement(const FCompleteEventCountAchievement_ID& Arg1, const FCompleteEventCountAchievement_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FContractAchievment UDatabaseAccess::GetContractAchievment(FContractAchievment_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FContractAchievment>(GetGameDBFromWorldObject(WorldObject)->ContractAchievments, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FContractAchievment(const FContractAchievment_ID& Arg1, const FContractAchievment_ID& Arg2)
@@ -1579,19 +742,9 @@ bool UDatabaseAccess::EqualEqual_FContractAchievment(const FContractAchievment_I
 	return Arg1 == Arg2;
 }
 
-FFishingFishGroup UDatabaseAccess::GetFishingFishGroup(FFishingFishGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingFishGroup>(GetGameDBFromWorldObject(WorldObject)->FishingFishGroups, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FFishingFishGroup(const FFishingFishGroup_ID& Arg1, const FFishingFishGroup_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FFoodConsumedAchievement UDatabaseAccess::GetFoodConsumedAchievement(FFoodConsumedAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFoodConsumedAchievement>(GetGameDBFromWorldObject(WorldObject)->FoodConsumedAchievements, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FFoodConsumedAchievement(const FFoodConsumedAchievement_ID& Arg1, const FFoodConsumedAchievement_ID& Arg2)
@@ -1599,19 +752,9 @@ bool UDatabaseAccess::EqualEqual_FFoodConsumedAchievement(const FFoodConsumedAch
 	return Arg1 == Arg2;
 }
 
-FGalleryItemAchievement UDatabaseAccess::GetGalleryItemAchievement(FGalleryItemAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FGalleryItemAchievement>(GetGameDBFromWorldObject(WorldObject)->GalleryItemAchievements, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FGalleryItemAchievement(const FGalleryItemAchievement_ID& Arg1, const FGalleryItemAchievement_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGuidebookMetaPercentAchievement UDatabaseAccess::GetGuidebookMetaPercentAchievement(FGuidebookMetaPercentAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FGuidebookMetaPercentAchievement>(GetGameDBFromWorldObject(WorldObject)->GuidebookMetaPercentAchievements, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FGuidebookMetaPercentAchievement(const FGuidebookMetaPercentAchievement_ID& Arg1, const FGuidebookMetaPercentAchievement_ID& Arg2)
@@ -1619,19 +762,9 @@ bool UDatabaseAccess::EqualEqual_FGuidebookMetaPercentAchievement(const FGuidebo
 	return Arg1 == Arg2;
 }
 
-FItem UDatabaseAccess::GetItem(FItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FItem>(GetGameDBFromWorldObject(WorldObject)->Items, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FItem(const FItem_ID& Arg1, const FItem_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FLocationVisual UDatabaseAccess::GetLocationVisual(FLocationVisual_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FLocationVisual>(GetGameDBFromWorldObject(WorldObject)->LocationVisuals, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FLocationVisual(const FLocationVisual_ID& Arg1, const FLocationVisual_ID& Arg2)
@@ -1639,19 +772,9 @@ bool UDatabaseAccess::EqualEqual_FLocationVisual(const FLocationVisual_ID& Arg1,
 	return Arg1 == Arg2;
 }
 
-FScenarioCompleteAchievement UDatabaseAccess::GetScenarioCompleteAchievement(FScenarioCompleteAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioCompleteAchievement>(GetGameDBFromWorldObject(WorldObject)->ScenarioCompleteAchievements, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScenarioCompleteAchievement(const FScenarioCompleteAchievement_ID& Arg1, const FScenarioCompleteAchievement_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FScoreAchievement UDatabaseAccess::GetScoreAchievement(FScoreAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScoreAchievement>(GetGameDBFromWorldObject(WorldObject)->ScoreAchievements, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FScoreAchievement(const FScoreAchievement_ID& Arg1, const FScoreAchievement_ID& Arg2)
@@ -1659,19 +782,9 @@ bool UDatabaseAccess::EqualEqual_FScoreAchievement(const FScoreAchievement_ID& A
 	return Arg1 == Arg2;
 }
 
-FWaypointsDiscoveredAchievement UDatabaseAccess::GetWaypointsDiscoveredAchievement(FWaypointsDiscoveredAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWaypointsDiscoveredAchievement>(GetGameDBFromWorldObject(WorldObject)->WaypointsDiscoveredAchievements, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWaypointsDiscoveredAchievement(const FWaypointsDiscoveredAchievement_ID& Arg1, const FWaypointsDiscoveredAchievement_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FClassVisualVariant UDatabaseAccess::GetClassVisualVariant(FClassVisualVariant_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FClassVisualVariant>(GetGameDBFromWorldObject(WorldObject)->ClassVisualVariants, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FClassVisualVariant(const FClassVisualVariant_ID& Arg1, const FClassVisualVariant_ID& Arg2)
@@ -1679,19 +792,9 @@ bool UDatabaseAccess::EqualEqual_FClassVisualVariant(const FClassVisualVariant_I
 	return Arg1 == Arg2;
 }
 
-FCollectableAnimal UDatabaseAccess::GetCollectableAnimal(FCollectableAnimal_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCollectableAnimal>(GetGameDBFromWorldObject(WorldObject)->CollectableAnimals, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FCollectableAnimal(const FCollectableAnimal_ID& Arg1, const FCollectableAnimal_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FDebugGuidebookAchievement UDatabaseAccess::GetDebugGuidebookAchievement(FDebugGuidebookAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugGuidebookAchievement>(GetGameDBFromWorldObject(WorldObject)->DebugGuidebookAchievements, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FDebugGuidebookAchievement(const FDebugGuidebookAchievement_ID& Arg1, const FDebugGuidebookAchievement_ID& Arg2)
@@ -1699,19 +802,9 @@ bool UDatabaseAccess::EqualEqual_FDebugGuidebookAchievement(const FDebugGuideboo
 	return Arg1 == Arg2;
 }
 
-FDebugLegLeastDayItem UDatabaseAccess::GetDebugLegLeastDayItem(FDebugLegLeastDayItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugLegLeastDayItem>(GetGameDBFromWorldObject(WorldObject)->DebugLegLeastDayItems, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FDebugLegLeastDayItem(const FDebugLegLeastDayItem_ID& Arg1, const FDebugLegLeastDayItem_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FEpitaphUseAchievement UDatabaseAccess::GetEpitaphUseAchievement(FEpitaphUseAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEpitaphUseAchievement>(GetGameDBFromWorldObject(WorldObject)->EpitaphUseAchievements, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FEpitaphUseAchievement(const FEpitaphUseAchievement_ID& Arg1, const FEpitaphUseAchievement_ID& Arg2)
@@ -1719,19 +812,9 @@ bool UDatabaseAccess::EqualEqual_FEpitaphUseAchievement(const FEpitaphUseAchieve
 	return Arg1 == Arg2;
 }
 
-FFishingItemCap UDatabaseAccess::GetFishingItemCap(FFishingItemCap_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingItemCap>(GetGameDBFromWorldObject(WorldObject)->FishingItemCaps, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FFishingItemCap(const FFishingItemCap_ID& Arg1, const FFishingItemCap_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FLuckyItemsConfig UDatabaseAccess::GetLuckyItemsConfig(FLuckyItemsConfig_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FLuckyItemsConfig>(GetGameDBFromWorldObject(WorldObject)->LuckyItemsConfigs, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FLuckyItemsConfig(const FLuckyItemsConfig_ID& Arg1, const FLuckyItemsConfig_ID& Arg2)
@@ -1739,19 +822,9 @@ bool UDatabaseAccess::EqualEqual_FLuckyItemsConfig(const FLuckyItemsConfig_ID& A
 	return Arg1 == Arg2;
 }
 
-FPlayerRating UDatabaseAccess::GetPlayerRating(FPlayerRating_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FPlayerRating>(GetGameDBFromWorldObject(WorldObject)->PlayerRatings, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FPlayerRating(const FPlayerRating_ID& Arg1, const FPlayerRating_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FTradeFallback UDatabaseAccess::GetTradeFallback(FTradeFallback_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTradeFallback>(GetGameDBFromWorldObject(WorldObject)->TradeFallbacks, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FTradeFallback(const FTradeFallback_ID& Arg1, const FTradeFallback_ID& Arg2)
@@ -1759,19 +832,9 @@ bool UDatabaseAccess::EqualEqual_FTradeFallback(const FTradeFallback_ID& Arg1, c
 	return Arg1 == Arg2;
 }
 
-FCharacterClassesForScenario UDatabaseAccess::GetCharacterClassesForScenario(FCharacterClassesForScenario_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCharacterClassesForScenario>(GetGameDBFromWorldObject(WorldObject)->CharacterClassesForScenarios, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FCharacterClassesForScenario(const FCharacterClassesForScenario_ID& Arg1, const FCharacterClassesForScenario_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FDebugItemGroup UDatabaseAccess::GetDebugItemGroup(FDebugItemGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugItemGroup>(GetGameDBFromWorldObject(WorldObject)->DebugItemGroups, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FDebugItemGroup(const FDebugItemGroup_ID& Arg1, const FDebugItemGroup_ID& Arg2)
@@ -1779,24 +842,9 @@ bool UDatabaseAccess::EqualEqual_FDebugItemGroup(const FDebugItemGroup_ID& Arg1,
 	return Arg1 == Arg2;
 }
 
-FGlobalCollectableAnimalSetting UDatabaseAccess::GetGlobalCollectableAnimalSetting(const UObject* WorldObject)
-{
-	return FGlobalCollectableAnimalSetting(GetGameDBFromWorldObject(WorldObject)->GlobalCollectableAnimalSettings);
-}
-
-FRouteChallenge UDatabaseAccess::GetRouteChallenge(FRouteChallenge_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRouteChallenge>(GetGameDBFromWorldObject(WorldObject)->RouteChallenges, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRouteChallenge(const FRouteChallenge_ID& Arg1, const FRouteChallenge_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FScenarioInventoryItem UDatabaseAccess::GetScenarioInventoryItem(FScenarioInventoryItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioInventoryItem>(GetGameDBFromWorldObject(WorldObject)->ScenarioInventoryItems, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FScenarioInventoryItem(const FScenarioInventoryItem_ID& Arg1, const FScenarioInventoryItem_ID& Arg2)
@@ -1804,19 +852,9 @@ bool UDatabaseAccess::EqualEqual_FScenarioInventoryItem(const FScenarioInventory
 	return Arg1 == Arg2;
 }
 
-FTradeExcludedItemElement UDatabaseAccess::GetTradeExcludedItemElement(FTradeExcludedItemElement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTradeExcludedItemElement>(GetGameDBFromWorldObject(WorldObject)->TradeExcludedItemElements, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FTradeExcludedItemElement(const FTradeExcludedItemElement_ID& Arg1, const FTradeExcludedItemElement_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FTradeFallbackItem UDatabaseAccess::GetTradeFallbackItem(FTradeFallbackItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTradeFallbackItem>(GetGameDBFromWorldObject(WorldObject)->TradeFallbackItems, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FTradeFallbackItem(const FTradeFallbackItem_ID& Arg1, const FTradeFallbackItem_ID& Arg2)
@@ -1824,19 +862,9 @@ bool UDatabaseAccess::EqualEqual_FTradeFallbackItem(const FTradeFallbackItem_ID&
 	return Arg1 == Arg2;
 }
 
-FTrade UDatabaseAccess::GetTrade(FTrade_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FTrade>(GetGameDBFromWorldObject(WorldObject)->Trades, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FTrade(const FTrade_ID& Arg1, const FTrade_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FCollectableAnimalSpawnRegion UDatabaseAccess::GetCollectableAnimalSpawnRegion(FCollectableAnimalSpawnRegion_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCollectableAnimalSpawnRegion>(GetGameDBFromWorldObject(WorldObject)->CollectableAnimalSpawnRegions, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FCollectableAnimalSpawnRegion(const FCollectableAnimalSpawnRegion_ID& Arg1, const FCollectableAnimalSpawnRegion_ID& Arg2)
@@ -1844,19 +872,9 @@ bool UDatabaseAccess::EqualEqual_FCollectableAnimalSpawnRegion(const FCollectabl
 	return Arg1 == Arg2;
 }
 
-FShopItem UDatabaseAccess::GetShopItem(FShopItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FShopItem>(GetGameDBFromWorldObject(WorldObject)->ShopItems, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FShopItem(const FShopItem_ID& Arg1, const FShopItem_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWeeklyRewardGroupItem UDatabaseAccess::GetWeeklyRewardGroupItem(FWeeklyRewardGroupItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeeklyRewardGroupItem>(GetGameDBFromWorldObject(WorldObject)->WeeklyRewardGroupItems, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWeeklyRewardGroupItem(const FWeeklyRewardGroupItem_ID& Arg1, const FWeeklyRewardGroupItem_ID& Arg2)
@@ -1864,29 +882,9 @@ bool UDatabaseAccess::EqualEqual_FWeeklyRewardGroupItem(const FWeeklyRewardGroup
 	return Arg1 == Arg2;
 }
 
-FGlobalScenarioType UDatabaseAccess::GetGlobalScenarioType(const UObject* WorldObject)
-{
-	return FGlobalScenarioType(GetGameDBFromWorldObject(WorldObject)->GlobalScenarioTypes);
-}
-
-FGlobalStatusEffect UDatabaseAccess::GetGlobalStatusEffect(const UObject* WorldObject)
-{
-	return FGlobalStatusEffect(GetGameDBFromWorldObject(WorldObject)->GlobalStatusEffects);
-}
-
-FLegLocation UDatabaseAccess::GetLegLocation(FLegLocation_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FLegLocation>(GetGameDBFromWorldObject(WorldObject)->LegLocations, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FLegLocation(const FLegLocation_ID& Arg1, const FLegLocation_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FLocationNPC UDatabaseAccess::GetLocationNPC(FLocationNPC_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FLocationNPC>(GetGameDBFromWorldObject(WorldObject)->LocationNPCs, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FLocationNPC(const FLocationNPC_ID& Arg1, const FLocationNPC_ID& Arg2)
@@ -1894,19 +892,9 @@ bool UDatabaseAccess::EqualEqual_FLocationNPC(const FLocationNPC_ID& Arg1, const
 	return Arg1 == Arg2;
 }
 
-FRouteChallengesEventCategoryModifier UDatabaseAccess::GetRouteChallengesEventCategoryModifier(FRouteChallengesEventCategoryModifier_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRouteChallengesEventCategoryModifier>(GetGameDBFromWorldObject(WorldObject)->RouteChallengesEventCategoryModifiers, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRouteChallengesEventCategoryModifier(const FRouteChallengesEventCategoryModifier_ID& Arg1, const FRouteChallengesEventCategoryModifier_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FItemUse UDatabaseAccess::GetItemUse(FItemUse_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FItemUse>(GetGameDBFromWorldObject(WorldObject)->ItemUses, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FItemUse(const FItemUse_ID& Arg1, const FItemUse_ID& Arg2)
@@ -1914,19 +902,9 @@ bool UDatabaseAccess::EqualEqual_FItemUse(const FItemUse_ID& Arg1, const FItemUs
 	return Arg1 == Arg2;
 }
 
-FWagon UDatabaseAccess::GetWagon(FWagon_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWagon>(GetGameDBFromWorldObject(WorldObject)->Wagons, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWagon(const FWagon_ID& Arg1, const FWagon_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FShopStarterKit UDatabaseAccess::GetShopStarterKit(FShopStarterKit_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FShopStarterKit>(GetGameDBFromWorldObject(WorldObject)->ShopStarterKits, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FShopStarterKit(const FShopStarterKit_ID& Arg1, const FShopStarterKit_ID& Arg2)
@@ -1934,19 +912,9 @@ bool UDatabaseAccess::EqualEqual_FShopStarterKit(const FShopStarterKit_ID& Arg1,
 	return Arg1 == Arg2;
 }
 
-FClassItem UDatabaseAccess::GetClassItem(FClassItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FClassItem>(GetGameDBFromWorldObject(WorldObject)->ClassItems, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FClassItem(const FClassItem_ID& Arg1, const FClassItem_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FRouteChallengesWaypointModifier UDatabaseAccess::GetRouteChallengesWaypointModifier(FRouteChallengesWaypointModifier_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRouteChallengesWaypointModifier>(GetGameDBFromWorldObject(WorldObject)->RouteChallengesWaypointModifiers, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRouteChallengesWaypointModifier(const FRouteChallengesWaypointModifier_ID& Arg1, const FRouteChallengesWaypointModifier_ID& Arg2)
@@ -1954,19 +922,9 @@ bool UDatabaseAccess::EqualEqual_FRouteChallengesWaypointModifier(const FRouteCh
 	return Arg1 == Arg2;
 }
 
-FShopWagon UDatabaseAccess::GetShopWagon(FShopWagon_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FShopWagon>(GetGameDBFromWorldObject(WorldObject)->ShopWagons, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FShopWagon(const FShopWagon_ID& Arg1, const FShopWagon_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FShopStarterKitsShop UDatabaseAccess::GetShopStarterKitsShop(FShopStarterKitsShop_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FShopStarterKitsShop>(GetGameDBFromWorldObject(WorldObject)->ShopStarterKitsShops, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FShopStarterKitsShop(const FShopStarterKitsShop_ID& Arg1, const FShopStarterKitsShop_ID& Arg2)
@@ -1974,19 +932,9 @@ bool UDatabaseAccess::EqualEqual_FShopStarterKitsShop(const FShopStarterKitsShop
 	return Arg1 == Arg2;
 }
 
-FFishingFish UDatabaseAccess::GetFishingFish(FFishingFish_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingFish>(GetGameDBFromWorldObject(WorldObject)->FishingFishs, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FFishingFish(const FFishingFish_ID& Arg1, const FFishingFish_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FCollectableAnimalVariant UDatabaseAccess::GetCollectableAnimalVariant(FCollectableAnimalVariant_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FCollectableAnimalVariant>(GetGameDBFromWorldObject(WorldObject)->CollectableAnimalVariants, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FCollectableAnimalVariant(const FCollectableAnimalVariant_ID& Arg1, const FCollectableAnimalVariant_ID& Arg2)
@@ -1994,19 +942,9 @@ bool UDatabaseAccess::EqualEqual_FCollectableAnimalVariant(const FCollectableAni
 	return Arg1 == Arg2;
 }
 
-FFishingConfigDailyFish UDatabaseAccess::GetFishingConfigDailyFish(FFishingConfigDailyFish_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingConfigDailyFish>(GetGameDBFromWorldObject(WorldObject)->FishingConfigDailyFishs, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FFishingConfigDailyFish(const FFishingConfigDailyFish_ID& Arg1, const FFishingConfigDailyFish_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FFishingConfigModifier UDatabaseAccess::GetFishingConfigModifier(FFishingConfigModifier_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingConfigModifier>(GetGameDBFromWorldObject(WorldObject)->FishingConfigModifiers, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FFishingConfigModifier(const FFishingConfigModifier_ID& Arg1, const FFishingConfigModifier_ID& Arg2)
@@ -2014,24 +952,9 @@ bool UDatabaseAccess::EqualEqual_FFishingConfigModifier(const FFishingConfigModi
 	return Arg1 == Arg2;
 }
 
-FFishingConfigWeeklyRegion UDatabaseAccess::GetFishingConfigWeeklyRegion(FFishingConfigWeeklyRegion_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingConfigWeeklyRegion>(GetGameDBFromWorldObject(WorldObject)->FishingConfigWeeklyRegions, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FFishingConfigWeeklyRegion(const FFishingConfigWeeklyRegion_ID& Arg1, const FFishingConfigWeeklyRegion_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGlobalAchievementsSetting UDatabaseAccess::GetGlobalAchievementsSetting(const UObject* WorldObject)
-{
-	return FGlobalAchievementsSetting(GetGameDBFromWorldObject(WorldObject)->GlobalAchievementsSettings);
-}
-
-FDebugCharacter UDatabaseAccess::GetDebugCharacter(FDebugCharacter_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugCharacter>(GetGameDBFromWorldObject(WorldObject)->DebugCharacters, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FDebugCharacter(const FDebugCharacter_ID& Arg1, const FDebugCharacter_ID& Arg2)
@@ -2039,19 +962,9 @@ bool UDatabaseAccess::EqualEqual_FDebugCharacter(const FDebugCharacter_ID& Arg1,
 	return Arg1 == Arg2;
 }
 
-FFishingConfigEvent UDatabaseAccess::GetFishingConfigEvent(FFishingConfigEvent_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingConfigEvent>(GetGameDBFromWorldObject(WorldObject)->FishingConfigEvents, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FFishingConfigEvent(const FFishingConfigEvent_ID& Arg1, const FFishingConfigEvent_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FScenarioCharacterType UDatabaseAccess::GetScenarioCharacterType(FScenarioCharacterType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioCharacterType>(GetGameDBFromWorldObject(WorldObject)->ScenarioCharacterTypes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FScenarioCharacterType(const FScenarioCharacterType_ID& Arg1, const FScenarioCharacterType_ID& Arg2)
@@ -2059,24 +972,9 @@ bool UDatabaseAccess::EqualEqual_FScenarioCharacterType(const FScenarioCharacter
 	return Arg1 == Arg2;
 }
 
-FShopStarterKitItem UDatabaseAccess::GetShopStarterKitItem(FShopStarterKitItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FShopStarterKitItem>(GetGameDBFromWorldObject(WorldObject)->ShopStarterKitItems, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FShopStarterKitItem(const FShopStarterKitItem_ID& Arg1, const FShopStarterKitItem_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGlobalsRouteChalleng UDatabaseAccess::GetGlobalsRouteChalleng(const UObject* WorldObject)
-{
-	return FGlobalsRouteChalleng(GetGameDBFromWorldObject(WorldObject)->GlobalsRouteChallenge);
-}
-
-FRoute UDatabaseAccess::GetRoute(FRoute_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRoute>(GetGameDBFromWorldObject(WorldObject)->Routes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRoute(const FRoute_ID& Arg1, const FRoute_ID& Arg2)
@@ -2084,19 +982,9 @@ bool UDatabaseAccess::EqualEqual_FRoute(const FRoute_ID& Arg1, const FRoute_ID& 
 	return Arg1 == Arg2;
 }
 
-FEventVisualSpawnOnlyExcludedRoute UDatabaseAccess::GetEventVisualSpawnOnlyExcludedRoute(FEventVisualSpawnOnlyExcludedRoute_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FEventVisualSpawnOnlyExcludedRoute>(GetGameDBFromWorldObject(WorldObject)->EventVisualSpawnOnlyExcludedRoutes, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FEventVisualSpawnOnlyExcludedRoute(const FEventVisualSpawnOnlyExcludedRoute_ID& Arg1, const FEventVisualSpawnOnlyExcludedRoute_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FRouteEvent UDatabaseAccess::GetRouteEvent(FRouteEvent_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRouteEvent>(GetGameDBFromWorldObject(WorldObject)->RouteEvents, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRouteEvent(const FRouteEvent_ID& Arg1, const FRouteEvent_ID& Arg2)
@@ -2104,19 +992,9 @@ bool UDatabaseAccess::EqualEqual_FRouteEvent(const FRouteEvent_ID& Arg1, const F
 	return Arg1 == Arg2;
 }
 
-FRouteWaypointGroup UDatabaseAccess::GetRouteWaypointGroup(FRouteWaypointGroup_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRouteWaypointGroup>(GetGameDBFromWorldObject(WorldObject)->RouteWaypointGroups, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRouteWaypointGroup(const FRouteWaypointGroup_ID& Arg1, const FRouteWaypointGroup_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FFishingFishGroupMember UDatabaseAccess::GetFishingFishGroupMember(FFishingFishGroupMember_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingFishGroupMember>(GetGameDBFromWorldObject(WorldObject)->FishingFishGroupMembers, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FFishingFishGroupMember(const FFishingFishGroupMember_ID& Arg1, const FFishingFishGroupMember_ID& Arg2)
@@ -2124,19 +1002,9 @@ bool UDatabaseAccess::EqualEqual_FFishingFishGroupMember(const FFishingFishGroup
 	return Arg1 == Arg2;
 }
 
-FDebugGravestone UDatabaseAccess::GetDebugGravestone(FDebugGravestone_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugGravestone>(GetGameDBFromWorldObject(WorldObject)->DebugGravestones, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FDebugGravestone(const FDebugGravestone_ID& Arg1, const FDebugGravestone_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FRouteWaypointMap UDatabaseAccess::GetRouteWaypointMap(FRouteWaypointMap_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRouteWaypointMap>(GetGameDBFromWorldObject(WorldObject)->RouteWaypointMaps, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRouteWaypointMap(const FRouteWaypointMap_ID& Arg1, const FRouteWaypointMap_ID& Arg2)
@@ -2144,19 +1012,9 @@ bool UDatabaseAccess::EqualEqual_FRouteWaypointMap(const FRouteWaypointMap_ID& A
 	return Arg1 == Arg2;
 }
 
-FRouteWaypoint UDatabaseAccess::GetRouteWaypoint(FRouteWaypoint_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRouteWaypoint>(GetGameDBFromWorldObject(WorldObject)->RouteWaypoints, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FRouteWaypoint(const FRouteWaypoint_ID& Arg1, const FRouteWaypoint_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FRouteChallengesForRoute UDatabaseAccess::GetRouteChallengesForRoute(FRouteChallengesForRoute_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FRouteChallengesForRoute>(GetGameDBFromWorldObject(WorldObject)->RouteChallengesForRoutes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FRouteChallengesForRoute(const FRouteChallengesForRoute_ID& Arg1, const FRouteChallengesForRoute_ID& Arg2)
@@ -2164,19 +1022,9 @@ bool UDatabaseAccess::EqualEqual_FRouteChallengesForRoute(const FRouteChallenges
 	return Arg1 == Arg2;
 }
 
-FDebugGravestoneItem UDatabaseAccess::GetDebugGravestoneItem(FDebugGravestoneItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugGravestoneItem>(GetGameDBFromWorldObject(WorldObject)->DebugGravestoneItems, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FDebugGravestoneItem(const FDebugGravestoneItem_ID& Arg1, const FDebugGravestoneItem_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FFishingFishOnRouteAchievement UDatabaseAccess::GetFishingFishOnRouteAchievement(FFishingFishOnRouteAchievement_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FFishingFishOnRouteAchievement>(GetGameDBFromWorldObject(WorldObject)->FishingFishOnRouteAchievements, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FFishingFishOnRouteAchievement(const FFishingFishOnRouteAchievement_ID& Arg1, const FFishingFishOnRouteAchievement_ID& Arg2)
@@ -2184,34 +1032,9 @@ bool UDatabaseAccess::EqualEqual_FFishingFishOnRouteAchievement(const FFishingFi
 	return Arg1 == Arg2;
 }
 
-FScenario UDatabaseAccess::GetScenario(FScenario_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenario>(GetGameDBFromWorldObject(WorldObject)->Scenarios, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScenario(const FScenario_ID& Arg1, const FScenario_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGlobalCommunityChallengeSetting UDatabaseAccess::GetGlobalCommunityChallengeSetting(const UObject* WorldObject)
-{
-	return FGlobalCommunityChallengeSetting(GetGameDBFromWorldObject(WorldObject)->GlobalCommunityChallengeSettings);
-}
-
-FGlobalDemoSetting UDatabaseAccess::GetGlobalDemoSetting(const UObject* WorldObject)
-{
-	return FGlobalDemoSetting(GetGameDBFromWorldObject(WorldObject)->GlobalDemoSettings);
-}
-
-FGlobalWeeklyChallenge UDatabaseAccess::GetGlobalWeeklyChallenge(const UObject* WorldObject)
-{
-	return FGlobalWeeklyChallenge(GetGameDBFromWorldObject(WorldObject)->GlobalWeeklyChallenges);
-}
-
-FScenarioExcludeScoreType UDatabaseAccess::GetScenarioExcludeScoreType(FScenarioExcludeScoreType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioExcludeScoreType>(GetGameDBFromWorldObject(WorldObject)->ScenarioExcludeScoreTypes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FScenarioExcludeScoreType(const FScenarioExcludeScoreType_ID& Arg1, const FScenarioExcludeScoreType_ID& Arg2)
@@ -2219,24 +1042,9 @@ bool UDatabaseAccess::EqualEqual_FScenarioExcludeScoreType(const FScenarioExclud
 	return Arg1 == Arg2;
 }
 
-FGlobalZenSetting UDatabaseAccess::GetGlobalZenSetting(const UObject* WorldObject)
-{
-	return FGlobalZenSetting(GetGameDBFromWorldObject(WorldObject)->GlobalZenSettings);
-}
-
-FWeeklyChallenge UDatabaseAccess::GetWeeklyChallenge(FWeeklyChallenge_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeeklyChallenge>(GetGameDBFromWorldObject(WorldObject)->WeeklyChallenges, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FWeeklyChallenge(const FWeeklyChallenge_ID& Arg1, const FWeeklyChallenge_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FWeeklyChallengeQueueItem UDatabaseAccess::GetWeeklyChallengeQueueItem(FWeeklyChallengeQueueItem_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FWeeklyChallengeQueueItem>(GetGameDBFromWorldObject(WorldObject)->WeeklyChallengeQueueItems, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FWeeklyChallengeQueueItem(const FWeeklyChallengeQueueItem_ID& Arg1, const FWeeklyChallengeQueueItem_ID& Arg2)
@@ -2244,19 +1052,9 @@ bool UDatabaseAccess::EqualEqual_FWeeklyChallengeQueueItem(const FWeeklyChalleng
 	return Arg1 == Arg2;
 }
 
-FScenarioDiscoveredWaypoint UDatabaseAccess::GetScenarioDiscoveredWaypoint(FScenarioDiscoveredWaypoint_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioDiscoveredWaypoint>(GetGameDBFromWorldObject(WorldObject)->ScenarioDiscoveredWaypoints, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScenarioDiscoveredWaypoint(const FScenarioDiscoveredWaypoint_ID& Arg1, const FScenarioDiscoveredWaypoint_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FScenarioMapWaypoint UDatabaseAccess::GetScenarioMapWaypoint(FScenarioMapWaypoint_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioMapWaypoint>(GetGameDBFromWorldObject(WorldObject)->ScenarioMapWaypoints, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FScenarioMapWaypoint(const FScenarioMapWaypoint_ID& Arg1, const FScenarioMapWaypoint_ID& Arg2)
@@ -2264,19 +1062,9 @@ bool UDatabaseAccess::EqualEqual_FScenarioMapWaypoint(const FScenarioMapWaypoint
 	return Arg1 == Arg2;
 }
 
-FContract UDatabaseAccess::GetContract(FContract_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FContract>(GetGameDBFromWorldObject(WorldObject)->Contracts, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FContract(const FContract_ID& Arg1, const FContract_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FContractExcludeScoreType UDatabaseAccess::GetContractExcludeScoreType(FContractExcludeScoreType_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FContractExcludeScoreType>(GetGameDBFromWorldObject(WorldObject)->ContractExcludeScoreTypes, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FContractExcludeScoreType(const FContractExcludeScoreType_ID& Arg1, const FContractExcludeScoreType_ID& Arg2)
@@ -2284,19 +1072,9 @@ bool UDatabaseAccess::EqualEqual_FContractExcludeScoreType(const FContractExclud
 	return Arg1 == Arg2;
 }
 
-FContractSchedule UDatabaseAccess::GetContractSchedule(FContractSchedule_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FContractSchedule>(GetGameDBFromWorldObject(WorldObject)->ContractSchedules, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FContractSchedule(const FContractSchedule_ID& Arg1, const FContractSchedule_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FUnlockableContract UDatabaseAccess::GetUnlockableContract(FUnlockableContract_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FUnlockableContract>(GetGameDBFromWorldObject(WorldObject)->UnlockableContracts, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FUnlockableContract(const FUnlockableContract_ID& Arg1, const FUnlockableContract_ID& Arg2)
@@ -2304,19 +1082,9 @@ bool UDatabaseAccess::EqualEqual_FUnlockableContract(const FUnlockableContract_I
 	return Arg1 == Arg2;
 }
 
-FScenarioRoute UDatabaseAccess::GetScenarioRoute(FScenarioRoute_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioRoute>(GetGameDBFromWorldObject(WorldObject)->ScenarioRoutes, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScenarioRoute(const FScenarioRoute_ID& Arg1, const FScenarioRoute_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FScenarioUnlock UDatabaseAccess::GetScenarioUnlock(FScenarioUnlock_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioUnlock>(GetGameDBFromWorldObject(WorldObject)->ScenarioUnlocks, ID.GetIndex());
 }
 
 bool UDatabaseAccess::EqualEqual_FScenarioUnlock(const FScenarioUnlock_ID& Arg1, const FScenarioUnlock_ID& Arg2)
@@ -2324,44 +1092,14 @@ bool UDatabaseAccess::EqualEqual_FScenarioUnlock(const FScenarioUnlock_ID& Arg1,
 	return Arg1 == Arg2;
 }
 
-FGlobalItem UDatabaseAccess::GetGlobalItem(const UObject* WorldObject)
-{
-	return FGlobalItem(GetGameDBFromWorldObject(WorldObject)->GlobalItems);
-}
-
-FGlobalAchievement UDatabaseAccess::GetGlobalAchievement(const UObject* WorldObject)
-{
-	return FGlobalAchievement(GetGameDBFromWorldObject(WorldObject)->GlobalAchievements);
-}
-
-FGlobalNull UDatabaseAccess::GetGlobalNull(const UObject* WorldObject)
-{
-	return FGlobalNull(GetGameDBFromWorldObject(WorldObject)->GlobalNulls);
-}
-
-FScenarioCharacter UDatabaseAccess::GetScenarioCharacter(FScenarioCharacter_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FScenarioCharacter>(GetGameDBFromWorldObject(WorldObject)->ScenarioCharacters, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FScenarioCharacter(const FScenarioCharacter_ID& Arg1, const FScenarioCharacter_ID& Arg2)
 {
 	return Arg1 == Arg2;
 }
 
-FDebugProfile UDatabaseAccess::GetDebugProfile(FDebugProfile_ID ID, const UObject* WorldObject)
-{
-	return CopyGameDBRow<FDebugProfile>(GetGameDBFromWorldObject(WorldObject)->DebugProfiles, ID.GetIndex());
-}
-
 bool UDatabaseAccess::EqualEqual_FDebugProfile(const FDebugProfile_ID& Arg1, const FDebugProfile_ID& Arg2)
 {
 	return Arg1 == Arg2;
-}
-
-FGlobal UDatabaseAccess::GetGlobal(const UObject* WorldObject)
-{
-	return FGlobal(GetGameDBFromWorldObject(WorldObject)->Globals);
 }
 
 const FDatabaseAccessTable* GetDatabaseAccessTables(int32& OutCount)

@@ -1,8 +1,12 @@
 // Generated from the game database schema by Schema/GameDB/generate.py; do not edit.
 
-#include "GameDB/DatabaseAccessStructs.h"
+#include "GameDB/DatabaseAccess.h"
+
+#include "GameInstance/WGGameInstance.h"
 
 #include <cstddef>
+
+// Each query sits beside the constructor of its struct, so that the copy is inlined into it.
 
 // The structs hold strings and texts; their member offsets are still fixed, which is all the list needs.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -23,6 +27,11 @@ const FDatabaseAccessStruct& FAchievementNotificationGroup::Describe()
 	return Struct;
 }
 
+FAchievementNotificationGroup UDatabaseAccess::GetAchievementNotificationGroup(FAchievementNotificationGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FAchievementNotificationGroup>(GetGameDBFromWorldObject(WorldObject)->AchievementNotificationGroups, ID.GetIndex());
+}
+
 FCameraType::FCameraType(const CameraTypesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -35,6 +44,11 @@ const FDatabaseAccessStruct& FCameraType::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FCameraType", "CameraTypes", Properties, 1};
 	return Struct;
+}
+
+FCameraType UDatabaseAccess::GetCameraType(FCameraType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCameraType>(GetGameDBFromWorldObject(WorldObject)->CameraTypes, ID.GetIndex());
 }
 
 FCommunityGoal::FCommunityGoal(const CommunityGoalsRow& Row)
@@ -53,6 +67,11 @@ const FDatabaseAccessStruct& FCommunityGoal::Describe()
 	return Struct;
 }
 
+FCommunityGoal UDatabaseAccess::GetCommunityGoal(FCommunityGoal_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCommunityGoal>(GetGameDBFromWorldObject(WorldObject)->CommunityGoals, ID.GetIndex());
+}
+
 FContractBountyConditionSet::FContractBountyConditionSet(const ContractBountyConditionSetsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -67,6 +86,11 @@ const FDatabaseAccessStruct& FContractBountyConditionSet::Describe()
 	return Struct;
 }
 
+FContractBountyConditionSet UDatabaseAccess::GetContractBountyConditionSet(FContractBountyConditionSet_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FContractBountyConditionSet>(GetGameDBFromWorldObject(WorldObject)->ContractBountyConditionSets, ID.GetIndex());
+}
+
 FContractModifierSet::FContractModifierSet(const ContractModifierSetsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -79,6 +103,11 @@ const FDatabaseAccessStruct& FContractModifierSet::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FContractModifierSet", "ContractModifierSets", Properties, 1};
 	return Struct;
+}
+
+FContractModifierSet UDatabaseAccess::GetContractModifierSet(FContractModifierSet_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FContractModifierSet>(GetGameDBFromWorldObject(WorldObject)->ContractModifierSets, ID.GetIndex());
 }
 
 FCryptid::FCryptid(const CryptidsRow& Row)
@@ -99,6 +128,11 @@ const FDatabaseAccessStruct& FCryptid::Describe()
 	return Struct;
 }
 
+FCryptid UDatabaseAccess::GetCryptid(FCryptid_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCryptid>(GetGameDBFromWorldObject(WorldObject)->Cryptids, ID.GetIndex());
+}
+
 FDebugCharacterStatus::FDebugCharacterStatus(const DebugCharacterStatusRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, bIsDead(Row.IsDead)
@@ -117,6 +151,11 @@ const FDatabaseAccessStruct& FDebugCharacterStatus::Describe()
 	return Struct;
 }
 
+FDebugCharacterStatus UDatabaseAccess::GetDebugCharacterStatus(FDebugCharacterStatus_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugCharacterStatus>(GetGameDBFromWorldObject(WorldObject)->DebugCharacterStatus, ID.GetIndex());
+}
+
 FDebugEventType::FDebugEventType(const DebugEventTypesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -129,6 +168,11 @@ const FDatabaseAccessStruct& FDebugEventType::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FDebugEventType", "DebugEventTypes", Properties, 1};
 	return Struct;
+}
+
+FDebugEventType UDatabaseAccess::GetDebugEventType(FDebugEventType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugEventType>(GetGameDBFromWorldObject(WorldObject)->DebugEventTypes, ID.GetIndex());
 }
 
 FDebugGuidebookAchievementGroup::FDebugGuidebookAchievementGroup(const DebugGuidebookAchievementGroupsRow& Row)
@@ -145,6 +189,11 @@ const FDatabaseAccessStruct& FDebugGuidebookAchievementGroup::Describe()
 	return Struct;
 }
 
+FDebugGuidebookAchievementGroup UDatabaseAccess::GetDebugGuidebookAchievementGroup(FDebugGuidebookAchievementGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugGuidebookAchievementGroup>(GetGameDBFromWorldObject(WorldObject)->DebugGuidebookAchievementGroups, ID.GetIndex());
+}
+
 FDebugItemGroupName::FDebugItemGroupName(const DebugItemGroupNamesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -157,6 +206,11 @@ const FDatabaseAccessStruct& FDebugItemGroupName::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FDebugItemGroupName", "DebugItemGroupNames", Properties, 1};
 	return Struct;
+}
+
+FDebugItemGroupName UDatabaseAccess::GetDebugItemGroupName(FDebugItemGroupName_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugItemGroupName>(GetGameDBFromWorldObject(WorldObject)->DebugItemGroupNames, ID.GetIndex());
 }
 
 FDebugLegLeastDay::FDebugLegLeastDay(const DebugLegLeastDaysRow& Row)
@@ -173,6 +227,11 @@ const FDatabaseAccessStruct& FDebugLegLeastDay::Describe()
 	return Struct;
 }
 
+FDebugLegLeastDay UDatabaseAccess::GetDebugLegLeastDay(FDebugLegLeastDay_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugLegLeastDay>(GetGameDBFromWorldObject(WorldObject)->DebugLegLeastDays, ID.GetIndex());
+}
+
 FEventControlFlag::FEventControlFlag(const EventControlFlagsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -185,6 +244,11 @@ const FDatabaseAccessStruct& FEventControlFlag::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FEventControlFlag", "EventControlFlags", Properties, 1};
 	return Struct;
+}
+
+FEventControlFlag UDatabaseAccess::GetEventControlFlag(FEventControlFlag_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventControlFlag>(GetGameDBFromWorldObject(WorldObject)->EventControlFlags, ID.GetIndex());
 }
 
 FEventStyle::FEventStyle(const EventStylesRow& Row)
@@ -201,6 +265,11 @@ const FDatabaseAccessStruct& FEventStyle::Describe()
 	return Struct;
 }
 
+FEventStyle UDatabaseAccess::GetEventStyle(FEventStyle_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventStyle>(GetGameDBFromWorldObject(WorldObject)->EventStyles, ID.GetIndex());
+}
+
 FEventTagFilterGroupName::FEventTagFilterGroupName(const EventTagFilterGroupNamesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -213,6 +282,11 @@ const FDatabaseAccessStruct& FEventTagFilterGroupName::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FEventTagFilterGroupName", "EventTagFilterGroupNames", Properties, 1};
 	return Struct;
+}
+
+FEventTagFilterGroupName UDatabaseAccess::GetEventTagFilterGroupName(FEventTagFilterGroupName_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventTagFilterGroupName>(GetGameDBFromWorldObject(WorldObject)->EventTagFilterGroupNames, ID.GetIndex());
 }
 
 FEventTag::FEventTag(const EventTagsRow& Row)
@@ -229,6 +303,11 @@ const FDatabaseAccessStruct& FEventTag::Describe()
 	return Struct;
 }
 
+FEventTag UDatabaseAccess::GetEventTag(FEventTag_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventTag>(GetGameDBFromWorldObject(WorldObject)->EventTags, ID.GetIndex());
+}
+
 FFishingEnvironment::FFishingEnvironment(const FishingEnvironmentsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -243,6 +322,11 @@ const FDatabaseAccessStruct& FFishingEnvironment::Describe()
 	return Struct;
 }
 
+FFishingEnvironment UDatabaseAccess::GetFishingEnvironment(FFishingEnvironment_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingEnvironment>(GetGameDBFromWorldObject(WorldObject)->FishingEnvironments, ID.GetIndex());
+}
+
 FFishingFishSize::FFishingFishSize(const FishingFishSizesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -255,6 +339,11 @@ const FDatabaseAccessStruct& FFishingFishSize::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FFishingFishSize", "FishingFishSizes", Properties, 1};
 	return Struct;
+}
+
+FFishingFishSize UDatabaseAccess::GetFishingFishSize(FFishingFishSize_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingFishSize>(GetGameDBFromWorldObject(WorldObject)->FishingFishSizes, ID.GetIndex());
 }
 
 FFishingFishVisual::FFishingFishVisual(const FishingFishVisualsRow& Row)
@@ -273,6 +362,11 @@ const FDatabaseAccessStruct& FFishingFishVisual::Describe()
 	return Struct;
 }
 
+FFishingFishVisual UDatabaseAccess::GetFishingFishVisual(FFishingFishVisual_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingFishVisual>(GetGameDBFromWorldObject(WorldObject)->FishingFishVisuals, ID.GetIndex());
+}
+
 FFishingFisherVisual::FFishingFisherVisual(const FishingFisherVisualsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -285,6 +379,11 @@ const FDatabaseAccessStruct& FFishingFisherVisual::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FFishingFisherVisual", "FishingFisherVisuals", Properties, 1};
 	return Struct;
+}
+
+FFishingFisherVisual UDatabaseAccess::GetFishingFisherVisual(FFishingFisherVisual_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingFisherVisual>(GetGameDBFromWorldObject(WorldObject)->FishingFisherVisuals, ID.GetIndex());
 }
 
 FFishingSkillSetting::FFishingSkillSetting(const FishingSkillSettingsRow& Row)
@@ -311,6 +410,11 @@ const FDatabaseAccessStruct& FFishingSkillSetting::Describe()
 	return Struct;
 }
 
+FFishingSkillSetting UDatabaseAccess::GetFishingSkillSetting(FFishingSkillSetting_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingSkillSetting>(GetGameDBFromWorldObject(WorldObject)->FishingSkillSettings, ID.GetIndex());
+}
+
 FForlornStatusChance::FForlornStatusChance(const ForlornStatusChancesRow& Row)
 	: MoraleLevel(Row.MoraleLevel)
 	, Chance(Row.Chance)
@@ -325,6 +429,11 @@ const FDatabaseAccessStruct& FForlornStatusChance::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FForlornStatusChance", "ForlornStatusChances", Properties, 2};
 	return Struct;
+}
+
+FForlornStatusChance UDatabaseAccess::GetForlornStatusChance(FForlornStatusChance_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FForlornStatusChance>(GetGameDBFromWorldObject(WorldObject)->ForlornStatusChances, ID.GetIndex());
 }
 
 FGalleryItemType::FGalleryItemType(const GalleryItemTypesRow& Row)
@@ -345,6 +454,11 @@ const FDatabaseAccessStruct& FGalleryItemType::Describe()
 	return Struct;
 }
 
+FGalleryItemType UDatabaseAccess::GetGalleryItemType(FGalleryItemType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FGalleryItemType>(GetGameDBFromWorldObject(WorldObject)->GalleryItemTypes, ID.GetIndex());
+}
+
 FGameCenterAchievement::FGameCenterAchievement(const GameCenterAchievementsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, GameCenterID(ToDatabaseString(Row.GameCenterID))
@@ -361,6 +475,11 @@ const FDatabaseAccessStruct& FGameCenterAchievement::Describe()
 	return Struct;
 }
 
+FGameCenterAchievement UDatabaseAccess::GetGameCenterAchievement(FGameCenterAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FGameCenterAchievement>(GetGameDBFromWorldObject(WorldObject)->GameCenterAchievements, ID.GetIndex());
+}
+
 FGeneratedEventScript::FGeneratedEventScript(const GeneratedEventScriptsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -375,6 +494,11 @@ const FDatabaseAccessStruct& FGeneratedEventScript::Describe()
 	return Struct;
 }
 
+FGeneratedEventScript UDatabaseAccess::GetGeneratedEventScript(FGeneratedEventScript_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FGeneratedEventScript>(GetGameDBFromWorldObject(WorldObject)->GeneratedEventScripts, ID.GetIndex());
+}
+
 FGeneratedHuntingArena::FGeneratedHuntingArena(const GeneratedHuntingArenasRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -387,6 +511,11 @@ const FDatabaseAccessStruct& FGeneratedHuntingArena::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGeneratedHuntingArena", "GeneratedHuntingArenas", Properties, 1};
 	return Struct;
+}
+
+FGeneratedHuntingArena UDatabaseAccess::GetGeneratedHuntingArena(FGeneratedHuntingArena_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FGeneratedHuntingArena>(GetGameDBFromWorldObject(WorldObject)->GeneratedHuntingArenas, ID.GetIndex());
 }
 
 FGlobalFishingSetting::FGlobalFishingSetting(const GlobalFishingSettingsRow& Row)
@@ -411,6 +540,11 @@ const FDatabaseAccessStruct& FGlobalFishingSetting::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalFishingSetting", "GlobalFishingSettings", Properties, 6};
 	return Struct;
+}
+
+FGlobalFishingSetting UDatabaseAccess::GetGlobalFishingSetting(const UObject* WorldObject)
+{
+	return FGlobalFishingSetting(GetGameDBFromWorldObject(WorldObject)->GlobalFishingSettings);
 }
 
 FGlobalHuntingSetting::FGlobalHuntingSetting(const GlobalHuntingSettingsRow& Row)
@@ -447,6 +581,11 @@ const FDatabaseAccessStruct& FGlobalHuntingSetting::Describe()
 	return Struct;
 }
 
+FGlobalHuntingSetting UDatabaseAccess::GetGlobalHuntingSetting(const UObject* WorldObject)
+{
+	return FGlobalHuntingSetting(GetGameDBFromWorldObject(WorldObject)->GlobalHuntingSettings);
+}
+
 FGlobalLegacyConversion::FGlobalLegacyConversion(const GlobalLegacyConversionsRow& Row)
 	: GreaseWearEventsToDaysRemainingRatio(Row.GreaseWearEventsToDaysRemainingRatio)
 {
@@ -459,6 +598,11 @@ const FDatabaseAccessStruct& FGlobalLegacyConversion::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalLegacyConversion", "GlobalLegacyConversions", Properties, 1};
 	return Struct;
+}
+
+FGlobalLegacyConversion UDatabaseAccess::GetGlobalLegacyConversion(const UObject* WorldObject)
+{
+	return FGlobalLegacyConversion(GetGameDBFromWorldObject(WorldObject)->GlobalLegacyConversions);
 }
 
 FGlobalRaftingSetting::FGlobalRaftingSetting(const GlobalRaftingSettingsRow& Row)
@@ -475,6 +619,11 @@ const FDatabaseAccessStruct& FGlobalRaftingSetting::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalRaftingSetting", "GlobalRaftingSettings", Properties, 2};
 	return Struct;
+}
+
+FGlobalRaftingSetting UDatabaseAccess::GetGlobalRaftingSetting(const UObject* WorldObject)
+{
+	return FGlobalRaftingSetting(GetGameDBFromWorldObject(WorldObject)->GlobalRaftingSettings);
 }
 
 FGlobalRiverCrossin::FGlobalRiverCrossin(const GlobalRiverCrossingRow& Row)
@@ -497,6 +646,11 @@ const FDatabaseAccessStruct& FGlobalRiverCrossin::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalRiverCrossin", "GlobalRiverCrossing", Properties, 5};
 	return Struct;
+}
+
+FGlobalRiverCrossin UDatabaseAccess::GetGlobalRiverCrossin(const UObject* WorldObject)
+{
+	return FGlobalRiverCrossin(GetGameDBFromWorldObject(WorldObject)->GlobalRiverCrossing);
 }
 
 FGlobalScore::FGlobalScore(const GlobalScoresRow& Row)
@@ -525,6 +679,11 @@ const FDatabaseAccessStruct& FGlobalScore::Describe()
 	return Struct;
 }
 
+FGlobalScore UDatabaseAccess::GetGlobalScore(const UObject* WorldObject)
+{
+	return FGlobalScore(GetGameDBFromWorldObject(WorldObject)->GlobalScores);
+}
+
 FGlobalVersion::FGlobalVersion(const GlobalVersionsRow& Row)
 	: UpdateVersionCurrent(Row.UpdateVersionCurrent)
 	, UpdateVersionMax(Row.UpdateVersionMax)
@@ -541,6 +700,11 @@ const FDatabaseAccessStruct& FGlobalVersion::Describe()
 	return Struct;
 }
 
+FGlobalVersion UDatabaseAccess::GetGlobalVersion(const UObject* WorldObject)
+{
+	return FGlobalVersion(GetGameDBFromWorldObject(WorldObject)->GlobalVersions);
+}
+
 FHuntingAnimalsGroup::FHuntingAnimalsGroup(const HuntingAnimalsGroupsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -553,6 +717,11 @@ const FDatabaseAccessStruct& FHuntingAnimalsGroup::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FHuntingAnimalsGroup", "HuntingAnimalsGroups", Properties, 1};
 	return Struct;
+}
+
+FHuntingAnimalsGroup UDatabaseAccess::GetHuntingAnimalsGroup(FHuntingAnimalsGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FHuntingAnimalsGroup>(GetGameDBFromWorldObject(WorldObject)->HuntingAnimalsGroups, ID.GetIndex());
 }
 
 FHuntingProjectileAngle::FHuntingProjectileAngle(const HuntingProjectileAnglesRow& Row)
@@ -571,6 +740,11 @@ const FDatabaseAccessStruct& FHuntingProjectileAngle::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FHuntingProjectileAngle", "HuntingProjectileAngles", Properties, 3};
 	return Struct;
+}
+
+FHuntingProjectileAngle UDatabaseAccess::GetHuntingProjectileAngle(FHuntingProjectileAngle_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FHuntingProjectileAngle>(GetGameDBFromWorldObject(WorldObject)->HuntingProjectileAngles, ID.GetIndex());
 }
 
 FHuntingSkillSetting::FHuntingSkillSetting(const HuntingSkillSettingsRow& Row)
@@ -593,6 +767,11 @@ const FDatabaseAccessStruct& FHuntingSkillSetting::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FHuntingSkillSetting", "HuntingSkillSettings", Properties, 5};
 	return Struct;
+}
+
+FHuntingSkillSetting UDatabaseAccess::GetHuntingSkillSetting(FHuntingSkillSetting_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FHuntingSkillSetting>(GetGameDBFromWorldObject(WorldObject)->HuntingSkillSettings, ID.GetIndex());
 }
 
 FHuntingSpawningSetting::FHuntingSpawningSetting(const HuntingSpawningSettingsRow& Row)
@@ -623,6 +802,11 @@ const FDatabaseAccessStruct& FHuntingSpawningSetting::Describe()
 	return Struct;
 }
 
+FHuntingSpawningSetting UDatabaseAccess::GetHuntingSpawningSetting(FHuntingSpawningSetting_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FHuntingSpawningSetting>(GetGameDBFromWorldObject(WorldObject)->HuntingSpawningSettings, ID.GetIndex());
+}
+
 FHuntingVisual::FHuntingVisual(const HuntingVisualsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, Comment(ToDatabaseString(Row.Comment))
@@ -639,6 +823,11 @@ const FDatabaseAccessStruct& FHuntingVisual::Describe()
 	return Struct;
 }
 
+FHuntingVisual UDatabaseAccess::GetHuntingVisual(FHuntingVisual_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FHuntingVisual>(GetGameDBFromWorldObject(WorldObject)->HuntingVisuals, ID.GetIndex());
+}
+
 FIllnessGroup::FIllnessGroup(const IllnessGroupsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -651,6 +840,11 @@ const FDatabaseAccessStruct& FIllnessGroup::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FIllnessGroup", "IllnessGroups", Properties, 1};
 	return Struct;
+}
+
+FIllnessGroup UDatabaseAccess::GetIllnessGroup(FIllnessGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FIllnessGroup>(GetGameDBFromWorldObject(WorldObject)->IllnessGroups, ID.GetIndex());
 }
 
 FIllnessHygieneLevel::FIllnessHygieneLevel(const IllnessHygieneLevelsRow& Row)
@@ -671,6 +865,11 @@ const FDatabaseAccessStruct& FIllnessHygieneLevel::Describe()
 	return Struct;
 }
 
+FIllnessHygieneLevel UDatabaseAccess::GetIllnessHygieneLevel(FIllnessHygieneLevel_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FIllnessHygieneLevel>(GetGameDBFromWorldObject(WorldObject)->IllnessHygieneLevels, ID.GetIndex());
+}
+
 FItemShape::FItemShape(const ItemShapesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -685,6 +884,11 @@ const FDatabaseAccessStruct& FItemShape::Describe()
 	return Struct;
 }
 
+FItemShape UDatabaseAccess::GetItemShape(FItemShape_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FItemShape>(GetGameDBFromWorldObject(WorldObject)->ItemShapes, ID.GetIndex());
+}
+
 FPredefinedEpitaphLanguage::FPredefinedEpitaphLanguage(const PredefinedEpitaphLanguagesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -697,6 +901,11 @@ const FDatabaseAccessStruct& FPredefinedEpitaphLanguage::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FPredefinedEpitaphLanguage", "PredefinedEpitaphLanguages", Properties, 1};
 	return Struct;
+}
+
+FPredefinedEpitaphLanguage UDatabaseAccess::GetPredefinedEpitaphLanguage(FPredefinedEpitaphLanguage_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FPredefinedEpitaphLanguage>(GetGameDBFromWorldObject(WorldObject)->PredefinedEpitaphLanguages, ID.GetIndex());
 }
 
 FProductionState::FProductionState(const ProductionStatesRow& Row)
@@ -721,6 +930,11 @@ const FDatabaseAccessStruct& FProductionState::Describe()
 	return Struct;
 }
 
+FProductionState UDatabaseAccess::GetProductionState(FProductionState_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FProductionState>(GetGameDBFromWorldObject(WorldObject)->ProductionStates, ID.GetIndex());
+}
+
 FQuest::FQuest(const QuestsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, bDisplayAsQuest(Row.DisplayAsQuest)
@@ -735,6 +949,11 @@ const FDatabaseAccessStruct& FQuest::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FQuest", "Quests", Properties, 2};
 	return Struct;
+}
+
+FQuest UDatabaseAccess::GetQuest(FQuest_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FQuest>(GetGameDBFromWorldObject(WorldObject)->Quests, ID.GetIndex());
 }
 
 FRaftInitialDamage::FRaftInitialDamage(const RaftInitialDamagesRow& Row)
@@ -753,6 +972,11 @@ const FDatabaseAccessStruct& FRaftInitialDamage::Describe()
 	return Struct;
 }
 
+FRaftInitialDamage UDatabaseAccess::GetRaftInitialDamage(FRaftInitialDamage_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRaftInitialDamage>(GetGameDBFromWorldObject(WorldObject)->RaftInitialDamages, ID.GetIndex());
+}
+
 FRaftScoreCurve::FRaftScoreCurve(const RaftScoreCurvesRow& Row)
 	: Speed(Row.Speed)
 	, ScoreMultiplier(Row.ScoreMultiplier)
@@ -769,6 +993,11 @@ const FDatabaseAccessStruct& FRaftScoreCurve::Describe()
 	return Struct;
 }
 
+FRaftScoreCurve UDatabaseAccess::GetRaftScoreCurve(FRaftScoreCurve_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRaftScoreCurve>(GetGameDBFromWorldObject(WorldObject)->RaftScoreCurves, ID.GetIndex());
+}
+
 FRaftScoreMultiplierCurve::FRaftScoreMultiplierCurve(const RaftScoreMultiplierCurvesRow& Row)
 	: Time(Row.Time)
 	, ScoreMultiplier(Row.ScoreMultiplier)
@@ -783,6 +1012,11 @@ const FDatabaseAccessStruct& FRaftScoreMultiplierCurve::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FRaftScoreMultiplierCurve", "RaftScoreMultiplierCurves", Properties, 2};
 	return Struct;
+}
+
+FRaftScoreMultiplierCurve UDatabaseAccess::GetRaftScoreMultiplierCurve(FRaftScoreMultiplierCurve_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRaftScoreMultiplierCurve>(GetGameDBFromWorldObject(WorldObject)->RaftScoreMultiplierCurves, ID.GetIndex());
 }
 
 FRaft::FRaft(const RaftsRow& Row)
@@ -821,6 +1055,11 @@ const FDatabaseAccessStruct& FRaft::Describe()
 	return Struct;
 }
 
+FRaft UDatabaseAccess::GetRaft(FRaft_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRaft>(GetGameDBFromWorldObject(WorldObject)->Rafts, ID.GetIndex());
+}
+
 FRegion::FRegion(const RegionsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, BrokenDownRestPercentage(Row.BrokenDownRestPercentage)
@@ -845,6 +1084,11 @@ const FDatabaseAccessStruct& FRegion::Describe()
 	return Struct;
 }
 
+FRegion UDatabaseAccess::GetRegion(FRegion_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRegion>(GetGameDBFromWorldObject(WorldObject)->Regions, ID.GetIndex());
+}
+
 FScenarioInventoryType::FScenarioInventoryType(const ScenarioInventoryTypesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -857,6 +1101,11 @@ const FDatabaseAccessStruct& FScenarioInventoryType::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioInventoryType", "ScenarioInventoryTypes", Properties, 1};
 	return Struct;
+}
+
+FScenarioInventoryType UDatabaseAccess::GetScenarioInventoryType(FScenarioInventoryType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioInventoryType>(GetGameDBFromWorldObject(WorldObject)->ScenarioInventoryTypes, ID.GetIndex());
 }
 
 FScenarioStatRevealType::FScenarioStatRevealType(const ScenarioStatRevealTypesRow& Row)
@@ -873,6 +1122,11 @@ const FDatabaseAccessStruct& FScenarioStatRevealType::Describe()
 	return Struct;
 }
 
+FScenarioStatRevealType UDatabaseAccess::GetScenarioStatRevealType(FScenarioStatRevealType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioStatRevealType>(GetGameDBFromWorldObject(WorldObject)->ScenarioStatRevealTypes, ID.GetIndex());
+}
+
 FScenarioStatusEffectType::FScenarioStatusEffectType(const ScenarioStatusEffectTypesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -885,6 +1139,11 @@ const FDatabaseAccessStruct& FScenarioStatusEffectType::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioStatusEffectType", "ScenarioStatusEffectTypes", Properties, 1};
 	return Struct;
+}
+
+FScenarioStatusEffectType UDatabaseAccess::GetScenarioStatusEffectType(FScenarioStatusEffectType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioStatusEffectType>(GetGameDBFromWorldObject(WorldObject)->ScenarioStatusEffectTypes, ID.GetIndex());
 }
 
 FScriptConstant::FScriptConstant(const ScriptConstantsRow& Row)
@@ -903,6 +1162,11 @@ const FDatabaseAccessStruct& FScriptConstant::Describe()
 	return Struct;
 }
 
+FScriptConstant UDatabaseAccess::GetScriptConstant(FScriptConstant_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScriptConstant>(GetGameDBFromWorldObject(WorldObject)->ScriptConstants, ID.GetIndex());
+}
+
 FSkillCheckChance::FSkillCheckChance(const SkillCheckChancesRow& Row)
 	: SkillLevel(Row.SkillLevel)
 	, Chance(Row.Chance)
@@ -917,6 +1181,11 @@ const FDatabaseAccessStruct& FSkillCheckChance::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FSkillCheckChance", "SkillCheckChances", Properties, 2};
 	return Struct;
+}
+
+FSkillCheckChance UDatabaseAccess::GetSkillCheckChance(FSkillCheckChance_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FSkillCheckChance>(GetGameDBFromWorldObject(WorldObject)->SkillCheckChances, ID.GetIndex());
 }
 
 FSkillCheckDifficulty::FSkillCheckDifficulty(const SkillCheckDifficultiesRow& Row)
@@ -935,6 +1204,11 @@ const FDatabaseAccessStruct& FSkillCheckDifficulty::Describe()
 	return Struct;
 }
 
+FSkillCheckDifficulty UDatabaseAccess::GetSkillCheckDifficulty(FSkillCheckDifficulty_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FSkillCheckDifficulty>(GetGameDBFromWorldObject(WorldObject)->SkillCheckDifficulties, ID.GetIndex());
+}
+
 FSkyProfile::FSkyProfile(const SkyProfilesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -949,6 +1223,11 @@ const FDatabaseAccessStruct& FSkyProfile::Describe()
 	return Struct;
 }
 
+FSkyProfile UDatabaseAccess::GetSkyProfile(FSkyProfile_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FSkyProfile>(GetGameDBFromWorldObject(WorldObject)->SkyProfiles, ID.GetIndex());
+}
+
 FStatChangeType::FStatChangeType(const StatChangeTypesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -961,6 +1240,11 @@ const FDatabaseAccessStruct& FStatChangeType::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FStatChangeType", "StatChangeTypes", Properties, 1};
 	return Struct;
+}
+
+FStatChangeType UDatabaseAccess::GetStatChangeType(FStatChangeType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FStatChangeType>(GetGameDBFromWorldObject(WorldObject)->StatChangeTypes, ID.GetIndex());
 }
 
 FStringProductionState::FStringProductionState(const StringProductionStatesRow& Row)
@@ -983,6 +1267,11 @@ const FDatabaseAccessStruct& FStringProductionState::Describe()
 	return Struct;
 }
 
+FStringProductionState UDatabaseAccess::GetStringProductionState(FStringProductionState_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FStringProductionState>(GetGameDBFromWorldObject(WorldObject)->StringProductionStates, ID.GetIndex());
+}
+
 FTradeExcludedItemGroup::FTradeExcludedItemGroup(const TradeExcludedItemGroupsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -997,6 +1286,11 @@ const FDatabaseAccessStruct& FTradeExcludedItemGroup::Describe()
 	return Struct;
 }
 
+FTradeExcludedItemGroup UDatabaseAccess::GetTradeExcludedItemGroup(FTradeExcludedItemGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTradeExcludedItemGroup>(GetGameDBFromWorldObject(WorldObject)->TradeExcludedItemGroups, ID.GetIndex());
+}
+
 FTradeFallbackGroup::FTradeFallbackGroup(const TradeFallbackGroupsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -1009,6 +1303,11 @@ const FDatabaseAccessStruct& FTradeFallbackGroup::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FTradeFallbackGroup", "TradeFallbackGroups", Properties, 1};
 	return Struct;
+}
+
+FTradeFallbackGroup UDatabaseAccess::GetTradeFallbackGroup(FTradeFallbackGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTradeFallbackGroup>(GetGameDBFromWorldObject(WorldObject)->TradeFallbackGroups, ID.GetIndex());
 }
 
 FTradeGroup::FTradeGroup(const TradeGroupsRow& Row)
@@ -1027,6 +1326,11 @@ const FDatabaseAccessStruct& FTradeGroup::Describe()
 	return Struct;
 }
 
+FTradeGroup UDatabaseAccess::GetTradeGroup(FTradeGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTradeGroup>(GetGameDBFromWorldObject(WorldObject)->TradeGroups, ID.GetIndex());
+}
+
 FWagonGridName::FWagonGridName(const WagonGridNamesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -1039,6 +1343,11 @@ const FDatabaseAccessStruct& FWagonGridName::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWagonGridName", "WagonGridNames", Properties, 1};
 	return Struct;
+}
+
+FWagonGridName UDatabaseAccess::GetWagonGridName(FWagonGridName_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWagonGridName>(GetGameDBFromWorldObject(WorldObject)->WagonGridNames, ID.GetIndex());
 }
 
 FWagonQuality::FWagonQuality(const WagonQualitiesRow& Row)
@@ -1057,6 +1366,11 @@ const FDatabaseAccessStruct& FWagonQuality::Describe()
 	return Struct;
 }
 
+FWagonQuality UDatabaseAccess::GetWagonQuality(FWagonQuality_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWagonQuality>(GetGameDBFromWorldObject(WorldObject)->WagonQualities, ID.GetIndex());
+}
+
 FWaypointGroup::FWaypointGroup(const WaypointGroupsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -1069,4 +1383,9 @@ const FDatabaseAccessStruct& FWaypointGroup::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWaypointGroup", "WaypointGroups", Properties, 1};
 	return Struct;
+}
+
+FWaypointGroup UDatabaseAccess::GetWaypointGroup(FWaypointGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWaypointGroup>(GetGameDBFromWorldObject(WorldObject)->WaypointGroups, ID.GetIndex());
 }

@@ -1,8 +1,12 @@
 // Generated from the game database schema by Schema/GameDB/generate.py; do not edit.
 
-#include "GameDB/DatabaseAccessStructs.h"
+#include "GameDB/DatabaseAccess.h"
+
+#include "GameInstance/WGGameInstance.h"
 
 #include <cstddef>
+
+// Each query sits beside the constructor of its struct, so that the copy is inlined into it.
 
 // The structs hold strings and texts; their member offsets are still fixed, which is all the list needs.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -25,6 +29,11 @@ const FDatabaseAccessStruct& FWaypointMap::Describe()
 	return Struct;
 }
 
+FWaypointMap UDatabaseAccess::GetWaypointMap(FWaypointMap_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWaypointMap>(GetGameDBFromWorldObject(WorldObject)->WaypointMaps, ID.GetIndex());
+}
+
 FWaypointNode::FWaypointNode(const WaypointNodesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -39,6 +48,11 @@ const FDatabaseAccessStruct& FWaypointNode::Describe()
 	return Struct;
 }
 
+FWaypointNode UDatabaseAccess::GetWaypointNode(FWaypointNode_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWaypointNode>(GetGameDBFromWorldObject(WorldObject)->WaypointNodes, ID.GetIndex());
+}
+
 FWeatherCategory::FWeatherCategory(const WeatherCategorysRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -51,6 +65,11 @@ const FDatabaseAccessStruct& FWeatherCategory::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWeatherCategory", "WeatherCategorys", Properties, 1};
 	return Struct;
+}
+
+FWeatherCategory UDatabaseAccess::GetWeatherCategory(FWeatherCategory_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeatherCategory>(GetGameDBFromWorldObject(WorldObject)->WeatherCategorys, ID.GetIndex());
 }
 
 FWeatherSpecificEventLimit::FWeatherSpecificEventLimit(const WeatherSpecificEventLimitsRow& Row)
@@ -73,6 +92,11 @@ const FDatabaseAccessStruct& FWeatherSpecificEventLimit::Describe()
 	return Struct;
 }
 
+FWeatherSpecificEventLimit UDatabaseAccess::GetWeatherSpecificEventLimit(FWeatherSpecificEventLimit_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeatherSpecificEventLimit>(GetGameDBFromWorldObject(WorldObject)->WeatherSpecificEventLimits, ID.GetIndex());
+}
+
 FWeeklyRewardGroup::FWeeklyRewardGroup(const WeeklyRewardGroupsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 {
@@ -85,6 +109,11 @@ const FDatabaseAccessStruct& FWeeklyRewardGroup::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWeeklyRewardGroup", "WeeklyRewardGroups", Properties, 1};
 	return Struct;
+}
+
+FWeeklyRewardGroup UDatabaseAccess::GetWeeklyRewardGroup(FWeeklyRewardGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeeklyRewardGroup>(GetGameDBFromWorldObject(WorldObject)->WeeklyRewardGroups, ID.GetIndex());
 }
 
 FAdditionalTraitApplyingConfig::FAdditionalTraitApplyingConfig(const AdditionalTraitApplyingConfigsRow& Row)
@@ -113,6 +142,11 @@ const FDatabaseAccessStruct& FAdditionalTraitApplyingConfig::Describe()
 	return Struct;
 }
 
+FAdditionalTraitApplyingConfig UDatabaseAccess::GetAdditionalTraitApplyingConfig(FAdditionalTraitApplyingConfig_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FAdditionalTraitApplyingConfig>(GetGameDBFromWorldObject(WorldObject)->AdditionalTraitApplyingConfigs, ID.GetIndex());
+}
+
 FCollectableAnimalRegionFrequency::FCollectableAnimalRegionFrequency(const CollectableAnimalRegionFrequenciesRow& Row)
 	: Region(Row.Region)
 	, Frequency(Row.Frequency)
@@ -127,6 +161,11 @@ const FDatabaseAccessStruct& FCollectableAnimalRegionFrequency::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FCollectableAnimalRegionFrequency", "CollectableAnimalRegionFrequencies", Properties, 2};
 	return Struct;
+}
+
+FCollectableAnimalRegionFrequency UDatabaseAccess::GetCollectableAnimalRegionFrequency(FCollectableAnimalRegionFrequency_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCollectableAnimalRegionFrequency>(GetGameDBFromWorldObject(WorldObject)->CollectableAnimalRegionFrequencies, ID.GetIndex());
 }
 
 FCommunityChallengePeriodSetting::FCommunityChallengePeriodSetting(const CommunityChallengePeriodSettingsRow& Row)
@@ -151,6 +190,11 @@ const FDatabaseAccessStruct& FCommunityChallengePeriodSetting::Describe()
 	return Struct;
 }
 
+FCommunityChallengePeriodSetting UDatabaseAccess::GetCommunityChallengePeriodSetting(FCommunityChallengePeriodSetting_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCommunityChallengePeriodSetting>(GetGameDBFromWorldObject(WorldObject)->CommunityChallengePeriodSettings, ID.GetIndex());
+}
+
 FCommunityGoalChallenge::FCommunityGoalChallenge(const CommunityGoalChallengesRow& Row)
 	: Order(Row.Order)
 	, Goal(Row.Goal)
@@ -171,6 +215,11 @@ const FDatabaseAccessStruct& FCommunityGoalChallenge::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FCommunityGoalChallenge", "CommunityGoalChallenges", Properties, 5};
 	return Struct;
+}
+
+FCommunityGoalChallenge UDatabaseAccess::GetCommunityGoalChallenge(FCommunityGoalChallenge_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCommunityGoalChallenge>(GetGameDBFromWorldObject(WorldObject)->CommunityGoalChallenges, ID.GetIndex());
 }
 
 FDifficultySetting::FDifficultySetting(const DifficultySettingsRow& Row)
@@ -199,6 +248,11 @@ const FDatabaseAccessStruct& FDifficultySetting::Describe()
 	return Struct;
 }
 
+FDifficultySetting UDatabaseAccess::GetDifficultySetting(FDifficultySetting_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDifficultySetting>(GetGameDBFromWorldObject(WorldObject)->DifficultySettings, ID.GetIndex());
+}
+
 FEpitaphGroupsTabl::FEpitaphGroupsTabl(const EpitaphGroupsTableRow& Row)
 	: StringID(ToDatabaseString(Row.StringID))
 	, EpitaphGroup(ToDatabaseEnum<EEpitaphGroups>(Row.EpitaphGroup))
@@ -213,6 +267,11 @@ const FDatabaseAccessStruct& FEpitaphGroupsTabl::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FEpitaphGroupsTabl", "EpitaphGroupsTable", Properties, 2};
 	return Struct;
+}
+
+FEpitaphGroupsTabl UDatabaseAccess::GetEpitaphGroupsTabl(FEpitaphGroupsTabl_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEpitaphGroupsTabl>(GetGameDBFromWorldObject(WorldObject)->EpitaphGroupsTable, ID.GetIndex());
 }
 
 FEventCategory::FEventCategory(const EventCategoriesRow& Row)
@@ -243,6 +302,11 @@ const FDatabaseAccessStruct& FEventCategory::Describe()
 	return Struct;
 }
 
+FEventCategory UDatabaseAccess::GetEventCategory(FEventCategory_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventCategory>(GetGameDBFromWorldObject(WorldObject)->EventCategories, ID.GetIndex());
+}
+
 FGalleryItem::FGalleryItem(const GalleryItemsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, Type(Row.Type)
@@ -261,6 +325,11 @@ const FDatabaseAccessStruct& FGalleryItem::Describe()
 	return Struct;
 }
 
+FGalleryItem UDatabaseAccess::GetGalleryItem(FGalleryItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FGalleryItem>(GetGameDBFromWorldObject(WorldObject)->GalleryItems, ID.GetIndex());
+}
+
 FGlobalContractModifierSetting::FGlobalContractModifierSetting(const GlobalContractModifierSettingsRow& Row)
 	: DailyStatAdjustChangeType(Row.DailyStatAdjustChangeType)
 {
@@ -275,6 +344,11 @@ const FDatabaseAccessStruct& FGlobalContractModifierSetting::Describe()
 	return Struct;
 }
 
+FGlobalContractModifierSetting UDatabaseAccess::GetGlobalContractModifierSetting(const UObject* WorldObject)
+{
+	return FGlobalContractModifierSetting(GetGameDBFromWorldObject(WorldObject)->GlobalContractModifierSettings);
+}
+
 FGlobalDefault::FGlobalDefault(const GlobalDefaultsRow& Row)
 	: EventStyle(Row.EventStyle)
 {
@@ -287,6 +361,11 @@ const FDatabaseAccessStruct& FGlobalDefault::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalDefault", "GlobalDefaults", Properties, 1};
 	return Struct;
+}
+
+FGlobalDefault UDatabaseAccess::GetGlobalDefault(const UObject* WorldObject)
+{
+	return FGlobalDefault(GetGameDBFromWorldObject(WorldObject)->GlobalDefaults);
 }
 
 FGlobalGoldFeverSetting::FGlobalGoldFeverSetting(const GlobalGoldFeverSettingsRow& Row)
@@ -305,6 +384,11 @@ const FDatabaseAccessStruct& FGlobalGoldFeverSetting::Describe()
 	return Struct;
 }
 
+FGlobalGoldFeverSetting UDatabaseAccess::GetGlobalGoldFeverSetting(const UObject* WorldObject)
+{
+	return FGlobalGoldFeverSetting(GetGameDBFromWorldObject(WorldObject)->GlobalGoldFeverSettings);
+}
+
 FGlobalNotificationSetting::FGlobalNotificationSetting(const GlobalNotificationSettingsRow& Row)
 	: VAVCompleteStepProgressDescription(ToDatabaseText(Row.VAVCompleteStepProgressDescription))
 {
@@ -319,6 +403,11 @@ const FDatabaseAccessStruct& FGlobalNotificationSetting::Describe()
 	return Struct;
 }
 
+FGlobalNotificationSetting UDatabaseAccess::GetGlobalNotificationSetting(const UObject* WorldObject)
+{
+	return FGlobalNotificationSetting(GetGameDBFromWorldObject(WorldObject)->GlobalNotificationSettings);
+}
+
 FGlobalRestSetting::FGlobalRestSetting(const GlobalRestSettingsRow& Row)
 	: StatChangeType(Row.StatChangeType)
 {
@@ -331,6 +420,11 @@ const FDatabaseAccessStruct& FGlobalRestSetting::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalRestSetting", "GlobalRestSettings", Properties, 1};
 	return Struct;
+}
+
+FGlobalRestSetting UDatabaseAccess::GetGlobalRestSetting(const UObject* WorldObject)
+{
+	return FGlobalRestSetting(GetGameDBFromWorldObject(WorldObject)->GlobalRestSettings);
 }
 
 FGlobalSkillCheckSetting::FGlobalSkillCheckSetting(const GlobalSkillCheckSettingsRow& Row)
@@ -353,6 +447,11 @@ const FDatabaseAccessStruct& FGlobalSkillCheckSetting::Describe()
 	return Struct;
 }
 
+FGlobalSkillCheckSetting UDatabaseAccess::GetGlobalSkillCheckSetting(const UObject* WorldObject)
+{
+	return FGlobalSkillCheckSetting(GetGameDBFromWorldObject(WorldObject)->GlobalSkillCheckSettings);
+}
+
 FGlobalStatChangeType::FGlobalStatChangeType(const GlobalStatChangeTypesRow& Row)
 	: Dysentery(Row.Dysentery)
 {
@@ -365,6 +464,11 @@ const FDatabaseAccessStruct& FGlobalStatChangeType::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalStatChangeType", "GlobalStatChangeTypes", Properties, 1};
 	return Struct;
+}
+
+FGlobalStatChangeType UDatabaseAccess::GetGlobalStatChangeType(const UObject* WorldObject)
+{
+	return FGlobalStatChangeType(GetGameDBFromWorldObject(WorldObject)->GlobalStatChangeTypes);
 }
 
 FGlobalTraitSetting::FGlobalTraitSetting(const GlobalTraitSettingsRow& Row)
@@ -385,6 +489,11 @@ const FDatabaseAccessStruct& FGlobalTraitSetting::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalTraitSetting", "GlobalTraitSettings", Properties, 4};
 	return Struct;
+}
+
+FGlobalTraitSetting UDatabaseAccess::GetGlobalTraitSetting(const UObject* WorldObject)
+{
+	return FGlobalTraitSetting(GetGameDBFromWorldObject(WorldObject)->GlobalTraitSettings);
 }
 
 FHuntingAnimal::FHuntingAnimal(const HuntingAnimalsRow& Row)
@@ -423,6 +532,11 @@ const FDatabaseAccessStruct& FHuntingAnimal::Describe()
 	return Struct;
 }
 
+FHuntingAnimal UDatabaseAccess::GetHuntingAnimal(FHuntingAnimal_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FHuntingAnimal>(GetGameDBFromWorldObject(WorldObject)->HuntingAnimals, ID.GetIndex());
+}
+
 FNotificationGroup::FNotificationGroup(const NotificationGroupsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, StartDate(ToDatabaseString(Row.StartDate))
@@ -445,6 +559,11 @@ const FDatabaseAccessStruct& FNotificationGroup::Describe()
 	return Struct;
 }
 
+FNotificationGroup UDatabaseAccess::GetNotificationGroup(FNotificationGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FNotificationGroup>(GetGameDBFromWorldObject(WorldObject)->NotificationGroups, ID.GetIndex());
+}
+
 FQuestVariable::FQuestVariable(const QuestVariablesRow& Row)
 	: Quest(Row.Quest)
 	, VariableName(ToDatabaseString(Row.VariableName))
@@ -459,6 +578,11 @@ const FDatabaseAccessStruct& FQuestVariable::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FQuestVariable", "QuestVariables", Properties, 2};
 	return Struct;
+}
+
+FQuestVariable UDatabaseAccess::GetQuestVariable(FQuestVariable_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FQuestVariable>(GetGameDBFromWorldObject(WorldObject)->QuestVariables, ID.GetIndex());
 }
 
 FRaftSpeedCurve::FRaftSpeedCurve(const RaftSpeedCurvesRow& Row)
@@ -479,6 +603,11 @@ const FDatabaseAccessStruct& FRaftSpeedCurve::Describe()
 	return Struct;
 }
 
+FRaftSpeedCurve UDatabaseAccess::GetRaftSpeedCurve(FRaftSpeedCurve_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRaftSpeedCurve>(GetGameDBFromWorldObject(WorldObject)->RaftSpeedCurves, ID.GetIndex());
+}
+
 FRaftSpeedTimerMultiplier::FRaftSpeedTimerMultiplier(const RaftSpeedTimerMultipliersRow& Row)
 	: Raft(Row.Raft)
 	, StepIdx(Row.StepIdx)
@@ -495,6 +624,11 @@ const FDatabaseAccessStruct& FRaftSpeedTimerMultiplier::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FRaftSpeedTimerMultiplier", "RaftSpeedTimerMultipliers", Properties, 3};
 	return Struct;
+}
+
+FRaftSpeedTimerMultiplier UDatabaseAccess::GetRaftSpeedTimerMultiplier(FRaftSpeedTimerMultiplier_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRaftSpeedTimerMultiplier>(GetGameDBFromWorldObject(WorldObject)->RaftSpeedTimerMultipliers, ID.GetIndex());
 }
 
 FRiverCaulkFilter::FRiverCaulkFilter(const RiverCaulkFiltersRow& Row)
@@ -527,6 +661,11 @@ const FDatabaseAccessStruct& FRiverCaulkFilter::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FRiverCaulkFilter", "RiverCaulkFilters", Properties, 10};
 	return Struct;
+}
+
+FRiverCaulkFilter UDatabaseAccess::GetRiverCaulkFilter(FRiverCaulkFilter_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRiverCaulkFilter>(GetGameDBFromWorldObject(WorldObject)->RiverCaulkFilters, ID.GetIndex());
 }
 
 FRiverCrossing::FRiverCrossing(const RiverCrossingsRow& Row)
@@ -601,6 +740,11 @@ const FDatabaseAccessStruct& FRiverCrossing::Describe()
 	return Struct;
 }
 
+FRiverCrossing UDatabaseAccess::GetRiverCrossing(FRiverCrossing_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRiverCrossing>(GetGameDBFromWorldObject(WorldObject)->RiverCrossings, ID.GetIndex());
+}
+
 FRiverCurrentRange::FRiverCurrentRange(const RiverCurrentRangesRow& Row)
 	: Percent(Row.Percent)
 	, Current(ToDatabaseEnum<ERiverCurrents>(Row.Current))
@@ -615,6 +759,11 @@ const FDatabaseAccessStruct& FRiverCurrentRange::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FRiverCurrentRange", "RiverCurrentRanges", Properties, 2};
 	return Struct;
+}
+
+FRiverCurrentRange UDatabaseAccess::GetRiverCurrentRange(FRiverCurrentRange_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRiverCurrentRange>(GetGameDBFromWorldObject(WorldObject)->RiverCurrentRanges, ID.GetIndex());
 }
 
 FRiverFordFilter::FRiverFordFilter(const RiverFordFiltersRow& Row)
@@ -649,6 +798,11 @@ const FDatabaseAccessStruct& FRiverFordFilter::Describe()
 	return Struct;
 }
 
+FRiverFordFilter UDatabaseAccess::GetRiverFordFilter(FRiverFordFilter_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRiverFordFilter>(GetGameDBFromWorldObject(WorldObject)->RiverFordFilters, ID.GetIndex());
+}
+
 FScenarioCharacterStatuse::FScenarioCharacterStatuse(const ScenarioCharacterStatusesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, bIsDead(Row.IsDead)
@@ -665,6 +819,11 @@ const FDatabaseAccessStruct& FScenarioCharacterStatuse::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioCharacterStatuse", "ScenarioCharacterStatuses", Properties, 3};
 	return Struct;
+}
+
+FScenarioCharacterStatuse UDatabaseAccess::GetScenarioCharacterStatuse(FScenarioCharacterStatuse_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioCharacterStatuse>(GetGameDBFromWorldObject(WorldObject)->ScenarioCharacterStatuses, ID.GetIndex());
 }
 
 FShop::FShop(const ShopsRow& Row)
@@ -687,6 +846,11 @@ const FDatabaseAccessStruct& FShop::Describe()
 	return Struct;
 }
 
+FShop UDatabaseAccess::GetShop(FShop_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FShop>(GetGameDBFromWorldObject(WorldObject)->Shops, ID.GetIndex());
+}
+
 FSkillCheckStatImprovementChance::FSkillCheckStatImprovementChance(const SkillCheckStatImprovementChancesRow& Row)
 	: CurrentSkillLevel(Row.CurrentSkillLevel)
 	, Difficulty(Row.Difficulty)
@@ -707,6 +871,11 @@ const FDatabaseAccessStruct& FSkillCheckStatImprovementChance::Describe()
 	return Struct;
 }
 
+FSkillCheckStatImprovementChance UDatabaseAccess::GetSkillCheckStatImprovementChance(FSkillCheckStatImprovementChance_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FSkillCheckStatImprovementChance>(GetGameDBFromWorldObject(WorldObject)->SkillCheckStatImprovementChances, ID.GetIndex());
+}
+
 FTravelDialogEvent::FTravelDialogEvent(const TravelDialogEventsRow& Row)
 	: EventToPlay(Row.EventToPlay)
 {
@@ -719,6 +888,11 @@ const FDatabaseAccessStruct& FTravelDialogEvent::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FTravelDialogEvent", "TravelDialogEvents", Properties, 1};
 	return Struct;
+}
+
+FTravelDialogEvent UDatabaseAccess::GetTravelDialogEvent(FTravelDialogEvent_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTravelDialogEvent>(GetGameDBFromWorldObject(WorldObject)->TravelDialogEvents, ID.GetIndex());
 }
 
 FWagonGrid::FWagonGrid(const WagonGridsRow& Row)
@@ -737,6 +911,11 @@ const FDatabaseAccessStruct& FWagonGrid::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWagonGrid", "WagonGrids", Properties, 3};
 	return Struct;
+}
+
+FWagonGrid UDatabaseAccess::GetWagonGrid(FWagonGrid_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWagonGrid>(GetGameDBFromWorldObject(WorldObject)->WagonGrids, ID.GetIndex());
 }
 
 FContractBountyCondition::FContractBountyCondition(const ContractBountyConditionsRow& Row)
@@ -767,6 +946,11 @@ const FDatabaseAccessStruct& FContractBountyCondition::Describe()
 	return Struct;
 }
 
+FContractBountyCondition UDatabaseAccess::GetContractBountyCondition(FContractBountyCondition_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FContractBountyCondition>(GetGameDBFromWorldObject(WorldObject)->ContractBountyConditions, ID.GetIndex());
+}
+
 FContractModifier::FContractModifier(const ContractModifiersRow& Row)
 	: Contract(Row.Contract)
 	, Modifier(ToDatabaseEnum<EContractModifierType>(Row.Modifier))
@@ -793,6 +977,11 @@ const FDatabaseAccessStruct& FContractModifier::Describe()
 	return Struct;
 }
 
+FContractModifier UDatabaseAccess::GetContractModifier(FContractModifier_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FContractModifier>(GetGameDBFromWorldObject(WorldObject)->ContractModifiers, ID.GetIndex());
+}
+
 FDebugEvent::FDebugEvent(const DebugEventsRow& Row)
 	: Name(Row.Name)
 	, Type(Row.Type)
@@ -809,6 +998,11 @@ const FDatabaseAccessStruct& FDebugEvent::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FDebugEvent", "DebugEvents", Properties, 3};
 	return Struct;
+}
+
+FDebugEvent UDatabaseAccess::GetDebugEvent(FDebugEvent_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugEvent>(GetGameDBFromWorldObject(WorldObject)->DebugEvents, ID.GetIndex());
 }
 
 FEventTagFilterGroup::FEventTagFilterGroup(const EventTagFilterGroupsRow& Row)
@@ -829,6 +1023,11 @@ const FDatabaseAccessStruct& FEventTagFilterGroup::Describe()
 	return Struct;
 }
 
+FEventTagFilterGroup UDatabaseAccess::GetEventTagFilterGroup(FEventTagFilterGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventTagFilterGroup>(GetGameDBFromWorldObject(WorldObject)->EventTagFilterGroups, ID.GetIndex());
+}
+
 FGlobalGalleryItem::FGlobalGalleryItem(const GlobalGalleryItemsRow& Row)
 	: DefaultVisualFilter(Row.DefaultVisualFilter)
 {
@@ -841,6 +1040,11 @@ const FDatabaseAccessStruct& FGlobalGalleryItem::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalGalleryItem", "GlobalGalleryItems", Properties, 1};
 	return Struct;
+}
+
+FGlobalGalleryItem UDatabaseAccess::GetGlobalGalleryItem(const UObject* WorldObject)
+{
+	return FGlobalGalleryItem(GetGameDBFromWorldObject(WorldObject)->GlobalGalleryItems);
 }
 
 FLocationService::FLocationService(const LocationServicesRow& Row)
@@ -859,6 +1063,11 @@ const FDatabaseAccessStruct& FLocationService::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FLocationService", "LocationServices", Properties, 3};
 	return Struct;
+}
+
+FLocationService UDatabaseAccess::GetLocationService(FLocationService_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FLocationService>(GetGameDBFromWorldObject(WorldObject)->LocationServices, ID.GetIndex());
 }
 
 FPace::FPace(const PacesRow& Row)
@@ -897,6 +1106,11 @@ const FDatabaseAccessStruct& FPace::Describe()
 	return Struct;
 }
 
+FPace UDatabaseAccess::GetPace(FPace_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FPace>(GetGameDBFromWorldObject(WorldObject)->Paces, ID.GetIndex());
+}
+
 FQuestStartEvent::FQuestStartEvent(const QuestStartEventsRow& Row)
 	: Quest(Row.Quest)
 	, StartEvent(Row.StartEvent)
@@ -911,6 +1125,11 @@ const FDatabaseAccessStruct& FQuestStartEvent::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FQuestStartEvent", "QuestStartEvents", Properties, 2};
 	return Struct;
+}
+
+FQuestStartEvent UDatabaseAccess::GetQuestStartEvent(FQuestStartEvent_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FQuestStartEvent>(GetGameDBFromWorldObject(WorldObject)->QuestStartEvents, ID.GetIndex());
 }
 
 FRation::FRation(const RationsRow& Row)
@@ -935,6 +1154,11 @@ const FDatabaseAccessStruct& FRation::Describe()
 	return Struct;
 }
 
+FRation UDatabaseAccess::GetRation(FRation_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRation>(GetGameDBFromWorldObject(WorldObject)->Rations, ID.GetIndex());
+}
+
 FRiverCurrentDisplayName::FRiverCurrentDisplayName(const RiverCurrentDisplayNamesRow& Row)
 	: Current(ToDatabaseEnum<ERiverCurrents>(Row.Current))
 	, DisplayName(ToDatabaseText(Row.DisplayName))
@@ -951,6 +1175,11 @@ const FDatabaseAccessStruct& FRiverCurrentDisplayName::Describe()
 	return Struct;
 }
 
+FRiverCurrentDisplayName UDatabaseAccess::GetRiverCurrentDisplayName(FRiverCurrentDisplayName_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRiverCurrentDisplayName>(GetGameDBFromWorldObject(WorldObject)->RiverCurrentDisplayNames, ID.GetIndex());
+}
+
 FRiverSurfaceDisplayName::FRiverSurfaceDisplayName(const RiverSurfaceDisplayNamesRow& Row)
 	: Current(ToDatabaseEnum<ERiverSurfaces>(Row.Current))
 	, DisplayName(ToDatabaseText(Row.DisplayName))
@@ -965,6 +1194,11 @@ const FDatabaseAccessStruct& FRiverSurfaceDisplayName::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FRiverSurfaceDisplayName", "RiverSurfaceDisplayNames", Properties, 2};
 	return Struct;
+}
+
+FRiverSurfaceDisplayName UDatabaseAccess::GetRiverSurfaceDisplayName(FRiverSurfaceDisplayName_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRiverSurfaceDisplayName>(GetGameDBFromWorldObject(WorldObject)->RiverSurfaceDisplayNames, ID.GetIndex());
 }
 
 FSettingsDefault::FSettingsDefault(const SettingsDefaultsRow& Row)
@@ -985,6 +1219,11 @@ const FDatabaseAccessStruct& FSettingsDefault::Describe()
 	return Struct;
 }
 
+FSettingsDefault UDatabaseAccess::GetSettingsDefault(FSettingsDefault_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FSettingsDefault>(GetGameDBFromWorldObject(WorldObject)->SettingsDefaults, ID.GetIndex());
+}
+
 FStatSetting::FStatSetting(const StatSettingsRow& Row)
 	: Name(ToDatabaseEnum<EStats>(Row.Name))
 	, DefaultValue(Row.DefaultValue)
@@ -1003,6 +1242,11 @@ const FDatabaseAccessStruct& FStatSetting::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FStatSetting", "StatSettings", Properties, 4};
 	return Struct;
+}
+
+FStatSetting UDatabaseAccess::GetStatSetting(FStatSetting_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FStatSetting>(GetGameDBFromWorldObject(WorldObject)->StatSettings, ID.GetIndex());
 }
 
 FTraitEvolutionConfig::FTraitEvolutionConfig(const TraitEvolutionConfigsRow& Row)
@@ -1033,6 +1277,11 @@ const FDatabaseAccessStruct& FTraitEvolutionConfig::Describe()
 	return Struct;
 }
 
+FTraitEvolutionConfig UDatabaseAccess::GetTraitEvolutionConfig(FTraitEvolutionConfig_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTraitEvolutionConfig>(GetGameDBFromWorldObject(WorldObject)->TraitEvolutionConfigs, ID.GetIndex());
+}
+
 FTraitExclusion::FTraitExclusion(const TraitExclusionsRow& Row)
 	: Name(ToDatabaseEnum<ETraits>(Row.Name))
 	, Excludes(ToDatabaseEnum<ETraits>(Row.Excludes))
@@ -1047,6 +1296,11 @@ const FDatabaseAccessStruct& FTraitExclusion::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FTraitExclusion", "TraitExclusions", Properties, 2};
 	return Struct;
+}
+
+FTraitExclusion UDatabaseAccess::GetTraitExclusion(FTraitExclusion_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTraitExclusion>(GetGameDBFromWorldObject(WorldObject)->TraitExclusions, ID.GetIndex());
 }
 
 FWeatherProfile::FWeatherProfile(const WeatherProfilesRow& Row)
@@ -1069,6 +1323,11 @@ const FDatabaseAccessStruct& FWeatherProfile::Describe()
 	return Struct;
 }
 
+FWeatherProfile UDatabaseAccess::GetWeatherProfile(FWeatherProfile_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeatherProfile>(GetGameDBFromWorldObject(WorldObject)->WeatherProfiles, ID.GetIndex());
+}
+
 FWeatherSpecificEvent::FWeatherSpecificEvent(const WeatherSpecificEventsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, GeneratedEventScript(Row.GeneratedEventScript)
@@ -1087,6 +1346,11 @@ const FDatabaseAccessStruct& FWeatherSpecificEvent::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWeatherSpecificEvent", "WeatherSpecificEvents", Properties, 4};
 	return Struct;
+}
+
+FWeatherSpecificEvent UDatabaseAccess::GetWeatherSpecificEvent(FWeatherSpecificEvent_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeatherSpecificEvent>(GetGameDBFromWorldObject(WorldObject)->WeatherSpecificEvents, ID.GetIndex());
 }
 
 FCharacterVisualDetail::FCharacterVisualDetail(const CharacterVisualDetailsRow& Row)
@@ -1109,6 +1373,11 @@ const FDatabaseAccessStruct& FCharacterVisualDetail::Describe()
 	return Struct;
 }
 
+FCharacterVisualDetail UDatabaseAccess::GetCharacterVisualDetail(FCharacterVisualDetail_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCharacterVisualDetail>(GetGameDBFromWorldObject(WorldObject)->CharacterVisualDetails, ID.GetIndex());
+}
+
 FDebugCharacterStatusStat::FDebugCharacterStatusStat(const DebugCharacterStatusStatsRow& Row)
 	: Name(Row.Name)
 	, Stat(ToDatabaseEnum<EStats>(Row.Stat))
@@ -1125,6 +1394,11 @@ const FDatabaseAccessStruct& FDebugCharacterStatusStat::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FDebugCharacterStatusStat", "DebugCharacterStatusStats", Properties, 3};
 	return Struct;
+}
+
+FDebugCharacterStatusStat UDatabaseAccess::GetDebugCharacterStatusStat(FDebugCharacterStatusStat_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugCharacterStatusStat>(GetGameDBFromWorldObject(WorldObject)->DebugCharacterStatusStats, ID.GetIndex());
 }
 
 FEventCategoryEvent::FEventCategoryEvent(const EventCategoryEventsRow& Row)
@@ -1155,6 +1429,11 @@ const FDatabaseAccessStruct& FEventCategoryEvent::Describe()
 	return Struct;
 }
 
+FEventCategoryEvent UDatabaseAccess::GetEventCategoryEvent(FEventCategoryEvent_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventCategoryEvent>(GetGameDBFromWorldObject(WorldObject)->EventCategoryEvents, ID.GetIndex());
+}
+
 FGlobalCamera::FGlobalCamera(const GlobalCamerasRow& Row)
 	: TravelCamera(Row.TravelCamera)
 	, BrokenDownCamera(Row.BrokenDownCamera)
@@ -1173,6 +1452,11 @@ const FDatabaseAccessStruct& FGlobalCamera::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalCamera", "GlobalCameras", Properties, 4};
 	return Struct;
+}
+
+FGlobalCamera UDatabaseAccess::GetGlobalCamera(const UObject* WorldObject)
+{
+	return FGlobalCamera(GetGameDBFromWorldObject(WorldObject)->GlobalCameras);
 }
 
 FGuidebookChapter::FGuidebookChapter(const GuidebookChaptersRow& Row)
@@ -1197,6 +1481,11 @@ const FDatabaseAccessStruct& FGuidebookChapter::Describe()
 	return Struct;
 }
 
+FGuidebookChapter UDatabaseAccess::GetGuidebookChapter(FGuidebookChapter_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FGuidebookChapter>(GetGameDBFromWorldObject(WorldObject)->GuidebookChapters, ID.GetIndex());
+}
+
 FHuntingAnimalsGroupMember::FHuntingAnimalsGroupMember(const HuntingAnimalsGroupMembersRow& Row)
 	: Group(Row.Group)
 	, Animal(Row.Animal)
@@ -1211,6 +1500,11 @@ const FDatabaseAccessStruct& FHuntingAnimalsGroupMember::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FHuntingAnimalsGroupMember", "HuntingAnimalsGroupMembers", Properties, 2};
 	return Struct;
+}
+
+FHuntingAnimalsGroupMember UDatabaseAccess::GetHuntingAnimalsGroupMember(FHuntingAnimalsGroupMember_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FHuntingAnimalsGroupMember>(GetGameDBFromWorldObject(WorldObject)->HuntingAnimalsGroupMembers, ID.GetIndex());
 }
 
 FScenarioStatReveal::FScenarioStatReveal(const ScenarioStatRevealsRow& Row)
@@ -1231,6 +1525,11 @@ const FDatabaseAccessStruct& FScenarioStatReveal::Describe()
 	return Struct;
 }
 
+FScenarioStatReveal UDatabaseAccess::GetScenarioStatReveal(FScenarioStatReveal_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioStatReveal>(GetGameDBFromWorldObject(WorldObject)->ScenarioStatReveals, ID.GetIndex());
+}
+
 FSkillCheckDifficultyShift::FSkillCheckDifficultyShift(const SkillCheckDifficultyShiftsRow& Row)
 	: Stat(ToDatabaseEnum<EStats>(Row.Stat))
 	, Difficulty(Row.Difficulty)
@@ -1247,6 +1546,11 @@ const FDatabaseAccessStruct& FSkillCheckDifficultyShift::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FSkillCheckDifficultyShift", "SkillCheckDifficultyShifts", Properties, 3};
 	return Struct;
+}
+
+FSkillCheckDifficultyShift UDatabaseAccess::GetSkillCheckDifficultyShift(FSkillCheckDifficultyShift_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FSkillCheckDifficultyShift>(GetGameDBFromWorldObject(WorldObject)->SkillCheckDifficultyShifts, ID.GetIndex());
 }
 
 FStatChangeVisual::FStatChangeVisual(const StatChangeVisualsRow& Row)
@@ -1269,6 +1573,11 @@ const FDatabaseAccessStruct& FStatChangeVisual::Describe()
 	return Struct;
 }
 
+FStatChangeVisual UDatabaseAccess::GetStatChangeVisual(FStatChangeVisual_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FStatChangeVisual>(GetGameDBFromWorldObject(WorldObject)->StatChangeVisuals, ID.GetIndex());
+}
+
 FTraitStatCap::FTraitStatCap(const TraitStatCapsRow& Row)
 	: Name(ToDatabaseEnum<ETraits>(Row.Name))
 	, Stat(ToDatabaseEnum<EStats>(Row.Stat))
@@ -1289,6 +1598,11 @@ const FDatabaseAccessStruct& FTraitStatCap::Describe()
 	return Struct;
 }
 
+FTraitStatCap UDatabaseAccess::GetTraitStatCap(FTraitStatCap_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTraitStatCap>(GetGameDBFromWorldObject(WorldObject)->TraitStatCaps, ID.GetIndex());
+}
+
 FTraitStatModifier::FTraitStatModifier(const TraitStatModifiersRow& Row)
 	: Name(ToDatabaseEnum<ETraits>(Row.Name))
 	, Stat(ToDatabaseEnum<EStats>(Row.Stat))
@@ -1305,4 +1619,9 @@ const FDatabaseAccessStruct& FTraitStatModifier::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FTraitStatModifier", "TraitStatModifiers", Properties, 3};
 	return Struct;
+}
+
+FTraitStatModifier UDatabaseAccess::GetTraitStatModifier(FTraitStatModifier_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTraitStatModifier>(GetGameDBFromWorldObject(WorldObject)->TraitStatModifiers, ID.GetIndex());
 }

@@ -1,8 +1,12 @@
 // Generated from the game database schema by Schema/GameDB/generate.py; do not edit.
 
-#include "GameDB/DatabaseAccessStructs.h"
+#include "GameDB/DatabaseAccess.h"
+
+#include "GameInstance/WGGameInstance.h"
 
 #include <cstddef>
+
+// Each query sits beside the constructor of its struct, so that the copy is inlined into it.
 
 // The structs hold strings and texts; their member offsets are still fixed, which is all the list needs.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -25,6 +29,11 @@ const FDatabaseAccessStruct& FWaypointConnection::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWaypointConnection", "WaypointConnections", Properties, 3};
 	return Struct;
+}
+
+FWaypointConnection UDatabaseAccess::GetWaypointConnection(FWaypointConnection_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWaypointConnection>(GetGameDBFromWorldObject(WorldObject)->WaypointConnections, ID.GetIndex());
 }
 
 FCharacterName::FCharacterName(const CharacterNamesRow& Row)
@@ -55,6 +64,11 @@ const FDatabaseAccessStruct& FCharacterName::Describe()
 	return Struct;
 }
 
+FCharacterName UDatabaseAccess::GetCharacterName(FCharacterName_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCharacterName>(GetGameDBFromWorldObject(WorldObject)->CharacterNames, ID.GetIndex());
+}
+
 FEventCategoryModifier::FEventCategoryModifier(const EventCategoryModifiersRow& Row)
 	: Category(Row.Category)
 	, InfluenceType(ToDatabaseEnum<ECategoryInfluences>(Row.InfluenceType))
@@ -77,6 +91,11 @@ const FDatabaseAccessStruct& FEventCategoryModifier::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FEventCategoryModifier", "EventCategoryModifiers", Properties, 6};
 	return Struct;
+}
+
+FEventCategoryModifier UDatabaseAccess::GetEventCategoryModifier(FEventCategoryModifier_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventCategoryModifier>(GetGameDBFromWorldObject(WorldObject)->EventCategoryModifiers, ID.GetIndex());
 }
 
 FLocation::FLocation(const LocationsRow& Row)
@@ -107,6 +126,11 @@ const FDatabaseAccessStruct& FLocation::Describe()
 	return Struct;
 }
 
+FLocation UDatabaseAccess::GetLocation(FLocation_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FLocation>(GetGameDBFromWorldObject(WorldObject)->Locations, ID.GetIndex());
+}
+
 FNotification::FNotification(const NotificationsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, NotificationTitle(ToDatabaseText(Row.NotificationTitle))
@@ -127,6 +151,11 @@ const FDatabaseAccessStruct& FNotification::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FNotification", "Notifications", Properties, 5};
 	return Struct;
+}
+
+FNotification UDatabaseAccess::GetNotification(FNotification_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FNotification>(GetGameDBFromWorldObject(WorldObject)->Notifications, ID.GetIndex());
 }
 
 FPredefinedEpitaph::FPredefinedEpitaph(const PredefinedEpitaphsRow& Row)
@@ -151,6 +180,11 @@ const FDatabaseAccessStruct& FPredefinedEpitaph::Describe()
 	return Struct;
 }
 
+FPredefinedEpitaph UDatabaseAccess::GetPredefinedEpitaph(FPredefinedEpitaph_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FPredefinedEpitaph>(GetGameDBFromWorldObject(WorldObject)->PredefinedEpitaphs, ID.GetIndex());
+}
+
 FScenarioCharacterStatusStat::FScenarioCharacterStatusStat(const ScenarioCharacterStatusStatsRow& Row)
 	: Name(Row.Name)
 	, Stat(ToDatabaseEnum<EStats>(Row.Stat))
@@ -171,6 +205,11 @@ const FDatabaseAccessStruct& FScenarioCharacterStatusStat::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioCharacterStatusStat", "ScenarioCharacterStatusStats", Properties, 5};
 	return Struct;
+}
+
+FScenarioCharacterStatusStat UDatabaseAccess::GetScenarioCharacterStatusStat(FScenarioCharacterStatusStat_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioCharacterStatusStat>(GetGameDBFromWorldObject(WorldObject)->ScenarioCharacterStatusStats, ID.GetIndex());
 }
 
 FScenarioType::FScenarioType(const ScenarioTypesRow& Row)
@@ -197,6 +236,11 @@ const FDatabaseAccessStruct& FScenarioType::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioType", "ScenarioTypes", Properties, 7};
 	return Struct;
+}
+
+FScenarioType UDatabaseAccess::GetScenarioType(FScenarioType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioType>(GetGameDBFromWorldObject(WorldObject)->ScenarioTypes, ID.GetIndex());
 }
 
 FStatusEffect::FStatusEffect(const StatusEffectsRow& Row)
@@ -229,6 +273,11 @@ const FDatabaseAccessStruct& FStatusEffect::Describe()
 	return Struct;
 }
 
+FStatusEffect UDatabaseAccess::GetStatusEffect(FStatusEffect_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FStatusEffect>(GetGameDBFromWorldObject(WorldObject)->StatusEffects, ID.GetIndex());
+}
+
 FTraitStatAdjustScale::FTraitStatAdjustScale(const TraitStatAdjustScalesRow& Row)
 	: Name(ToDatabaseEnum<ETraits>(Row.Name))
 	, Stat(ToDatabaseEnum<EStats>(Row.Stat))
@@ -253,6 +302,11 @@ const FDatabaseAccessStruct& FTraitStatAdjustScale::Describe()
 	return Struct;
 }
 
+FTraitStatAdjustScale UDatabaseAccess::GetTraitStatAdjustScale(FTraitStatAdjustScale_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTraitStatAdjustScale>(GetGameDBFromWorldObject(WorldObject)->TraitStatAdjustScales, ID.GetIndex());
+}
+
 FWeatherBannedEvent::FWeatherBannedEvent(const WeatherBannedEventsRow& Row)
 	: GeneratedEventScript(Row.GeneratedEventScript)
 	, BannedWeatherProfile(Row.BannedWeatherProfile)
@@ -267,6 +321,11 @@ const FDatabaseAccessStruct& FWeatherBannedEvent::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWeatherBannedEvent", "WeatherBannedEvents", Properties, 2};
 	return Struct;
+}
+
+FWeatherBannedEvent UDatabaseAccess::GetWeatherBannedEvent(FWeatherBannedEvent_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeatherBannedEvent>(GetGameDBFromWorldObject(WorldObject)->WeatherBannedEvents, ID.GetIndex());
 }
 
 FWeatherMinigameBadLooking::FWeatherMinigameBadLooking(const WeatherMinigameBadLookingsRow& Row)
@@ -285,6 +344,11 @@ const FDatabaseAccessStruct& FWeatherMinigameBadLooking::Describe()
 	return Struct;
 }
 
+FWeatherMinigameBadLooking UDatabaseAccess::GetWeatherMinigameBadLooking(FWeatherMinigameBadLooking_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeatherMinigameBadLooking>(GetGameDBFromWorldObject(WorldObject)->WeatherMinigameBadLookings, ID.GetIndex());
+}
+
 FCollectableAnimalScenarioFrequency::FCollectableAnimalScenarioFrequency(const CollectableAnimalScenarioFrequenciesRow& Row)
 	: ScenarioType(Row.ScenarioType)
 	, Frequency(Row.Frequency)
@@ -299,6 +363,11 @@ const FDatabaseAccessStruct& FCollectableAnimalScenarioFrequency::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FCollectableAnimalScenarioFrequency", "CollectableAnimalScenarioFrequencies", Properties, 2};
 	return Struct;
+}
+
+FCollectableAnimalScenarioFrequency UDatabaseAccess::GetCollectableAnimalScenarioFrequency(FCollectableAnimalScenarioFrequency_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCollectableAnimalScenarioFrequency>(GetGameDBFromWorldObject(WorldObject)->CollectableAnimalScenarioFrequencies, ID.GetIndex());
 }
 
 FEventCategoryRegionModifier::FEventCategoryRegionModifier(const EventCategoryRegionModifiersRow& Row)
@@ -325,6 +394,11 @@ const FDatabaseAccessStruct& FEventCategoryRegionModifier::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FEventCategoryRegionModifier", "EventCategoryRegionModifiers", Properties, 7};
 	return Struct;
+}
+
+FEventCategoryRegionModifier UDatabaseAccess::GetEventCategoryRegionModifier(FEventCategoryRegionModifier_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventCategoryRegionModifier>(GetGameDBFromWorldObject(WorldObject)->EventCategoryRegionModifiers, ID.GetIndex());
 }
 
 FGlobalGravestone::FGlobalGravestone(const GlobalGravestonesRow& Row)
@@ -363,6 +437,11 @@ const FDatabaseAccessStruct& FGlobalGravestone::Describe()
 	return Struct;
 }
 
+FGlobalGravestone UDatabaseAccess::GetGlobalGravestone(const UObject* WorldObject)
+{
+	return FGlobalGravestone(GetGameDBFromWorldObject(WorldObject)->GlobalGravestones);
+}
+
 FGuidebookPage::FGuidebookPage(const GuidebookPagesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, DisplayName(ToDatabaseText(Row.DisplayName))
@@ -381,6 +460,11 @@ const FDatabaseAccessStruct& FGuidebookPage::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGuidebookPage", "GuidebookPages", Properties, 4};
 	return Struct;
+}
+
+FGuidebookPage UDatabaseAccess::GetGuidebookPage(FGuidebookPage_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FGuidebookPage>(GetGameDBFromWorldObject(WorldObject)->GuidebookPages, ID.GetIndex());
 }
 
 FStatusEffectDuration::FStatusEffectDuration(const StatusEffectDurationsRow& Row)
@@ -415,6 +499,11 @@ const FDatabaseAccessStruct& FStatusEffectDuration::Describe()
 	return Struct;
 }
 
+FStatusEffectDuration UDatabaseAccess::GetStatusEffectDuration(FStatusEffectDuration_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FStatusEffectDuration>(GetGameDBFromWorldObject(WorldObject)->StatusEffectDurations, ID.GetIndex());
+}
+
 FWaypoint::FWaypoint(const WaypointsRow& Row)
 	: Name(ToDatabaseText(Row.Name))
 	, Description(ToDatabaseText(Row.Description))
@@ -439,6 +528,11 @@ const FDatabaseAccessStruct& FWaypoint::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWaypoint", "Waypoints", Properties, 7};
 	return Struct;
+}
+
+FWaypoint UDatabaseAccess::GetWaypoint(FWaypoint_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWaypoint>(GetGameDBFromWorldObject(WorldObject)->Waypoints, ID.GetIndex());
 }
 
 FWeatherForRegion::FWeatherForRegion(const WeatherForRegionsRow& Row)
@@ -469,6 +563,11 @@ const FDatabaseAccessStruct& FWeatherForRegion::Describe()
 	return Struct;
 }
 
+FWeatherForRegion UDatabaseAccess::GetWeatherForRegion(FWeatherForRegion_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeatherForRegion>(GetGameDBFromWorldObject(WorldObject)->WeatherForRegions, ID.GetIndex());
+}
+
 FIllnessGroupValue::FIllnessGroupValue(const IllnessGroupValuesRow& Row)
 	: Name(Row.Name)
 	, StatusEffect(Row.StatusEffect)
@@ -483,6 +582,11 @@ const FDatabaseAccessStruct& FIllnessGroupValue::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FIllnessGroupValue", "IllnessGroupValues", Properties, 2};
 	return Struct;
+}
+
+FIllnessGroupValue UDatabaseAccess::GetIllnessGroupValue(FIllnessGroupValue_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FIllnessGroupValue>(GetGameDBFromWorldObject(WorldObject)->IllnessGroupValues, ID.GetIndex());
 }
 
 FScenarioStatusEffect::FScenarioStatusEffect(const ScenarioStatusEffectsRow& Row)
@@ -503,6 +607,11 @@ const FDatabaseAccessStruct& FScenarioStatusEffect::Describe()
 	return Struct;
 }
 
+FScenarioStatusEffect UDatabaseAccess::GetScenarioStatusEffect(FScenarioStatusEffect_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioStatusEffect>(GetGameDBFromWorldObject(WorldObject)->ScenarioStatusEffects, ID.GetIndex());
+}
+
 FWaypointsForAchievement::FWaypointsForAchievement(const WaypointsForAchievementsRow& Row)
 	: Waypoint(Row.Waypoint)
 {
@@ -515,6 +624,11 @@ const FDatabaseAccessStruct& FWaypointsForAchievement::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWaypointsForAchievement", "WaypointsForAchievements", Properties, 1};
 	return Struct;
+}
+
+FWaypointsForAchievement UDatabaseAccess::GetWaypointsForAchievement(FWaypointsForAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWaypointsForAchievement>(GetGameDBFromWorldObject(WorldObject)->WaypointsForAchievements, ID.GetIndex());
 }
 
 FCharacterClass::FCharacterClass(const CharacterClassesRow& Row)
@@ -539,6 +653,11 @@ const FDatabaseAccessStruct& FCharacterClass::Describe()
 	return Struct;
 }
 
+FCharacterClass UDatabaseAccess::GetCharacterClass(FCharacterClass_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCharacterClass>(GetGameDBFromWorldObject(WorldObject)->CharacterClasses, ID.GetIndex());
+}
+
 FEventCategoryScenarioModifier::FEventCategoryScenarioModifier(const EventCategoryScenarioModifiersRow& Row)
 	: ScenarioType(Row.ScenarioType)
 	, Category(Row.Category)
@@ -557,6 +676,11 @@ const FDatabaseAccessStruct& FEventCategoryScenarioModifier::Describe()
 	return Struct;
 }
 
+FEventCategoryScenarioModifier UDatabaseAccess::GetEventCategoryScenarioModifier(FEventCategoryScenarioModifier_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventCategoryScenarioModifier>(GetGameDBFromWorldObject(WorldObject)->EventCategoryScenarioModifiers, ID.GetIndex());
+}
+
 FHuntingWaypoint::FHuntingWaypoint(const HuntingWaypointsRow& Row)
 	: Type(ToDatabaseEnum<EHuntingType>(Row.Type))
 	, Waypoint(Row.Waypoint)
@@ -571,6 +695,11 @@ const FDatabaseAccessStruct& FHuntingWaypoint::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FHuntingWaypoint", "HuntingWaypoints", Properties, 2};
 	return Struct;
+}
+
+FHuntingWaypoint UDatabaseAccess::GetHuntingWaypoint(FHuntingWaypoint_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FHuntingWaypoint>(GetGameDBFromWorldObject(WorldObject)->HuntingWaypoints, ID.GetIndex());
 }
 
 FLocationEvent::FLocationEvent(const LocationEventsRow& Row)
@@ -595,6 +724,11 @@ const FDatabaseAccessStruct& FLocationEvent::Describe()
 	return Struct;
 }
 
+FLocationEvent UDatabaseAccess::GetLocationEvent(FLocationEvent_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FLocationEvent>(GetGameDBFromWorldObject(WorldObject)->LocationEvents, ID.GetIndex());
+}
+
 FLocationRiverCrossing::FLocationRiverCrossing(const LocationRiverCrossingsRow& Row)
 	: Location(Row.Location)
 	, Section(Row.Section)
@@ -611,6 +745,11 @@ const FDatabaseAccessStruct& FLocationRiverCrossing::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FLocationRiverCrossing", "LocationRiverCrossings", Properties, 3};
 	return Struct;
+}
+
+FLocationRiverCrossing UDatabaseAccess::GetLocationRiverCrossing(FLocationRiverCrossing_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FLocationRiverCrossing>(GetGameDBFromWorldObject(WorldObject)->LocationRiverCrossings, ID.GetIndex());
 }
 
 FNotificationOneOff::FNotificationOneOff(const NotificationOneOffsRow& Row)
@@ -631,6 +770,11 @@ const FDatabaseAccessStruct& FNotificationOneOff::Describe()
 	return Struct;
 }
 
+FNotificationOneOff UDatabaseAccess::GetNotificationOneOff(FNotificationOneOff_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FNotificationOneOff>(GetGameDBFromWorldObject(WorldObject)->NotificationOneOffs, ID.GetIndex());
+}
+
 FNotificationRecurring::FNotificationRecurring(const NotificationRecurringsRow& Row)
 	: Group(Row.Group)
 	, Priority(Row.Priority)
@@ -647,6 +791,11 @@ const FDatabaseAccessStruct& FNotificationRecurring::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FNotificationRecurring", "NotificationRecurrings", Properties, 3};
 	return Struct;
+}
+
+FNotificationRecurring UDatabaseAccess::GetNotificationRecurring(FNotificationRecurring_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FNotificationRecurring>(GetGameDBFromWorldObject(WorldObject)->NotificationRecurrings, ID.GetIndex());
 }
 
 FScenarioEvent::FScenarioEvent(const ScenarioEventsRow& Row)
@@ -667,6 +816,11 @@ const FDatabaseAccessStruct& FScenarioEvent::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioEvent", "ScenarioEvents", Properties, 4};
 	return Struct;
+}
+
+FScenarioEvent UDatabaseAccess::GetScenarioEvent(FScenarioEvent_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioEvent>(GetGameDBFromWorldObject(WorldObject)->ScenarioEvents, ID.GetIndex());
 }
 
 FStatusEffectStatDuration::FStatusEffectStatDuration(const StatusEffectStatDurationsRow& Row)
@@ -691,6 +845,11 @@ const FDatabaseAccessStruct& FStatusEffectStatDuration::Describe()
 	return Struct;
 }
 
+FStatusEffectStatDuration UDatabaseAccess::GetStatusEffectStatDuration(FStatusEffectStatDuration_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FStatusEffectStatDuration>(GetGameDBFromWorldObject(WorldObject)->StatusEffectStatDurations, ID.GetIndex());
+}
+
 FStatusEffectStatStart::FStatusEffectStatStart(const StatusEffectStatStartsRow& Row)
 	: Name(Row.Name)
 	, Stat(ToDatabaseEnum<EStats>(Row.Stat))
@@ -709,6 +868,11 @@ const FDatabaseAccessStruct& FStatusEffectStatStart::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FStatusEffectStatStart", "StatusEffectStatStarts", Properties, 4};
 	return Struct;
+}
+
+FStatusEffectStatStart UDatabaseAccess::GetStatusEffectStatStart(FStatusEffectStatStart_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FStatusEffectStatStart>(GetGameDBFromWorldObject(WorldObject)->StatusEffectStatStarts, ID.GetIndex());
 }
 
 FStatusEffectsTraitConfig::FStatusEffectsTraitConfig(const StatusEffectsTraitConfigsRow& Row)
@@ -759,6 +923,11 @@ const FDatabaseAccessStruct& FStatusEffectsTraitConfig::Describe()
 	return Struct;
 }
 
+FStatusEffectsTraitConfig UDatabaseAccess::GetStatusEffectsTraitConfig(FStatusEffectsTraitConfig_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FStatusEffectsTraitConfig>(GetGameDBFromWorldObject(WorldObject)->StatusEffectsTraitConfigs, ID.GetIndex());
+}
+
 FTraitSetting::FTraitSetting(const TraitSettingsRow& Row)
 	: Name(ToDatabaseEnum<ETraits>(Row.Name))
 	, NameMale(ToDatabaseText(Row.NameMale))
@@ -793,6 +962,11 @@ const FDatabaseAccessStruct& FTraitSetting::Describe()
 	return Struct;
 }
 
+FTraitSetting UDatabaseAccess::GetTraitSetting(FTraitSetting_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTraitSetting>(GetGameDBFromWorldObject(WorldObject)->TraitSettings, ID.GetIndex());
+}
+
 FAnimalRelatedTraitConfig::FAnimalRelatedTraitConfig(const AnimalRelatedTraitConfigsRow& Row)
 	: Trait(ToDatabaseEnum<ETraits>(Row.Trait))
 	, StatToChange(ToDatabaseEnum<EStats>(Row.StatToChange))
@@ -823,6 +997,11 @@ const FDatabaseAccessStruct& FAnimalRelatedTraitConfig::Describe()
 	return Struct;
 }
 
+FAnimalRelatedTraitConfig UDatabaseAccess::GetAnimalRelatedTraitConfig(FAnimalRelatedTraitConfig_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FAnimalRelatedTraitConfig>(GetGameDBFromWorldObject(WorldObject)->AnimalRelatedTraitConfigs, ID.GetIndex());
+}
+
 FClassStatModifier::FClassStatModifier(const ClassStatModifiersRow& Row)
 	: Name(Row.Name)
 	, Stat(ToDatabaseEnum<EStats>(Row.Stat))
@@ -841,6 +1020,11 @@ const FDatabaseAccessStruct& FClassStatModifier::Describe()
 	return Struct;
 }
 
+FClassStatModifier UDatabaseAccess::GetClassStatModifier(FClassStatModifier_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FClassStatModifier>(GetGameDBFromWorldObject(WorldObject)->ClassStatModifiers, ID.GetIndex());
+}
+
 FGlobalAnalytic::FGlobalAnalytic(const GlobalAnalyticsRow& Row)
 	: RouteDecisionLocation1(Row.RouteDecisionLocation1)
 	, RouteDecisionLocation2(Row.RouteDecisionLocation2)
@@ -855,6 +1039,11 @@ const FDatabaseAccessStruct& FGlobalAnalytic::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalAnalytic", "GlobalAnalytics", Properties, 2};
 	return Struct;
+}
+
+FGlobalAnalytic UDatabaseAccess::GetGlobalAnalytic(const UObject* WorldObject)
+{
+	return FGlobalAnalytic(GetGameDBFromWorldObject(WorldObject)->GlobalAnalytics);
 }
 
 FGuidebookAchievement::FGuidebookAchievement(const GuidebookAchievementsRow& Row)
@@ -889,6 +1078,11 @@ const FDatabaseAccessStruct& FGuidebookAchievement::Describe()
 	return Struct;
 }
 
+FGuidebookAchievement UDatabaseAccess::GetGuidebookAchievement(FGuidebookAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FGuidebookAchievement>(GetGameDBFromWorldObject(WorldObject)->GuidebookAchievements, ID.GetIndex());
+}
+
 FLeg::FLeg(const LegsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, Start(Row.Start)
@@ -911,6 +1105,11 @@ const FDatabaseAccessStruct& FLeg::Describe()
 	return Struct;
 }
 
+FLeg UDatabaseAccess::GetLeg(FLeg_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FLeg>(GetGameDBFromWorldObject(WorldObject)->Legs, ID.GetIndex());
+}
+
 FCompleteEventCountAchievement::FCompleteEventCountAchievement(const CompleteEventCountAchievementsRow& Row)
 	: Achievement(Row.Achievement)
 	, EventCompleteCount(Row.EventCompleteCount)
@@ -927,6 +1126,11 @@ const FDatabaseAccessStruct& FCompleteEventCountAchievement::Describe()
 	return Struct;
 }
 
+FCompleteEventCountAchievement UDatabaseAccess::GetCompleteEventCountAchievement(FCompleteEventCountAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCompleteEventCountAchievement>(GetGameDBFromWorldObject(WorldObject)->CompleteEventCountAchievements, ID.GetIndex());
+}
+
 FContractAchievment::FContractAchievment(const ContractAchievmentsRow& Row)
 	: Achievement(Row.Achievement)
 {
@@ -939,6 +1143,11 @@ const FDatabaseAccessStruct& FContractAchievment::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FContractAchievment", "ContractAchievments", Properties, 1};
 	return Struct;
+}
+
+FContractAchievment UDatabaseAccess::GetContractAchievment(FContractAchievment_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FContractAchievment>(GetGameDBFromWorldObject(WorldObject)->ContractAchievments, ID.GetIndex());
 }
 
 FFishingFishGroup::FFishingFishGroup(const FishingFishGroupsRow& Row)
@@ -957,6 +1166,11 @@ const FDatabaseAccessStruct& FFishingFishGroup::Describe()
 	return Struct;
 }
 
+FFishingFishGroup UDatabaseAccess::GetFishingFishGroup(FFishingFishGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingFishGroup>(GetGameDBFromWorldObject(WorldObject)->FishingFishGroups, ID.GetIndex());
+}
+
 FFoodConsumedAchievement::FFoodConsumedAchievement(const FoodConsumedAchievementsRow& Row)
 	: Achievement(Row.Achievement)
 	, Food(Row.Food)
@@ -973,6 +1187,11 @@ const FDatabaseAccessStruct& FFoodConsumedAchievement::Describe()
 	return Struct;
 }
 
+FFoodConsumedAchievement UDatabaseAccess::GetFoodConsumedAchievement(FFoodConsumedAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFoodConsumedAchievement>(GetGameDBFromWorldObject(WorldObject)->FoodConsumedAchievements, ID.GetIndex());
+}
+
 FGalleryItemAchievement::FGalleryItemAchievement(const GalleryItemAchievementsRow& Row)
 	: Achievement(Row.Achievement)
 {
@@ -987,6 +1206,11 @@ const FDatabaseAccessStruct& FGalleryItemAchievement::Describe()
 	return Struct;
 }
 
+FGalleryItemAchievement UDatabaseAccess::GetGalleryItemAchievement(FGalleryItemAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FGalleryItemAchievement>(GetGameDBFromWorldObject(WorldObject)->GalleryItemAchievements, ID.GetIndex());
+}
+
 FGuidebookMetaPercentAchievement::FGuidebookMetaPercentAchievement(const GuidebookMetaPercentAchievementsRow& Row)
 	: Achievement(Row.Achievement)
 {
@@ -999,6 +1223,11 @@ const FDatabaseAccessStruct& FGuidebookMetaPercentAchievement::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGuidebookMetaPercentAchievement", "GuidebookMetaPercentAchievements", Properties, 1};
 	return Struct;
+}
+
+FGuidebookMetaPercentAchievement UDatabaseAccess::GetGuidebookMetaPercentAchievement(FGuidebookMetaPercentAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FGuidebookMetaPercentAchievement>(GetGameDBFromWorldObject(WorldObject)->GuidebookMetaPercentAchievements, ID.GetIndex());
 }
 
 FItem::FItem(const ItemsRow& Row)
@@ -1063,6 +1292,11 @@ const FDatabaseAccessStruct& FItem::Describe()
 	return Struct;
 }
 
+FItem UDatabaseAccess::GetItem(FItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FItem>(GetGameDBFromWorldObject(WorldObject)->Items, ID.GetIndex());
+}
+
 FLocationVisual::FLocationVisual(const LocationVisualsRow& Row)
 	: Name(Row.Name)
 	, Year(Row.Year)
@@ -1093,6 +1327,11 @@ const FDatabaseAccessStruct& FLocationVisual::Describe()
 	return Struct;
 }
 
+FLocationVisual UDatabaseAccess::GetLocationVisual(FLocationVisual_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FLocationVisual>(GetGameDBFromWorldObject(WorldObject)->LocationVisuals, ID.GetIndex());
+}
+
 FScenarioCompleteAchievement::FScenarioCompleteAchievement(const ScenarioCompleteAchievementsRow& Row)
 	: Achievement(Row.Achievement)
 {
@@ -1105,6 +1344,11 @@ const FDatabaseAccessStruct& FScenarioCompleteAchievement::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioCompleteAchievement", "ScenarioCompleteAchievements", Properties, 1};
 	return Struct;
+}
+
+FScenarioCompleteAchievement UDatabaseAccess::GetScenarioCompleteAchievement(FScenarioCompleteAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioCompleteAchievement>(GetGameDBFromWorldObject(WorldObject)->ScenarioCompleteAchievements, ID.GetIndex());
 }
 
 FScoreAchievement::FScoreAchievement(const ScoreAchievementsRow& Row)
@@ -1123,6 +1367,11 @@ const FDatabaseAccessStruct& FScoreAchievement::Describe()
 	return Struct;
 }
 
+FScoreAchievement UDatabaseAccess::GetScoreAchievement(FScoreAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScoreAchievement>(GetGameDBFromWorldObject(WorldObject)->ScoreAchievements, ID.GetIndex());
+}
+
 FWaypointsDiscoveredAchievement::FWaypointsDiscoveredAchievement(const WaypointsDiscoveredAchievementsRow& Row)
 	: Achievement(Row.Achievement)
 	, PercentDiscovered(Row.PercentDiscovered)
@@ -1137,6 +1386,11 @@ const FDatabaseAccessStruct& FWaypointsDiscoveredAchievement::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FWaypointsDiscoveredAchievement", "WaypointsDiscoveredAchievements", Properties, 2};
 	return Struct;
+}
+
+FWaypointsDiscoveredAchievement UDatabaseAccess::GetWaypointsDiscoveredAchievement(FWaypointsDiscoveredAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWaypointsDiscoveredAchievement>(GetGameDBFromWorldObject(WorldObject)->WaypointsDiscoveredAchievements, ID.GetIndex());
 }
 
 FClassVisualVariant::FClassVisualVariant(const ClassVisualVariantsRow& Row)
@@ -1155,6 +1409,11 @@ const FDatabaseAccessStruct& FClassVisualVariant::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FClassVisualVariant", "ClassVisualVariants", Properties, 3};
 	return Struct;
+}
+
+FClassVisualVariant UDatabaseAccess::GetClassVisualVariant(FClassVisualVariant_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FClassVisualVariant>(GetGameDBFromWorldObject(WorldObject)->ClassVisualVariants, ID.GetIndex());
 }
 
 FCollectableAnimal::FCollectableAnimal(const CollectableAnimalsRow& Row)
@@ -1185,6 +1444,11 @@ const FDatabaseAccessStruct& FCollectableAnimal::Describe()
 	return Struct;
 }
 
+FCollectableAnimal UDatabaseAccess::GetCollectableAnimal(FCollectableAnimal_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCollectableAnimal>(GetGameDBFromWorldObject(WorldObject)->CollectableAnimals, ID.GetIndex());
+}
+
 FDebugGuidebookAchievement::FDebugGuidebookAchievement(const DebugGuidebookAchievementsRow& Row)
 	: Group(Row.Group)
 	, Achievement(Row.Achievement)
@@ -1207,6 +1471,11 @@ const FDatabaseAccessStruct& FDebugGuidebookAchievement::Describe()
 	return Struct;
 }
 
+FDebugGuidebookAchievement UDatabaseAccess::GetDebugGuidebookAchievement(FDebugGuidebookAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugGuidebookAchievement>(GetGameDBFromWorldObject(WorldObject)->DebugGuidebookAchievements, ID.GetIndex());
+}
+
 FDebugLegLeastDayItem::FDebugLegLeastDayItem(const DebugLegLeastDayItemsRow& Row)
 	: Owner(Row.Owner)
 	, Leg(Row.Leg)
@@ -1225,6 +1494,11 @@ const FDatabaseAccessStruct& FDebugLegLeastDayItem::Describe()
 	return Struct;
 }
 
+FDebugLegLeastDayItem UDatabaseAccess::GetDebugLegLeastDayItem(FDebugLegLeastDayItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugLegLeastDayItem>(GetGameDBFromWorldObject(WorldObject)->DebugLegLeastDayItems, ID.GetIndex());
+}
+
 FEpitaphUseAchievement::FEpitaphUseAchievement(const EpitaphUseAchievementsRow& Row)
 	: EpitaphGroup(ToDatabaseEnum<EEpitaphGroups>(Row.EpitaphGroup))
 	, Achievement(Row.Achievement)
@@ -1241,6 +1515,11 @@ const FDatabaseAccessStruct& FEpitaphUseAchievement::Describe()
 	return Struct;
 }
 
+FEpitaphUseAchievement UDatabaseAccess::GetEpitaphUseAchievement(FEpitaphUseAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEpitaphUseAchievement>(GetGameDBFromWorldObject(WorldObject)->EpitaphUseAchievements, ID.GetIndex());
+}
+
 FFishingItemCap::FFishingItemCap(const FishingItemCapsRow& Row)
 	: Item(Row.Item)
 	, Limit(Row.Limit)
@@ -1255,6 +1534,11 @@ const FDatabaseAccessStruct& FFishingItemCap::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FFishingItemCap", "FishingItemCaps", Properties, 2};
 	return Struct;
+}
+
+FFishingItemCap UDatabaseAccess::GetFishingItemCap(FFishingItemCap_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingItemCap>(GetGameDBFromWorldObject(WorldObject)->FishingItemCaps, ID.GetIndex());
 }
 
 FLuckyItemsConfig::FLuckyItemsConfig(const LuckyItemsConfigsRow& Row)
@@ -1277,6 +1561,11 @@ const FDatabaseAccessStruct& FLuckyItemsConfig::Describe()
 	return Struct;
 }
 
+FLuckyItemsConfig UDatabaseAccess::GetLuckyItemsConfig(FLuckyItemsConfig_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FLuckyItemsConfig>(GetGameDBFromWorldObject(WorldObject)->LuckyItemsConfigs, ID.GetIndex());
+}
+
 FPlayerRating::FPlayerRating(const PlayerRatingsRow& Row)
 	: XP(Row.XP)
 	, Name(ToDatabaseText(Row.Name))
@@ -1297,6 +1586,11 @@ const FDatabaseAccessStruct& FPlayerRating::Describe()
 	return Struct;
 }
 
+FPlayerRating UDatabaseAccess::GetPlayerRating(FPlayerRating_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FPlayerRating>(GetGameDBFromWorldObject(WorldObject)->PlayerRatings, ID.GetIndex());
+}
+
 FTradeFallback::FTradeFallback(const TradeFallbacksRow& Row)
 	: Item(Row.Item)
 {
@@ -1309,6 +1603,11 @@ const FDatabaseAccessStruct& FTradeFallback::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FTradeFallback", "TradeFallbacks", Properties, 1};
 	return Struct;
+}
+
+FTradeFallback UDatabaseAccess::GetTradeFallback(FTradeFallback_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTradeFallback>(GetGameDBFromWorldObject(WorldObject)->TradeFallbacks, ID.GetIndex());
 }
 
 FCharacterClassesForScenario::FCharacterClassesForScenario(const CharacterClassesForScenariosRow& Row)
@@ -1331,6 +1630,11 @@ const FDatabaseAccessStruct& FCharacterClassesForScenario::Describe()
 	return Struct;
 }
 
+FCharacterClassesForScenario UDatabaseAccess::GetCharacterClassesForScenario(FCharacterClassesForScenario_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCharacterClassesForScenario>(GetGameDBFromWorldObject(WorldObject)->CharacterClassesForScenarios, ID.GetIndex());
+}
+
 FDebugItemGroup::FDebugItemGroup(const DebugItemGroupsRow& Row)
 	: Name(Row.Name)
 	, Item(Row.Item)
@@ -1347,6 +1651,11 @@ const FDatabaseAccessStruct& FDebugItemGroup::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FDebugItemGroup", "DebugItemGroups", Properties, 3};
 	return Struct;
+}
+
+FDebugItemGroup UDatabaseAccess::GetDebugItemGroup(FDebugItemGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugItemGroup>(GetGameDBFromWorldObject(WorldObject)->DebugItemGroups, ID.GetIndex());
 }
 
 FGlobalCollectableAnimalSetting::FGlobalCollectableAnimalSetting(const GlobalCollectableAnimalSettingsRow& Row)
@@ -1381,6 +1690,11 @@ const FDatabaseAccessStruct& FGlobalCollectableAnimalSetting::Describe()
 	return Struct;
 }
 
+FGlobalCollectableAnimalSetting UDatabaseAccess::GetGlobalCollectableAnimalSetting(const UObject* WorldObject)
+{
+	return FGlobalCollectableAnimalSetting(GetGameDBFromWorldObject(WorldObject)->GlobalCollectableAnimalSettings);
+}
+
 FRouteChallenge::FRouteChallenge(const RouteChallengesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, Event(Row.Event)
@@ -1401,4 +1715,9 @@ const FDatabaseAccessStruct& FRouteChallenge::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FRouteChallenge", "RouteChallenges", Properties, 5};
 	return Struct;
+}
+
+FRouteChallenge UDatabaseAccess::GetRouteChallenge(FRouteChallenge_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRouteChallenge>(GetGameDBFromWorldObject(WorldObject)->RouteChallenges, ID.GetIndex());
 }

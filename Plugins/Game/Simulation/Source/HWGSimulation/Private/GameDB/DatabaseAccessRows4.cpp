@@ -1,8 +1,12 @@
 // Generated from the game database schema by Schema/GameDB/generate.py; do not edit.
 
-#include "GameDB/DatabaseAccessStructs.h"
+#include "GameDB/DatabaseAccess.h"
+
+#include "GameInstance/WGGameInstance.h"
 
 #include <cstddef>
+
+// Each query sits beside the constructor of its struct, so that the copy is inlined into it.
 
 // The structs hold strings and texts; their member offsets are still fixed, which is all the list needs.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -27,6 +31,11 @@ const FDatabaseAccessStruct& FScenarioInventoryItem::Describe()
 	return Struct;
 }
 
+FScenarioInventoryItem UDatabaseAccess::GetScenarioInventoryItem(FScenarioInventoryItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioInventoryItem>(GetGameDBFromWorldObject(WorldObject)->ScenarioInventoryItems, ID.GetIndex());
+}
+
 FTradeExcludedItemElement::FTradeExcludedItemElement(const TradeExcludedItemElementsRow& Row)
 	: Group(Row.Group)
 	, Item(Row.Item)
@@ -43,6 +52,11 @@ const FDatabaseAccessStruct& FTradeExcludedItemElement::Describe()
 	return Struct;
 }
 
+FTradeExcludedItemElement UDatabaseAccess::GetTradeExcludedItemElement(FTradeExcludedItemElement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTradeExcludedItemElement>(GetGameDBFromWorldObject(WorldObject)->TradeExcludedItemElements, ID.GetIndex());
+}
+
 FTradeFallbackItem::FTradeFallbackItem(const TradeFallbackItemsRow& Row)
 	: Group(Row.Group)
 	, Item(Row.Item)
@@ -57,6 +71,11 @@ const FDatabaseAccessStruct& FTradeFallbackItem::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FTradeFallbackItem", "TradeFallbackItems", Properties, 2};
 	return Struct;
+}
+
+FTradeFallbackItem UDatabaseAccess::GetTradeFallbackItem(FTradeFallbackItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTradeFallbackItem>(GetGameDBFromWorldObject(WorldObject)->TradeFallbackItems, ID.GetIndex());
 }
 
 FTrade::FTrade(const TradesRow& Row)
@@ -83,6 +102,11 @@ const FDatabaseAccessStruct& FTrade::Describe()
 	return Struct;
 }
 
+FTrade UDatabaseAccess::GetTrade(FTrade_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FTrade>(GetGameDBFromWorldObject(WorldObject)->Trades, ID.GetIndex());
+}
+
 FCollectableAnimalSpawnRegion::FCollectableAnimalSpawnRegion(const CollectableAnimalSpawnRegionsRow& Row)
 	: Region(Row.Region)
 	, Animal(Row.Animal)
@@ -97,6 +121,11 @@ const FDatabaseAccessStruct& FCollectableAnimalSpawnRegion::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FCollectableAnimalSpawnRegion", "CollectableAnimalSpawnRegions", Properties, 2};
 	return Struct;
+}
+
+FCollectableAnimalSpawnRegion UDatabaseAccess::GetCollectableAnimalSpawnRegion(FCollectableAnimalSpawnRegion_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCollectableAnimalSpawnRegion>(GetGameDBFromWorldObject(WorldObject)->CollectableAnimalSpawnRegions, ID.GetIndex());
 }
 
 FShopItem::FShopItem(const ShopItemsRow& Row)
@@ -121,6 +150,11 @@ const FDatabaseAccessStruct& FShopItem::Describe()
 	return Struct;
 }
 
+FShopItem UDatabaseAccess::GetShopItem(FShopItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FShopItem>(GetGameDBFromWorldObject(WorldObject)->ShopItems, ID.GetIndex());
+}
+
 FWeeklyRewardGroupItem::FWeeklyRewardGroupItem(const WeeklyRewardGroupItemsRow& Row)
 	: Group(Row.Group)
 	, Tier(ToDatabaseEnum<EWeeklyRewardTier>(Row.Tier))
@@ -143,6 +177,11 @@ const FDatabaseAccessStruct& FWeeklyRewardGroupItem::Describe()
 	return Struct;
 }
 
+FWeeklyRewardGroupItem UDatabaseAccess::GetWeeklyRewardGroupItem(FWeeklyRewardGroupItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeeklyRewardGroupItem>(GetGameDBFromWorldObject(WorldObject)->WeeklyRewardGroupItems, ID.GetIndex());
+}
+
 FGlobalScenarioType::FGlobalScenarioType(const GlobalScenarioTypesRow& Row)
 	: GoneFishin(Row.GoneFishin)
 	, LostHollow(Row.LostHollow)
@@ -159,6 +198,11 @@ const FDatabaseAccessStruct& FGlobalScenarioType::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalScenarioType", "GlobalScenarioTypes", Properties, 3};
 	return Struct;
+}
+
+FGlobalScenarioType UDatabaseAccess::GetGlobalScenarioType(const UObject* WorldObject)
+{
+	return FGlobalScenarioType(GetGameDBFromWorldObject(WorldObject)->GlobalScenarioTypes);
 }
 
 FGlobalStatusEffect::FGlobalStatusEffect(const GlobalStatusEffectsRow& Row)
@@ -187,6 +231,11 @@ const FDatabaseAccessStruct& FGlobalStatusEffect::Describe()
 	return Struct;
 }
 
+FGlobalStatusEffect UDatabaseAccess::GetGlobalStatusEffect(const UObject* WorldObject)
+{
+	return FGlobalStatusEffect(GetGameDBFromWorldObject(WorldObject)->GlobalStatusEffects);
+}
+
 FLegLocation::FLegLocation(const LegLocationsRow& Row)
 	: Name(Row.Name)
 	, Location(Row.Location)
@@ -203,6 +252,11 @@ const FDatabaseAccessStruct& FLegLocation::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FLegLocation", "LegLocations", Properties, 3};
 	return Struct;
+}
+
+FLegLocation UDatabaseAccess::GetLegLocation(FLegLocation_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FLegLocation>(GetGameDBFromWorldObject(WorldObject)->LegLocations, ID.GetIndex());
 }
 
 FLocationNPC::FLocationNPC(const LocationNPCsRow& Row)
@@ -241,6 +295,11 @@ const FDatabaseAccessStruct& FLocationNPC::Describe()
 	return Struct;
 }
 
+FLocationNPC UDatabaseAccess::GetLocationNPC(FLocationNPC_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FLocationNPC>(GetGameDBFromWorldObject(WorldObject)->LocationNPCs, ID.GetIndex());
+}
+
 FRouteChallengesEventCategoryModifier::FRouteChallengesEventCategoryModifier(const RouteChallengesEventCategoryModifiersRow& Row)
 	: Challenge(Row.Challenge)
 	, Category(Row.Category)
@@ -257,6 +316,11 @@ const FDatabaseAccessStruct& FRouteChallengesEventCategoryModifier::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FRouteChallengesEventCategoryModifier", "RouteChallengesEventCategoryModifiers", Properties, 3};
 	return Struct;
+}
+
+FRouteChallengesEventCategoryModifier UDatabaseAccess::GetRouteChallengesEventCategoryModifier(FRouteChallengesEventCategoryModifier_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRouteChallengesEventCategoryModifier>(GetGameDBFromWorldObject(WorldObject)->RouteChallengesEventCategoryModifiers, ID.GetIndex());
 }
 
 FItemUse::FItemUse(const ItemUsesRow& Row)
@@ -285,6 +349,11 @@ const FDatabaseAccessStruct& FItemUse::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FItemUse", "ItemUses", Properties, 8};
 	return Struct;
+}
+
+FItemUse UDatabaseAccess::GetItemUse(FItemUse_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FItemUse>(GetGameDBFromWorldObject(WorldObject)->ItemUses, ID.GetIndex());
 }
 
 FWagon::FWagon(const WagonsRow& Row)
@@ -331,6 +400,11 @@ const FDatabaseAccessStruct& FWagon::Describe()
 	return Struct;
 }
 
+FWagon UDatabaseAccess::GetWagon(FWagon_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWagon>(GetGameDBFromWorldObject(WorldObject)->Wagons, ID.GetIndex());
+}
+
 FShopStarterKit::FShopStarterKit(const ShopStarterKitsRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, UIOrder(Row.UIOrder)
@@ -351,6 +425,11 @@ const FDatabaseAccessStruct& FShopStarterKit::Describe()
 	return Struct;
 }
 
+FShopStarterKit UDatabaseAccess::GetShopStarterKit(FShopStarterKit_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FShopStarterKit>(GetGameDBFromWorldObject(WorldObject)->ShopStarterKits, ID.GetIndex());
+}
+
 FClassItem::FClassItem(const ClassItemsRow& Row)
 	: Name(Row.Name)
 	, Item(Row.Item)
@@ -369,6 +448,11 @@ const FDatabaseAccessStruct& FClassItem::Describe()
 	return Struct;
 }
 
+FClassItem UDatabaseAccess::GetClassItem(FClassItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FClassItem>(GetGameDBFromWorldObject(WorldObject)->ClassItems, ID.GetIndex());
+}
+
 FRouteChallengesWaypointModifier::FRouteChallengesWaypointModifier(const RouteChallengesWaypointModifiersRow& Row)
 	: Challenge(Row.Challenge)
 	, Waypoint(Row.Waypoint)
@@ -385,6 +469,11 @@ const FDatabaseAccessStruct& FRouteChallengesWaypointModifier::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FRouteChallengesWaypointModifier", "RouteChallengesWaypointModifiers", Properties, 3};
 	return Struct;
+}
+
+FRouteChallengesWaypointModifier UDatabaseAccess::GetRouteChallengesWaypointModifier(FRouteChallengesWaypointModifier_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRouteChallengesWaypointModifier>(GetGameDBFromWorldObject(WorldObject)->RouteChallengesWaypointModifiers, ID.GetIndex());
 }
 
 FShopWagon::FShopWagon(const ShopWagonsRow& Row)
@@ -407,6 +496,11 @@ const FDatabaseAccessStruct& FShopWagon::Describe()
 	return Struct;
 }
 
+FShopWagon UDatabaseAccess::GetShopWagon(FShopWagon_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FShopWagon>(GetGameDBFromWorldObject(WorldObject)->ShopWagons, ID.GetIndex());
+}
+
 FShopStarterKitsShop::FShopStarterKitsShop(const ShopStarterKitsShopsRow& Row)
 	: Shop(Row.Shop)
 	, Kit(Row.Kit)
@@ -421,6 +515,11 @@ const FDatabaseAccessStruct& FShopStarterKitsShop::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FShopStarterKitsShop", "ShopStarterKitsShops", Properties, 2};
 	return Struct;
+}
+
+FShopStarterKitsShop UDatabaseAccess::GetShopStarterKitsShop(FShopStarterKitsShop_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FShopStarterKitsShop>(GetGameDBFromWorldObject(WorldObject)->ShopStarterKitsShops, ID.GetIndex());
 }
 
 FFishingFish::FFishingFish(const FishingFishsRow& Row)
@@ -475,6 +574,11 @@ const FDatabaseAccessStruct& FFishingFish::Describe()
 	return Struct;
 }
 
+FFishingFish UDatabaseAccess::GetFishingFish(FFishingFish_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingFish>(GetGameDBFromWorldObject(WorldObject)->FishingFishs, ID.GetIndex());
+}
+
 FCollectableAnimalVariant::FCollectableAnimalVariant(const CollectableAnimalVariantsRow& Row)
 	: Variant(Row.Variant)
 	, BaseType(Row.BaseType)
@@ -491,6 +595,11 @@ const FDatabaseAccessStruct& FCollectableAnimalVariant::Describe()
 	return Struct;
 }
 
+FCollectableAnimalVariant UDatabaseAccess::GetCollectableAnimalVariant(FCollectableAnimalVariant_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FCollectableAnimalVariant>(GetGameDBFromWorldObject(WorldObject)->CollectableAnimalVariants, ID.GetIndex());
+}
+
 FFishingConfigDailyFish::FFishingConfigDailyFish(const FishingConfigDailyFishsRow& Row)
 	: Order(Row.Order)
 	, Fish(Row.Fish)
@@ -505,6 +614,11 @@ const FDatabaseAccessStruct& FFishingConfigDailyFish::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FFishingConfigDailyFish", "FishingConfigDailyFishs", Properties, 2};
 	return Struct;
+}
+
+FFishingConfigDailyFish UDatabaseAccess::GetFishingConfigDailyFish(FFishingConfigDailyFish_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingConfigDailyFish>(GetGameDBFromWorldObject(WorldObject)->FishingConfigDailyFishs, ID.GetIndex());
 }
 
 FFishingConfigModifier::FFishingConfigModifier(const FishingConfigModifiersRow& Row)
@@ -545,6 +659,11 @@ const FDatabaseAccessStruct& FFishingConfigModifier::Describe()
 	return Struct;
 }
 
+FFishingConfigModifier UDatabaseAccess::GetFishingConfigModifier(FFishingConfigModifier_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingConfigModifier>(GetGameDBFromWorldObject(WorldObject)->FishingConfigModifiers, ID.GetIndex());
+}
+
 FFishingConfigWeeklyRegion::FFishingConfigWeeklyRegion(const FishingConfigWeeklyRegionsRow& Row)
 	: Order(Row.Order)
 	, Modifier(Row.Modifier)
@@ -563,6 +682,11 @@ const FDatabaseAccessStruct& FFishingConfigWeeklyRegion::Describe()
 	return Struct;
 }
 
+FFishingConfigWeeklyRegion UDatabaseAccess::GetFishingConfigWeeklyRegion(FFishingConfigWeeklyRegion_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingConfigWeeklyRegion>(GetGameDBFromWorldObject(WorldObject)->FishingConfigWeeklyRegions, ID.GetIndex());
+}
+
 FGlobalAchievementsSetting::FGlobalAchievementsSetting(const GlobalAchievementsSettingsRow& Row)
 	: CoolDownStatusEffect(Row.CoolDownStatusEffect)
 	, MidasTouchItem(Row.MidasTouchItem)
@@ -579,6 +703,11 @@ const FDatabaseAccessStruct& FGlobalAchievementsSetting::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalAchievementsSetting", "GlobalAchievementsSettings", Properties, 3};
 	return Struct;
+}
+
+FGlobalAchievementsSetting UDatabaseAccess::GetGlobalAchievementsSetting(const UObject* WorldObject)
+{
+	return FGlobalAchievementsSetting(GetGameDBFromWorldObject(WorldObject)->GlobalAchievementsSettings);
 }
 
 FDebugCharacter::FDebugCharacter(const DebugCharactersRow& Row)
@@ -601,6 +730,11 @@ const FDatabaseAccessStruct& FDebugCharacter::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FDebugCharacter", "DebugCharacters", Properties, 5};
 	return Struct;
+}
+
+FDebugCharacter UDatabaseAccess::GetDebugCharacter(FDebugCharacter_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugCharacter>(GetGameDBFromWorldObject(WorldObject)->DebugCharacters, ID.GetIndex());
 }
 
 FFishingConfigEvent::FFishingConfigEvent(const FishingConfigEventsRow& Row)
@@ -631,6 +765,11 @@ const FDatabaseAccessStruct& FFishingConfigEvent::Describe()
 	return Struct;
 }
 
+FFishingConfigEvent UDatabaseAccess::GetFishingConfigEvent(FFishingConfigEvent_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingConfigEvent>(GetGameDBFromWorldObject(WorldObject)->FishingConfigEvents, ID.GetIndex());
+}
+
 FScenarioCharacterType::FScenarioCharacterType(const ScenarioCharacterTypesRow& Row)
 	: Name(ToDatabaseString(Row.Name))
 	, DisplayName(Row.DisplayName)
@@ -653,6 +792,11 @@ const FDatabaseAccessStruct& FScenarioCharacterType::Describe()
 	return Struct;
 }
 
+FScenarioCharacterType UDatabaseAccess::GetScenarioCharacterType(FScenarioCharacterType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioCharacterType>(GetGameDBFromWorldObject(WorldObject)->ScenarioCharacterTypes, ID.GetIndex());
+}
+
 FShopStarterKitItem::FShopStarterKitItem(const ShopStarterKitItemsRow& Row)
 	: Kit(Row.Kit)
 	, Item(Row.Item)
@@ -669,6 +813,11 @@ const FDatabaseAccessStruct& FShopStarterKitItem::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FShopStarterKitItem", "ShopStarterKitItems", Properties, 3};
 	return Struct;
+}
+
+FShopStarterKitItem UDatabaseAccess::GetShopStarterKitItem(FShopStarterKitItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FShopStarterKitItem>(GetGameDBFromWorldObject(WorldObject)->ShopStarterKitItems, ID.GetIndex());
 }
 
 FGlobalsRouteChalleng::FGlobalsRouteChalleng(const GlobalsRouteChallengeRow& Row)
@@ -691,6 +840,11 @@ const FDatabaseAccessStruct& FGlobalsRouteChalleng::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalsRouteChalleng", "GlobalsRouteChallenge", Properties, 5};
 	return Struct;
+}
+
+FGlobalsRouteChalleng UDatabaseAccess::GetGlobalsRouteChalleng(const UObject* WorldObject)
+{
+	return FGlobalsRouteChalleng(GetGameDBFromWorldObject(WorldObject)->GlobalsRouteChallenge);
 }
 
 FRoute::FRoute(const RoutesRow& Row)
@@ -741,6 +895,11 @@ const FDatabaseAccessStruct& FRoute::Describe()
 	return Struct;
 }
 
+FRoute UDatabaseAccess::GetRoute(FRoute_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRoute>(GetGameDBFromWorldObject(WorldObject)->Routes, ID.GetIndex());
+}
+
 FEventVisualSpawnOnlyExcludedRoute::FEventVisualSpawnOnlyExcludedRoute(const EventVisualSpawnOnlyExcludedRoutesRow& Row)
 	: ExcludedRoute(Row.ExcludedRoute)
 {
@@ -753,6 +912,11 @@ const FDatabaseAccessStruct& FEventVisualSpawnOnlyExcludedRoute::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FEventVisualSpawnOnlyExcludedRoute", "EventVisualSpawnOnlyExcludedRoutes", Properties, 1};
 	return Struct;
+}
+
+FEventVisualSpawnOnlyExcludedRoute UDatabaseAccess::GetEventVisualSpawnOnlyExcludedRoute(FEventVisualSpawnOnlyExcludedRoute_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FEventVisualSpawnOnlyExcludedRoute>(GetGameDBFromWorldObject(WorldObject)->EventVisualSpawnOnlyExcludedRoutes, ID.GetIndex());
 }
 
 FRouteEvent::FRouteEvent(const RouteEventsRow& Row)
@@ -777,6 +941,11 @@ const FDatabaseAccessStruct& FRouteEvent::Describe()
 	return Struct;
 }
 
+FRouteEvent UDatabaseAccess::GetRouteEvent(FRouteEvent_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRouteEvent>(GetGameDBFromWorldObject(WorldObject)->RouteEvents, ID.GetIndex());
+}
+
 FRouteWaypointGroup::FRouteWaypointGroup(const RouteWaypointGroupsRow& Row)
 	: Name(Row.Name)
 	, Group(Row.Group)
@@ -797,6 +966,11 @@ const FDatabaseAccessStruct& FRouteWaypointGroup::Describe()
 	return Struct;
 }
 
+FRouteWaypointGroup UDatabaseAccess::GetRouteWaypointGroup(FRouteWaypointGroup_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRouteWaypointGroup>(GetGameDBFromWorldObject(WorldObject)->RouteWaypointGroups, ID.GetIndex());
+}
+
 FFishingFishGroupMember::FFishingFishGroupMember(const FishingFishGroupMembersRow& Row)
 	: Group(Row.Group)
 	, FishType(Row.FishType)
@@ -811,6 +985,11 @@ const FDatabaseAccessStruct& FFishingFishGroupMember::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FFishingFishGroupMember", "FishingFishGroupMembers", Properties, 2};
 	return Struct;
+}
+
+FFishingFishGroupMember UDatabaseAccess::GetFishingFishGroupMember(FFishingFishGroupMember_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingFishGroupMember>(GetGameDBFromWorldObject(WorldObject)->FishingFishGroupMembers, ID.GetIndex());
 }
 
 FDebugGravestone::FDebugGravestone(const DebugGravestonesRow& Row)
@@ -845,6 +1024,11 @@ const FDatabaseAccessStruct& FDebugGravestone::Describe()
 	return Struct;
 }
 
+FDebugGravestone UDatabaseAccess::GetDebugGravestone(FDebugGravestone_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugGravestone>(GetGameDBFromWorldObject(WorldObject)->DebugGravestones, ID.GetIndex());
+}
+
 FRouteWaypointMap::FRouteWaypointMap(const RouteWaypointMapsRow& Row)
 	: Name(Row.Name)
 	, Map(Row.Map)
@@ -861,6 +1045,11 @@ const FDatabaseAccessStruct& FRouteWaypointMap::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FRouteWaypointMap", "RouteWaypointMaps", Properties, 3};
 	return Struct;
+}
+
+FRouteWaypointMap UDatabaseAccess::GetRouteWaypointMap(FRouteWaypointMap_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRouteWaypointMap>(GetGameDBFromWorldObject(WorldObject)->RouteWaypointMaps, ID.GetIndex());
 }
 
 FRouteWaypoint::FRouteWaypoint(const RouteWaypointsRow& Row)
@@ -889,6 +1078,11 @@ const FDatabaseAccessStruct& FRouteWaypoint::Describe()
 	return Struct;
 }
 
+FRouteWaypoint UDatabaseAccess::GetRouteWaypoint(FRouteWaypoint_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRouteWaypoint>(GetGameDBFromWorldObject(WorldObject)->RouteWaypoints, ID.GetIndex());
+}
+
 FRouteChallengesForRoute::FRouteChallengesForRoute(const RouteChallengesForRoutesRow& Row)
 	: Route(Row.Route)
 	, Challenge(Row.Challenge)
@@ -909,6 +1103,11 @@ const FDatabaseAccessStruct& FRouteChallengesForRoute::Describe()
 	return Struct;
 }
 
+FRouteChallengesForRoute UDatabaseAccess::GetRouteChallengesForRoute(FRouteChallengesForRoute_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FRouteChallengesForRoute>(GetGameDBFromWorldObject(WorldObject)->RouteChallengesForRoutes, ID.GetIndex());
+}
+
 FDebugGravestoneItem::FDebugGravestoneItem(const DebugGravestoneItemsRow& Row)
 	: Gravestone(Row.Gravestone)
 	, Item(Row.Item)
@@ -927,6 +1126,11 @@ const FDatabaseAccessStruct& FDebugGravestoneItem::Describe()
 	return Struct;
 }
 
+FDebugGravestoneItem UDatabaseAccess::GetDebugGravestoneItem(FDebugGravestoneItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugGravestoneItem>(GetGameDBFromWorldObject(WorldObject)->DebugGravestoneItems, ID.GetIndex());
+}
+
 FFishingFishOnRouteAchievement::FFishingFishOnRouteAchievement(const FishingFishOnRouteAchievementsRow& Row)
 	: Fish(Row.Fish)
 	, Route(Row.Route)
@@ -943,6 +1147,11 @@ const FDatabaseAccessStruct& FFishingFishOnRouteAchievement::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FFishingFishOnRouteAchievement", "FishingFishOnRouteAchievements", Properties, 3};
 	return Struct;
+}
+
+FFishingFishOnRouteAchievement UDatabaseAccess::GetFishingFishOnRouteAchievement(FFishingFishOnRouteAchievement_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FFishingFishOnRouteAchievement>(GetGameDBFromWorldObject(WorldObject)->FishingFishOnRouteAchievements, ID.GetIndex());
 }
 
 FScenario::FScenario(const ScenariosRow& Row)
@@ -1051,6 +1260,11 @@ const FDatabaseAccessStruct& FScenario::Describe()
 	return Struct;
 }
 
+FScenario UDatabaseAccess::GetScenario(FScenario_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenario>(GetGameDBFromWorldObject(WorldObject)->Scenarios, ID.GetIndex());
+}
+
 FGlobalCommunityChallengeSetting::FGlobalCommunityChallengeSetting(const GlobalCommunityChallengeSettingsRow& Row)
 	: GoldConfiguration(Row.GoldConfiguration)
 	, CentralWagonTarget(Row.CentralWagonTarget)
@@ -1081,6 +1295,11 @@ const FDatabaseAccessStruct& FGlobalCommunityChallengeSetting::Describe()
 	return Struct;
 }
 
+FGlobalCommunityChallengeSetting UDatabaseAccess::GetGlobalCommunityChallengeSetting(const UObject* WorldObject)
+{
+	return FGlobalCommunityChallengeSetting(GetGameDBFromWorldObject(WorldObject)->GlobalCommunityChallengeSettings);
+}
+
 FGlobalDemoSetting::FGlobalDemoSetting(const GlobalDemoSettingsRow& Row)
 	: DemoScenario(Row.DemoScenario)
 {
@@ -1093,6 +1312,11 @@ const FDatabaseAccessStruct& FGlobalDemoSetting::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalDemoSetting", "GlobalDemoSettings", Properties, 1};
 	return Struct;
+}
+
+FGlobalDemoSetting UDatabaseAccess::GetGlobalDemoSetting(const UObject* WorldObject)
+{
+	return FGlobalDemoSetting(GetGameDBFromWorldObject(WorldObject)->GlobalDemoSettings);
 }
 
 FGlobalWeeklyChallenge::FGlobalWeeklyChallenge(const GlobalWeeklyChallengesRow& Row)
@@ -1119,6 +1343,11 @@ const FDatabaseAccessStruct& FGlobalWeeklyChallenge::Describe()
 	return Struct;
 }
 
+FGlobalWeeklyChallenge UDatabaseAccess::GetGlobalWeeklyChallenge(const UObject* WorldObject)
+{
+	return FGlobalWeeklyChallenge(GetGameDBFromWorldObject(WorldObject)->GlobalWeeklyChallenges);
+}
+
 FScenarioExcludeScoreType::FScenarioExcludeScoreType(const ScenarioExcludeScoreTypesRow& Row)
 	: Scenario(Row.Scenario)
 	, ScoreType(ToDatabaseEnum<EScoreTypes>(Row.ScoreType))
@@ -1133,6 +1362,11 @@ const FDatabaseAccessStruct& FScenarioExcludeScoreType::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioExcludeScoreType", "ScenarioExcludeScoreTypes", Properties, 2};
 	return Struct;
+}
+
+FScenarioExcludeScoreType UDatabaseAccess::GetScenarioExcludeScoreType(FScenarioExcludeScoreType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioExcludeScoreType>(GetGameDBFromWorldObject(WorldObject)->ScenarioExcludeScoreTypes, ID.GetIndex());
 }
 
 FGlobalZenSetting::FGlobalZenSetting(const GlobalZenSettingsRow& Row)
@@ -1151,6 +1385,11 @@ const FDatabaseAccessStruct& FGlobalZenSetting::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalZenSetting", "GlobalZenSettings", Properties, 3};
 	return Struct;
+}
+
+FGlobalZenSetting UDatabaseAccess::GetGlobalZenSetting(const UObject* WorldObject)
+{
+	return FGlobalZenSetting(GetGameDBFromWorldObject(WorldObject)->GlobalZenSettings);
 }
 
 FWeeklyChallenge::FWeeklyChallenge(const WeeklyChallengesRow& Row)
@@ -1183,6 +1422,11 @@ const FDatabaseAccessStruct& FWeeklyChallenge::Describe()
 	return Struct;
 }
 
+FWeeklyChallenge UDatabaseAccess::GetWeeklyChallenge(FWeeklyChallenge_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeeklyChallenge>(GetGameDBFromWorldObject(WorldObject)->WeeklyChallenges, ID.GetIndex());
+}
+
 FWeeklyChallengeQueueItem::FWeeklyChallengeQueueItem(const WeeklyChallengeQueueItemsRow& Row)
 	: Order(Row.Order)
 	, Challenge(Row.Challenge)
@@ -1199,6 +1443,11 @@ const FDatabaseAccessStruct& FWeeklyChallengeQueueItem::Describe()
 	return Struct;
 }
 
+FWeeklyChallengeQueueItem UDatabaseAccess::GetWeeklyChallengeQueueItem(FWeeklyChallengeQueueItem_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FWeeklyChallengeQueueItem>(GetGameDBFromWorldObject(WorldObject)->WeeklyChallengeQueueItems, ID.GetIndex());
+}
+
 FScenarioDiscoveredWaypoint::FScenarioDiscoveredWaypoint(const ScenarioDiscoveredWaypointsRow& Row)
 	: Name(Row.Name)
 	, Waypoint(Row.Waypoint)
@@ -1213,6 +1462,11 @@ const FDatabaseAccessStruct& FScenarioDiscoveredWaypoint::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioDiscoveredWaypoint", "ScenarioDiscoveredWaypoints", Properties, 2};
 	return Struct;
+}
+
+FScenarioDiscoveredWaypoint UDatabaseAccess::GetScenarioDiscoveredWaypoint(FScenarioDiscoveredWaypoint_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioDiscoveredWaypoint>(GetGameDBFromWorldObject(WorldObject)->ScenarioDiscoveredWaypoints, ID.GetIndex());
 }
 
 FScenarioMapWaypoint::FScenarioMapWaypoint(const ScenarioMapWaypointsRow& Row)
@@ -1235,6 +1489,11 @@ const FDatabaseAccessStruct& FScenarioMapWaypoint::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioMapWaypoint", "ScenarioMapWaypoints", Properties, 5};
 	return Struct;
+}
+
+FScenarioMapWaypoint UDatabaseAccess::GetScenarioMapWaypoint(FScenarioMapWaypoint_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioMapWaypoint>(GetGameDBFromWorldObject(WorldObject)->ScenarioMapWaypoints, ID.GetIndex());
 }
 
 FContract::FContract(const ContractsRow& Row)
@@ -1285,6 +1544,11 @@ const FDatabaseAccessStruct& FContract::Describe()
 	return Struct;
 }
 
+FContract UDatabaseAccess::GetContract(FContract_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FContract>(GetGameDBFromWorldObject(WorldObject)->Contracts, ID.GetIndex());
+}
+
 FContractExcludeScoreType::FContractExcludeScoreType(const ContractExcludeScoreTypesRow& Row)
 	: Contract(Row.Contract)
 	, ScoreType(ToDatabaseEnum<EScoreTypes>(Row.ScoreType))
@@ -1299,6 +1563,11 @@ const FDatabaseAccessStruct& FContractExcludeScoreType::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FContractExcludeScoreType", "ContractExcludeScoreTypes", Properties, 2};
 	return Struct;
+}
+
+FContractExcludeScoreType UDatabaseAccess::GetContractExcludeScoreType(FContractExcludeScoreType_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FContractExcludeScoreType>(GetGameDBFromWorldObject(WorldObject)->ContractExcludeScoreTypes, ID.GetIndex());
 }
 
 FContractSchedule::FContractSchedule(const ContractSchedulesRow& Row)
@@ -1321,6 +1590,11 @@ const FDatabaseAccessStruct& FContractSchedule::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FContractSchedule", "ContractSchedules", Properties, 5};
 	return Struct;
+}
+
+FContractSchedule UDatabaseAccess::GetContractSchedule(FContractSchedule_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FContractSchedule>(GetGameDBFromWorldObject(WorldObject)->ContractSchedules, ID.GetIndex());
 }
 
 FUnlockableContract::FUnlockableContract(const UnlockableContractsRow& Row)
@@ -1363,6 +1637,11 @@ const FDatabaseAccessStruct& FUnlockableContract::Describe()
 	return Struct;
 }
 
+FUnlockableContract UDatabaseAccess::GetUnlockableContract(FUnlockableContract_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FUnlockableContract>(GetGameDBFromWorldObject(WorldObject)->UnlockableContracts, ID.GetIndex());
+}
+
 FScenarioRoute::FScenarioRoute(const ScenarioRoutesRow& Row)
 	: Name(Row.Name)
 	, Route(Row.Route)
@@ -1389,6 +1668,11 @@ const FDatabaseAccessStruct& FScenarioRoute::Describe()
 	return Struct;
 }
 
+FScenarioRoute UDatabaseAccess::GetScenarioRoute(FScenarioRoute_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioRoute>(GetGameDBFromWorldObject(WorldObject)->ScenarioRoutes, ID.GetIndex());
+}
+
 FScenarioUnlock::FScenarioUnlock(const ScenarioUnlocksRow& Row)
 	: Scenario(Row.Scenario)
 	, Unlocks(Row.Unlocks)
@@ -1403,6 +1687,11 @@ const FDatabaseAccessStruct& FScenarioUnlock::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioUnlock", "ScenarioUnlocks", Properties, 2};
 	return Struct;
+}
+
+FScenarioUnlock UDatabaseAccess::GetScenarioUnlock(FScenarioUnlock_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioUnlock>(GetGameDBFromWorldObject(WorldObject)->ScenarioUnlocks, ID.GetIndex());
 }
 
 FGlobalItem::FGlobalItem(const GlobalItemsRow& Row)
@@ -1445,6 +1734,11 @@ const FDatabaseAccessStruct& FGlobalItem::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalItem", "GlobalItems", Properties, 15};
 	return Struct;
+}
+
+FGlobalItem UDatabaseAccess::GetGlobalItem(const UObject* WorldObject)
+{
+	return FGlobalItem(GetGameDBFromWorldObject(WorldObject)->GlobalItems);
 }
 
 FGlobalAchievement::FGlobalAchievement(const GlobalAchievementsRow& Row)
@@ -1493,6 +1787,11 @@ const FDatabaseAccessStruct& FGlobalAchievement::Describe()
 	return Struct;
 }
 
+FGlobalAchievement UDatabaseAccess::GetGlobalAchievement(const UObject* WorldObject)
+{
+	return FGlobalAchievement(GetGameDBFromWorldObject(WorldObject)->GlobalAchievements);
+}
+
 FGlobalNull::FGlobalNull(const GlobalNullsRow& Row)
 	: Quest(Row.Quest)
 	, Script(Row.Script)
@@ -1535,6 +1834,11 @@ const FDatabaseAccessStruct& FGlobalNull::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobalNull", "GlobalNulls", Properties, 16};
 	return Struct;
+}
+
+FGlobalNull UDatabaseAccess::GetGlobalNull(const UObject* WorldObject)
+{
+	return FGlobalNull(GetGameDBFromWorldObject(WorldObject)->GlobalNulls);
 }
 
 FScenarioCharacter::FScenarioCharacter(const ScenarioCharactersRow& Row)
@@ -1581,6 +1885,11 @@ const FDatabaseAccessStruct& FScenarioCharacter::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FScenarioCharacter", "ScenarioCharacters", Properties, 17};
 	return Struct;
+}
+
+FScenarioCharacter UDatabaseAccess::GetScenarioCharacter(FScenarioCharacter_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FScenarioCharacter>(GetGameDBFromWorldObject(WorldObject)->ScenarioCharacters, ID.GetIndex());
 }
 
 FDebugProfile::FDebugProfile(const DebugProfilesRow& Row)
@@ -1691,6 +2000,11 @@ const FDatabaseAccessStruct& FDebugProfile::Describe()
 	return Struct;
 }
 
+FDebugProfile UDatabaseAccess::GetDebugProfile(FDebugProfile_ID ID, const UObject* WorldObject)
+{
+	return CopyGameDBRow<FDebugProfile>(GetGameDBFromWorldObject(WorldObject)->DebugProfiles, ID.GetIndex());
+}
+
 FGlobal::FGlobal(const GlobalsRow& Row)
 	: TrekwoodScenario(Row.TrekwoodScenario)
 	, TrekwoodEasyScenario(Row.TrekwoodEasyScenario)
@@ -1797,4 +2111,9 @@ const FDatabaseAccessStruct& FGlobal::Describe()
 	};
 	static const FDatabaseAccessStruct Struct = {"FGlobal", "Globals", Properties, 48};
 	return Struct;
+}
+
+FGlobal UDatabaseAccess::GetGlobal(const UObject* WorldObject)
+{
+	return FGlobal(GetGameDBFromWorldObject(WorldObject)->Globals);
 }

@@ -11,6 +11,51 @@ bool GameDBEnumFromString(const FGameDBEnumNames& Names, const char* Name, int32
 
 namespace
 {
+	bool WordHasNul(uint64 Word)
+	{
+		return ((Word - 0x0101010101010101ull) & ~Word & 0x8080808080808080ull) != 0;
+	}
+
+	// The text up to its first NUL. Names are short: up to 32 bytes, a few overlapping words tell inline that there
+	// is none, which is nearly always.
+	std::string_view BeforeNul(std::string_view Text)
+	{
+		const size_t Size = Text.size();
+		if (Size >= 8 && Size <= 32)
+		{
+			const char* Data = Text.data();
+			uint64 Words[4];
+			std::memcpy(&Words[0], Data, 8);
+			std::memcpy(&Words[1], Data + (Size >= 16 ? 8 : Size - 8), 8);
+			std::memcpy(&Words[2], Data + (Size >= 16 ? Size - 16 : 0), 8);
+			std::memcpy(&Words[3], Data + Size - 8, 8);
+			if (!WordHasNul(Words[0]) && !WordHasNul(Words[1]) && !WordHasNul(Words[2]) && !WordHasNul(Words[3]))
+			{
+				return Text;
+			}
+		}
+		const size_t Nul = Text.find('\0');
+		return Nul == std::string_view::npos ? Text : Text.substr(0, Nul);
+	}
+
+	// Whether Size bytes at A and B are the same: inline up to 16 bytes, as most names are.
+	bool SameName(const char* A, const char* B, size_t Size)
+	{
+		if (Size >= 8 && Size <= 16)
+		{
+			uint64 A0, B0, A1, B1;
+			std::memcpy(&A0, A, 8);
+			std::memcpy(&B0, B, 8);
+			std::memcpy(&A1, A + Size - 8, 8);
+			std::memcpy(&B1, B + Size - 8, 8);
+			return ((A0 ^ B0) | (A1 ^ B1)) == 0;
+		}
+		return std::memcmp(A, B, Size) == 0;
+	}
+} // namespace
+
+namespace
+{
 	// Orders a value name against a text without NUL as strcmp orders them: unsigned bytes, a prefix first. The
 	// name ends at its NUL, so it is read no further than the first byte where the two differ.
 	int CompareName(const char* ValueName, std::string_view Text)
@@ -117,7 +162,7 @@ namespace
 					OutValue = 0;
 					return false;
 				}
-				if (Slot.Enum == &Names && Slot.Size == Name.size() && std::memcmp(Slot.Name, Name.data(), Name.size()) == 0)
+				if (Slot.Enum == &Names && Slot.Size == Name.size() && SameName(Slot.Name, Name.data(), Name.size()))
 				{
 					OutValue = Slot.Value;
 					return true;
@@ -170,10 +215,7 @@ namespace
 bool GameDBEnumFromView(const FGameDBEnumNames& Names, std::string_view Name, int32& OutValue)
 {
 	// Names hold no NUL, so comparing views orders exactly as strcmp does on the text up to its first NUL.
-	if (const size_t Nul = Name.find('\0'); Nul != std::string_view::npos)
-	{
-		Name = Name.substr(0, Nul);
-	}
+	Name = BeforeNul(Name);
 	const FEnumNameIndex& Index = EnumNameIndex();
 	if (Index.Covers(Names) ? Index.Find(Names, Name, OutValue) : SearchSortedNames(Names, Name, OutValue))
 	{

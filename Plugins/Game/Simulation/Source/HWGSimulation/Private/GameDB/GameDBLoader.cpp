@@ -37,10 +37,23 @@ namespace
 		return "\"" + Cut.substr(0, Tail) + "\"" + Cut.substr(Tail);
 	}
 
-	// Whether Length bytes at A and at B are the same; inline for the short names that columns have, reading no
-	// byte outside either.
-	bool SameBytes(const char* A, const char* B, size_t Length)
+	// Whether Length bytes at A and at B are the same; inline for the short names that columns and keys have,
+	// reading no byte outside either.
+	inline bool SameBytes(const char* A, const char* B, size_t Length)
 	{
+		if (Length > 16 && Length <= 32)
+		{
+			uint64 A0, B0, A1, B1, A2, B2, A3, B3;
+			std::memcpy(&A0, A, 8);
+			std::memcpy(&B0, B, 8);
+			std::memcpy(&A1, A + 8, 8);
+			std::memcpy(&B1, B + 8, 8);
+			std::memcpy(&A2, A + Length - 16, 8);
+			std::memcpy(&B2, B + Length - 16, 8);
+			std::memcpy(&A3, A + Length - 8, 8);
+			std::memcpy(&B3, B + Length - 8, 8);
+			return ((A0 ^ B0) | (A1 ^ B1) | (A2 ^ B2) | (A3 ^ B3)) == 0;
+		}
 		if (Length >= 8 && Length <= 16)
 		{
 			uint64 A0, B0, A1, B1;
@@ -59,6 +72,11 @@ namespace
 			std::memcpy(&B1, B + Length - 4, 4);
 			return ((A0 ^ B0) | (A1 ^ B1)) == 0;
 		}
+		if (Length < 4)
+		{
+			// The first, the middle and the last byte are all of them.
+			return Length == 0 || ((A[0] ^ B[0]) | (A[Length / 2] ^ B[Length / 2]) | (A[Length - 1] ^ B[Length - 1])) == 0;
+		}
 		return std::memcmp(A, B, Length) == 0;
 	}
 
@@ -73,6 +91,20 @@ namespace
 			}
 		}
 		return nullptr;
+	}
+
+	// The first C in Text at or after Start, or npos: inline for the short keys that hold it, where a call costs more
+	// than the search.
+	size_t FindByte(std::string_view Text, char C, size_t Start)
+	{
+		for (size_t At = Start; At < Text.size(); ++At)
+		{
+			if (Text[At] == C)
+			{
+				return At;
+			}
+		}
+		return std::string_view::npos;
 	}
 
 	// A string's whole text.
@@ -209,62 +241,136 @@ namespace
 		return A.Length < B.Length ? -1 : (A.Length > B.Length ? 1 : 0);
 	}
 
-	// Sorts the keys by their chunks alone, stably (keys of equal chunks keep their order), one pass of a radix sort
-	// for each byte in which the chunks differ: no comparison to mispredict. False, and the keys as they were, when
-	// no second array can be had.
-	bool SortByChunks(std::unique_ptr<FSortKey[]>& Keys, size_t Count)
+	// Runs this short are sorted by inserting each key, not by radix passes over 256 buckets.
+	constexpr size_t MaxInsertionSorted = 24;
+	// Ranges up to this many keys fit the nearer caches: every byte in which their chunks differ takes one pass over
+	// all of them. A larger range is first split by its most significant differing byte, so that the passes over
+	// the other bytes run within each part.
+	constexpr size_t MaxPassedRange = 16384;
+
+	// Sorts Keys[0, Count) by their chunks alone, stably (keys of equal chunks keep their order); Other is scratch of
+	// Count keys. Passes are made only over the bytes in which the chunks differ.
+	void SortChunkRange(FSortKey* Keys, FSortKey* Other, size_t Count)
 	{
+		if (Count <= MaxInsertionSorted)
+		{
+			for (size_t Index = 1; Index < Count; ++Index)
+			{
+				const FSortKey Key = Keys[Index];
+				size_t At = Index;
+				for (; At > 0 && Keys[At - 1].Chunk > Key.Chunk; --At)
+				{
+					Keys[At] = Keys[At - 1];
+				}
+				Keys[At] = Key;
+			}
+			return;
+		}
 		uint64 Differing = 0;
 		for (size_t Index = 1; Index < Count; ++Index)
 		{
 			Differing |= Keys[Index].Chunk ^ Keys[0].Chunk;
+		}
+		if (Differing == 0)
+		{
+			return;
+		}
+		auto Scatter = [](const FSortKey* From, FSortKey* To, size_t Size, uint32 Shift, std::array<uint32, 256>& Starts)
+		{
+			Starts.fill(0);
+			for (size_t Index = 0; Index < Size; ++Index)
+			{
+				++Starts[(From[Index].Chunk >> Shift) & 0xFF];
+			}
+			uint32 Next = 0;
+			for (uint32& Start : Starts)
+			{
+				const uint32 Part = Start;
+				Start = Next;
+				Next += Part;
+			}
+			for (size_t Index = 0; Index < Size; ++Index)
+			{
+				To[Starts[(From[Index].Chunk >> Shift) & 0xFF]++] = From[Index];
+			}
+		};
+		std::array<uint32, 256> Starts;
+		if (Count > MaxPassedRange)
+		{
+			// Split by the most significant differing byte, then sort each part by the bytes below it.
+			const uint32 Shift = (63u - static_cast<uint32>(__builtin_clzll(Differing))) & ~7u;
+			Scatter(Keys, Other, Count, Shift, Starts);
+			std::memcpy(static_cast<void*>(Keys), Other, Count * sizeof(FSortKey));
+			// Starts now holds the end of each part.
+			uint32 Begin = 0;
+			for (const uint32 End : Starts)
+			{
+				if (End - Begin > 1)
+				{
+					SortChunkRange(Keys + Begin, Other + Begin, End - Begin);
+				}
+				Begin = End;
+			}
+			return;
+		}
+		FSortKey* From = Keys;
+		FSortKey* To = Other;
+		for (uint32 Shift = 0; Shift < 64; Shift += 8)
+		{
+			if (((Differing >> Shift) & 0xFF) != 0)
+			{
+				Scatter(From, To, Count, Shift, Starts);
+				std::swap(From, To);
+			}
+		}
+		if (From != Keys)
+		{
+			std::memcpy(static_cast<void*>(Keys), From, Count * sizeof(FSortKey));
+		}
+	}
+
+	// Sorts the keys by their chunks alone, stably. False, and the keys as they were, when no scratch can be had.
+	bool SortByChunks(std::unique_ptr<FSortKey[]>& Keys, size_t Count)
+	{
+		bool bDiffer = false;
+		for (size_t Index = 1; Index < Count && !bDiffer; ++Index)
+		{
+			bDiffer = Keys[Index].Chunk != Keys[0].Chunk;
+		}
+		if (!bDiffer)
+		{
+			return true;
 		}
 		std::unique_ptr<FSortKey[]> Other(new (std::nothrow) FSortKey[Count]);
 		if (!Other)
 		{
 			return false;
 		}
-		for (uint32 Shift = 0; Shift < 64; Shift += 8)
-		{
-			if (((Differing >> Shift) & 0xFF) == 0)
-			{
-				continue;
-			}
-			std::array<uint32, 256> Starts{};
-			for (size_t Index = 0; Index < Count; ++Index)
-			{
-				++Starts[(Keys[Index].Chunk >> Shift) & 0xFF];
-			}
-			uint32 Next = 0;
-			for (uint32& Start : Starts)
-			{
-				const uint32 Size = Start;
-				Start = Next;
-				Next += Size;
-			}
-			for (size_t Index = 0; Index < Count; ++Index)
-			{
-				Other[Starts[(Keys[Index].Chunk >> Shift) & 0xFF]++] = Keys[Index];
-			}
-			Keys.swap(Other);
-		}
+		SortChunkRange(Keys.get(), Other.get(), Count);
 		return true;
 	}
 
 	// Runs this short are sorted by comparing; longer ones by the next chunk of their texts.
 	constexpr size_t MinRefinedRun = 32;
 
-	template <typename LessT>
-	void RefineByTexts(FSortKey* Keys, size_t Count, size_t Offset, const FKeyTexts& Texts, LessT& Less);
+	template <typename LessT, typename EqualT>
+	void RefineByTexts(FSortKey* Keys, size_t Count, size_t Offset, const FKeyTexts& Texts, LessT& Less,
+	                   EqualT& OnEqual);
 
 	// Orders, stably, a run of keys that agree in every byte before Next and are in order otherwise. Keys no longer
-	// than Next equal each other (no key holds a NUL) and come first, as prefixes of the rest; the rest go by the
-	// bytes from Next on.
-	template <typename LessT>
-	void RefineRun(FSortKey* Run, size_t Count, size_t Next, const FKeyTexts& Texts, LessT& Less)
+	// than Next equal each other (no key holds a NUL) and come first, as prefixes of the rest, ordered among
+	// themselves by OnEqual (by the sort keys after the string, when there are any); the rest go by the bytes from
+	// Next on. Less orders by the whole of the sort keys.
+	template <typename LessT, typename EqualT>
+	void RefineRun(FSortKey* Run, size_t Count, size_t Next, const FKeyTexts& Texts, LessT& Less, EqualT& OnEqual)
 	{
-		FSortKey* Longer =
-		    std::stable_partition(Run, Run + Count, [&](const FSortKey& Key) { return Key.Length <= Next; });
+		auto Ends = [&](const FSortKey& Key) { return Key.Length <= Next; };
+		// Mostly none ends here; then the partition, which takes a buffer of the run's size, is not needed.
+		FSortKey* Longer = std::any_of(Run, Run + Count, Ends) ? std::stable_partition(Run, Run + Count, Ends) : Run;
+		if (Longer - Run > 1)
+		{
+			OnEqual(Run, static_cast<size_t>(Longer - Run));
+		}
 		const size_t Rest = static_cast<size_t>(Run + Count - Longer);
 		if (Rest < 2)
 		{
@@ -275,20 +381,32 @@ namespace
 			std::stable_sort(Longer, Run + Count, Less);
 			return;
 		}
-		RefineByTexts(Longer, Rest, Next, Texts, Less);
+		RefineByTexts(Longer, Rest, Next, Texts, Less, OnEqual);
 	}
 
 	// Sorts, stably, keys that agree in every byte before Offset: by their chunks at Offset, then each run of equal
 	// chunks by what follows. Keys that share long prefixes cost a radix pass per eight bytes instead of a
 	// comparison sort that reads them again at every step.
-	template <typename LessT>
-	void RefineByTexts(FSortKey* Keys, size_t Count, size_t Offset, const FKeyTexts& Texts, LessT& Less)
+	template <typename LessT, typename EqualT>
+	void RefineByTexts(FSortKey* Keys, size_t Count, size_t Offset, const FKeyTexts& Texts, LessT& Less,
+	                   EqualT& OnEqual)
 	{
 		std::unique_ptr<FSortKey[]> Group(new (std::nothrow) FSortKey[Count]);
-		for (size_t Index = 0; Group && Index < Count; ++Index)
+		for (bool bAgain = true; Group && bAgain;)
 		{
-			Group[Index] = FSortKey{ChunkAt(Texts(Keys[Index].Index), Keys[Index].Length, Offset), Keys[Index].Length,
-			                        Keys[Index].Index};
+			bool bSame = true;
+			bool bAllGoOn = true;
+			for (size_t Index = 0; Index < Count; ++Index)
+			{
+				Group[Index] = FSortKey{ChunkAt(Texts(Keys[Index].Index), Keys[Index].Length, Offset),
+				                        Keys[Index].Length, Keys[Index].Index};
+				bSame = bSame && Group[Index].Chunk == Group[0].Chunk;
+				bAllGoOn = bAllGoOn && Keys[Index].Length > Offset + 8;
+			}
+			// Keys that agree in these eight bytes too, and all go on past them, are told apart by the next eight:
+			// taken here, with no run of their own to sort and copy back.
+			bAgain = bSame && bAllGoOn;
+			Offset += bAgain ? 8 : 0;
 		}
 		if (!Group || !SortByChunks(Group, Count))
 		{
@@ -304,7 +422,7 @@ namespace
 			}
 			if (End - Start > 1)
 			{
-				RefineRun(Group.get() + Start, End - Start, Offset + 8, Texts, Less);
+				RefineRun(Group.get() + Start, End - Start, Offset + 8, Texts, Less, OnEqual);
 			}
 			Start = End;
 		}
@@ -316,12 +434,23 @@ namespace
 		}
 	}
 
+	// Integer sort keys from Level on, for the runs that the chunks of the keys before them leave equal.
+	struct FIntegerKeys
+	{
+		const FGameDBTableDesc& Table;
+		const char* Rows;
+		uint8 Level;
+	};
+
+	void RefineByIntegers(FSortKey* Run, size_t Count, const FIntegerKeys& Keys);
+
 	// Sorts the keys stably by Compare, which orders by the chunks first; false when they were in order already.
-	// bChunksDecide: keys of equal chunks are equal. Texts: string keys alone decide the order, the chunks taken
-	// after the Common bytes that all share.
+	// bChunksDecide: keys of equal chunks are equal. Texts: the keys are strings, their chunks taken after the Common
+	// bytes that all share. Integers: the rows' sort keys from its level on order the keys that are equal before it
+	// (equal strings, or equal chunks of integer keys).
 	template <typename CompareT>
 	bool SortKeys(std::unique_ptr<FSortKey[]>& Keys, size_t Count, CompareT&& Compare, bool bChunksDecide,
-	              const FKeyTexts* Texts = nullptr, size_t Common = 0)
+	              const FKeyTexts* Texts = nullptr, size_t Common = 0, const FIntegerKeys* Integers = nullptr)
 	{
 		bool bSorted = true;
 		for (size_t Row = 1; Row < Count && bSorted; ++Row)
@@ -338,6 +467,13 @@ namespace
 			std::stable_sort(Keys.get(), Keys.get() + Count, Less);
 			return true;
 		}
+		auto OnEqual = [&](FSortKey* Run, size_t Size)
+		{
+			if (Integers)
+			{
+				RefineByIntegers(Run, Size, *Integers);
+			}
+		};
 		// Keys of equal chunks are still in member order: only they need more than their chunks.
 		for (size_t Start = 0; Start < Count;)
 		{
@@ -351,7 +487,11 @@ namespace
 				FSortKey* Run = Keys.get() + Start;
 				if (Texts)
 				{
-					RefineRun(Run, End - Start, Common + 8, *Texts, Less);
+					RefineRun(Run, End - Start, Common + 8, *Texts, Less, OnEqual);
+				}
+				else if (Integers)
+				{
+					RefineByIntegers(Run, End - Start, *Integers);
 				}
 				else
 				{
@@ -372,7 +512,7 @@ namespace
 		{
 			const size_t Limit = std::min<size_t>(Common, Keys[Index].Length);
 			const char* Text = Texts(Keys[Index].Index);
-			if (Limit == Common && std::memcmp(Text, First, Common) == 0)
+			if (Limit == Common && SameBytes(Text, First, Common))
 			{
 				continue;
 			}
@@ -438,6 +578,62 @@ namespace
 		return Key.Compare == EGameDBCompare::I32 ? Value ^ 0x80000000u : Value;
 	}
 
+	// The sort keys at Level and after it (at most two, the first in the high half) of a row in unsigned order.
+	uint64 PackedSortValues(const char* Row, const FGameDBTableDesc& Table, uint8 Level, bool& bTwo)
+	{
+		bTwo = Level + 1 < Table.SortCount && Table.Sort[Level + 1].Kind != EGameDBKind::String;
+		return (uint64(SortValue(Row, Table.Sort[Level])) << 32) | (bTwo ? SortValue(Row, Table.Sort[Level + 1]) : 0u);
+	}
+
+	// Orders, stably, a run of keys whose rows agree in their sort keys before Keys.Level and are in member order:
+	// by the next two integer keys at once, one radix pass for each byte in which they differ, and so on while the
+	// keys are integers; from a string key on, and in short runs, by comparing the rows. The same order as a stable
+	// sort by CompareGameDBRows, without its comparisons of every key of every pair.
+	void RefineByIntegers(FSortKey* Run, size_t Count, const FIntegerKeys& Keys)
+	{
+		const FGameDBTableDesc& Table = Keys.Table;
+		if (Keys.Level >= Table.SortCount)
+		{
+			return; // equal in every key: member order stands
+		}
+		auto RowOf = [&](const FSortKey& Key) { return Keys.Rows + size_t(Key.Index) * Table.RowSize; };
+		auto Less = [&](const FSortKey& A, const FSortKey& B)
+		{ return CompareGameDBRows(RowOf(A), RowOf(B), Table) < 0; };
+		std::unique_ptr<FSortKey[]> Group(Table.Sort[Keys.Level].Kind == EGameDBKind::String || Count < MinRefinedRun
+		                                      ? nullptr
+		                                      : new (std::nothrow) FSortKey[Count]);
+		bool bTwo = false;
+		for (size_t Index = 0; Group && Index < Count; ++Index)
+		{
+			Group[Index] = FSortKey{PackedSortValues(RowOf(Run[Index]), Table, Keys.Level, bTwo), 0, Run[Index].Index};
+		}
+		if (!Group || !SortByChunks(Group, Count))
+		{
+			std::stable_sort(Run, Run + Count, Less);
+			return;
+		}
+		const FIntegerKeys Next{Table, Keys.Rows, static_cast<uint8>(Keys.Level + (bTwo ? 2 : 1))};
+		for (size_t Start = 0; Start < Count;)
+		{
+			size_t End = Start + 1;
+			while (End < Count && Group[End].Chunk == Group[Start].Chunk)
+			{
+				++End;
+			}
+			if (End - Start > 1)
+			{
+				RefineByIntegers(Group.get() + Start, End - Start, Next);
+			}
+			Start = End;
+		}
+		// The run's keys keep the chunk and the length they share, by which the caller found the run.
+		const FSortKey Shared = Run[0];
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			Run[Index] = FSortKey{Shared.Chunk, Shared.Length, Group[Index].Index};
+		}
+	}
+
 	// The keys of a string-keyed table in a hash table, for the lookups of the tables read after it. A slot holds a
 	// key's length and the chunk of eight bytes after the prefix that all keys share, which tell most keys apart
 	// without reading them; its place comes from a hash of the whole key after that prefix, so that keys alike in
@@ -501,6 +697,8 @@ namespace
 
 	// Tables this small are searched in their rows directly.
 	constexpr size_t MinIndexedRows = 16;
+	// From this many keys on, the slots of an index outgrow the nearer caches.
+	constexpr size_t MinFetchedIndex = 4096;
 
 	// How the rows of a table with deferred references are found again by their member's position.
 	struct FMemberRows
@@ -584,13 +782,24 @@ namespace
 		bool PlaceByNames(const FGameDBTableDesc& Table, const FValue& Object, size_t Count, FPlacement& Placement);
 		bool ResolveDeferred(const FValue& Root, const FMemberRows& Map);
 		const char* NameOf(const FGameDBTableDesc& Table) const { return Table.Name; }
+		// A string up to its first NUL, as keys and references are compared: the whole string when the parse found
+		// no NUL in any.
+		std::string_view Cut(const FValue& String) const
+		{
+			return bStringsMayHoldNul ? CutAtNul(String) : TextOf(String);
+		}
 
 		const FGameDBCatalogue& Catalogue;
 		void* Record;
 		FGameDBLoadDiagnostics* Diagnostics;
 		bool bSortWithoutIndexBuffer;
+		// False once the loader's own parse has found no NUL in any string; a document from elsewhere may hold them.
+		bool bStringsMayHoldNul = true;
 		const FValue* CurrentRow = nullptr;
 		std::vector<FMemberRows> MemberRows;
+		// The member of the document's root that holds each table, by catalogue index; empty when reading one table
+		// of a document given from outside.
+		std::vector<const FValue*> TableObjects;
 		// One per table of the catalogue, made on the first lookup into the table; none when it cannot be had.
 		std::unique_ptr<FNameIndex[]> NameIndexes;
 		// Which column slot the member at each position named in the previous row: rows of one table are written
@@ -684,8 +893,17 @@ namespace
 		{
 			return;
 		}
+		// A large table's keys land all over slots that outgrow the nearer caches, their hashes read in an order of
+		// their own: both are fetched this many keys ahead, so that the misses overlap.
+		constexpr size_t Ahead = 16;
+		const bool bFetchAhead = Hashes && Count >= MinFetchedIndex;
 		for (size_t Position = 0; Position < Count; ++Position)
 		{
+			if (bFetchAhead && Position + 2 * Ahead < Count)
+			{
+				__builtin_prefetch(&Hashes[Keys[Position + 2 * Ahead].Index]);
+				__builtin_prefetch(&Index.Slots[Hashes[Keys[Position + Ahead].Index] & Index.Mask], 1);
+			}
 			const FSortKey& Key = Keys[Position];
 			const uint32 Hash = Hashes ? Hashes[Key.Index]
 			                           : static_cast<uint32>(HashOfKey(Texts(Key.Index), Key.Length, Common, Key.Chunk));
@@ -745,10 +963,10 @@ namespace
 				}
 				if (Entry.Chunk == Probe && Entry.Length == Length &&
 				    (Length <= Skip ||
-				     std::memcmp(
+				     SameBytes(
 				         reinterpret_cast<const std::string*>(Base + Entry.Row * Table.RowSize + KeyOffset)->data() +
 				             Skip,
-				         Name.data() + Skip, Length - Skip) == 0))
+				         Name.data() + Skip, Length - Skip)))
 				{
 					return static_cast<int32>(Entry.Row);
 				}
@@ -847,7 +1065,7 @@ namespace
 
 	bool FReader::ReadKey(const FGameDBTableDesc& Table, const FValue& Name, char* Row)
 	{
-		const std::string_view Text = CutAtNul(Name);
+		const std::string_view Text = Cut(Name);
 		if (Table.KeyKind == EGameDBKeyKind::String && Table.KeyParts[0].Kind == EGameDBKind::String)
 		{
 			At<std::string>(Row, Table.KeyParts[0]).assign(Text.data(), Text.size());
@@ -866,7 +1084,7 @@ namespace
 				            "the key has " + std::to_string(Index) + " of " + std::to_string(Table.KeyPartCount) +
 				                " parts joined by '#'");
 			}
-			const size_t Hash = Text.find('#', Start);
+			const size_t Hash = FindByte(Text, '#', Start);
 			const size_t End = Hash == std::string_view::npos ? Text.size() : Hash;
 			if (End == Start)
 			{
@@ -910,7 +1128,7 @@ namespace
 				return true;
 			case EGameDBKind::Ref:
 			{
-				const int32 Index = Value.IsString() ? FindByName(Field.Target, CutAtNul(Value)) : -1;
+				const int32 Index = Value.IsString() ? FindByName(Field.Target, Cut(Value)) : -1;
 				if (Index < 0)
 				{
 					return false;
@@ -1003,7 +1221,7 @@ namespace
 				}
 				std::vector<int32>& List = At<std::vector<int32>>(Row, Field);
 				List.clear();
-				const std::string_view Text = CutAtNul(*Value);
+				const std::string_view Text = Cut(*Value);
 				size_t Start = 0;
 				// Every piece that ends at a space is an element, even an empty one; the text after the last space
 				// is one more when it is not empty. Unknown names and empty elements give 0.
@@ -1067,14 +1285,14 @@ namespace
 					return Fail(&Table, Field.Column2, "not a string");
 				}
 				const FGameDBTableDesc& Target = TableAt(Field.Target);
-				const int32 First = FindByName(Target.KeyParts[0].Target, CutAtNul(*Value));
+				const int32 First = FindByName(Target.KeyParts[0].Target, Cut(*Value));
 				if (First < 0)
 				{
 					return Fail(&Table, Column,
 					            Quoted(CutAtNul(*Value)) + " names no row of " +
 					                Quoted(TableAt(Target.KeyParts[0].Target).Name));
 				}
-				const int32 Second = FindByName(Target.KeyParts[1].Target, CutAtNul(*Value2));
+				const int32 Second = FindByName(Target.KeyParts[1].Target, Cut(*Value2));
 				if (Second < 0)
 				{
 					return Fail(&Table, Field.Column2,
@@ -1288,7 +1506,22 @@ namespace
 			return CompareGameDBRows(Rows + size_t(A.Index) * Table.RowSize, Rows + size_t(B.Index) * Table.RowSize,
 			                         Table);
 		};
-		bSorted = !SortKeys(Keys, Count, Compare, !bString && bDecides, bString && bDecides ? &Texts : nullptr, Common);
+		// The sort keys after those in the chunks (after the string, or after the packed integers) order what those
+		// leave equal by radix passes too.
+		const FIntegerKeys Integers{Table, Rows,
+		                            static_cast<uint8>(!bString && Table.SortCount > 1 &&
+		                                                       Table.Sort[1].Kind != EGameDBKind::String
+		                                                   ? 2
+		                                                   : 1)};
+		// Strings are told apart by radix passes only where none can hold a NUL: a key part, cut at the first one.
+		bool bKeyPart = false;
+		for (uint8 Part = 0; Part < Table.KeyPartCount; ++Part)
+		{
+			bKeyPart = bKeyPart || Table.KeyParts[Part].Offset == First.Offset;
+		}
+		const FKeyTexts* SortTexts = bString && (bDecides || bKeyPart) ? &Texts : nullptr;
+		bSorted = !SortKeys(Keys, Count, Compare, !bString && bDecides, SortTexts, Common,
+		                    bDecides || (bString && !SortTexts) ? nullptr : &Integers);
 		if (!bSorted)
 		{
 			for (size_t Position = 0; Position < Count; ++Position)
@@ -1325,7 +1558,7 @@ namespace
 		for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It, ++Member)
 		{
 			Names[Member] = It->name.GetString();
-			Placement.Keys[Member] = FSortKey{0, static_cast<uint32>(CutAtNul(It->name).size()), Member};
+			Placement.Keys[Member] = FSortKey{0, static_cast<uint32>(Cut(It->name).size()), Member};
 		}
 		const FKeyTexts Texts{nullptr, 0, 0, Names.get()};
 		if (IsIndexed(Table, Count))
@@ -1353,7 +1586,8 @@ namespace
 	bool FReader::ReadTable(const FValue& Root, const FGameDBTableDesc& Table)
 	{
 		CurrentRow = nullptr;
-		const FValue* Object = FindMember(Root, Table.Name, Table.NameLength);
+		const FValue* Object = TableObjects.empty() ? FindMember(Root, Table.Name, Table.NameLength)
+		                                            : TableObjects[static_cast<size_t>(Table.Index)];
 		if (!Object)
 		{
 			return Fail(&Table, nullptr, "missing table");
@@ -1366,6 +1600,7 @@ namespace
 		{
 			Hints[Position] = static_cast<uint16>(Position);
 		}
+
 		if (Table.bSingle)
 		{
 			return ReadColumns(Table, *Object, static_cast<char*>(Table.Ops.Prepare(Record, 1)));
@@ -1380,9 +1615,21 @@ namespace
 		const bool bPlaced = PlaceByNames(Table, *Object, Count, Placement);
 		const uint32* Places = Placement.Places.get();
 		char* Rows = static_cast<char*>(Table.Ops.Prepare(Record, Count));
+		// Rows sorted into their places land all over a table that outgrows the nearer caches: the places of the
+		// members a few ahead are fetched for writing while this one is read.
+		constexpr uint32 RowsAhead = 8;
+		const bool bFetchPlaces = Places && Count >= MinFetchedIndex;
 		uint32 Member = 0;
 		for (auto It = Object->MemberBegin(); It != Object->MemberEnd(); ++It, ++Member)
 		{
+			if (bFetchPlaces && Member + RowsAhead < Count)
+			{
+				const char* Ahead = Rows + size_t(Places[Member + RowsAhead]) * Table.RowSize;
+				for (uint32 Line = 0; Line < Table.RowSize; Line += 64)
+				{
+					__builtin_prefetch(Ahead + Line, 1);
+				}
+			}
 			CurrentRow = &It->name;
 			char* Row = Rows + size_t(Places ? Places[Member] : Member) * Table.RowSize;
 			const bool bRead = It->value.IsObject()
@@ -1425,7 +1672,8 @@ namespace
 	bool FReader::ResolveDeferred(const FValue& Root, const FMemberRows& Map)
 	{
 		const FGameDBTableDesc& Table = TableAt(Map.Table);
-		const FValue& Object = *FindMember(Root, Table.Name, Table.NameLength);
+		const FValue& Object = TableObjects.empty() ? *FindMember(Root, Table.Name, Table.NameLength)
+		                                            : *TableObjects[static_cast<size_t>(Table.Index)];
 		char* Rows = static_cast<char*>(Table.Ops.Data(Record));
 		uint32 Position = 0;
 		for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It, ++Position)
@@ -1468,7 +1716,7 @@ namespace
 		// Declared before the document, whose strings point into it.
 		std::unique_ptr<char[]> Buffer;
 		rapidjson::Document Document;
-		ParseGameDBText(Document, Text, Buffer);
+		ParseGameDBText(Document, Text, Buffer, &bStringsMayHoldNul);
 		if (Document.HasParseError())
 		{
 			// Line and column (in bytes, both from 1) for a person's editor; the offset for tools.
@@ -1492,10 +1740,13 @@ namespace
 		{
 			return Fail(nullptr, nullptr, "the document's root is not an object");
 		}
+		// Each table's member, found once for its read and for its deferred references.
+		TableObjects.resize(static_cast<size_t>(Catalogue.TableCount));
 		for (int32 Index = 0; Index < Catalogue.TableCount; ++Index)
 		{
 			const FGameDBTableDesc& Table = Catalogue.Tables[Index];
-			if (!FindMember(Document, Table.Name, Table.NameLength))
+			TableObjects[static_cast<size_t>(Index)] = FindMember(Document, Table.Name, Table.NameLength);
+			if (!TableObjects[static_cast<size_t>(Index)])
 			{
 				return Fail(&Table, nullptr, "missing table");
 			}

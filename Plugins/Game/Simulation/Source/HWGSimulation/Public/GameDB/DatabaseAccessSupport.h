@@ -67,10 +67,60 @@ struct FDatabaseAccessStruct
 
 // Row field conversions. Our FString holds UTF-8, so a stored string arrives byte for byte, up to its first NUL.
 
+/** Whether any of the eight bytes of Word is zero. */
+constexpr bool DatabaseWordHasNul(uint64 Word)
+{
+	return ((Word - 0x0101010101010101ull) & ~Word & 0x8080808080808080ull) != 0;
+}
+
+/**
+ * How many of the Size bytes at Data come before the first NUL (Size when there is none). Every string that a query
+ * copies is cut there, and rows hold short strings without a NUL: a few overlapping reads tell that inline, where a
+ * call to memchr cost as much as copying a short name. Only a string that holds a NUL, or a long one, is searched.
+ */
+inline size_t DatabaseBytesBeforeNul(const char* Data, size_t Size)
+{
+	bool bMayHoldNul = true;
+	if (Size == 0)
+	{
+		return 0;
+	}
+	if (Size < 4)
+	{
+		// The first, the middle and the last byte are all of them.
+		bMayHoldNul = (Data[0] == '\0') | (Data[Size / 2] == '\0') | (Data[Size - 1] == '\0');
+	}
+	else if (Size < 8)
+	{
+		uint32 First;
+		uint32 Last;
+		std::memcpy(&First, Data, 4);
+		std::memcpy(&Last, Data + Size - 4, 4);
+		bMayHoldNul = DatabaseWordHasNul(uint64(First) << 32 | Last);
+	}
+	else if (Size <= 32)
+	{
+		// Words at 0, 8, Size - 16 and Size - 8 (below 16 bytes, at 0 and Size - 8 twice) cover every byte.
+		const bool bLong = Size >= 16;
+		uint64 Words[4];
+		std::memcpy(&Words[0], Data, 8);
+		std::memcpy(&Words[1], Data + (bLong ? 8 : Size - 8), 8);
+		std::memcpy(&Words[2], Data + (bLong ? Size - 16 : 0), 8);
+		std::memcpy(&Words[3], Data + Size - 8, 8);
+		bMayHoldNul = DatabaseWordHasNul(Words[0]) || DatabaseWordHasNul(Words[1]) ||
+		              DatabaseWordHasNul(Words[2]) || DatabaseWordHasNul(Words[3]);
+	}
+	if (!bMayHoldNul)
+	{
+		return Size;
+	}
+	const void* Nul = std::memchr(Data, 0, Size);
+	return Nul ? static_cast<size_t>(static_cast<const char*>(Nul) - Data) : Size;
+}
+
 inline FString ToDatabaseString(const std::string& Bytes)
 {
-	const void* Nul = std::memchr(Bytes.data(), 0, Bytes.size());
-	return FString(Bytes.data(), Nul ? static_cast<size_t>(static_cast<const char*>(Nul) - Bytes.data()) : Bytes.size());
+	return FString(Bytes.data(), DatabaseBytesBeforeNul(Bytes.data(), Bytes.size()));
 }
 
 /** The database text keyed by the stored string; looked up on every call, an empty key too. */

@@ -4,9 +4,9 @@ generate.py calls outputs() and writes what it returns with its own files:
 - Public/GameDB/DatabaseAccessStructs.h: a handle F<Row>_ID per vector table and a struct F<Row> per table, each
   with its row conversion (a constructor from the table's row) and its property list;
 - Public/GameDB/DatabaseAccess.h: UDatabaseAccess, a query per table and an equality per handle;
-- Private/GameDB/DatabaseAccessRows<N>.cpp: the row conversions and property lists, split to keep each file small;
-- Private/GameDB/DatabaseAccess.cpp: the queries and equalities, each a thin call of one template, and the list of
-  tables that the row dump and the tests walk.
+- Private/GameDB/DatabaseAccessRows<N>.cpp: the row conversions, property lists and queries (each a thin call of one
+  template, beside the conversion it inlines), split to keep each file small;
+- Private/GameDB/DatabaseAccess.cpp: the equalities and the list of tables that the row dump and the tests walk.
 
 Everything follows from the table schema, texts.py and the few facts of blueprint.py.
 """
@@ -200,7 +200,9 @@ def gen_structs_header(structs):
 
 
 def gen_rows_source(structs):
-    c = [BANNER, "", '#include "GameDB/DatabaseAccessStructs.h"', "", "#include <cstddef>", "",
+    c = [BANNER, "", '#include "GameDB/DatabaseAccess.h"', "", '#include "GameInstance/WGGameInstance.h"', "",
+         "#include <cstddef>", "",
+         "// Each query sits beside the constructor of its struct, so that the copy is inlined into it.", "",
          "// The structs hold strings and texts; their member offsets are still fixed, which is all the list needs.",
          '#pragma GCC diagnostic ignored "-Winvalid-offsetof"',
          "// Each property names only what differs from the defaults.",
@@ -233,7 +235,18 @@ def gen_rows_source(structs):
         c.append("\treturn Struct;")
         c.append("}")
         c.append("")
+        c += gen_query(s)
     return "\n".join(c).rstrip("\n") + "\n"
+
+
+def gen_query(s):
+    t = s.table
+    if s.handle:
+        return [f"{s.name} UDatabaseAccess::{s.query}({s.handle} ID, const UObject* WorldObject)", "{",
+                f"\treturn CopyGameDBRow<{s.name}>(GetGameDBFromWorldObject(WorldObject)->{t.name}, ID.GetIndex());",
+                "}", ""]
+    return [f"{s.name} UDatabaseAccess::{s.query}(const UObject* WorldObject)", "{",
+            f"\treturn {s.name}(GetGameDBFromWorldObject(WorldObject)->{t.name});", "}", ""]
 
 
 def gen_library_header(structs):
@@ -264,26 +277,15 @@ def gen_library_header(structs):
 
 
 def gen_library_source(structs):
-    c = [BANNER, "", '#include "GameDB/DatabaseAccess.h"', "", '#include "GameInstance/WGGameInstance.h"', ""]
+    # The queries are in the rows files, beside the constructors they call.
+    c = [BANNER, "", '#include "GameDB/DatabaseAccess.h"', ""]
     for s in structs:
-        t = s.table
         if s.handle:
-            c.append(f"{s.name} UDatabaseAccess::{s.query}({s.handle} ID, const UObject* WorldObject)")
-            c.append("{")
-            c.append(f"\treturn CopyGameDBRow<{s.name}>(GetGameDBFromWorldObject(WorldObject)->{t.name}, "
-                     "ID.GetIndex());")
-            c.append("}")
-            c.append("")
             c.append(f"bool UDatabaseAccess::{s.equality}(const {s.handle}& Arg1, const {s.handle}& Arg2)")
             c.append("{")
             c.append("\treturn Arg1 == Arg2;")
             c.append("}")
-        else:
-            c.append(f"{s.name} UDatabaseAccess::{s.query}(const UObject* WorldObject)")
-            c.append("{")
-            c.append(f"\treturn {s.name}(GetGameDBFromWorldObject(WorldObject)->{t.name});")
-            c.append("}")
-        c.append("")
+            c.append("")
     c.append("const FDatabaseAccessTable* GetDatabaseAccessTables(int32& OutCount)")
     c.append("{")
     c.append("\tstatic const FDatabaseAccessTable Tables[] = {")

@@ -13,6 +13,8 @@
 #include "StringTables/StringTableLists.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
 
 #include <initializer_list>
 #include <iterator>
@@ -367,6 +369,32 @@ TEST_F(DatabaseAccessSample, StringsArriveByteForByteUpToTheirFirstNul)
 	EXPECT_EQ(UDatabaseAccess::GetScenario(FScenario_ID(), Thing).VisualLink.ToStdString(), "before");
 	Db().Scenarios[0].VisualLink.clear();
 	EXPECT_TRUE(UDatabaseAccess::GetScenario(FScenario_ID(), Thing).VisualLink.IsEmpty());
+}
+
+// The cut is read a few words at a time up to 32 bytes: every length, a NUL at every place or none, and bytes
+// around it that a word-at-a-time test could take for a zero (0x01, 0x80, 0xFF), against memchr.
+TEST(DatabaseAccessLibrary, StringsAreCutAtTheirFirstNulWhateverTheirLength)
+{
+	for (const char Filler : {'x', '\x01', '\x80', '\xFF'})
+	{
+		for (size_t Size = 0; Size <= 70; ++Size)
+		{
+			for (size_t Nul = 0; Nul <= Size; ++Nul)
+			{
+				std::string Bytes(Size, Filler);
+				if (Nul < Size)
+				{
+					Bytes[Nul] = '\0';
+					Bytes[std::min(Size - 1, (Nul + Size) / 2 + 1)] = '\0'; // a second one after it, when there is room
+				}
+				const void* Found = std::memchr(Bytes.data(), 0, Bytes.size());
+				const size_t Expected = Found ? static_cast<size_t>(static_cast<const char*>(Found) - Bytes.data()) : Size;
+				EXPECT_EQ(DatabaseBytesBeforeNul(Bytes.data(), Bytes.size()), Expected)
+				    << "size " << Size << ", NUL at " << Nul << ", filler " << int(Filler);
+				EXPECT_EQ(ToDatabaseString(Bytes).ToStdString(), Bytes.substr(0, Expected));
+			}
+		}
+	}
 }
 
 TEST_F(DatabaseAccessSample, AHandleOutsideItsTableGivesTheDefaultsAndAWarning)

@@ -2,6 +2,7 @@
 // sort must give the byte order and keep repeated keys in document order, with or without its index buffer, and
 // every reference must find exactly the row it names.
 
+#include "GameDB/GameDBEnums.h"
 #include "GameDB/Generated/TestGameDB.h"
 #include "GameDBTestDocument.h"
 
@@ -121,72 +122,103 @@ TEST_F(GameDBLargeTable, StringKeysSortInByteOrderAndRepeatsKeepDocumentOrder)
 TEST_F(GameDBLargeTable, IntegerAndCompositeKeysSortAsTheirComparisonsSay)
 {
 	// "Signed" sorts its number key as signed, "Numbers" as unsigned after the rule, "Pairs" by two row indexes,
-	// "Combos" by a string first and integers after it; ties go to the later parts.
-	std::string Signed = "{";
-	std::string Numbers = "{";
-	std::string Combos = "{";
-	std::string Pairs = "{";
-	std::vector<std::pair<int32, int32>> ExpectedPairs;
-	std::vector<std::pair<int32, float>> ExpectedSigned;
-	std::vector<std::tuple<std::string, int32, int32>> ExpectedCombos;
-	const int32 Values[] = {5, -3, 2147483647, 0, -2147483647, 5, -1, 12, 7, -3, 100, 99, 1, 2, 3, 4, 5, -8, 64, 31};
-	int32 Position = 0;
-	for (const int32 Value : Values)
+	// "Combos" by a string first and integers after it; ties go to the later parts, and rows equal in every key keep
+	// their document order. A few rows are sorted by comparing; many take radix passes over the keys' bytes, split
+	// by the most significant ones first, and long runs of equal leading keys are ordered by the keys after them.
+	const std::vector<int32> FewValues = {5,   -3, 2147483647, 0, -2147483647, 5, -1, 12, 7,  -3,
+	                                      100, 99, 1,          2, 3,           4, 5,  -8, 64, 31};
+	std::vector<int32> ManyValues;
+	for (uint32 Index = 0; Index < 20000; ++Index)
 	{
-		const std::string Comma = Position ? ", " : "";
-		const std::string Scale = std::to_string(Position) + ".5";
-		Signed += Comma + Quoted(std::to_string(Value)) + ": {\"Scale\": " + Scale + "}";
-		Numbers += Comma + Quoted(std::to_string(Value)) + ": {\"Value\": " + Scale + "}";
-		ExpectedSigned.emplace_back(Value, static_cast<float>(Position) + 0.5f);
-		const std::string Label = (Position % 3 == 0) ? "L" : (Position % 3 == 1 ? "LabelLongerThanEight" : "M");
-		const int32 Level = std::max(1, (Value % 4 + 4) % 4);
-		Combos += Comma + Quoted(Label + "#" + std::to_string(Level) + "#January#A#" + (Position % 2 ? "1" : "0")) +
-		          R"(: {"Variant_Name": "A", "Variant_Visual": "A"})";
-		ExpectedCombos.emplace_back(Label, Level, Position % 2);
-		// Two row keys of "Names" ("A" is row 0, "B" row 1): ties in the first go to the second.
-		const int32 Left = (Position / 2) % 2;
-		const int32 Right = Position % 3 == 0 ? 1 : 0;
-		Pairs += Comma + Quoted(std::string("AB").substr(Left, 1) + "#" + std::string("AB").substr(Right, 1)) + ": {}";
-		ExpectedPairs.emplace_back(Left, Right);
-		++Position;
+		// Repeats, negatives and the extremes among them; 0, which "Links" names, first.
+		ManyValues.push_back(Index == 0         ? 0
+		                     : Index % 997 == 0 ? (Index % 2 ? 2147483647 : -2147483647 - 1)
+		                                        : static_cast<int32>((Index * 2654435761u) % 50000u) - 25000);
 	}
-	Doc.SetTable("Signed", (Signed + "}").c_str());
-	Doc.SetTable("Numbers", (Numbers + "}").c_str());
-	Doc.SetTable("Combos", (Combos + "}").c_str());
-	Doc.SetTable("Pairs", (Pairs + "}").c_str());
-	std::stable_sort(ExpectedSigned.begin(), ExpectedSigned.end(),
-	                 [](const auto& A, const auto& B) { return A.first < B.first; });
-	std::stable_sort(ExpectedCombos.begin(), ExpectedCombos.end());
-	std::stable_sort(ExpectedPairs.begin(), ExpectedPairs.end());
-	for (const bool bWithoutBuffer : {false, true})
+	const char* const Months[] = {"March", "January", "December"};
+	for (const std::vector<int32>* Values : {&FewValues, static_cast<const std::vector<int32>*>(&ManyValues)})
 	{
-		const auto Db = Load(bWithoutBuffer);
-		ASSERT_TRUE(Db) << Diagnostics.Describe();
-		std::vector<std::pair<int32, float>> GotSigned;
-		for (const SignedRow& Row : Db->Signed)
+		std::string Signed = "{";
+		std::string Numbers = "{";
+		std::string Combos = "{";
+		std::string Pairs = "{";
+		std::vector<std::pair<int32, int32>> ExpectedPairs;
+		std::vector<std::pair<int32, float>> ExpectedSigned;
+		std::vector<std::tuple<std::string, int32, int32, int32, int32>> ExpectedCombos;
+		int32 Position = 0;
+		for (const int32 Value : *Values)
 		{
-			GotSigned.emplace_back(Row.Name, Row.Scale);
+			const std::string Comma = Position ? ", " : "";
+			const std::string Scale = std::to_string(Position) + ".5";
+			Signed += Comma + Quoted(std::to_string(Value)) + ": {\"Scale\": " + Scale + "}";
+			Numbers += Comma + Quoted(std::to_string(Value)) + ": {\"Value\": " + Scale + "}";
+			ExpectedSigned.emplace_back(Value, static_cast<float>(Position) + 0.5f);
+			const std::string Label = (Position % 3 == 0) ? "L" : (Position % 3 == 1 ? "LabelLongerThanEight" : "M");
+			const int32 Level = std::max(1, (Value % 4 + 4) % 4);
+			const char* Month = Months[(Position / 5) % 3];
+			int32 MonthValue = 0;
+			ASSERT_TRUE(EMonthsFromString(Month, MonthValue));
+			const int32 Owner = (Position / 7) % 2;
+			// Appended part by part: gcc 12 warns (-Wrestrict) about a literal joined to a temporary string.
+			std::string Key = Label;
+			Key += '#';
+			Key += std::to_string(Level);
+			Key += '#';
+			Key += Month;
+			Key += Owner ? "#B#" : "#A#";
+			Key += Position % 2 ? '1' : '0';
+			Combos += Comma + Quoted(Key) + R"(: {"Variant_Name": "A", "Variant_Visual": "A"})";
+			ExpectedCombos.emplace_back(Label, Level, MonthValue, Owner, Position % 2);
+			// Two row keys of "Names" ("A" is row 0, "B" row 1): ties in the first go to the second.
+			const int32 Left = (Position / 2) % 2;
+			const int32 Right = Position % 3 == 0 ? 1 : 0;
+			Pairs += Comma + Quoted(std::string("AB").substr(Left, 1) + "#" + std::string("AB").substr(Right, 1)) + ": {}";
+			ExpectedPairs.emplace_back(Left, Right);
+			++Position;
 		}
-		EXPECT_EQ(GotSigned, ExpectedSigned);
-		// Negative keys become 0 under "values below 0 are stored as 0" and sort first; the rest ascend.
-		ASSERT_EQ(Db->Numbers.size(), std::size(Values));
-		for (size_t Index = 1; Index < Db->Numbers.size(); ++Index)
+		Doc.SetTable("Signed", (Signed + "}").c_str());
+		Doc.SetTable("Numbers", (Numbers + "}").c_str());
+		Doc.SetTable("Combos", (Combos + "}").c_str());
+		Doc.SetTable("Pairs", (Pairs + "}").c_str());
+		std::stable_sort(ExpectedSigned.begin(), ExpectedSigned.end(),
+		                 [](const auto& A, const auto& B) { return A.first < B.first; });
+		std::stable_sort(ExpectedCombos.begin(), ExpectedCombos.end());
+		std::stable_sort(ExpectedPairs.begin(), ExpectedPairs.end());
+		for (const bool bWithoutBuffer : {false, true})
 		{
-			EXPECT_LE(static_cast<uint32>(Db->Numbers[Index - 1].Name), static_cast<uint32>(Db->Numbers[Index].Name));
+			SCOPED_TRACE(testing::Message() << Values->size() << " rows" << (bWithoutBuffer ? ", without buffer" : ""));
+			const auto Db = Load(bWithoutBuffer);
+			ASSERT_TRUE(Db) << Diagnostics.Describe();
+			std::vector<std::pair<int32, float>> GotSigned;
+			for (const SignedRow& Row : Db->Signed)
+			{
+				GotSigned.emplace_back(Row.Name, Row.Scale);
+			}
+			EXPECT_EQ(GotSigned, ExpectedSigned);
+			// Negative keys become 0 under "values below 0 are stored as 0" and sort first, in document order; the
+			// rest ascend.
+			ASSERT_EQ(Db->Numbers.size(), Values->size());
+			for (size_t Index = 1; Index < Db->Numbers.size(); ++Index)
+			{
+				const NumbersRow& Before = Db->Numbers[Index - 1];
+				const NumbersRow& Row = Db->Numbers[Index];
+				EXPECT_LE(static_cast<uint32>(Before.Name), static_cast<uint32>(Row.Name));
+				EXPECT_TRUE(Before.Name != Row.Name || Before.Value < Row.Value) << Index;
+			}
+			EXPECT_EQ(Db->Numbers[0].Name, 0);
+			std::vector<std::tuple<std::string, int32, int32, int32, int32>> GotCombos;
+			for (const CombosRow& Row : Db->Combos)
+			{
+				GotCombos.emplace_back(Row.Label, Row.Level, Row.Month, Row.Owner, Row.bPositive ? 1 : 0);
+			}
+			EXPECT_EQ(GotCombos, ExpectedCombos);
+			std::vector<std::pair<int32, int32>> GotPairs;
+			for (const PairsRow& Row : Db->Pairs)
+			{
+				GotPairs.emplace_back(Row.Left, Row.Right);
+			}
+			EXPECT_EQ(GotPairs, ExpectedPairs);
 		}
-		EXPECT_EQ(Db->Numbers[0].Name, 0);
-		std::vector<std::tuple<std::string, int32, int32>> GotCombos;
-		for (const CombosRow& Row : Db->Combos)
-		{
-			GotCombos.emplace_back(Row.Label, Row.Level, Row.bPositive ? 1 : 0);
-		}
-		EXPECT_EQ(GotCombos, ExpectedCombos);
-		std::vector<std::pair<int32, int32>> GotPairs;
-		for (const PairsRow& Row : Db->Pairs)
-		{
-			GotPairs.emplace_back(Row.Left, Row.Right);
-		}
-		EXPECT_EQ(GotPairs, ExpectedPairs);
 	}
 }
 
@@ -318,7 +350,8 @@ namespace
 } // namespace
 
 // The benchmark's generator writes, for whatever the schema declares, a database of many rows a table with keys
-// that differ and references that name varied rows: it must load, every table sorted, every reference in range.
+// that differ and references that name varied rows: it must load, every table sorted, every reference in range, and
+// a game database must keep the bounds that LoadGameDBFromJson holds it to.
 TEST(GameDBLargeDatabase, GeneratedDatabasesLoadSortedWithEveryReferenceInRange)
 {
 	constexpr int32 Rows = 40;
@@ -348,6 +381,11 @@ TEST(GameDBLargeDatabase, GeneratedDatabasesLoadSortedWithEveryReferenceInRange)
 		FGameDBLoadDiagnostics Diagnostics;
 		ASSERT_TRUE(LoadGameDBRecordFromJson(Text.c_str(), Case.Descriptors, Record.get(), &Diagnostics))
 		    << Case.Catalogue << ": " << Diagnostics.Describe();
+		if (&Case.Descriptors == &GetGameDBCatalogue())
+		{
+			EXPECT_TRUE(CheckGameDBBounds(*static_cast<const GameDB*>(Record.get()), &Diagnostics))
+			    << Diagnostics.Describe();
+		}
 		for (int32 Index = 0; Index < Case.Descriptors.TableCount; ++Index)
 		{
 			const FGameDBTableDesc& Table = Case.Descriptors.Tables[Index];

@@ -5,8 +5,10 @@
 #include "Core/Utf8.h"
 #include "EngineTestSupport.h"
 #include "Serialization/JsonParse.h"
+#include "Serialization/JsonStringsApart.h"
 #include "Serialization/JsonStruct.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -131,6 +133,174 @@ TEST(JsonParse, SyntaxFaultsKeepTheParsersMessageAndSizeIsBoundWhereAsked)
 	EXPECT_TRUE(Document.IsNull());
 }
 
+namespace
+{
+	std::string Print(const rapidjson::Value& Value)
+	{
+		rapidjson::StringBuffer Buffer;
+		rapidjson::Writer<rapidjson::StringBuffer> Writer(Buffer);
+		Value.Accept(Writer);
+		return std::string(Buffer.GetString(), Buffer.GetSize());
+	}
+
+	// The parse with strings apart must answer every text as the copying parse does: the same verdict, error,
+	// offset and tree, and whether a string holds a NUL.
+	void ExpectParsesAsCopyingParse(std::string_view Text, const char* What, size_t MaxBytes = NoJsonSizeLimit)
+	{
+		rapidjson::Document Expected;
+		FJsonParseError ExpectedError;
+		const bool bExpected = ParseJsonText(Text, Expected, &ExpectedError, MaxBytes);
+		rapidjson::Document Document;
+		FJsonStringsApart Apart;
+		FJsonParseError Error;
+		ASSERT_EQ(ParseJsonTextApart(Text, Document, Apart, &Error, MaxBytes), bExpected) << What;
+		EXPECT_EQ(Error.Kind, ExpectedError.Kind) << What;
+		EXPECT_EQ(Error.Code, ExpectedError.Code) << What;
+		EXPECT_EQ(Error.Offset, ExpectedError.Offset) << What;
+		EXPECT_EQ(Error.Message, ExpectedError.Message) << What;
+		// Printed, as == finds a duplicate member by its first name.
+		const std::string Printed = Print(Expected);
+		EXPECT_EQ(Print(Document), Printed) << What;
+		if (bExpected)
+		{
+			// A NUL in a string is printed as its escape.
+			EXPECT_EQ(Apart.bStringsHoldNul, Printed.find("\\u0000") != std::string::npos) << What;
+		}
+	}
+} // namespace
+
+TEST(JsonParseApart, StringsOfEveryLengthStopAndPlaceParseAsTheCopyingParse)
+{
+	// Plain runs shorter and longer than sixteen bytes ending in each kind of stop at each place, as a key, a value
+	// and the last bytes of a text; the text a view into a longer buffer, so nothing past its end may be read.
+	const std::string Stops[] = {"",        "\\\"",    "\\\\", "\\n", "\\u0041", "\\u00e9",  "\\ud83c\\udf32",
+	                             "\\u0000", "\\ud800", "\\x",  "\t",  "\x01",    "\xC3\xA9", "\xFF"};
+	for (size_t Length = 0; Length <= 40; ++Length)
+	{
+		const std::string Plain(Length, 'k');
+		for (const std::string& Stop : Stops)
+		{
+			for (const size_t At : {size_t(0), Length / 2, Length})
+			{
+				const std::string Run = Plain.substr(0, At) + Stop + Plain.substr(At);
+				for (const std::string& Text : {"{\"" + Run + "\": [\"" + Run + "\", 1]}", "[\"" + Run + "\"]",
+				                                "[\"" + Run, "\"" + Run + "\"", "\"" + Run})
+				{
+					const std::string Buffer = Text + "\"]}x";
+					ExpectParsesAsCopyingParse(std::string_view(Buffer.data(), Text.size()), Text.c_str());
+				}
+			}
+		}
+	}
+}
+
+TEST(JsonParseApart, LimitsMarksAndEndsAnswerAsTheCopyingParse)
+{
+	struct FCase
+	{
+		const char* What;
+		std::string Text;
+		size_t MaxBytes = NoJsonSizeLimit;
+	};
+	const std::string Deep = std::string(size_t(MaxJsonNesting), '[') + std::string(size_t(MaxJsonNesting), ']');
+	const FCase Cases[] = {
+	    {"at the limit", Deep},
+	    {"one past", "[" + Deep + "]"},
+	    {"one past inside an object", "{\"a\": [1, {\"b\": " + Deep + "}]}"},
+	    {"larger than the limit", "[1, 2, 3]", 8},
+	    {"as large as the limit", "[1, 2, 3]", 9},
+	    {"empty", ""},
+	    {"blanks", " \t\r\n "},
+	    {"a mark", "\xEF\xBB\xBF{\"a\": 1}"},
+	    {"a mark's last byte", "\xBF[1]"},
+	    {"two of a mark", "\xEF\xBF[1]"},
+	    {"a mark out of order", "\xBB\xEF[1]"},
+	    {"a mark alone", "\xEF\xBB\xBF"},
+	    {"a mark after a blank", " \xEF\xBB\xBF[1]"},
+	    {"a NUL after the root", std::string("[1]\0[2]", 7)},
+	    {"a NUL in a string", std::string("[\"a\0b\"]", 7)},
+	    {"a second root", "[1] 2"},
+	    {"a trailing comma", "{\"a\": 1,}"},
+	    {"numbers", "[0, -0, 1e400, -1.5e-3, 18446744073709551615, -9223372036854775808, 01]"},
+	    {"literals", "[true, false, null, nul]"},
+	    {"long blank runs",
+	     "{" + std::string(40, ' ') + "\"a\"" + std::string(33, '\n') + ":" + std::string(17, '\t') + "1 }"},
+	    {"nested keys", "{\"a\": {\"b\": {\"c\": [{\"d\": \"e\"}]}}, \"a\": 2}"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		ExpectParsesAsCopyingParse(Case.Text, Case.What, Case.MaxBytes);
+	}
+	ExpectParsesAsCopyingParse(std::string_view(), "no buffer at all");
+	// A document already used is replaced, and a refusal leaves it null.
+	rapidjson::Document Document;
+	FJsonStringsApart Apart;
+	ASSERT_TRUE(ParseJsonTextApart("{\"a\": [1, \"x\"]}", Document, Apart));
+	EXPECT_EQ(Document["a"][1].GetString(), std::string("x"));
+	EXPECT_FALSE(Apart.bStringsHoldNul);
+	EXPECT_FALSE(ParseJsonTextApart("{\"a\": ", Document, Apart));
+	EXPECT_TRUE(Document.IsNull());
+}
+
+TEST(JsonParseApart, SpansHoldTheTextOfEachShallowArrayAndObject)
+{
+	// Arrays and objects at every depth beside strings holding brackets, escaped quotes and blanks.
+	const std::string Text = " {\"a\": [1, {\"x\": \"]}\"}, []], \"b\" : \"{\",\n \"c\": {\"d\": {\"e\": [[2]]},"
+	                         " \"f\": [\"\\\"]\"], \"g\": 3}, \"h\": {}} ";
+	for (const int32 MaxDepth : {0, 1, 2, 5})
+	{
+		rapidjson::Document Document;
+		FJsonStringsApart Apart;
+		Apart.MaxSpanDepth = MaxDepth;
+		ASSERT_TRUE(ParseJsonTextApart(Text, Document, Apart));
+		// The containers a walk meets first, in the order they open, each with its depth.
+		std::vector<std::pair<const rapidjson::Value*, int32>> Expected;
+		const std::function<void(const rapidjson::Value&, int32)> Walk = [&](const rapidjson::Value& Value, int32 Depth)
+		{
+			if (!Value.IsObject() && !Value.IsArray())
+			{
+				return;
+			}
+			if (Depth <= MaxDepth)
+			{
+				Expected.push_back({&Value, Depth});
+			}
+			if (Value.IsObject())
+			{
+				for (const auto& Member : Value.GetObject())
+				{
+					Walk(Member.value, Depth + 1);
+				}
+				return;
+			}
+			for (const rapidjson::Value& Element : Value.GetArray())
+			{
+				Walk(Element, Depth + 1);
+			}
+		};
+		Walk(Document, 0);
+		ASSERT_EQ(Apart.Spans.size(), Expected.size()) << MaxDepth;
+		for (size_t Index = 0; Index < Expected.size(); ++Index)
+		{
+			const FJsonStringsApart::FSpan& Span = Apart.Spans[Index];
+			EXPECT_EQ(Span.Depth, Expected[Index].second) << MaxDepth << " " << Index;
+			ASSERT_LE(Span.End, Text.size());
+			rapidjson::Document Again;
+			ASSERT_TRUE(ParseJsonText(std::string_view(Text).substr(Span.Begin, Span.End - Span.Begin), Again));
+			EXPECT_TRUE(Again == *Expected[Index].first) << MaxDepth << " " << Index;
+			EXPECT_TRUE(Text[Span.End - 1] == '}' || Text[Span.End - 1] == ']');
+		}
+	}
+	// No spans unless asked, and none for a refused text.
+	rapidjson::Document Document;
+	FJsonStringsApart Apart;
+	ASSERT_TRUE(ParseJsonTextApart(Text, Document, Apart));
+	EXPECT_TRUE(Apart.Spans.empty());
+	Apart.MaxSpanDepth = 3;
+	EXPECT_FALSE(ParseJsonTextApart("[[1], [2", Document, Apart));
+	EXPECT_TRUE(Apart.Spans.empty());
+}
+
 TEST(Utf8, SequencesAndReplacementsMatchPythonsDecoder)
 {
 	const std::vector<std::string> Cases = {
@@ -169,5 +339,37 @@ TEST(Utf8, SequencesAndReplacementsMatchPythonsDecoder)
 		std::string Text(65, 'x');
 		Text[At] = '\x80';
 		EXPECT_EQ(Utf8::FindInvalid(Text), At);
+	}
+	// The many-bytes-at-a-time scan finds a bad byte at any place of a long ASCII text, and passes valid sequences
+	// that start anywhere, across its sixteen- and eight-byte steps, as a byte-by-byte walk does.
+	const auto ByteByByte = [](std::string_view Text)
+	{
+		for (size_t Offset = 0; Offset < Text.size();)
+		{
+			const Utf8::FSequence Sequence = Utf8::SequenceAt(Text, Offset);
+			if (!Sequence.bValid)
+			{
+				return Offset;
+			}
+			Offset += Sequence.Length;
+		}
+		return std::string_view::npos;
+	};
+	for (const std::string& Insert :
+	     {std::string("\x80"), std::string("\xC3\xA9"), std::string("\xE2\x82\xAC"), std::string("\xF0\x9F\x8C\xB2"),
+	      std::string("\xF0\x9F\x8C"), std::string("\xC3")})
+	{
+		for (size_t At = 0; At <= 70; ++At)
+		{
+			for (const size_t Length : {At + Insert.size(), size_t(72)})
+			{
+				std::string Text(Length, 'x');
+				Text.replace(At, Insert.size(), Insert);
+				// A view into a longer buffer: nothing past its end may count.
+				const std::string Buffer = Text + "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF";
+				const std::string_view View(Buffer.data(), Text.size());
+				EXPECT_EQ(Utf8::FindInvalid(View), ByteByByte(View)) << At << " " << Length;
+			}
+		}
 	}
 }

@@ -168,6 +168,63 @@ TEST(Name, IgnoresCaseAndKeepsTheFirstCasing)
 	EXPECT_EQ(Keys, (std::vector<std::string>{"Apple", "mango", "zebra"}));
 }
 
+TEST(Name, OrdersAsACaseBlindCompareOfItsTextUpToTheFirstNul)
+{
+	// Texts that part before, at and after their sixteenth byte, in letter case alone, in bytes past ASCII, and
+	// after a NUL (which ends the text for the order); each made here first, so that it keeps this casing.
+	const std::string Head = "OrderTest_abcdef"; // sixteen bytes
+	std::vector<std::string> Texts = {
+	    Head.substr(0, 15),
+	    Head,
+	    Head + "g",
+	    Head + "G",
+	    Head + "h",
+	    Head.substr(0, 15) + "G",
+	    Head + "g" + Head,
+	    "ORDERTEST_B",
+	    "OrderTest_a",
+	    "OrderTest_",
+	    "OrderTest_[",
+	    "OrderTest_\xC3\xA9",
+	    "OrderTest_\xC3\x89",
+	    std::string("OrderTest_a\0b", 13),
+	    std::string("OrderTest_a\0c", 13),
+	    std::string("OrderTest_abcdefg\0z", 19),
+	    Head + Head + "x",
+	    Head + Head + "X",
+	    Head + Head,
+	};
+	std::vector<FName> Names;
+	for (const std::string& Text : Texts)
+	{
+		Names.emplace_back(std::string_view(Text));
+	}
+	for (size_t A = 0; A < Texts.size(); ++A)
+	{
+		for (size_t B = 0; B < Texts.size(); ++B)
+		{
+			const int32 Expected =
+			    FCString::Stricmp(Names[A].GetPlainNameString().c_str(), Names[B].GetPlainNameString().c_str());
+			EXPECT_EQ(Names[A].Compare(Names[B]), Expected) << A << " " << B;
+			EXPECT_EQ(Names[A] < Names[B], Names[A] != Names[B] && Expected < 0) << A << " " << B;
+		}
+	}
+	// Far more names than the table's first block hold keep their text and their order.
+	std::vector<FName> Many;
+	for (int32 Index = 0; Index < 5000; ++Index)
+	{
+		Many.emplace_back(FString::Printf("OrderTestMany_%05d", Index));
+	}
+	for (int32 Index = 0; Index < 5000; ++Index)
+	{
+		ASSERT_EQ(Many[size_t(Index)].ToString(), FString::Printf("OrderTestMany_%05d", Index));
+		if (Index > 0)
+		{
+			EXPECT_TRUE(Many[size_t(Index) - 1] < Many[size_t(Index)]);
+		}
+	}
+}
+
 TEST(Guid, TextFormsRoundTrip)
 {
 	const FGuid Guid(0x01234567u, 0x89ABCDEFu, 0xFEDCBA98u, 0x76543210u);

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 Utf8::FSequence Utf8::SequenceAt(std::string_view Text, size_t Offset)
 {
 	const auto Byte = [&Text](size_t At) { return static_cast<unsigned char>(Text[At]); };
@@ -51,7 +55,20 @@ size_t Utf8::FindInvalid(std::string_view Text)
 	size_t Offset = 0;
 	while (Offset < Text.size())
 	{
-		// Most outside text is ASCII: eight bytes at a time until one has its top bit set.
+		// Most outside text is ASCII: sixteen bytes (where the machine has them), then eight, at a time until one has
+		// its top bit set.
+#if defined(__SSE2__)
+		while (Offset + 16 <= Text.size())
+		{
+			const __m128i Bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data() + Offset));
+			if (const int TopBits = _mm_movemask_epi8(Bytes); TopBits != 0)
+			{
+				Offset += size_t(__builtin_ctz(unsigned(TopBits)));
+				break;
+			}
+			Offset += 16;
+		}
+#endif
 		while (Offset + 8 <= Text.size())
 		{
 			uint64 Word;

@@ -37,6 +37,8 @@ struct FJsonParseError
 
 // Parses Text into Out with the parser's default rules (UTF-8 taken as it stands). False, with the reason in
 // OutError, when the text is not JSON, is nested deeper than MaxJsonNesting or holds more than MaxBytes bytes; Out
-// is then null. Only this result tells: Out's own HasParseError is not set by it.
+// is then null. Only this result tells: Out's own HasParseError is not set by it. Each string is copied into Out's
+// pool; ParseJsonTextApart (Serialization/JsonStringsApart.h) answers the same without the copies, for a reader
+// that can keep the strings' buffer while it reads the document.
 bool ParseJsonText(std::string_view Text, rapidjson::Document& Out, FJsonParseError* OutError = nullptr,
                    size_t MaxBytes = NoJsonSizeLimit);

@@ -156,3 +156,36 @@ TEST(GameThreadTasks, NamesAndStoredValuesAreSafeAcrossThreads)
 		EXPECT_EQ(Value, FString("19"));
 	}
 }
+
+TEST(GameThreadTasks, NamesReadAndCompareWhileOtherThreadsMakeMore)
+{
+	// Several thousand new names at once: the table grows by blocks while every thread reads and orders its own.
+	constexpr int32 Threads = 4;
+	constexpr int32 PerThread = 1500;
+	TArray<std::thread> Workers;
+	std::atomic<int32> Failures{0};
+	for (int32 Thread = 0; Thread < Threads; ++Thread)
+	{
+		Workers.emplace_back(
+		    [&, Thread]
+		    {
+			    FName Previous;
+			    for (int32 Index = 0; Index < PerThread; ++Index)
+			    {
+				    const FString Text = FString::Printf("GrowingName_%d_%05d", Thread, Index);
+				    const FName Name(Text);
+				    if (Name.ToString() != Text || FName(Text.ToUpper()) != Name || (Index > 0 && !(Previous < Name)) ||
+				        Name.Compare(FName("GrowingName_")) <= 0)
+				    {
+					    ++Failures;
+				    }
+				    Previous = Name;
+			    }
+		    });
+	}
+	for (std::thread& Worker : Workers)
+	{
+		Worker.join();
+	}
+	EXPECT_EQ(Failures, 0);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-// The one place that parses game database text, kept apart so that its build flags can differ from the reader's.
+// The one place that parses game database text: the engine's parse of the program's own content texts (strings
+// decoded apart, see Serialization/JsonStringsApart.h).
 
 #include <rapidjson/document.h>
 

@@ -14,6 +14,7 @@
 #include "SaveData/SavedProfile.h"
 #include "SaveJsonSpans.h"
 #include "Serialization/JsonParse.h"
+#include "Serialization/JsonStringsApart.h"
 #include "Simulation/GameState.h"
 #include "Simulation/SimRunState.h"
 #include "Simulation/SimSetup.h"
@@ -22,6 +23,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -231,6 +233,17 @@ void SortMapMembers(FSaveJsonValue& Object)
 	          });
 }
 
+void AppendNameOrderKey(const FSaveJsonValue& Name, std::string& Out)
+{
+	const size_t Start = Out.size();
+	Out.append(Name.GetString(), Name.GetStringLength());
+	for (size_t At = Start; At < Out.size(); ++At)
+	{
+		Out[At] = StringCase::ToLowerAscii(Out[At]);
+	}
+	Out += '\0';
+}
+
 const FSaveJsonValue* FindSaveMember(const FSaveJsonValue& Object, std::string_view Key)
 {
 	if (!Object.IsObject())
@@ -239,9 +252,68 @@ const FSaveJsonValue* FindSaveMember(const FSaveJsonValue& Object, std::string_v
 	}
 	for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It)
 	{
-		if (It->name.GetStringLength() == Key.size() && std::memcmp(It->name.GetString(), Key.data(), Key.size()) == 0)
+		if (SaveMemberNameIs(It->name, Key))
 		{
 			return &It->value;
+		}
+	}
+	return nullptr;
+}
+
+namespace
+{
+	constexpr std::string_view SaveKeyTexts[SaveDataKeyCount] = {
+#define SAVE_KEY(Identifier, Text) Text,
+#include "SaveData/SaveDataKeys.inc"
+#undef SAVE_KEY
+	};
+
+	/** Each slot's first slot of the same text: the six texts that stand in two slots are one name. */
+	constexpr std::array<uint16, SaveDataKeyCount> MakeFirstSlots()
+	{
+		std::array<uint16, SaveDataKeyCount> First{};
+		for (size_t Slot = 0; Slot < SaveDataKeyCount; ++Slot)
+		{
+			First[Slot] = uint16(Slot);
+			for (size_t Earlier = 0; Earlier < Slot; ++Earlier)
+			{
+				if (SaveKeyTexts[Earlier] == SaveKeyTexts[Slot])
+				{
+					First[Slot] = uint16(Earlier);
+					break;
+				}
+			}
+		}
+		return First;
+	}
+	constexpr std::array<uint16, SaveDataKeyCount> FirstSlots = MakeFirstSlots();
+} // namespace
+
+const FSaveJsonValue* FSaveMemberCursor::Find(ESaveKey Key)
+{
+	const uint16 Slot = FirstSlots[size_t(Key)];
+	const uint64 Bit = uint64(1) << (Slot % 64);
+	if ((Taken[Slot / 64] & Bit) != 0)
+	{
+		// Looked up again: its first member is among those found in turn.
+		return FindSaveMember(Object, Key);
+	}
+	// No member before Next has this name, so the first one is at Next or after it.
+	const std::string_view Text = SaveKeyView(Key);
+	if (Next < Count)
+	{
+		const auto Members = Object.MemberBegin();
+		if (SaveMemberNameIs(Members[Next].name, Text))
+		{
+			Taken[Slot / 64] |= Bit;
+			return &Members[Next++].value;
+		}
+		for (uint32 Index = Next + 1; Index < Count; ++Index)
+		{
+			if (SaveMemberNameIs(Members[Index].name, Text))
+			{
+				return &Members[Index].value;
+			}
 		}
 	}
 	return nullptr;
@@ -334,18 +406,70 @@ namespace
 	}
 
 	/**
+	 * The texts of the arrays and objects among the values of Runs (a member of the root Document parsed from Text),
+	 * by member (empty for any other value), from the spans the parse noted down to depth 2: the root's span, then
+	 * each array or object member of the root in member order, each followed by those of its own members. False
+	 * when the spans do not fit the document.
+	 */
+	bool RunTextsFromSpans(std::string_view Text, const FSaveJsonDocument& Document, const FSaveJsonValue& Runs,
+	                       const std::vector<FJsonStringsApart::FSpan>& Spans, std::vector<std::string_view>& Texts)
+	{
+		const auto IsContainer = [](const FSaveJsonValue& Value) { return Value.IsObject() || Value.IsArray(); };
+		size_t At = 1;
+		for (auto It = Document.MemberBegin(); It != Document.MemberEnd() && &It->value != &Runs; ++It)
+		{
+			if (IsContainer(It->value))
+			{
+				for (++At; At < Spans.size() && Spans[At].Depth > 1; ++At)
+				{
+				}
+			}
+		}
+		if (At >= Spans.size() || Spans[At].Depth != 1)
+		{
+			return false;
+		}
+		for (auto It = Runs.MemberBegin(); It != Runs.MemberEnd(); ++It)
+		{
+			if (!IsContainer(It->value))
+			{
+				Texts.emplace_back();
+				continue;
+			}
+			if (++At >= Spans.size() || Spans[At].Depth != 2 || Spans[At].End > Text.size())
+			{
+				return false;
+			}
+			Texts.push_back(Text.substr(Spans[At].Begin, Spans[At].End - Spans[At].Begin));
+		}
+		return true;
+	}
+
+	/**
 	 * The text of each member value of Runs (a member of the root Document parsed from Text), in member order; empty
-	 * when the text cannot be matched to the document, and the values are then printed again instead.
+	 * when the text cannot be matched to the document, and the values are then printed again instead. Spans, when
+	 * the parse noted them, say where the runs stand, so that nothing is scanned; only the arrays and objects among
+	 * the runs then have their text.
 	 */
 	std::vector<std::string_view> StoredRunTexts(std::string_view Text, const FSaveJsonDocument& Document,
-	                                             const FSaveJsonValue& Runs)
+	                                             const FSaveJsonValue& Runs,
+	                                             const std::vector<FJsonStringsApart::FSpan>& Spans)
 	{
 		std::vector<std::string_view> Texts;
 		const auto Found = std::find_if(Document.MemberBegin(), Document.MemberEnd(),
 		                                [&Runs](const auto& Member) { return &Member.value == &Runs; });
-		if (Found == Document.MemberEnd() ||
-		    !FindNestedMemberValueTexts(Text, size_t(Found - Document.MemberBegin()), Texts) ||
-		    Texts.size() != Runs.MemberCount())
+		if (Found == Document.MemberEnd())
+		{
+			return Texts;
+		}
+		// A text that does not open with its object (the parser passes over a leading byte-order mark) is one the
+		// scan from its start does not match: its runs are printed again.
+		const size_t First = Text.find_first_not_of(" \t\n\r");
+		const bool bOpensWithObject = First != std::string_view::npos && Text[First] == '{';
+		const bool bMatched = !Spans.empty()
+		                          ? bOpensWithObject && RunTextsFromSpans(Text, Document, Runs, Spans, Texts)
+		                          : FindNestedMemberValueTexts(Text, size_t(Found - Document.MemberBegin()), Texts);
+		if (!bMatched || Texts.size() != Runs.MemberCount())
 		{
 			Texts.clear();
 		}
@@ -436,9 +560,14 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 	std::string Mended;
 	std::vector<std::string> MendedPaths;
 	const bool bMended = MendSaveTextUtf8(Text.View(), Mended, Diagnostics != nullptr ? &MendedPaths : nullptr);
+	// The document's strings stay in Apart (declared first, so it goes last): nothing read from the document
+	// outlives this call but copies.
+	FJsonStringsApart Apart;
+	// The runs kept as text are found by where the parse saw them: the root, its sections, and their members.
+	Apart.MaxSpanDepth = (Flags & SaveReadKeepOtherRuns) != 0 ? 2 : -1;
 	FSaveJsonDocument Document;
 	FJsonParseError ParseError;
-	if (!ParseSaveJson(bMended ? std::string_view(Mended) : Text.View(), Document, &ParseError) ||
+	if (!ParseJsonTextApart(bMended ? std::string_view(Mended) : Text.View(), Document, Apart, &ParseError) ||
 	    !Document.IsObject())
 	{
 		const bool bTooDeep = ParseError.Kind == FJsonParseError::EKind::TooDeep;
@@ -517,7 +646,7 @@ ELoadResult ReadSaveDataJson(const FString& Text, const std::string& SlotKey, co
 		{
 			// A kept run goes back as the bytes it was read from: printed again, a float text may not come back.
 			const std::vector<std::string_view> RunTexts =
-			    StoredRunTexts(bMended ? std::string_view(Mended) : Text.View(), Document, *Runs);
+			    StoredRunTexts(bMended ? std::string_view(Mended) : Text.View(), Document, *Runs, Apart.Spans);
 			for (auto It = Runs->MemberBegin(); It != Runs->MemberEnd(); ++It)
 			{
 				const std::string_view Name(It->name.GetString(), It->name.GetStringLength());
@@ -584,8 +713,9 @@ bool ReadSaveDataHeader(const FString& Text, int32& Version, std::vector<std::st
 	}
 	std::string Mended;
 	const bool bMended = MendSaveTextUtf8(Text.View(), Mended, nullptr);
+	FJsonStringsApart Apart;
 	FSaveJsonDocument Document;
-	if (!ParseSaveJson(bMended ? std::string_view(Mended) : Text.View(), Document) || !Document.IsObject())
+	if (!ParseJsonTextApart(bMended ? std::string_view(Mended) : Text.View(), Document, Apart) || !Document.IsObject())
 	{
 		return false;
 	}

@@ -180,10 +180,49 @@ namespace
 		RouteField,
 	};
 
-	bool HasStringTableKey(const char* Table, const FString& Key)
+	// The epitaph tables' names, made once.
+	const FName& HeadingTable()
+	{
+		static const FName Name("ST_Epitaph_Heading");
+		return Name;
+	}
+	const FName& PhraseTable()
+	{
+		static const FName Name("ST_Epitaph_Phrase");
+		return Name;
+	}
+	const FName& AmendmentTable()
+	{
+		static const FName Name("ST_Epitaph_Amendment");
+		return Name;
+	}
+	const FName& PredefinedTable()
+	{
+		static const FName Name("ST_Epitaph_Predefined");
+		return Name;
+	}
+
+	/** The epitaph tables as registered when a read begins: a list of gravestones looks in them again and again. */
+	struct FEpitaphTables
+	{
+		std::shared_ptr<const FStringTable> Heading;
+		std::shared_ptr<const FStringTable> Phrase;
+		std::shared_ptr<const FStringTable> Amendment;
+		std::shared_ptr<const FStringTable> Predefined;
+
+		static FEpitaphTables Find()
+		{
+			const FStringTableRegistry& Registry = FStringTableRegistry::Get();
+			return {Registry.FindStringTable(HeadingTable()), Registry.FindStringTable(PhraseTable()),
+			        Registry.FindStringTable(AmendmentTable()), Registry.FindStringTable(PredefinedTable())};
+		}
+	};
+
+	/** As the registry's FindEntry: false when the table or the key is missing. */
+	bool HasStringTableKey(const std::shared_ptr<const FStringTable>& Table, const FString& Key)
 	{
 		FString Unused;
-		return FStringTableRegistry::Get().FindEntry(FName(Table), Key, Unused);
+		return Table != nullptr && Table->FindEntry(Key, Unused);
 	}
 
 	constexpr int32 ReadOk = 0;
@@ -198,66 +237,77 @@ void WriteGravestoneJson(FSaveWriteContext& Context, FSaveJsonValue& Object, con
 	WriteSaveFields(Context, View, SaveFields(GravestoneFields), Object);
 }
 
-int32 ReadGravestoneJson(FSaveReadContext& Context, const FSaveJsonValue& Object, FGravestoneDrop& Placement,
-                         GravestoneEpitaph& Epitaph)
+namespace
 {
-	Placement = FGravestoneDrop();
-	Epitaph = GravestoneEpitaph();
-	FGravestoneView View{&Placement, &Epitaph};
-	const std::span<const TSaveField<FGravestoneView>> Fields = SaveFields(GravestoneFields);
-	if (!Object.IsObject() || !ReadSaveFields(Context, Object, View, Fields.subspan(CharacterNameField, 2)))
+	int32 ReadGravestoneWith(FSaveReadContext& Context, const FSaveJsonValue& Object, FGravestoneDrop& Placement,
+	                         GravestoneEpitaph& Epitaph, const FEpitaphTables& Tables)
 	{
-		return ReadMalformed;
-	}
-	// The custom texts win when all three are strings; otherwise the predefined epitaph must stand.
-	const FSaveJsonValue* Texts[3] = {FindSaveMember(Object, ESaveKey::Heading),
-	                                  FindSaveMember(Object, ESaveKey::Phrase),
-	                                  FindSaveMember(Object, ESaveKey::Amendment)};
-	bool bCustom = true;
-	for (size_t Index = 0; Index < 3; ++Index)
-	{
-		if (Texts[Index] == nullptr || !Texts[Index]->IsString())
-		{
-			bCustom = false;
-			break;
-		}
-		Fields[HeadingField + Index].Read(Context, *Texts[Index], View);
-	}
-	if (bCustom)
-	{
-		if (!HasStringTableKey("ST_Epitaph_Heading", Epitaph.Heading) ||
-		    !HasStringTableKey("ST_Epitaph_Phrase", Epitaph.Phrase) ||
-		    !HasStringTableKey("ST_Epitaph_Amendment", Epitaph.Amendment))
-		{
-			Context.Report(ESaveReaction::Refused, {}, "epitaph texts unknown to the string tables");
-			return ReadNewerOrUnknownTexts;
-		}
-		Epitaph.Kind = 0;
-	}
-	else
-	{
-		// Texts read before the one that is missing are no epitaph: the predefined one stands alone, as it is written.
-		Epitaph.Heading = FString();
-		Epitaph.Phrase = FString();
-		Epitaph.Amendment = FString();
-		if (!ReadSaveField(Context, Object, View, Fields[PredefinedField]))
+		Placement = FGravestoneDrop();
+		Epitaph = GravestoneEpitaph();
+		FGravestoneView View{&Placement, &Epitaph};
+		const std::span<const TSaveField<FGravestoneView>> Fields = SaveFields(GravestoneFields);
+		// Every look-up below goes through one cursor: the members stand in the order they are looked up.
+		FSaveMemberCursor Members(Object);
+		if (!Object.IsObject() || !ReadSaveFields(Context, Members, View, Fields.subspan(CharacterNameField, 2)))
 		{
 			return ReadMalformed;
 		}
-		const PredefinedEpitaphsRow& Row = Context.Db.PredefinedEpitaphs[Epitaph.PredefinedEpitaph];
-		if (!HasStringTableKey("ST_Epitaph_Predefined", FString(Row.HeadingKey)) ||
-		    !HasStringTableKey("ST_Epitaph_Predefined", FString(Row.PhraseKey)))
+		// The custom texts win when all three are strings; otherwise the predefined epitaph must stand.
+		const FSaveJsonValue* Texts[3] = {Members.Find(ESaveKey::Heading), Members.Find(ESaveKey::Phrase),
+		                                  Members.Find(ESaveKey::Amendment)};
+		bool bCustom = true;
+		for (size_t Index = 0; Index < 3; ++Index)
 		{
-			Context.Report(ESaveReaction::Refused, {}, "predefined epitaph texts unknown to the string tables");
-			return ReadNewerOrUnknownTexts;
+			if (Texts[Index] == nullptr || !Texts[Index]->IsString())
+			{
+				bCustom = false;
+				break;
+			}
+			Fields[HeadingField + Index].Read(Context, *Texts[Index], View);
 		}
-		Epitaph.Kind = 1;
+		if (bCustom)
+		{
+			if (!HasStringTableKey(Tables.Heading, Epitaph.Heading) ||
+			    !HasStringTableKey(Tables.Phrase, Epitaph.Phrase) ||
+			    !HasStringTableKey(Tables.Amendment, Epitaph.Amendment))
+			{
+				Context.Report(ESaveReaction::Refused, {}, "epitaph texts unknown to the string tables");
+				return ReadNewerOrUnknownTexts;
+			}
+			Epitaph.Kind = 0;
+		}
+		else
+		{
+			// Texts read before the one that is missing are no epitaph: the predefined one stands alone, as it is
+			// written.
+			Epitaph.Heading = FString();
+			Epitaph.Phrase = FString();
+			Epitaph.Amendment = FString();
+			if (!ReadSaveField(Context, Members, View, Fields[PredefinedField]))
+			{
+				return ReadMalformed;
+			}
+			const PredefinedEpitaphsRow& Row = Context.Db.PredefinedEpitaphs[Epitaph.PredefinedEpitaph];
+			if (!HasStringTableKey(Tables.Predefined, FString(Row.HeadingKey)) ||
+			    !HasStringTableKey(Tables.Predefined, FString(Row.PhraseKey)))
+			{
+				Context.Report(ESaveReaction::Refused, {}, "predefined epitaph texts unknown to the string tables");
+				return ReadNewerOrUnknownTexts;
+			}
+			Epitaph.Kind = 1;
+		}
+		if (!ReadSaveFields(Context, Members, View, Fields.subspan(RouteField)))
+		{
+			return ReadMalformed;
+		}
+		return ReadOk;
 	}
-	if (!ReadSaveFields(Context, Object, View, Fields.subspan(RouteField)))
-	{
-		return ReadMalformed;
-	}
-	return ReadOk;
+} // namespace
+
+int32 ReadGravestoneJson(FSaveReadContext& Context, const FSaveJsonValue& Object, FGravestoneDrop& Placement,
+                         GravestoneEpitaph& Epitaph)
+{
+	return ReadGravestoneWith(Context, Object, Placement, Epitaph, FEpitaphTables::Find());
 }
 
 int32 ReadGravestoneJson(const GameDB& Db, const FSaveJsonValue& Object, FGravestoneDrop& Placement,
@@ -307,12 +357,13 @@ bool ReadGravestoneListJson(FSaveReadContext& Context, const FSaveJsonValue& Val
 		return false;
 	}
 	bool bAll = true;
+	const FEpitaphTables Tables = FEpitaphTables::Find();
 	for (rapidjson::SizeType Index = 0; Index < Value.Size(); ++Index)
 	{
 		FSaveElementScope Element(Context.Path, Index);
 		FGravestoneDrop Placement;
 		GravestoneEpitaph Epitaph;
-		if (!Value[Index].IsObject() || ReadGravestoneJson(Context, Value[Index], Placement, Epitaph) != ReadOk)
+		if (!Value[Index].IsObject() || ReadGravestoneWith(Context, Value[Index], Placement, Epitaph, Tables) != ReadOk)
 		{
 			bAll = false;
 			Context.Report(ESaveReaction::Skipped, {}, "gravestone does not read");

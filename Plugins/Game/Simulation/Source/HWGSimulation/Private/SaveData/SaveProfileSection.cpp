@@ -327,11 +327,26 @@ ELoadResult ReadProfileSection(FSaveReadContext& Context, const FSaveJsonValue& 
 	}
 	ELoadResult Result = ELoadResult::OK;
 	FProfileView View{&Profile, &Run, &Context.Db, &Value};
+	// The keys whose value was there and read whole without a word. A second reading of such a key would read the
+	// same value into the same field the same way (no row between touches it), so it is left out.
+	uint64 ReadWhole[(SaveDataKeyCount + 63) / 64] = {};
 	for (size_t Index = 0; Index < ReadOrder.Count; ++Index)
 	{
 		const FProfileKey& Key = ProfileKeys[ReadOrder.Rows[Index]];
-		if (ReadSaveField(Context, Value, View, Key.Field, Key.bKeepOnBad))
+		const size_t Slot = size_t(Key.Field.Key);
+		const uint64 Bit = uint64(1) << (Slot % 64);
+		if (Key.Field.When == ESaveWhen::Never && (ReadWhole[Slot / 64] & Bit) != 0)
 		{
+			continue;
+		}
+		const FSaveJsonValue* Member = FindSaveMember(Value, Key.Field.Key);
+		const uint32 ReportsBefore = Context.Reports;
+		if (ReadSaveFieldMember(Context, Member, View, Key.Field, Key.bKeepOnBad))
+		{
+			if (Member != nullptr && !Member->IsNull() && Context.Reports == ReportsBefore)
+			{
+				ReadWhole[Slot / 64] |= Bit;
+			}
 			continue;
 		}
 		// A damaged key costs that key alone: the leading block reads on, and OK_Recover_Major keeps the edits away.

@@ -292,8 +292,14 @@ FSaveJsonValue WriteScenarioStatsJson(FSaveWriteContext& Context, const FScenari
 bool ReadScenarioStatsJson(FSaveReadContext& Context, const FSaveJsonValue& Value, FScenarioStats& Out)
 {
 	Out = FScenarioStats();
-	return ReadPlayerScoreInfoJson(Context, Value, Out.HighScores) &&
-	       ReadSaveFields(Context, Value, Out, SaveFields(ScenarioCounterFields));
+	if (!Value.IsObject())
+	{
+		return false;
+	}
+	// One object: the counters follow the score's members.
+	FSaveMemberCursor Members(Value);
+	return ReadSaveFields(Context, Members, Out.HighScores, SaveFields(ScoreFields)) &&
+	       ReadSaveFields(Context, Members, Out, SaveFields(ScenarioCounterFields));
 }
 
 FSaveJsonValue WriteScenarioStatsMapJson(FSaveWriteContext& Context, const TMap<FName, FScenarioStats>& Map)

@@ -19,6 +19,7 @@
 #include "GameDB/GameDBLookup.h"
 #include "SaveData/SaveDataJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <cstring>
@@ -459,10 +460,9 @@ void WriteSaveFields(FSaveWriteContext& Context, const TRecord& Record, std::spa
  * bKeepOnBad what its reader left in it.
  */
 template <typename TRecord>
-bool ReadSaveField(FSaveReadContext& Context, const FSaveJsonValue& Object, TRecord& Record,
-                   const TSaveField<TRecord>& Field, bool bKeepOnBad = false)
+bool ReadSaveFieldMember(FSaveReadContext& Context, const FSaveJsonValue* Member, TRecord& Record,
+                         const TSaveField<TRecord>& Field, bool bKeepOnBad = false)
 {
-	const FSaveJsonValue* Member = FindSaveMember(Object, Field.Key);
 	if (Member == nullptr && Field.bKeepWhenMissing)
 	{
 		return true;
@@ -493,13 +493,28 @@ bool ReadSaveField(FSaveReadContext& Context, const FSaveJsonValue& Object, TRec
 	return true;
 }
 
+template <typename TRecord>
+bool ReadSaveField(FSaveReadContext& Context, const FSaveJsonValue& Object, TRecord& Record,
+                   const TSaveField<TRecord>& Field, bool bKeepOnBad = false)
+{
+	return ReadSaveFieldMember(Context, FindSaveMember(Object, Field.Key), Record, Field, bKeepOnBad);
+}
+
+/** The same, the member looked up through a cursor over the object's members. */
+template <typename TRecord>
+bool ReadSaveField(FSaveReadContext& Context, FSaveMemberCursor& Members, TRecord& Record,
+                   const TSaveField<TRecord>& Field, bool bKeepOnBad = false)
+{
+	return ReadSaveFieldMember(Context, Members.Find(Field.Key), Record, Field, bKeepOnBad);
+}
+
 /**
  * Reads the table's members from Object in table order: a missing or null member takes its default (unusable when
  * required); an unusable one takes its default and acts by its row. True when every member was usable; Result, when
  * given, receives the rows' raises.
  */
 template <typename TRecord>
-bool ReadSaveFieldsInOrder(FSaveReadContext& Context, const FSaveJsonValue& Object, TRecord& Record,
+bool ReadSaveFieldsInOrder(FSaveReadContext& Context, FSaveMemberCursor& Members, TRecord& Record,
                            std::span<const TSaveField<TRecord>> Fields, std::span<const uint8> Order,
                            ELoadResult* Result = nullptr)
 {
@@ -508,7 +523,7 @@ bool ReadSaveFieldsInOrder(FSaveReadContext& Context, const FSaveJsonValue& Obje
 	for (size_t Step = 0; Step < Count; ++Step)
 	{
 		const TSaveField<TRecord>& Field = Fields[Order.empty() ? Step : Order[Step]];
-		if (ReadSaveField(Context, Object, Record, Field))
+		if (ReadSaveField(Context, Members, Record, Field))
 		{
 			continue;
 		}
@@ -550,10 +565,27 @@ bool ReadSaveFieldsInOrder(FSaveReadContext& Context, const FSaveJsonValue& Obje
  * given, receives the rows' raises.
  */
 template <typename TRecord>
+bool ReadSaveFieldsInOrder(FSaveReadContext& Context, const FSaveJsonValue& Object, TRecord& Record,
+                           std::span<const TSaveField<TRecord>> Fields, std::span<const uint8> Order,
+                           ELoadResult* Result = nullptr)
+{
+	FSaveMemberCursor Members(Object);
+	return ReadSaveFieldsInOrder(Context, Members, Record, Fields, Order, Result);
+}
+
+template <typename TRecord>
 bool ReadSaveFields(FSaveReadContext& Context, const FSaveJsonValue& Object, TRecord& Record,
                     std::span<const TSaveField<TRecord>> Fields, ELoadResult* Result = nullptr)
 {
 	return ReadSaveFieldsInOrder(Context, Object, Record, Fields, {}, Result);
+}
+
+/** The same through a cursor over the object's members, which several tables of one object can share. */
+template <typename TRecord>
+bool ReadSaveFields(FSaveReadContext& Context, FSaveMemberCursor& Members, TRecord& Record,
+                    std::span<const TSaveField<TRecord>> Fields, ELoadResult* Result = nullptr)
+{
+	return ReadSaveFieldsInOrder(Context, Members, Record, Fields, {}, Result);
 }
 
 /** A record written as an object by its table; null when no member is written, unless bEmptyIsObject. */
@@ -615,18 +647,34 @@ struct TSaveMap
 	}
 	static bool Read(FSaveReadContext& Context, const FSaveJsonValue& In, TMapType& Map)
 	{
+		using FKey = typename TMapType::key_type;
+		using FValue = typename TMapType::mapped_type;
+		// Engine names compare by text, from a table far from the document: a map keyed by them is filled in its
+		// own order at the end, its entries first put in that order by their names in the document.
+		constexpr bool bNameKeys = std::is_same_v<FKey, FName>;
+		struct FEntry
+		{
+			const FSaveJsonValue* Name;
+			FKey Key;
+			FValue Value;
+		};
+		std::vector<FEntry> Entries;
 		Map.clear();
 		if (!In.IsObject())
 		{
 			return false;
+		}
+		if constexpr (bNameKeys)
+		{
+			Entries.reserve(In.MemberCount());
 		}
 		bool bAll = true;
 		for (auto It = In.MemberBegin(); It != In.MemberEnd(); ++It)
 		{
 			const std::string_view Name(It->name.GetString(), It->name.GetStringLength());
 			FSaveMemberScope Scope(Context.Path, Name);
-			typename TMapType::key_type Key{};
-			typename TMapType::mapped_type Value{};
+			FKey Key{};
+			FValue Value{};
 			if (!TKeyName::Read(Context, It->name, Key))
 			{
 				bAll = false;
@@ -639,14 +687,50 @@ struct TSaveMap
 				Context.Report(ESaveReaction::Skipped, {}, "entry does not read");
 				continue;
 			}
+			if constexpr (bNameKeys)
+			{
+				Entries.push_back({&It->name, std::move(Key), std::move(Value)});
+				continue;
+			}
 			// A later member whose key compares equal replaces the earlier one, whatever its letter case.
-			// One search per entry: name keys compare by text, so each comparison costs.
 			auto Place = Map.lower_bound(Key);
 			if (Place != Map.end() && !Map.key_comp()(Key, Place->first))
 			{
 				Place = Map.erase(Place);
 			}
 			Map.emplace_hint(Place, std::move(Key), std::move(Value));
+		}
+		if constexpr (bNameKeys)
+		{
+			// The names' order is the keys' order, and names equal in it are one key: of those the last one read
+			// stands, as each replaced the one before.
+			std::string Keys;
+			std::vector<uint32> KeyAt(Entries.size());
+			std::vector<uint32> Order(Entries.size());
+			for (size_t Index = 0; Index < Entries.size(); ++Index)
+			{
+				KeyAt[Index] = uint32(Keys.size());
+				AppendNameOrderKey(*Entries[Index].Name, Keys);
+				Order[Index] = uint32(Index);
+			}
+			const auto CompareKeys = [&](uint32 A, uint32 B)
+			{ return std::strcmp(Keys.data() + KeyAt[A], Keys.data() + KeyAt[B]); };
+			// Equal names keep their reading order.
+			std::sort(Order.begin(), Order.end(),
+			          [&](uint32 A, uint32 B)
+			          {
+				          const int Names = CompareKeys(A, B);
+				          return Names != 0 ? Names < 0 : A < B;
+			          });
+			for (size_t Index = 0; Index < Order.size(); ++Index)
+			{
+				FEntry& Entry = Entries[Order[Index]];
+				if (Index + 1 < Order.size() && CompareKeys(Order[Index], Order[Index + 1]) == 0)
+				{
+					continue;
+				}
+				Map.emplace_hint(Map.end(), std::move(Entry.Key), std::move(Entry.Value));
+			}
 		}
 		return bAll;
 	}

@@ -14,6 +14,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,8 @@ struct FSaveReadContext
 	const GameDB& Db;
 	FSaveDiagnostics* Diagnostics = nullptr;
 	FSavePath Path;
+	// Every reaction reported so far, sink or not: a reader can tell whether a value read without a word.
+	mutable uint32 Reports = 0;
 
 	FSaveReadContext(const GameDB& InDb, FSaveDiagnostics* InDiagnostics)
 	    : Db(InDb), Diagnostics(InDiagnostics), Path(InDiagnostics != nullptr)
@@ -143,6 +146,7 @@ struct FSaveReadContext
 	/** Records the reaction at the current path (with Member appended when given); nothing without a sink. */
 	void Report(ESaveReaction Reaction, std::string_view Member, const char* Why) const
 	{
+		++Reports;
 		if (Diagnostics != nullptr)
 		{
 			Diagnostics->Entries.push_back({Path.ToString(Member), Reaction, Why});
@@ -165,6 +169,11 @@ int32 CompareJsonValues(const FSaveJsonValue& A, const FSaveJsonValue& B);
 bool MapMemberLess(std::string_view A, std::string_view B);
 /** Sorts an object's members with MapMemberLess. */
 void SortMapMembers(FSaveJsonValue& Object);
+/**
+ * Appends a member name's order key: its bytes with ASCII capitals lowered, then a NUL. The strcmp of two keys
+ * orders their names as engine names order (FName's operator<): by text, ignoring ASCII case, up to the first NUL.
+ */
+void AppendNameOrderKey(const FSaveJsonValue& Name, std::string& Out);
 
 /** The member of Object named exactly Key (the first of duplicates), or nullptr; Object need not be an object. */
 const FSaveJsonValue* FindSaveMember(const FSaveJsonValue& Object, std::string_view Key);
@@ -172,6 +181,64 @@ inline const FSaveJsonValue* FindSaveMember(const FSaveJsonValue& Object, ESaveK
 {
 	return FindSaveMember(Object, SaveKeyView(Key));
 }
+
+/** True when the member name Name is exactly Key. */
+inline bool SaveMemberNameIs(const FSaveJsonValue& Name, std::string_view Key)
+{
+	const size_t Length = Key.size();
+	if (Name.GetStringLength() != Length)
+	{
+		return false;
+	}
+	// Keys of one length often share their start ("HighScoreTime", "HighScoreMoney"): the last bytes part most of
+	// them first. Words that overlap cover a key of up to 24 bytes without a call.
+	const char* const A = Name.GetString();
+	const char* const B = Key.data();
+	const auto Same = [A, B]<typename TWord>(size_t At, TWord)
+	{
+		TWord WordA;
+		TWord WordB;
+		std::memcpy(&WordA, A + At, sizeof(TWord));
+		std::memcpy(&WordB, B + At, sizeof(TWord));
+		return WordA == WordB;
+	};
+	if (Length >= 8)
+	{
+		return Same(Length - 8, uint64()) && Same(0, uint64()) && (Length <= 16 || Same(8, uint64())) &&
+		       (Length <= 24 || std::memcmp(A + 16, B + 16, Length - 24) == 0);
+	}
+	if (Length >= 4)
+	{
+		return Same(Length - 4, uint32()) && Same(0, uint32());
+	}
+	return std::memcmp(A, B, Length) == 0;
+}
+
+/**
+ * The members of one object looked up by key in about the order they stand, as a field table reads what the same
+ * table wrote: a key found where the last one ended costs one comparison. Find gives exactly what FindSaveMember
+ * gives, the first member of that name, whatever the order of the look-ups.
+ */
+class FSaveMemberCursor
+{
+public:
+	explicit FSaveMemberCursor(const FSaveJsonValue& InObject)
+	    : Object(InObject)
+	    , Count(InObject.IsObject() ? InObject.MemberCount() : 0)
+	{
+	}
+	FSaveMemberCursor(const FSaveMemberCursor&) = delete;
+	FSaveMemberCursor& operator=(const FSaveMemberCursor&) = delete;
+
+	const FSaveJsonValue* Find(ESaveKey Key);
+
+private:
+	const FSaveJsonValue& Object;
+	uint32 Count;
+	// Members before Next were found in turn; Taken holds their key texts (by the first slot of each text).
+	uint32 Next = 0;
+	uint64 Taken[(SaveDataKeyCount + 63) / 64] = {};
+};
 
 /** Empties Out; false when Value is no array; takes every i32 element and skips (and reports) the others. */
 bool ReadIntArrayJson(const FSaveJsonValue& Value, std::vector<int32>& Out);

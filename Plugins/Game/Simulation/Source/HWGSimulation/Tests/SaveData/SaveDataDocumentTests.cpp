@@ -197,6 +197,98 @@ TEST(SaveDataDocument, AKeptRunGoesBackAsTheBytesItWasReadFrom)
 	EXPECT_TRUE(Before["VovovIza"] == After["VovovIza"]);
 }
 
+TEST(SaveDataDocument, KeptRunsAreFoundWhateverStandsBesideThem)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	RegisterGeneratedEpitaphTables();
+	const std::string A = Db.Scenarios[1].Name;
+	const std::string B = Db.Scenarios[2].Name;
+	const std::string Odd = "{\"Pace\" :1.50, \"List\": [ 1 , [[ ]], {\"q\": \"]}\"}],\"T\":\"{\\\"\"}";
+	// Arrays, objects and other values among the root's members and among the runs, before and after them.
+	const std::string Runs = "{\"N\": 5, \"" + A + "\":  " + Odd + " ,\"L\": [1, {\"q\": [2]}], \"S\": \"{\", \"" + B +
+	                         "\":{ } , \"E\": []}";
+	const std::string Profile = "{\"VersionMin\": 1, \"Gravestone\": []}";
+	const std::string Expected = "\"" + A + "\": " + Odd + ",\n\"" + B + "\": { }";
+	for (const std::string& Text :
+	     {"{\"Extra\": [[1], {\"a\": [2]}], \"VersionSave\": 11, \"VersionMin\": 1, \"Profile\": " + Profile +
+	          ", \"Box\": {\"x\": {\"y\": 1}}, \"VovovIza\": " + Runs + ", \"After\": [{}]}",
+	      "\n {\"VovovIza\": " + Runs + ", \"VersionSave\": 11, \"VersionMin\": 1, \"Profile\": " + Profile + "}"})
+	{
+		const FSaveReadBack Back = ReadSave(Db, Text, NullSlot(Db), SaveReadProfileOnly | SaveReadKeepOtherRuns);
+		ASSERT_EQ(Back.Result, ELoadResult::OK) << Text;
+		EXPECT_EQ(Back.OtherRuns.ToStdString(), Expected) << Text;
+	}
+	// Behind a byte-order mark (which the parser passes over) the runs are printed again from their parse.
+	const FSaveReadBack Back = ReadSave(Db, "\xEF\xBB\xBF" + Document(Profile, "\"" + A + "\": " + Odd), NullSlot(Db),
+	                                    SaveReadProfileOnly | SaveReadKeepOtherRuns);
+	ASSERT_EQ(Back.Result, ELoadResult::OK);
+	FSaveJsonDocument Run;
+	ASSERT_TRUE(ParseSaveJson(Odd, Run));
+	std::string Printed = "\"" + A + "\": ";
+	ASSERT_TRUE(JsonValueToString(Run, Printed));
+	EXPECT_EQ(Back.OtherRuns.ToStdString(), Printed);
+}
+
+TEST(SaveDataDocument, MembersAreFoundFirstOfTheirNameAndNamesKeyedInTheOrderOfEngineNames)
+{
+	// Duplicates, an out-of-order member, a name standing in two key slots, and names past the key table.
+	FSaveJsonDocument Object;
+	ASSERT_TRUE(
+	    ParseSaveJson("{\"HighScoreTime\": 1, \"Location\": 2, \"HighScoreMoney\": 3, \"HighScoreTime\": 4, "
+	                  "\"HighScoresAnimalsFound\": 5, \"Type\": 6, \"HighScoreFinalLocation\": 7, \"Other\": 8, "
+	                  "\"Location\": 9, \"ID\": 10}",
+	                  Object));
+	const ESaveKey Keys[] = {ESaveKey::HighScoreTime,
+	                         ESaveKey::Location,
+	                         ESaveKey::Location2,
+	                         ESaveKey::HighScoreMoney,
+	                         ESaveKey::HighScoreTotal,
+	                         ESaveKey::HighScoresAnimalsFound,
+	                         ESaveKey::Type2,
+	                         ESaveKey::HighScoreFinalLocation,
+	                         ESaveKey::ID};
+	// Every order of four look-ups (repeats included) through one cursor finds what the plain search finds.
+	constexpr size_t KeyCount = std::size(Keys);
+	for (size_t Sequence = 0; Sequence < KeyCount * KeyCount * KeyCount * KeyCount; ++Sequence)
+	{
+		FSaveMemberCursor Cursor(Object);
+		for (size_t Step = 0, Rest = Sequence; Step < 4; ++Step, Rest /= KeyCount)
+		{
+			const ESaveKey Key = Keys[Rest % KeyCount];
+			ASSERT_EQ(Cursor.Find(Key), FindSaveMember(Object, Key)) << Sequence << " " << Step;
+		}
+	}
+	FSaveJsonDocument NotAnObject;
+	ASSERT_TRUE(ParseSaveJson("[1]", NotAnObject));
+	FSaveMemberCursor Cursor(NotAnObject);
+	EXPECT_EQ(Cursor.Find(ESaveKey::ID), nullptr);
+
+	// Names parting at each byte, in letter case, past ASCII, and after a NUL (which ends a name for the order),
+	// against the engine's case-blind compare.
+	FSaveJsonDocument Names;
+	ASSERT_TRUE(ParseSaveJson(
+	    "[\"a\", \"A\", \"ab\", \"abcdefg\", \"abcdefgh\", \"ABCDEFGH\", \"abcdefgi\", \"abcdefghi\", "
+	    "\"abcdefgh[\", \"abcdefgh@\", \"Long Name With Blanks 110\", \"LONG NAME WITH BLANKS 110\", "
+	    "\"Long Name With Blanks 123\", \"Long Name With Blanks 1\", \"caf\\u00e9caf\\u00e9\", "
+	    "\"caf\\u00c9caf\\u00c9\", \"abcdefgh\\u0000z\", \"abcdefgh\\u0000a\", \"abc\\u0000defghijkl\", \"\", "
+	    "\"_abcdefghijklmnop\", \"Zabcdefghijklmnop\", \"zabcdefghijklmnop\"]",
+	    Names));
+	for (const FSaveJsonValue& A : Names.GetArray())
+	{
+		for (const FSaveJsonValue& B : Names.GetArray())
+		{
+			std::string KeyA = "kept";
+			std::string KeyB;
+			AppendNameOrderKey(A, KeyA);
+			AppendNameOrderKey(B, KeyB);
+			ASSERT_EQ(KeyA.size(), 4 + A.GetStringLength() + 1);
+			const int Order = std::strcmp(KeyA.c_str() + 4, KeyB.c_str());
+			const int32 Expected = FCString::Stricmp(A.GetString(), B.GetString());
+			EXPECT_EQ((Order > 0) - (Order < 0), Expected) << A.GetString() << " vs " << B.GetString();
+		}
+	}
+}
+
 TEST(SaveDataDocument, SlotKeysAreEscapedAndSurviveARoundTrip)
 {
 	const GameDB& Db = SampleSaveGameDB();

@@ -296,6 +296,43 @@ TEST(SaveRecords, ScoresAndScenarioStatisticsByTheirRules)
 	EXPECT_TRUE(ReadContractStatsJson(Read, Input, Out));
 	ASSERT_EQ(Out.size(), 1u);
 	EXPECT_EQ(Out.begin()->second.Total, 2);
+
+	// Many names in no order, repeated in other cases and after a NUL: the map holds what inserting each entry in
+	// turn, a later one replacing an equal earlier one, would hold.
+	std::string Many = "{";
+	TMap<FName, FPlayerScoreInfo> Expected;
+	for (int32 Index = 0; Index < 300; ++Index)
+	{
+		const int32 Pick = (Index * 37) % 101;
+		std::string Name = "RecordsMany " + std::to_string(Pick);
+		if (Index % 3 == 1)
+		{
+			for (char& C : Name)
+			{
+				C = StringCase::ToUpperAscii(C);
+			}
+		}
+		if (Index % 7 == 3)
+		{
+			Name += "\\u0000x" + std::to_string(Index);
+		}
+		Many += (Index == 0 ? "\"" : ", \"") + Name + "\": {\"HighScoreTotal\": " + std::to_string(Index) + "}";
+		FSaveJsonDocument One;
+		ASSERT_TRUE(ParseSaveJson("\"" + Name + "\"", One));
+		const FName Key(std::string_view(One.GetString(), One.GetStringLength()));
+		Expected.erase(Key);
+		FPlayerScoreInfo Score;
+		Score.Total = Index;
+		Expected.emplace(Key, Score);
+	}
+	ASSERT_TRUE(ParseSaveJson(Many + "}", Input));
+	EXPECT_TRUE(ReadContractStatsJson(Read, Input, Out));
+	ASSERT_EQ(Out.size(), Expected.size());
+	for (auto It = Out.begin(), Want = Expected.begin(); It != Out.end(); ++It, ++Want)
+	{
+		EXPECT_EQ(It->first.GetComparisonIndex(), Want->first.GetComparisonIndex()) << Want->first;
+		EXPECT_EQ(It->second.Total, Want->second.Total) << Want->first;
+	}
 }
 
 TEST(SaveRecords, ContractRecordsByTheirRules)

@@ -87,12 +87,12 @@ namespace
 		const char* Name = Value.GetString();
 		if (Rule.FindRow != nullptr)
 		{
-			return Rule.FindRow(*Context.Db, Name, Out);
+			return FindEventRow(Context, Rule.FindRow, Value, Out);
 		}
 		if (Rule.Enum != nullptr)
 		{
 			int32 EnumValue = 0;
-			const bool bFound = GameDBEnumFromView(*Rule.Enum, Text(Value), EnumValue);
+			const bool bFound = FindEventEnum(Context, *Rule.Enum, Text(Value), EnumValue);
 			Out = static_cast<uint32>(EnumValue);
 			return bFound;
 		}
@@ -128,13 +128,34 @@ namespace
 
 	bool CompileCall(FEventLoadContext& Context, const FEventJson& Call, uint32& OutIndex);
 
+	// A code with the operands its signature takes, appended with one capacity check: the compiler emits a code at
+	// nearly every value of every expression, and its callers know the signature already.
+	uint32 Emit(std::vector<uint32>& Code, EEventFunctionCode Function, uint32 OperandCount, const uint32* Operands)
+	{
+		const size_t Index = Code.size();
+		Code.resize(Index + 1 + OperandCount);
+		uint32* Words = Code.data() + Index;
+		Words[0] = static_cast<uint32>(Function);
+		for (uint32 Operand = 0; Operand < OperandCount; ++Operand)
+		{
+			Words[1 + Operand] = Operands[Operand];
+		}
+		return static_cast<uint32>(Index);
+	}
+
+	// A data code (Integer, Local, ...): each takes one operand.
+	uint32 EmitData(std::vector<uint32>& Code, EEventFunctionCode Function, uint32 Operand)
+	{
+		return Emit(Code, Function, 1, &Operand);
+	}
+
 	bool CompileValue(FEventLoadContext& Context, const FEventJson& Value, uint32& OutIndex)
 	{
 		std::vector<uint32>& Code = Context.Database->FunctionCode;
 		OutIndex = 0;
 		if (Value.IsInt())
 		{
-			OutIndex = EmitEventFunction(Code, EEventFunctionCode::Integer, static_cast<uint32>(Value.GetInt()));
+			OutIndex = EmitData(Code, EEventFunctionCode::Integer, static_cast<uint32>(Value.GetInt()));
 			return true;
 		}
 		if (Value.IsString())
@@ -148,17 +169,21 @@ namespace
 			switch (Whole.empty() ? '\0' : Whole.front())
 			{
 			case '@':
-				if (bClean && FindQuestVariablesRowIndex(*Context.Db, Context.Quest, Rest, Word))
+				if (bClean && FindEventCached(Context.Lookups, EventLookupOf(&FindQuestVariablesRowIndex), Context.Quest,
+				                              RestView, Word, [&](uint32& Row) {
+					                              return FindQuestVariablesRowIndex(*Context.Db, Context.Quest, Rest, Row);
+				                              }))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::QuestValue, Word);
+					OutIndex = EmitData(Code, EEventFunctionCode::QuestValue, Word);
 					return true;
 				}
 				Context.Fail("Unknown quest variable: " + std::string(RestView));
 				return false;
 			case ':':
-				if (bClean && FindScriptConstantsRowIndex(*Context.Db, Rest, Word))
+				if (bClean && FindEventCached(Context.Lookups, EventLookupOf(&FindScriptConstantsRowIndex), 0, RestView, Word,
+				                              [&](uint32& Row) { return FindScriptConstantsRowIndex(*Context.Db, Rest, Row); }))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::DBGlobal, Word);
+					OutIndex = EmitData(Code, EEventFunctionCode::DBGlobal, Word);
 					return true;
 				}
 				Context.Fail("Unknown global variable: " + std::string(RestView));
@@ -167,7 +192,7 @@ namespace
 			{
 				if (const uint32* Local = Context.LocalNames.Find(RestView))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::Local, *Local);
+					OutIndex = EmitData(Code, EEventFunctionCode::Local, *Local);
 					return true;
 				}
 				Context.Fail("Unknown local variable: " + std::string(RestView));
@@ -176,14 +201,14 @@ namespace
 			default:
 			{
 				int32 Tag = 0;
-				if (bClean && !Whole.empty() && GameDBEnumFromView(GEWeekDaysNames, Whole, Tag))
+				if (bClean && !Whole.empty() && FindEventEnum(Context, GEWeekDaysNames, Whole, Tag))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::WeekDayTag, static_cast<uint32>(Tag));
+					OutIndex = EmitData(Code, EEventFunctionCode::WeekDayTag, static_cast<uint32>(Tag));
 					return true;
 				}
-				if (bClean && !Whole.empty() && GameDBEnumFromView(GEMonthsNames, Whole, Tag))
+				if (bClean && !Whole.empty() && FindEventEnum(Context, GEMonthsNames, Whole, Tag))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::MonthTag, static_cast<uint32>(Tag));
+					OutIndex = EmitData(Code, EEventFunctionCode::MonthTag, static_cast<uint32>(Tag));
 					return true;
 				}
 				Context.Fail("Unknown date value: " + std::string(Whole));
@@ -292,8 +317,7 @@ namespace
 			bool bFound = false;
 			if (Kind == EEventOperand::QuestVariableOfQuest)
 			{
-				bFound = !HasNul(Context, Element) &&
-				         FindQuestVariablesRowIndex(*Context.Db, Words[Index - 1], Element.GetString(), Words[Index]);
+				bFound = !HasNul(Context, Element) && FindEventQuestVariable(Context, Words[Index - 1], Element, Words[Index]);
 			}
 			else
 			{
@@ -305,7 +329,7 @@ namespace
 				return false;
 			}
 		}
-		OutIndex = EmitEventFunctionN(Context.Database->FunctionCode, Function, Signature.OperandCount, Words);
+		OutIndex = Emit(Context.Database->FunctionCode, Function, Signature.OperandCount, Words);
 		return true;
 	}
 } // namespace
@@ -352,6 +376,6 @@ uint32 EmitEventFunction(std::vector<uint32>& Code, EEventFunctionCode Function,
 void InitEventFunctionCode(std::vector<uint32>& Code)
 {
 	Code.clear();
-	EmitEventFunction(Code, EEventFunctionCode::Integer, 0);
-	EmitEventFunction(Code, EEventFunctionCode::Integer, 1);
+	EmitData(Code, EEventFunctionCode::Integer, 0);
+	EmitData(Code, EEventFunctionCode::Integer, 1);
 }

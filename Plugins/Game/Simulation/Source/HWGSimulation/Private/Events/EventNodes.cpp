@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -118,10 +119,49 @@ const FEventRecordField* EventNodeFields(uint32 Type, uint32& OutCount)
 	return OutCount != 0 ? FieldLists[Type].Fields : nullptr;
 }
 
+namespace
+{
+	// The length of a key's type name: up to its first "#", or the whole key. Only the first 32 bytes are looked at,
+	// as four words that overlap when the key is shorter (no type name is longer than 30 bytes, so a "#" further on
+	// leaves a name that names no type, as the whole key does): every node's key comes here, and a loop whose end
+	// depends on the name would be mispredicted at nearly every key.
+	size_t TypeNameSize(const char* Text, size_t Size)
+	{
+		if (Size < 8)
+		{
+			for (size_t At = 0; At < Size; ++At)
+			{
+				if (Text[At] == '#')
+				{
+					return At;
+				}
+			}
+			return Size;
+		}
+		constexpr uint64 Ones = 0x0101010101010101ull;
+		constexpr uint64 Highs = 0x8080808080808080ull;
+		constexpr uint64 Hashes = Ones * static_cast<uint8>('#');
+		constexpr size_t None = ~size_t(0);
+		// The first "#" of the word at From, or None. The lowest byte of X that is 0 is flagged exactly (a borrow
+		// may flag bytes above it only).
+		const auto FirstHash = [&](size_t From)
+		{
+			uint64 Word = 0;
+			std::memcpy(&Word, Text + From, 8);
+			const uint64 X = Word ^ Hashes;
+			const uint64 Found = (X - Ones) & ~X & Highs;
+			return Found != 0 ? From + static_cast<size_t>(__builtin_ctzll(Found)) / 8 : None;
+		};
+		const size_t Last = Size - 8;
+		const size_t At = std::min(std::min(FirstHash(0), FirstHash(std::min<size_t>(8, Last))),
+		                           std::min(FirstHash(std::min<size_t>(16, Last)), FirstHash(std::min<size_t>(24, Last))));
+		return At != None ? At : Size;
+	}
+} // namespace
+
 bool ParseEventNodeType(FEventLoadContext& Context, std::string_view Key, EEventNodeType& Out)
 {
-	const std::string_view Name = Key.substr(0, std::min(Key.find('#'), Key.size()));
-	if (const uint8* Type = TypesByName().Find(Name))
+	if (const uint8* Type = TypesByName().Find(Key.substr(0, TypeNameSize(Key.data(), Key.size()))))
 	{
 		Out = static_cast<EEventNodeType>(*Type);
 		return true;

@@ -2,6 +2,7 @@
 
 #include "Events/EventFunctionCodes.h"
 #include "EventLoadContext.h"
+#include "EventNameTable.h"
 
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
@@ -105,9 +106,9 @@ namespace
 		return FindEventFunctionSignature(Code)->Name;
 	}
 
-	const FEventKeyTable& FunctionsByName()
+	const FEventNameTable& FunctionsByName()
 	{
-		static const FEventKeyTable Functions = MakeEventNameTable(EventFunctionCodeCount, &FunctionName);
+		static const FEventNameTable Functions(EventFunctionCodeCount, &FunctionName);
 		return Functions;
 	}
 
@@ -253,7 +254,7 @@ namespace
 		const std::string_view Name = Text(Call[0]);
 		EEventFunctionCode Function = EEventFunctionCode::Integer;
 		// A clean name is its whole text: looked up by its length, with no strlen; only a failure goes the long way.
-		const uint32* Known = HasNul(Context, Call[0]) ? nullptr : FunctionsByName().Find(Name);
+		const uint16* Known = HasNul(Context, Call[0]) ? nullptr : FunctionsByName().Find(Name);
 		if (Known != nullptr)
 		{
 			Function = static_cast<EEventFunctionCode>(*Known);
@@ -336,7 +337,7 @@ namespace
 
 bool ParseEventFunctionCode(FEventLoadContext& Context, const char* Name, EEventFunctionCode& Out)
 {
-	if (const uint32* Code = FunctionsByName().Find(Name))
+	if (const uint16* Code = FunctionsByName().Find(Name))
 	{
 		Out = static_cast<EEventFunctionCode>(*Code);
 		return true;

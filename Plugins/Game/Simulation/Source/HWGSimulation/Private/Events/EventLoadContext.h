@@ -122,8 +122,6 @@ inline const uint32* FEventKeyTable::Find(std::string_view Key) const
 	return Slot.Data != nullptr ? &Slot.Value : nullptr;
 }
 
-/** A table of Count names, Name(n) giving the name of value n (a static vocabulary; the texts outlive it). */
-FEventKeyTable MakeEventNameTable(uint32 Count, const char* (*Name)(uint32));
 
 /**
  * Names a load has looked up already, with what they were found to be: a game table's key (its row), an enum's or a

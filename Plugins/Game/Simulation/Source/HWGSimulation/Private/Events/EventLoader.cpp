@@ -4,6 +4,7 @@
 #include "GameDB/MessageText.h"
 
 #include "EventIncludeCopies.h"
+#include "EventNameTable.h"
 #include "EventNodeReaders.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 void FEventKeyTable::Reset(size_t Count)
 {
@@ -171,15 +173,32 @@ bool FindEventQuestVariable(const FEventLoadContext& Context, uint32 Quest, cons
 	                       [&](uint32& Row) { return FindQuestVariablesRowIndex(*Context.Db, Quest, Name.GetString(), Row); });
 }
 
-FEventKeyTable MakeEventNameTable(uint32 Count, const char* (*Name)(uint32))
+FEventNameTable::FEventNameTable(uint32 Count, const char* (*Name)(uint32))
+    : NameOf(Name)
 {
-	FEventKeyTable Table;
-	Table.Reset(Count);
+	size_t Capacity = 16;
+	while (Capacity < Count + Count / 2)
+	{
+		Capacity *= 2;
+	}
+	Slots.assign(Capacity, FSlot());
+	Mask = Capacity - 1;
 	for (uint32 Value = 0; Value < Count; ++Value)
 	{
-		Table.Set(Name(Value), Value);
+		const std::string_view Text = Name(Value);
+		if (Text.empty() || Text.size() > MaxSize || Value > 0xFFFF || Find(Text) != nullptr)
+		{
+			throw std::logic_error("a name does not fit the name table, or is given twice");
+		}
+		size_t At = Hash(Text) & Mask;
+		while (Slots[At].Size != 0)
+		{
+			At = (At + 1) & Mask;
+		}
+		std::memcpy(Slots[At].Head, Text.data(), std::min(Text.size(), HeadSize));
+		Slots[At].Size = static_cast<uint8>(Text.size());
+		Slots[At].Value = static_cast<uint16>(Value);
 	}
-	return Table;
 }
 
 void FEventLoadContext::Fail(std::string_view Message)

@@ -120,6 +120,11 @@ namespace
 bool ReadFormatTextParams(FEventLoadContext& Context, const FEventJson& Array, uint32 First,
                           std::vector<FFormatTextParam>& OutParams)
 {
+	// One allocation for the parameters, not one for each time the list doubles.
+	if (First < Array.Size())
+	{
+		OutParams.reserve(OutParams.size() + (Array.Size() - First));
+	}
 	for (uint32 At = First; At < Array.Size(); ++At)
 	{
 		FFormatTextParam Param;

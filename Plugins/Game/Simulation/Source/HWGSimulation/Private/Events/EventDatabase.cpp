@@ -100,10 +100,12 @@ uint32 FEventStringIndex::Find(std::string_view Text, uint64 TextHash, const std
 		{
 			return 0;
 		}
-		if (Slot.Tag == Tag)
+		if (Slot.Tag == Tag && Slot.Size == Text.size())
 		{
-			const std::string& Known = Strings[Slot.Index];
-			if (Known.size() == Text.size() && EventSameBytes(Known.data(), Text.data(), Text.size()))
+			const size_t Head = std::min(Text.size(), HeadSize);
+			if (EventSameBytes(Slot.Head, Text.data(), Head) &&
+			    (Text.size() == Head ||
+			     EventSameBytes(Strings[Slot.Index].data() + Head, Text.data() + Head, Text.size() - Head)))
 			{
 				return Slot.Index;
 			}
@@ -131,7 +133,12 @@ void FEventStringIndex::Add(uint32 Index, uint64 TextHash, const std::vector<std
 	{
 		At = (At + 1) & Mask;
 	}
-	Slots[At] = {static_cast<uint32>(TextHash >> 32), Index};
+	const std::string& Text = Strings[Index];
+	FSlot& Slot = Slots[At];
+	Slot.Tag = static_cast<uint32>(TextHash >> 32);
+	Slot.Index = Index;
+	Slot.Size = static_cast<uint32>(Text.size());
+	std::memcpy(Slot.Head, Text.data(), std::min(Text.size(), HeadSize));
 	++Used;
 }
 

@@ -141,7 +141,9 @@ public:
 	void UseDb(const GameDB* Db);
 
 private:
-	struct FSlot
+	// A line each, with the text's first bytes, so that finding a name mostly reads nothing else.
+	static constexpr size_t HeadSize = 36;
+	struct alignas(64) FSlot
 	{
 		uintptr_t Lookup = 0; // 0: empty
 		uint32 Extra = 0;
@@ -149,7 +151,9 @@ private:
 		uint32 Offset = 0; // of the text in Texts
 		uint32 Size = 0;
 		uint32 Value = 0;
+		char Head[HeadSize] = {};
 	};
+	static_assert(sizeof(FSlot) == 64);
 	static uint64 Hash(uintptr_t Lookup, uint32 Extra, std::string_view Text);
 
 	std::vector<FSlot> Slots;

@@ -88,10 +88,15 @@ const uint32* FEventLookupCache::Find(uintptr_t Lookup, uint32 Extra, std::strin
 		{
 			return nullptr;
 		}
-		if (Slot.Tag == Tag && Slot.Lookup == Lookup && Slot.Extra == Extra && Slot.Size == Text.size() &&
-		    EventSameBytes(Texts.data() + Slot.Offset, Text.data(), Text.size()))
+		if (Slot.Tag == Tag && Slot.Lookup == Lookup && Slot.Extra == Extra && Slot.Size == Text.size())
 		{
-			return &Slot.Value;
+			const size_t Head = std::min(Text.size(), HeadSize);
+			if (EventSameBytes(Slot.Head, Text.data(), Head) &&
+			    (Text.size() == Head ||
+			     EventSameBytes(Texts.data() + Slot.Offset + Head, Text.data() + Head, Text.size() - Head)))
+			{
+				return &Slot.Value;
+			}
 		}
 	}
 }
@@ -130,8 +135,10 @@ void FEventLookupCache::Add(uintptr_t Lookup, uint32 Extra, std::string_view Tex
 	{
 		At = (At + 1) & Mask;
 	}
-	Slots[At] = {Lookup, Extra, static_cast<uint32>(TextHash), static_cast<uint32>(Texts.size()),
-	             static_cast<uint32>(Text.size()), Value};
+	FSlot& Slot = Slots[At];
+	Slot = {Lookup, Extra, static_cast<uint32>(TextHash), static_cast<uint32>(Texts.size()),
+	        static_cast<uint32>(Text.size()), Value};
+	std::memcpy(Slot.Head, Text.data(), std::min(Text.size(), HeadSize));
 	Texts.append(Text);
 	++Used;
 }

@@ -1,6 +1,7 @@
 // The expression compiler: one loop over the function codes' signatures and the operand kinds' lookups.
 
 #include "Events/EventFunctionCodes.h"
+#include "EventFunctionTable.h"
 #include "EventLoadContext.h"
 #include "EventNameTable.h"
 
@@ -103,7 +104,7 @@ namespace
 	// The 155 names hashed once: scripts call a function at nearly every step of an expression.
 	const char* FunctionName(uint32 Code)
 	{
-		return FindEventFunctionSignature(Code)->Name;
+		return EventFunctionTable::Signatures[Code].Name;
 	}
 
 	const FEventNameTable& FunctionsByName()
@@ -133,15 +134,13 @@ namespace
 	// nearly every value of every expression, and its callers know the signature already.
 	uint32 Emit(std::vector<uint32>& Code, EEventFunctionCode Function, uint32 OperandCount, const uint32* Operands)
 	{
-		const size_t Index = Code.size();
-		Code.resize(Index + 1 + OperandCount);
-		uint32* Words = Code.data() + Index;
-		Words[0] = static_cast<uint32>(Function);
+		const uint32 Index = static_cast<uint32>(Code.size());
+		Code.push_back(static_cast<uint32>(Function));
 		for (uint32 Operand = 0; Operand < OperandCount; ++Operand)
 		{
-			Words[1 + Operand] = Operands[Operand];
+			Code.push_back(Operands[Operand]);
 		}
-		return static_cast<uint32>(Index);
+		return Index;
 	}
 
 	// A data code (Integer, Local, ...): each takes one operand.
@@ -268,7 +267,8 @@ namespace
 			Context.Fail("Failed to find function name");
 			return false;
 		}
-		const FEventFunctionSignature& Signature = *FindEventFunctionSignature(static_cast<uint32>(Function));
+		// Function is a code below EventFunctionCodeCount: found by its name.
+		const FEventFunctionSignature& Signature = EventFunctionTable::Signatures[static_cast<uint32>(Function)];
 		if (Signature.bDataOnly)
 		{
 			Context.Fail("Function type is data only:" + std::string(Name));

@@ -127,22 +127,30 @@ inline const uint32* FEventKeyTable::Find(std::string_view Key) const
  * Names a load has looked up already, with what they were found to be: a game table's key (its row), an enum's or a
  * value set's name (its value). Each such lookup is a search over texts scattered in memory, and scripts name the
  * same few again and again. A lookup is known by its search (the finder, the enum's names) and one number beside the
- * text (the quest of a quest variable); only what was found is kept. The game database stays as it is while one
+ * text (the quest of a quest variable), and is kept with what it gave, whether or not it found the name (a date
+ * value is looked for among the week days before the months). The game database stays as it is while one
  * event database's scripts load (the include copies rely on that too): the table is emptied when the database
  * changes and with the other loading caches.
  */
 class FEventLookupCache
 {
 public:
-	/** The value Lookup found for Text (with Extra) before, or null. */
-	const uint32* Find(uintptr_t Lookup, uint32 Extra, std::string_view Text) const;
-	void Add(uintptr_t Lookup, uint32 Extra, std::string_view Text, uint32 Value);
+	/** What a lookup gave: the value it left, and whether it found the name. */
+	struct FKnown
+	{
+		uint32 Value = 0;
+		bool bFound = false;
+	};
+
+	/** What Lookup gave for Text (with Extra) before, or null. */
+	const FKnown* Find(uintptr_t Lookup, uint32 Extra, std::string_view Text) const;
+	void Add(uintptr_t Lookup, uint32 Extra, std::string_view Text, FKnown Known);
 	/** Empties the table when Db is not the database it was filled from. */
 	void UseDb(const GameDB* Db);
 
 private:
 	// A line each, with the text's first bytes, so that finding a name mostly reads nothing else.
-	static constexpr size_t HeadSize = 36;
+	static constexpr size_t HeadSize = 32;
 	struct alignas(64) FSlot
 	{
 		uintptr_t Lookup = 0; // 0: empty
@@ -150,7 +158,7 @@ private:
 		uint32 Tag = 0;
 		uint32 Offset = 0; // of the text in Texts
 		uint32 Size = 0;
-		uint32 Value = 0;
+		FKnown Known;
 		char Head[HeadSize] = {};
 	};
 	static_assert(sizeof(FSlot) == 64);
@@ -169,29 +177,27 @@ uintptr_t EventLookupOf(T* Search)
 	return reinterpret_cast<uintptr_t>(Search);
 }
 
-/** Value of Text by Lookup (with Extra) from Cache when known there, else by Search (a callable taking uint32&),
- *  whose result is kept when it finds one. Out is as Search leaves it when that is called. Cache may be null. */
+/** Value of Text by Lookup (with Extra) from Cache when known there, else by Search (a callable taking uint32&,
+ *  a pure search), whose result is kept. Out is as Search leaves it, whether or not the name is found. Cache may be
+ *  null. */
 template <typename TSearch>
 bool FindEventCached(FEventLookupCache* Cache, uintptr_t Lookup, uint32 Extra, std::string_view Text, uint32& Out,
                      TSearch&& Search)
 {
 	if (Cache != nullptr)
 	{
-		if (const uint32* Known = Cache->Find(Lookup, Extra, Text))
+		if (const FEventLookupCache::FKnown* Known = Cache->Find(Lookup, Extra, Text))
 		{
-			Out = *Known;
-			return true;
+			Out = Known->Value;
+			return Known->bFound;
 		}
 	}
-	if (!Search(Out))
-	{
-		return false;
-	}
+	const bool bFound = Search(Out);
 	if (Cache != nullptr)
 	{
-		Cache->Add(Lookup, Extra, Text, Out);
+		Cache->Add(Lookup, Extra, Text, {Out, bFound});
 	}
-	return true;
+	return bFound;
 }
 
 using FEventRowFinder = bool (*)(const GameDB& Db, const char* Key, uint32& OutRow);

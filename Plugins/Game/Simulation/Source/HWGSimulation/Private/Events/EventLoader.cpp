@@ -72,7 +72,7 @@ uint64 FEventLookupCache::Hash(uintptr_t Lookup, uint32 Extra, std::string_view 
 	return Value * 0xBF58476D1CE4E5B9ull;
 }
 
-const uint32* FEventLookupCache::Find(uintptr_t Lookup, uint32 Extra, std::string_view Text) const
+const FEventLookupCache::FKnown* FEventLookupCache::Find(uintptr_t Lookup, uint32 Extra, std::string_view Text) const
 {
 	if (Slots.empty())
 	{
@@ -95,13 +95,13 @@ const uint32* FEventLookupCache::Find(uintptr_t Lookup, uint32 Extra, std::strin
 			    (Text.size() == Head ||
 			     EventSameBytes(Texts.data() + Slot.Offset + Head, Text.data() + Head, Text.size() - Head)))
 			{
-				return &Slot.Value;
+				return &Slot.Known;
 			}
 		}
 	}
 }
 
-void FEventLookupCache::Add(uintptr_t Lookup, uint32 Extra, std::string_view Text, uint32 Value)
+void FEventLookupCache::Add(uintptr_t Lookup, uint32 Extra, std::string_view Text, FKnown Known)
 {
 	// Bounded like the texts a load may hold: past that, lookups are searched every time.
 	constexpr size_t MaxTexts = size_t(1) << 24;
@@ -137,7 +137,7 @@ void FEventLookupCache::Add(uintptr_t Lookup, uint32 Extra, std::string_view Tex
 	}
 	FSlot& Slot = Slots[At];
 	Slot = {Lookup, Extra, static_cast<uint32>(TextHash), static_cast<uint32>(Texts.size()),
-	        static_cast<uint32>(Text.size()), Value};
+	        static_cast<uint32>(Text.size()), Known};
 	std::memcpy(Slot.Head, Text.data(), std::min(Text.size(), HeadSize));
 	Texts.append(Text);
 	++Used;

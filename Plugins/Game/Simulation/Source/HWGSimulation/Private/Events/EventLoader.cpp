@@ -696,11 +696,14 @@ namespace
 				{
 					++*Context.Options->CopiedIncludes;
 				}
-				for (uint32 At = First; At < Nodes.size(); ++At)
+				// The types from the learnt nodes the copy was just made from: a narrow load of the copy would wait
+				// for the wide stores that wrote it.
+				const std::vector<FEventNode>& Learnt = Copies.Nodes();
+				for (uint32 At = 0; At < Learnt.size(); ++At)
 				{
-					if (RuledTypes.Has(Nodes[At].Type))
+					if (RuledTypes.Has(Learnt[At].Type))
 					{
-						ApplyNodeRules(Definition, Nodes[At], At, After, Includes);
+						ApplyNodeRules(Definition, Nodes[First + At], First + At, After, Includes);
 					}
 				}
 				if (Context.Options != nullptr && Context.Options->NodeKeys != nullptr)

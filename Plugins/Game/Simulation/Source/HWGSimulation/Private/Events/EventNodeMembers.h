@@ -251,17 +251,15 @@ bool ReadEventNodeRecord(FEventLoadContext& Context, const FEventJson& Object, F
 	return true;
 }
 
-/** The same over a list known when compiled. */
+/** The same over a list known when compiled, read in place: the node starts with the record's defaults and its
+ *  fields are written where they stand (a node that fails is not kept, so what it holds then does not matter).
+ *  Copying a record whose fields were just written one by one would wait for each of those narrow stores. */
 template <const auto& Members, typename TRecord>
 bool ReadEventNodeRecordOf(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node,
-                           TRecord Record = TRecord())
+                           const TRecord& Record = TRecord())
 {
-	if (!ReadEventMembersOf<Members>(Context, Object, &Record))
-	{
-		return false;
-	}
 	Node.Set(Record);
-	return true;
+	return ReadEventMembersOf<Members>(Context, Object, Node.Payload);
 }
 
 // Texts, menu options, local variables and speech bubble styles (EventTexts.cpp).

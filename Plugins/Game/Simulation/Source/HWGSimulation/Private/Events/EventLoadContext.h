@@ -32,12 +32,15 @@ public:
 	const uint32* Find(std::string_view Key) const;
 
 private:
-	// Sixteen bytes, so that a probe touches little memory: a lookup of a key is mostly one cache miss or none.
+	// A slot holds a key only while its epoch is the table's: emptying the table for the next graph moves to the
+	// next epoch instead of writing every slot, whose wide stores the first probes of that graph would wait for.
 	struct FSlot
 	{
-		const char* Data = nullptr; // null: empty (a JSON text is never null, even when empty)
+		const char* Data = nullptr;
 		uint32 Size = 0;
 		uint32 Value = 0;
+		uint32 Epoch = 0; // 0: never used
+		uint32 Unused = 0;
 	};
 	static uint32 Hash(std::string_view Key);
 	FSlot& SlotOf(std::string_view Key, uint32 KeyHash);
@@ -46,6 +49,7 @@ private:
 	std::vector<FSlot> Slots;
 	size_t Mask = 0;
 	uint32 Used = 0;
+	uint32 Epoch = 1;
 };
 
 // Inline: every node key, local name and function name is entered or looked up here.
@@ -88,7 +92,7 @@ inline FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, uint3
 	for (size_t At = KeyHash & Mask;; At = (At + 1) & Mask)
 	{
 		FSlot& Slot = Slots[At];
-		if (Slot.Data == nullptr || (Slot.Size == Key.size() && EventSameBytes(Slot.Data, Key.data(), Key.size())))
+		if (Slot.Epoch != Epoch || (Slot.Size == Key.size() && EventSameBytes(Slot.Data, Key.data(), Key.size())))
 		{
 			return Slot;
 		}
@@ -102,10 +106,10 @@ inline bool FEventKeyTable::Set(std::string_view Key, uint32 Value)
 		Grow();
 	}
 	FSlot& Slot = SlotOf(Key, Hash(Key));
-	const bool bNew = Slot.Data == nullptr;
+	const bool bNew = Slot.Epoch != Epoch;
 	if (bNew)
 	{
-		Slot = {Key.data() != nullptr ? Key.data() : "", static_cast<uint32>(Key.size()), Value};
+		Slot = {Key.data(), static_cast<uint32>(Key.size()), Value, Epoch};
 		++Used;
 	}
 	Slot.Value = Value;
@@ -119,7 +123,7 @@ inline const uint32* FEventKeyTable::Find(std::string_view Key) const
 		return nullptr;
 	}
 	const FSlot& Slot = const_cast<FEventKeyTable*>(this)->SlotOf(Key, Hash(Key));
-	return Slot.Data != nullptr ? &Slot.Value : nullptr;
+	return Slot.Epoch == Epoch ? &Slot.Value : nullptr;
 }
 
 

@@ -22,7 +22,15 @@ void FEventKeyTable::Reset(size_t Count)
 	{
 		Capacity *= 2;
 	}
-	Slots.assign(Capacity, FSlot());
+	// A table as large, or a little larger (graphs and locals of scripts in turn differ), is emptied by its epoch
+	// alone.
+	if (Slots.size() < Capacity || Slots.size() > Capacity * 8 || Epoch == ~uint32(0))
+	{
+		Slots.assign(Capacity, FSlot());
+		Epoch = 0;
+	}
+	Capacity = Slots.size();
+	++Epoch;
 	Mask = Capacity - 1;
 	Used = 0;
 }
@@ -30,10 +38,12 @@ void FEventKeyTable::Reset(size_t Count)
 void FEventKeyTable::Grow()
 {
 	std::vector<FSlot> Old = std::move(Slots);
+	const uint32 OldEpoch = Epoch;
+	Slots.clear();
 	Reset(std::max<size_t>(Old.size(), 8));
 	for (const FSlot& Slot : Old)
 	{
-		if (Slot.Data != nullptr)
+		if (Slot.Epoch == OldEpoch)
 		{
 			Set({Slot.Data, Slot.Size}, Slot.Value);
 		}

@@ -253,10 +253,10 @@ namespace
 		const std::string_view Name = Text(Call[0]);
 		EEventFunctionCode Function = EEventFunctionCode::Integer;
 		// A clean name is its whole text: looked up by its length, with no strlen; only a failure goes the long way.
-		const uint16* Known = HasNul(Context, Call[0]) ? nullptr : FunctionsByName().Find(Name);
-		if (Known != nullptr)
+		uint16 Known = 0;
+		if (!HasNul(Context, Call[0]) && FunctionsByName().Find(Name, Known))
 		{
-			Function = static_cast<EEventFunctionCode>(*Known);
+			Function = static_cast<EEventFunctionCode>(Known);
 		}
 		else if (HasNul(Context, Call[0]) || !ParseEventFunctionCode(Context, Call[0].GetString(), Function))
 		{
@@ -337,9 +337,9 @@ namespace
 
 bool ParseEventFunctionCode(FEventLoadContext& Context, const char* Name, EEventFunctionCode& Out)
 {
-	if (const uint16* Code = FunctionsByName().Find(Name))
+	if (uint16 Code = 0; FunctionsByName().Find(Name, Code))
 	{
-		Out = static_cast<EEventFunctionCode>(*Code);
+		Out = static_cast<EEventFunctionCode>(Code);
 		return true;
 	}
 	Out = EEventFunctionCode::Integer;

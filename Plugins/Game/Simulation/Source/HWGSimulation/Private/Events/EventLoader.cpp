@@ -191,7 +191,6 @@ bool FindEventQuestVariable(const FEventLoadContext& Context, uint32 Quest, cons
 }
 
 FEventNameTable::FEventNameTable(uint32 Count, const char* (*Name)(uint32))
-    : NameOf(Name)
 {
 	size_t Capacity = 16;
 	while (Capacity < Count + Count / 2)
@@ -203,18 +202,21 @@ FEventNameTable::FEventNameTable(uint32 Count, const char* (*Name)(uint32))
 	for (uint32 Value = 0; Value < Count; ++Value)
 	{
 		const std::string_view Text = Name(Value);
-		if (Text.empty() || Text.size() > MaxSize || Value > 0xFFFF || Find(Text) != nullptr)
+		uint16 Known = 0;
+		if (Text.empty() || Text.size() > MaxSize || Value > 0xFFFF || Names.size() + Text.size() > 0xFFFF ||
+		    Find(Text, Known))
 		{
 			throw std::logic_error("a name does not fit the name table, or is given twice");
 		}
-		size_t At = Hash(Text) & Mask;
+		const uint64 TextHash = Hash(Text);
+		size_t At = TextHash & Mask;
 		while (Slots[At].Size != 0)
 		{
 			At = (At + 1) & Mask;
 		}
-		std::memcpy(Slots[At].Head, Text.data(), std::min(Text.size(), HeadSize));
-		Slots[At].Size = static_cast<uint8>(Text.size());
-		Slots[At].Value = static_cast<uint16>(Value);
+		Slots[At] = {static_cast<uint16>(TextHash >> 48), static_cast<uint16>(Value), static_cast<uint16>(Names.size()),
+		             static_cast<uint8>(Text.size())};
+		Names.append(Text);
 	}
 }
 

@@ -5,65 +5,57 @@
 #include "EventBytes.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
 /**
- * Each name in a slot of 32 bytes that holds its first 28 bytes, so that finding one mostly reads one cache line:
- * the loader looks a name up at every node and every call of every expression. A longer name keeps the rest of its
- * bytes in the text it was given. Open addressing on the length and the first and last bytes.
+ * Slots of eight bytes (a tag of the hash, the length, the value and where the name stands in one text holding
+ * every name), so that the whole table and its names take a few kilobytes: the loader looks a name up at every node
+ * and every call of every expression, and a small table stays in the nearest cache between lookups where a table of
+ * whole names would be pushed out. Open addressing on the length and the first and last bytes.
  */
 class FEventNameTable
 {
 public:
-	/** Count names; Name(n) is the name of value n, a text that outlives the table. */
+	/** Count names; Name(n) is the name of value n. */
 	FEventNameTable(uint32 Count, const char* (*Name)(uint32));
 
-	/** The value named Name, or null. */
-	const uint16* Find(std::string_view Name) const
+	/** The value named Name into Out, or false. */
+	bool Find(std::string_view Name, uint16& Out) const
 	{
-		if (Name.empty() || Name.size() > MaxSize)
-		{
-			return nullptr;
-		}
-		for (size_t At = Hash(Name) & Mask;; At = (At + 1) & Mask)
+		const uint64 NameHash = Hash(Name);
+		const uint16 Tag = static_cast<uint16>(NameHash >> 48);
+		for (size_t At = NameHash & Mask;; At = (At + 1) & Mask)
 		{
 			const FSlot& Slot = Slots[At];
 			if (Slot.Size == 0)
 			{
-				return nullptr;
+				return false;
 			}
-			if (Slot.Size == Name.size() && Matches(Slot, Name))
+			if (Slot.Tag == Tag && Slot.Size == Name.size() &&
+			    EventSameBytes(Names.data() + Slot.Offset, Name.data(), Name.size()))
 			{
-				return &Slot.Value;
+				Out = Slot.Value;
+				return true;
 			}
 		}
 	}
 
 private:
-	static constexpr size_t HeadSize = 28;
 	static constexpr size_t MaxSize = 255;
 
-	struct alignas(32) FSlot
+	struct FSlot
 	{
-		char Head[HeadSize] = {};
-		uint8 Size = 0; // 0: empty
-		uint8 Unused = 0;
+		uint16 Tag = 0;
 		uint16 Value = 0;
+		uint16 Offset = 0; // in Names
+		uint8 Size = 0;    // 0: empty (no name is empty)
+		uint8 Unused = 0;
 	};
-	static_assert(sizeof(FSlot) == 32);
+	static_assert(sizeof(FSlot) == 8);
 
-	bool Matches(const FSlot& Slot, std::string_view Name) const
-	{
-		if (Name.size() <= HeadSize)
-		{
-			return EventSameBytes(Slot.Head, Name.data(), Name.size());
-		}
-		return EventSameBytes(Slot.Head, Name.data(), HeadSize) &&
-		       EventSameBytes(NameOf(Slot.Value) + HeadSize, Name.data() + HeadSize, Name.size() - HeadSize);
-	}
-
-	static size_t Hash(std::string_view Name)
+	static uint64 Hash(std::string_view Name)
 	{
 		const size_t Size = Name.size();
 		uint64 Head = 0;
@@ -82,18 +74,19 @@ private:
 			Head = First;
 			Tail = Last;
 		}
-		else
+		else if (Size != 0)
 		{
 			Head = uint64(static_cast<uint8>(Name[0])) | uint64(static_cast<uint8>(Name[Size / 2])) << 8 |
 			       uint64(static_cast<uint8>(Name[Size - 1])) << 16;
 		}
 		uint64 Value = (Head * 0x9E3779B97F4A7C15ull) ^ Tail ^ Size;
 		Value ^= Value >> 31;
-		// The slots are indexed by the high half of the product, which depends on every bit of the value.
-		return static_cast<size_t>((Value * 0xC2B2AE3D27D4EB4Full) >> 32);
+		Value *= 0xC2B2AE3D27D4EB4Full;
+		// The slot from the high bits folded down, the tag from the highest.
+		return Value ^ (Value >> 32);
 	}
 
 	std::vector<FSlot> Slots;
 	size_t Mask = 0;
-	const char* (*NameOf)(uint32) = nullptr;
+	std::string Names;
 };

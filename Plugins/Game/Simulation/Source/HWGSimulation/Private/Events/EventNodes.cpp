@@ -113,9 +113,9 @@ namespace
 
 bool ParseEventNodeType(FEventLoadContext& Context, std::string_view Key, EEventNodeType& Out)
 {
-	if (const uint16* Type = TypesByName().Find(Key.substr(0, TypeNameSize(Key.data(), Key.size()))))
+	if (uint16 Type = 0; TypesByName().Find(Key.substr(0, TypeNameSize(Key.data(), Key.size())), Type))
 	{
-		Out = static_cast<EEventNodeType>(*Type);
+		Out = static_cast<EEventNodeType>(Type);
 		return true;
 	}
 	Out = EEventNodeType::DisplayPage;

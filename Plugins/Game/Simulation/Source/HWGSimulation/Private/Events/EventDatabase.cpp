@@ -100,12 +100,10 @@ uint32 FEventStringIndex::Find(std::string_view Text, uint64 TextHash, const std
 		{
 			return 0;
 		}
-		if (Slot.Tag == Tag && Slot.Size == Text.size())
+		if (Slot.Tag == Tag)
 		{
-			const size_t Head = std::min(Text.size(), HeadSize);
-			if (EventSameBytes(Slot.Head, Text.data(), Head) &&
-			    (Text.size() == Head ||
-			     EventSameBytes(Strings[Slot.Index].data() + Head, Text.data() + Head, Text.size() - Head)))
+			const std::string& Known = Strings[Slot.Index];
+			if (Known.size() == Text.size() && EventSameBytes(Known.data(), Text.data(), Text.size()))
 			{
 				return Slot.Index;
 			}
@@ -133,12 +131,7 @@ void FEventStringIndex::Add(uint32 Index, uint64 TextHash, const std::vector<std
 	{
 		At = (At + 1) & Mask;
 	}
-	const std::string& Text = Strings[Index];
-	FSlot& Slot = Slots[At];
-	Slot.Tag = static_cast<uint32>(TextHash >> 32);
-	Slot.Index = Index;
-	Slot.Size = static_cast<uint32>(Text.size());
-	std::memcpy(Slot.Head, Text.data(), std::min(Text.size(), HeadSize));
+	Slots[At] = {static_cast<uint32>(TextHash >> 32), Index};
 	++Used;
 }
 

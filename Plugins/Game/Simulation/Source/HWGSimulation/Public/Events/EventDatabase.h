@@ -133,9 +133,8 @@ struct FFormatTextDef
 
 /**
  * The texts of Strings by content, while loading: open addressing over indexes into Strings, each slot keeping the
- * text's hash so that a probe compares texts only when the hashes agree, and its length and first bytes, so that a
- * short text is told without reading Strings. Indexes, not views: a short string's bytes move with it when Strings
- * grows.
+ * text's hash so that a probe compares texts only when the hashes agree. Indexes, not views: a short string's bytes
+ * move with it when Strings grows.
  */
 class FEventStringIndex
 {
@@ -150,13 +149,10 @@ public:
 	static uint64 Hash(std::string_view Text);
 
 private:
-	static constexpr size_t HeadSize = 20;
 	struct FSlot
 	{
 		uint32 Tag = 0;   // the high half of the hash
 		uint32 Index = 0; // 0: empty
-		uint32 Size = 0;
-		char Head[HeadSize] = {}; // the text's first bytes
 	};
 	std::vector<FSlot> Slots;
 	size_t Used = 0;

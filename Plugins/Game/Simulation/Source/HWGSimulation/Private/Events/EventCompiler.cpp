@@ -1,7 +1,9 @@
 // The expression compiler: one loop over the function codes' signatures and the operand kinds' lookups.
 
 #include "Events/EventFunctionCodes.h"
+#include "EventFunctionTable.h"
 #include "EventLoadContext.h"
+#include "EventNameTable.h"
 
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
@@ -87,12 +89,12 @@ namespace
 		const char* Name = Value.GetString();
 		if (Rule.FindRow != nullptr)
 		{
-			return Rule.FindRow(*Context.Db, Name, Out);
+			return FindEventRow(Context, Rule.FindRow, Value, Out);
 		}
 		if (Rule.Enum != nullptr)
 		{
 			int32 EnumValue = 0;
-			const bool bFound = GameDBEnumFromView(*Rule.Enum, Text(Value), EnumValue);
+			const bool bFound = FindEventEnum(Context, *Rule.Enum, Text(Value), EnumValue);
 			Out = static_cast<uint32>(EnumValue);
 			return bFound;
 		}
@@ -102,12 +104,12 @@ namespace
 	// The 155 names hashed once: scripts call a function at nearly every step of an expression.
 	const char* FunctionName(uint32 Code)
 	{
-		return FindEventFunctionSignature(Code)->Name;
+		return EventFunctionTable::Signatures[Code].Name;
 	}
 
-	const FEventKeyTable& FunctionsByName()
+	const FEventNameTable& FunctionsByName()
 	{
-		static const FEventKeyTable Functions = MakeEventNameTable(EventFunctionCodeCount, &FunctionName);
+		static const FEventNameTable Functions(EventFunctionCodeCount, &FunctionName);
 		return Functions;
 	}
 
@@ -128,13 +130,32 @@ namespace
 
 	bool CompileCall(FEventLoadContext& Context, const FEventJson& Call, uint32& OutIndex);
 
+	// A code with the operands its signature takes, appended with one capacity check: the compiler emits a code at
+	// nearly every value of every expression, and its callers know the signature already.
+	uint32 Emit(std::vector<uint32>& Code, EEventFunctionCode Function, uint32 OperandCount, const uint32* Operands)
+	{
+		const uint32 Index = static_cast<uint32>(Code.size());
+		Code.push_back(static_cast<uint32>(Function));
+		for (uint32 Operand = 0; Operand < OperandCount; ++Operand)
+		{
+			Code.push_back(Operands[Operand]);
+		}
+		return Index;
+	}
+
+	// A data code (Integer, Local, ...): each takes one operand.
+	uint32 EmitData(std::vector<uint32>& Code, EEventFunctionCode Function, uint32 Operand)
+	{
+		return Emit(Code, Function, 1, &Operand);
+	}
+
 	bool CompileValue(FEventLoadContext& Context, const FEventJson& Value, uint32& OutIndex)
 	{
 		std::vector<uint32>& Code = Context.Database->FunctionCode;
 		OutIndex = 0;
 		if (Value.IsInt())
 		{
-			OutIndex = EmitEventFunction(Code, EEventFunctionCode::Integer, static_cast<uint32>(Value.GetInt()));
+			OutIndex = EmitData(Code, EEventFunctionCode::Integer, static_cast<uint32>(Value.GetInt()));
 			return true;
 		}
 		if (Value.IsString())
@@ -148,17 +169,21 @@ namespace
 			switch (Whole.empty() ? '\0' : Whole.front())
 			{
 			case '@':
-				if (bClean && FindQuestVariablesRowIndex(*Context.Db, Context.Quest, Rest, Word))
+				if (bClean && FindEventCached(Context.Lookups, EventLookupOf(&FindQuestVariablesRowIndex), Context.Quest,
+				                              RestView, Word, [&](uint32& Row) {
+					                              return FindQuestVariablesRowIndex(*Context.Db, Context.Quest, Rest, Row);
+				                              }))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::QuestValue, Word);
+					OutIndex = EmitData(Code, EEventFunctionCode::QuestValue, Word);
 					return true;
 				}
 				Context.Fail("Unknown quest variable: " + std::string(RestView));
 				return false;
 			case ':':
-				if (bClean && FindScriptConstantsRowIndex(*Context.Db, Rest, Word))
+				if (bClean && FindEventCached(Context.Lookups, EventLookupOf(&FindScriptConstantsRowIndex), 0, RestView, Word,
+				                              [&](uint32& Row) { return FindScriptConstantsRowIndex(*Context.Db, Rest, Row); }))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::DBGlobal, Word);
+					OutIndex = EmitData(Code, EEventFunctionCode::DBGlobal, Word);
 					return true;
 				}
 				Context.Fail("Unknown global variable: " + std::string(RestView));
@@ -167,7 +192,7 @@ namespace
 			{
 				if (const uint32* Local = Context.LocalNames.Find(RestView))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::Local, *Local);
+					OutIndex = EmitData(Code, EEventFunctionCode::Local, *Local);
 					return true;
 				}
 				Context.Fail("Unknown local variable: " + std::string(RestView));
@@ -176,14 +201,14 @@ namespace
 			default:
 			{
 				int32 Tag = 0;
-				if (bClean && !Whole.empty() && GameDBEnumFromView(GEWeekDaysNames, Whole, Tag))
+				if (bClean && !Whole.empty() && FindEventEnum(Context, GEWeekDaysNames, Whole, Tag))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::WeekDayTag, static_cast<uint32>(Tag));
+					OutIndex = EmitData(Code, EEventFunctionCode::WeekDayTag, static_cast<uint32>(Tag));
 					return true;
 				}
-				if (bClean && !Whole.empty() && GameDBEnumFromView(GEMonthsNames, Whole, Tag))
+				if (bClean && !Whole.empty() && FindEventEnum(Context, GEMonthsNames, Whole, Tag))
 				{
-					OutIndex = EmitEventFunction(Code, EEventFunctionCode::MonthTag, static_cast<uint32>(Tag));
+					OutIndex = EmitData(Code, EEventFunctionCode::MonthTag, static_cast<uint32>(Tag));
 					return true;
 				}
 				Context.Fail("Unknown date value: " + std::string(Whole));
@@ -228,10 +253,10 @@ namespace
 		const std::string_view Name = Text(Call[0]);
 		EEventFunctionCode Function = EEventFunctionCode::Integer;
 		// A clean name is its whole text: looked up by its length, with no strlen; only a failure goes the long way.
-		const uint32* Known = HasNul(Context, Call[0]) ? nullptr : FunctionsByName().Find(Name);
-		if (Known != nullptr)
+		uint16 Known = 0;
+		if (!HasNul(Context, Call[0]) && FunctionsByName().Find(Name, Known))
 		{
-			Function = static_cast<EEventFunctionCode>(*Known);
+			Function = static_cast<EEventFunctionCode>(Known);
 		}
 		else if (HasNul(Context, Call[0]) || !ParseEventFunctionCode(Context, Call[0].GetString(), Function))
 		{
@@ -242,7 +267,8 @@ namespace
 			Context.Fail("Failed to find function name");
 			return false;
 		}
-		const FEventFunctionSignature& Signature = *FindEventFunctionSignature(static_cast<uint32>(Function));
+		// Function is a code below EventFunctionCodeCount: found by its name.
+		const FEventFunctionSignature& Signature = EventFunctionTable::Signatures[static_cast<uint32>(Function)];
 		if (Signature.bDataOnly)
 		{
 			Context.Fail("Function type is data only:" + std::string(Name));
@@ -292,8 +318,7 @@ namespace
 			bool bFound = false;
 			if (Kind == EEventOperand::QuestVariableOfQuest)
 			{
-				bFound = !HasNul(Context, Element) &&
-				         FindQuestVariablesRowIndex(*Context.Db, Words[Index - 1], Element.GetString(), Words[Index]);
+				bFound = !HasNul(Context, Element) && FindEventQuestVariable(Context, Words[Index - 1], Element, Words[Index]);
 			}
 			else
 			{
@@ -305,16 +330,16 @@ namespace
 				return false;
 			}
 		}
-		OutIndex = EmitEventFunctionN(Context.Database->FunctionCode, Function, Signature.OperandCount, Words);
+		OutIndex = Emit(Context.Database->FunctionCode, Function, Signature.OperandCount, Words);
 		return true;
 	}
 } // namespace
 
 bool ParseEventFunctionCode(FEventLoadContext& Context, const char* Name, EEventFunctionCode& Out)
 {
-	if (const uint32* Code = FunctionsByName().Find(Name))
+	if (uint16 Code = 0; FunctionsByName().Find(Name, Code))
 	{
-		Out = static_cast<EEventFunctionCode>(*Code);
+		Out = static_cast<EEventFunctionCode>(Code);
 		return true;
 	}
 	Out = EEventFunctionCode::Integer;
@@ -352,6 +377,6 @@ uint32 EmitEventFunction(std::vector<uint32>& Code, EEventFunctionCode Function,
 void InitEventFunctionCode(std::vector<uint32>& Code)
 {
 	Code.clear();
-	EmitEventFunction(Code, EEventFunctionCode::Integer, 0);
-	EmitEventFunction(Code, EEventFunctionCode::Integer, 1);
+	EmitData(Code, EEventFunctionCode::Integer, 0);
+	EmitData(Code, EEventFunctionCode::Integer, 1);
 }

@@ -2,6 +2,8 @@
 
 #include "Events/EventFunctionCodes.h"
 
+#include "EventBytes.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -37,25 +39,50 @@ uint64 FEventDatabase::FindEventIndex(uint32 EventId) const
 
 uint64 FEventStringIndex::Hash(std::string_view Text)
 {
-	// Eight bytes at a time, multiplied and folded: the texts are keys and positions, mostly short.
+	// Eight bytes at a time, multiplied and folded: the texts are keys and positions, mostly short. The last word
+	// overlaps the one before when the length is no multiple of eight, and a text shorter than eight is read as two
+	// words of four that overlap: loads of a fixed width, with no call to copy the tail.
 	constexpr uint64 Multiplier = 0x9E3779B97F4A7C15ull;
-	uint64 Value = Text.size() * Multiplier;
-	size_t At = 0;
-	for (; At + 8 <= Text.size(); At += 8)
+	const char* Data = Text.data();
+	const size_t Size = Text.size();
+	uint64 Value = Size * Multiplier;
+	const auto Mix = [&Value](uint64 Word)
 	{
-		uint64 Word = 0;
-		std::memcpy(&Word, Text.data() + At, 8);
 		Value = (Value ^ Word) * Multiplier;
 		Value ^= Value >> 29;
-	}
-	if (At < Text.size())
+	};
+	if (Size >= 8)
 	{
 		uint64 Word = 0;
-		std::memcpy(&Word, Text.data() + At, Text.size() - At);
-		Value = (Value ^ Word) * Multiplier;
-		Value ^= Value >> 29;
+		for (size_t At = 0; At + 8 < Size; At += 8)
+		{
+			std::memcpy(&Word, Data + At, 8);
+			Mix(Word);
+		}
+		std::memcpy(&Word, Data + Size - 8, 8);
+		Mix(Word);
 	}
-	return Value * 0xC2B2AE3D27D4EB4Full;
+	else if (Size >= 4)
+	{
+		uint32 First = 0;
+		uint32 Last = 0;
+		std::memcpy(&First, Data, 4);
+		std::memcpy(&Last, Data + Size - 4, 4);
+		Mix(uint64(First) << 32 | Last);
+	}
+	else if (Size != 0)
+	{
+		Mix(uint64(static_cast<uint8>(Data[0])) | uint64(static_cast<uint8>(Data[Size / 2])) << 8 |
+		    uint64(static_cast<uint8>(Data[Size - 1])) << 16);
+	}
+	// Slots are chosen by the low bits and tags are the high ones, so every bit must depend on every byte: texts
+	// that differ only in their last bytes (numbered keys) would otherwise share a few slots and probe long runs.
+	Value ^= Value >> 33;
+	Value *= 0xFF51AFD7ED558CCDull;
+	Value ^= Value >> 33;
+	Value *= 0xC4CEB9FE1A85EC53ull;
+	Value ^= Value >> 33;
+	return Value;
 }
 
 uint32 FEventStringIndex::Find(std::string_view Text, uint64 TextHash, const std::vector<std::string>& Strings) const
@@ -73,9 +100,13 @@ uint32 FEventStringIndex::Find(std::string_view Text, uint64 TextHash, const std
 		{
 			return 0;
 		}
-		if (Slot.Tag == Tag && Strings[Slot.Index] == Text)
+		if (Slot.Tag == Tag)
 		{
-			return Slot.Index;
+			const std::string& Known = Strings[Slot.Index];
+			if (Known.size() == Text.size() && EventSameBytes(Known.data(), Text.data(), Text.size()))
+			{
+				return Slot.Index;
+			}
 		}
 	}
 }

@@ -1,5 +1,6 @@
 #include "Events/EventFunctionCodes.h"
 
+#include "EventFunctionTable.h"
 #include "Events/EventNodeTypes.h"
 
 #include <type_traits>
@@ -8,18 +9,7 @@ namespace
 {
 	using enum EEventOperand;
 
-	constexpr uint8 CountOperands(std::initializer_list<EEventOperand> Operands)
-	{
-		return static_cast<uint8>(Operands.size());
-	}
-
-	constexpr FEventFunctionSignature EventFunctionSignatures[] = {
-#define TREKWOOD_EVENT_FUNCTION(Value, Name, DataOnly, Rule, ...)                                                      \
-	{EEventFunctionCode::Name, #Name, DataOnly, {__VA_ARGS__}, CountOperands({__VA_ARGS__})},
-#include "Events/EventFunctionCodes.inc"
-#undef TREKWOOD_EVENT_FUNCTION
-	};
-	static_assert(sizeof(EventFunctionSignatures) / sizeof(EventFunctionSignatures[0]) == EventFunctionCodeCount);
+	constexpr const auto& EventFunctionSignatures = EventFunctionTable::Signatures;
 
 	constexpr bool InValueOrder()
 	{

@@ -73,6 +73,9 @@ public:
 
 	const std::vector<std::string_view>& Keys() const { return Learnt.Keys; }
 
+	/** The learnt read's nodes as it read them, which a copy's nodes are but for their moving words. */
+	const std::vector<FEventNode>& Nodes() const { return Learnt.Nodes; }
+
 private:
 	bool Learn(const FRead& Earlier, const FRead& Later);
 

@@ -6,10 +6,12 @@
 #include "Events/EventFunctionCodes.h"
 #include "Events/EventLoader.h"
 #include "Events/EventValueSets.h"
+#include "EventBytes.h"
 #include "GameDB/GameDBEnumNames.h"
 
 #include <rapidjson/document.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -30,29 +32,199 @@ public:
 	const uint32* Find(std::string_view Key) const;
 
 private:
-	// Sixteen bytes, so that a probe touches little memory: a lookup of a key is mostly one cache miss or none.
+	// A slot holds a key only while its epoch is the table's: emptying the table for the next graph moves to the
+	// next epoch instead of writing every slot, whose wide stores the first probes of that graph would wait for.
 	struct FSlot
 	{
-		const char* Data = nullptr; // null: empty (a JSON text is never null, even when empty)
+		const char* Data = nullptr;
 		uint32 Size = 0;
 		uint32 Value = 0;
+		uint32 Epoch = 0; // 0: never used
+		uint32 Unused = 0;
 	};
 	static uint32 Hash(std::string_view Key);
 	FSlot& SlotOf(std::string_view Key, uint32 KeyHash);
+	void Grow();
 
 	std::vector<FSlot> Slots;
 	size_t Mask = 0;
 	uint32 Used = 0;
+	uint32 Epoch = 1;
 };
 
-/** A table of Count names, Name(n) giving the name of value n (a static vocabulary; the texts outlive it). */
-FEventKeyTable MakeEventNameTable(uint32 Count, const char* (*Name)(uint32));
+// Inline: every node key, local name and function name is entered or looked up here.
+
+inline uint32 FEventKeyTable::Hash(std::string_view Key)
+{
+	// Keys of one graph mostly share their type name and differ in the tag at their end: mix the length with the
+	// first and the last eight bytes.
+	const size_t Size = Key.size();
+	uint64 Head = 0;
+	uint64 Tail = 0;
+	if (Size >= 8)
+	{
+		std::memcpy(&Head, Key.data(), 8);
+		std::memcpy(&Tail, Key.data() + Size - 8, 8);
+	}
+	else if (Size >= 4)
+	{
+		// Two words that overlap cover every byte, with no loop whose end depends on the length.
+		uint32 First = 0;
+		uint32 Last = 0;
+		std::memcpy(&First, Key.data(), 4);
+		std::memcpy(&Last, Key.data() + Size - 4, 4);
+		Head = First;
+		Tail = Last;
+	}
+	else if (Size != 0)
+	{
+		Head = uint64(static_cast<uint8>(Key[0])) | uint64(static_cast<uint8>(Key[Size / 2])) << 8 |
+		       uint64(static_cast<uint8>(Key[Size - 1])) << 16;
+	}
+	uint64 Value = (Head * 0x9E3779B97F4A7C15ull) ^ Tail ^ Size;
+	Value ^= Value >> 31;
+	// The high half of a product depends on every bit of the value; the slots are indexed by the low bits.
+	return static_cast<uint32>((Value * 0xC2B2AE3D27D4EB4Full) >> 32);
+}
+
+inline FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, uint32 KeyHash)
+{
+	for (size_t At = KeyHash & Mask;; At = (At + 1) & Mask)
+	{
+		FSlot& Slot = Slots[At];
+		if (Slot.Epoch != Epoch || (Slot.Size == Key.size() && EventSameBytes(Slot.Data, Key.data(), Key.size())))
+		{
+			return Slot;
+		}
+	}
+}
+
+inline bool FEventKeyTable::Set(std::string_view Key, uint32 Value)
+{
+	if (Slots.empty() || (Used + 1) * 4 > Slots.size() * 3)
+	{
+		Grow();
+	}
+	FSlot& Slot = SlotOf(Key, Hash(Key));
+	const bool bNew = Slot.Epoch != Epoch;
+	if (bNew)
+	{
+		Slot = {Key.data(), static_cast<uint32>(Key.size()), Value, Epoch};
+		++Used;
+	}
+	Slot.Value = Value;
+	return bNew;
+}
+
+inline const uint32* FEventKeyTable::Find(std::string_view Key) const
+{
+	if (Slots.empty())
+	{
+		return nullptr;
+	}
+	const FSlot& Slot = const_cast<FEventKeyTable*>(this)->SlotOf(Key, Hash(Key));
+	return Slot.Epoch == Epoch ? &Slot.Value : nullptr;
+}
+
+
+/**
+ * Names a load has looked up already, with what they were found to be: a game table's key (its row), an enum's or a
+ * value set's name (its value). Each such lookup is a search over texts scattered in memory, and scripts name the
+ * same few again and again. A lookup is known by its search (the finder, the enum's names) and one number beside the
+ * text (the quest of a quest variable), and is kept with what it gave, whether or not it found the name (a date
+ * value is looked for among the week days before the months). The game database stays as it is while one
+ * event database's scripts load (the include copies rely on that too): the table is emptied when the database
+ * changes and with the other loading caches.
+ */
+class FEventLookupCache
+{
+public:
+	/** What a lookup gave: the value it left, and whether it found the name. */
+	struct FKnown
+	{
+		uint32 Value = 0;
+		bool bFound = false;
+	};
+
+	/** What Lookup gave for Text (with Extra) before, or null. */
+	const FKnown* Find(uintptr_t Lookup, uint32 Extra, std::string_view Text) const;
+	void Add(uintptr_t Lookup, uint32 Extra, std::string_view Text, FKnown Known);
+	/** Empties the table when Db is not the database it was filled from. */
+	void UseDb(const GameDB* Db);
+
+private:
+	// A line each, with the text's first bytes, so that finding a name mostly reads nothing else.
+	static constexpr size_t HeadSize = 32;
+	struct alignas(64) FSlot
+	{
+		uintptr_t Lookup = 0; // 0: empty
+		uint32 Extra = 0;
+		uint32 Tag = 0;
+		uint32 Offset = 0; // of the text in Texts
+		uint32 Size = 0;
+		FKnown Known;
+		char Head[HeadSize] = {};
+	};
+	static_assert(sizeof(FSlot) == 64);
+	static uint64 Hash(uintptr_t Lookup, uint32 Extra, std::string_view Text);
+
+	std::vector<FSlot> Slots;
+	std::string Texts;
+	size_t Used = 0;
+	const GameDB* FilledFrom = nullptr;
+};
+
+/** The key of a lookup in FEventLookupCache: the address of its finder function or of its names. */
+template <typename T>
+uintptr_t EventLookupOf(T* Search)
+{
+	return reinterpret_cast<uintptr_t>(Search);
+}
+
+/** Value of Text by Lookup (with Extra) from Cache when known there, else by Search (a callable taking uint32&,
+ *  a pure search), whose result is kept. Out is as Search leaves it, whether or not the name is found. Cache may be
+ *  null. */
+template <typename TSearch>
+bool FindEventCached(FEventLookupCache* Cache, uintptr_t Lookup, uint32 Extra, std::string_view Text, uint32& Out,
+                     TSearch&& Search)
+{
+	if (Cache != nullptr)
+	{
+		if (const FEventLookupCache::FKnown* Known = Cache->Find(Lookup, Extra, Text))
+		{
+			Out = Known->Value;
+			return Known->bFound;
+		}
+	}
+	const bool bFound = Search(Out);
+	if (Cache != nullptr)
+	{
+		Cache->Add(Lookup, Extra, Text, {Out, bFound});
+	}
+	return bFound;
+}
+
+using FEventRowFinder = bool (*)(const GameDB& Db, const char* Key, uint32& OutRow);
+
+struct FEventLoadContext;
+
+/** The row Find gives the key Key (a JSON string holding no NUL), through the context's lookup cache. */
+bool FindEventRow(const FEventLoadContext& Context, FEventRowFinder Find, const rapidjson::Value& Key, uint32& Out);
+
+/** The value of the enum name Name (a text holding no NUL), through the lookup cache; Out as GameDBEnumFromView
+ *  leaves it. */
+bool FindEventEnum(const FEventLoadContext& Context, const FGameDBEnumNames& Names, std::string_view Name, int32& Out);
+
+/** The row of quest variable Name (a JSON string holding no NUL) of Quest, through the lookup cache. */
+bool FindEventQuestVariable(const FEventLoadContext& Context, uint32 Quest, const rapidjson::Value& Name, uint32& Out);
 
 struct FEventLoadContext
 {
 	std::string* ErrorText = nullptr;
 	FEventDatabase* Database = nullptr;
 	const GameDB* Db = nullptr;
+	// Lookups already made while loading this database's scripts (null: none kept).
+	FEventLookupCache* Lookups = nullptr;
 	// Both view texts of the script's documents, which outlive every reader of the script.
 	FEventKeyTable LocalNames; // without the "$", to the local variable id
 	FEventKeyTable NodeKeys;   // of the graph being read, to node pool indexes
@@ -62,6 +234,7 @@ struct FEventLoadContext
 	const rapidjson::Value* GraphNodes = nullptr;
 	uint32 GraphBase = 0;
 	uint32 NextPosition = 0;
+
 	uint32 Quest = 0;
 	uint32 EventId = 0;
 	// Set by ReadEventMembers: the leading members of NamedPrefixObject it found in turn, none of them "Next".
@@ -105,37 +278,6 @@ private:
 
 using FEventJson = rapidjson::Value;
 
-/** Equal bytes, compared eight at a time inline: names and keys are short, and a library call per comparison costs
- *  more than the comparison. */
-inline bool EventSameBytes(const char* A, const char* B, size_t Size)
-{
-	if (Size < 8)
-	{
-		for (size_t At = 0; At < Size; ++At)
-		{
-			if (A[At] != B[At])
-			{
-				return false;
-			}
-		}
-		return true;
-	}
-	uint64 WordA = 0;
-	uint64 WordB = 0;
-	for (size_t At = 0; At + 8 < Size; At += 8)
-	{
-		std::memcpy(&WordA, A + At, 8);
-		std::memcpy(&WordB, B + At, 8);
-		if (WordA != WordB)
-		{
-			return false;
-		}
-	}
-	std::memcpy(&WordA, A + Size - 8, 8);
-	std::memcpy(&WordB, B + Size - 8, 8);
-	return WordA == WordB;
-}
-
 /** Whether the JSON string Name holds exactly Text's bytes (a member name or a key; Name must be a string). Inline:
  *  every member lookup of every node comes here. */
 inline bool IsEventName(const FEventJson& Name, std::string_view Text)
@@ -167,8 +309,12 @@ bool ReadEventBool(const FEventJson& Object, std::string_view Name, bool bDefaul
 bool ReadEventNodeLink(FEventLoadContext& Context, const FEventJson& Object, std::string_view Name, uint32& OutIndex);
 
 /** The same for a member already found (null when absent). */
-bool ReadEventNodeLinkValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name,
-                            uint32& OutIndex);
+inline bool ReadEventNodeLinkValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name,
+                                   uint32& OutIndex);
+
+/** ReadEventNodeLinkValue past its first test: the key table, and every message. */
+bool ReadEventNodeLinkByTable(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name,
+                              uint32& OutIndex);
 
 /** A control flag set: null is empty; else an array of keys of EventControlFlags rows below 32. */
 bool ReadEventControlFlags(FEventLoadContext& Context, const FEventJson& Value, uint32& OutMask);
@@ -234,3 +380,20 @@ bool ReadEnumValue(FEventLoadContext& Context, const FEventJson& Value, const FG
 
 /** The members of an event script's root object into Definition (EventLoader.cpp). */
 bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEventDefinition& Definition);
+
+// Inline: nearly every node's "Next" names the node written after it, which is tested before anything else.
+inline bool ReadEventNodeLinkValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name,
+                                   uint32& OutIndex)
+{
+	if (const FEventJson* Nodes = Context.GraphNodes;
+	    Value != nullptr && Value->IsString() && Nodes != nullptr && Context.NextPosition < Nodes->MemberCount())
+	{
+		if (IsEventName((Nodes->MemberBegin() + Context.NextPosition)->name,
+		                {Value->GetString(), Value->GetStringLength()}))
+		{
+			OutIndex = Context.GraphBase + Context.NextPosition;
+			return true;
+		}
+	}
+	return ReadEventNodeLinkByTable(Context, Value, Name, OutIndex);
+}

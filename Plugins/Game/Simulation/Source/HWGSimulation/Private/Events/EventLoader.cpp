@@ -4,6 +4,7 @@
 #include "GameDB/MessageText.h"
 
 #include "EventIncludeCopies.h"
+#include "EventNameTable.h"
 #include "EventNodeReaders.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 void FEventKeyTable::Reset(size_t Count)
 {
@@ -20,101 +22,202 @@ void FEventKeyTable::Reset(size_t Count)
 	{
 		Capacity *= 2;
 	}
-	Slots.assign(Capacity, FSlot());
+	// A table as large, or a little larger (graphs and locals of scripts in turn differ), is emptied by its epoch
+	// alone.
+	if (Slots.size() < Capacity || Slots.size() > Capacity * 8 || Epoch == ~uint32(0))
+	{
+		Slots.assign(Capacity, FSlot());
+		Epoch = 0;
+	}
+	Capacity = Slots.size();
+	++Epoch;
 	Mask = Capacity - 1;
 	Used = 0;
 }
 
-uint32 FEventKeyTable::Hash(std::string_view Key)
+void FEventKeyTable::Grow()
 {
-	// Keys of one graph mostly share their type name and differ in the tag at their end: mix the length with the
-	// first and the last eight bytes.
-	const size_t Size = Key.size();
+	std::vector<FSlot> Old = std::move(Slots);
+	const uint32 OldEpoch = Epoch;
+	Slots.clear();
+	Reset(std::max<size_t>(Old.size(), 8));
+	for (const FSlot& Slot : Old)
+	{
+		if (Slot.Epoch == OldEpoch)
+		{
+			Set({Slot.Data, Slot.Size}, Slot.Value);
+		}
+	}
+}
+
+uint64 FEventLookupCache::Hash(uintptr_t Lookup, uint32 Extra, std::string_view Text)
+{
+	// Names mostly differ in their first or last bytes: those with the length, the lookup and Extra, folded so
+	// that the high half (the slot) and the low half (the tag) depend on all of them.
+	const size_t Size = Text.size();
 	uint64 Head = 0;
 	uint64 Tail = 0;
 	if (Size >= 8)
 	{
-		std::memcpy(&Head, Key.data(), 8);
-		std::memcpy(&Tail, Key.data() + Size - 8, 8);
+		std::memcpy(&Head, Text.data(), 8);
+		std::memcpy(&Tail, Text.data() + Size - 8, 8);
 	}
 	else if (Size >= 4)
 	{
-		// Two words that overlap cover every byte, with no loop whose end depends on the length.
 		uint32 First = 0;
 		uint32 Last = 0;
-		std::memcpy(&First, Key.data(), 4);
-		std::memcpy(&Last, Key.data() + Size - 4, 4);
+		std::memcpy(&First, Text.data(), 4);
+		std::memcpy(&Last, Text.data() + Size - 4, 4);
 		Head = First;
 		Tail = Last;
 	}
 	else if (Size != 0)
 	{
-		Head = uint64(static_cast<uint8>(Key[0])) | uint64(static_cast<uint8>(Key[Size / 2])) << 8 |
-		       uint64(static_cast<uint8>(Key[Size - 1])) << 16;
+		Head = uint64(static_cast<uint8>(Text[0])) | uint64(static_cast<uint8>(Text[Size / 2])) << 8 |
+		       uint64(static_cast<uint8>(Text[Size - 1])) << 16;
 	}
-	uint64 Value = (Head * 0x9E3779B97F4A7C15ull) ^ Tail ^ Size;
-	Value ^= Value >> 31;
-	// The high half of a product depends on every bit of the value; the slots are indexed by the low bits.
-	return static_cast<uint32>((Value * 0xC2B2AE3D27D4EB4Full) >> 32);
+	uint64 Value = (Head ^ uint64(Lookup)) * 0x9E3779B97F4A7C15ull;
+	Value ^= (Tail ^ (uint64(Extra) << 32 | Size)) * 0xC2B2AE3D27D4EB4Full;
+	Value ^= Value >> 29;
+	return Value * 0xBF58476D1CE4E5B9ull;
 }
 
-FEventKeyTable::FSlot& FEventKeyTable::SlotOf(std::string_view Key, uint32 KeyHash)
-{
-	for (size_t At = KeyHash & Mask;; At = (At + 1) & Mask)
-	{
-		FSlot& Slot = Slots[At];
-		if (Slot.Data == nullptr ||
-		    (Slot.Size == Key.size() && EventSameBytes(Slot.Data, Key.data(), Key.size())))
-		{
-			return Slot;
-		}
-	}
-}
-
-bool FEventKeyTable::Set(std::string_view Key, uint32 Value)
-{
-	if (Slots.empty() || (Used + 1) * 4 > Slots.size() * 3)
-	{
-		std::vector<FSlot> Old = std::move(Slots);
-		Reset(std::max<size_t>(Old.size(), 8));
-		for (const FSlot& Slot : Old)
-		{
-			if (Slot.Data != nullptr)
-			{
-				Set({Slot.Data, Slot.Size}, Slot.Value);
-			}
-		}
-	}
-	FSlot& Slot = SlotOf(Key, Hash(Key));
-	const bool bNew = Slot.Data == nullptr;
-	if (bNew)
-	{
-		Slot = {Key.data() != nullptr ? Key.data() : "", static_cast<uint32>(Key.size()), Value};
-		++Used;
-	}
-	Slot.Value = Value;
-	return bNew;
-}
-
-const uint32* FEventKeyTable::Find(std::string_view Key) const
+const FEventLookupCache::FKnown* FEventLookupCache::Find(uintptr_t Lookup, uint32 Extra, std::string_view Text) const
 {
 	if (Slots.empty())
 	{
 		return nullptr;
 	}
-	const FSlot& Slot = const_cast<FEventKeyTable*>(this)->SlotOf(Key, Hash(Key));
-	return Slot.Data != nullptr ? &Slot.Value : nullptr;
+	const uint64 TextHash = Hash(Lookup, Extra, Text);
+	const uint32 Tag = static_cast<uint32>(TextHash);
+	const size_t Mask = Slots.size() - 1;
+	for (size_t At = (TextHash >> 32) & Mask;; At = (At + 1) & Mask)
+	{
+		const FSlot& Slot = Slots[At];
+		if (Slot.Lookup == 0)
+		{
+			return nullptr;
+		}
+		if (Slot.Tag == Tag && Slot.Lookup == Lookup && Slot.Extra == Extra && Slot.Size == Text.size())
+		{
+			const size_t Head = std::min(Text.size(), HeadSize);
+			if (EventSameBytes(Slot.Head, Text.data(), Head) &&
+			    (Text.size() == Head ||
+			     EventSameBytes(Texts.data() + Slot.Offset + Head, Text.data() + Head, Text.size() - Head)))
+			{
+				return &Slot.Known;
+			}
+		}
+	}
 }
 
-FEventKeyTable MakeEventNameTable(uint32 Count, const char* (*Name)(uint32))
+void FEventLookupCache::Add(uintptr_t Lookup, uint32 Extra, std::string_view Text, FKnown Known)
 {
-	FEventKeyTable Table;
-	Table.Reset(Count);
+	// Bounded like the texts a load may hold: past that, lookups are searched every time.
+	constexpr size_t MaxTexts = size_t(1) << 24;
+	if (Texts.size() + Text.size() > MaxTexts)
+	{
+		return;
+	}
+	if ((Used + 1) * 2 > Slots.size())
+	{
+		std::vector<FSlot> Old = std::move(Slots);
+		Slots.assign(std::max<size_t>(Old.size() * 2, 256), FSlot());
+		const size_t Mask = Slots.size() - 1;
+		for (const FSlot& Slot : Old)
+		{
+			if (Slot.Lookup != 0)
+			{
+				const uint64 SlotHash = Hash(Slot.Lookup, Slot.Extra, {Texts.data() + Slot.Offset, Slot.Size});
+				size_t At = (SlotHash >> 32) & Mask;
+				while (Slots[At].Lookup != 0)
+				{
+					At = (At + 1) & Mask;
+				}
+				Slots[At] = Slot;
+			}
+		}
+	}
+	const uint64 TextHash = Hash(Lookup, Extra, Text);
+	const size_t Mask = Slots.size() - 1;
+	size_t At = (TextHash >> 32) & Mask;
+	while (Slots[At].Lookup != 0)
+	{
+		At = (At + 1) & Mask;
+	}
+	FSlot& Slot = Slots[At];
+	Slot = {Lookup, Extra, static_cast<uint32>(TextHash), static_cast<uint32>(Texts.size()),
+	        static_cast<uint32>(Text.size()), Known};
+	std::memcpy(Slot.Head, Text.data(), std::min(Text.size(), HeadSize));
+	Texts.append(Text);
+	++Used;
+}
+
+void FEventLookupCache::UseDb(const GameDB* Db)
+{
+	if (Db != FilledFrom)
+	{
+		Slots.clear();
+		Texts.clear();
+		Used = 0;
+		FilledFrom = Db;
+	}
+}
+
+bool FindEventRow(const FEventLoadContext& Context, FEventRowFinder Find, const FEventJson& Key, uint32& Out)
+{
+	return FindEventCached(Context.Lookups, EventLookupOf(Find), 0, {Key.GetString(), Key.GetStringLength()}, Out,
+	                       [&](uint32& Row) { return Find(*Context.Db, Key.GetString(), Row); });
+}
+
+bool FindEventEnum(const FEventLoadContext& Context, const FGameDBEnumNames& Names, std::string_view Name, int32& Out)
+{
+	uint32 Value = 0;
+	const bool bFound = FindEventCached(Context.Lookups, EventLookupOf(&Names), 0, Name, Value, [&](uint32& Found) {
+		int32 Enum = 0;
+		const bool bKnown = GameDBEnumFromView(Names, Name, Enum);
+		Found = static_cast<uint32>(Enum);
+		return bKnown;
+	});
+	Out = static_cast<int32>(Value);
+	return bFound;
+}
+
+bool FindEventQuestVariable(const FEventLoadContext& Context, uint32 Quest, const FEventJson& Name, uint32& Out)
+{
+	return FindEventCached(Context.Lookups, EventLookupOf(&FindQuestVariablesRowIndex), Quest,
+	                       {Name.GetString(), Name.GetStringLength()}, Out,
+	                       [&](uint32& Row) { return FindQuestVariablesRowIndex(*Context.Db, Quest, Name.GetString(), Row); });
+}
+
+FEventNameTable::FEventNameTable(uint32 Count, const char* (*Name)(uint32))
+{
+	size_t Capacity = 16;
+	while (Capacity < Count + Count / 2)
+	{
+		Capacity *= 2;
+	}
+	Slots.assign(Capacity, FSlot());
+	Mask = Capacity - 1;
 	for (uint32 Value = 0; Value < Count; ++Value)
 	{
-		Table.Set(Name(Value), Value);
+		const std::string_view Text = Name(Value);
+		uint16 Known = 0;
+		if (Text.empty() || Text.size() > MaxSize || Value > 0xFFFF || Names.size() + Text.size() > 0xFFFF ||
+		    Find(Text, Known))
+		{
+			throw std::logic_error("a name does not fit the name table, or is given twice");
+		}
+		const uint64 TextHash = Hash(Text);
+		size_t At = TextHash & Mask;
+		while (Slots[At].Size != 0)
+		{
+			At = (At + 1) & Mask;
+		}
+		Slots[At] = {static_cast<uint16>(TextHash >> 48), static_cast<uint16>(Value), static_cast<uint16>(Names.size()),
+		             static_cast<uint8>(Text.size())};
+		Names.append(Text);
 	}
-	return Table;
 }
 
 void FEventLoadContext::Fail(std::string_view Message)
@@ -182,7 +285,7 @@ namespace
 	             const FEventJson& Value, uint32& Out)
 	{
 		Out = 0;
-		return IsCleanEventString(Context, Value) && Find(*Context.Db, Value.GetString(), Out);
+		return IsCleanEventString(Context, Value) && FindEventRow(Context, Find, Value, Out);
 	}
 
 	std::string ScriptKey(const GameDB& Db, uint32 Row)
@@ -196,7 +299,8 @@ bool ReadEventNodeLink(FEventLoadContext& Context, const FEventJson& Object, std
 	return ReadEventNodeLinkValue(Context, FindEventMember(Object, Name), Name, OutIndex);
 }
 
-bool ReadEventNodeLinkValue(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name, uint32& OutIndex)
+bool ReadEventNodeLinkByTable(FEventLoadContext& Context, const FEventJson* Value, std::string_view Name,
+                              uint32& OutIndex)
 {
 	OutIndex = 0;
 	if (Value == nullptr)
@@ -294,12 +398,27 @@ struct FEventLoadCaches
 		bool bStringsHoldNul = true;
 		FEventIncludeCopies Copies;
 	};
-	std::unordered_map<uint32, std::unique_ptr<FEntry>> ByRow;
+	std::vector<std::unique_ptr<FEntry>> ByRow; // by row of GeneratedEventScripts
 	// The node key table's slots, the local names' and the member path's room, handed from script to script so
 	// that each finds them in the cache instead of allocating them again.
 	FEventKeyTable NodeKeys;
 	FEventKeyTable LocalNames;
 	std::vector<std::string_view> Member;
+	FEventLookupCache Lookups;
+	// What the scripts loaded so far added to the pools that grow most (nodes, function code, formatted texts, menu
+	// options), include rows apart from the others, to size the pools for the rest (ReservePoolsForTheRest).
+	static constexpr size_t PoolCount = 4;
+	struct FPoolSizes
+	{
+		size_t Sizes[PoolCount] = {};
+	};
+	struct FPoolGrowth
+	{
+		size_t Scripts = 0;
+		size_t Added[PoolCount] = {};
+	};
+	FPoolGrowth IncludeRows;
+	FPoolGrowth EventRows;
 };
 
 namespace
@@ -311,7 +430,12 @@ namespace
 		{
 			Database.LoadCaches = std::make_shared<FEventLoadCaches>();
 		}
-		std::unique_ptr<FEventLoadCaches::FEntry>& Entry = Database.LoadCaches->ByRow[Row];
+		std::vector<std::unique_ptr<FEventLoadCaches::FEntry>>& ByRow = Database.LoadCaches->ByRow;
+		if (Row >= ByRow.size())
+		{
+			ByRow.resize(size_t(Row) + 1);
+		}
+		std::unique_ptr<FEventLoadCaches::FEntry>& Entry = ByRow[Row];
 		if (!Entry || Entry->Source != Text)
 		{
 			Entry = std::make_unique<FEventLoadCaches::FEntry>();
@@ -335,6 +459,34 @@ namespace
 		int32 Current = -1;
 	};
 
+	// The node types ApplyNodeRules has a rule for, so that the others (most nodes) pass with one test instead of a
+	// jump through the switch's table, which nodes of random types would mispredict nearly every time.
+	constexpr EEventNodeType TypesWithRules[] = {
+	    EEventNodeType::AddEventNPC,     EEventNodeType::AddProp,         EEventNodeType::SetVisualState,
+	    EEventNodeType::StartQuest,      EEventNodeType::ReportHuntingMinigameStats,
+	    EEventNodeType::FishingMinigame, EEventNodeType::HuntingMinigame, EEventNodeType::RaftBegin,
+	    EEventNodeType::IncludeEvent,    EEventNodeType::Return,
+	};
+
+	struct FTypeBits
+	{
+		uint64 Words[(EventNodeTypeCount + 63) / 64] = {};
+
+		constexpr FTypeBits()
+		{
+			for (const EEventNodeType Type : TypesWithRules)
+			{
+				Words[static_cast<uint32>(Type) / 64] |= uint64(1) << (static_cast<uint32>(Type) % 64);
+			}
+		}
+		constexpr bool Has(uint32 Type) const
+		{
+			return Type < EventNodeTypeCount && (Words[Type / 64] >> (Type % 64) & 1) != 0;
+		}
+	};
+	constexpr FTypeBits RuledTypes;
+
+	// Called for the types of RuledTypes only.
 	void ApplyNodeRules(FEventDefinition& Definition, FEventNode& Node, uint32 Index, uint32 ReturnLink,
 	                    FIncludeList& Includes)
 	{
@@ -373,6 +525,7 @@ namespace
 			Node.Next = ReturnLink;
 			break;
 		default:
+			// A type given a rule above must be among TypesWithRules.
 			break;
 		}
 	}
@@ -382,10 +535,13 @@ namespace
 	                    uint32 ReturnLink, FIncludeList& Includes, uint32& OutStart,
 	                    FEventIncludeCopies::FRead* AsRead = nullptr)
 	{
-		Context.NodeKeys.Reset(0);
 		std::vector<FEventNode>& Pool = Context.Database->Nodes;
 		const FEventJson* Nodes = FindEventMember(Object, "Nodes");
-		if (Nodes != nullptr && !(Nodes->IsObject() && Nodes->MemberCount() == 0))
+		if (Nodes == nullptr || (Nodes->IsObject() && Nodes->MemberCount() == 0))
+		{
+			Context.NodeKeys.Reset(0);
+		}
+		else
 		{
 			if (!Nodes->IsObject())
 			{
@@ -427,7 +583,10 @@ namespace
 					AsRead->Nodes.push_back(Node);
 					AsRead->Keys.push_back(Text(Member.name));
 				}
-				ApplyNodeRules(Definition, Node, Index, ReturnLink, Includes);
+				if (RuledTypes.Has(Node.Type))
+				{
+					ApplyNodeRules(Definition, Node, Index, ReturnLink, Includes);
+				}
 				if (Context.Options != nullptr && Context.Options->NodeKeys != nullptr)
 				{
 					Context.Options->NodeKeys->emplace_back(Text(Member.name));
@@ -457,6 +616,23 @@ namespace
 		return Chain;
 	}
 
+	// Whether the script entry Index names stands earlier in its chain: the event itself or an include around it.
+	bool IncludesItself(const FEventLoadContext& Context, const FIncludeList& Includes, int32 Index, uint32 Row)
+	{
+		if (Row == Context.EventId)
+		{
+			return true;
+		}
+		for (int32 At = Includes.Entries[Index].Parent; At >= 0; At = Includes.Entries[At].Parent)
+		{
+			if (Context.Database->Nodes[Includes.Entries[At].Node].Get<FIncludeEventNode>().Event == Row)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
 	bool ResolveIncludes(FEventLoadContext& Context, FEventDefinition& Definition, FIncludeList& Includes)
 	{
 		const GameDB& Db = *Context.Db;
@@ -470,34 +646,37 @@ namespace
 		{
 			const uint32 NodeIndex = Includes.Entries[Index].Node;
 			const uint32 Row = Context.Database->Nodes[NodeIndex].Get<FIncludeEventNode>().Event;
-			const std::string Key = ScriptKey(Db, Row);
+			// A view of the row's key (the row always stands in the table: the node's reader found it there).
+			const std::string KeyText = Row < Db.GeneratedEventScripts.size() ? std::string() : ScriptKey(Db, Row);
+			const std::string_view Key =
+			    Row < Db.GeneratedEventScripts.size() ? std::string_view(Db.GeneratedEventScripts[Row].Name) : KeyText;
 			// Checked before each splice, so the pool passes a bound by one include's worth at most.
 			if (Context.Database->Nodes.size() - NodesBefore > MaxEventIncludeNodes ||
 			    Context.Database->FunctionCode.size() - CodeBefore > MaxEventIncludeCodeWords)
 			{
 				Context.Fail("Include Event expansion passes " + std::to_string(MaxEventIncludeNodes) + " nodes or " +
-				             std::to_string(MaxEventIncludeCodeWords) + " function code words, at " + Key + " (" +
-				             std::to_string(Index) + " includes spliced)");
+				             std::to_string(MaxEventIncludeCodeWords) + " function code words, at " + std::string(Key) +
+				             " (" + std::to_string(Index) + " includes spliced)");
 				return false;
 			}
 
 			const auto Found = Context.Database->IncludeTexts.find(Row);
 			if (Found == Context.Database->IncludeTexts.end())
 			{
-				Context.Fail("Include Event not supplied: " + Key);
+				Context.Fail("Include Event not supplied: " + std::string(Key));
 				return false;
 			}
 
 			// A script spliced into itself, directly or through others, would be copied without end.
-			const std::vector<uint32> Chain = IncludeChain(Context, Includes, static_cast<int32>(Index));
-			if (std::find(Chain.begin(), Chain.end() - 1, Row) != Chain.end() - 1)
+			if (IncludesItself(Context, Includes, static_cast<int32>(Index), Row))
 			{
+				const std::vector<uint32> Chain = IncludeChain(Context, Includes, static_cast<int32>(Index));
 				std::string Path;
 				for (uint32 Link : Chain)
 				{
 					Path += (Path.empty() ? "" : " > ") + ScriptKey(Db, Link);
 				}
-				Context.Fail("Include Event includes itself: " + Key + " (" + Path + ")");
+				Context.Fail("Include Event includes itself: " + std::string(Key) + " (" + Path + ")");
 				return false;
 			}
 
@@ -529,9 +708,15 @@ namespace
 				{
 					++*Context.Options->CopiedIncludes;
 				}
-				for (uint32 At = First; At < Nodes.size(); ++At)
+				// The types from the learnt nodes the copy was just made from: a narrow load of the copy would wait
+				// for the wide stores that wrote it.
+				const std::vector<FEventNode>& Learnt = Copies.Nodes();
+				for (uint32 At = 0; At < Learnt.size(); ++At)
 				{
-					ApplyNodeRules(Definition, Nodes[At], At, After, Includes);
+					if (RuledTypes.Has(Learnt[At].Type))
+					{
+						ApplyNodeRules(Definition, Nodes[First + At], First + At, After, Includes);
+					}
 				}
 				if (Context.Options != nullptr && Context.Options->NodeKeys != nullptr)
 				{
@@ -549,7 +734,7 @@ namespace
 				const uint32 Warnings = Context.WarningCount;
 				if (!ReadEventNodes(Context, Document, Definition, After, Includes, Start, AsRead))
 				{
-					Context.Fail("Include Event has node read error: " + Key);
+					Context.Fail("Include Event has node read error: " + std::string(Key));
 					return false;
 				}
 				if (AsRead != nullptr)
@@ -790,34 +975,72 @@ bool ReadEventDefinition(FEventLoadContext& Context, const FEventJson& Root, FEv
 
 namespace
 {
-	template <typename TPool>
-	void ReserveAsPredicted(TPool& Pool, size_t Loaded, size_t Total)
+	FEventLoadCaches::FPoolSizes PoolSizes(const FEventDatabase& Database)
 	{
-		// An eighth more than the scripts so far predict, of the whole: scripts differ, and falling short by a
-		// little would copy the whole pool once more at the end.
-		const size_t Predicted = Pool.size() * Total / Loaded;
-		const size_t Wanted = Predicted + Predicted / 8;
-		if (Wanted > Pool.capacity())
+		return {{Database.Nodes.size(), Database.FunctionCode.size(), Database.FormatTexts.size(),
+		         Database.MenuOptions.size()}};
+	}
+
+	template <typename TPool>
+	void ReserveAsPredicted(TPool& Pool, size_t Predicted, size_t Spare)
+	{
+		// More than the scripts so far predict: scripts differ, and falling short by a little would copy the whole
+		// pool once more later, when it is large. A pool whose room covers the prediction already is left as it is.
+		if (Predicted > Pool.capacity())
 		{
-			Pool.reserve(Wanted);
+			Pool.reserve(Predicted + Spare);
 		}
 	}
 
 	// Start-up loads every script of the table in turn. Once a small share of them is in, the pools are sized for
 	// the whole table as the scripts so far predict, so that they are not copied again at every doubling (a wrong
-	// guess only means growing as before; room never written takes no memory).
-	void ReservePoolsForTheRest(FEventDatabase& Database, const GameDB& Db)
+	// guess only means growing as before; room never written takes no memory). Include scripts (whose texts are in
+	// IncludeTexts) are mostly short and their keys sort together, often first: their rows and the others predict
+	// apart, each for the rows of its kind still to come, and the guess is made again each time the count of the
+	// others doubles, up to half of them.
+	void ReservePoolsForTheRest(FEventDatabase& Database, const GameDB& Db, FEventLoadCaches& Caches, uint32 EventId,
+	                            const FEventLoadCaches::FPoolSizes& Before)
 	{
+		const bool bInclude = Database.IncludeTexts.find(EventId) != Database.IncludeTexts.end();
+		FEventLoadCaches::FPoolGrowth& Growth = bInclude ? Caches.IncludeRows : Caches.EventRows;
+		const FEventLoadCaches::FPoolSizes After = PoolSizes(Database);
+		++Growth.Scripts;
+		for (size_t Pool = 0; Pool < FEventLoadCaches::PoolCount; ++Pool)
+		{
+			Growth.Added[Pool] += After.Sizes[Pool] - Before.Sizes[Pool];
+		}
 		const size_t Total = Db.GeneratedEventScripts.size();
-		const size_t Loaded = Database.Events.size();
-		if (Loaded != std::max<size_t>(16, Total / 32) || Loaded >= Total)
+		const size_t Includes = std::min(Database.IncludeTexts.size(), Total);
+		const size_t Events = Total - Includes;
+		const FEventLoadCaches::FPoolGrowth& Others = Caches.EventRows;
+		const size_t First = std::max<size_t>(16, Events / 32);
+		if (bInclude || Others.Scripts < First || Others.Scripts > Events / 2 || Others.Scripts % First != 0 ||
+		    ((Others.Scripts / First) & (Others.Scripts / First - 1)) != 0)
 		{
 			return;
 		}
-		ReserveAsPredicted(Database.Nodes, Loaded, Total);
-		ReserveAsPredicted(Database.FunctionCode, Loaded, Total);
-		ReserveAsPredicted(Database.FormatTexts, Loaded, Total);
-		ReserveAsPredicted(Database.MenuOptions, Loaded, Total);
+		const size_t EventsLeft = Events - Others.Scripts;
+		const size_t IncludesLeft = Includes - std::min(Includes, Caches.IncludeRows.Scripts);
+		size_t Predicted[FEventLoadCaches::PoolCount] = {};
+		size_t Spare[FEventLoadCaches::PoolCount] = {};
+		for (size_t Pool = 0; Pool < FEventLoadCaches::PoolCount; ++Pool)
+		{
+			const size_t PerEvent = Others.Added[Pool] / Others.Scripts;
+			const size_t PerInclude =
+			    Caches.IncludeRows.Scripts != 0 ? Caches.IncludeRows.Added[Pool] / Caches.IncludeRows.Scripts : PerEvent;
+			Predicted[Pool] = After.Sizes[Pool] + PerEvent * EventsLeft + PerInclude * IncludesLeft;
+		}
+		// The first guess, from the fewest scripts, is the least sure and copies the least: half as much again to
+		// spare. Later ones, an eighth.
+		const bool bFirst = Others.Scripts == First;
+		for (size_t Pool = 0; Pool < FEventLoadCaches::PoolCount; ++Pool)
+		{
+			Spare[Pool] = Predicted[Pool] / (bFirst ? 2 : 8);
+		}
+		ReserveAsPredicted(Database.Nodes, Predicted[0], Spare[0]);
+		ReserveAsPredicted(Database.FunctionCode, Predicted[1], Spare[1]);
+		ReserveAsPredicted(Database.FormatTexts, Predicted[2], Spare[2]);
+		ReserveAsPredicted(Database.MenuOptions, Predicted[3], Spare[3]);
 		Database.Events.reserve(Total);
 	}
 } // namespace
@@ -826,9 +1049,11 @@ bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const
                                  std::string& ErrorText, const FEventLoadOptions& Options)
 {
 	// A script's document mostly fits this first block, so that loading one touches no fresh memory for it.
-	alignas(8) char FirstBlock[32 * 1024];
+	alignas(4096) char FirstBlock[32 * 1024];
 	rapidjson::MemoryPoolAllocator<> Pool(FirstBlock, sizeof(FirstBlock));
-	rapidjson::Document Document(&Pool);
+	// Room on the parser's stack for a script's largest object at once (it holds an object's members until its end),
+	// so that it is not grown a little at a time.
+	rapidjson::Document Document(&Pool, 16 * 1024);
 	std::unique_ptr<char[]> Strings;
 	bool bStringsHoldNul = true;
 	// Iterative: no nesting can exhaust the stack.
@@ -855,12 +1080,15 @@ bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const
 		Database.LoadCaches = std::make_shared<FEventLoadCaches>();
 	}
 	FEventLoadCaches& Caches = *Database.LoadCaches;
+	Caches.Lookups.UseDb(&Db);
+	Context.Lookups = &Caches.Lookups;
 	std::swap(Context.NodeKeys, Caches.NodeKeys);
 	std::swap(Context.LocalNames, Caches.LocalNames);
 	std::swap(Context.Member, Caches.Member);
 	Context.LocalNames.Reset(0);
 	Context.Member.clear();
 	FEventDefinition Definition;
+	const FEventLoadCaches::FPoolSizes Before = PoolSizes(Database);
 	const bool bRead = ReadEventDefinition(Context, Document, Definition);
 	std::swap(Context.NodeKeys, Caches.NodeKeys);
 	std::swap(Context.LocalNames, Caches.LocalNames);
@@ -871,6 +1099,6 @@ bool LoadEventDefinitionFromJson(FEventDatabase& Database, uint32 EventId, const
 	}
 	Definition.Id = EventId;
 	Database.Events.push_back(std::move(Definition));
-	ReservePoolsForTheRest(Database, Db);
+	ReservePoolsForTheRest(Database, Db, Caches, EventId, Before);
 	return true;
 }

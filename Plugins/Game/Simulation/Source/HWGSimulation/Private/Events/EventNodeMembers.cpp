@@ -34,8 +34,8 @@ namespace
 			{
 				return EReadResult::NotString;
 			}
-			return IsCleanEventString(Context, Json) && Spec.Row(*Context.Db, Json.GetString(), Out) ? EReadResult::Read
-			                                                                            : EReadResult::Failed;
+			return IsCleanEventString(Context, Json) && FindEventRow(Context, Spec.Row, Json, Out) ? EReadResult::Read
+			                                                                                   : EReadResult::Failed;
 		case EEventMemberKind::Enum:
 		{
 			int32 Enum = 0;
@@ -54,7 +54,7 @@ namespace
 			}
 			int32 Enum = 0;
 			if (!IsCleanEventString(Context, Json) ||
-			    !GameDBEnumFromView(*Spec.Enum, {Json.GetString(), Json.GetStringLength()}, Enum))
+			    !FindEventEnum(Context, *Spec.Enum, {Json.GetString(), Json.GetStringLength()}, Enum))
 			{
 				return EReadResult::Failed;
 			}
@@ -85,66 +85,71 @@ namespace
 		}
 		return EReadResult::Failed;
 	}
-
-	bool ReadMember(FEventLoadContext& Context, const FEventJson* Value, const FEventMemberSpec& Spec, uint8* Record)
-	{
-		uint8* Field = Record + Spec.Offset;
-		switch (Spec.Kind)
-		{
-		case EEventMemberKind::Flag:
-			// The record's initial value is the default for an absent member or one that is no boolean.
-			*Field = (Value != nullptr && Value->IsBool() ? Value->GetBool() : *Field != 0) ? 1 : 0;
-			return true;
-		case EEventMemberKind::Presence:
-			*Field = Value != nullptr ? 1 : 0;
-			return true;
-		case EEventMemberKind::Absence:
-			*Field = Value == nullptr ? 1 : 0;
-			return true;
-		default:
-			break;
-		}
-		if (Value == nullptr)
-		{
-			if (Spec.Presence == EEventMemberPresence::Optional)
-			{
-				return true;
-			}
-			if (Spec.Presence == EEventMemberPresence::Required && Spec.Absent != nullptr)
-			{
-				Context.Fail(Spec.Absent);
-				return false;
-			}
-		}
-		uint32 Out = 0;
-		std::memcpy(&Out, Field, sizeof(Out));
-		switch (ReadValue(Context, Value, Spec, Out))
-		{
-		case EReadResult::Read:
-			std::memcpy(Field, &Out, sizeof(Out));
-			return true;
-		case EReadResult::NotString:
-			if (Spec.NotString != nullptr)
-			{
-				Context.Fail(Spec.NotString);
-				return false;
-			}
-			break;
-		case EReadResult::Failed:
-			break;
-		}
-		if (Spec.Bad != nullptr)
-		{
-			std::string Message = Spec.Bad;
-			if (Spec.bBadNamesKey && Value != nullptr && Value->IsString())
-			{
-				Message.append(Value->GetString(), Value->GetStringLength());
-			}
-			Context.Fail(Message);
-		}
-		return false;
-	}
 } // namespace
+
+bool ReadEventMember(FEventLoadContext& Context, const FEventJson* Value, const FEventMemberSpec& Spec, uint8* Record)
+{
+	uint8* Field = Record + Spec.Offset;
+	switch (Spec.Kind)
+	{
+	case EEventMemberKind::Flag:
+		// The record's initial value is the default for an absent member or one that is no boolean.
+		*Field = (Value != nullptr && Value->IsBool() ? Value->GetBool() : *Field != 0) ? 1 : 0;
+		return true;
+	case EEventMemberKind::Presence:
+		*Field = Value != nullptr ? 1 : 0;
+		return true;
+	case EEventMemberKind::Absence:
+		*Field = Value == nullptr ? 1 : 0;
+		return true;
+	default:
+		break;
+	}
+	if (Value == nullptr)
+	{
+		if (Spec.Presence == EEventMemberPresence::Optional)
+		{
+			return true;
+		}
+		if (Spec.Presence == EEventMemberPresence::Required && Spec.Absent != nullptr)
+		{
+			Context.Fail(Spec.Absent);
+			return false;
+		}
+	}
+	uint32 Out = 0;
+	std::memcpy(&Out, Field, sizeof(Out));
+	switch (ReadValue(Context, Value, Spec, Out))
+	{
+	case EReadResult::Read:
+		std::memcpy(Field, &Out, sizeof(Out));
+		return true;
+	case EReadResult::NotString:
+		if (Spec.NotString != nullptr)
+		{
+			Context.Fail(Spec.NotString);
+			return false;
+		}
+		break;
+	case EReadResult::Failed:
+		break;
+	}
+	if (Spec.Bad != nullptr)
+	{
+		std::string Message = Spec.Bad;
+		if (Spec.bBadNamesKey && Value != nullptr && Value->IsString())
+		{
+			Message.append(Value->GetString(), Value->GetStringLength());
+		}
+		Context.Fail(Message);
+	}
+	return false;
+}
+
+const FEventJson* FindEventMemberOutOfLine(const FEventJson& Object, std::string_view Name)
+{
+	return FindEventMember(Object, Name);
+}
 
 bool ReadEventMembers(FEventLoadContext& Context, const FEventJson& Object, std::span<const FEventMemberSpec> Members,
                       void* Record)
@@ -191,7 +196,7 @@ bool ReadEventMembers(FEventLoadContext& Context, const FEventJson& Object, std:
 		}
 		PreviousName = Spec.Name;
 		PreviousValue = Value;
-		if (!ReadMember(Context, Value, Spec, Bytes))
+		if (!ReadEventMember(Context, Value, Spec, Bytes))
 		{
 			return false;
 		}

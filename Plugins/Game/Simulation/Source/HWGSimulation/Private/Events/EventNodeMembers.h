@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
 
 enum class EEventMemberKind : uint8
 {
@@ -33,7 +34,6 @@ enum class EEventMemberPresence : uint8
 	ReadWhenAbsent, // read as a JSON null: an expression compiles to 0, a name fails as any value not a string
 };
 
-using FEventRowFinder = bool (*)(const GameDB& Db, const char* Key, uint32& OutRow);
 using FEventValueParser = bool (*)(FEventLoadContext& Context, const char* Name, uint32& Out);
 
 struct FEventMemberSpec
@@ -137,6 +137,107 @@ bool ParseEventValueSet(FEventLoadContext& Context, const char* Name, uint32& Ou
 bool ReadEventMembers(FEventLoadContext& Context, const FEventJson& Object, std::span<const FEventMemberSpec> Members,
                       void* Record);
 
+/** Reads one entry into its field of Record from the member found for it (null when absent). */
+bool ReadEventMember(FEventLoadContext& Context, const FEventJson* Value, const FEventMemberSpec& Spec, uint8* Record);
+
+/** FindEventMember, called rather than written in at each entry of every list. */
+[[gnu::noinline]] const FEventJson* FindEventMemberOutOfLine(const FEventJson& Object, std::string_view Name);
+
+/** Where ReadEventMembersOf stands in the object's members: the in-turn rule of ReadEventMembers. */
+struct FEventMemberWalk
+{
+	const FEventJson& Object;
+	uint32 Count = 0;
+	uint32 Next = 0;
+	bool bInTurn = true;
+	uint32 NamedPrefix = 0;
+	const FEventJson* Previous = nullptr;
+};
+
+/** Entry At of Members, as ReadEventMembers reads it, written out for that entry: its name is known when compiled,
+ *  so finding it compares with constants, and the kinds that cannot fail, or an optional member left out, need no
+ *  call. */
+template <const auto& Members, size_t At>
+[[gnu::always_inline]] inline bool ReadEventMemberAt(FEventLoadContext& Context, FEventMemberWalk& Walk, uint8* Bytes)
+{
+	constexpr const FEventMemberSpec& Spec = Members[At];
+	const FEventJson* Value = nullptr;
+	if constexpr (At > 0 && Members[At - 1].Name == Spec.Name)
+	{
+		// The same member read as another kind (its presence, then its value).
+		Value = Walk.Previous;
+	}
+	else
+	{
+		if (Walk.bInTurn && Walk.Next < Walk.Count)
+		{
+			const auto& Member = *(Walk.Object.MemberBegin() + Walk.Next);
+			if (IsEventName(Member.name, Spec.Name))
+			{
+				Value = &Member.value;
+				++Walk.Next;
+				if constexpr (Spec.Name != "Next")
+				{
+					Walk.NamedPrefix += Walk.NamedPrefix + 1 == Walk.Next ? 1 : 0;
+				}
+			}
+		}
+		if (Value == nullptr)
+		{
+			Value = FindEventMemberOutOfLine(Walk.Object, Spec.Name);
+			Walk.bInTurn = Walk.bInTurn && Value == nullptr;
+		}
+	}
+	Walk.Previous = Value;
+	uint8* Field = Bytes + Spec.Offset;
+	if constexpr (Spec.Kind == EEventMemberKind::Flag)
+	{
+		// The record's initial value is the default for an absent member or one that is no boolean.
+		*Field = (Value != nullptr && Value->IsBool() ? Value->GetBool() : *Field != 0) ? 1 : 0;
+		return true;
+	}
+	else if constexpr (Spec.Kind == EEventMemberKind::Presence)
+	{
+		*Field = Value != nullptr ? 1 : 0;
+		return true;
+	}
+	else if constexpr (Spec.Kind == EEventMemberKind::Absence)
+	{
+		*Field = Value == nullptr ? 1 : 0;
+		return true;
+	}
+	else
+	{
+		if constexpr (Spec.Presence == EEventMemberPresence::Optional)
+		{
+			if (Value == nullptr)
+			{
+				return true;
+			}
+		}
+		return ReadEventMember(Context, Value, Spec, Bytes);
+	}
+}
+
+/** ReadEventMembers over a list known when compiled (a constexpr array of static storage): the same reading,
+ *  written out entry by entry. */
+template <const auto& Members>
+bool ReadEventMembersOf(FEventLoadContext& Context, const FEventJson& Object, void* Record)
+{
+	uint8* Bytes = static_cast<uint8*>(Record);
+	FEventMemberWalk Walk{Object, Object.IsObject() ? Object.MemberCount() : 0};
+	const bool bRead = [&]<size_t... At>(std::index_sequence<At...>) {
+		return (ReadEventMemberAt<Members, At>(Context, Walk, Bytes) && ...);
+	}(std::make_index_sequence<std::size(Members)>{});
+	if (!bRead)
+	{
+		return false;
+	}
+	Context.NamedPrefixObject = &Object;
+	Context.NamedPrefix = Walk.NamedPrefix;
+	return true;
+}
+
 /** A node type read by its member list alone, through a local copy of its record stored only on success. */
 template <typename TRecord>
 bool ReadEventNodeRecord(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node,
@@ -148,6 +249,17 @@ bool ReadEventNodeRecord(FEventLoadContext& Context, const FEventJson& Object, F
 	}
 	Node.Set(Record);
 	return true;
+}
+
+/** The same over a list known when compiled, read in place: the node starts with the record's defaults and its
+ *  fields are written where they stand (a node that fails is not kept, so what it holds then does not matter).
+ *  Copying a record whose fields were just written one by one would wait for each of those narrow stores. */
+template <const auto& Members, typename TRecord>
+bool ReadEventNodeRecordOf(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node,
+                           const TRecord& Record = TRecord())
+{
+	Node.Set(Record);
+	return ReadEventMembersOf<Members>(Context, Object, Node.Payload);
 }
 
 // Texts, menu options, local variables and speech bubble styles (EventTexts.cpp).
@@ -182,7 +294,7 @@ bool ReadSpeechBubbleStyle(FEventLoadContext& Context, const FEventJson& Value, 
 #define TREKWOOD_EVENT_MEMBERS_READER(Function, Record, Members)                                                       \
 	bool Function(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)                              \
 	{                                                                                                                  \
-		return ReadEventNodeRecord<Record>(Context, Object, Node, Members);                                            \
+		return ReadEventNodeRecordOf<Members, Record>(Context, Object, Node);                                         \
 	}
 
 /** The elements of the optional array member Name, each read by ReadOne into a record appended to List: OutFirst is

@@ -68,7 +68,7 @@ bool ReadSetCameraNode(FEventLoadContext& Context, const FEventJson& Object, FEv
 	bool Read##Name##Node(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)                      \
 	{                                                                                                                  \
 		static constexpr FEventMemberSpec Members[] = {__VA_ARGS__};                                                   \
-		return ReadEventNodeRecord<Record>(Context, Object, Node, Members);                                            \
+		return ReadEventNodeRecordOf<Members, Record>(Context, Object, Node);                                         \
 	}
 
 // Rivers (EventNodesRiver.cpp).

@@ -1,10 +1,16 @@
 // Reading one node: its type from its key, its members through the type table, then its "Next".
 
+#include "EventNameTable.h"
 #include "EventNodeReaders.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <vector>
 
 namespace
 {
@@ -35,79 +41,14 @@ namespace
 #undef TREKWOOD_EVENT_NODE_TYPE
 	};
 
-	// The node type names, each in a slot with its bytes, so that finding the type of a key reads one cache line:
-	// every node of every script is looked up here. Open addressing on the length and the first and last four bytes.
-	class FNodeTypeNames
+	const char* NodeTypeName(uint32 Type)
 	{
-	public:
-		FNodeTypeNames()
-		{
-			for (uint32 Type = 0; Type < EventNodeTypeCount; ++Type)
-			{
-				const std::string_view Name = EventNodeTypeName(Type);
-				if (Name.size() < MinSize || Name.size() > sizeof(FSlot::Name))
-				{
-					throw std::logic_error("a node type name does not fit the type table");
-				}
-				size_t At = Hash(Name);
-				while (Slots[At].Size != 0)
-				{
-					At = (At + 1) % SlotCount;
-				}
-				std::memcpy(Slots[At].Name, Name.data(), Name.size());
-				Slots[At].Size = static_cast<uint8>(Name.size());
-				Slots[At].Type = static_cast<uint8>(Type);
-			}
-		}
+		return EventNodeTypeName(Type);
+	}
 
-		const uint8* Find(std::string_view Name) const
-		{
-			if (Name.size() < MinSize || Name.size() > sizeof(FSlot::Name))
-			{
-				return nullptr;
-			}
-			for (size_t At = Hash(Name);; At = (At + 1) % SlotCount)
-			{
-				const FSlot& Slot = Slots[At];
-				if (Slot.Size == 0)
-				{
-					return nullptr;
-				}
-				if (Slot.Size == Name.size() && EventSameBytes(Slot.Name, Name.data(), Name.size()))
-				{
-					return &Slot.Type;
-				}
-			}
-		}
-
-	private:
-		static constexpr size_t MinSize = 4; // the shortest name, "Wait"
-		static constexpr size_t SlotCount = 256;
-		static_assert(EventNodeTypeCount < SlotCount * 2 / 3, "the type table needs room to find a free slot quickly");
-
-		struct alignas(32) FSlot
-		{
-			char Name[30] = {};
-			uint8 Size = 0; // 0: empty
-			uint8 Type = 0;
-		};
-
-		static size_t Hash(std::string_view Name)
-		{
-			uint32 Head = 0;
-			uint32 Tail = 0;
-			std::memcpy(&Head, Name.data(), 4);
-			std::memcpy(&Tail, Name.data() + Name.size() - 4, 4);
-			const uint64 Value = (uint64(Head) << 32 | Tail) * 0x9E3779B97F4A7C15ull ^ Name.size();
-			return static_cast<size_t>((Value * 0xC2B2AE3D27D4EB4Full) >> 56);
-		}
-
-		FSlot Slots[SlotCount];
-	};
-
-	const FNodeTypeNames& TypesByName()
+	const FEventNameTable& TypesByName()
 	{
-		static const FNodeTypeNames Types;
+		static const FEventNameTable Types(EventNodeTypeCount, &NodeTypeName);
 		return Types;
 	}
 } // namespace
@@ -118,12 +59,63 @@ const FEventRecordField* EventNodeFields(uint32 Type, uint32& OutCount)
 	return OutCount != 0 ? FieldLists[Type].Fields : nullptr;
 }
 
+namespace
+{
+	// The length of a key's type name: up to its first "#", or the whole key. Only the first 32 bytes are looked at
+	// (no type name is longer than 30 bytes, so a "#" further on leaves a name that names no type, as the whole key
+	// does), as blocks that overlap when the key is shorter: every node's key comes here, and a loop whose end
+	// depends on the name would be mispredicted at nearly every key.
+	size_t TypeNameSize(const char* Text, size_t Size)
+	{
+#if defined(__SSE2__)
+		if (Size >= 16)
+		{
+			const __m128i Hashes = _mm_set1_epi8('#');
+			const size_t Second = std::min<size_t>(16, Size - 16);
+			const __m128i First = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text));
+			const __m128i Then = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + Second));
+			const uint64 Found = uint64(static_cast<uint32>(_mm_movemask_epi8(_mm_cmpeq_epi8(First, Hashes)))) |
+			                     uint64(static_cast<uint32>(_mm_movemask_epi8(_mm_cmpeq_epi8(Then, Hashes)))) << Second;
+			return Found != 0 ? static_cast<size_t>(__builtin_ctzll(Found)) : Size;
+		}
+#endif
+		constexpr uint64 Ones = 0x0101010101010101ull;
+		constexpr uint64 Highs = 0x8080808080808080ull;
+		constexpr uint64 Hashes = Ones * static_cast<uint8>('#');
+		constexpr size_t None = ~size_t(0);
+		if (Size < 8)
+		{
+			for (size_t At = 0; At < Size; ++At)
+			{
+				if (Text[At] == '#')
+				{
+					return At;
+				}
+			}
+			return Size;
+		}
+		// The first "#" of the word at From, or None. The lowest byte of X that is 0 is flagged exactly (a borrow
+		// may flag bytes above it only).
+		const auto FirstHash = [&](size_t From)
+		{
+			uint64 Word = 0;
+			std::memcpy(&Word, Text + From, 8);
+			const uint64 X = Word ^ Hashes;
+			const uint64 Found = (X - Ones) & ~X & Highs;
+			return Found != 0 ? From + static_cast<size_t>(__builtin_ctzll(Found)) / 8 : None;
+		};
+		const size_t Last = Size - 8;
+		const size_t At = std::min(std::min(FirstHash(0), FirstHash(std::min<size_t>(8, Last))),
+		                           std::min(FirstHash(std::min<size_t>(16, Last)), FirstHash(std::min<size_t>(24, Last))));
+		return At != None ? At : Size;
+	}
+} // namespace
+
 bool ParseEventNodeType(FEventLoadContext& Context, std::string_view Key, EEventNodeType& Out)
 {
-	const std::string_view Name = Key.substr(0, std::min(Key.find('#'), Key.size()));
-	if (const uint8* Type = TypesByName().Find(Name))
+	if (uint16 Type = 0; TypesByName().Find(Key.substr(0, TypeNameSize(Key.data(), Key.size())), Type))
 	{
-		Out = static_cast<EEventNodeType>(*Type);
+		Out = static_cast<EEventNodeType>(Type);
 		return true;
 	}
 	Out = EEventNodeType::DisplayPage;

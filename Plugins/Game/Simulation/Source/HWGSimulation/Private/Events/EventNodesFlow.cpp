@@ -17,7 +17,7 @@ bool ReadIncludeEventNode(FEventLoadContext& Context, const FEventJson& Object, 
 	}
 	FIncludeEventNode Record;
 	if (!IsCleanEventString(Context, *Event) ||
-	    !FindGeneratedEventScriptsRowIndex(*Context.Db, Event->GetString(), Record.Event))
+	    !FindEventRow(Context, &FindGeneratedEventScriptsRowIndex, *Event, Record.Event))
 	{
 		Context.Fail("Node IncludeEvent failure to read Event name");
 		return false;

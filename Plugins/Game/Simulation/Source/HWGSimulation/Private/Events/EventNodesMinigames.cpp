@@ -145,12 +145,12 @@ namespace
 
 bool ReadHuntingMinigameNode(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)
 {
-	return ReadEventNodeRecord<FHuntingMinigameNode>(Context, Object, Node, HuntingMembers);
+	return ReadEventNodeRecordOf<HuntingMembers, FHuntingMinigameNode>(Context, Object, Node);
 }
 
 bool ReadFishingMinigameNode(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)
 {
-	if (!ReadEventNodeRecord<FFishingMinigameNode>(Context, Object, Node, FishingMembers))
+	if (!ReadEventNodeRecordOf<FishingMembers, FFishingMinigameNode>(Context, Object, Node))
 	{
 		return false;
 	}

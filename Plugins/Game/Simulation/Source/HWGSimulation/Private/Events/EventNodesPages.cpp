@@ -63,14 +63,14 @@ namespace
 			Case.Value = static_cast<uint32>(Value->IsInt64() ? static_cast<uint64>(Value->GetInt64())
 			                                                  : Value->GetUint64());
 		}
-		return ReadEventMembers(Context, Element, SwitchCaseMembers, &Case);
+		return ReadEventMembersOf<SwitchCaseMembers>(Context, Element, &Case);
 	}
 } // namespace
 
 bool ReadMenuSelectNode(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)
 {
 	FMenuSelectNode Record;
-	if (!ReadEventMembers(Context, Object, MenuSelectMembers, &Record))
+	if (!ReadEventMembersOf<MenuSelectMembers>(Context, Object, &Record))
 	{
 		return false;
 	}
@@ -90,7 +90,7 @@ TREKWOOD_EVENT_MEMBERS_READER(ReadIfElseNode, FIfElseNode, IfElseMembers)
 bool ReadSwitchNode(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)
 {
 	FSwitchNode Record;
-	if (!ReadEventMembers(Context, Object, SwitchMembers, &Record) ||
+	if (!ReadEventMembersOf<SwitchMembers>(Context, Object, &Record) ||
 	    !ReadEventSideRecords(Context, Object, "Cases", "Node Switch Cases is not an array", Context.Database->SwitchCases,
 	                          &ReadSwitchCase, Record.FirstCase, Record.CaseCount))
 	{

@@ -125,7 +125,7 @@ namespace
 		const auto BadItem = [&Key] {
 			return "Node SetInventory bad item or parameter:" + std::string(Key.GetString(), Key.GetStringLength());
 		};
-		if (!IsCleanEventString(Context, Key) || !FindItemsRowIndex(*Context.Db, Key.GetString(), Change.Item))
+		if (!IsCleanEventString(Context, Key) || !FindEventRow(Context, &FindItemsRowIndex, Key, Change.Item))
 		{
 			Context.Fail(BadItem());
 			return false;
@@ -173,13 +173,13 @@ bool ReadSetStatNode(FEventLoadContext& Context, const FEventJson& Object, FEven
 {
 	FSetStatNode Record;
 	Record.StatChangeType = static_cast<uint32>(Context.Db->GlobalNulls.StatChangeType);
-	return ReadEventNodeRecord(Context, Object, Node, SetStatMembers, Record);
+	return ReadEventNodeRecordOf<SetStatMembers>(Context, Object, Node, Record);
 }
 
 bool ReadSetStatusNode(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)
 {
 	FSetStatusNode Record;
-	if (!ReadEventMembers(Context, Object, SetStatusStartMembers, &Record))
+	if (!ReadEventMembersOf<SetStatusStartMembers>(Context, Object, &Record))
 	{
 		return false;
 	}
@@ -190,9 +190,8 @@ bool ReadSetStatusNode(FEventLoadContext& Context, const FEventJson& Object, FEv
 		Context.Fail("Node SetStatus has no Status/StatusType");
 		return false;
 	}
-	if (!ReadEventMembers(Context, Object, bStatus ? std::span<const FEventMemberSpec>(SetStatusEffectMembers)
-	                                               : std::span<const FEventMemberSpec>(SetStatusTypeMembers),
-	                      &Record))
+	if (!(bStatus ? ReadEventMembersOf<SetStatusEffectMembers>(Context, Object, &Record)
+	              : ReadEventMembersOf<SetStatusTypeMembers>(Context, Object, &Record)))
 	{
 		return false;
 	}
@@ -202,7 +201,7 @@ bool ReadSetStatusNode(FEventLoadContext& Context, const FEventJson& Object, FEv
 		return false;
 	}
 	// Starting an effect takes no amount.
-	if (Record.IsStart == 0 && !ReadEventMembers(Context, Object, SetStatusChangeMembers, &Record))
+	if (Record.IsStart == 0 && !ReadEventMembersOf<SetStatusChangeMembers>(Context, Object, &Record))
 	{
 		return false;
 	}

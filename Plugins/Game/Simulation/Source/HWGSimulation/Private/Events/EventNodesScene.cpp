@@ -107,5 +107,5 @@ bool ReadAddLocationNPCNode(FEventLoadContext& Context, const FEventJson& Object
 			Record.Name = InternEventString(Context, *Name);
 		}
 	}
-	return ReadEventNodeRecord(Context, Object, Node, AddLocationNPCMembers, Record);
+	return ReadEventNodeRecordOf<AddLocationNPCMembers>(Context, Object, Node, Record);
 }

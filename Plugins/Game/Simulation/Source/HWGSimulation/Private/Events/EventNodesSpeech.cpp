@@ -41,7 +41,7 @@ namespace
 bool ReadDisplaySpeechBubbleNode(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)
 {
 	FDisplaySpeechBubbleNode Record;
-	if (!ReadEventMembers(Context, Object, BubbleHeadMembers, &Record))
+	if (!ReadEventMembersOf<BubbleHeadMembers>(Context, Object, &Record))
 	{
 		return false;
 	}
@@ -56,7 +56,7 @@ bool ReadDisplaySpeechBubbleNode(FEventLoadContext& Context, const FEventJson& O
 		Context.Fail("Node DisplaySpeechBubble failed to read field: Style");
 		return false;
 	}
-	return ReadEventNodeRecord<FDisplaySpeechBubbleNode>(Context, Object, Node, BubbleTailMembers, Record);
+	return ReadEventNodeRecordOf<BubbleTailMembers>(Context, Object, Node, Record);
 }
 
 TREKWOOD_EVENT_MEMBER_NODE(AudioActionMusic, FAudioActionNode,
@@ -86,7 +86,7 @@ bool ReadDevDisplayDebugTextNode(FEventLoadContext& Context, const FEventJson& O
 	        .Fails("Node DevDisplayDebugText format text is bad"),
 	};
 	FDevDisplayDebugTextNode Record;
-	if (!ReadEventMembers(Context, Object, Members, &Record))
+	if (!ReadEventMembersOf<Members>(Context, Object, &Record))
 	{
 		return false;
 	}

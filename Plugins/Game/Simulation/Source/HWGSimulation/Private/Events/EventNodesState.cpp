@@ -76,8 +76,7 @@ namespace
 			Context.Fail(Absent);
 			return false;
 		}
-		if (!IsCleanEventString(Context, *Name) ||
-		    !FindQuestVariablesRowIndex(*Context.Db, Quest, Name->GetString(), Out))
+		if (!IsCleanEventString(Context, *Name) || !FindEventQuestVariable(Context, Quest, *Name, Out))
 		{
 			Context.Fail(Bad);
 			return false;
@@ -107,7 +106,7 @@ bool ReadAddTimeNode(FEventLoadContext& Context, const FEventJson& Object, FEven
 	FAddTimeNode Record;
 	// Stamina is consumed whenever it is processed, unless the script says otherwise.
 	Record.RunConsumeStamina = ReadEventBool(Object, "RunProcessStamina", false) ? 1 : 0;
-	if (!ReadEventMembers(Context, Object, AddTimeMembers, &Record))
+	if (!ReadEventMembersOf<AddTimeMembers>(Context, Object, &Record))
 	{
 		return false;
 	}
@@ -140,7 +139,7 @@ bool ReadSetQuestVariableNode(FEventLoadContext& Context, const FEventJson& Obje
 	{
 		return false;
 	}
-	return ReadEventNodeRecord(Context, Object, Node, SetQuestVariableMembers, Record);
+	return ReadEventNodeRecordOf<SetQuestVariableMembers>(Context, Object, Node, Record);
 }
 
 bool ReadSetQuestValueNode(FEventLoadContext& Context, const FEventJson& Object, FEventNode& Node)
@@ -152,8 +151,7 @@ bool ReadSetQuestValueNode(FEventLoadContext& Context, const FEventJson& Object,
 		return false;
 	}
 	uint32 QuestRow = 0;
-	if (!IsCleanEventString(Context, *Quest) ||
-	    !FindQuestsRowIndex(*Context.Db, Quest->GetString(), QuestRow))
+	if (!IsCleanEventString(Context, *Quest) || !FindEventRow(Context, &FindQuestsRowIndex, *Quest, QuestRow))
 	{
 		Context.Fail("Node SetQuestValue failure to read Quest name");
 		return false;
@@ -164,5 +162,5 @@ bool ReadSetQuestValueNode(FEventLoadContext& Context, const FEventJson& Object,
 	{
 		return false;
 	}
-	return ReadEventNodeRecord(Context, Object, Node, SetQuestValueMembers, Record);
+	return ReadEventNodeRecordOf<SetQuestValueMembers>(Context, Object, Node, Record);
 }

@@ -72,7 +72,7 @@ bool ReadSkillCheckNode(FEventLoadContext& Context, const FEventJson& Object, FE
 	{
 		Record.RevealTiming = static_cast<uint32>(RevealTimingFromFlags(Object));
 	}
-	return ReadEventNodeRecord<FSkillCheckNode>(Context, Object, Node, SkillCheckMembers, Record);
+	return ReadEventNodeRecordOf<SkillCheckMembers>(Context, Object, Node, Record);
 }
 
 TREKWOOD_EVENT_MEMBER_NODE(PartyAbandon, FPartyAbandonNode,

@@ -51,7 +51,7 @@ bool ReadSetWeatherConfigNode(FEventLoadContext& Context, const FEventJson& Obje
 		Node.Set(Record);
 		return true;
 	}
-	if (!ReadEventMembers(Context, Object, WeatherMembers, &Record))
+	if (!ReadEventMembersOf<WeatherMembers>(Context, Object, &Record))
 	{
 		return false;
 	}
@@ -73,7 +73,7 @@ bool ReadSetSkyConfigNode(FEventLoadContext& Context, const FEventJson& Object, 
 	}
 	else
 	{
-		if (!ReadEventMembers(Context, Object, SkyMembers, &Record))
+		if (!ReadEventMembersOf<SkyMembers>(Context, Object, &Record))
 		{
 			return false;
 		}

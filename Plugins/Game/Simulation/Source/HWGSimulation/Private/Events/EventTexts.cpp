@@ -29,7 +29,7 @@ namespace
 		}
 		const FEventJson& Name = Element[0];
 		int32 Type = 0;
-		if (!IsCleanEventString(Context, Name) || !GameDBEnumFromView(GETextParamsNames, Text(Name), Type))
+		if (!IsCleanEventString(Context, Name) || !FindEventEnum(Context, GETextParamsNames, Text(Name), Type))
 		{
 			Context.Fail("Text formatting string is invalid or unknown");
 			return false;
@@ -120,6 +120,11 @@ namespace
 bool ReadFormatTextParams(FEventLoadContext& Context, const FEventJson& Array, uint32 First,
                           std::vector<FFormatTextParam>& OutParams)
 {
+	// One allocation for the parameters, not one for each time the list doubles.
+	if (First < Array.Size())
+	{
+		OutParams.reserve(OutParams.size() + (Array.Size() - First));
+	}
 	for (uint32 At = First; At < Array.Size(); ++At)
 	{
 		FFormatTextParam Param;
@@ -225,7 +230,7 @@ bool ReadSpeechBubbleStyle(FEventLoadContext& Context, const FEventJson& Value, 
 	}
 	const std::string_view Name = Text(Value);
 	int32 Style = 0;
-	if (IsCleanEventString(Context, Value) && GameDBEnumFromView(GESpeechBubbleStylesNames, Name, Style))
+	if (IsCleanEventString(Context, Value) && FindEventEnum(Context, GESpeechBubbleStylesNames, Name, Style))
 	{
 		OutStyle = static_cast<uint32>(Style);
 		return true;
@@ -279,14 +284,13 @@ bool ReadEventMenuOptions(FEventLoadContext& Context, const FEventJson& Object, 
 			return false;
 		}
 		FEventMenuOption Option;
-		if (!ReadEventMembers(Context, Element, OptionMembers, &Option))
+		if (!ReadEventMembersOf<OptionMembers>(Context, Element, &Option))
 		{
 			return false;
 		}
 		const bool bCharacterSelect = Option.Type == static_cast<uint32>(EMenuOptionType::CharacterSelect);
-		if (!ReadEventMembers(Context, Element, bCharacterSelect ? std::span<const FEventMemberSpec>(CharacterSelectMembers)
-		                                                         : std::span<const FEventMemberSpec>(TextOptionMembers),
-		                      &Option))
+		if (!(bCharacterSelect ? ReadEventMembersOf<CharacterSelectMembers>(Context, Element, &Option)
+		                       : ReadEventMembersOf<TextOptionMembers>(Context, Element, &Option)))
 		{
 			return false;
 		}

@@ -8,6 +8,33 @@
 
 namespace
 {
+	/** The names of a set in value order. The names are the enumerators as written: separated by a comma and
+	 *  blanks. */
+	class FValueSetNames
+	{
+	public:
+		explicit FValueSetNames(const FEventValueSetNames& Set)
+		    : Rest(Set.Names)
+		{
+		}
+
+		/** The next name, or empty past the end. */
+		std::string_view Next()
+		{
+			const size_t Comma = Rest.find(',');
+			const std::string_view Name = Rest.substr(0, Comma);
+			Rest = Comma == std::string_view::npos ? std::string_view() : Rest.substr(Comma + 1);
+			while (!Rest.empty() && (Rest.front() == ' ' || Rest.front() == '\t' || Rest.front() == '\n'))
+			{
+				Rest.remove_prefix(1);
+			}
+			return Name;
+		}
+
+	private:
+		std::string_view Rest;
+	};
+
 	/** The name of Value in Set, or empty past its end. The names are the enumerators as written: separated by a
 	 *  comma and blanks. */
 	std::string_view ValueSetNameAt(const FEventValueSetNames& Set, uint32 Wanted)
@@ -29,11 +56,13 @@ namespace
 		return {};
 	}
 
+	// One walk over the names (a set's names are looked for at every node that names a value).
 	bool FindValueSetName(const FEventValueSetNames& Set, std::string_view Wanted, uint32& OutValue)
 	{
+		FValueSetNames Names(Set);
 		for (uint32 Value = 0;; ++Value)
 		{
-			const std::string_view Entry = ValueSetNameAt(Set, Value);
+			const std::string_view Entry = Names.Next();
 			if (Entry.empty())
 			{
 				return false;
@@ -129,7 +158,8 @@ bool ReadEnumValue(FEventLoadContext& Context, const FEventJson& Value, const FG
 	}
 	// A text with a NUL in it names no value.
 	const bool bClean = IsCleanEventString(Context, Value);
-	if (!GameDBEnumFromView(Names, {Value.GetString(), Value.GetStringLength()}, Out) || !bClean)
+	const std::string_view Name(Value.GetString(), Value.GetStringLength());
+	if (!(bClean ? FindEventEnum(Context, Names, Name, Out) : GameDBEnumFromView(Names, Name, Out)) || !bClean)
 	{
 		Out = 0;
 		Context.Fail("Bad DB value:" + std::string(Value.GetString(), Value.GetStringLength()));

@@ -1,8 +1,10 @@
 #pragma once
 
 // Counts every allocation of the process, for tests and benchmarks that hold code to allocating nothing. Include it
-// in exactly one source file of an executable: it replaces the global allocation functions, or, in an address-
-// sanitized build (whose runtime keeps them for itself), installs the sanitizer's allocation hook instead.
+// in one source file of an executable: it replaces the global allocation functions, or, in an address-sanitized
+// build (whose runtime keeps them for itself), installs the sanitizer's allocation hook instead. Other source files
+// of the same executable define TREKWOOD_ALLOCATION_COUNTER_ONLY before including it: they read the counts, and the
+// replacements are not defined a second time.
 // Define TREKWOOD_COUNT_C_HEAP before including it to count malloc, calloc and realloc too (glibc), for code whose
 // libraries allocate through the C heap; the sanitizer's hook counts those in any case.
 
@@ -73,7 +75,7 @@ namespace AllocationCounter
 	}
 	inline const int Installed = __sanitizer_install_malloc_and_free_hooks(OnAllocate, OnFree);
 } // namespace AllocationCounter
-#else
+#elif !defined(TREKWOOD_ALLOCATION_COUNTER_ONLY)
 // The compiler cannot see that new and delete are replaced as a pair.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #if defined(TREKWOOD_COUNT_C_HEAP)

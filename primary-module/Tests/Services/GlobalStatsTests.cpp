@@ -294,9 +294,11 @@ TEST_F(GlobalStatsCycle, AnIntervalOfZeroSchedulesNothingAfterTheFirstDownload)
 
 TEST_F(GlobalStatsCycle, TheStartUpReadIsTakenOutWhenTheSubsystemEndsFirst)
 {
+	// Other parts of the process (the HTTP module, once a request was made) keep tickers of their own.
+	const int32 Before = FTicker::GetCoreTicker().NumTickers();
 	Start("0");
-	EXPECT_TRUE(FTicker::GetCoreTicker().HasTickers());
+	EXPECT_GT(FTicker::GetCoreTicker().NumTickers(), Before);
 	Instance->Shutdown();
 	Instance.reset();
-	EXPECT_FALSE(FTicker::GetCoreTicker().HasTickers());
+	EXPECT_EQ(FTicker::GetCoreTicker().NumTickers(), Before);
 }

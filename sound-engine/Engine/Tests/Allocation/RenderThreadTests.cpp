@@ -3,6 +3,8 @@
 // allocates nothing, frees nothing and never takes a buffer pool's lock.
 
 #include "ApiTestSupport.h"
+// MixerAllocationTests.cpp replaces the allocation functions for this executable.
+#define TREKWOOD_ALLOCATION_COUNTER_ONLY
 #include "HAL/AllocationCounter.h"
 #include "platform/OutputUnit.h"
 

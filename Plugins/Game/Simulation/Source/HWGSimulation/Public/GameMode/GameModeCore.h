@@ -136,10 +136,13 @@ public:
 	void DispatchSimEvents(const FSimEvent& Event);
 	void DispatchLiveContentEvents(const FSimEvent& Event);
 
-	/** The minigames raise the content's event through the game mode; one body answers both bases. */
-	void ContractBountyConditionReached(FUnlockableContract_ID UnlockableContractID,
-	                                    FContractBountyConditionSet_ID ContractBountyConditionSetID,
-	                                    FContractBountyCondition_ID ContractBountyConditionID) override
+	/**
+	 * The minigames raise the content's event through the game mode: the same signature in both bases, so that this
+	 * default and the content's override each answer both.
+	 */
+	void ContractBountyConditionReached(TGameModeEventArg<FUnlockableContract_ID> UnlockableContractID,
+	                                    TGameModeEventArg<FContractBountyConditionSet_ID> ContractBountyConditionSetID,
+	                                    TGameModeEventArg<FContractBountyCondition_ID> ContractBountyConditionID) override
 	{
 		FWGGameModeEvents::ContractBountyConditionReached(UnlockableContractID, ContractBountyConditionSetID,
 		                                                  ContractBountyConditionID);

@@ -21,10 +21,13 @@ public:
 	virtual ~IWGMinigameGameMode() = default;
 	/** The run the minigame belongs to; the raft copies its contract at its start. */
 	virtual const FSimRunState& GetRunState() const = 0;
-	/** A Blueprint event: the content rewards the condition. */
-	virtual void ContractBountyConditionReached(FUnlockableContract_ID UnlockableContractID,
-	                                            FContractBountyConditionSet_ID ContractBountyConditionSetID,
-	                                            FContractBountyCondition_ID ContractBountyConditionID) = 0;
+	/**
+	 * A Blueprint event: the content rewards the condition. Its parameters are those of the game mode's event of the
+	 * same name, so that the content's one override answers the minigames too.
+	 */
+	virtual void ContractBountyConditionReached(const FUnlockableContract_ID& UnlockableContractID,
+	                                            const FContractBountyConditionSet_ID& ContractBountyConditionSetID,
+	                                            const FContractBountyCondition_ID& ContractBountyConditionID) = 0;
 };
 
 /** WorldObject's authority game mode when it is a minigame host; null otherwise. */

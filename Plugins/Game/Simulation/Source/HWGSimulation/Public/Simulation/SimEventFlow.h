@@ -11,7 +11,7 @@
 
 struct FEventNode;
 struct FFormatTextDef;
-class FSimRandom;
+struct FSimRandom;
 
 /** Built on the stack for every run of nodes and handed to every node step. */
 struct FEventNodeContext

@@ -318,3 +318,15 @@ TEST_F(FCoreSaves, AnAchievementSaveWaitsForTheHoldOff)
 	EXPECT_EQ(CountLines(Host->Lines, "RequestLoadGameString"), 1u);
 	EXPECT_EQ(Host->AchievementSaveHoldOff, 29.5f);
 }
+
+// A minigame meets the run through its minigame interface: the condition it reports reaches the content's override
+// of the game mode's event, as one raised by the game mode would.
+TEST_F(FCoreLoop, ABountyConditionAMinigameReportsReachesTheContent)
+{
+	FScriptedHost& Core = NewRun<FScriptedHost>();
+	IWGMinigameGameMode& AsMinigameHost = Core;
+	AsMinigameHost.ContractBountyConditionReached(FUnlockableContract_ID(2), FContractBountyConditionSet_ID(1),
+	                                              FContractBountyCondition_ID(4));
+	EXPECT_EQ(CountLines(Core.Lines, "ContractBountyConditionReached"), 1u);
+	EXPECT_NE(Core.Lines.find("\"UnlockableContractID\":2"), std::string::npos) << Core.Lines;
+}

@@ -33,8 +33,9 @@ namespace
 	public:
 		FWGGameModeCore* Core = nullptr;
 		const FSimRunState& GetRunState() const override { return std::as_const(*Core).GetRunState(); }
-		void ContractBountyConditionReached(FUnlockableContract_ID Contract, FContractBountyConditionSet_ID Set,
-		                                    FContractBountyCondition_ID Condition) override
+		void ContractBountyConditionReached(const FUnlockableContract_ID& Contract,
+		                                    const FContractBountyConditionSet_ID& Set,
+		                                    const FContractBountyCondition_ID& Condition) override
 		{
 			Core->ContractBountyConditionReached(Contract, Set, Condition);
 		}

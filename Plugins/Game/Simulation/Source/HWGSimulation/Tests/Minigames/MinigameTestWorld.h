@@ -21,8 +21,8 @@ public:
 	std::vector<std::string> Reached;
 
 	const FSimRunState& GetRunState() const override { return RunState; }
-	void ContractBountyConditionReached(FUnlockableContract_ID Contract, FContractBountyConditionSet_ID Set,
-	                                    FContractBountyCondition_ID Condition) override
+	void ContractBountyConditionReached(const FUnlockableContract_ID& Contract, const FContractBountyConditionSet_ID& Set,
+	                                    const FContractBountyCondition_ID& Condition) override
 	{
 		Reached.push_back(std::to_string(Contract.GetIndex()) + "/" + std::to_string(Set.GetIndex()) + "/" +
 		                  std::to_string(Condition.GetIndex()));

@@ -267,6 +267,36 @@ namespace
 	};
 } // namespace
 
+namespace
+{
+	// Content texts nest a few levels deep. The recursive parser reads them quicker than the iterative one, so it
+	// goes first, stopping at this depth so that the stack it takes stays small. A deeper text, or one it refuses,
+	// is parsed again iteratively, which gives every text its answer and error at any depth: both parsers read the
+	// same grammar into the same document.
+	constexpr int32 MaxRecursiveContentNesting = 64;
+
+	struct FShallowGuard : JsonGuard::FNestingGuard
+	{
+		bool StartObject() { return ++Depth <= MaxRecursiveContentNesting && Inner.StartObject(); }
+		bool StartArray() { return ++Depth <= MaxRecursiveContentNesting && Inner.StartArray(); }
+	};
+
+	struct FShallowContentParse
+	{
+		FTerminatedStream& Stream;
+		bool bParsed = false;
+
+		// Called by the document with itself as the handler; true when it should take the parsed root.
+		bool operator()(rapidjson::Document& Document)
+		{
+			rapidjson::Reader Reader;
+			FShallowGuard Guard{{Document}};
+			bParsed = !Reader.Parse<rapidjson::kParseInsituFlag>(Stream, Guard).IsError();
+			return bParsed;
+		}
+	};
+} // namespace
+
 bool ParseJsonTextApart(std::string_view Text, rapidjson::Document& Out, FJsonStringsApart& Apart,
                         FJsonParseError* OutError, size_t MaxBytes)
 {
@@ -315,6 +345,21 @@ void ParseJsonContentApart(rapidjson::Document& Document, const char* Text, std:
 	{
 		Document.Parse<rapidjson::kParseIterativeFlag>(Text);
 		return;
+	}
+	// A document that holds the error of an earlier parse keeps it unless a parse of its own sets another.
+	if (!Document.HasParseError())
+	{
+		FTerminatedStream Stream(Text, Text, Text + Length, Strings.get());
+		FShallowContentParse Parse{Stream};
+		Document.Populate(Parse);
+		if (Parse.bParsed)
+		{
+			if (OutStringsHoldNul != nullptr)
+			{
+				*OutStringsHoldNul = Stream.NulCount != Stream.StringCount;
+			}
+			return;
+		}
 	}
 	FTerminatedStream Stream(Text, Text, Text + Length, Strings.get());
 	Document.ParseStream<rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag, rapidjson::UTF8<>>(Stream);

@@ -53,3 +53,48 @@ TEST(GameDBParse, StringsOfEveryLengthAndStopParseAsRapidJsonParsesThem)
 		}
 	}
 }
+
+TEST(GameDBParse, TextsOfEveryNestingParseAsRapidJsonParsesThem)
+{
+	// Shallow texts are read another way than deep ones: at every depth either side of where that changes, whole
+	// texts and texts broken at their deepest point or after their end give the same document, or the same error at
+	// the same offset.
+	for (size_t Depth = 1; Depth <= 300; Depth += Depth < 80 ? 1 : 31)
+	{
+		for (const bool bObjects : {false, true})
+		{
+			std::string Open;
+			std::string Close;
+			for (size_t Level = 0; Level < Depth; ++Level)
+			{
+				Open += bObjects ? "{\"k\\n\": [\"x\", " : "[0, ";
+				Close += bObjects ? "]}" : "]";
+			}
+			ExpectParsesAsRapidJson(Open + "\"a\\u0000b\"" + Close, true);
+			ExpectParsesAsRapidJson(Open + "true" + Close, false);
+			ExpectParsesAsRapidJson(Open + "1" + Close.substr(1), false);    // one bracket short
+			ExpectParsesAsRapidJson(Open + "1," + Close, false);              // a value missing
+			ExpectParsesAsRapidJson(Open + "tru" + Close, false);             // a bad word
+			ExpectParsesAsRapidJson(Open + "\"a\x01\"" + Close, false);       // a control character
+			ExpectParsesAsRapidJson(Open + "1" + Close + " 2", false);       // more than one root
+		}
+	}
+}
+
+TEST(GameDBParse, ADocumentParsedAgainAnswersForItsLastText)
+{
+	// The same document, given a text after one that failed or parsed, as RapidJSON's own parses into one document.
+	const std::vector<std::string> Texts = {"[1,", "{\"a\": [1, 2]}", "[[[", "[\"x\"]", "{\"b\": null}", "{\"a\" 1}"};
+	rapidjson::Document Expected;
+	rapidjson::Document Document;
+	std::vector<std::unique_ptr<char[]>> Kept; // every buffer, as a value kept from a failed parse may point into it
+	for (const std::string& Text : Texts)
+	{
+		Expected.Parse<rapidjson::kParseIterativeFlag>(Text.c_str());
+		ParseGameDBText(Document, Text.c_str(), Kept.emplace_back());
+		ASSERT_EQ(Document.HasParseError(), Expected.HasParseError()) << Text;
+		EXPECT_EQ(Document.GetErrorOffset(), Expected.GetErrorOffset()) << Text;
+		EXPECT_EQ(Document.GetParseError(), Expected.GetParseError()) << Text;
+		EXPECT_TRUE(Document == Expected) << Text;
+	}
+}

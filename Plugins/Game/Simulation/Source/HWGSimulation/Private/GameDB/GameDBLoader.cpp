@@ -1,5 +1,6 @@
 #include "GameDB/GameDBLoader.h"
 
+#include "GameDB/GameDBBytes.h"
 #include "GameDB/GameDBLookup.h"
 #include "GameDB/GameDBParse.h"
 #include "GameDB/InventoryGrid.h"
@@ -56,12 +57,7 @@ namespace
 		}
 		if (Length >= 8 && Length <= 16)
 		{
-			uint64 A0, B0, A1, B1;
-			std::memcpy(&A0, A, 8);
-			std::memcpy(&B0, B, 8);
-			std::memcpy(&A1, A + Length - 8, 8);
-			std::memcpy(&B1, B + Length - 8, 8);
-			return ((A0 ^ B0) | (A1 ^ B1)) == 0;
+			return GameDBSameBytes8To16(A, B, Length);
 		}
 		if (Length >= 4 && Length < 8)
 		{

@@ -93,7 +93,22 @@ namespace
 	// than the search.
 	size_t FindByte(std::string_view Text, char C, size_t Start)
 	{
-		for (size_t At = Start; At < Text.size(); ++At)
+		// Eight bytes at a time while eight remain: a byte equal to C is a zero byte of the word XOR C in every byte.
+		const uint64 Repeated = 0x0101010101010101ull * static_cast<unsigned char>(C);
+		size_t At = Start;
+		for (; At + 8 <= Text.size(); At += 8)
+		{
+			uint64 Word;
+			std::memcpy(&Word, Text.data() + At, 8);
+			Word ^= Repeated;
+			const uint64 Zeros = (Word - 0x0101010101010101ull) & ~Word & 0x8080808080808080ull;
+			if (Zeros != 0)
+			{
+				// The lowest flagged byte is the first zero byte: the flags above it may be false, never below.
+				return At + static_cast<size_t>(__builtin_ctzll(Zeros)) / 8;
+			}
+		}
+		for (; At < Text.size(); ++At)
 		{
 			if (Text[At] == C)
 			{
@@ -341,8 +356,11 @@ namespace
 				++Counts[Pass][(Chunk >> Shifts[Pass]) & 0xFF];
 			}
 		}
-		FSortKey* From = Keys;
-		FSortKey* To = Other;
+		// The scratch is mostly fresh memory, which the first pass would write in no order, a miss at nearly every
+		// line; copied in order first, it streams in, and the first pass writes into the keys, which are near.
+		std::memcpy(static_cast<void*>(Other), Keys, Count * sizeof(FSortKey));
+		FSortKey* From = Other;
+		FSortKey* To = Keys;
 		for (uint32 Pass = 0; Pass < Passes; ++Pass)
 		{
 			std::array<uint32, 256>& Next = Counts[Pass];
@@ -1232,6 +1250,16 @@ namespace
 					return false;
 				}
 				At<int32>(Row, Field) = Index;
+				return true;
+			}
+			case EGameDBKind::Enum:
+			{
+				int32 Result = 0;
+				if (!Value.IsString() || !GameDBEnumFromView(*Field.Enum, TextOf(Value), Result))
+				{
+					return false;
+				}
+				At<int32>(Row, Field) = Result;
 				return true;
 			}
 			default:

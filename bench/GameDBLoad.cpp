@@ -91,23 +91,24 @@ namespace
 		return End - Start;
 	}
 
-	template <typename RecordT, bool (*Load)(const char*, RecordT&, FGameDBLoadDiagnostics*)>
+	// The load of a text held in a string, as a program that reads a file into one calls it.
+	template <typename RecordT, bool (*Load)(const std::string&, RecordT&, FGameDBLoadDiagnostics*)>
 	double TimedLoadOf(const std::string& Text, FGameDBLoadDiagnostics& Diagnostics)
 	{
 		auto Record = std::make_unique<RecordT>();
 		const FClock::time_point Start = FClock::now();
-		const bool bLoaded = Load(Text.c_str(), *Record, &Diagnostics);
+		const bool bLoaded = Load(Text, *Record, &Diagnostics);
 		const FClock::time_point End = FClock::now();
 		benchmark::DoNotOptimize(Record.get());
 		return bLoaded ? Seconds(Start, End) : -1.0;
 	}
 
-	bool LoadGame(const char* Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
+	bool LoadGame(const std::string& Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
 	{
 		return LoadGameDBFromJson(Text, Db, Diagnostics);
 	}
 
-	bool LoadTestTables(const char* Text, GameDBTest::FTestGameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
+	bool LoadTestTables(const std::string& Text, GameDBTest::FTestGameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
 	{
 		return LoadGameDBRecordFromJson(Text, GameDBTest::GetTestCatalogue(), &Db, Diagnostics);
 	}
@@ -126,7 +127,7 @@ namespace
 	{
 		std::unique_ptr<char[]> Strings;
 		rapidjson::Document Document;
-		ParseGameDBText(Document, Text.c_str(), Strings);
+		ParseGameDBText(Document, Text.c_str(), Text.size(), Strings);
 		benchmark::DoNotOptimize(&Document);
 		return !Document.HasParseError() && Document.IsObject();
 	}

@@ -335,11 +335,18 @@ bool ParseJsonTextApart(std::string_view Text, rapidjson::Document& Out, FJsonSt
 void ParseJsonContentApart(rapidjson::Document& Document, const char* Text, std::unique_ptr<char[]>& Strings,
                            bool* OutStringsHoldNul)
 {
+	ParseJsonContentApart(Document, Text, std::strlen(Text), Strings, OutStringsHoldNul);
+}
+
+// A NUL before Length ends the parse as the terminator would: the stream reads up to it, the plain runs stop at it
+// (a control character), and the buffer of Length bytes is only larger than that text needs.
+void ParseJsonContentApart(rapidjson::Document& Document, const char* Text, size_t Length,
+                           std::unique_ptr<char[]>& Strings, bool* OutStringsHoldNul)
+{
 	if (OutStringsHoldNul != nullptr)
 	{
 		*OutStringsHoldNul = true;
 	}
-	const size_t Length = std::strlen(Text);
 	Strings.reset(new (std::nothrow) char[Length + 1]);
 	if (!Strings)
 	{

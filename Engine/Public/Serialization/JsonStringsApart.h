@@ -48,3 +48,10 @@ bool ParseJsonTextApart(std::string_view Text, rapidjson::Document& Out, FJsonSt
  */
 void ParseJsonContentApart(rapidjson::Document& Document, const char* Text, std::unique_ptr<char[]>& Strings,
                            bool* OutStringsHoldNul = nullptr);
+
+/**
+ * The same parse of a text whose length the caller knows, which saves reading the whole text once more to find its
+ * end: Text[Length] must be a NUL (as a std::string's is). The text still ends at its first NUL, as above.
+ */
+void ParseJsonContentApart(rapidjson::Document& Document, const char* Text, size_t Length,
+                           std::unique_ptr<char[]>& Strings, bool* OutStringsHoldNul = nullptr);

@@ -1,4 +1,5 @@
 #include "GameDB/GameDBEnumNames.h"
+#include "GameDB/GameDBBytes.h"
 #include "GameDB/GameDBLookup.h"
 
 #include <cstring>
@@ -43,12 +44,7 @@ namespace
 	{
 		if (Size >= 8 && Size <= 16)
 		{
-			uint64 A0, B0, A1, B1;
-			std::memcpy(&A0, A, 8);
-			std::memcpy(&B0, B, 8);
-			std::memcpy(&A1, A + Size - 8, 8);
-			std::memcpy(&B1, B + Size - 8, 8);
-			return ((A0 ^ B0) | (A1 ^ B1)) == 0;
+			return GameDBSameBytes8To16(A, B, Size);
 		}
 		return std::memcmp(A, B, Size) == 0;
 	}

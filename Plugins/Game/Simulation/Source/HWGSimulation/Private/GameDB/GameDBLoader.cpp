@@ -1,5 +1,6 @@
 #include "GameDB/GameDBLoader.h"
 
+#include "GameDB/GameDBBytes.h"
 #include "GameDB/GameDBLookup.h"
 #include "GameDB/GameDBParse.h"
 #include "GameDB/InventoryGrid.h"
@@ -56,12 +57,7 @@ namespace
 		}
 		if (Length >= 8 && Length <= 16)
 		{
-			uint64 A0, B0, A1, B1;
-			std::memcpy(&A0, A, 8);
-			std::memcpy(&B0, B, 8);
-			std::memcpy(&A1, A + Length - 8, 8);
-			std::memcpy(&B1, B + Length - 8, 8);
-			return ((A0 ^ B0) | (A1 ^ B1)) == 0;
+			return GameDBSameBytes8To16(A, B, Length);
 		}
 		if (Length >= 4 && Length < 8)
 		{
@@ -97,7 +93,22 @@ namespace
 	// than the search.
 	size_t FindByte(std::string_view Text, char C, size_t Start)
 	{
-		for (size_t At = Start; At < Text.size(); ++At)
+		// Eight bytes at a time while eight remain: a byte equal to C is a zero byte of the word XOR C in every byte.
+		const uint64 Repeated = 0x0101010101010101ull * static_cast<unsigned char>(C);
+		size_t At = Start;
+		for (; At + 8 <= Text.size(); At += 8)
+		{
+			uint64 Word;
+			std::memcpy(&Word, Text.data() + At, 8);
+			Word ^= Repeated;
+			const uint64 Zeros = (Word - 0x0101010101010101ull) & ~Word & 0x8080808080808080ull;
+			if (Zeros != 0)
+			{
+				// The lowest flagged byte is the first zero byte: the flags above it may be false, never below.
+				return At + static_cast<size_t>(__builtin_ctzll(Zeros)) / 8;
+			}
+		}
+		for (; At < Text.size(); ++At)
 		{
 			if (Text[At] == C)
 			{
@@ -313,15 +324,59 @@ namespace
 			}
 			return;
 		}
-		FSortKey* From = Keys;
-		FSortKey* To = Other;
+		// One pass counts every byte in which the chunks differ. A byte's values lie between the first key's byte
+		// with its differing bits cleared and with them set: only those buckets are cleared and summed, a few dozen
+		// where keys differ in digits or letters, instead of 256 for each pass over a few hundred keys.
+		uint32 Shifts[8];
+		uint32 Lows[8];
+		uint32 Highs[8];
+		uint32 Passes = 0;
 		for (uint32 Shift = 0; Shift < 64; Shift += 8)
 		{
-			if (((Differing >> Shift) & 0xFF) != 0)
+			const uint32 Bits = static_cast<uint32>(Differing >> Shift) & 0xFF;
+			if (Bits != 0)
 			{
-				Scatter(From, To, Count, Shift, Starts);
-				std::swap(From, To);
+				const uint32 Byte = static_cast<uint32>(Keys[0].Chunk >> Shift) & 0xFF;
+				Shifts[Passes] = Shift;
+				Lows[Passes] = Byte & ~Bits;
+				Highs[Passes] = Byte | Bits;
+				++Passes;
 			}
+		}
+		std::array<std::array<uint32, 256>, 8> Counts;
+		for (uint32 Pass = 0; Pass < Passes; ++Pass)
+		{
+			std::fill(Counts[Pass].begin() + Lows[Pass], Counts[Pass].begin() + Highs[Pass] + 1, 0u);
+		}
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			const uint64 Chunk = Keys[Index].Chunk;
+			for (uint32 Pass = 0; Pass < Passes; ++Pass)
+			{
+				++Counts[Pass][(Chunk >> Shifts[Pass]) & 0xFF];
+			}
+		}
+		// The scratch is mostly fresh memory, which the first pass would write in no order, a miss at nearly every
+		// line; copied in order first, it streams in, and the first pass writes into the keys, which are near.
+		std::memcpy(static_cast<void*>(Other), Keys, Count * sizeof(FSortKey));
+		FSortKey* From = Other;
+		FSortKey* To = Keys;
+		for (uint32 Pass = 0; Pass < Passes; ++Pass)
+		{
+			std::array<uint32, 256>& Next = Counts[Pass];
+			uint32 Start = 0;
+			for (uint32 Byte = Lows[Pass]; Byte <= Highs[Pass]; ++Byte)
+			{
+				const uint32 Part = Next[Byte];
+				Next[Byte] = Start;
+				Start += Part;
+			}
+			const uint32 Shift = Shifts[Pass];
+			for (size_t Index = 0; Index < Count; ++Index)
+			{
+				To[Next[(From[Index].Chunk >> Shift) & 0xFF]++] = From[Index];
+			}
+			std::swap(From, To);
 		}
 		if (From != Keys)
 		{
@@ -738,7 +793,8 @@ namespace
 		{
 		}
 
-		bool Load(const char* Text);
+		// Text[Length] is a NUL; the document ends at the first one.
+		bool Load(const char* Text, size_t Length);
 		bool ReadTable(const FValue& Root, const FGameDBTableDesc& Table);
 
 	private:
@@ -762,6 +818,8 @@ namespace
 		}
 
 		int32 FindByName(int16 TableIndex, std::string_view Name);
+		void FetchNameIndex(int16 TableIndex, size_t Lookups);
+		void FetchTargetIndexes(const FGameDBTableDesc& Table, size_t Count);
 		const FNameIndex* NameIndexOf(const FGameDBTableDesc& Table, const char* Base, size_t Size);
 		bool IsIndexed(const FGameDBTableDesc& Table, size_t Size) const;
 		// Hashes: each key's hash by its row or member index, when the sort could keep them.
@@ -919,6 +977,64 @@ namespace
 		Index.Count = Count;
 		Index.Rows = nullptr;
 		Index.Prefix = nullptr;
+	}
+
+	// The slots of a table's name index, fetched before a table that looks names up in it is read: its lookups land
+	// anywhere in them, and most would each wait for a miss of their own, the index having been made long before.
+	// Read in order, the slots stream in at once. Only while the lookups outnumber the lines, and the slots stay well
+	// within the nearer caches. Read rather than prefetched: the slots of every table span more pages than the
+	// address translation keeps, and a prefetch that misses there did not help.
+	void FReader::FetchNameIndex(int16 TableIndex, size_t Lookups)
+	{
+		constexpr size_t LineBytes = 64;
+		constexpr size_t MaxFetchedBytes = 64 * 1024;
+		const FNameIndex& Index = NameIndexes[TableIndex];
+		if (!Index.Slots)
+		{
+			return;
+		}
+		const size_t Bytes = (size_t(Index.Mask) + 1) * sizeof(FNameSlot);
+		if (Bytes > MaxFetchedBytes || Bytes / LineBytes > Lookups)
+		{
+			return;
+		}
+		const char* Slots = reinterpret_cast<const char*>(Index.Slots.get());
+		uint32 Touched = 0;
+		for (size_t Line = 0; Line < Bytes; Line += LineBytes)
+		{
+			Touched |= reinterpret_cast<const FNameSlot*>(Slots + Line)->Row;
+		}
+		// Kept, though nothing uses the value.
+		asm volatile("" : : "r"(Touched));
+	}
+
+	void FReader::FetchTargetIndexes(const FGameDBTableDesc& Table, size_t Count)
+	{
+		if (!NameIndexes)
+		{
+			return;
+		}
+		auto FetchFor = [&](const FGameDBField& Field)
+		{
+			if (Field.Kind == EGameDBKind::Ref)
+			{
+				FetchNameIndex(Field.Target, Count);
+			}
+			else if (Field.Kind == EGameDBKind::VisualVariant)
+			{
+				const FGameDBTableDesc& Target = TableAt(Field.Target);
+				FetchNameIndex(Target.KeyParts[0].Target, Count);
+				FetchNameIndex(Target.KeyParts[1].Target, Count);
+			}
+		};
+		for (uint8 Part = 0; Part < Table.KeyPartCount; ++Part)
+		{
+			FetchFor(Table.KeyParts[Part]);
+		}
+		for (uint16 Column = 0; Column < Table.ColumnCount; ++Column)
+		{
+			FetchFor(Table.Columns[Column]);
+		}
 	}
 
 	int32 FReader::FindByName(int16 TableIndex, std::string_view Name)
@@ -1134,6 +1250,16 @@ namespace
 					return false;
 				}
 				At<int32>(Row, Field) = Index;
+				return true;
+			}
+			case EGameDBKind::Enum:
+			{
+				int32 Result = 0;
+				if (!Value.IsString() || !GameDBEnumFromView(*Field.Enum, TextOf(Value), Result))
+				{
+					return false;
+				}
+				At<int32>(Row, Field) = Result;
 				return true;
 			}
 			default:
@@ -1611,6 +1737,7 @@ namespace
 			// Its rows are about to be replaced.
 			NameIndexes[Table.Index] = FNameIndex{};
 		}
+		FetchTargetIndexes(Table, Count);
 		FPlacement Placement;
 		const bool bPlaced = PlaceByNames(Table, *Object, Count, Placement);
 		const uint32* Places = Placement.Places.get();
@@ -1711,12 +1838,12 @@ namespace
 		return true;
 	}
 
-	bool FReader::Load(const char* Text)
+	bool FReader::Load(const char* Text, size_t Length)
 	{
 		// Declared before the document, whose strings point into it.
 		std::unique_ptr<char[]> Buffer;
 		rapidjson::Document Document;
-		ParseGameDBText(Document, Text, Buffer, &bStringsMayHoldNul);
+		ParseGameDBText(Document, Text, Length, Buffer, &bStringsMayHoldNul);
 		if (Document.HasParseError())
 		{
 			// Line and column (in bytes, both from 1) for a person's editor; the offset for tools.
@@ -1848,7 +1975,14 @@ bool LoadGameDBRecordFromJson(const char* Text, const FGameDBCatalogue& Catalogu
 		return false;
 	}
 	FReader Reader(Catalogue, Record, Diagnostics, Options);
-	return Reader.Load(Text);
+	return Reader.Load(Text, std::strlen(Text));
+}
+
+bool LoadGameDBRecordFromJson(const std::string& Text, const FGameDBCatalogue& Catalogue, void* Record,
+                              FGameDBLoadDiagnostics* Diagnostics, const FGameDBLoadOptions* Options)
+{
+	FReader Reader(Catalogue, Record, Diagnostics, Options);
+	return Reader.Load(Text.c_str(), Text.size());
 }
 
 bool ReadGameDBTable(const rapidjson::Value& Root, const FGameDBCatalogue& Catalogue, int32 TableIndex, void* Record,
@@ -1895,6 +2029,11 @@ bool CheckGameDBBounds(const GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
 }
 
 bool LoadGameDBFromJson(const char* Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
+{
+	return LoadGameDBRecordFromJson(Text, GetGameDBCatalogue(), &Db, Diagnostics) && CheckGameDBBounds(Db, Diagnostics);
+}
+
+bool LoadGameDBFromJson(const std::string& Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
 {
 	return LoadGameDBRecordFromJson(Text, GetGameDBCatalogue(), &Db, Diagnostics) && CheckGameDBBounds(Db, Diagnostics);
 }

@@ -7,3 +7,9 @@ void ParseGameDBText(rapidjson::Document& Document, const char* Text, std::uniqu
 {
 	ParseJsonContentApart(Document, Text, Buffer, OutStringsHoldNul);
 }
+
+void ParseGameDBText(rapidjson::Document& Document, const char* Text, size_t Length, std::unique_ptr<char[]>& Buffer,
+                     bool* OutStringsHoldNul)
+{
+	ParseJsonContentApart(Document, Text, Length, Buffer, OutStringsHoldNul);
+}

@@ -17,3 +17,7 @@
  */
 void ParseGameDBText(rapidjson::Document& Document, const char* Text, std::unique_ptr<char[]>& Buffer,
                      bool* OutStringsHoldNul = nullptr);
+
+/** The same parse of a text whose length is known: Text[Length] must be a NUL (as a std::string's is). */
+void ParseGameDBText(rapidjson::Document& Document, const char* Text, size_t Length, std::unique_ptr<char[]>& Buffer,
+                     bool* OutStringsHoldNul = nullptr);

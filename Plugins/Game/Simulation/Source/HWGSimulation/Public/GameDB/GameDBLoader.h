@@ -46,6 +46,8 @@ bool CheckGameDBBounds(const GameDB& Db, FGameDBLoadDiagnostics* Diagnostics = n
  * leaves the tables read before it filled.
  */
 bool LoadGameDBFromJson(const char* Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics = nullptr);
+/** The same for a document held in a string, whose length spares the loader a pass to find its end. */
+bool LoadGameDBFromJson(const std::string& Text, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics = nullptr);
 
 /** The readers of the three widest tables; Root is the document's root object. Each returns false on any fault. */
 bool ReadScenariosTable(const rapidjson::Value& Root, GameDB& Db, FGameDBLoadDiagnostics* Diagnostics = nullptr);
@@ -57,6 +59,9 @@ const FGameDBCatalogue& GetGameDBCatalogue();
 
 /** The generic reader over any catalogue and its record: what LoadGameDBFromJson runs over GameDB. */
 bool LoadGameDBRecordFromJson(const char* Text, const FGameDBCatalogue& Catalogue, void* Record,
+                              FGameDBLoadDiagnostics* Diagnostics = nullptr,
+                              const FGameDBLoadOptions* Options = nullptr);
+bool LoadGameDBRecordFromJson(const std::string& Text, const FGameDBCatalogue& Catalogue, void* Record,
                               FGameDBLoadDiagnostics* Diagnostics = nullptr,
                               const FGameDBLoadOptions* Options = nullptr);
 

@@ -55,3 +55,35 @@ inline bool EventSameBytes(const char* A, const char* B, size_t Size)
 	// One to three bytes: the first, the middle and the last cover them all.
 	return ((A[0] ^ B[0]) | (A[Size / 2] ^ B[Size / 2]) | (A[Size - 1] ^ B[Size - 1])) == 0;
 }
+
+/** A text's first and last eight bytes as two words for a hash (with fewer, what there is: two words of four that
+ *  overlap, or the first, middle and last byte), read without a loop whose end depends on the length. */
+struct FEventTextWords
+{
+	uint64 Head = 0;
+	uint64 Tail = 0;
+};
+inline FEventTextWords EventTextWords(const char* Text, size_t Size)
+{
+	FEventTextWords Words;
+	if (Size >= 8)
+	{
+		std::memcpy(&Words.Head, Text, 8);
+		std::memcpy(&Words.Tail, Text + Size - 8, 8);
+	}
+	else if (Size >= 4)
+	{
+		uint32 First = 0;
+		uint32 Last = 0;
+		std::memcpy(&First, Text, 4);
+		std::memcpy(&Last, Text + Size - 4, 4);
+		Words.Head = First;
+		Words.Tail = Last;
+	}
+	else if (Size != 0)
+	{
+		Words.Head = uint64(static_cast<uint8>(Text[0])) | uint64(static_cast<uint8>(Text[Size / 2])) << 8 |
+		             uint64(static_cast<uint8>(Text[Size - 1])) << 16;
+	}
+	return Words;
+}

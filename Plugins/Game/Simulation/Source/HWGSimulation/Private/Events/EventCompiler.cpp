@@ -130,8 +130,8 @@ namespace
 
 	bool CompileCall(FEventLoadContext& Context, const FEventJson& Call, uint32& OutIndex);
 
-	// A code with the operands its signature takes, appended with one capacity check: the compiler emits a code at
-	// nearly every value of every expression, and its callers know the signature already.
+	// A code with the operands its signature takes: the compiler emits a code at nearly every value of every
+	// expression, and its callers know the signature already.
 	uint32 Emit(std::vector<uint32>& Code, EEventFunctionCode Function, uint32 OperandCount, const uint32* Operands)
 	{
 		const uint32 Index = static_cast<uint32>(Code.size());
@@ -360,13 +360,7 @@ uint32 EmitEventFunctionN(std::vector<uint32>& Code, EEventFunctionCode Function
 	{
 		return 0;
 	}
-	const uint32 Index = static_cast<uint32>(Code.size());
-	Code.push_back(static_cast<uint32>(Function));
-	for (uint32 Operand = 0; Operand < OperandCount; ++Operand)
-	{
-		Code.push_back(Operands[Operand]);
-	}
-	return Index;
+	return Emit(Code, Function, OperandCount, Operands);
 }
 
 uint32 EmitEventFunction(std::vector<uint32>& Code, EEventFunctionCode Function, uint32 Operand)

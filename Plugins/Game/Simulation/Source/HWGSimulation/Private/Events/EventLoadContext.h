@@ -59,28 +59,7 @@ inline uint32 FEventKeyTable::Hash(std::string_view Key)
 	// Keys of one graph mostly share their type name and differ in the tag at their end: mix the length with the
 	// first and the last eight bytes.
 	const size_t Size = Key.size();
-	uint64 Head = 0;
-	uint64 Tail = 0;
-	if (Size >= 8)
-	{
-		std::memcpy(&Head, Key.data(), 8);
-		std::memcpy(&Tail, Key.data() + Size - 8, 8);
-	}
-	else if (Size >= 4)
-	{
-		// Two words that overlap cover every byte, with no loop whose end depends on the length.
-		uint32 First = 0;
-		uint32 Last = 0;
-		std::memcpy(&First, Key.data(), 4);
-		std::memcpy(&Last, Key.data() + Size - 4, 4);
-		Head = First;
-		Tail = Last;
-	}
-	else if (Size != 0)
-	{
-		Head = uint64(static_cast<uint8>(Key[0])) | uint64(static_cast<uint8>(Key[Size / 2])) << 8 |
-		       uint64(static_cast<uint8>(Key[Size - 1])) << 16;
-	}
+	const auto [Head, Tail] = EventTextWords(Key.data(), Size);
 	uint64 Value = (Head * 0x9E3779B97F4A7C15ull) ^ Tail ^ Size;
 	Value ^= Value >> 31;
 	// The high half of a product depends on every bit of the value; the slots are indexed by the low bits.

@@ -55,27 +55,7 @@ uint64 FEventLookupCache::Hash(uintptr_t Lookup, uint32 Extra, std::string_view 
 	// Names mostly differ in their first or last bytes: those with the length, the lookup and Extra, folded so
 	// that the high half (the slot) and the low half (the tag) depend on all of them.
 	const size_t Size = Text.size();
-	uint64 Head = 0;
-	uint64 Tail = 0;
-	if (Size >= 8)
-	{
-		std::memcpy(&Head, Text.data(), 8);
-		std::memcpy(&Tail, Text.data() + Size - 8, 8);
-	}
-	else if (Size >= 4)
-	{
-		uint32 First = 0;
-		uint32 Last = 0;
-		std::memcpy(&First, Text.data(), 4);
-		std::memcpy(&Last, Text.data() + Size - 4, 4);
-		Head = First;
-		Tail = Last;
-	}
-	else if (Size != 0)
-	{
-		Head = uint64(static_cast<uint8>(Text[0])) | uint64(static_cast<uint8>(Text[Size / 2])) << 8 |
-		       uint64(static_cast<uint8>(Text[Size - 1])) << 16;
-	}
+	const auto [Head, Tail] = EventTextWords(Text.data(), Size);
 	uint64 Value = (Head ^ uint64(Lookup)) * 0x9E3779B97F4A7C15ull;
 	Value ^= (Tail ^ (uint64(Extra) << 32 | Size)) * 0xC2B2AE3D27D4EB4Full;
 	Value ^= Value >> 29;

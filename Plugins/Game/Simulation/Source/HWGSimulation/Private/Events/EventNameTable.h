@@ -58,27 +58,7 @@ private:
 	static uint64 Hash(std::string_view Name)
 	{
 		const size_t Size = Name.size();
-		uint64 Head = 0;
-		uint64 Tail = 0;
-		if (Size >= 8)
-		{
-			std::memcpy(&Head, Name.data(), 8);
-			std::memcpy(&Tail, Name.data() + Size - 8, 8);
-		}
-		else if (Size >= 4)
-		{
-			uint32 First = 0;
-			uint32 Last = 0;
-			std::memcpy(&First, Name.data(), 4);
-			std::memcpy(&Last, Name.data() + Size - 4, 4);
-			Head = First;
-			Tail = Last;
-		}
-		else if (Size != 0)
-		{
-			Head = uint64(static_cast<uint8>(Name[0])) | uint64(static_cast<uint8>(Name[Size / 2])) << 8 |
-			       uint64(static_cast<uint8>(Name[Size - 1])) << 16;
-		}
+		const auto [Head, Tail] = EventTextWords(Name.data(), Size);
 		uint64 Value = (Head * 0x9E3779B97F4A7C15ull) ^ Tail ^ Size;
 		Value ^= Value >> 31;
 		Value *= 0xC2B2AE3D27D4EB4Full;

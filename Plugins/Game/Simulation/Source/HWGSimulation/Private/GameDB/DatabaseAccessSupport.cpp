@@ -14,6 +14,12 @@ FText ToDatabaseText(const std::string& Key)
 	return GetDatabaseText(ToDatabaseString(Key));
 }
 
+void CutDatabaseStringAtNul(FString& String)
+{
+	std::string& Bytes = String.GetStdString();
+	Bytes.resize(DatabaseBytesBeforeNul(Bytes.data(), Bytes.size()));
+}
+
 void WarnMissingGameDBRow(const char* StructName, int32 Index, size_t RowCount)
 {
 	UE_LOG(LogDatabaseAccess, Warning, "%s: no row at index %u (the table has %zu rows); the defaults stand in",

@@ -221,6 +221,10 @@ void RaiseFatalError(const char* Message)
 
 UWGGameInstance::~UWGGameInstance()
 {
+	// Forgotten first: another game instance may later be made at this address.
+	bDestructionBegun = true;
+	const UWGGameInstance* Self = this;
+	LastFoundByLookup.compare_exchange_strong(Self, nullptr, std::memory_order_relaxed);
 	// A game instance destroyed without Shutdown must not leave the thermal lambda's plain pointer behind.
 	FCoreDelegates::OnTemperatureChange.Remove(TemperatureChangeHandle);
 	FCoreDelegates::ApplicationWillEnterBackgroundDelegate.RemoveAll(this);
@@ -388,23 +392,24 @@ void UWGGameInstance::HandleViewportDeactivated()
 	}
 }
 
-const GameDB* GetGameDBFromWorldObject(const UObject* WorldObject)
+const GameDB* UWGGameInstance::FindGameDBOf(const UGameInstance* Found)
 {
-	const UWorld* World = WorldObject ? WorldObject->GetWorld() : nullptr;
-	const UGameInstance* Found = World ? World->GetGameInstance() : nullptr;
 	if (!Found)
 	{
 		return GetFallbackGameDB();
 	}
-	// Every row query of the content comes through here: the game's own class is told by its type alone, which
-	// costs a fraction of the cast that subclasses need.
-	if (typeid(*Found) == typeid(UWGGameInstance))
+	// The game's own class is told by its type alone, which costs a fraction of the cast that subclasses need.
+	const UWGGameInstance* GameInstance = typeid(*Found) == typeid(UWGGameInstance)
+	                                          ? static_cast<const UWGGameInstance*>(Found)
+	                                          : Cast<UWGGameInstance>(Found);
+	if (!GameInstance)
 	{
-		return &static_cast<const UWGGameInstance*>(Found)->GameDB;
+		return GetFallbackGameDB();
 	}
-	if (const UWGGameInstance* GameInstance = Cast<UWGGameInstance>(Found))
+	// One whose destruction has begun (and which something still asks for its database) is not remembered again.
+	if (!GameInstance->bDestructionBegun)
 	{
-		return &GameInstance->GameDB;
+		LastFoundByLookup.store(GameInstance, std::memory_order_relaxed);
 	}
-	return GetFallbackGameDB();
+	return &GameInstance->GameDB;
 }

@@ -74,31 +74,26 @@ constexpr bool DatabaseWordHasNul(uint64 Word)
 }
 
 /**
- * How many of the Size bytes at Data come before the first NUL (Size when there is none). Every string that a query
- * copies is cut there, and rows hold short strings without a NUL: a few overlapping reads tell that inline, where a
- * call to memchr cost as much as copying a short name. Only a string that holds a NUL, or a long one, is searched.
+ * Whether the Size bytes at Data may hold a NUL: exactly so up to 32 bytes, and always for a longer string. Every
+ * string that a query copies is cut at its first NUL, and rows hold short strings without one: a few overlapping
+ * reads tell that inline, where a call to memchr cost as much as copying a short name.
  */
-inline size_t DatabaseBytesBeforeNul(const char* Data, size_t Size)
+inline bool DatabaseBytesMayHoldNul(const char* Data, size_t Size)
 {
-	bool bMayHoldNul = true;
-	if (Size == 0)
-	{
-		return 0;
-	}
 	if (Size < 4)
 	{
 		// The first, the middle and the last byte are all of them.
-		bMayHoldNul = (Data[0] == '\0') | (Data[Size / 2] == '\0') | (Data[Size - 1] == '\0');
+		return Size != 0 && ((Data[0] == '\0') | (Data[Size / 2] == '\0') | (Data[Size - 1] == '\0'));
 	}
-	else if (Size < 8)
+	if (Size < 8)
 	{
 		uint32 First;
 		uint32 Last;
 		std::memcpy(&First, Data, 4);
 		std::memcpy(&Last, Data + Size - 4, 4);
-		bMayHoldNul = DatabaseWordHasNul(uint64(First) << 32 | Last);
+		return DatabaseWordHasNul(uint64(First) << 32 | Last);
 	}
-	else if (Size <= 32)
+	if (Size <= 32)
 	{
 		// Words at 0, 8, Size - 16 and Size - 8 (below 16 bytes, at 0 and Size - 8 twice) cover every byte.
 		const bool bLong = Size >= 16;
@@ -107,10 +102,16 @@ inline size_t DatabaseBytesBeforeNul(const char* Data, size_t Size)
 		std::memcpy(&Words[1], Data + (bLong ? 8 : Size - 8), 8);
 		std::memcpy(&Words[2], Data + (bLong ? Size - 16 : 0), 8);
 		std::memcpy(&Words[3], Data + Size - 8, 8);
-		bMayHoldNul = DatabaseWordHasNul(Words[0]) || DatabaseWordHasNul(Words[1]) ||
-		              DatabaseWordHasNul(Words[2]) || DatabaseWordHasNul(Words[3]);
+		return DatabaseWordHasNul(Words[0]) || DatabaseWordHasNul(Words[1]) || DatabaseWordHasNul(Words[2]) ||
+		       DatabaseWordHasNul(Words[3]);
 	}
-	if (!bMayHoldNul)
+	return true;
+}
+
+/** How many of the Size bytes at Data come before the first NUL (Size when there is none). */
+inline size_t DatabaseBytesBeforeNul(const char* Data, size_t Size)
+{
+	if (!DatabaseBytesMayHoldNul(Data, Size))
 	{
 		return Size;
 	}
@@ -118,9 +119,25 @@ inline size_t DatabaseBytesBeforeNul(const char* Data, size_t Size)
 	return Nul ? static_cast<size_t>(static_cast<const char*>(Nul) - Data) : Size;
 }
 
+/** Cuts String at its first NUL, when it holds one; out of line, as only long strings and cut ones come here. */
+void CutDatabaseStringAtNul(FString& String);
+
 inline FString ToDatabaseString(const std::string& Bytes)
 {
-	return FString(Bytes.data(), DatabaseBytesBeforeNul(Bytes.data(), Bytes.size()));
+	const char* Data = Bytes.data();
+	const size_t Size = Bytes.size();
+	if (Data == nullptr)
+	{
+		// A string's bytes are never null; said so, the copy below skips its check for a null source.
+		__builtin_unreachable();
+	}
+	// Copied whole and cut after, so that the copy need not wait for the search, which almost never finds a NUL.
+	FString Out(Data, Size);
+	if (DatabaseBytesMayHoldNul(Data, Size)) [[unlikely]]
+	{
+		CutDatabaseStringAtNul(Out);
+	}
+	return Out;
 }
 
 /** The database text keyed by the stored string; looked up on every call, an empty key too. */
@@ -174,7 +191,10 @@ template <typename TStruct, typename TRow>
 TStruct CopyGameDBRow(const std::vector<TRow>& Rows, int32 Index)
 {
 	const uint32 Position = static_cast<uint32>(Index);
-	if (Position >= Rows.size())
+	// Compared in bytes: the count of rows would divide by the row's size on every call.
+	const size_t Bytes = static_cast<size_t>(reinterpret_cast<const char*>(Rows.data() + Rows.size()) -
+	                                         reinterpret_cast<const char*>(Rows.data()));
+	if (size_t(Position) * sizeof(TRow) >= Bytes) [[unlikely]]
 	{
 		WarnMissingGameDBRow(TStruct::Describe().Name, Index, Rows.size());
 		return TStruct();

@@ -12,6 +12,7 @@
 #include "GameDB/GameDBEnums.h"
 #include "GameFramework/Collision.h"
 #include "GameFramework/GameInstance.h"
+#include "GameFramework/World.h"
 #include "GameInstance/SoundActions.h"
 #include "GameMode/CharacterData.h"
 #include "GameMode/PlatformRandom.h"
@@ -23,6 +24,7 @@
 #include "UObject/PrimaryAssetId.h"
 #include "UObject/SoftObjectPath.h"
 
+#include <atomic>
 #include <string>
 
 DECLARE_LOG_CATEGORY_EXTERN(LogWGGameInstance, Log, All);
@@ -415,6 +417,15 @@ private:
 	static FString StartupDatabaseName();
 
 	static inline bool bRetailDemoBuild = false;
+
+	// Every row query of the content finds its database through GetGameDBFromWorldObject, which takes the last game
+	// instance of this class that it found without asking the class again. That one is forgotten as soon as its
+	// destruction begins, so that no other object made later at its address is taken for it.
+	friend const ::GameDB* GetGameDBFromWorldObject(const UObject* WorldObject);
+	/** The database of Found when it is one of this class (remembered for the next lookup), else the fallback. */
+	static const ::GameDB* FindGameDBOf(const UGameInstance* Found);
+	static inline std::atomic<const UWGGameInstance*> LastFoundByLookup{nullptr};
+	bool bDestructionBegun = false;
 };
 
 /** The product identifier: [Vellmark] PId of the game configuration, else "generic"; read once and cached. */
@@ -449,8 +460,22 @@ FString MakeLocalDeviceSettingKey(ESettingsKeys Key, const FString& Suffix);
  * The game database of the game instance that WorldObject's world belongs to, when that is a UWGGameInstance (or a
  * subclass); otherwise (a null object, an object outside a game world, another game instance class) the process-wide
  * fallback of GameDBFallback.h. Never null, never an error.
+ *
+ * Inline, as every row query calls it: the world's game instance is nearly always the one that the last lookup
+ * found, whose database is then taken from the remembered pointer, so that the row copy after it waits only for a
+ * comparison that the processor predicts, not for the chain of loads from the world object.
  */
-const GameDB* GetGameDBFromWorldObject(const UObject* WorldObject);
+inline const GameDB* GetGameDBFromWorldObject(const UObject* WorldObject)
+{
+	const UWorld* World = WorldObject ? WorldObject->GetWorld() : nullptr;
+	const UGameInstance* Found = World ? World->GetGameInstance() : nullptr;
+	const UWGGameInstance* Last = UWGGameInstance::LastFoundByLookup.load(std::memory_order_relaxed);
+	if (Found == Last && Found != nullptr) [[likely]]
+	{
+		return &Last->GameDB;
+	}
+	return UWGGameInstance::FindGameDBOf(Found);
+}
 
 /** WorldObject's game instance when it is a UWGGameInstance (or a subclass), else null. */
 UWGGameInstance* FindWGGameInstance(const UObject* WorldObject);

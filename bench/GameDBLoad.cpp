@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -91,6 +92,16 @@ namespace
 		return End - Start;
 	}
 
+	// glibc keeps small freed blocks apart and merges them all at the next large request: after a record of many
+	// rows is destroyed, that work would fall into whichever timed span allocates next. One large request here
+	// does it outside every span.
+	void SettleHeap()
+	{
+		void* Block = std::malloc(size_t(1) << 20);
+		benchmark::DoNotOptimize(Block);
+		std::free(Block);
+	}
+
 	// The load of a text held in a string, as a program that reads a file into one calls it.
 	template <typename RecordT, bool (*Load)(const std::string&, RecordT&, FGameDBLoadDiagnostics*)>
 	double TimedLoadOf(const std::string& Text, FGameDBLoadDiagnostics& Diagnostics)
@@ -100,6 +111,8 @@ namespace
 		const bool bLoaded = Load(Text, *Record, &Diagnostics);
 		const FClock::time_point End = FClock::now();
 		benchmark::DoNotOptimize(Record.get());
+		Record.reset();
+		SettleHeap();
 		return bLoaded ? Seconds(Start, End) : -1.0;
 	}
 

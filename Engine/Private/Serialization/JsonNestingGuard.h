@@ -10,12 +10,13 @@
 
 namespace JsonGuard
 {
-	// Hands every event to the document and stops the parse at the first array or object past the limit.
+	// Hands every event to the document and stops the parse at the first array or object past Limit.
 	struct FNestingGuard
 	{
 		rapidjson::Document& Inner;
 		int32 Depth = 0;
 		bool bTooDeep = false;
+		int32 Limit = MaxJsonNesting;
 
 		bool Null() { return Inner.Null(); }
 		bool Bool(bool B) { return Inner.Bool(B); }
@@ -35,7 +36,7 @@ namespace JsonGuard
 		bool Key(const char* Str, rapidjson::SizeType Length, bool bCopy) { return Inner.Key(Str, Length, bCopy); }
 		bool Open()
 		{
-			bTooDeep = ++Depth > MaxJsonNesting;
+			bTooDeep = ++Depth > Limit;
 			return !bTooDeep;
 		}
 		bool StartObject() { return Open() && Inner.StartObject(); }

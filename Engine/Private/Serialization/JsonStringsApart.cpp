@@ -129,6 +129,7 @@ namespace
 		const char* End;
 		char* Dst;
 		// Every string ends with one NUL; any more came from "\u0000" escapes.
+		bool StringsHoldNul() const { return NulCount != StringCount; }
 		size_t StringCount = 0;
 		size_t NulCount = 0;
 	};
@@ -261,7 +262,7 @@ namespace
 				Result = Reader.Parse<Flags>(Stream, Guard);
 				bTooDeep = Guard.bTooDeep;
 			}
-			Apart->bStringsHoldNul = Result.IsError() || Stream.NulCount != Stream.StringCount;
+			Apart->bStringsHoldNul = Result.IsError() || Stream.StringsHoldNul();
 			return !Result.IsError();
 		}
 	};
@@ -275,12 +276,6 @@ namespace
 	// same grammar into the same document.
 	constexpr int32 MaxRecursiveContentNesting = 64;
 
-	struct FShallowGuard : JsonGuard::FNestingGuard
-	{
-		bool StartObject() { return ++Depth <= MaxRecursiveContentNesting && Inner.StartObject(); }
-		bool StartArray() { return ++Depth <= MaxRecursiveContentNesting && Inner.StartArray(); }
-	};
-
 	struct FShallowContentParse
 	{
 		FTerminatedStream& Stream;
@@ -290,7 +285,7 @@ namespace
 		bool operator()(rapidjson::Document& Document)
 		{
 			rapidjson::Reader Reader;
-			FShallowGuard Guard{{Document}};
+			JsonGuard::FNestingGuard Guard{Document, 0, false, MaxRecursiveContentNesting};
 			bParsed = !Reader.Parse<rapidjson::kParseInsituFlag>(Stream, Guard).IsError();
 			return bParsed;
 		}
@@ -363,7 +358,7 @@ void ParseJsonContentApart(rapidjson::Document& Document, const char* Text, size
 		{
 			if (OutStringsHoldNul != nullptr)
 			{
-				*OutStringsHoldNul = Stream.NulCount != Stream.StringCount;
+				*OutStringsHoldNul = Stream.StringsHoldNul();
 			}
 			return;
 		}
@@ -372,6 +367,6 @@ void ParseJsonContentApart(rapidjson::Document& Document, const char* Text, size
 	Document.ParseStream<rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag, rapidjson::UTF8<>>(Stream);
 	if (OutStringsHoldNul != nullptr)
 	{
-		*OutStringsHoldNul = Document.HasParseError() || Stream.NulCount != Stream.StringCount;
+		*OutStringsHoldNul = Document.HasParseError() || Stream.StringsHoldNul();
 	}
 }

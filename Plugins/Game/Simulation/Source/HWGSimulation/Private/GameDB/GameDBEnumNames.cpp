@@ -12,33 +12,6 @@ bool GameDBEnumFromString(const FGameDBEnumNames& Names, const char* Name, int32
 
 namespace
 {
-	bool WordHasNul(uint64 Word)
-	{
-		return ((Word - 0x0101010101010101ull) & ~Word & 0x8080808080808080ull) != 0;
-	}
-
-	// The text up to its first NUL. Names are short: up to 32 bytes, a few overlapping words tell inline that there
-	// is none, which is nearly always.
-	std::string_view BeforeNul(std::string_view Text)
-	{
-		const size_t Size = Text.size();
-		if (Size >= 8 && Size <= 32)
-		{
-			const char* Data = Text.data();
-			uint64 Words[4];
-			std::memcpy(&Words[0], Data, 8);
-			std::memcpy(&Words[1], Data + (Size >= 16 ? 8 : Size - 8), 8);
-			std::memcpy(&Words[2], Data + (Size >= 16 ? Size - 16 : 0), 8);
-			std::memcpy(&Words[3], Data + Size - 8, 8);
-			if (!WordHasNul(Words[0]) && !WordHasNul(Words[1]) && !WordHasNul(Words[2]) && !WordHasNul(Words[3]))
-			{
-				return Text;
-			}
-		}
-		const size_t Nul = Text.find('\0');
-		return Nul == std::string_view::npos ? Text : Text.substr(0, Nul);
-	}
-
 	// Whether Size bytes at A and B are the same: inline up to 16 bytes, as most names are.
 	bool SameName(const char* A, const char* B, size_t Size)
 	{
@@ -211,7 +184,7 @@ namespace
 bool GameDBEnumFromView(const FGameDBEnumNames& Names, std::string_view Name, int32& OutValue)
 {
 	// Names hold no NUL, so comparing views orders exactly as strcmp does on the text up to its first NUL.
-	Name = BeforeNul(Name);
+	Name = Name.substr(0, DatabaseBytesBeforeNul(Name.data(), Name.size()));
 	const FEnumNameIndex& Index = EnumNameIndex();
 	if (Index.Covers(Names) ? Index.Find(Names, Name, OutValue) : SearchSortedNames(Names, Name, OutValue))
 	{

@@ -180,28 +180,6 @@ namespace
 		RouteField,
 	};
 
-	// The epitaph tables' names, made once.
-	const FName& HeadingTable()
-	{
-		static const FName Name("ST_Epitaph_Heading");
-		return Name;
-	}
-	const FName& PhraseTable()
-	{
-		static const FName Name("ST_Epitaph_Phrase");
-		return Name;
-	}
-	const FName& AmendmentTable()
-	{
-		static const FName Name("ST_Epitaph_Amendment");
-		return Name;
-	}
-	const FName& PredefinedTable()
-	{
-		static const FName Name("ST_Epitaph_Predefined");
-		return Name;
-	}
-
 	/** The epitaph tables as registered when a read begins: a list of gravestones looks in them again and again. */
 	struct FEpitaphTables
 	{
@@ -212,9 +190,14 @@ namespace
 
 		static FEpitaphTables Find()
 		{
+			// The tables' names, made once.
+			static const FName Heading("ST_Epitaph_Heading");
+			static const FName Phrase("ST_Epitaph_Phrase");
+			static const FName Amendment("ST_Epitaph_Amendment");
+			static const FName Predefined("ST_Epitaph_Predefined");
 			const FStringTableRegistry& Registry = FStringTableRegistry::Get();
-			return {Registry.FindStringTable(HeadingTable()), Registry.FindStringTable(PhraseTable()),
-			        Registry.FindStringTable(AmendmentTable()), Registry.FindStringTable(PredefinedTable())};
+			return {Registry.FindStringTable(Heading), Registry.FindStringTable(Phrase),
+			        Registry.FindStringTable(Amendment), Registry.FindStringTable(Predefined)};
 		}
 	};
 

@@ -1,6 +1,7 @@
 // File helpers: atomic writes keep the old file whole when a write fails; reads decode text and split lines.
 
 #include "EngineTestSupport.h"
+#include "Misc/DurableFileWriter.h"
 #include "Misc/FileHelper.h"
 #include "Misc/FileManager.h"
 
@@ -95,6 +96,44 @@ TEST(FileHelper, FailedWriteLeavesTheOldFileWhole)
 		std::filesystem::permissions(Temp.Path().ToStdString(), std::filesystem::perms::owner_all);
 		EXPECT_EQ(ReadTextFile(Target), Old);
 	}
+}
+
+// A file written piece by piece replaces the old one only when committed whole.
+TEST(DurableFileWriter, TheTargetChangesOnlyOnACommitOfEveryPiece)
+{
+	FTempDir Temp;
+	const FString Target = Temp / "run.log";
+	ASSERT_TRUE(FFileHelper::SaveStringToFile("old log\n", Target));
+	{
+		FDurableFileWriter Writer;
+		ASSERT_TRUE(Writer.Open(Target)) << *Writer.Error();
+		ASSERT_TRUE(Writer.Write("line 1\n"));
+		EXPECT_EQ(ReadTextFile(Target), "old log\n") << "an open writer leaves the target alone";
+		// Destroyed uncommitted, as when a run stops before its end.
+	}
+	EXPECT_EQ(ReadTextFile(Target), "old log\n");
+	EXPECT_EQ(CountEntries(Temp.Path()), 1u) << "the temporary is removed";
+
+	{
+		FDurableFileWriter Writer;
+		ASSERT_TRUE(Writer.Open(Target));
+		FScopedFileSizeLimit Limit(4096);
+		EXPECT_TRUE(Writer.Write(std::string(3000, 'a')));
+		EXPECT_FALSE(Writer.Write(std::string(3000, 'b')));
+		EXPECT_FALSE(Writer.Write("after the failure")) << "the first failure stays";
+		EXPECT_FALSE(Writer.Commit());
+		EXPECT_TRUE(Writer.Error().Contains("run.log")) << *Writer.Error();
+	}
+	EXPECT_EQ(ReadTextFile(Target), "old log\n");
+	EXPECT_EQ(CountEntries(Temp.Path()), 1u);
+
+	FDurableFileWriter Writer;
+	ASSERT_TRUE(Writer.Open(Target));
+	ASSERT_TRUE(Writer.Write("line 1\n") && Writer.Write("line 2\n"));
+	ASSERT_TRUE(Writer.Commit()) << *Writer.Error();
+	EXPECT_EQ(ReadTextFile(Target), "line 1\nline 2\n");
+	EXPECT_EQ(CountEntries(Temp.Path()), 1u);
+	EXPECT_FALSE(Writer.Write("x")) << "a committed writer takes no more";
 }
 
 TEST(FileHelper, AWriteRemovesTheTemporariesOfDeadWritersOnly)

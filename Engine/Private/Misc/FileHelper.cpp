@@ -1,4 +1,5 @@
 #include "Misc/FileHelper.h"
+#include "Misc/DurableFileWriter.h"
 
 #include "Core/Containers.h"
 
@@ -235,26 +236,53 @@ void FFileHelper::SetWriteFaultHook(FWriteFaultHook Hook)
 
 bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError)
 {
-	namespace fs = std::filesystem;
-	const fs::path Target(Filename.ToStdString());
-	if (Target.filename().empty())
+	FDurableFileWriter Writer;
+	if (Writer.Open(Filename) && Writer.Write(Data, Size) && Writer.Commit())
 	{
-		SetError(OutError, FString::Printf("cannot write '%s': no file name", *Filename));
+		return true;
+	}
+	SetError(OutError, Writer.Error());
+	return false;
+}
+
+FDurableFileWriter::~FDurableFileWriter()
+{
+	Discard();
+}
+
+void FDurableFileWriter::Fail(const FString& Message)
+{
+	if (ErrorText.IsEmpty())
+	{
+		ErrorText = Message;
+	}
+}
+
+bool FDurableFileWriter::Open(const FString& Filename)
+{
+	namespace fs = std::filesystem;
+	Discard();
+	ErrorText = FString();
+	Target = Filename;
+	const fs::path TargetPath(Filename.ToStdString());
+	if (TargetPath.filename().empty())
+	{
+		Fail(FString::Printf("cannot write '%s': no file name", *Filename));
 		return false;
 	}
 	std::error_code Error;
-	const fs::path Folder = Target.has_parent_path() ? Target.parent_path() : fs::path(".");
+	const fs::path Folder = TargetPath.has_parent_path() ? TargetPath.parent_path() : fs::path(".");
 	fs::create_directories(Folder, Error);
 	if (Error && !fs::is_directory(Folder))
 	{
-		SetError(OutError, FString::Printf("cannot make folder '%s': %s", Folder.c_str(), Error.message().c_str()));
+		Fail(FString::Printf("cannot make folder '%s': %s", Folder.c_str(), Error.message().c_str()));
 		return false;
 	}
 
-	RemoveDeadWritersTemporaries(Folder, Target.filename().string());
+	RemoveDeadWritersTemporaries(Folder, TargetPath.filename().string());
 	static std::atomic<uint32> Counter{0};
 	std::string TemporaryName(1, '.');
-	TemporaryName += Target.filename().string();
+	TemporaryName += TargetPath.filename().string();
 	TemporaryName += ".tmp.";
 	TemporaryName += std::to_string(::getpid());
 	TemporaryName += '.';
@@ -263,55 +291,94 @@ bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& 
 	// A new file keeps the permissions of the one it replaces.
 	mode_t Mode = 0644;
 	struct stat Existing;
-	if (::stat(Target.c_str(), &Existing) == 0)
+	if (::stat(TargetPath.c_str(), &Existing) == 0)
 	{
 		Mode = Existing.st_mode & 07777;
 	}
-	const int Fd = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
+	Fd = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
 	if (Fd < 0)
 	{
-		SetError(OutError, ErrnoText("cannot write", FString(Temporary.string()), errno));
+		Fail(ErrnoText("cannot write", FString(Temporary.string()), errno));
+		return false;
+	}
+	TemporaryPath = Temporary.string();
+	FolderPath = Folder.string();
+	return true;
+}
+
+bool FDurableFileWriter::Write(const void* Data, size_t Size)
+{
+	if (Failed() || Fd < 0)
+	{
+		Fail(FString::Printf("cannot write '%s': not open", *Target));
 		return false;
 	}
 	int WriteErrno = 0;
-	bool bOk = WriteAll(Fd, static_cast<const uint8*>(Data), Size, WriteErrno);
-	if (bOk && ::fsync(Fd) != 0)
+	if (!WriteAll(Fd, static_cast<const uint8*>(Data), Size, WriteErrno))
 	{
-		WriteErrno = errno;
-		bOk = false;
-	}
-	if (::close(Fd) != 0 && bOk)
-	{
-		WriteErrno = errno;
-		bOk = false;
-	}
-	if (bOk)
-	{
-		if (const int Fault = AskWriteFaultHook(Filename))
-		{
-			WriteErrno = Fault;
-			bOk = false;
-		}
-	}
-	if (!bOk)
-	{
-		::unlink(Temporary.c_str());
-		SetError(OutError, ErrnoText("cannot write", Filename, WriteErrno));
+		Fail(ErrnoText("cannot write", Target, WriteErrno));
 		return false;
 	}
-	if (::rename(Temporary.c_str(), Target.c_str()) != 0)
+	return true;
+}
+
+bool FDurableFileWriter::Commit()
+{
+	if (Fd < 0)
 	{
-		const int RenameErrno = errno;
-		::unlink(Temporary.c_str());
-		SetError(OutError, ErrnoText("cannot replace", Filename, RenameErrno));
+		Fail(FString::Printf("cannot write '%s': not open", *Target));
 		return false;
 	}
+	int WriteErrno = 0;
+	if (!Failed() && ::fsync(Fd) != 0)
+	{
+		WriteErrno = errno;
+	}
+	if (::close(Fd) != 0 && WriteErrno == 0)
+	{
+		WriteErrno = errno;
+	}
+	Fd = -1;
+	if (!Failed() && WriteErrno == 0)
+	{
+		WriteErrno = AskWriteFaultHook(Target);
+	}
+	if (WriteErrno != 0)
+	{
+		Fail(ErrnoText("cannot write", Target, WriteErrno));
+	}
+	if (Failed())
+	{
+		Discard();
+		return false;
+	}
+	if (::rename(TemporaryPath.c_str(), Target.ToStdString().c_str()) != 0)
+	{
+		Fail(ErrnoText("cannot replace", Target, errno));
+		Discard();
+		return false;
+	}
+	TemporaryPath.clear();
 	// Make the rename itself durable; a failure here leaves a complete file in place, so it is not an error.
-	const int DirFd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	const int DirFd = ::open(FolderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 	if (DirFd >= 0)
 	{
 		::fsync(DirFd);
 		::close(DirFd);
 	}
 	return true;
+}
+
+void FDurableFileWriter::Discard()
+{
+	if (Fd >= 0)
+	{
+		::close(Fd);
+		Fd = -1;
+	}
+	if (!TemporaryPath.empty())
+	{
+		::unlink(TemporaryPath.c_str());
+		TemporaryPath.clear();
+	}
 }

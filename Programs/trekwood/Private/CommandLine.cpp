@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
 #include <cstdio>
@@ -113,5 +114,20 @@ namespace Trekwood
 	{
 		Fail(Message);
 		return Exit::Content;
+	}
+
+	int WriteOutputFile(const std::string& Path, const void* Data, size_t Size)
+	{
+		FString Error;
+		if (!FFileHelper::SaveBytesToFile(Data, Size, FString(Path), &Error))
+		{
+			return FailContent(Error.ToStdString());
+		}
+		return Exit::Done;
+	}
+
+	int WriteOutputFile(const std::string& Path, const std::string& Bytes)
+	{
+		return WriteOutputFile(Path, Bytes.data(), Bytes.size());
 	}
 }

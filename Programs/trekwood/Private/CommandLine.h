@@ -86,5 +86,10 @@ namespace Trekwood
 	// The same, returning 3: the content (or a save) the command needs could not be loaded.
 	int FailContent(const std::string& Message);
 
+	// Writes a command's output file whole through the durable writer, so a failed write leaves the old file as it
+	// was. Answers 0, or prints the path and the reason on stderr and answers Exit::Content.
+	int WriteOutputFile(const std::string& Path, const void* Data, size_t Size);
+	int WriteOutputFile(const std::string& Path, const std::string& Bytes);
+
 	const std::vector<FCommand>& AllCommands();
 }

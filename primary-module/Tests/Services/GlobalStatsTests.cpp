@@ -41,6 +41,16 @@ namespace
 		{ Port.ParseCommunityGoalStats(Root, Version, Name); };
 	}
 
+	// An active reader of the asset "globalStats.json" kept at File.
+	FGlobalStats ActiveStats(const FString& File)
+	{
+		FGlobalStats Stats;
+		Stats.bActive = true;
+		Stats.AssetName = "globalStats.json";
+		Stats.AssetFile = File;
+		return Stats;
+	}
+
 	// The messages of the captured lines, without time stamps.
 	std::vector<std::string> Messages(const FScopedLowLevelOutputCapture& Capture)
 	{
@@ -113,10 +123,7 @@ TEST(GlobalStatsFile, CasesOfGlobalStatsJson)
 	{
 		SCOPED_TRACE(Case.Name);
 		FRecordingServicesPort Port;
-		FGlobalStats Stats;
-		Stats.bActive = true;
-		Stats.AssetName = "globalStats.json";
-		Stats.AssetFile = "/c/Stats/globalStats.json";
+		FGlobalStats Stats = ActiveStats("/c/Stats/globalStats.json");
 		FScopedLowLevelOutputCapture Output;
 		// Earlier figures, which a file that is not read in full must leave alone.
 		Stats.Metrics.Dysentery.Value = 5;
@@ -197,10 +204,7 @@ TEST(GlobalStatsFile, AFileThatDoesNotParseLosesItsETagAndOthersKeepIt)
 	{
 		SCOPED_TRACE(Case.Text);
 		FRecordingServicesPort Port;
-		FGlobalStats Stats;
-		Stats.bActive = true;
-		Stats.AssetName = "globalStats.json";
-		Stats.AssetFile = Temp / "globalStats.json";
+		FGlobalStats Stats = ActiveStats(Temp / "globalStats.json");
 		WriteTextFile(Stats.AssetFile, Case.Text);
 		WriteTextFile(Stats.AssetFile + ".etag", "\"w1\"");
 		FScopedLowLevelOutputCapture Output;

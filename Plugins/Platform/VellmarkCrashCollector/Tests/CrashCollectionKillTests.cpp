@@ -99,6 +99,34 @@ namespace
 		::waitpid(Child, &Status, 0);
 		return Status;
 	}
+
+	// In a child: returns once the parent closes the gate (both ends), so children start together.
+	void WaitAtGate(const int (&Gate)[2])
+	{
+		::close(Gate[1]);
+		char Byte;
+		while (::read(Gate[0], &Byte, 1) > 0)
+		{
+		}
+	}
+
+	// A child that starts the collector as the game does, waits at the gate and crashes with Signal.
+	pid_t CrashAtGate(const int (&Gate)[2], int Signal)
+	{
+		std::fflush(nullptr);
+		const pid_t Child = ::fork();
+		if (Child == 0)
+		{
+			FLowLevelOutput::SetSink([](const FString&) {});
+			FModuleManager::Get().LoadModule("VellmarkAnalyticsDataHandler");
+			FModuleManager::Get().LoadModule("VellmarkCrashCollector");
+			UVellmarkCrashCollectorLibrary::SetCrashCollectorEnabled(true);
+			WaitAtGate(Gate);
+			::raise(Signal);
+			::_exit(7);
+		}
+		return Child;
+	}
 } // namespace
 
 class CrashCollectionKillTest : public ::testing::Test
@@ -262,34 +290,11 @@ TEST_F(CrashCollectionKillTest, CollectionsAtOnceAndACrashBesideThemLoseNothing)
 		// Every child waits at the gate until the parent closes it.
 		int Gate[2];
 		ASSERT_EQ(::pipe(Gate), 0);
-		const auto WaitAtGate = [&Gate]
-		{
-			::close(Gate[1]);
-			char Byte;
-			while (::read(Gate[0], &Byte, 1) > 0)
-			{
-			}
-		};
+		const pid_t Crashing = bCrash ? CrashAtGate(Gate, SIGSEGV) : 0;
 		TArray<pid_t> Children;
-		pid_t Crashing = 0;
-		if (bCrash)
-		{
-			std::fflush(nullptr);
-			Crashing = ::fork();
-			if (Crashing == 0)
-			{
-				FLowLevelOutput::SetSink([](const FString&) {});
-				FModuleManager::Get().LoadModule("VellmarkAnalyticsDataHandler");
-				FModuleManager::Get().LoadModule("VellmarkCrashCollector");
-				UVellmarkCrashCollectorLibrary::SetCrashCollectorEnabled(true);
-				WaitAtGate();
-				::raise(SIGSEGV);
-				::_exit(7);
-			}
-		}
 		for (int Index = 0; Index < Collectors; ++Index)
 		{
-			Children.push_back(Collect(WaitAtGate));
+			Children.push_back(Collect([&Gate] { WaitAtGate(Gate); }));
 		}
 		::close(Gate[0]);
 		::close(Gate[1]);
@@ -334,26 +339,7 @@ TEST_F(CrashCollectionKillTest, TwoCrashesAtOnceLeaveOneWholeReport)
 		SCOPED_TRACE(Round);
 		int Gate[2];
 		ASSERT_EQ(::pipe(Gate), 0);
-		pid_t Children[2];
-		for (pid_t& Child : Children)
-		{
-			std::fflush(nullptr);
-			Child = ::fork();
-			if (Child == 0)
-			{
-				FLowLevelOutput::SetSink([](const FString&) {});
-				FModuleManager::Get().LoadModule("VellmarkAnalyticsDataHandler");
-				FModuleManager::Get().LoadModule("VellmarkCrashCollector");
-				UVellmarkCrashCollectorLibrary::SetCrashCollectorEnabled(true);
-				::close(Gate[1]);
-				char Byte;
-				while (::read(Gate[0], &Byte, 1) > 0)
-				{
-				}
-				::raise(SIGABRT);
-				::_exit(7);
-			}
-		}
+		const pid_t Children[2] = {CrashAtGate(Gate, SIGABRT), CrashAtGate(Gate, SIGABRT)};
 		::close(Gate[0]);
 		::close(Gate[1]);
 		for (const pid_t Child : Children)

@@ -11,6 +11,7 @@
 #include "GameFramework/GameInstance.h"
 #include "Misc/App.h"
 #include "Misc/FileHelper.h"
+#include "Misc/FileManager.h"
 #include "Modules/ModuleManager.h"
 #include "SavegameContainer.h"
 
@@ -223,8 +224,18 @@ namespace Trekwood
 				else
 				{
 					const FString Key = SavedPair.Savegame.IsUnclaimed ? FString("Unclaimed") : Sub.GetICloudUser().UserID;
-					std::printf("file %s%s.save\n", *GetUserSaveDir(Key, false), *Record.UUID);
-					Code = *Saved ? 0 : 1;
+					const FString File = GetUserSaveDir(Key, false) + Record.UUID + ".save";
+					// A file is named only when it is there: a failed save has none to show.
+					if (*Saved && IFileManager::Get().FileExists(File))
+					{
+						std::printf("file %s\n", *File);
+					}
+					else
+					{
+						std::fflush(stdout);
+						std::fprintf(stderr, "trekwood: savegame: the save was not written\n");
+						Code = 1;
+					}
 				}
 			}
 			Instance.Shutdown();

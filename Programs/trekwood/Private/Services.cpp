@@ -10,6 +10,7 @@
 #include "CloudHelper.h"
 #include "Core/DispatchQueue.h"
 #include "Core/Threading.h"
+#include "AppleSDKUtils.h"
 #include "Core/Ticker.h"
 #include "FakeCloudKitContainer.h"
 #include "FakeGameKitPlatform.h"
@@ -18,6 +19,7 @@
 #include "GameKitHelper.h"
 #include "Check.h"
 #include "Http/Http.h"
+#include "Logging/OutputDevice.h"
 #include "Misc/App.h"
 #include "Misc/Base64.h"
 #include "Misc/ConfigCacheIni.h"
@@ -30,6 +32,8 @@
 #include "Services/WGServicesSubsystem.h"
 #include "VellmarkTesselSubsystem.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -59,8 +63,9 @@ namespace Trekwood
 		    "The player's settings and the downloaded files live below --user-dir (default: a new temporary folder,\n"
 		    "so each run is a first start; give the same folder twice to see a second start). The Info.plist is\n"
 		    "--bundle (default: <project>/Bundle/Services/, which switches the services on).\n"
-		    "Prints each call made of the neighbours, the services' log lines and the outcome.\n"
-		    "Exit codes: 0 done, 1 a request failed, 2 bad usage, 4 the requests had not ended within 30 s.\n";
+		    "Prints each call made of the neighbours and the outcome on stdout, the services' log lines on stderr.\n"
+		    "Exit codes: 0 done, 1 a request failed, 2 bad usage, 3 settings, stored values or statistics could\n"
+		    "not be kept (a full or read-only user folder), 4 the requests had not ended within 30 s.\n";
 
 		constexpr double TimeLimitSeconds = 30.0;
 
@@ -116,6 +121,35 @@ namespace Trekwood
 				GConfig->SetString(Section, Key, Value, GGameIni);
 			}
 		}
+
+		// What the engine and the platform side say when something the player expects kept was not written: a stored
+		// value, a settings file, the statistics file.
+		constexpr const char* NotKeptMessages[] = {
+		    "Stored value not written", "Failed to write settings file", "Failed to write save file",
+		    "failed to save local file", "Cannot write asset file",
+		};
+
+		bool SaysNotKept(const FString& Text)
+		{
+			return std::any_of(std::begin(NotKeptMessages), std::end(NotKeptMessages),
+			                   [&Text](const char* Message) { return Text.Contains(Message); });
+		}
+
+		// Counts the engine's error lines that say so, from any thread.
+		class FNotKeptCounter : public FOutputDevice
+		{
+		public:
+			using FOutputDevice::Serialize;
+			void Serialize(const char* Text, ELogVerbosity::Type Verbosity, const FName&) override
+			{
+				if (Verbosity <= ELogVerbosity::Error && SaysNotKept(FString(Text)))
+				{
+					++Count;
+				}
+			}
+			bool CanBeUsedOnAnyThread() const override { return true; }
+			std::atomic<int32> Count{0};
+		};
 
 		// Keeps the game instance's start-up from loading content: the command gives it the sample database.
 		class UServicesCommandGameInstance : public UWGGameInstance
@@ -196,6 +230,9 @@ namespace Trekwood
 		FModuleManager::Get().LoadModule("TheTrekwood");
 
 		FScopedLowLevelOutputCapture Output;
+		FScopedAppleSDKLogCapture PlatformLog;
+		FNotKeptCounter NotKept;
+		GLog->AddOutputDevice(&NotKept);
 		int Code = 0;
 		{
 			UServicesCommandGameInstance Instance;
@@ -226,28 +263,45 @@ namespace Trekwood
 					std::this_thread::sleep_for(std::chrono::milliseconds(5));
 				}
 			}
+			const bool bAvailable = Services.IsGlobalStatsAvailable();
+			// Shut down before the lines are printed: what the shutdown writes (or fails to) counts too.
+			Instance.Shutdown();
 			for (const std::string& Call : Calls)
 			{
 				std::printf("call %s\n", Call.c_str());
 			}
+			std::fflush(stdout);
 			for (const FString& Line : Output.GetLines())
 			{
-				std::fputs(*Line, stdout);
+				std::fputs(*Line, stderr);
+			}
+			int32 NotKeptCount = NotKept.Count.load();
+			for (const FScopedAppleSDKLogCapture::FMessage& Message : PlatformLog.GetMessages())
+			{
+				NotKeptCount += SaysNotKept(Message.Text) ? 1 : 0;
 			}
 			std::printf("addresses asked: %s\n", UWGServicesSubsystem::IsTesselInitRequested() ? "yes" : "no");
-			std::printf("figures available: %s\n", Services.IsGlobalStatsAvailable() ? "yes" : "no");
+			std::printf("figures available: %s\n", bAvailable ? "yes" : "no");
 			if (!bQuiet)
 			{
 				std::printf("outcome: the requests had not ended within %.0f s\n", TimeLimitSeconds);
-				Code = 4;
+				Code = Exit::Limit;
+			}
+			else if (NotKeptCount > 0)
+			{
+				std::printf("outcome: not kept\n");
+				std::fflush(stdout);
+				std::fprintf(stderr, "trekwood: services: %d setting(s), stored value(s) or file(s) could not be "
+				                     "written below %s\n", NotKeptCount, UserDir.c_str());
+				Code = Exit::Content;
 			}
 			else
 			{
 				std::printf("outcome: %s\n", Failed ? "a request failed" : "done");
-				Code = Failed ? 1 : 0;
+				Code = Failed ? Exit::Failed : Exit::Done;
 			}
-			Instance.Shutdown();
 		}
+		GLog->RemoveOutputDevice(&NotKept);
 		UWGServicesSubsystem::SetPortFactory(nullptr);
 		FModuleManager::Get().UnloadModule("TheTrekwood");
 		FModuleManager::Get().UnloadModule("GameCenter");

@@ -8,6 +8,7 @@
 #include "GameDB/GameDBFiles.h"
 #include "GameDB/GameDBLoader.h"
 #include "LiveContent/CommunityGoalStats.h"
+#include "Misc/FileHelper.h"
 #include "Misc/LowLevelOutput.h"
 #include "Misc/Paths.h"
 #include "Services/GlobalStats.h"
@@ -26,8 +27,10 @@ namespace Trekwood
 		    "Reads FILE (default: the game's cached globalStats.json below the caches folder, when the Info.plist\n"
 		    "switches the feature on) as the game reads a downloaded file: the 'metrics' are converted and resolved\n"
 		    "against the game database, then the document goes to the community-goal reader. Prints 'available: yes'\n"
-		    "or 'available: no', one line per metric (time span, value, database row) and the log lines.\n"
-		    "Exit codes: 0 the figures are available, 1 they are not, 2 bad usage, 3 the database could not load.\n";
+		    "or 'available: no' and one line per metric (time span, value, database row) on stdout, and the log\n"
+		    "lines on stderr. A file that does not parse loses its '.etag' beside it, as the game's does.\n"
+		    "Exit codes: 0 the figures are available, 1 they are not, 2 bad usage, 3 the database or FILE could\n"
+		    "not be read.\n";
 
 		const char* const SpanNames[] = {"NotSet", "Day", "Week", "Fortnight", "Month", "Quarter", "HalfYear", "Year", "Total"};
 
@@ -85,15 +88,22 @@ namespace Trekwood
 			return Exit::Content;
 		}
 
-		FScopedLowLevelOutputCapture Output;
 		FGlobalStats Stats;
 		if (const std::optional<std::string> File = Args.Get("file"))
 		{
+			// A file the user names must be there and readable: an absent one is no empty table.
+			TArray<uint8> Bytes;
+			FString Reason;
+			if (!FFileHelper::LoadFileToArray(Bytes, FString(*File), &Reason))
+			{
+				return FailContent("stats: " + Reason.ToStdString());
+			}
 			Stats.bActive = true;
 			Stats.AssetName = FPaths::GetCleanFilename(FString(*File));
 			Stats.AssetFile = FString(*File);
 		}
-		else
+		FScopedLowLevelOutputCapture Output;
+		if (!Args.Has("file"))
 		{
 			// The configuration and the Info.plist decide where the game keeps its file.
 			auto Owner = std::make_unique<UWGServicesSubsystem>();
@@ -109,9 +119,10 @@ namespace Trekwood
 #define GLOBAL_STATS_METRIC(Name, Kind) Print(#Name, Stats.Metrics.Name);
 #include "Services/GlobalStatsMetrics.inc"
 #undef GLOBAL_STATS_METRIC
+		std::fflush(stdout);
 		for (const FString& Line : Output.GetLines())
 		{
-			std::fputs(*Line, stdout);
+			std::fputs(*Line, stderr);
 		}
 		return bAvailable ? 0 : 1;
 	}

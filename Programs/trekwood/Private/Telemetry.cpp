@@ -38,14 +38,16 @@ namespace Trekwood
 		constexpr const char* Usage =
 		    "Usage: trekwood telemetry crash [--signal NAME] [--bundle <folder>]\n"
 		    "       trekwood telemetry collect [--server URL] [--user ID] [--bundle <folder>]\n\n"
-		    "crash: switches the crash collector on and raises NAME (default SIGSEGV; one of SIGQUIT, SIGILL,\n"
+		    "crash: starts as the game does with -VellmarkCrashCollector=true (events waiting in the file cache\n"
+		    "stay there), switches the crash collector on and raises NAME (default SIGSEGV; one of SIGQUIT, SIGILL,\n"
 		    "SIGFPE, SIGBUS, SIGSEGV, SIGSYS, SIGABRT). The process ends with status 1 and leaves the report in the\n"
 		    "crash report folder, which it prints first.\n"
 		    "collect: starts as the game does with -VellmarkCrashCollector=true, switches the collector on, runs 5 s\n"
-		    "of ticker time and prints the \"crashReport\" event it recorded (its value is the report's text, empty\n"
-		    "when none was pending). With --server, or a server configured for the instance, the event is posted\n"
-		    "and the command waits for the answer (several addresses, \";\"-separated, are probed first, the last\n"
-		    "one listed first). --user is the user id the event is sent for (default GenericUser).\n"
+		    "of ticker time and prints the \"crashReport\" event it recorded on stdout (its value is the report's\n"
+		    "text, empty when none was pending); log lines and what became of the event go to stderr. With\n"
+		    "--server, or a server configured for the instance, the event is posted and the command waits for the\n"
+		    "answer (several addresses, \";\"-separated, are probed first, the last one listed first).\n"
+		    "--user is the user id the event is sent for (default GenericUser).\n"
 		    "The Info.plist Boolean \"VellmarkCrashCollector\" true keeps the collector off: both then fail.\n"
 		    "Exit codes: 0 done, 1 the collector stayed off or the event was not delivered, 2 bad usage, 4 no\n"
 		    "answer from the server within 30 s.\n";
@@ -59,6 +61,13 @@ namespace Trekwood
 			FModuleManager::Get().LoadModule("VellmarkCrashCollector");
 		}
 
+		// The collector's handler active, as the game's build switches it on.
+		void StartAsTheGameDoes()
+		{
+			FCommandLine::Set(FString(FCommandLine::Get()) + " -VellmarkCrashCollector=true");
+			StartCollectorModules();
+		}
+
 		int RunCrash(const FParsedArgs& Args)
 		{
 			const std::string Name = Args.Get("signal").value_or("SIGSEGV");
@@ -67,7 +76,9 @@ namespace Trekwood
 			{
 				throw FUsageError("telemetry: '" + Name + "' is no crash signal");
 			}
-			StartCollectorModules();
+			// Started as the game (and `collect`) starts it: an inactive handler would drop the payloads that wait
+			// in the cache when the collector is switched on.
+			StartAsTheGameDoes();
 			UVellmarkCrashCollectorLibrary::SetCrashCollectorEnabled(true);
 			if (!UVellmarkCrashCollectorLibrary::IsCrashCollectorEnabled())
 			{
@@ -109,8 +120,7 @@ namespace Trekwood
 
 		int RunCollect(const FParsedArgs& Args)
 		{
-			FCommandLine::Set(FString(FCommandLine::Get()) + " -VellmarkCrashCollector=true");
-			StartCollectorModules();
+			StartAsTheGameDoes();
 			if (const std::optional<std::string> Server = Args.Get("server"))
 			{
 				UVellmarkCrashCollectorLibrary::SetServerAddress(FString(*Server));
@@ -136,10 +146,12 @@ namespace Trekwood
 			{
 				return Fail("telemetry: no crashReport event was recorded");
 			}
+			// The event is the data; what became of it is said on stderr.
 			std::printf("%s\n", Event.c_str());
+			std::fflush(stdout);
 			if (Server.IsEmpty())
 			{
-				std::printf("No server configured: the event waits in the file cache.\n");
+				std::fprintf(stderr, "No server configured: the event waits in the file cache.\n");
 				return 0;
 			}
 			// With several addresses the one that answered its probe takes the post.
@@ -164,7 +176,7 @@ namespace Trekwood
 				FTicker::GetCoreTicker().Tick(0.005f);
 				std::this_thread::sleep_for(std::chrono::milliseconds(5));
 			}
-			std::printf("Posted to %s\n", *Where());
+			std::fprintf(stderr, "Posted to %s\n", *Where());
 			return 0;
 		}
 	} // namespace

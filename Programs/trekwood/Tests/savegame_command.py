@@ -150,6 +150,8 @@ with tempfile.TemporaryDirectory() as root:
                           capture_output=True, text=True)
     expect("save failure exit", done.returncode, 1)
     expect("save failure event", "OnSavegameSaved false Unknown" in done.stdout, True)
+    expect("no file named for a save not written", [l for l in done.stdout.splitlines() if l.startswith("file ")], [])
+    expect("failure said on stderr", "the save was not written" in done.stderr, True)
     expect("save without data", run("save", "--key-text", "k").returncode, 2)
     expect("save bad version", run("save", "--data", "x", "--game-save-version", "-1").returncode, 2)
     expect("data elsewhere", run("list", "--data", "x").returncode, 2)

@@ -1,5 +1,7 @@
 """trekwood services and trekwood stats against the remote configuration stub on 127.0.0.1: a first start downloads
-the statistics, a second start asks with the ETag and gets 304, a stopped server fails the run, bad usage is 2.
+the statistics, a second start asks with the ETag and gets 304, a download cut short is fetched whole at the next
+start instead of being confirmed by its ETag, a user folder that cannot be written is exit 3, a stopped server fails
+the run, bad usage is 2. Data goes to stdout, log lines to stderr.
 
 Usage: services_command.py TREKWOOD STUB"""
 import json
@@ -16,7 +18,7 @@ RULES = {"services": {"tessel": "{self}/", "game-analytics": "{self}/analytics/"
 
 def run(*args):
     done = subprocess.run([TREKWOOD, *args], capture_output=True, text=True, timeout=600)
-    return done.returncode, done.stdout
+    return done.returncode, done.stdout, done.stderr
 
 
 def expect(condition, what, output=""):
@@ -34,33 +36,63 @@ with tempfile.TemporaryDirectory() as tmp:
         base = "http://127.0.0.1:%d/" % port
         user = os.path.join(tmp, "user")
         common = ["services", "--player", "G:Wren", "--tessel-base", base, "--user-dir", user]
-        code, out = run(*common, "--consent", "16=1,17=1,21=1,22=1")
-        expect(code == 0, "first start exits 0", out)
+        code, out, err = run(*common, "--consent", "16=1,17=1,21=1,22=1")
+        expect(code == 0, "first start exits 0", out + err)
         expect("call InitializeAPI(Oru,trekwood-cli)" in out, "the addresses are asked", out)
-        expect("SetUserGameStatsConsent tes: Enabled:Posting" in out, "consent goes out with the tag tes", out)
+        expect("SetUserGameStatsConsent tes: Enabled:Posting" in err, "consent goes out with the tag tes", err)
+        expect("Display:" not in out, "no log line among the data", out)
         expect("figures available: yes" in out, "the figures are available", out)
         cached = os.path.join(user, "Caches", "com.vellmark.trekwood", "Stats", "globalStats.json")
         expect(open(cached).read() == BODY and open(cached + ".etag").read() == "\"w1\"", "file and ETag land")
         before = os.stat(cached).st_mtime_ns
 
-        code, out = run(*common)
-        expect(code == 0, "second start exits 0", out)
+        code, out, err = run(*common)
+        expect(code == 0, "second start exits 0", out + err)
         downloads = [json.loads(l) for l in open(log) if json.loads(l)["path"] == "/files/globalStats.json"]
         expect(len(downloads) == 2 and ["If-None-Match", "\"w1\""] in downloads[-1]["headers"], "304 by ETag", out)
         expect(os.stat(cached).st_mtime_ns == before, "the file is untouched")
 
-        code, out = run("stats", "--file", cached)
+        code, out, err = run("stats", "--file", cached)
         expect(code == 0 and "MoneySpent: Total 77" in out, "stats reads the file", out)
-        code, out = run("stats", "--file", os.path.join(tmp, "none.json"))
-        expect(code == 1 and "available: no" in out, "stats without a file", out)
+        expect("Parsing 'metrics' data completed" in err and "Display:" not in out, "stats logs on stderr", out)
+        code, out, err = run("stats", "--file", os.path.join(tmp, "none.json"))
+        expect(code == 3 and out == "" and "none.json" in err and "No such file" in err, "stats without a file",
+               out + err)
+
+        # A download cut short (as by a Content-Length too short) does not parse: its ETag goes with it, and the next
+        # start fetches the file whole instead of hearing 304 for the damaged copy.
+        cut = os.path.join(tmp, "cut")
+        with open(rules, "w") as f:
+            json.dump(dict(RULES, files={"globalStats.json": {"etag": "\"bad\"", "body": BODY[:25]}}), f)
+        short = ["services", "--player", "G:Wren", "--tessel-base", base, "--user-dir", cut]
+        code, out, err = run(*short, "--consent", "16=1,17=1,21=1,22=1")
+        expect("figures available: no" in out and "invalid JSON format" in err, "the cut file does not parse",
+               out + err)
+        cut_file = os.path.join(cut, "Caches", "com.vellmark.trekwood", "Stats", "globalStats.json")
+        expect(os.path.exists(cut_file) and not os.path.exists(cut_file + ".etag"), "the cut file keeps no ETag")
+        with open(rules, "w") as f:
+            json.dump(RULES, f)
+        code, out, err = run(*short)
+        downloads = [json.loads(l) for l in open(log) if json.loads(l)["path"] == "/files/globalStats.json"]
+        expect(not any(h[0] == "If-None-Match" for h in downloads[-1]["headers"]), "asked whole", str(downloads[-1]))
+        expect(code == 0 and "figures available: yes" in out, "the next start has the figures", out + err)
+
+        # The user folder cannot be written (its place is taken by a file): nothing is kept, and the run says so.
+        blocked = os.path.join(tmp, "blocked")
+        with open(blocked, "w") as f:
+            f.write("in the way")
+        code, out, err = run("services", "--player", "G:Wren", "--consent", "16=1,21=1", "--tessel-base", base,
+                             "--user-dir", os.path.join(blocked, "user"))
+        expect(code == 3 and "outcome: not kept" in out and "could not be written" in err, "unwritable user folder",
+               out + err)
     finally:
         stub.kill()
         stub.wait()
 
-    code, out = run("services", "--player", "G:Wren", "--consent", "21=1", "--tessel-base", "http://127.0.0.1:1/")
+    code, out, err = run("services", "--player", "G:Wren", "--consent", "21=1", "--tessel-base", "http://127.0.0.1:1/")
     expect(code == 1 and "outcome: a request failed" in out, "a stopped server fails the run", out)
-    code, out = run("services", "--consent", "21=1")
+    code, out, err = run("services", "--consent", "21=1")
     expect(code == 2, "no player is bad usage", out)
-    code, out = run("services", "--player", "G:Wren", "--consent", "18=1")
+    code, out, err = run("services", "--player", "G:Wren", "--consent", "18=1")
     expect(code == 2, "an unknown switch is bad usage", out)
 print("1 passed, 0 failed")

@@ -57,7 +57,8 @@ with tempfile.TemporaryDirectory() as root:
         expect("event category", event["category"], "diagnostics")
         expect("event extra", event["extra"], [{}])
         expect("event value", "Exception Type:  SIGBUS (7)" in event["value"], True)
-        expect("posted line", lines[-1], f"Posted to http://127.0.0.1:{port}/ingest")
+        expect("data alone on stdout", len(lines), 1)
+        expect("posted line", collect.stderr.splitlines()[-1:], [f"Posted to http://127.0.0.1:{port}/ingest"])
         rows = [json.loads(l) for l in open(log)]
         sent = [e for r in rows for e in json.loads(r["body"])["events"]]
         expect("sent", [e["value"] for e in sent], [event["value"]])
@@ -80,7 +81,7 @@ with tempfile.TemporaryDirectory() as root:
         port = int(server.stdout.readline().split()[1])
         pair = run("collect", "--server", f"http://127.0.0.1:{port}/a;http://127.0.0.1:{port}/b")
         expect("pair exit", pair.returncode, 0)
-        expect("pair posted line", pair.stdout.splitlines()[-1:], [f"Posted to http://127.0.0.1:{port}/a"])
+        expect("pair posted line", pair.stderr.splitlines()[-1:], [f"Posted to http://127.0.0.1:{port}/a"])
         for marker in ("AddressSanitizer", "LeakSanitizer", "runtime error:"):
             expect(f"pair stderr without {marker}", marker in pair.stderr, False)
         rows = [json.loads(l) for l in open(log)]
@@ -96,7 +97,21 @@ with tempfile.TemporaryDirectory() as root:
     again = run("collect")
     expect("again exit", again.returncode, 0)
     expect("again value", json.loads(again.stdout.splitlines()[0])["value"], "")
-    expect("again kept", again.stdout.splitlines()[-1], "No server configured: the event waits in the file cache.")
+    expect("again kept", again.stderr.splitlines()[-1:], ["No server configured: the event waits in the file cache."])
+
+    # A crash while that payload waits starts the collector as the game does: the payload stays, and the next
+    # collection holds both it and the crash's report.
+    payloads = lambda: sorted(n for n in os.listdir(folder) if n.endswith(".payload"))
+    waiting = [open(os.path.join(folder, n)).read() for n in payloads()]
+    expect("waiting payload", len(waiting), 1)
+    expect("crash beside a waiting payload", run("crash", "--signal", "SIGFPE").returncode, 1)
+    expect("waiting payload kept", [open(os.path.join(folder, n)).read() for n in payloads()], waiting)
+    after = run("collect")
+    expect("after crash exit", after.returncode, 0)
+    expect("after crash value", "Exception Type:  SIGFPE (8)" in json.loads(after.stdout)["value"], True)
+    bodies = [open(os.path.join(folder, n)).read() for n in payloads()]
+    expect("both wait", [waiting[0] in bodies, any("SIGFPE (8)" in b for b in bodies)], [True, True])
+    expect("report purged once kept", os.path.exists(report), False)
 
     off = os.path.join(root, "Off")
     write_bundle(off, {"VellmarkCrashCollector": True})

@@ -7,6 +7,7 @@
 #include "Serialization/JsonParse.h"
 #include "Services/ServicesLog.h"
 #include "Services/ServicesPort.h"
+#include "TesselClient.h"
 
 #include <rapidjson/document.h>
 
@@ -166,10 +167,13 @@ void FGlobalStats::LoadFromFile(const GameDB& Db, const FCommunityGoalReader& Co
 		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot open file [%s]", *AssetFile);
 		return;
 	}
-	LoadFromText(Text, Db, CommunityGoals);
+	if (!LoadFromText(Text, Db, CommunityGoals) && !FTesselClient::ForgetETag(AssetFile))
+	{
+		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot remove the ETag of [%s]", *AssetFile);
+	}
 }
 
-void FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCommunityGoalReader& CommunityGoals)
+bool FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCommunityGoalReader& CommunityGoals)
 {
 	// An empty text has no buffer at all, which the parser must never be handed (found by ServicesAnswersFuzzer).
 	const std::string Bytes(Text.View());
@@ -179,7 +183,7 @@ void FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCo
 	{
 		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot parse file [%s]: %s", *AssetFile,
 		            Error.Kind == FJsonParseError::EKind::TooDeep ? *Error.Message : "invalid JSON format");
-		return;
+		return false;
 	}
 	int32 Version = -1;
 	const auto Member = Root.FindMember("version");
@@ -194,10 +198,11 @@ void FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCo
 	{
 		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Invalid version (%d) in file [%s]", Version,
 		            *AssetFile);
-		return;
+		return true;
 	}
 	ParseMetrics(Root, Db, Version);
 	CommunityGoals(Root, Version, AssetName);
+	return true;
 }
 
 void FGlobalStats::ParseMetrics(const rapidjson::Value& Root, const GameDB& Db, int32 Version)

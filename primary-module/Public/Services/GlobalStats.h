@@ -142,10 +142,11 @@ struct FGlobalStats
 	// Reads AssetFile when active and the game instance's database is there: the metrics, then the community goals.
 	void LoadFromFile(IWGServicesPort& Port);
 	// Reads a file's text as LoadFromFile does once it has opened it; CommunityGoals receives the document (root,
-	// version, asset name) whenever it has a version.
+	// version, asset name) whenever it has a version. False when the text is no JSON object.
 	using FCommunityGoalReader = std::function<void(const rapidjson::Value&, int32, const FString&)>;
-	void LoadFromText(const FString& Text, const GameDB& Db, const FCommunityGoalReader& CommunityGoals);
-	// Opens AssetFile and reads it so; missing and unreadable files are logged.
+	bool LoadFromText(const FString& Text, const GameDB& Db, const FCommunityGoalReader& CommunityGoals);
+	// Opens AssetFile and reads it so; missing and unreadable files are logged. A file that is no JSON object (a
+	// download cut short) loses its ETag, so the next request fetches it whole instead of confirming it.
 	void LoadFromFile(const GameDB& Db, const FCommunityGoalReader& CommunityGoals);
 	// The "metrics" of Root for a file of Version.
 	void ParseMetrics(const rapidjson::Value& Root, const GameDB& Db, int32 Version);

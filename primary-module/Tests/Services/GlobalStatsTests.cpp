@@ -14,6 +14,7 @@
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/LowLevelOutput.h"
+#include "Misc/Paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,16 @@ namespace
 	{
 		return [&Port](const rapidjson::Value& Root, int32 Version, const FString& Name)
 		{ Port.ParseCommunityGoalStats(Root, Version, Name); };
+	}
+
+	// An active reader of the asset "globalStats.json" kept at File.
+	FGlobalStats ActiveStats(const FString& File)
+	{
+		FGlobalStats Stats;
+		Stats.bActive = true;
+		Stats.AssetName = "globalStats.json";
+		Stats.AssetFile = File;
+		return Stats;
 	}
 
 	// The messages of the captured lines, without time stamps.
@@ -112,10 +123,7 @@ TEST(GlobalStatsFile, CasesOfGlobalStatsJson)
 	{
 		SCOPED_TRACE(Case.Name);
 		FRecordingServicesPort Port;
-		FGlobalStats Stats;
-		Stats.bActive = true;
-		Stats.AssetName = "globalStats.json";
-		Stats.AssetFile = "/c/Stats/globalStats.json";
+		FGlobalStats Stats = ActiveStats("/c/Stats/globalStats.json");
 		FScopedLowLevelOutputCapture Output;
 		// Earlier figures, which a file that is not read in full must leave alone.
 		Stats.Metrics.Dysentery.Value = 5;
@@ -176,6 +184,34 @@ TEST(GlobalStatsFile, TwoKeysOnOneRowKeepTheLaterCount)
 	ASSERT_TRUE(Stats.Metrics.bResolved);
 	ASSERT_EQ(Stats.Metrics.IllnessesAndInjuries.Items.size(), 1u);
 	EXPECT_EQ(Stats.Metrics.IllnessesAndInjuries.Items.at(Marshchill), 9);
+}
+
+TEST(GlobalStatsFile, AFileThatDoesNotParseLosesItsETagAndOthersKeepIt)
+{
+	// A download cut short is no JSON object: its ETag would confirm the damaged copy at every later start.
+	const struct
+	{
+		const char* Text;
+		bool bETagKept;
+	} Cases[] = {
+	    {R"({"version": 2, "metr)", false},
+	    {"", false},
+	    {R"({"version": 2, "metrics": {}})", true},
+	    {R"({"metrics": {}})", true}, // no version: read, refused, but whole
+	};
+	FTempDir Temp;
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Text);
+		FRecordingServicesPort Port;
+		FGlobalStats Stats = ActiveStats(Temp / "globalStats.json");
+		WriteTextFile(Stats.AssetFile, Case.Text);
+		WriteTextFile(Stats.AssetFile + ".etag", "\"w1\"");
+		FScopedLowLevelOutputCapture Output;
+		Stats.LoadFromFile(SampleDb(), Goals(Port));
+		EXPECT_EQ(FPaths::FileExists(Stats.AssetFile + ".etag"), Case.bETagKept);
+		EXPECT_TRUE(FPaths::FileExists(Stats.AssetFile)) << "the file itself stays until the next download";
+	}
 }
 
 TEST(GlobalStatsConfig, ConfigurationAndTheInfoPlistGiveTheIntervalAndFile)

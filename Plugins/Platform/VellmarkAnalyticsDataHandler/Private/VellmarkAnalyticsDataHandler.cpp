@@ -123,8 +123,7 @@ void FVellmarkAnalyticsDataHandlerImpl::Initialize(const FString& InInstanceName
 	CachedEvents.clear();
 	ReleasePayloads(OtherPayloads);
 	ReleasePayloads(PendingPayloads);
-	EventsOnDisk = -1;
-	PayloadFilesOnDisk = -1;
+	ForgetCacheFiles();
 	UserId.Empty();
 	ResetServerAddress(!CurrentServer.IsEmpty());
 	ProbeAttemptsLeft = 0;
@@ -523,3 +522,4 @@ TArray<FVellmarkAnalyticsPayload> FVellmarkAnalyticsDataHandler::GetOtherPayload
 	return Impl->OtherPayloads;
 }
 int64 FVellmarkAnalyticsDataHandler::GetPayloadPostsStarted() const { return Impl->PayloadPostsStarted; }
+bool FVellmarkAnalyticsDataHandler::IsPayloadOnDisk(const FGuid& Id) const { return Impl->IsPayloadOnDisk(Id); }

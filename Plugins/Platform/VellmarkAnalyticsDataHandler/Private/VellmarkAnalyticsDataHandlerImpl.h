@@ -4,8 +4,33 @@
 #include "VellmarkAnalyticsDataHandler.h"
 
 #include <mutex>
+#include <map>
+#include <set>
 
 class FJsonCompactWriter;
+
+// Which file a path names, so a save can tell a file it left from one another process has written since.
+struct FCacheFileIdentity
+{
+	uint64 Inode = 0;
+	int64 Size = -1;
+	int64 ModifiedNs = 0;
+	bool IsFile() const { return Size >= 0; }
+	bool operator==(const FCacheFileIdentity& Other) const
+	{
+		return Inode == Other.Inode && Size == Other.Size && ModifiedNs == Other.ModifiedNs;
+	}
+};
+
+// What a save found or left in one numbered payload file.
+struct FCachedPayloadState
+{
+	FCacheFileIdentity Identity;
+	// Of the file's bytes.
+	uint64 Hash = 0;
+	bool bValid = false;
+	FDateTime Created;
+};
 
 // What an answer belongs to: each request's completion carries its own kind and payload id, so a payload answer
 // that arrives during a probe is still taken as the payload's.
@@ -40,6 +65,12 @@ public:
 	void WriteSessionMembers(FJsonCompactWriter& W, const FDateTime& Until);
 	void RestoreAnalyticsCache();
 	void SaveAnalyticsCache(bool bEvents, bool bPayloads);
+	// bDropOthers: the files of other processes go too (the reset switch, a cache switched off).
+	void SaveCacheFiles(bool bEvents, bool bPayloads, bool bDropOthers);
+	void SaveEventsFile(const FString& Dir, bool bDropOthers);
+	void SavePayloadFiles(const FString& Dir, bool bDropOthers);
+	void ForgetCacheFiles();
+	bool IsPayloadOnDisk(const FGuid& Id) const;
 	FString GetAnalyticsCacheDir();
 
 	// Posting, probes and the timer.
@@ -114,11 +145,19 @@ public:
 	FString BuildInfoKey;
 	FString BuildInfoJson;
 	FString DeviceInfoJson;
-	// How many leading events of CachedEvents are in "events.cache" as they stand; -1 when unknown.
+	// "events.cache" as the last save left it: other processes' lines first, then EventsOnDisk leading events of
+	// CachedEvents (-1: unknown), the last of them hashed to LastEventOnDisk.
+	FCacheFileIdentity EventsFile;
 	int64 EventsOnDisk = -1;
-	// How many payload files the last save left, numbered from 0 and nothing else; -1 when unknown (the folder is
-	// then read).
-	int64 PayloadFilesOnDisk = -1;
+	uint64 LastEventOnDisk = 0;
+	TArray<FString> ForeignEventLines;
+	// The hashes of event lines and payload files this handler has read or written: one of them found on disk and
+	// no longer held was delivered or built into a payload here; any other is another process's and is kept.
+	std::set<uint64> KnownEvents;
+	std::set<uint64> KnownPayloads;
+	// The numbered payload files as the last save left them, and the hashes of every payload on disk then.
+	std::map<int64, FCachedPayloadState> PayloadFiles;
+	std::set<uint64> PayloadsOnDisk;
 };
 
 void SortPayloadsNewestFirst(TArray<FVellmarkAnalyticsPayload>& Payloads);

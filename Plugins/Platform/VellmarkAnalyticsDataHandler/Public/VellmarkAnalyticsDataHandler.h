@@ -90,6 +90,9 @@ public:
 	TArray<FVellmarkAnalyticsPayload> GetOtherPayloads() const;
 	// How many payload posts this handler has started, so a tool can tell "not posted yet" from "posted, not taken".
 	int64 GetPayloadPostsStarted() const;
+	// Whether the payload of that id is held and was in a file of the cache after the last save: a kill from then on
+	// does not lose it.
+	bool IsPayloadOnDisk(const FGuid& Id) const;
 
 private:
 	std::shared_ptr<FVellmarkAnalyticsDataHandlerImpl> Impl;

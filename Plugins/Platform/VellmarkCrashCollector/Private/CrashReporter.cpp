@@ -1,10 +1,14 @@
 #include "CrashReporter.h"
 
+#include "VellmarkCacheFolder.h"
+
 #include <execinfo.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -17,8 +21,10 @@
 
 namespace
 {
-	constexpr const char* SpareFileName = "crash.spare";
+	constexpr const char* SpareFilePrefix = "crash.";
+	constexpr const char* SpareFileSuffix = ".spare";
 	constexpr const char* ReportFileName = "crash.report";
+	constexpr const char* ClaimedFileName = "crash.claimed";
 	constexpr const char* ReportHeader = "TrekwoodCrashReport 1";
 	constexpr int MaxFrames = 64;
 	constexpr size_t AltStackSize = 64 * 1024;
@@ -134,6 +140,36 @@ namespace
 		}
 		std::memcpy(Out, Text.c_str(), Text.size() + 1);
 		return true;
+	}
+
+	// Spare files of processes that are gone (killed, so their reporter never removed them).
+	void RemoveDeadProcessesSpares(const FString& Folder)
+	{
+		std::error_code Error;
+		const std::string Prefix = SpareFilePrefix;
+		const std::string Suffix = SpareFileSuffix;
+		uint32 Seen = 0;
+		for (std::filesystem::directory_iterator It(Folder.ToStdString(), Error), End;
+		     !Error && It != End && Seen < 4096; It.increment(Error), ++Seen)
+		{
+			const std::string Name = It->path().filename().string();
+			if (Name.size() <= Prefix.size() + Suffix.size() || Name.compare(0, Prefix.size(), Prefix) != 0 ||
+			    Name.compare(Name.size() - Suffix.size(), Suffix.size(), Suffix) != 0)
+			{
+				continue;
+			}
+			const std::string Digits = Name.substr(Prefix.size(), Name.size() - Prefix.size() - Suffix.size());
+			if (Digits.empty() || Digits.size() > 9 ||
+			    !std::all_of(Digits.begin(), Digits.end(), [](char C) { return C >= '0' && C <= '9'; }))
+			{
+				continue;
+			}
+			const pid_t Owner = pid_t(std::stol(Digits));
+			if (Owner != getpid() && ::kill(Owner, 0) != 0 && errno == ESRCH)
+			{
+				::unlink(It->path().c_str());
+			}
+		}
 	}
 
 	std::string UpperAscii(std::string Text)
@@ -258,10 +294,13 @@ FCrashReporter::~FCrashReporter()
 	{
 		close(GSignal.ReportFd);
 	}
+	// The spare this process opened (a forked child's reporter would otherwise name its own).
+	if (GSignal.SparePath[0] != '\0')
+	{
+		::unlink(GSignal.SparePath);
+	}
 	GSignal = FSignalState();
 	GCrashing = false;
-	std::error_code Error;
-	std::filesystem::remove(GetSpareFilePath().ToStdString(), Error);
 }
 
 void FCrashReporter::SetCrashCallback(FCrashSignalHandler InCallback)
@@ -297,6 +336,7 @@ bool FCrashReporter::Enable(FString* OutError)
 	{
 		return Fail(FString::Printf("cannot create the folder %s", *Config.BasePath));
 	}
+	RemoveDeadProcessesSpares(Config.BasePath);
 	FSignalState State;
 	if (!CopyPath(State.SparePath, GetSpareFilePath()) || !CopyPath(State.ReportPath, GetPendingReportPath()))
 	{
@@ -322,20 +362,32 @@ FString FCrashReporter::GetPendingReportPath() const
 	return Config.BasePath + "/" + ReportFileName;
 }
 
+FString FCrashReporter::GetClaimedReportPath() const
+{
+	return Config.BasePath + "/" + ClaimedFileName;
+}
+
 FString FCrashReporter::GetSpareFilePath() const
 {
-	return Config.BasePath + "/" + SpareFileName;
+	return Config.BasePath + "/" + SpareFilePrefix + FString::Printf("%d", int(getpid())) + SpareFileSuffix;
 }
 
 bool FCrashReporter::HasPendingCrashReport() const
 {
 	std::error_code Error;
-	return std::filesystem::is_regular_file(GetPendingReportPath().ToStdString(), Error);
+	return std::filesystem::is_regular_file(GetClaimedReportPath().ToStdString(), Error) ||
+	       std::filesystem::is_regular_file(GetPendingReportPath().ToStdString(), Error);
 }
 
 bool FCrashReporter::LoadPendingCrashReportData(std::string& OutData) const
 {
-	std::ifstream File(GetPendingReportPath().ToStdString(), std::ios::binary);
+	std::error_code Error;
+	if (!std::filesystem::is_regular_file(GetClaimedReportPath().ToStdString(), Error) &&
+	    !VellmarkAnalytics::RenameCacheFile(GetPendingReportPath(), GetClaimedReportPath()))
+	{
+		return false;
+	}
+	std::ifstream File(GetClaimedReportPath().ToStdString(), std::ios::binary);
 	if (!File)
 	{
 		return false;
@@ -452,6 +504,14 @@ FString FCrashReporter::FormatReport(const FCrashReport& Report)
 bool FCrashReporter::PurgePendingCrashReport()
 {
 	std::error_code Error;
-	std::filesystem::remove(GetPendingReportPath().ToStdString(), Error);
+	const FString Claimed = GetClaimedReportPath();
+	const FString& Path = std::filesystem::is_regular_file(Claimed.ToStdString(), Error) ? Claimed : GetPendingReportPath();
+	return VellmarkAnalytics::RemoveCacheFile(Path);
+}
+
+bool FCrashReporter::PurgeAllCrashReports()
+{
+	VellmarkAnalytics::RemoveCacheFile(GetClaimedReportPath());
+	VellmarkAnalytics::RemoveCacheFile(GetPendingReportPath());
 	return !HasPendingCrashReport();
 }

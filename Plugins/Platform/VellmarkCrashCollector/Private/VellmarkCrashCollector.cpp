@@ -8,13 +8,19 @@
 #include "Modules/ModuleInterface.h"
 #include "Modules/ModuleManager.h"
 #include "VellmarkAnalyticsDataHandler.h"
+#include "Misc/FileHelper.h"
+#include "Misc/FileManager.h"
 #include "VellmarkBundleUtils.h"
+#include "VellmarkCacheFolder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <cstdarg>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 DEFINE_LOG_CATEGORY_STATIC(LogVellmarkCrashCollector, Display, VeryVerbose);
@@ -118,34 +124,118 @@ namespace
 		return FString();
 	}
 
+	// How often one claimed report is read before its lock drops it: a reader stopped from outside (killed, the
+	// device switched off) tries again once; a report whose reading ends the process every time is dropped.
+	constexpr int32 MaxReadAttempts = 2;
+
+	// "report.lock" names the claimed report it guards (inode and size) and the reads begun, so a lock left by a
+	// collection that was stopped is told from one left by a report that ends its reader: a crash of the reader puts
+	// a report of its own in place of the one being read, and an old or empty lock names no report.
+	struct FReportLock
+	{
+		uint64 Inode = 0;
+		int64 Size = -1;
+		int32 Attempts = 0;
+	};
+
+	bool IdentifyReport(const FString& Path, FReportLock& Out)
+	{
+		struct stat Info;
+		if (::stat(*Path, &Info) != 0)
+		{
+			return false;
+		}
+		Out.Inode = uint64(Info.st_ino);
+		Out.Size = int64(Info.st_size);
+		return true;
+	}
+
+	bool ReadLock(const FString& Path, FReportLock& Out)
+	{
+		FString Text;
+		unsigned long long Inode = 0;
+		long long Size = 0;
+		int Attempts = 0;
+		if (!FFileHelper::LoadFileToString(Text, Path) ||
+		    std::sscanf(*Text, "%llu %lld %d", &Inode, &Size, &Attempts) != 3)
+		{
+			return false;
+		}
+		Out = {uint64(Inode), int64(Size), int32(Attempts)};
+		return true;
+	}
+
+	// Whether a left lock names the claimed report as it is now, with a read still allowed.
+	bool MayReadAgain(FCrashReporter& Reporter, const FString& LockPath, FReportLock& Lock)
+	{
+		FReportLock Claimed;
+		return ReadLock(LockPath, Lock) && Lock.Attempts < MaxReadAttempts &&
+		       IdentifyReport(Reporter.GetClaimedReportPath(), Claimed) && Claimed.Inode == Lock.Inode &&
+		       Claimed.Size == Lock.Size;
+	}
+
+	// The id of the pending payload that Before did not hold (the one just built), or the zero id.
+	FGuid NewPayload(const FVellmarkAnalyticsDataHandler& H, const TArray<FVellmarkAnalyticsPayload>& Before)
+	{
+		for (const FVellmarkAnalyticsPayload& Payload : H.GetPendingPayloads())
+		{
+			if (std::none_of(Before.begin(), Before.end(),
+			                 [&](const FVellmarkAnalyticsPayload& Old) { return Old.Id == Payload.Id; }))
+			{
+				return Payload.Id;
+			}
+		}
+		return FGuid();
+	}
+
 	void CollectPendingCrashReport()
 	{
 		GState.bCollectionPending = false;
 		FCrashReporter* Reporter = GState.Reporter.get();
 		FString Text;
+		// One collection of a folder at a time, across processes: another one's report is not read twice or
+		// dropped for its lock, and the payload files are written by one process at a time.
+		FCacheFolderLock Folder(CrashReportFolder());
+		bool bRead = false;
 		if (Reporter && Reporter->HasPendingCrashReport())
 		{
-			const std::filesystem::path Lock = std::filesystem::path(CrashReportFolder().ToStdString()) / LockFileName;
-			std::error_code Error;
-			if (std::filesystem::exists(Lock, Error))
+			const FString LockPath = CrashReportFolder() + "/" + LockFileName;
+			FReportLock Lock;
+			bool bLocked = IFileManager::Get().FileExists(LockPath);
+			if (bLocked && MayReadAgain(*Reporter, LockPath, Lock))
+			{
+				Logf(ELogVerbosity::Warning, "Collecting the crash report again: the collection that read it ended "
+				                             "before it was sent");
+				bLocked = false;
+			}
+			if (bLocked)
 			{
 				// The report beside the lock may be the one that ended its reader: it goes unread. The lock goes too,
 				// or every later report would be dropped the same way.
 				Logf(ELogVerbosity::Error, "Crash report lock alredy exists");
 				Reporter->PurgePendingCrashReport();
-				std::filesystem::remove(Lock, Error);
+				VellmarkAnalytics::RemoveCacheFile(LockPath);
 			}
 			else
 			{
-				std::ofstream(Lock).close();
+				std::string Data;
+				// Taken first, so a crash meanwhile leaves its own report beside this one.
+				Reporter->LoadPendingCrashReportData(Data);
+				FReportLock Claimed;
+				if (IdentifyReport(Reporter->GetClaimedReportPath(), Claimed))
+				{
+					FFileHelper::SaveStringToFile(FString::Printf("%llu %lld %d\n", (unsigned long long)Claimed.Inode,
+					                                              (long long)Claimed.Size, int(Lock.Attempts + 1)),
+					                              LockPath);
+				}
 				Logf(ELogVerbosity::Error, "Collecting previos crash report");
 				Text = ReadPendingReport(*Reporter);
 				if (Text.IsEmpty())
 				{
 					Logf(ELogVerbosity::Warning, "Failed to obtain pending crash report data");
 				}
-				std::filesystem::remove(Lock, Error);
-				Reporter->PurgePendingCrashReport();
+				VellmarkAnalytics::RemoveCacheFile(LockPath);
+				bRead = true;
 			}
 		}
 		else
@@ -154,10 +244,26 @@ namespace
 		}
 		Logf(ELogVerbosity::Display, "Collected crash report\n%s", *Text);
 		FVellmarkAnalyticsDataHandler& H = Handler();
+		const TArray<FVellmarkAnalyticsPayload> Before = H.GetPendingPayloads();
 		H.StartSession({}, FString());
 		H.RecordEvent("crashReport", {FAnalyticsEventAttribute("category", "diagnostics"),
 		                              FAnalyticsEventAttribute("value", Text)});
 		H.FlushEvents();
+		if (!bRead)
+		{
+			return;
+		}
+		// The report goes only once the payload that holds it is on disk: a process ended before then finds it again
+		// at its next start, and may send it twice, never not at all.
+		const FGuid Payload = NewPayload(H, Before);
+		if (Payload.IsValid() && H.IsPayloadOnDisk(Payload))
+		{
+			Reporter->PurgePendingCrashReport();
+		}
+		else
+		{
+			Logf(ELogVerbosity::Warning, "The crash report stays pending: its event is not kept in the file cache");
+		}
 	}
 
 	void InstallCrashReporter()
@@ -231,7 +337,7 @@ void UVellmarkCrashCollectorLibrary::SetCrashCollectorEnabled(bool Enabled)
 	H.SetConfig(Config);
 	if (!Enabled && GState.Reporter)
 	{
-		GState.Reporter->PurgePendingCrashReport();
+		GState.Reporter->PurgeAllCrashReports();
 	}
 	GState.bCollectorEnabled = Enabled;
 }

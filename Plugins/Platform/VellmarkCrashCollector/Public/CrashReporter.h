@@ -9,8 +9,10 @@
 //   backtrace calls, whose first (allocating) call happens at enable.
 // - One set of handlers exists per process: the reporter installs it at enable and restores the earlier handlers
 //   when it is destroyed.
-// - Files in the base folder: "crash.spare" (opened at enable, written only in a crash) and "crash.report" (the
-//   pending report).
+// - Files in the base folder: "crash.<pid>.spare" (one per process, opened at enable and written only in its
+//   crash, so two processes never share one), "crash.report" (the pending report: two crashes at once each rename
+//   their own spare there, and the last rename stays) and "crash.claimed" (the pending report taken by a collection
+//   until its event is kept: a crash meanwhile puts its report beside it instead of under the collection).
 
 #include "CoreMinimal.h"
 
@@ -82,16 +84,24 @@ public:
 	bool Enable(FString* OutError = nullptr);
 	bool IsEnabled() const { return bEnabled; }
 
+	// A claimed report, or one a crash left.
 	bool HasPendingCrashReport() const;
+	// Claims the report a crash left (unless one is claimed already) and reads the claimed one.
 	bool LoadPendingCrashReportData(std::string& OutData) const;
 	// False when the data is no report.
 	static bool ParseCrashReport(const std::string& Data, FCrashReport& OutReport);
 	// The report as the platform's crash logs read.
 	static FString FormatReport(const FCrashReport& Report);
-	// True when no report is pending afterwards.
+	// Removes the claimed report, else the one a crash left; true when that one is gone.
 	bool PurgePendingCrashReport();
+	// Removes both; true when no report is pending afterwards.
+	bool PurgeAllCrashReports();
 
+	// Where a crash leaves its report.
 	FString GetPendingReportPath() const;
+	// Where a collection keeps the report it has taken.
+	FString GetClaimedReportPath() const;
+	// This process's spare file.
 	FString GetSpareFilePath() const;
 
 private:

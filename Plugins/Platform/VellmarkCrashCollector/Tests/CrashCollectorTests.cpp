@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -272,6 +273,40 @@ TEST_F(CrashCollectorTest, TheNextStartSendsAnEmptyValueWhenTheReportIsLockedUnr
 		{
 			EXPECT_EQ(Values, "\"\"\n");
 		}
+	}
+}
+
+TEST_F(CrashCollectorTest, ALockNamingTheClaimedReportAfterOneReadIsReadAgainAfterTwoDropped)
+{
+	// A collection stopped from outside while it read: its lock names the claimed report as it still is.
+	const std::string Good = "TrekwoodCrashReport 1\nSignal: SIGILL 4\nProcess: 42\nBacktrace:\nframe-z\n";
+	const struct
+	{
+		int Reads;
+		const char* Logged;
+		bool bSent;
+	} Cases[] = {{1, "Collecting the crash report again", true}, {2, "Crash report lock alredy exists", false}};
+	FCommandLine::Set(Switch);
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Reads);
+		Output.Clear();
+		Start();
+		const FString Folder = UVellmarkCrashCollectorLibrary::GetCrashReportFolder();
+		std::filesystem::remove_all(Folder.ToStdString());
+		const FString Claimed = Folder + "/crash.claimed";
+		WriteTextFile(Claimed, Good);
+		struct stat Info;
+		ASSERT_EQ(::stat(*Claimed, &Info), 0);
+		WriteTextFile(LockPath(), std::to_string(Info.st_ino) + " " + std::to_string(Info.st_size) + " " +
+		                              std::to_string(Case.Reads) + "\n");
+		UVellmarkCrashCollectorLibrary::SetCrashCollectorEnabled(true);
+		AdvanceSeconds(5);
+		EXPECT_EQ(CountLines(Case.Logged), 1);
+		EXPECT_FALSE(Exists(Claimed));
+		EXPECT_FALSE(Exists(LockPath()));
+		const std::string Values = PendingCrashValues();
+		EXPECT_EQ(Values.find("frame-z") != std::string::npos, Case.bSent) << Values;
 	}
 }
 

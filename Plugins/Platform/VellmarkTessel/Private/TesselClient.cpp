@@ -276,6 +276,12 @@ FString FTesselClient::GetURL(const FString& ServiceName) const
 	return Found != Services.end() ? Found->second : FString();
 }
 
+bool FTesselClient::ForgetETag(const FString& AssetPath)
+{
+	const FString Path = ETagPath(AssetPath);
+	return !IFileManager::Get().FileExists(Path) || IFileManager::Get().Delete(Path);
+}
+
 FGuid FTesselClient::RequestAsset(const FString& AssetPath, const FString& AssetName, bool bNoETagCheck)
 {
 	// The name's sub-paths go into the request as they are: "." or ".." would ask for something outside the assets.
@@ -337,7 +343,7 @@ void FTesselClient::OnAssetAddress(const FGuid& Id, const FHttpRequestPtr&, cons
 		{
 			FString ETag;
 			const FString& Path = Found->second.AssetPath;
-			if (IFileManager::Get().FileExists(Path) && !FFileHelper::LoadFileToString(ETag, Path + ".etag"))
+			if (IFileManager::Get().FileExists(Path) && !FFileHelper::LoadFileToString(ETag, ETagPath(Path)))
 			{
 				ETag.Empty();
 			}
@@ -381,17 +387,21 @@ void FTesselClient::OnDownload(const FGuid& Id, const FHttpRequestPtr&, const FH
 		else if (Fetch && !Response->GetContent().empty())
 		{
 			const FString& Path = Fetch->AssetPath;
-			const FString ETagPath = Path + ".etag";
 			// The old ETag goes first: it names the old body, and must not confirm the new one (or a failed write).
-			IFileManager::Get().Delete(ETagPath);
+			ForgetETag(Path);
 			// Written through a temporary file in a folder made as needed, so a failed write leaves the old file.
-			if (FFileHelper::SaveArrayToFile(Response->GetContent(), Path))
+			FString Error;
+			if (!FFileHelper::SaveArrayToFile(Response->GetContent(), Path, &Error))
+			{
+				UE_LOG(LogVellmarkTessel, Error, "Cannot write asset file [%s]: %s", *Path, *Error);
+			}
+			else
 			{
 				bSuccess = true;
 				const std::string ETag = Response->GetHeader("ETag").ToStdString();
 				if (!ETag.empty())
 				{
-					FFileHelper::SaveArrayToFile(TArray<uint8>(ETag.begin(), ETag.end()), ETagPath);
+					FFileHelper::SaveArrayToFile(TArray<uint8>(ETag.begin(), ETag.end()), ETagPath(Path));
 				}
 			}
 		}

@@ -37,6 +37,12 @@ public:
 	// chain reports success on the next tick. The zero id when nothing started (no "tessel" service, no network).
 	FGuid RequestAsset(const FString& AssetPath, const FString& AssetName, bool bNoETagCheck);
 
+	// The file beside an asset that keeps its ETag.
+	static FString ETagPath(const FString& AssetPath) { return AssetPath + ".etag"; }
+	// Forgets the asset's ETag, so the next request fetches it whole: for an asset file that turned out damaged,
+	// whose ETag would otherwise confirm it for good. True when no ETag file is left.
+	static bool ForgetETag(const FString& AssetPath);
+
 	bool IsVerbose() const { return bVerbose; }
 	const FString& GetClientId() const { return ClientId; }
 	const TMap<FString, FString>& GetServices() const { return Services; }

@@ -23,7 +23,7 @@ import numpy as np
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_tone import read_wav  # noqa: E402
 
-TREKWOOD, REPOSITORY, SCRATCH = sys.argv[1], sys.argv[2], sys.argv[3]
+TREKWOOD, REPOSITORY, SCRATCH = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
 RATE = 44100
 BAR_LINE = 3 * 88200
 failures = []

@@ -326,6 +326,13 @@ namespace aumbra
 		return Status;
 	}
 
+	namespace
+	{
+		// How long the server may take to answer the connection, and to play out what it holds at the end.
+		constexpr std::chrono::milliseconds ConnectLimit{5000};
+		constexpr std::chrono::milliseconds DrainMargin{2000};
+	} // namespace
+
 	// The server connection and its main loop. The loop runs on one thread at a time, never under a lock: the
 	// caller's while the unit connects and drains, the unit's own while it plays.
 	struct PulseAudioUnit::Connection
@@ -377,6 +384,21 @@ namespace aumbra
 			return true;
 		}
 
+		// Runs the loop while the state is still good and not yet Ready, for as long as a server may take to
+		// answer; whether it became Ready.
+		template <typename GetState, typename IsGood, typename State>
+		bool Settle(GetState&& Get, IsGood&& Good, State Ready)
+		{
+			return RunUntil(
+			           [&]
+			           {
+				           const State Now = Get();
+				           return Now == Ready || !Good(Now);
+			           },
+			           ConnectLimit) &&
+			       Get() == Ready;
+		}
+
 		std::string Reason() const
 		{
 			const int Code = Context ? pa_context_errno(Context) : PA_ERR_INTERNAL;
@@ -389,13 +411,6 @@ namespace aumbra
 			       (!Stream || pa_stream_get_state(Stream) == PA_STREAM_READY);
 		}
 	};
-
-	namespace
-	{
-		// How long the server may take to answer the connection, and to play out what it holds at the end.
-		constexpr std::chrono::milliseconds ConnectLimit{5000};
-		constexpr std::chrono::milliseconds DrainMargin{2000};
-	} // namespace
 
 	PulseAudioUnit::PulseAudioUnit(float IOBufferSeconds)
 	    : IOBufferSeconds(IOBufferSeconds)
@@ -466,14 +481,8 @@ namespace aumbra
 		Connection& Link = *Made;
 		Server = std::move(Made);
 		if (pa_context_connect(Link.Context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-		    !Link.RunUntil(
-		        [&]
-		        {
-			        const pa_context_state_t State = pa_context_get_state(Link.Context);
-			        return State == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(State);
-		        },
-		        ConnectLimit) ||
-		    pa_context_get_state(Link.Context) != PA_CONTEXT_READY)
+		    !Link.Settle([&] { return pa_context_get_state(Link.Context); },
+		                 [](pa_context_state_t State) { return PA_CONTEXT_IS_GOOD(State); }, PA_CONTEXT_READY))
 		{
 			return Refuse(Link.Reason());
 		}
@@ -505,14 +514,8 @@ namespace aumbra
 		Buffering.fragsize = uint32_t(-1);
 		const auto Flags = pa_stream_flags_t(PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
 		if (pa_stream_connect_playback(Link.Stream, nullptr, &Buffering, Flags, nullptr, nullptr) < 0 ||
-		    !Link.RunUntil(
-		        [&]
-		        {
-			        const pa_stream_state_t State = pa_stream_get_state(Link.Stream);
-			        return State == PA_STREAM_READY || !PA_STREAM_IS_GOOD(State);
-		        },
-		        ConnectLimit) ||
-		    pa_stream_get_state(Link.Stream) != PA_STREAM_READY)
+		    !Link.Settle([&] { return pa_stream_get_state(Link.Stream); },
+		                 [](pa_stream_state_t State) { return PA_STREAM_IS_GOOD(State); }, PA_STREAM_READY))
 		{
 			return Refuse(Link.Reason());
 		}

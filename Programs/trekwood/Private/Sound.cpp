@@ -10,6 +10,7 @@
 #include "api/AumbraEngine.h"
 #include "platform/OutputDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -73,24 +74,28 @@ namespace Trekwood
 			}
 		};
 
-		// The sine at the mixing rate, one block per render pass, continuing its phase from block to block.
+		// The sine at the mixing rate, one block per render pass, continuing its phase from block to block; a
+		// source of a given length makes its last block short.
 		class FToneSource
 		{
 		public:
-			FToneSource(double Frequency, uint32_t Channels)
+			FToneSource(double Frequency, uint32_t Channels, uint64_t Length = UINT64_MAX)
 			    : Step(2.0 * 3.14159265358979323846 * Frequency / MixingRate)
 			    , Channels(Channels)
+			    , Length(Length)
 			{
 			}
 			aumbra::AudioBufferPtr Next()
 			{
 				aumbra::AudioBufferPtr Block;
-				if (aumbra::GAudioBufferPool.Get()->Acquire(Block, FramesPerUpdate, Channels, MixingRate, true) != 0)
+				const uint32_t Frames = uint32_t(std::min<uint64_t>(FramesPerUpdate, Length - std::min(Made, Length)));
+				if (Frames == 0 ||
+				    aumbra::GAudioBufferPool.Get()->Acquire(Block, FramesPerUpdate, Channels, MixingRate, true) != 0)
 				{
 					return nullptr;
 				}
-				Block->SetFrameCount(FramesPerUpdate);
-				for (uint32_t Frame = 0; Frame < FramesPerUpdate; ++Frame)
+				Block->SetFrameCount(Frames);
+				for (uint32_t Frame = 0; Frame < Frames; ++Frame)
 				{
 					const float Sample = ToneAmplitude * float(std::sin(Step * double(Made + Frame)));
 					for (uint32_t Channel = 0; Channel < Channels; ++Channel)
@@ -98,7 +103,7 @@ namespace Trekwood
 						Block->GetChannelData(Channel)[Frame] = Sample;
 					}
 				}
-				Made += FramesPerUpdate;
+				Made += Frames;
 				return Block;
 			}
 			uint64_t GetMade() const { return Made; }
@@ -106,6 +111,7 @@ namespace Trekwood
 		private:
 			double Step;
 			uint32_t Channels;
+			uint64_t Length;
 			uint64_t Made = 0;
 		};
 
@@ -128,11 +134,19 @@ namespace Trekwood
 			FEngineGlobals Globals;
 
 			std::shared_ptr<aumbra::WavFileUnit> File;
+			std::shared_ptr<FDurableWavSink> Sink;
 			std::shared_ptr<aumbra::PulseAudioUnit> Pulse;
 			aumbra::OutputUnitPtr Unit;
+			// The file takes exactly the tone's length at the device rate.
+			const uint64_t Target = uint64_t(std::llround(Options.Seconds * Options.Rate));
 			if (!Options.OutFile.empty())
 			{
-				Unit = File = std::make_shared<aumbra::WavFileUnit>(Options.OutFile);
+				File = OpenWavOutput("sound tone", Options.OutFile, Target, Sink);
+				if (!File)
+				{
+					return Exit::Content;
+				}
+				Unit = File;
 			}
 			else if (Options.Device == "pulse")
 			{
@@ -152,8 +166,7 @@ namespace Trekwood
 			{
 				if (File)
 				{
-					std::fprintf(stderr, "trekwood: sound tone: %s\n", File->GetError().c_str());
-					return Exit::Content;
+					return FailContent("sound tone: " + File->GetError());
 				}
 				return Fail("sound tone: " + (Pulse && !Pulse->GetError().empty() ? Pulse->GetError()
 				                                                                   : std::string("the device did not open")));
@@ -162,14 +175,15 @@ namespace Trekwood
 			{
 				return Fail("sound tone: the device did not take " + std::to_string(Options.Channels) + " channels");
 			}
+			const std::shared_ptr<const aumbra::QueueFeedCounter> Feed = Driver->GetOutput()->GetFeedCounter();
 
-			FToneSource Tone(Options.Frequency, Options.Channels);
 			const uint64_t SourceFrames = uint64_t(std::llround(Options.Seconds * MixingRate));
+			// A device plays the tone's length exactly; the file's length is set at the device rate, so the tone
+			// runs on until the file is full.
+			FToneSource Tone(Options.Frequency, Options.Channels, File ? UINT64_MAX : SourceFrames);
 			if (File)
 			{
-				// Offline: the file takes exactly the tone's length at the device rate, pulled one IO buffer at a
-				// time, while render passes keep the queue fed.
-				const uint64_t Target = uint64_t(std::llround(Options.Seconds * Options.Rate));
+				// Offline: pulled one IO buffer at a time, while render passes keep the queue fed.
 				const uint32_t IoFrames = std::max<uint32_t>(1, uint32_t(Options.Rate * Driver->GetBufferDuration()));
 				const float IoSeconds = float(IoFrames) / float(Options.Rate);
 				while (File->GetWrittenFrames() < Target)
@@ -186,15 +200,13 @@ namespace Trekwood
 					const uint64_t Left = Target - File->GetWrittenFrames();
 					if (!File->PullToFile(uint32_t(std::min<uint64_t>(IoFrames, Left))))
 					{
-						std::fprintf(stderr, "trekwood: sound tone: %s\n", File->GetError().c_str());
-						return Exit::Content;
+						break;
 					}
 				}
 				Driver->Shutdown();
-				if (!File->GetError().empty())
+				if (const int Finished = FinishWavOutput("sound tone", *File, *Sink); Finished != 0)
 				{
-					std::fprintf(stderr, "trekwood: sound tone: %s\n", File->GetError().c_str());
-					return Exit::Content;
+					return Finished;
 				}
 				std::printf("Wrote %llu frames of %u channels at %u Hz to %s\n",
 				            static_cast<unsigned long long>(File->GetWrittenFrames()), Options.Channels, Options.Rate,
@@ -235,8 +247,9 @@ namespace Trekwood
 				return Fail("sound tone: " + Pulse->GetError());
 			}
 			const double Played = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-			std::printf("Played %.3f s of a %.0f Hz tone on the %s device in %.3f s\n", Options.Seconds,
-			            Options.Frequency, Options.Device.c_str(), Played);
+			std::printf("Played %.3f s of a %.0f Hz tone on the %s device in %.3f s%s\n", Options.Seconds,
+			            Options.Frequency, Options.Device.c_str(), Played,
+			            Pulse ? DescribePulseStream(*Pulse, Feed.get()).c_str() : "");
 			return 0;
 		}
 
@@ -325,6 +338,54 @@ namespace Trekwood
 			                  " to " + std::to_string(int64_t(High)) + ", not '" + *Text + "'");
 		}
 		return Value;
+	}
+
+	std::shared_ptr<aumbra::WavFileUnit> OpenWavOutput(const std::string& Command, const std::string& Path,
+	                                                   uint64_t Frames, std::shared_ptr<FDurableWavSink>& OutSink)
+	{
+		OutSink = std::make_shared<FDurableWavSink>();
+		if (!OutSink->Open(Path))
+		{
+			FailContent(Command + ": " + OutSink->GetError());
+			return nullptr;
+		}
+		return std::make_shared<aumbra::WavFileUnit>(OutSink, Frames);
+	}
+
+	int FinishWavOutput(const std::string& Command, const aumbra::WavFileUnit& File, FDurableWavSink& Sink)
+	{
+		if (!File.IsComplete())
+		{
+			return FailContent(Command + ": " + File.GetError());
+		}
+		if (!Sink.Commit())
+		{
+			return FailContent(Command + ": " + Sink.GetError());
+		}
+		return 0;
+	}
+
+	std::string DescribePulseStream(const aumbra::PulseAudioUnit& Unit, const aumbra::QueueFeedCounter* Feed)
+	{
+		const aumbra::PulseStreamCounts Counts = Unit.GetCounts();
+		std::string Text = "; " + std::to_string(Counts.StartupSilenceFrames) + " frames of start-up silence, " +
+		                   std::to_string(Counts.PulledAheadFrames) + " frames pulled ahead of the device, " +
+		                   std::to_string(Feed ? Feed->GetLateFrames() : 0) + " frames the engine rendered late";
+		if (Feed && Feed->GetLateRunCount() > 0)
+		{
+			// Where the queue ran dry: after how many of the engine's frames, and for how many.
+			std::string Runs;
+			for (const aumbra::QueueFeedCounter::LateRun& Run : Feed->GetLateRuns())
+			{
+				Runs += (Runs.empty() ? "" : ", ") + std::to_string(Run.Frames) + " at frame " + std::to_string(Run.At);
+			}
+			if (Feed->GetLateRunCount() > aumbra::QueueFeedCounter::RunsKept)
+			{
+				Runs += ", ...";
+			}
+			Text += " (" + Runs + ")";
+		}
+		return Text + ", " + std::to_string(Counts.ServerUnderruns) + " server underruns";
 	}
 
 	int RunSound(const FParsedArgs& Args)

@@ -179,7 +179,10 @@ namespace Trekwood
 		struct FRenderOutput
 		{
 			std::shared_ptr<aumbra::WavFileUnit> File;
+			std::shared_ptr<FDurableWavSink> Sink;
 			std::shared_ptr<aumbra::PulseAudioUnit> Pulse;
+			// Read after the engine and its output are gone.
+			std::shared_ptr<const aumbra::QueueFeedCounter> Feed;
 
 			aumbra::AumbraHost Host(const FRenderOptions& Options)
 			{
@@ -190,9 +193,9 @@ namespace Trekwood
 				                                  const std::shared_ptr<aumbra::OutputFormat>& Format)
 				{
 					aumbra::OutputUnitPtr Unit;
-					if (!Options.OutFile.empty())
+					if (File)
 					{
-						Unit = File = std::make_shared<aumbra::WavFileUnit>(Options.OutFile);
+						Unit = File;
 					}
 					else if (Options.Device == "pulse")
 					{
@@ -202,7 +205,13 @@ namespace Trekwood
 					{
 						Unit = std::make_shared<aumbra::NullDeviceUnit>();
 					}
-					return aumbra::CreateDeviceDriver(Parameters, Format, Unit, Options.Rate, Options.Channels);
+					aumbra::OutputDriverPtr Driver =
+					    aumbra::CreateDeviceDriver(Parameters, Format, Unit, Options.Rate, Options.Channels);
+					if (Driver && Driver->GetOutput())
+					{
+						Feed = Driver->GetOutput()->GetFeedCounter();
+					}
+					return Driver;
 				};
 				return Made;
 			}
@@ -354,10 +363,9 @@ namespace Trekwood
 
 		int WriteError(const FRenderOutput& Output)
 		{
-			std::fprintf(stderr, "trekwood: sound render: %s\n",
-			             Output.File && !Output.File->GetError().empty() ? Output.File->GetError().c_str()
-			                                                             : "the WAV file cannot be written");
-			return Exit::Content;
+			return FailContent("sound render: " + (Output.File && !Output.File->GetError().empty()
+			                                           ? Output.File->GetError()
+			                                           : std::string("the WAV file cannot be written")));
 		}
 
 		// Offline: render passes keep the output's queue full and the file takes one IO buffer at a time, until it
@@ -389,15 +397,14 @@ namespace Trekwood
 				const uint64_t Left = Target - Output.File->GetWrittenFrames();
 				if (!Output.File->PullToFile(uint32_t(std::min<uint64_t>(IoFrames, Left))))
 				{
-					Engine.Shutdown();
-					return WriteError(Output);
+					break;
 				}
 			}
 			const uint64_t Written = Output.File->GetWrittenFrames();
 			Engine.Shutdown();
-			if (!Output.File->GetError().empty())
+			if (const int Finished = FinishWavOutput("sound render", *Output.File, *Output.Sink); Finished != 0)
 			{
-				return WriteError(Output);
+				return Finished;
 			}
 			std::printf("Wrote %llu frames of %u channels at %u Hz to %s\n", static_cast<unsigned long long>(Written),
 			            Options.Channels, Options.Rate, Options.OutFile.c_str());
@@ -431,7 +438,8 @@ namespace Trekwood
 			{
 				return Fail("sound render: " + Output.Pulse->GetError());
 			}
-			std::printf("Played %.3f s on the %s device\n", Options.Seconds, Options.Device.c_str());
+			std::printf("Played %.3f s on the %s device%s\n", Options.Seconds, Options.Device.c_str(),
+			            Output.Pulse ? DescribePulseStream(*Output.Pulse, Output.Feed.get()).c_str() : "");
 			return 0;
 		}
 	} // namespace
@@ -445,6 +453,15 @@ namespace Trekwood
 			return Checked;
 		}
 		FRenderOutput Output;
+		if (!Options.OutFile.empty())
+		{
+			Output.File = OpenWavOutput("sound render", Options.OutFile,
+			                            uint64_t(std::llround(Options.Seconds * Options.Rate)), Output.Sink);
+			if (!Output.File)
+			{
+				return Exit::Content;
+			}
+		}
 		aumbra::GetAumbraEngine().SetHost(Output.Host(Options));
 		uint64_t Root = 0;
 		if (StartEngine(Options, Log, Root) != 0)

@@ -15,6 +15,9 @@ the late network, within 10 %.
 
 import filecmp
 import os
+import resource
+import shutil
+import signal
 import subprocess
 import sys
 import wave
@@ -157,7 +160,65 @@ for name in ("setup.aumbrabnk",):
         open(os.path.join(broken, name), "wb").write(source.read())
 open(os.path.join(broken, "cut.aumbrabnk"), "w").write('[{"id": "cut"')
 expect(3, "cut.aumbrabnk did not load (code 0x", "--bank", os.path.join(broken, "cut.aumbrabnk"), "--out", out)
-expect(3, "", "--bank", DEMO, "--out", os.path.join(SCRATCH, "no-such-folder", "x.wav"))
+expect(3, "cannot make folder '/dev/null'", "--bank", DEMO, "--out", "/dev/null/x.wav")
+
+
+def full_disk_keeps_the_old_file():
+    """A render that cannot be written whole, for want of space (a small tmpfs, mounted when the test may) or over a
+    file-size limit, leaves the old file byte for byte and no temporary beside it, names the file and the reason,
+    and exits 3; `sound tone` and `sound render` alike."""
+    commands = {"tone": ["sound", "tone"], "render": ["sound", "render", "--bank", DEMO, "--action", "play_tone"]}
+
+    def attempt(where, name, seconds, limit=None, expected=None):
+        path = os.path.join(where, name + ".wav")
+        def limited():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        done = subprocess.run([TREKWOOD] + commands[name] + ["--seconds", str(seconds), "--out", path],
+                              capture_output=True, text=True, preexec_fn=limited if limit else None)
+        if expected is None:
+            check(done.returncode == 0, "%s into %s: exit %d: %s" % (name, where, done.returncode, done.stderr))
+            return open(path, "rb").read() if done.returncode == 0 else b""
+        check(done.returncode == 3 and "cannot write '%s': %s" % (path, expected) in done.stderr,
+              "%s into %s: exit %d, expected 3 naming %s and %r: %s" % (name, where, done.returncode, path, expected,
+                                                                       done.stderr))
+        return done
+
+    def keeps(where, limit, expected):
+        if limit:
+            shutil.rmtree(where, ignore_errors=True)
+            os.makedirs(where)
+        old = {name: attempt(where, name, 0.1) for name in commands}
+        if not limit:
+            # Fill what is left of the disk.
+            filler = os.open(os.path.join(where, "filler"), os.O_WRONLY | os.O_CREAT)
+            try:
+                while os.write(filler, bytes(4096)):
+                    pass
+            except OSError:
+                pass
+            os.close(filler)
+        for name in commands:
+            attempt(where, name, 2, limit, expected)
+            path = os.path.join(where, name + ".wav")
+            check(open(path, "rb").read() == old[name], "%s into %s: the old file changed" % (name, where))
+        left = sorted(set(os.listdir(where)) - {"filler", "tone.wav", "render.wav"})
+        check(not left, "%s: left beside the files: %s" % (where, left))
+
+    keeps(os.path.join(SCRATCH, "limited"), 64 * 1024, "File too large")
+    full = os.path.join(SCRATCH, "full")
+    os.makedirs(full, exist_ok=True)
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", full], capture_output=True, text=True)
+    if mounted.returncode != 0:
+        print("sound_render: no full-disk case: a tmpfs could not be mounted (%s)" % mounted.stderr.strip())
+        return
+    try:
+        keeps(full, None, "No space left on device")
+    finally:
+        subprocess.run(["umount", full], capture_output=True)
+
+
+full_disk_keeps_the_old_file()
 played = subprocess.run([TREKWOOD, "sound", "render", "--bank", DEMO, "--action", "play_tone", "--device", "null",
                          "--seconds", "0.3"], capture_output=True, text=True)
 check(played.returncode == 0 and "Played 0.300 s on the null device" in played.stdout,

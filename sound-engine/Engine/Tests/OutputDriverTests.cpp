@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace aumbra
 {
 	using test::OutputRig;
@@ -67,6 +69,150 @@ namespace aumbra
 		EXPECT_EQ(Pulled[0][256], 0.0f);
 		EXPECT_EQ(Pulled[1][299], 0.0f);
 		EXPECT_EQ(Driver->GetQueuedDuration(), 0.0f);
+	}
+
+	TEST(OutputDriverTest, TheFeedCountsSilenceOnlyWhereTheQueueRanDryBetweenQueuedFrames)
+	{
+		OutputRig Rig;
+		OutputDriverPtr Driver = Rig.Open(44100, 256);
+		ASSERT_TRUE(Driver);
+		const std::shared_ptr<const QueueFeedCounter> Feed = Driver->GetOutput()->GetFeedCounter();
+		const auto Queue = [&]
+		{
+			Driver->SubmitBuffer(OutputRig::Block(256, 2, 0.5f));
+			Driver->EndRenderPass();
+		};
+		// Before the first queued frame the silence is the start's, not the engine's lateness.
+		Rig.Unit->Pull(100);
+		Queue();
+		// 256 frames, then dry for 44 and a whole callback of 50: late once more frames come.
+		Rig.Unit->Pull(300);
+		Rig.Unit->Pull(50);
+		EXPECT_EQ(Feed->GetLateFrames(), 0u);
+		Queue();
+		const auto Resumed = Rig.Unit->Pull(100);
+		EXPECT_EQ(Resumed[0][0], 0.5f);
+		// After the last queued frame nothing is late either.
+		Rig.Unit->Pull(200);
+		EXPECT_EQ(Feed->GetQueuedFrames(), 512u);
+		EXPECT_EQ(Feed->GetLateFrames(), 94u);
+		ASSERT_EQ(Feed->GetLateRuns().size(), 1u);
+		EXPECT_EQ(Feed->GetLateRuns()[0].At, 256u);
+		EXPECT_EQ(Feed->GetLateRuns()[0].Frames, 94u);
+
+		// The silence after the last frame is late once frames come again; runs past the kept ones are counted,
+		// the first ones kept in order.
+		for (uint32_t Run = 0; Run < QueueFeedCounter::RunsKept; ++Run)
+		{
+			Queue();
+			Rig.Unit->Pull(256 + Run + 1);
+		}
+		Queue();
+		Rig.Unit->Pull(256);
+		EXPECT_EQ(Feed->GetLateRunCount(), QueueFeedCounter::RunsKept + 2);
+		const std::vector<QueueFeedCounter::LateRun> Kept = Feed->GetLateRuns();
+		ASSERT_EQ(Kept.size(), QueueFeedCounter::RunsKept);
+		EXPECT_EQ(Kept[1].At, 512u);
+		EXPECT_EQ(Kept[1].Frames, 44u);
+		EXPECT_EQ(Kept[2].At, 768u);
+		EXPECT_EQ(Kept[2].Frames, 1u);
+		EXPECT_EQ(Kept.back().At, 2048u);
+		EXPECT_EQ(Kept.back().Frames, 6u);
+		EXPECT_EQ(Feed->GetLateFrames(), 94u + 44u + 36u);
+	}
+
+	namespace
+	{
+		// Takes bytes until its room runs out, then refuses with a reason.
+		class LimitedSink : public WavFileSink
+		{
+		public:
+			explicit LimitedSink(size_t Room)
+			    : Room(Room)
+			{
+			}
+			bool Write(const void* Data, size_t Size) override
+			{
+				if (Bytes.size() + Size > Room)
+				{
+					return false;
+				}
+				Bytes.insert(Bytes.end(), static_cast<const uint8_t*>(Data), static_cast<const uint8_t*>(Data) + Size);
+				return true;
+			}
+			std::string GetError() const override { return "cannot write 'x.wav': no room"; }
+			std::vector<uint8_t> Bytes;
+			size_t Room;
+		};
+
+		UnitStatus RampCallback(void*, UnitBufferList& IoData)
+		{
+			for (uint32_t Channel = 0; Channel < IoData.Count; ++Channel)
+			{
+				for (uint32_t Frame = 0; Frame < IoData.Buffers[Channel].ByteSize / sizeof(float); ++Frame)
+				{
+					IoData.Buffers[Channel].Data[Frame] = float(Frame) + 0.5f * float(Channel);
+				}
+			}
+			return 0;
+		}
+
+		uint32_t U32At(const std::vector<uint8_t>& Bytes, size_t Offset)
+		{
+			return uint32_t(Bytes[Offset]) | uint32_t(Bytes[Offset + 1]) << 8 | uint32_t(Bytes[Offset + 2]) << 16 |
+			       uint32_t(Bytes[Offset + 3]) << 24;
+		}
+
+		std::shared_ptr<WavFileUnit> OpenWav(const std::shared_ptr<LimitedSink>& Sink, uint64_t Frames)
+		{
+			auto Unit = std::make_shared<WavFileUnit>(Sink, Frames);
+			UnitStreamFormat Stream;
+			Stream.SampleRate = 44100.0;
+			EXPECT_EQ(Unit->Create(), 0);
+			EXPECT_EQ(Unit->SetStreamFormat(Stream), 0);
+			EXPECT_EQ(Unit->SetRenderCallback(&RampCallback, nullptr), 0);
+			return Unit;
+		}
+	} // namespace
+
+	TEST(OutputDriverTest, AWavFileGoesOutHeaderFirstWithItsFinalSizesAndIsWholeOrAnError)
+	{
+		auto Sink = std::make_shared<LimitedSink>(1 << 20);
+		std::shared_ptr<WavFileUnit> File = OpenWav(Sink, 10);
+		ASSERT_EQ(File->Initialize(), 0);
+		ASSERT_EQ(File->Start(), 0);
+		ASSERT_EQ(Sink->Bytes.size(), 68u);
+		EXPECT_EQ(U32At(Sink->Bytes, 4), 60u + 80u);
+		EXPECT_EQ(U32At(Sink->Bytes, 64), 80u);
+		EXPECT_TRUE(File->PullToFile(6));
+		// Never past the length the header gave.
+		EXPECT_FALSE(File->PullToFile(5));
+		EXPECT_TRUE(File->PullToFile(4));
+		ASSERT_EQ(Sink->Bytes.size(), 68u + 80u);
+		float Last[2];
+		std::memcpy(Last, Sink->Bytes.data() + 68 + 72, sizeof(Last));
+		EXPECT_EQ(Last[0], 3.0f) << "interleaved, each pull from its own frame 0";
+		EXPECT_EQ(Last[1], 3.5f);
+		EXPECT_EQ(File->Uninitialize(), 0);
+		EXPECT_TRUE(File->IsComplete());
+
+		// A file left short is an error, and so is a sink that runs out of room.
+		std::shared_ptr<WavFileUnit> Short = OpenWav(std::make_shared<LimitedSink>(1 << 20), 10);
+		ASSERT_EQ(Short->Initialize(), 0);
+		ASSERT_EQ(Short->Start(), 0);
+		EXPECT_TRUE(Short->PullToFile(3));
+		EXPECT_EQ(Short->Uninitialize(), UnitError::CannotWrite);
+		EXPECT_FALSE(Short->IsComplete());
+		EXPECT_NE(Short->GetError().find("3 of its 10 frames"), std::string::npos) << Short->GetError();
+
+		std::shared_ptr<WavFileUnit> Full = OpenWav(std::make_shared<LimitedSink>(68 + 40), 10);
+		ASSERT_EQ(Full->Initialize(), 0);
+		ASSERT_EQ(Full->Start(), 0);
+		EXPECT_TRUE(Full->PullToFile(5));
+		EXPECT_FALSE(Full->PullToFile(5));
+		EXPECT_EQ(Full->GetError(), "cannot write 'x.wav': no room");
+		EXPECT_EQ(Full->Uninitialize(), UnitError::CannotWrite);
+		EXPECT_EQ(OpenWav(std::make_shared<LimitedSink>(10), 10)->Initialize(), UnitError::CannotWrite);
 	}
 
 	TEST(OutputDriverTest, PauseFadesOneCallbackOutAndResumeFadesIn)

@@ -420,11 +420,13 @@ def music_demo_bank():
             K.SoundObjectList: [
                 tempo_sound("music_calm", "silence_8s"),
                 tempo_sound("music_tense", "music_a440"),
-                # Calm or tense by the music state; any change waits for the next bar line, without fades.
+                # Calm or tense by the music state; any change waits for the next bar line, without fades. The
+                # switch's default is read only by select containers and switch proxies: a switch the game sets has
+                # no value until it is set, so calm is the entry for any value, listed first to be tried last.
                 {K.Id: "music_by_state", K.Label: "music_by_state", K.Type: K.TypeMusicSwitch,
                  K.Settings: {K.Bus: "bus_tone", K.SwitchList: ["switch_music_state"],
                               K.Children: [{K.Id: "music_calm"}, {K.Id: "music_tense"}],
-                              K.MusicEntries: [entry("music_calm", "state_calm"), entry("music_tense", "state_tense")],
+                              K.MusicEntries: [entry("music_calm", K.AnyValue), entry("music_tense", "state_tense")],
                               K.MusicRules: [{K.Settings: {
                                   K.Source: {K.MusicTarget: K.AnyValue, K.RuleSyncKind: K.ExitNextBar},
                                   K.RuleDestination: {K.MusicTarget: K.AnyValue}}}]}},

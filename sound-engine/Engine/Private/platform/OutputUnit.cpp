@@ -1,7 +1,6 @@
 #include "platform/OutputUnit.h"
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -247,17 +246,12 @@ namespace aumbra
 		}
 	} // namespace
 
-	WavFileUnit::~WavFileUnit()
-	{
-		WavFileUnit::Uninitialize();
-	}
-
-	bool WavFileUnit::WriteHeader()
+	bool WavFileUnit::WriteHeaderTo(WavFileSink& Into) const
 	{
 		const UnitStreamFormat Stream = GetFormat();
 		const uint32_t Channels = Stream.ChannelsPerFrame;
 		const uint32_t Rate = uint32_t(Stream.SampleRate);
-		const uint64_t DataBytes = Written * Channels * 4;
+		const uint64_t DataBytes = TotalFrames * Channels * 4;
 		std::vector<uint8_t> Header;
 		PutTag(Header, "RIFF");
 		PutU32(Header, uint32_t(std::min<uint64_t>(DataBytes + WavHeaderBytes - 8, 0xFFFFFFFFu)));
@@ -279,47 +273,37 @@ namespace aumbra
 		Header.insert(Header.end(), FloatGuid, FloatGuid + 16);
 		PutTag(Header, "data");
 		PutU32(Header, uint32_t(std::min<uint64_t>(DataBytes, 0xFFFFFFFFu)));
-		return std::fseek(File, 0, SEEK_SET) == 0 && std::fwrite(Header.data(), 1, Header.size(), File) == Header.size() &&
-		       std::fseek(File, 0, SEEK_END) == 0;
+		return Into.Write(Header.data(), Header.size());
 	}
 
 	UnitStatus WavFileUnit::Initialize()
 	{
 		const UnitStatus Status = ManualPullUnit::Initialize();
-		if (Status != 0)
+		if (Status != 0 || bHeaderWritten)
 		{
 			return Status;
 		}
-		if (File)
+		if (!Sink || !WriteHeaderTo(*Sink))
 		{
-			return 0;
-		}
-		File = std::fopen(Path.c_str(), "wb");
-		if (!File || !WriteHeader())
-		{
-			Error = "cannot write " + Path + ": " + std::strerror(errno);
-			if (File)
-			{
-				std::fclose(File);
-				File = nullptr;
-			}
+			Error = Sink ? Sink->GetError() : std::string("the WAV file has nowhere to go");
 			ManualPullUnit::Uninitialize();
 			return UnitError::CannotWrite;
 		}
+		bHeaderWritten = true;
 		return 0;
 	}
 
 	bool WavFileUnit::PullToFile(uint32_t Frames)
 	{
 		std::vector<std::vector<float>> Planar;
-		if (!File || !Render(Frames, Planar))
+		if (!bHeaderWritten || !Error.empty() || Frames > TotalFrames - Written || !Render(Frames, Planar))
 		{
 			return false;
 		}
 		Interleave(Planar, Frames, Interleaved);
-		if (std::fwrite(Interleaved.data(), sizeof(float), Interleaved.size(), File) != Interleaved.size())
+		if (!Sink->Write(Interleaved.data(), Interleaved.size() * sizeof(float)))
 		{
-			Error = "cannot write " + Path + ": " + std::strerror(errno);
+			Error = Sink->GetError();
 			return false;
 		}
 		Written += Frames;
@@ -329,22 +313,108 @@ namespace aumbra
 	UnitStatus WavFileUnit::Uninitialize()
 	{
 		UnitStatus Status = 0;
-		if (File)
+		if (bHeaderWritten && Error.empty() && Written != TotalFrames)
 		{
-			if (!WriteHeader() || std::fflush(File) != 0)
-			{
-				Error = "cannot write " + Path + ": " + std::strerror(errno);
-				Status = UnitError::CannotWrite;
-			}
-			if (std::fclose(File) != 0 && Status == 0)
-			{
-				Error = "cannot write " + Path + ": " + std::strerror(errno);
-				Status = UnitError::CannotWrite;
-			}
-			File = nullptr;
+			Error = "the WAV file was left with " + std::to_string(Written) + " of its " + std::to_string(TotalFrames) +
+			        " frames";
+		}
+		if (bHeaderWritten && !Error.empty())
+		{
+			Status = UnitError::CannotWrite;
 		}
 		ManualPullUnit::Uninitialize();
 		return Status;
+	}
+
+	namespace
+	{
+		// How long the server may take to answer the connection, and to play out what it holds at the end.
+		constexpr std::chrono::milliseconds ConnectLimit{5000};
+		constexpr std::chrono::milliseconds DrainMargin{2000};
+	} // namespace
+
+	// The server connection and its main loop. The loop runs on one thread at a time, never under a lock: the
+	// caller's while the unit connects and drains, the unit's own while it plays.
+	struct PulseAudioUnit::Connection
+	{
+		pa_mainloop* Loop = nullptr;
+		pa_context* Context = nullptr;
+		pa_stream* Stream = nullptr;
+
+		~Connection()
+		{
+			if (Stream)
+			{
+				pa_stream_set_underflow_callback(Stream, nullptr, nullptr);
+				pa_stream_disconnect(Stream);
+				pa_stream_unref(Stream);
+			}
+			if (Context)
+			{
+				pa_context_disconnect(Context);
+				pa_context_unref(Context);
+			}
+			if (Loop)
+			{
+				pa_mainloop_free(Loop);
+			}
+		}
+
+		// One round of the loop, waiting at most Microseconds for something to happen; false when the loop failed.
+		bool Iterate(int64_t Microseconds)
+		{
+			return pa_mainloop_prepare(Loop, int(std::clamp<int64_t>(Microseconds, 0, 1000000))) >= 0 &&
+			       pa_mainloop_poll(Loop) >= 0 && pa_mainloop_dispatch(Loop) >= 0;
+		}
+
+		// Runs the loop until Done answers true; false when the loop failed or Limit passed first.
+		template <typename Predicate>
+		bool RunUntil(Predicate&& Done, std::chrono::milliseconds Limit)
+		{
+			using Clock = std::chrono::steady_clock;
+			const auto Deadline = Clock::now() + Limit;
+			while (!Done())
+			{
+				const auto Left = std::chrono::duration_cast<std::chrono::microseconds>(Deadline - Clock::now()).count();
+				if (Left <= 0 || !Iterate(Left))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+
+		// Runs the loop while the state is still good and not yet Ready, for as long as a server may take to
+		// answer; whether it became Ready.
+		template <typename GetState, typename IsGood, typename State>
+		bool Settle(GetState&& Get, IsGood&& Good, State Ready)
+		{
+			return RunUntil(
+			           [&]
+			           {
+				           const State Now = Get();
+				           return Now == Ready || !Good(Now);
+			           },
+			           ConnectLimit) &&
+			       Get() == Ready;
+		}
+
+		std::string Reason() const
+		{
+			const int Code = Context ? pa_context_errno(Context) : PA_ERR_INTERNAL;
+			return Code != 0 ? pa_strerror(Code) : "no answer in time";
+		}
+
+		bool Healthy() const
+		{
+			return pa_context_get_state(Context) == PA_CONTEXT_READY &&
+			       (!Stream || pa_stream_get_state(Stream) == PA_STREAM_READY);
+		}
+	};
+
+	PulseAudioUnit::PulseAudioUnit(float IOBufferSeconds)
+	    : IOBufferSeconds(IOBufferSeconds)
+	{
 	}
 
 	PulseAudioUnit::~PulseAudioUnit()
@@ -359,10 +429,29 @@ namespace aumbra
 		return Error;
 	}
 
+	void PulseAudioUnit::SetError(const std::string& Text)
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		if (Error.empty())
+		{
+			Error = Text;
+		}
+	}
+
+	PulseStreamCounts PulseAudioUnit::GetCounts() const
+	{
+		PulseStreamCounts Counts;
+		Counts.StartupSilenceFrames = StartupSilence.load(std::memory_order_acquire);
+		Counts.PulledFrames = Pulled.load(std::memory_order_acquire);
+		Counts.PulledAheadFrames = PulledAhead.load(std::memory_order_acquire);
+		Counts.ServerUnderruns = Underruns.load(std::memory_order_acquire);
+		return Counts;
+	}
+
 	UnitStatus PulseAudioUnit::Initialize()
 	{
 		const UnitStatus Status = ManualPullUnit::Initialize();
-		if (Status != 0 || Connection)
+		if (Status != 0 || Server)
 		{
 			return Status;
 		}
@@ -371,37 +460,75 @@ namespace aumbra
 		Spec.format = PA_SAMPLE_FLOAT32LE;
 		Spec.rate = uint32_t(Stream.SampleRate);
 		Spec.channels = uint8_t(Stream.ChannelsPerFrame);
-		// The server asks for one IO buffer at a time and holds a few: its default of seconds would take the
-		// output's short queue in bursts and leave it dry between them.
+		IoFrames = std::max<uint32_t>(1, uint32_t(Stream.SampleRate * IOBufferSeconds));
+		LeadFrames = 4 * IoFrames;
+		const auto Refuse = [this](const std::string& Reason)
+		{
+			Server.reset();
+			ManualPullUnit::Uninitialize();
+			SetError("no sound server answers: " + Reason);
+			return UnitError::DeviceUnavailable;
+		};
+
+		auto Made = std::make_unique<Connection>();
+		Made->Loop = pa_mainloop_new();
+		Made->Context = Made->Loop ? pa_context_new(pa_mainloop_get_api(Made->Loop), "trekwood") : nullptr;
+		if (!Made->Context)
+		{
+			Server = std::move(Made);
+			return Refuse("the client library could not start");
+		}
+		Connection& Link = *Made;
+		Server = std::move(Made);
+		if (pa_context_connect(Link.Context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+		    !Link.Settle([&] { return pa_context_get_state(Link.Context); },
+		                 [](pa_context_state_t State) { return PA_CONTEXT_IS_GOOD(State); }, PA_CONTEXT_READY))
+		{
+			return Refuse(Link.Reason());
+		}
+
+		Link.Stream = pa_stream_new(Link.Context, "sound output", &Spec, nullptr);
+		if (!Link.Stream)
+		{
+			return Refuse(Link.Reason());
+		}
+		pa_stream_set_underflow_callback(
+		    Link.Stream,
+		    [](pa_stream*, void* Self)
+		    {
+			    PulseAudioUnit& Unit = *static_cast<PulseAudioUnit*>(Self);
+			    if (!Unit.bDraining.load(std::memory_order_acquire))
+			    {
+				    Unit.Underruns.fetch_add(1, std::memory_order_acq_rel);
+			    }
+		    },
+		    this);
+		// The lead is the whole latency asked for (the server's buffer and the sink's); playback begins once the
+		// start-up silence is in, and again at that much after an underrun.
 		const uint32_t FrameBytes = uint32_t(sizeof(float)) * Spec.channels;
-		const uint32_t IoBytes = std::max<uint32_t>(1, uint32_t(Stream.SampleRate * IOBufferSeconds)) * FrameBytes;
 		pa_buffer_attr Buffering{};
 		Buffering.maxlength = uint32_t(-1);
-		Buffering.tlength = 4 * IoBytes;
-		Buffering.prebuf = uint32_t(-1);
-		Buffering.minreq = IoBytes;
+		Buffering.tlength = LeadFrames * FrameBytes;
+		Buffering.prebuf = (LeadFrames - IoFrames) * FrameBytes;
+		Buffering.minreq = IoFrames * FrameBytes;
 		Buffering.fragsize = uint32_t(-1);
-		int Failure = 0;
-		pa_simple* Made = pa_simple_new(nullptr, "trekwood", PA_STREAM_PLAYBACK, nullptr, "sound output", &Spec,
-		                                nullptr, &Buffering, &Failure);
-		if (!Made)
+		const auto Flags = pa_stream_flags_t(PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
+		if (pa_stream_connect_playback(Link.Stream, nullptr, &Buffering, Flags, nullptr, nullptr) < 0 ||
+		    !Link.Settle([&] { return pa_stream_get_state(Link.Stream); },
+		                 [](pa_stream_state_t State) { return PA_STREAM_IS_GOOD(State); }, PA_STREAM_READY))
 		{
-			ManualPullUnit::Uninitialize();
-			std::lock_guard<std::mutex> Lock(Mutex);
-			Error = std::string("no sound server answers: ") + pa_strerror(Failure);
-			return UnitError::DeviceUnavailable;
+			return Refuse(Link.Reason());
 		}
-		Connection = Made;
 		return 0;
 	}
 
 	UnitStatus PulseAudioUnit::Start()
 	{
-		if (Writer.joinable())
+		if (Writer && Writer->IsRunning())
 		{
 			return 0;
 		}
-		if (!Connection)
+		if (!Server)
 		{
 			return UnitError::NotInitialised;
 		}
@@ -410,47 +537,169 @@ namespace aumbra
 		{
 			return Status;
 		}
-		const uint32_t Frames = std::max<uint32_t>(1, uint32_t(GetFormat().SampleRate * IOBufferSeconds));
 		bStopping.store(false, std::memory_order_release);
-		const RenderTarget Target = TakeRenderTarget();
-		Writer = std::thread([this, Frames, Target] {
-			std::vector<std::vector<float>> Planar;
-			std::vector<float> Interleaved;
-			// The server's blocking write paces the thread.
-			while (!bStopping.load(std::memory_order_acquire) && RenderInto(Target, Frames, Planar))
+		WriterTarget = TakeRenderTarget();
+		Writer = std::make_unique<EngineThread>("AumbraPulseOutput");
+		if (Writer->Start(this) != 0)
+		{
+			Writer.reset();
+			ManualPullUnit::Stop();
+			return UnitError::DeviceUnavailable;
+		}
+		return 0;
+	}
+
+	void PulseAudioUnit::ThreadMain()
+	{
+		Connection& Link = *Server;
+		const uint32_t Channels = WriterTarget.Channels;
+		const double Rate = GetFormat().SampleRate;
+		const auto FramesToMicroseconds = [Rate](int64_t Frames) { return int64_t(double(Frames) * 1e6 / Rate); };
+		const auto Write = [&](const float* Data, uint32_t Frames)
+		{
+			if (pa_stream_write(Link.Stream, Data, size_t(Frames) * Channels * sizeof(float), nullptr, 0,
+			                    PA_SEEK_RELATIVE) < 0)
 			{
-				Interleave(Planar, Frames, Interleaved);
-				int Failure = 0;
-				if (pa_simple_write(static_cast<pa_simple*>(Connection), Interleaved.data(),
-				                    Interleaved.size() * sizeof(float), &Failure) < 0)
+				SetError("the sound server stopped taking audio: " + Link.Reason());
+				return false;
+			}
+			return true;
+		};
+		// What the server holds and has not played, in frames: its buffer (written less taken by the sink) and the
+		// sink's latency at the server's last report, less what it has played since on the local clock. After a
+		// stall longer than the lead the server may have run dry and waited, which the local clock cannot know:
+		// then nothing is pulled until a fresh report says how much it really played.
+		const double FrameBytes = double(Channels * sizeof(float));
+		const pa_usec_t RefreshAge = pa_usec_t(FramesToMicroseconds(IoFrames));
+		const pa_usec_t StaleAge = pa_usec_t(FramesToMicroseconds(LeadFrames - IoFrames));
+		bool bRefreshing = false;
+		const auto Refresh = [&]
+		{
+			if (bRefreshing)
+			{
+				return;
+			}
+			if (pa_operation* Update = pa_stream_update_timing_info(
+			        Link.Stream, [](pa_stream*, int, void* Flag) { *static_cast<bool*>(Flag) = false; }, &bRefreshing))
+			{
+				bRefreshing = true;
+				pa_operation_unref(Update);
+			}
+		};
+		const auto Held = [&](int64_t& Out)
+		{
+			const pa_timing_info* Timing = pa_stream_get_timing_info(Link.Stream);
+			const pa_usec_t Age = Timing ? pa_timeval_age(&Timing->timestamp) : PA_USEC_INVALID;
+			if (Age > RefreshAge)
+			{
+				Refresh();
+			}
+			if (Age > StaleAge || Timing->write_index_corrupt || Timing->read_index_corrupt)
+			{
+				return false;
+			}
+			const double Buffered = double(Timing->write_index - Timing->read_index) / FrameBytes;
+			const double Played = Timing->playing ? double(Age) * Rate / 1e6 : 0.0;
+			Out = std::max<int64_t>(0, int64_t(Buffered + double(Timing->sink_usec) * Rate / 1e6 - Played));
+			return true;
+		};
+
+		// Start-up silence before anything is pulled: the lead less one buffer, which starts the playback.
+		const std::vector<float> Silence(size_t(LeadFrames - IoFrames) * Channels, 0.0f);
+		if (!Write(Silence.data(), LeadFrames - IoFrames))
+		{
+			return;
+		}
+		StartupSilence.store(LeadFrames - IoFrames, std::memory_order_release);
+		std::vector<std::vector<float>> Planar;
+		std::vector<float> Interleaved;
+		while (!bStopping.load(std::memory_order_acquire))
+		{
+			int64_t Wait = FramesToMicroseconds(IoFrames);
+			int64_t Before = 0;
+			if (Held(Before))
+			{
+				if (Before + IoFrames <= int64_t(LeadFrames))
 				{
-					std::lock_guard<std::mutex> Lock(Mutex);
-					Error = std::string("the sound server stopped taking audio: ") + pa_strerror(Failure);
-					break;
+					if (!RenderInto(WriterTarget, IoFrames, Planar))
+					{
+						break;
+					}
+					Interleave(Planar, IoFrames, Interleaved);
+					if (!Write(Interleaved.data(), IoFrames))
+					{
+						break;
+					}
+					Pulled.fetch_add(IoFrames, std::memory_order_acq_rel);
+					int64_t After = 0;
+					if (Held(After) && After > int64_t(LeadFrames))
+					{
+						PulledAhead.fetch_add(uint64_t(std::min<int64_t>(After - LeadFrames, IoFrames)),
+						                      std::memory_order_acq_rel);
+					}
+					// Sent before the next look at the clock.
+					Wait = 0;
+				}
+				else
+				{
+					Wait = std::clamp<int64_t>(FramesToMicroseconds(Before + IoFrames - LeadFrames), 1000, Wait);
 				}
 			}
-		});
-		return 0;
+			else
+			{
+				// No timing from the server yet, or none fresh enough.
+				Wait = 2000;
+			}
+			if (!Link.Iterate(Wait) || !Link.Healthy())
+			{
+				SetError("the sound server stopped taking audio: " + Link.Reason());
+				break;
+			}
+		}
 	}
 
 	UnitStatus PulseAudioUnit::Stop()
 	{
 		bStopping.store(true, std::memory_order_release);
-		if (Writer.joinable())
+		if (Writer)
 		{
-			Writer.join();
+			if (Server && Server->Loop)
+			{
+				pa_mainloop_wakeup(Server->Loop);
+			}
+			Writer.reset();
 		}
 		return ManualPullUnit::Stop();
 	}
 
 	UnitStatus PulseAudioUnit::Uninitialize()
 	{
-		if (Connection)
+		if (Writer)
 		{
-			int Failure = 0;
-			pa_simple_drain(static_cast<pa_simple*>(Connection), &Failure);
-			pa_simple_free(static_cast<pa_simple*>(Connection));
-			Connection = nullptr;
+			PulseAudioUnit::Stop();
+		}
+		if (Server)
+		{
+			Connection& Link = *Server;
+			if (Link.Stream && Link.Healthy())
+			{
+				// The end of the stream empties the server's buffer: that is no underrun.
+				bDraining.store(true, std::memory_order_release);
+				bool bDrained = false;
+				pa_operation* Drain = pa_stream_drain(
+				    Link.Stream, [](pa_stream*, int, void* Flag) { *static_cast<bool*>(Flag) = true; }, &bDrained);
+				const std::chrono::milliseconds Limit =
+				    std::chrono::milliseconds(int64_t(1000.0 * LeadFrames / GetFormat().SampleRate)) + DrainMargin;
+				if (Drain)
+				{
+					if (!Link.RunUntil([&] { return bDrained; }, Limit))
+					{
+						pa_operation_cancel(Drain);
+					}
+					pa_operation_unref(Drain);
+				}
+			}
+			Server.reset();
 		}
 		return ManualPullUnit::Uninitialize();
 	}

@@ -625,6 +625,33 @@ namespace aumbra
 		}
 	}
 
+	std::vector<QueueFeedCounter::LateRun> QueueFeedCounter::GetLateRuns() const
+	{
+		const uint64_t Count = std::min<uint64_t>(GetLateRunCount(), RunsKept);
+		return std::vector<LateRun>(Runs, Runs + Count);
+	}
+
+	void QueueFeedCounter::Count(uint64_t Delivered, uint64_t Dry)
+	{
+		if (Delivered > 0)
+		{
+			const uint64_t Before = Queued.load(std::memory_order_relaxed);
+			if (PendingDry > 0 && Before > 0)
+			{
+				const uint64_t Index = RunCount.load(std::memory_order_relaxed);
+				if (Index < RunsKept)
+				{
+					Runs[Index] = {Before, PendingDry};
+				}
+				Late.fetch_add(PendingDry, std::memory_order_release);
+				RunCount.store(Index + 1, std::memory_order_release);
+			}
+			PendingDry = 0;
+			Queued.fetch_add(Delivered, std::memory_order_release);
+		}
+		PendingDry += Dry;
+	}
+
 	void UnitOutput::CopyFromQueue(UnitBufferList& IoData, uint32_t Frames)
 	{
 		if (Frames == 0)
@@ -691,6 +718,11 @@ namespace aumbra
 				{
 					Block.Advance(float(Take));
 				}
+			}
+			if (Channel == LastChannel)
+			{
+				// Every channel ran dry at the same frame: the queue holds the same frames for all of them.
+				Feed->Count(Frames - Remaining, Remaining);
 			}
 		}
 	}

@@ -4,9 +4,11 @@
 // channel. Calls answer a status, 0 for success. The same driver code runs over a unit pulled by hand (tests,
 // offline rendering), a null device, a WAV file writer and a desktop's sound server.
 
+#include "EngineThread.h"
+
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -150,55 +152,100 @@ namespace aumbra
 		std::atomic<uint64_t> Rendered{0};
 	};
 
+	// Where a WAV file unit's bytes go, in order: the header, then the frames. The caller's sink decides what becomes
+	// of the file (a durable one keeps the old file until the new one is whole); a failed write answers false and
+	// GetError names the path and the reason.
+	class WavFileSink
+	{
+	public:
+		virtual ~WavFileSink() = default;
+		virtual bool Write(const void* Data, size_t Size) = 0;
+		virtual std::string GetError() const = 0;
+	};
+
 	// Pulled by hand like ManualPullUnit; every pull is appended to a 32-bit float WAV file
-	// (WAVE_FORMAT_EXTENSIBLE; front left and right for stereo, mask 0x3F in the order L R C LFE Ls Rs for 5.1).
+	// (WAVE_FORMAT_EXTENSIBLE; front left and right for stereo, mask 0x3F in the order L R C LFE Ls Rs for 5.1) of
+	// exactly Frames frames, whose header, sizes included, goes out first.
 	class WavFileUnit : public ManualPullUnit
 	{
 	public:
-		explicit WavFileUnit(std::string Path)
-		    : Path(std::move(Path))
+		WavFileUnit(std::shared_ptr<WavFileSink> Sink, uint64_t Frames)
+		    : Sink(std::move(Sink))
+		    , TotalFrames(Frames)
 		{
 		}
-		~WavFileUnit() override;
-		// Opens the file and writes its header; UnitError::CannotWrite when it cannot be made.
+		// Writes the header; UnitError::CannotWrite when the sink refuses it.
 		UnitStatus Initialize() override;
-		// Completes the header's sizes and closes the file.
+		// UnitError::CannotWrite when the file does not hold all its frames.
 		UnitStatus Uninitialize() override;
-		// Pulls and writes; false when stopped or when the write failed.
+		// Pulls and writes up to the file's length; false when stopped, past the length or when the write failed.
 		bool PullToFile(uint32_t Frames);
 		uint64_t GetWrittenFrames() const { return Written; }
+		uint64_t GetTotalFrames() const { return TotalFrames; }
+		// Whether every frame was written and nothing failed.
+		bool IsComplete() const { return Error.empty() && Written == TotalFrames; }
 		const std::string& GetError() const { return Error; }
 
 	private:
-		bool WriteHeader();
-		std::string Path;
-		std::FILE* File = nullptr;
+		bool WriteHeaderTo(WavFileSink& Into) const;
+		std::shared_ptr<WavFileSink> Sink;
+		uint64_t TotalFrames = 0;
+		bool bHeaderWritten = false;
 		uint64_t Written = 0;
 		std::string Error;
 		std::vector<float> Interleaved;
 	};
 
-	// A desktop's sound server through libpulse-simple (PipeWire serves it too); a thread writes every IO buffer.
-	// Initialize fails with UnitError::DeviceUnavailable and one line in GetError when no server answers.
-	class PulseAudioUnit : public ManualPullUnit
+	// What a PulseAudio stream did while it played, in frames: the start-up silence written before the first pull,
+	// the frames pulled from the render callback, those of them pulled while the server already held the stream's
+	// whole lead (ahead of the device; never expected), and the server's underruns while it played.
+	struct PulseStreamCounts
+	{
+		uint64_t StartupSilenceFrames = 0;
+		uint64_t PulledFrames = 0;
+		uint64_t PulledAheadFrames = 0;
+		uint64_t ServerUnderruns = 0;
+	};
+
+	// A desktop's sound server through libpulse (PipeWire serves it too). The unit's own thread stands for the
+	// device: it runs the server connection's main loop and calls back one IO buffer at a time at the server's
+	// pace. The stream is primed with a lead of start-up silence; after that a buffer is pulled only when the
+	// server's latency (its buffer and the sink's, on the server's clock) has fallen to the lead less one buffer,
+	// so the pulls never run faster than the device plays, and the queue's silence is only ever the engine's own
+	// lateness. Initialize fails with UnitError::DeviceUnavailable and one line in GetError when no server answers.
+	class PulseAudioUnit : public ManualPullUnit, private EngineRunnable
 	{
 	public:
-		explicit PulseAudioUnit(float IOBufferSeconds = 0.023f)
-		    : IOBufferSeconds(IOBufferSeconds)
-		{
-		}
+		explicit PulseAudioUnit(float IOBufferSeconds = 0.023f);
 		~PulseAudioUnit() override;
 		UnitStatus Initialize() override;
 		UnitStatus Start() override;
 		UnitStatus Stop() override;
+		// Plays out what the server holds (bounded in time), then closes the connection.
 		UnitStatus Uninitialize() override;
 		std::string GetError() const;
+		PulseStreamCounts GetCounts() const;
+		// The frames of one pull and of the lead the server keeps.
+		uint32_t GetIoFrames() const { return IoFrames; }
+		uint32_t GetLeadFrames() const { return LeadFrames; }
 
 	private:
+		struct Connection;
+		void ThreadMain() override;
+		void SetError(const std::string& Text);
+
 		float IOBufferSeconds;
-		void* Connection = nullptr;
-		std::thread Writer;
+		uint32_t IoFrames = 0;
+		uint32_t LeadFrames = 0;
+		std::unique_ptr<Connection> Server;
+		std::unique_ptr<EngineThread> Writer;
+		RenderTarget WriterTarget;
 		std::atomic<bool> bStopping{false};
+		std::atomic<bool> bDraining{false};
+		std::atomic<uint64_t> StartupSilence{0};
+		std::atomic<uint64_t> Pulled{0};
+		std::atomic<uint64_t> PulledAhead{0};
+		std::atomic<uint64_t> Underruns{0};
 		std::string Error;
 	};
 } // namespace aumbra

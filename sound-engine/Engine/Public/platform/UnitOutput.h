@@ -204,6 +204,37 @@ namespace aumbra
 		uint32_t CapacityFrames = 0;
 	};
 
+	// What the render callbacks took from the queue, in device frames: the frames the engine had queued, and the
+	// silence written where the queue ran dry between two of them (the engine rendering late), with where the first
+	// runs of it began (the queued frames played before each). Silence before the first queued frame and after the
+	// last is not late. Only the render thread counts (under the output's mutex); it is shared so that it can be
+	// read after the output is gone.
+	class QueueFeedCounter
+	{
+	public:
+		struct LateRun
+		{
+			uint64_t At = 0;
+			uint64_t Frames = 0;
+		};
+		static constexpr size_t RunsKept = 8;
+
+		uint64_t GetQueuedFrames() const { return Queued.load(std::memory_order_acquire); }
+		uint64_t GetLateFrames() const { return Late.load(std::memory_order_acquire); }
+		uint64_t GetLateRunCount() const { return RunCount.load(std::memory_order_acquire); }
+		// The first runs, at most RunsKept of them.
+		std::vector<LateRun> GetLateRuns() const;
+		// One callback's frames: Delivered from the queue first, then Dry frames of silence where it ran dry.
+		void Count(uint64_t Delivered, uint64_t Dry);
+
+	private:
+		std::atomic<uint64_t> Queued{0};
+		std::atomic<uint64_t> Late{0};
+		std::atomic<uint64_t> RunCount{0};
+		uint64_t PendingDry = 0;
+		LateRun Runs[RunsKept];
+	};
+
 	// The queued output over an output unit: its mutex, render callback and fades.
 	class UnitOutput : public QueuedOutput
 	{
@@ -241,6 +272,7 @@ namespace aumbra
 		void SetRunning(bool bValue) { bRunning = bValue; }
 		const OutputUnitPtr& GetUnit() const { return Unit; }
 		bool IsPaused() const;
+		std::shared_ptr<const QueueFeedCounter> GetFeedCounter() const { return Feed; }
 
 	protected:
 		void FillBuffers(UnitBufferList& IoData);
@@ -264,6 +296,7 @@ namespace aumbra
 		PooledBufferPtr FadeGain;
 		uint32_t ExpectedCallbackFrames = 0;
 		std::atomic<bool> bInUnitCall{false};
+		std::shared_ptr<QueueFeedCounter> Feed = std::make_shared<QueueFeedCounter>();
 	};
 
 	// The unit output that opens the platform's unit through the session: device rate, channels, stream format,

@@ -259,9 +259,14 @@ namespace Trekwood
 			std::printf("%s", *DescribeElements(Elements));
 		}
 		FRenderedImage Image;
-		if (!RenderElements(Elements, PixelSize, Image, Error) || !SavePng(Image, FString(*Out), Error))
+		std::string Png;
+		if (!RenderElements(Elements, PixelSize, Image, Error) || !EncodePng(Image, Png, Error))
 		{
 			return FailToLoad(Error.ToStdString());
+		}
+		if (const int Code = WriteOutputFile(*Out, Png))
+		{
+			return Code;
 		}
 		std::printf("Wrote %s: %dx%d pixels, %zu elements, layout scale %g\n", Out->c_str(), PixelSize.X, PixelSize.Y,
 		            Elements.GetElements().size(), Rule ? Rule(PixelSize) : 1.0);

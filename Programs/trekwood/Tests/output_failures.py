@@ -2,7 +2,8 @@
 the reason on stderr, after a command and after the help or the version alike; a reader that goes away ends the
 program by SIGPIPE, as it ends any other. An output file that cannot be written whole (a full disk, here a file size
 limit) leaves the old file byte for byte, names the path and the reason and exits 3; a pipe given as the output is
-written in place and stays a pipe. Usage errors name the command once and point at its own help.
+written in place and stays a pipe. Usage errors name the command once and point at its own help, and an input
+file that is not there, or is a folder, is exit 3 with its reason.
 
 Usage: output_failures.py TREKWOOD ROOT
 """
@@ -116,6 +117,16 @@ with tempfile.TemporaryDirectory() as folder:
     done = run(["sim", "run", script])
     check(done.returncode == 2 and done.stderr.startswith("trekwood: sim: %s line 2: " % script) and
           done.stderr.endswith("\nTry 'trekwood sim --help'.\n"), "a bad script line is bad usage", done.stderr)
+
+# Input files that are not there, or are folders: exit 3 and the reason.
+with tempfile.TemporaryDirectory() as folder:
+    absent = os.path.join(folder, "absent.json")
+    for args in (["media", "{}"], ["event", "--file", "{}"], ["sim", "run", "{}"], ["ui", "render", "{}", "--out",
+                 os.path.join(folder, "x.png")], ["steps", "--distance", "5", "--db", "{}"], ["save", "check", "{}"]):
+        for path, reason in ((absent, "No such file or directory"), (folder, "")):
+            done = run([arg.replace("{}", path) for arg in args])
+            check(done.returncode == 3 and path in done.stderr and reason in done.stderr,
+                  "%s of %s: exit %d" % (" ".join(args[:2]), path, done.returncode), done.stderr)
 
 # Every command names itself once and points at its own help; an unknown command points at the program's.
 listing = run(["--help"]).stdout.splitlines()

@@ -36,7 +36,7 @@ namespace Trekwood
 		{
 			const int64 Minutes = Offset.GetTicks() / ETimespan::TicksPerMinute;
 			const int64 Whole = Minutes < 0 ? -Minutes : Minutes;
-			char Zone[8];
+			char Zone[32];
 			std::snprintf(Zone, sizeof(Zone), "%c%02d:%02d", Minutes < 0 ? '-' : '+', int(Whole / 60), int(Whole % 60));
 			return (Utc + Offset).ToString("%Y-%m-%dT%H:%M:%S.%s").ToStdString() + Zone;
 		}

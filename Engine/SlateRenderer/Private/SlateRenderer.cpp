@@ -1,5 +1,6 @@
 #include "SlateRenderer.h"
 
+#include "Misc/FileHelper.h"
 #include "SlateCore/Fonts/FontMeasure.h"
 #include "UMG/Texture2D.h"
 
@@ -285,16 +286,30 @@ bool RenderElements(const FSlateWindowElementList& Elements, FIntPoint Size, FRe
 	return true;
 }
 
-bool SavePng(const FRenderedImage& Image, const FString& Path, FString& Error)
+bool EncodePng(const FRenderedImage& Image, std::string& Out, FString& Error)
 {
 	FSurface Surface = ImageToSurface(Image);
-	const cairo_status_t Status = cairo_surface_write_to_png(Surface.get(), *Path);
+	Out.clear();
+	const cairo_status_t Status = cairo_surface_write_to_png_stream(
+	    Surface.get(),
+	    [](void* Closure, const unsigned char* Data, unsigned int Length)
+	    {
+		    static_cast<std::string*>(Closure)->append(reinterpret_cast<const char*>(Data), Length);
+		    return CAIRO_STATUS_SUCCESS;
+	    },
+	    &Out);
 	if (Status != CAIRO_STATUS_SUCCESS)
 	{
-		Error = FString::Printf("cannot write %s: %s", *Path, cairo_status_to_string(Status));
+		Error = FString::Printf("cannot encode the PNG: %s", cairo_status_to_string(Status));
 		return false;
 	}
 	return true;
+}
+
+bool SavePng(const FRenderedImage& Image, const FString& Path, FString& Error)
+{
+	std::string Bytes;
+	return EncodePng(Image, Bytes, Error) && FFileHelper::SaveBytesToFile(Bytes.data(), Bytes.size(), Path, &Error);
 }
 
 bool LoadPng(const FString& Path, FRenderedImage& Out, FString& Error)

@@ -9,6 +9,7 @@
 #include "Math/Vector2D.h"
 #include "SlateCore/DrawElements.h"
 
+#include <string>
 #include <vector>
 
 // 8-bit RGBA, straight alpha, rows from the top.
@@ -35,6 +36,9 @@ struct FRenderedImage
 // of range) in Error.
 bool RenderElements(const FSlateWindowElementList& Elements, FIntPoint Size, FRenderedImage& Out, FString& Error);
 
+// The image as a PNG file's bytes; false with the reason in Error.
+bool EncodePng(const FRenderedImage& Image, std::string& Out, FString& Error);
+// Writes the PNG whole through the durable writer: a failed write leaves the old file as it was.
 bool SavePng(const FRenderedImage& Image, const FString& Path, FString& Error);
 bool LoadPng(const FString& Path, FRenderedImage& Out, FString& Error);
 

@@ -1,9 +1,14 @@
 #include "CommandLine.h"
 
-#include "Misc/FileHelper.h"
+#include "Misc/DurableFileWriter.h"
 #include "Misc/Paths.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 namespace Trekwood
@@ -116,14 +121,86 @@ namespace Trekwood
 		return Exit::Content;
 	}
 
-	int WriteOutputFile(const std::string& Path, const void* Data, size_t Size)
+	FOutputFileStream::FOutputFileStream() = default;
+
+	FOutputFileStream::~FOutputFileStream()
 	{
-		FString Error;
-		if (!FFileHelper::SaveBytesToFile(Data, Size, FString(Path), &Error))
+		if (File)
 		{
-			return FailContent(Error.ToStdString());
+			std::fclose(File);
+		}
+	}
+
+	int FOutputFileStream::Open(const std::string& InPath)
+	{
+		Path = InPath;
+		struct stat Info{};
+		bInPlace = ::stat(Path.c_str(), &Info) == 0 && !S_ISREG(Info.st_mode) && !S_ISDIR(Info.st_mode);
+		if (bInPlace)
+		{
+			// A device or a pipe (/dev/stdout, a FIFO) has no file to replace: the bytes go to it.
+			File = std::fopen(Path.c_str(), "w");
+			if (!File)
+			{
+				return FailContent("cannot write '" + Path + "': " + std::strerror(errno));
+			}
+			return Exit::Done;
+		}
+		Writer = std::make_unique<FDurableFileWriter>();
+		if (!Writer->Open(FString(Path)))
+		{
+			return FailContent(Writer->Error().ToStdString());
+		}
+		cookie_io_functions_t Functions{};
+		Functions.write = [](void* Cookie, const char* Data, size_t Size) -> ssize_t
+		{ return static_cast<FDurableFileWriter*>(Cookie)->Write(Data, Size) ? ssize_t(Size) : -1; };
+		File = ::fopencookie(Writer.get(), "w", Functions);
+		if (!File)
+		{
+			return FailContent("cannot write '" + Path + "': " + std::strerror(errno));
 		}
 		return Exit::Done;
+	}
+
+	int FOutputFileStream::Finish()
+	{
+		if (!File)
+		{
+			return FailContent("cannot write '" + Path + "': not open");
+		}
+		errno = 0;
+		const bool bWritten = !std::ferror(File) && std::fflush(File) == 0;
+		const int FlushErrno = errno;
+		const bool bClosed = std::fclose(File) == 0;
+		const int CloseErrno = errno;
+		File = nullptr;
+		if (bInPlace)
+		{
+			if (!bWritten || !bClosed)
+			{
+				const int Why = !bWritten && FlushErrno != 0 ? FlushErrno : CloseErrno != 0 ? CloseErrno : EIO;
+				return FailContent("cannot write '" + Path + "': " + std::strerror(Why));
+			}
+			return Exit::Done;
+		}
+		if (!bWritten || !bClosed || !Writer->Commit())
+		{
+			const std::string Why = Writer->Failed() ? Writer->Error().ToStdString() : "cannot write '" + Path + "'";
+			Writer->Discard();
+			return FailContent(Why);
+		}
+		return Exit::Done;
+	}
+
+	int WriteOutputFile(const std::string& Path, const void* Data, size_t Size)
+	{
+		FOutputFileStream Output;
+		if (const int Code = Output.Open(Path))
+		{
+			return Code;
+		}
+		std::fwrite(Data, 1, Size, Output.Stream());
+		return Output.Finish();
 	}
 
 	int WriteOutputFile(const std::string& Path, const std::string& Bytes)

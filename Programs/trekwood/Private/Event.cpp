@@ -10,6 +10,7 @@
 #include "GameDB/GameDBFiles.h"
 #include "GameDB/GameDBLoader.h"
 #include "GameDB/GameDBLookups.h"
+#include "Misc/FileHelper.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -231,11 +232,14 @@ namespace Trekwood
 			return bLoaded ? 0 : FailContent(Report.Failure);
 		}
 
-		std::string Text;
-		if (!ReadEventScriptFile(*File, Text))
+		// The bytes as the content's loader reads them.
+		TArray<uint8> Bytes;
+		FString Why;
+		if (!FFileHelper::LoadFileToArray(Bytes, FString(*File), &Why))
 		{
-			return FailContent("cannot read " + *File);
+			return FailContent(Why.ToStdString());
 		}
+		const std::string Text(Bytes.begin(), Bytes.end());
 		ReadIncludeTexts(*Database, *Db, ContentDir, nullptr);
 		FEventScriptLoaded Script;
 		Script.Key = *File;

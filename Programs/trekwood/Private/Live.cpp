@@ -145,9 +145,10 @@ namespace Trekwood
 		bool LoadStats(const std::string& Path)
 		{
 			FString Text;
-			if (!FFileHelper::LoadFileToString(Text, FString(Path)))
+			FString Why;
+			if (!FFileHelper::LoadFileToString(Text, FString(Path), &Why))
 			{
-				Fail("cannot read the statistics file " + Path);
+				Fail("cannot read the statistics file: " + Why.ToStdString());
 				return false;
 			}
 			auto Root = std::make_shared<rapidjson::Document>();

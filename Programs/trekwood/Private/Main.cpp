@@ -4,7 +4,13 @@
 #include "Misc/CommandLine.h"
 #include "Modules/ModuleManager.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -73,10 +79,62 @@ namespace
 		return nullptr;
 	}
 
-	int UsageError(const std::string& Message)
+	// Once the command is known, the hint names its own help.
+	int UsageError(const std::string& Message, const Trekwood::FCommand* Command = nullptr)
 	{
-		std::fprintf(stderr, "trekwood: %s\nTry 'trekwood --help'.\n", Message.c_str());
+		const std::string Help = Command ? std::string("trekwood ") + Command->Name + " --help" : "trekwood --help";
+		std::fprintf(stderr, "trekwood: %s\nTry '%s'.\n", Message.c_str(), Help.c_str());
 		return Trekwood::Exit::Usage;
+	}
+
+	// "<command>: <message>", unless the message already begins with the command's name ("tiles: ...",
+	// "minigame hunt: ...").
+	std::string WithCommandName(const Trekwood::FCommand& Command, const std::string& Message)
+	{
+		const std::string Name = Command.Name;
+		const bool bNamed = Message.compare(0, Name.size(), Name) == 0 && Message.size() > Name.size() &&
+		                    (Message[Name.size()] == ':' || Message[Name.size()] == ' ');
+		return bNamed ? Message : Name + ": " + Message;
+	}
+
+	// A standard stream that came closed gets /dev/null in its place, so that no file the command opens takes its
+	// number: printed lines would land in that file. Standard output gets it read-only, so that writing to it still
+	// fails as writing to a closed stream does, and the end of the run reports it.
+	void GuardStandardStreams()
+	{
+		for (const int Fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+		{
+			if (::fcntl(Fd, F_GETFD) == -1 && errno == EBADF)
+			{
+				const int Opened = ::open("/dev/null", Fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+				if (Opened >= 0 && Opened != Fd)
+				{
+					::dup2(Opened, Fd);
+					::close(Opened);
+				}
+			}
+		}
+	}
+
+	// Standard output holds the command's answer: lost output (a closed stream, a full disk) is a failed write,
+	// never success. A reader that went away (a closed pipe) ends the program as it ends any other.
+	int FinishStandardOutput(int Code)
+	{
+		errno = 0;
+		const bool bFlushed = std::fflush(stdout) == 0;
+		const int FlushErrno = errno;
+		if (bFlushed && !std::ferror(stdout))
+		{
+			return Code;
+		}
+		const int Why = !bFlushed && FlushErrno != 0 ? FlushErrno : EIO;
+		if (Why == EPIPE)
+		{
+			std::signal(SIGPIPE, SIG_DFL);
+			std::raise(SIGPIPE);
+		}
+		std::fprintf(stderr, "trekwood: cannot write standard output: %s\n", std::strerror(Why));
+		return Trekwood::Exit::Content;
 	}
 
 	// A command that lists "help" among its options says more than its entry, and answers --help itself.
@@ -101,64 +159,70 @@ namespace
 		}
 		catch (const Trekwood::FUsageError& Error)
 		{
-			return UsageError(std::string(Command.Name) + ": " + Error.what());
+			return UsageError(WithCommandName(Command, Error.what()), &Command);
 		}
 		catch (const std::exception& Error)
 		{
-			return Trekwood::Fail(std::string(Command.Name) + ": " + Error.what());
+			return Trekwood::Fail(WithCommandName(Command, Error.what()));
 		}
+	}
+
+	int Run(int Argc, char** Argv)
+	{
+		std::vector<std::string> Args(Argv + 1, Argv + Argc);
+		// The engine's view of the command line, for code that reads its switches with FParse.
+		FCommandLine::Set(FCommandLine::BuildFromArgV(Argc - 1, Argv + 1));
+		if (Args.empty())
+		{
+			return UsageError("no command given");
+		}
+		if (Args[0] == "help" && Args.size() > 1)
+		{
+			const Trekwood::FCommand* Command = FindCommand(Args[1]);
+			if (!Command || Args.size() > 2)
+			{
+				return UsageError(Command ? "help takes one command name" : "unknown command '" + Args[1] + "'");
+			}
+			if (HasOwnHelp(*Command))
+			{
+				return RunCommand(*Command, {"--help"});
+			}
+			PrintCommandHelp(*Command);
+			return 0;
+		}
+		if (Args[0] == "--help" || Args[0] == "-h" || Args[0] == "help")
+		{
+			PrintHelp();
+			return 0;
+		}
+		if (Args[0] == "--version")
+		{
+			std::printf("trekwood %s\n", TREKWOOD_VERSION);
+			return 0;
+		}
+		const Trekwood::FCommand* Command = FindCommand(Args[0]);
+		if (!Command)
+		{
+			return UsageError("unknown command '" + Args[0] + "'");
+		}
+		const std::vector<std::string> CommandArgs(Args.begin() + 1, Args.end());
+		for (const std::string& Arg : CommandArgs)
+		{
+			if ((Arg == "--help" || Arg == "-h") && !HasOwnHelp(*Command))
+			{
+				PrintCommandHelp(*Command);
+				return 0;
+			}
+		}
+		const int Code = RunCommand(*Command, CommandArgs);
+		// The modules a command loaded shut down now, while the core ticker their timers sit in still exists.
+		FModuleManager::Get().UnloadModulesAtShutdown();
+		return Code;
 	}
 }
 
 int main(int Argc, char** Argv)
 {
-	std::vector<std::string> Args(Argv + 1, Argv + Argc);
-	// The engine's view of the command line, for code that reads its switches with FParse.
-	FCommandLine::Set(FCommandLine::BuildFromArgV(Argc - 1, Argv + 1));
-	if (Args.empty())
-	{
-		return UsageError("no command given");
-	}
-	if (Args[0] == "help" && Args.size() > 1)
-	{
-		const Trekwood::FCommand* Command = FindCommand(Args[1]);
-		if (!Command || Args.size() > 2)
-		{
-			return UsageError(Command ? "help takes one command name" : "unknown command '" + Args[1] + "'");
-		}
-		if (HasOwnHelp(*Command))
-		{
-			return RunCommand(*Command, {"--help"});
-		}
-		PrintCommandHelp(*Command);
-		return 0;
-	}
-	if (Args[0] == "--help" || Args[0] == "-h" || Args[0] == "help")
-	{
-		PrintHelp();
-		return 0;
-	}
-	if (Args[0] == "--version")
-	{
-		std::printf("trekwood %s\n", TREKWOOD_VERSION);
-		return 0;
-	}
-	const Trekwood::FCommand* Command = FindCommand(Args[0]);
-	if (!Command)
-	{
-		return UsageError("unknown command '" + Args[0] + "'");
-	}
-	const std::vector<std::string> CommandArgs(Args.begin() + 1, Args.end());
-	for (const std::string& Arg : CommandArgs)
-	{
-		if ((Arg == "--help" || Arg == "-h") && !HasOwnHelp(*Command))
-		{
-			PrintCommandHelp(*Command);
-			return 0;
-		}
-	}
-	const int Code = RunCommand(*Command, CommandArgs);
-	// The modules a command loaded shut down now, while the core ticker their timers sit in still exists.
-	FModuleManager::Get().UnloadModulesAtShutdown();
-	return Code;
+	GuardStandardStreams();
+	return FinishStandardOutput(Run(Argc, Argv));
 }

@@ -12,10 +12,14 @@
 #include "Names.h"
 #include "TaskManager.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -121,10 +125,18 @@ namespace Trekwood
 			throw FUsageError("a loop needs --loop-start below --loop-end, and --loops from 1");
 		}
 		const std::filesystem::path Path = Args.Positional().front();
+		// A file that is not there or cannot be opened is input that could not be loaded, unlike one that does not
+		// decode.
+		const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+		if (Fd < 0)
+		{
+			return FailContent("media: cannot open '" + Path.string() + "': " + std::strerror(errno));
+		}
+		::close(Fd);
 		std::error_code Ec;
 		if (!std::filesystem::is_regular_file(Path, Ec))
 		{
-			return Fail("media: no such file: " + Path.string());
+			return FailContent("media: cannot read '" + Path.string() + "': it is not a file");
 		}
 		const std::filesystem::path Folder = Path.has_parent_path() ? Path.parent_path() : ".";
 		const std::string Name = Path.filename().string();

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace Trekwood
@@ -90,6 +91,12 @@ namespace Trekwood
 				std::printf("  %s: %s: %s (%s%s%s)\n", What, Entry.Path.c_str(), SaveReactionName(Entry.Reaction),
 				            Entry.Why.c_str(), *Entry.Grade != '\0' ? "; " : "", Entry.Grade);
 			}
+		}
+
+		// What a diagnostic says, as one text: two reads of one save can say the same thing.
+		std::string DiagnosticKey(const FSaveDiagnostic& Entry)
+		{
+			return Entry.Path + '\n' + SaveReactionName(Entry.Reaction) + '\n' + Entry.Why + '\n' + Entry.Grade;
 		}
 
 		/** Why a run was refused (the first fault that made it unusable and the member's value), or its repairs. */
@@ -229,6 +236,11 @@ namespace Trekwood
 			std::printf("profile only: %s\n", LoadResultName(Profile.Result));
 			bFaults |= Profile.Result != ELoadResult::OK;
 			FSaveDiagnostics All = Profile.Diagnostics;
+			std::set<std::string> Listed;
+			for (const FSaveDiagnostic& Entry : All.Entries)
+			{
+				Listed.insert(DiagnosticKey(Entry));
+			}
 			const std::optional<std::string> Only = Args.Get("slot");
 			for (const std::string& Slot : Slots)
 			{
@@ -240,7 +252,14 @@ namespace Trekwood
 				std::printf("run %s: %s\n", Slot.c_str(), LoadResultName(Run.Result));
 				PrintRunVerdict(Run);
 				bFaults |= Run.Result != ELoadResult::OK;
-				All.Entries.insert(All.Entries.end(), Run.Diagnostics.Entries.begin(), Run.Diagnostics.Entries.end());
+				// Every read of the text mends the same bytes and says so: a fact already listed is listed once.
+				for (const FSaveDiagnostic& Entry : Run.Diagnostics.Entries)
+				{
+					if (Listed.insert(DiagnosticKey(Entry)).second)
+					{
+						All.Entries.push_back(Entry);
+					}
+				}
 			}
 			if (Only && std::find(Slots.begin(), Slots.end(), *Only) == Slots.end())
 			{

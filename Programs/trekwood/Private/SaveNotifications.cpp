@@ -25,9 +25,20 @@ namespace Trekwood
 			FDateTime Moment;
 			if (!Text || !FDateTime::ParseIso8601(Text->c_str(), Moment))
 			{
-				throw FUsageError(std::string("save notifications: --") + Option + " takes an ISO 8601 moment");
+				throw FUsageError(std::string("notifications: --") + Option + " takes an ISO 8601 moment");
 			}
 			return Moment;
+		}
+
+		// The local time of a UTC moment in ISO 8601 with its offset, "2026-03-01T09:00:00.000-05:00": a local time
+		// written with "Z" would read as UTC.
+		std::string LocalIso8601(const FDateTime& Utc, const FTimespan& Offset)
+		{
+			const int64 Minutes = Offset.GetTicks() / ETimespan::TicksPerMinute;
+			const int64 Whole = Minutes < 0 ? -Minutes : Minutes;
+			char Zone[32];
+			std::snprintf(Zone, sizeof(Zone), "%c%02d:%02d", Minutes < 0 ? '-' : '+', int(Whole / 60), int(Whole % 60));
+			return (Utc + Offset).ToString("%Y-%m-%dT%H:%M:%S.%s").ToStdString() + Zone;
 		}
 	}
 
@@ -37,17 +48,17 @@ namespace Trekwood
 		const FDateTime To = ParseMoment(Args, "to");
 		if (To < From)
 		{
-			throw FUsageError("save notifications: --to is before --from");
+			throw FUsageError("notifications: --to is before --from");
 		}
 		if ((To - From).GetTicks() > MaxSpanDays * ETimespan::TicksPerDay)
 		{
-			throw FUsageError("save notifications: --from to --to spans more than " + std::to_string(MaxSpanDays) +
+			throw FUsageError("notifications: --from to --to spans more than " + std::to_string(MaxSpanDays) +
 			                  " days");
 		}
 		FTimespan Offset;
 		if (const auto Text = Args.Get("utc-offset"); Text && !ParseUtcOffset(*Text, Offset))
 		{
-			throw FUsageError("save notifications: --utc-offset takes +hh:mm or -hh:mm");
+			throw FUsageError("notifications: --utc-offset takes +hh:mm or -hh:mm");
 		}
 		FFixedDateTimeClock Clock(From, Offset);
 		FScopedDateTimeClock Scope(Clock);
@@ -64,7 +75,7 @@ namespace Trekwood
 		{
 			const int32 Row = Notification.NotificationID.GetIndex();
 			std::printf("%s (local %s) %s priority %d action %s", *Notification.DisplayTimeUTC.ToIso8601(),
-			            *(Notification.DisplayTimeUTC + Offset).ToIso8601(),
+			            LocalIso8601(Notification.DisplayTimeUTC, Offset).c_str(),
 			            size_t(Row) < Db.Notifications.size() ? Db.Notifications[size_t(Row)].Name.c_str() : "?",
 			            Notification.Priority, ENotificationActionToString(int32(Notification.Action)));
 			const int32 Journey = Notification.Journey.GetIndex();

@@ -311,12 +311,30 @@ namespace Trekwood
 			                                                           : "(none)");
 			std::printf("depth %.6g, width %.6g, current %.6g (%s)\n", double(River.Depth), double(River.Width),
 			            double(River.Current), ERiverCurrentsToString(int32(River.GetCurrentBand())));
+			const float FordMaxDepth = Db->GlobalRiverCrossing.FordMaxDepth;
 			for (const auto& [Name, Chance] : {std::pair{"ford", River.GetFordChance(Scratch)},
 			                                   std::pair{"caulk", River.GetCaulkChance(Scratch)}})
 			{
-				std::printf("%s %.6g = base %.6g + wait %.6g + damage %.6g + pelts %.6g + unpack %.6g\n", Name,
-				            double(Chance.Total), double(Chance.Base), double(Chance.Wait), double(Chance.Damage),
-				            double(Chance.Pelts), double(Chance.Unpack));
+				const float Sum = Chance.Base + Chance.Wait + Chance.Damage + Chance.Pelts + Chance.Unpack;
+				char Parts[160];
+				std::snprintf(Parts, sizeof(Parts), "base %.6g + wait %.6g + damage %.6g + pelts %.6g + unpack %.6g",
+				              double(Chance.Base), double(Chance.Wait), double(Chance.Damage), double(Chance.Pelts),
+				              double(Chance.Unpack));
+				// A total that is not the sum of its parts says why.
+				if (std::string(Name) == "ford" && River.Depth >= FordMaxDepth)
+				{
+					std::printf("%s %.6g: no fording at depth %.6g, at least FordMaxDepth %.6g (%s)\n", Name,
+					            double(Chance.Total), double(River.Depth), double(FordMaxDepth), Parts);
+				}
+				else if (Chance.Total != Sum)
+				{
+					std::printf("%s %.6g = %s = %.6g, held to [0, 1]\n", Name, double(Chance.Total), Parts,
+					            double(Sum));
+				}
+				else
+				{
+					std::printf("%s %.6g = %s\n", Name, double(Chance.Total), Parts);
+				}
 			}
 			return 0;
 		}

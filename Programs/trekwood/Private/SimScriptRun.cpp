@@ -18,6 +18,7 @@
 
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
+#include "Misc/FileHelper.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimEventFlow.h"
 #include "Simulation/SimEventTriggers.h"
@@ -27,10 +28,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ namespace Trekwood
 	namespace
 	{
 		constexpr uint32 DefaultStepCap = 100000;
-		constexpr int ExitFailed = 1, ExitUsage = 2, ExitStuck = 4;
+		constexpr int ExitFailed = 1, ExitStuck = 4;
 		constexpr const char* StateNames[] = {"Init",       "SetupCharacter", "Shop",       "LocationPre",
 		                                      "Location",   "LocationPost",   "Travelling", "BrokenDown",
 		                                      "Waypoint",   "Event",          "EventDispatch", "Complete"};
@@ -394,11 +395,13 @@ namespace Trekwood
 			throw FUsageError("run takes one script file");
 		}
 		const uint32 Seed = ParseSimNumber<uint32>(Args, "seed", 0);
-		std::ifstream Script(What[1]);
-		if (!Script)
+		FString ScriptText;
+		FString ReadError;
+		if (!FFileHelper::LoadFileToString(ScriptText, FString(What[1]), &ReadError))
 		{
-			throw FUsageError("cannot read the script " + What[1]);
+			return FailContent("cannot read the script: " + ReadError.ToStdString());
 		}
+		std::istringstream Script(ScriptText.ToStdString());
 		std::vector<FScriptLine> Lines;
 		std::string Text;
 		for (uint32 Number = 1; std::getline(Script, Text); ++Number)
@@ -413,8 +416,7 @@ namespace Trekwood
 			std::string Error;
 			if (!ReadLine(Words, Line, Error))
 			{
-				std::fprintf(stderr, "trekwood: %s line %u: %s\n", What[1].c_str(), Number, Error.c_str());
-				return ExitUsage;
+				throw FUsageError(What[1] + " line " + std::to_string(Number) + ": " + Error);
 			}
 			Lines.push_back(std::move(Line));
 		}
@@ -426,16 +428,17 @@ namespace Trekwood
 		{
 			return Code;
 		}
+		// The log replaces an old one only once it is whole.
 		std::FILE* Out = stdout;
-		std::unique_ptr<std::FILE, int (*)(std::FILE*)> LogFile(nullptr, &std::fclose);
-		if (const std::optional<std::string> Log = Args.Get("log"))
+		FOutputFileStream LogFile;
+		const std::optional<std::string> Log = Args.Get("log");
+		if (Log)
 		{
-			LogFile.reset(std::fopen(Log->c_str(), "w"));
-			if (!LogFile)
+			if (const int Code = LogFile.Open(*Log))
 			{
-				throw FUsageError("cannot write the log " + *Log);
+				return Code;
 			}
-			Out = LogFile.get();
+			Out = LogFile.Stream();
 		}
 		auto Sim = std::make_unique<FSimulation>(Db.get(), Events.get());
 		Sim->InstallFlowStates();
@@ -448,6 +451,13 @@ namespace Trekwood
 		}
 		int Code = Runner.Run(Lines);
 		Runner.WriteEnd();
+		if (Log)
+		{
+			if (const int Written = LogFile.Finish())
+			{
+				return Written;
+			}
+		}
 		const FSimRunState& State = Runner.Current().GetRunState();
 		if (Code == 0 && Runner.Current().GetCurrentState() == EGameState::Complete && State.Status != EScenarioStatus::Finished)
 		{

@@ -29,8 +29,9 @@ namespace Trekwood
 		    "asset fetches that list, then downloads the asset NAME into FILE (its ETag beside it, in FILE.etag) and\n"
 		    "says whether FILE was written, left unchanged (the service answered 304, or --no-etag-check found it\n"
 		    "present) or the download failed.\n"
-		    "The service's base address is key KEY (default Oru) of the game configuration's [Vellmark] section; the\n"
-		    "client id is --client, else [Vellmark] ClientId.\n"
+		    "The service's base address is key KEY (default Oru) of the game configuration's [Vellmark] section\n"
+		    "(Config/DefaultGame.ini of the project, then Config/Game.ini of the user folder, $TREKWOOD_USER_DIR);\n"
+		    "the client id is --client, else [Vellmark] ClientId.\n"
 		    "Exit codes: 0 done, 1 nothing could start or the service answered with a failure, 2 bad usage, 4 no\n"
 		    "answer within 30 s.\n";
 

@@ -4,11 +4,18 @@
 
 #include "Check.h"
 #include "CommandLine.h"
+#include "UMG/WidgetFixture.h"
+
+#include <string>
 
 namespace Trekwood
 {
 	// Keeps the modules whose widget kinds fixtures use in the program (UiRender.cpp).
 	void LinkWidgetKinds();
+
+	// Reads the fixture file FILE; false with the path and the reason (not there, a folder, a fault of its text) in
+	// Error (UiRender.cpp).
+	bool LoadFixtureFile(const std::string& File, FWidgetFixture& Out, FString& Error);
 
 	int RunUi(const FParsedArgs& Args);
 	// `ui texts FIXTURE [--unique]` (UiTexts.cpp).

@@ -12,6 +12,7 @@
 #include "UiAnimations.h"
 
 #include "DPIScalingRule.h"
+#include "Misc/FileHelper.h"
 #include "Modules/ModuleManager.h"
 #include "SlateRenderer.h"
 #include "UMG/UserInterfaceSettings.h"
@@ -135,7 +136,7 @@ namespace Trekwood
 			LinkWidgetKinds();
 			FWidgetFixture Fixture;
 			FString Error;
-			if (!LoadWidgetFixture(FString(Positional[1]), Fixture, Error))
+			if (!LoadFixtureFile(Positional[1], Fixture, Error))
 			{
 				return FailToLoad(Error.ToStdString());
 			}
@@ -164,6 +165,16 @@ namespace Trekwood
 	void LinkWidgetKinds()
 	{
 		LinkWidgetModules();
+	}
+
+	bool LoadFixtureFile(const std::string& File, FWidgetFixture& Out, FString& Error)
+	{
+		TArray<uint8> Bytes;
+		if (!FFileHelper::LoadFileToArray(Bytes, FString(File), &Error))
+		{
+			return false;
+		}
+		return LoadWidgetFixtureFromString(std::string(Bytes.begin(), Bytes.end()), FString(File), Out, Error);
 	}
 
 	int RunUi(const FParsedArgs& Args)
@@ -229,7 +240,7 @@ namespace Trekwood
 		FUIParticleRandom::Seed(Seed);
 		FWidgetFixture Fixture;
 		FString Error;
-		if (!LoadWidgetFixture(FString(Positional[1]), Fixture, Error))
+		if (!LoadFixtureFile(Positional[1], Fixture, Error))
 		{
 			return FailToLoad(Error.ToStdString());
 		}
@@ -259,9 +270,14 @@ namespace Trekwood
 			std::printf("%s", *DescribeElements(Elements));
 		}
 		FRenderedImage Image;
-		if (!RenderElements(Elements, PixelSize, Image, Error) || !SavePng(Image, FString(*Out), Error))
+		std::string Png;
+		if (!RenderElements(Elements, PixelSize, Image, Error) || !EncodePng(Image, Png, Error))
 		{
 			return FailToLoad(Error.ToStdString());
+		}
+		if (const int Code = WriteOutputFile(*Out, Png))
+		{
+			return Code;
 		}
 		std::printf("Wrote %s: %dx%d pixels, %zu elements, layout scale %g\n", Out->c_str(), PixelSize.X, PixelSize.Y,
 		            Elements.GetElements().size(), Rule ? Rule(PixelSize) : 1.0);

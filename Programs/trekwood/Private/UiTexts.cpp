@@ -30,7 +30,7 @@ namespace Trekwood
 		LinkWidgetKinds();
 		FWidgetFixture Fixture;
 		FString Error;
-		if (!LoadWidgetFixture(FString(Positional[1]), Fixture, Error))
+		if (!LoadFixtureFile(Positional[1], Fixture, Error))
 		{
 			std::fprintf(stderr, "trekwood: %s\n", *Error);
 			return Exit::Content;

@@ -138,7 +138,8 @@ with tempfile.TemporaryDirectory() as folder:
         f.write(text)
     code, out = run("save", "check", path, "--content", CONTENT)
     expect("save check: invalid UTF-8 is a minor recovery", "profile only: OK_Recover_Minor" in out, out)
-    expect("save check: names the member", "VovovIza.Kept.Party[0].Name" in out and "U+FFFD" in out, out)
+    expect("save check: names the member once",
+           out.count("VovovIza.Kept.Party[0].Name: repaired (invalid UTF-8 replaced with U+FFFD)") == 1, out)
     code, out = run("save", "edit", path, "set-gallery-tokens", "5", "--content", CONTENT)
     expect("save edit on it", code == 0, out)
     with open(path, "rb") as f:

@@ -163,8 +163,8 @@ def main() -> int:
             check(f"{name}: exit code, and the frames decoded said", (done.returncode, bool(said and decoded and
                   said.group(1) == decoded.group(1) and int(said.group(1)) < 40720)), (1, True))
         for arguments, code in ((["media"], 2), (["media", "a", "b"], 2), (["media", "--loop-start", "5", path("x")], 2),
-                                (["media", path("absent.wav")], 1)):
-            check(f"usage {' '.join(arguments[1:])}: exit code", run([program, *arguments]).returncode, code)
+                                (["media", path("absent.wav")], 3), (["media", folder], 3)):
+            check(f"media {' '.join(arguments[1:])}: exit code", run([program, *arguments]).returncode, code)
 
     for failure in failures:
         print("FAIL: " + failure)

@@ -1,8 +1,10 @@
 """trekwood save: a fresh save written by the program checks clean; damaged and foreign texts say what is wrong,
 with the exit codes of the program's contract."""
 
+import datetime
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -101,6 +103,28 @@ with tempfile.TemporaryDirectory() as folder:
                 ("--from", "2026-03-01T00:00:00Z", "--to", "2036-03-09T00:00:00Z")):
         code, out = run("notifications", fresh, *bad)
         expect(code == 2, "bad usage: " + " ".join(bad), out)
+    # A content whose daily group schedules at 09:00 local: each line's UTC moment and local time, offset
+    # included, are one instant, as Python's datetime reads them.
+    scheduled = os.path.join(folder, "Scheduled")
+    shutil.copytree(CONTENT, scheduled)
+    db_path = os.path.join(scheduled, "DB", "GameDB.json")
+    db = json.load(open(db_path, encoding="utf-8"))
+    db["NotificationGroups"]["B"] = {"StartDate": "2026-01-01 09:00:00", "IsUTC": 0, "Frequency": "Daily",
+                                     "FrequencyPeriod": 1}
+    db["NotificationRecurrings"]["B#2"] = {"Notification": "B", "Group": "B"}
+    json.dump(db, open(db_path, "w", encoding="utf-8"))
+    for offset in ("-05:00", "+05:30"):
+        result = subprocess.run([PROGRAM, "save", "notifications", fresh, "--content", scheduled, "--from",
+                                 "2026-03-01T00:00:00Z", "--to", "2026-03-04T00:00:00Z", "--utc-offset", offset],
+                                capture_output=True, text=True)
+        moments = [line.split(" ")[:3] for line in result.stdout.splitlines() if "(local " in line]
+        expect(result.returncode == 0 and len(moments) == 3, "three daily notifications at " + offset,
+               result.stdout + result.stderr)
+        for utc, _, local in moments:
+            local = local.rstrip(")")
+            expect(utc.endswith("Z") and local.endswith(offset) and local[11:16] == "09:00" and
+                   datetime.datetime.fromisoformat(utc) == datetime.datetime.fromisoformat(local),
+                   "the local time carries its offset: " + local, result.stdout)
     code, out = run("notifications", fresh, "--from", "2026-03-01T00:00:00Z", "--to", "2036-02-27T00:00:00Z")
     expect(code == 0, "ten years of notifications", out)
     code, out = run("notifications", fresh, "--from", "2026-03-01T00:00:00Z", "--to", "2036-03-09T00:00:00Z")

@@ -80,11 +80,17 @@ def expected(days):
         if 0 < row["MaxPelts"]:
             pelts = pelts * (F(0) / F(row["MaxPelts"]))
         unpack = row[kind + "UnpackPercent"] / F(100) * (F(1) - F(min(closed, total_cells)) / F(total_cells))
-        total = min(max(base + wait + damage + pelts + unpack, F(0)), F(1))
+        total = base + wait + damage + pelts + unpack
+        held = min(max(total, F(0)), F(1))
+        parts = "base %.6g + wait %.6g + damage %.6g + pelts %.6g + unpack %.6g" % (base, wait, damage, pelts, unpack)
+        # A total that is not the sum of its parts says why: too deep to ford, or held to [0, 1].
         if kind == "Ford" and depth >= glob["FordMaxDepth"]:
-            total = F(0)
-        lines.append("%s %.6g = base %.6g + wait %.6g + damage %.6g + pelts %.6g + unpack %.6g" % (
-            kind.lower(), total, base, wait, damage, pelts, unpack))
+            lines.append("ford 0: no fording at depth %.6g, at least FordMaxDepth %.6g (%s)" % (
+                depth, glob["FordMaxDepth"], parts))
+        elif held != total:
+            lines.append("%s %.6g = %s = %.6g, held to [0, 1]" % (kind.lower(), held, parts, total))
+        else:
+            lines.append("%s %.6g = %s" % (kind.lower(), total, parts))
     return "\n".join(lines) + "\n"
 
 

@@ -6,6 +6,7 @@ Usage: tessel_command.py TREKWOOD TESSEL_STUB
 """
 import json
 import os
+import signal
 import socket
 import subprocess
 import sys
@@ -106,10 +107,46 @@ with tempfile.TemporaryDirectory() as root:
         for bad in ([], ["asset", "x"], ["services", "--no-etag-check"], ["bogus"]):
             usage = run(*bad)
             check(usage.returncode == 2, "usage error for %r: %d" % (bad, usage.returncode))
+
+        # The base address as the README sets it: Oru in the user folder's Config/Game.ini, the client by --client.
+        user = os.path.join(root, "ByHand")
+        os.makedirs(os.path.join(user, "Config"))
+        with open(os.path.join(user, "Config", "Game.ini"), "w") as f:
+            f.write("[Vellmark]\nOru=%s\n" % base)
+        by_hand = subprocess.run([PROGRAM, "tessel", "services", "--client", "by-hand"], capture_output=True,
+                                 text=True, timeout=600, env=dict(os.environ, TREKWOOD_USER_DIR=user))
+        check(by_hand.returncode == 0 and "tessel = %s" % base in by_hand.stdout.splitlines(),
+              "services with Oru set in the user folder's Game.ini: %r" % (by_hand.stderr,))
     finally:
         silent.close()
         server.terminate()
         server.wait()
+
+# The stand-in service's own usage: its help, a missing argument, rules that do not read, and an interrupt.
+with tempfile.TemporaryDirectory() as root:
+    helped = subprocess.run([sys.executable, STUB, "--help"], capture_output=True, text=True)
+    check(helped.returncode == 0 and helped.stdout.startswith("usage: ") and "Exit codes:" in helped.stdout
+          and not helped.stderr, "the stub's --help: %d %r" % (helped.returncode, helped.stderr))
+    missing = subprocess.run([sys.executable, STUB], capture_output=True, text=True)
+    check(missing.returncode == 2 and "usage: " in missing.stderr and "Traceback" not in missing.stderr,
+          "the stub without arguments: %d %r" % (missing.returncode, missing.stderr))
+    log = os.path.join(root, "log.jsonl")
+    absent = subprocess.run([sys.executable, STUB, os.path.join(root, "none.json"), log], capture_output=True,
+                            text=True)
+    check(absent.returncode == 1 and "none.json" in absent.stderr and "Traceback" not in absent.stderr,
+          "the stub with no rules file: %d %r" % (absent.returncode, absent.stderr))
+    rules = os.path.join(root, "rules.json")
+    with open(rules, "w") as f:
+        f.write("{}")
+    stub = subprocess.Popen([sys.executable, STUB, rules, log], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            text=True)
+    stub.stdout.readline()
+    stub.send_signal(signal.SIGINT)
+    stopped = stub.wait(timeout=60)
+    said = stub.stderr.read()
+    check(stopped == 0 and said == "", "the stub stops at an interrupt: %d %r" % (stopped, said))
+    stub.stdout.close()
+    stub.stderr.close()
 
 if failures:
     raise SystemExit("%d checks failed" % len(failures))

@@ -1,9 +1,9 @@
 """A stand-in of the remote configuration and asset service, for tests and for trying `trekwood tessel` by hand.
 
 Usage: tessel_stub.py RULES.json LOG.jsonl
-Listens on 127.0.0.1 on a free port and prints "PORT <n>" once ready. Every request is appended to LOG as one JSON
-line (method, path, headers, body, body_hex). RULES is read again for every request; "{self}" in a text stands for
-this server's own address (http://127.0.0.1:<port>). Keys, all optional:
+Listens on 127.0.0.1 on a free port and prints "PORT <n>" once ready, then serves until interrupted. Every request
+is appended to LOG as one JSON line (method, path, headers, body, body_hex). RULES is read again for every request;
+"{self}" in a text stands for this server's own address (http://127.0.0.1:<port>). Keys, all optional:
   "datacenters":  JSON answer of GET /config/<client>/datacenters        (default [{"name": "eu-west"}])
   "services":     JSON answer of GET /config/<client>/datacenters/<dc>/urls
                   (default {"tessel": "{self}/", "game-data": "https://data.example/", "status": "ok"})
@@ -13,7 +13,11 @@ this server's own address (http://127.0.0.1:<port>). Keys, all optional:
   "status":       {"<path>": n} answers that path with status n and an empty body
   "delays":       {"<path>": s} waits s seconds (at most 10) before answering that path
 Anything else is 404.
+
+Exit codes: 0 stopped by an interrupt (Ctrl-C), 1 RULES does not read as a JSON object or LOG cannot be written,
+2 bad usage.
 """
+import argparse
 import json
 import socket
 import sys
@@ -22,7 +26,7 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import unquote
 
-RULES, LOG = sys.argv[1], sys.argv[2]
+RULES = LOG = None
 LOCK = threading.Lock()
 
 
@@ -89,6 +93,34 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
 
-server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-print("PORT %d" % server.server_address[1], flush=True)
-server.serve_forever()
+def main():
+    global RULES, LOG
+    parser = argparse.ArgumentParser(
+        description=__doc__.split("\n\n", 1)[0],
+        epilog=__doc__.split("\n", 3)[3], formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("rules", metavar="RULES.json", help="the answers to give, read again for every request")
+    parser.add_argument("log", metavar="LOG.jsonl", help="every request is appended here, one JSON line each")
+    arguments = parser.parse_args()
+    RULES, LOG = arguments.rules, arguments.log
+    try:
+        with open(RULES, encoding="utf-8") as f:
+            if not isinstance(json.load(f), dict):
+                raise ValueError("not a JSON object")
+        with open(LOG, "a", encoding="utf-8"):
+            pass
+    except (OSError, ValueError) as error:
+        print("tessel_stub.py: %s" % error, file=sys.stderr)
+        return 1
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    try:
+        print("PORT %d" % server.server_address[1], flush=True)
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    finally:
+        server.server_close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -288,19 +288,21 @@ struct FUIParticleAssetLibrary::FLoadState
 			return It->second;
 		}
 		UObject* Object = nullptr;
+		// Named by its path, so that what is said of an asset (a warning as it plays) names its file.
+		const FName Name{std::string_view(ReferencePath)};
 		switch (Kind)
 		{
 		case EUIParticleAssetKind::Emitter:
-			Object = NewObject<UUIParticleEmitterAsset>(Library.Owner.get());
+			Object = NewObject<UUIParticleEmitterAsset>(Library.Owner.get(), Name);
 			break;
 		case EUIParticleAssetKind::Effect:
-			Object = NewObject<UUIParticleAsset>(Library.Owner.get());
+			Object = NewObject<UUIParticleAsset>(Library.Owner.get(), Name);
 			break;
 		case EUIParticleAssetKind::Material:
-			Object = NewObject<UMaterialInterface>(Library.Owner.get());
+			Object = NewObject<UMaterialInterface>(Library.Owner.get(), Name);
 			break;
 		case EUIParticleAssetKind::Texture:
-			Object = NewObject<UTexture2D>(Library.Owner.get());
+			Object = NewObject<UTexture2D>(Library.Owner.get(), Name);
 			break;
 		case EUIParticleAssetKind::Unknown:
 			throw FLoadFailure(File + ": the file is no UI particle asset (.json), material (.material.json) or "

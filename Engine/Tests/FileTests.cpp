@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <thread>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -134,6 +138,34 @@ TEST(DurableFileWriter, TheTargetChangesOnlyOnACommitOfEveryPiece)
 	EXPECT_EQ(ReadTextFile(Target), "line 1\nline 2\n");
 	EXPECT_EQ(CountEntries(Temp.Path()), 1u);
 	EXPECT_FALSE(Writer.Write("x")) << "a committed writer takes no more";
+}
+
+// A device or a pipe has nothing to replace: the bytes go to it, and its node stays (a rename would remove it).
+TEST(DurableFileWriter, ADeviceOrAPipeIsWrittenInPlace)
+{
+	FString Error;
+	EXPECT_FALSE(FFileHelper::SaveStringToFile("lost", "/dev/full", &Error));
+	EXPECT_TRUE(Error.Contains("/dev/full") && Error.Contains("No space left")) << *Error;
+	struct stat Info{};
+	ASSERT_EQ(::stat("/dev/full", &Info), 0);
+	EXPECT_TRUE(S_ISCHR(Info.st_mode)) << "the device node is still there";
+
+	FTempDir Temp;
+	const FString Fifo = Temp / "pipe";
+	ASSERT_EQ(::mkfifo(*Fifo, 0600), 0);
+	std::string Read;
+	std::thread Reader(
+	    [&]
+	    {
+	        std::ifstream In(Fifo.ToStdString(), std::ios::binary);
+	        Read.assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+	    });
+	EXPECT_TRUE(FFileHelper::SaveStringToFile("through the pipe", Fifo, &Error)) << *Error;
+	Reader.join();
+	EXPECT_EQ(Read, "through the pipe");
+	ASSERT_EQ(::stat(*Fifo, &Info), 0);
+	EXPECT_TRUE(S_ISFIFO(Info.st_mode));
+	EXPECT_EQ(CountEntries(Temp.Path()), 1u) << "no temporary beside the pipe";
 }
 
 TEST(FileHelper, AWriteRemovesTheTemporariesOfDeadWritersOnly)

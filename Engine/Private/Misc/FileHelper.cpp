@@ -262,6 +262,7 @@ bool FDurableFileWriter::Open(const FString& Filename)
 {
 	namespace fs = std::filesystem;
 	Discard();
+	bInPlace = false;
 	ErrorText = FString();
 	Target = Filename;
 	const fs::path TargetPath(Filename.ToStdString());
@@ -294,6 +295,19 @@ bool FDurableFileWriter::Open(const FString& Filename)
 	if (::stat(TargetPath.c_str(), &Existing) == 0)
 	{
 		Mode = Existing.st_mode & 07777;
+		if (S_ISCHR(Existing.st_mode) || S_ISFIFO(Existing.st_mode))
+		{
+			// A device or a pipe (/dev/stdout, a FIFO) has no file to replace, and renaming over it would remove the
+			// device node: the bytes go to it, each write and the close checked.
+			Fd = ::open(TargetPath.c_str(), O_WRONLY | O_CLOEXEC);
+			if (Fd < 0)
+			{
+				Fail(ErrnoText("cannot write", Filename, errno));
+				return false;
+			}
+			bInPlace = true;
+			return true;
+		}
 	}
 	Fd = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
 	if (Fd < 0)
@@ -330,7 +344,7 @@ bool FDurableFileWriter::Commit()
 		return false;
 	}
 	int WriteErrno = 0;
-	if (!Failed() && ::fsync(Fd) != 0)
+	if (!Failed() && !bInPlace && ::fsync(Fd) != 0)
 	{
 		WriteErrno = errno;
 	}
@@ -339,6 +353,15 @@ bool FDurableFileWriter::Commit()
 		WriteErrno = errno;
 	}
 	Fd = -1;
+	if (bInPlace)
+	{
+		bInPlace = false;
+		if (WriteErrno != 0)
+		{
+			Fail(ErrnoText("cannot write", Target, WriteErrno));
+		}
+		return !Failed();
+	}
 	if (!Failed() && WriteErrno == 0)
 	{
 		WriteErrno = AskWriteFaultHook(Target);
@@ -376,6 +399,7 @@ void FDurableFileWriter::Discard()
 		::close(Fd);
 		Fd = -1;
 	}
+	bInPlace = false;
 	if (!TemporaryPath.empty())
 	{
 		::unlink(TemporaryPath.c_str());

@@ -3,7 +3,9 @@
 // A file written piece by piece that appears whole or not at all: the pieces go to a temporary file beside the target,
 // and Commit flushes it to disk and renames it over the target. Until Commit succeeds the target keeps its old
 // content; a writer destroyed uncommitted (or after a failed write) removes its temporary. The first failure is kept:
-// later writes do nothing and Commit answers false with that reason. FFileHelper's whole-file saves use this writer.
+// later writes do nothing and Commit answers false with that reason. A target that is a device or a pipe is written in
+// place instead (there is nothing to replace), every write and the close checked. FFileHelper's whole-file saves use
+// this writer.
 
 #include "Core/String.h"
 
@@ -41,5 +43,6 @@ private:
 	std::string TemporaryPath;
 	std::string FolderPath;
 	int Fd = -1;
+	bool bInPlace = false;
 	FString ErrorText;
 };

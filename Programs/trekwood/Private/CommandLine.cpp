@@ -3,7 +3,6 @@
 #include "Misc/DurableFileWriter.h"
 #include "Misc/Paths.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -134,18 +133,6 @@ namespace Trekwood
 	int FOutputFileStream::Open(const std::string& InPath)
 	{
 		Path = InPath;
-		struct stat Info{};
-		bInPlace = ::stat(Path.c_str(), &Info) == 0 && !S_ISREG(Info.st_mode) && !S_ISDIR(Info.st_mode);
-		if (bInPlace)
-		{
-			// A device or a pipe (/dev/stdout, a FIFO) has no file to replace: the bytes go to it.
-			File = std::fopen(Path.c_str(), "w");
-			if (!File)
-			{
-				return FailContent("cannot write '" + Path + "': " + std::strerror(errno));
-			}
-			return Exit::Done;
-		}
 		Writer = std::make_unique<FDurableFileWriter>();
 		if (!Writer->Open(FString(Path)))
 		{
@@ -168,21 +155,9 @@ namespace Trekwood
 		{
 			return FailContent("cannot write '" + Path + "': not open");
 		}
-		errno = 0;
 		const bool bWritten = !std::ferror(File) && std::fflush(File) == 0;
-		const int FlushErrno = errno;
 		const bool bClosed = std::fclose(File) == 0;
-		const int CloseErrno = errno;
 		File = nullptr;
-		if (bInPlace)
-		{
-			if (!bWritten || !bClosed)
-			{
-				const int Why = !bWritten && FlushErrno != 0 ? FlushErrno : CloseErrno != 0 ? CloseErrno : EIO;
-				return FailContent("cannot write '" + Path + "': " + std::strerror(Why));
-			}
-			return Exit::Done;
-		}
 		if (!bWritten || !bClosed || !Writer->Commit())
 		{
 			const std::string Why = Writer->Failed() ? Writer->Error().ToStdString() : "cannot write '" + Path + "'";

@@ -115,7 +115,6 @@ namespace Trekwood
 		std::string Path;
 		std::unique_ptr<FDurableFileWriter> Writer;
 		std::FILE* File = nullptr;
-		bool bInPlace = false;
 	};
 
 	const std::vector<FCommand>& AllCommands();

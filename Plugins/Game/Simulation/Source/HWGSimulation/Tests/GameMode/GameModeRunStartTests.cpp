@@ -158,6 +158,53 @@ namespace
 		EXPECT_EQ(Host->GetRunState().TotalMilesTraveled, 77u);
 	}
 
+	// Not even the profile reads: the level still starts, with the run the simulation was built with, which waits
+	// in Init and is never saved over the text. A launch that names no scenario has no run to start at all.
+	TEST_F(FRunStart, AnUnreadableProfileStartsTheBuiltRunAndWritesNothing)
+	{
+		const struct
+		{
+			const char* Why;
+			std::string Text;
+			ELoadResult Read;
+		} Cases[] = {
+		    {"not a save text", "{\"VersionSave\": ", ELoadResult::Error_Corrupt},
+		    {"a newer version", "{\"VersionSave\": 99, \"VersionMin\": 99}", ELoadResult::Error_Version},
+		};
+		for (const bool bZen : {false, true})
+		{
+			for (const auto& Case : Cases)
+			{
+				const FRunStartResult Result = Start(FRunLaunch::ForScenario(Willow, bZen), FString(Case.Text));
+				ASSERT_TRUE(Result.bStarted) << Case.Why << ": " << Result.Error;
+				EXPECT_FALSE(Result.bResumed) << Case.Why;
+				EXPECT_EQ(Result.LoadResult, Case.Read) << Case.Why << LoadResultName(Result.LoadResult);
+				EXPECT_TRUE(Host->IsSimEnabled()) << Case.Why;
+				EXPECT_TRUE(Heard("\"Event\":\"GameLoadComplete\",\"bIsLocationApproach\":false")) << Case.Why;
+				EXPECT_TRUE(Host->LoadGameString.IsEmpty()) << Case.Why;
+				const FSimRunState Built(*Db);
+				const FSimRunState& Run = Host->GetRunState();
+				EXPECT_EQ(Host->GetGameState(), EGameState::Init) << Case.Why;
+				EXPECT_EQ(Run.Scenario, Built.Scenario) << Case.Why;
+				EXPECT_EQ(Run.Characters.size(), 0u) << Case.Why;
+				EXPECT_EQ(Run.Inventory.size(), 0u) << Case.Why;
+				EXPECT_EQ(Run.bNoAutosave, Built.bNoAutosave) << Case.Why; // zen's set-up never ran either
+				for (int32 Step = 0; Step < 30; ++Step)
+				{
+					Host->Tick(1.0f / 30.0f);
+				}
+				EXPECT_EQ(Host->GetGameState(), EGameState::Init) << Case.Why;
+				Host->AutosaveRun();
+				ASSERT_EQ(Host->Saves.size(), 1u) << Case.Why;
+				EXPECT_EQ(std::string(Host->Saves.front().View()), Case.Text) << Case.Why;
+			}
+		}
+		const FRunStartResult NoScenario = Start(FRunLaunch::ForScenario(uint32(Db->GlobalNulls.Scenario)));
+		EXPECT_FALSE(NoScenario.bStarted);
+		EXPECT_FALSE(Host->IsSimEnabled());
+		EXPECT_NE(NoScenario.Error.Find("names no scenario"), INDEX_NONE) << NoScenario.Error;
+	}
+
 	// The autosaves a played journey writes on the legs out of the river town, which have no waypoint map, read back
 	// as they stand and resume on the route at their progress: the first save of the resumed run is the text it
 	// loaded, and the party travels on from there.

@@ -12,11 +12,17 @@ constexpr uint32 QuestDebugRequested = 1u << 1;
 
 void FWGGameModeCore::CheatSetQuestDebugEventEnable(bool bEnabled)
 {
-	// Disabling also withdraws a requested quest debug event, which would otherwise still open its menu.
+	if (!HasSimulation())
+	{
+		return;
+	}
+	// Disabling also withdraws a requested quest debug event, which would otherwise still open its menu. The switch
+	// goes to the simulation at once, never through the deferred queue: while it is busy it is refused and nothing
+	// changes, so a call from inside an event handler does not land later, after the handler's own commands.
 	FSimDebugCommand Command;
 	Command.Type = uint32(bEnabled ? ESimDebugCommandType::EnableDebugFlags : ESimDebugCommandType::DisableDebugFlags);
 	Command.A = bEnabled ? QuestDebugEvents : QuestDebugEvents | QuestDebugRequested;
-	QueueSimDebugCommand(Command);
+	GetSimulation().ExecuteDebugCommand(Command);
 }
 
 bool FWGGameModeCore::CheatGetQuestDebugEventEnable() const

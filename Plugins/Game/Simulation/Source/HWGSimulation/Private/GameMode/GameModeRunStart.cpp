@@ -200,8 +200,12 @@ namespace
 ELoadResult StartNewRun(const FString& SaveText, const std::string& SaveKey, const GameDB& Db,
                         const FEventDatabase& Events, const FDateTime& WeeklyClock, FSimRunState& Run,
                         FSavedProfile& Profile, FVisuals& Visuals, FString& ExtraSaveSections, int32 Flags,
-                        FString* OutReason)
+                        FString* OutReason, bool* bOutTextUnread)
 {
+	if (bOutTextUnread != nullptr)
+	{
+		*bOutTextUnread = false;
+	}
 	ResetProfile(Db, Profile, Visuals);
 	uint32 ScenarioRow = 0;
 	if (!FindScenarioRowFromSaveKey(SaveKey, Db, ScenarioRow) || ScenarioRow == uint32(Db.GlobalNulls.Scenario))
@@ -224,6 +228,10 @@ ELoadResult StartNewRun(const FString& SaveText, const std::string& SaveKey, con
 			if (OutReason != nullptr)
 			{
 				*OutReason = DescribeLoadFailure(Result, Diagnostics);
+			}
+			if (bOutTextUnread != nullptr)
+			{
+				*bOutTextUnread = true;
 			}
 			return Result;
 		}
@@ -555,6 +563,7 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 		return Result;
 	};
 
+	bool bStartsConstructed = false;
 	FSimRunState Work = Sim.GetRunState();
 	FSavedProfile WorkProfile;
 	FVisuals WorkVisuals;
@@ -649,17 +658,31 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 				WorkVisuals = FVisuals();
 			}
 		}
+		bool bConstructedRun = false;
 		if (!bResumed)
 		{
 			FString Reason;
+			bool bTextUnread = false;
 			const ELoadResult New = StartNewRun(Text, Key, Db, Events, Launch.WeeklyChallengeTime, Work, WorkProfile,
-			                                    WorkVisuals, GameMode.ExtraSaveSections, 5, &Reason);
+			                                    WorkVisuals, GameMode.ExtraSaveSections, 5, &Reason, &bTextUnread);
 			if (New > ELoadResult::OK_Recover_Major)
 			{
-				// Nothing reads: the start fails and the text stays as it is, never written over.
 				Result.LoadResult = New;
-				return Fail(Reason);
+				if (!bTextUnread)
+				{
+					// The launch names no run to set up: nothing a save could mend.
+					return Fail(Reason);
+				}
+				// Not even the profile reads: the level goes on with the run the simulation was built with, and
+				// nothing is set up, loaded or saved over the text (a run in Init never autosaves).
+				UE_LOG(LogWGRunStart, Warning, TEXT("The save text does not read: %s; the level starts with no run"),
+				       *Reason);
+				Result.TextUnreadReason = Reason;
+				bConstructedRun = true;
 			}
+		}
+		if (!bResumed && !bConstructedRun)
+		{
 			if (bContract)
 			{
 				FContractLaunchSettings Merged = Settings;
@@ -674,27 +697,32 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 				PrepareRunAtStart(Db, Work, uint32(Db.Globals.FinalLocation));
 			}
 		}
-		ApplyLocationOverride(Db, Choice, Work);
-		ApplyForcedAccessibility(Debug, Work);
-		if (Setup.LoadRunState(Work, GameMode.GetLiveClockSeconds()))
+		if (!bConstructedRun)
 		{
-			GameMode.SavedProfile = WorkProfile;
-			GameMode.Visuals = WorkVisuals;
-			if (bResumed)
+			ApplyLocationOverride(Db, Choice, Work);
+			ApplyForcedAccessibility(Debug, Work);
+			if (Setup.LoadRunState(Work, GameMode.GetLiveClockSeconds()))
 			{
-				Setup.ClearNewRunFlag();
+				GameMode.SavedProfile = WorkProfile;
+				GameMode.Visuals = WorkVisuals;
+				if (bResumed)
+				{
+					Setup.ClearNewRunFlag();
+				}
+			}
+			else if (Setup.RestoreRunState(Work))
+			{
+				GameMode.SavedProfile = WorkProfile;
 			}
 		}
-		else if (Setup.RestoreRunState(Work))
-		{
-			GameMode.SavedProfile = WorkProfile;
-		}
 		GameMode.LoadGameString = FString();
+		bStartsConstructed = bConstructedRun;
 	}
 
-	// The start.
+	// The start. The run the simulation was built with names no scenario and waits in Init, whose entry does
+	// nothing: there is nothing to prepare, and the simulation refuses to start a run without a scenario.
 	GameMode.CharacterRandom.Seed(Seed + 1234);
-	if (!Sim.StartRun())
+	if (!bStartsConstructed && !Sim.StartRun())
 	{
 		return Fail("the run names no scenario it can start");
 	}

@@ -347,7 +347,10 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	}
 	if (bResume && !Started.bResumed)
 	{
-		Result.Message = "Failed to init simulation: " + DescribeNoRun(Db, Launch, Options.LoadText, Started.LoadResult);
+		Result.Message = "Failed to init simulation: " +
+		                 (Started.TextUnreadReason.IsEmpty()
+		                      ? DescribeNoRun(Db, Launch, Options.LoadText, Started.LoadResult)
+		                      : "the save does not read: " + std::string(Started.TextUnreadReason.View()));
 		return Result;
 	}
 	// From here every event is written before the content sees it, and every command with its answer. A run

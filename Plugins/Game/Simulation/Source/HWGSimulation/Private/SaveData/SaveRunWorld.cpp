@@ -1180,6 +1180,25 @@ bool ReadRunWaypointDataJson(FRunMemberReadContext& Context, const FSaveJsonValu
 		LeaveMap(Context, Run, "names no waypoint map: the run continues at its location");
 		return true;
 	}
+	uint32 Prev = 0, Next = 0, Connection = 0;
+	const FSaveJsonValue* PrevName = FindSaveMember(*Value, ESaveKey::PrevNode);
+	const FSaveJsonValue* NextName = FindSaveMember(*Value, ESaveKey::NextNode);
+	const bool bNodesName = PrevName != nullptr && NextName != nullptr &&
+	                        FWaypointNodeName::Read(Context.Save, *PrevName, Prev) &&
+	                        FWaypointNodeName::Read(Context.Save, *NextName, Next);
+	if (Map == NoWaypointMap && !RouteHasWaypointMap(Db, Run.Scenario, Run.RoutePath))
+	{
+		// A route without a map of its own travels with none, and its saves name the no-map row: nothing to lay out
+		// and nothing damaged. The run stays where it was on the route; the map and connection it was saved with
+		// are kept, so its next save writes them as this one did.
+		ResetWaypointDataBeyondRoute(Db, Run.RoutePath, Data);
+		Data.Map = Map;
+		if (bNodesName && FindWaypointConnectionsRowIndex(Db, Map, Prev, Next, Connection))
+		{
+			Data.Connection = Connection;
+		}
+		return true;
+	}
 	// The map is laid out again from a copy, so reading a save never advances the run's generator.
 	FSimRandom Random = Run.Random;
 	if (!BuildWaypointMap(Db, MakeQuestIdSet(Run.Quests), Run.Scenario, Run.RoutePath, int32(Run.DateTime.Year), Random,
@@ -1188,12 +1207,7 @@ bool ReadRunWaypointDataJson(FRunMemberReadContext& Context, const FSaveJsonValu
 		LeaveMap(Context, Run, "the waypoint map does not lay out: the run continues at its location");
 		return true;
 	}
-	uint32 Prev = 0, Next = 0, Connection = 0;
-	const FSaveJsonValue* PrevName = FindSaveMember(*Value, ESaveKey::PrevNode);
-	const FSaveJsonValue* NextName = FindSaveMember(*Value, ESaveKey::NextNode);
-	if (PrevName == nullptr || NextName == nullptr || !FWaypointNodeName::Read(Context.Save, *PrevName, Prev) ||
-	    !FWaypointNodeName::Read(Context.Save, *NextName, Next) ||
-	    !FindWaypointConnectionsRowIndex(Db, Map, Prev, Next, Connection))
+	if (!bNodesName || !FindWaypointConnectionsRowIndex(Db, Map, Prev, Next, Connection))
 	{
 		LeaveMap(Context, Run, "no connection of the map between its nodes: the run continues at its location");
 		return true;

@@ -4,8 +4,10 @@
 
 #include "GameDB/GameDB.h"
 #include "Logging/LogMacros.h"
+#include "Serialization/JsonParse.h"
 #include "Misc/FileHelper.h"
 #include "SaveData/SaveDataJson.h"
+#include "SaveData/SaveDataKeys.h"
 #include "SaveData/SavedProfile.h"
 #include "Simulation/SimRunState.h"
 
@@ -30,6 +32,47 @@ ELoadResult ClassifyStoredSaveText(const FString& Text, const GameDB& Db, const 
 	TArray<FString> SlotKeys;
 	return ReadSaveDataJson(Text, SlotKey, Db, Events, FDateTime::UtcNow(), Run, Profile, Visuals, OtherRuns, SlotKeys,
 	                        SaveReadProfileOnly | SaveReadKeepOtherRuns);
+}
+
+ELoadResult ClassifyReplacedRuns(const FString& OldText, const FString& NewText, const GameDB& Db,
+                                 const FEventDatabase& Events)
+{
+	int32 Version = 0;
+	std::vector<std::string> Slots;
+	if (!ReadSaveDataHeader(OldText, Version, Slots) || Slots.empty())
+	{
+		return ELoadResult::OK;
+	}
+	FSaveJsonDocument Old;
+	FSaveJsonDocument New;
+	if (!ParseJsonText(OldText.View(), Old) || !Old.IsObject())
+	{
+		return ELoadResult::Error_Corrupt; // the header read: only a text the reader mends gets here
+	}
+	const FSaveJsonValue* OldRuns = FindSaveMember(Old, ESaveKey::VovovIza);
+	const FSaveJsonValue* NewRuns = nullptr;
+	if (ParseJsonText(NewText.View(), New) && New.IsObject())
+	{
+		NewRuns = FindSaveMember(New, ESaveKey::VovovIza);
+	}
+	ELoadResult Worst = ELoadResult::OK;
+	for (const std::string& Slot : Slots)
+	{
+		const FSaveJsonValue* Before = OldRuns != nullptr ? FindSaveMember(*OldRuns, Slot) : nullptr;
+		const FSaveJsonValue* After = NewRuns != nullptr ? FindSaveMember(*NewRuns, Slot) : nullptr;
+		if (Before == nullptr || (After != nullptr && *After == *Before))
+		{
+			continue; // the new text carries the run on as it stands
+		}
+		FSimRunState Run(Db);
+		FSavedProfile Profile;
+		FVisuals Visuals;
+		FString OtherRuns;
+		TArray<FString> SlotKeys;
+		RaiseTo(Worst, ReadSaveDataJson(OldText, Slot, Db, Events, FDateTime::UtcNow(), Run, Profile, Visuals,
+		                                OtherRuns, SlotKeys, 0));
+	}
+	return Worst;
 }
 
 FString NextSaveBackupPath(const FString& Filename)
@@ -62,6 +105,11 @@ bool WriteSaveTextToFile(const FString& Text, const FString& Filename, const Gam
 		}
 		const FString OldText = FFileHelper::BytesToString(OldBytes.data(), OldBytes.size());
 		Report.OldResult = ClassifyStoredSaveText(OldText, Db, Events);
+		if (Report.OldResult <= ELoadResult::OK_Recover_Minor)
+		{
+			// A run that does not read is lost once a save stops carrying it (a new run in its slot replaces it).
+			RaiseTo(Report.OldResult, ClassifyReplacedRuns(OldText, Text, Db, Events));
+		}
 		if (Report.OldResult > ELoadResult::OK_Recover_Minor)
 		{
 			Report.BackupPath = NextSaveBackupPath(Filename);

@@ -41,6 +41,13 @@ namespace
 
 	uint32 NullScenarioType(const GameDB& Db) { return ScenarioType(Db, uint32(Db.GlobalNulls.Scenario)); }
 
+	bool HasRouteMapsOfType(const GameDB& Db, uint32 Route, uint32 Type)
+	{
+		return std::any_of(Db.RouteWaypointMaps.begin(), Db.RouteWaypointMaps.end(), [&](const RouteWaypointMapsRow& Row) {
+			return uint32(Row.Name) == Route && uint32(Row.ScenarioType) == Type;
+		});
+	}
+
 	/** A weighted pick: the item replaces the choice when RandomRange(0, S + w - 1) < w, then S += w. */
 	bool WeightedDraw(FSimRandom& Random, int64& Sum, int32 Weight)
 	{
@@ -210,16 +217,16 @@ void ResetWaypointDataBeyondRoute(const GameDB& Db, uint32 Route, FWaypointData&
 	Data.SegmentEnd = Row != nullptr ? 2.0f * Row->Distance : 0.0f;
 }
 
+bool RouteHasWaypointMap(const GameDB& Db, uint32 Scenario, uint32 Route)
+{
+	return HasRouteMapsOfType(Db, Route, ScenarioType(Db, Scenario)) || HasRouteMapsOfType(Db, Route, NullScenarioType(Db));
+}
+
 bool ChooseWaypointMap(const GameDB& Db, const TSet<uint32>& ActiveQuests, uint32 Scenario, uint32 Route, int32 Year,
                        FSimRandom& Random, FWaypointData& Data)
 {
-	auto RowsOf = [&](uint32 Type) {
-		return std::any_of(Db.RouteWaypointMaps.begin(), Db.RouteWaypointMaps.end(), [&](const RouteWaypointMapsRow& Row) {
-			return uint32(Row.Name) == Route && uint32(Row.ScenarioType) == Type;
-		});
-	};
 	uint32 Type = ScenarioType(Db, Scenario);
-	if (!RowsOf(Type))
+	if (!HasRouteMapsOfType(Db, Route, Type))
 	{
 		Type = NullScenarioType(Db);
 	}

@@ -108,6 +108,8 @@ struct FRunStartResult
 	bool bDebugOverride = false;
 	/** The result of reading the save text; OK when there was none. */
 	ELoadResult LoadResult = ELoadResult::OK;
+	/** Why not even the save text's profile read (the level then starts with no run); empty when it read. */
+	FString TextUnreadReason;
 	/** Why the start failed: "Failed to init simulation" and the reason. Empty on success. */
 	FString Error;
 	/** The seed given to the run (before the simulation mixes it). */
@@ -119,8 +121,11 @@ struct FRunStartResult
 /**
  * Creates GameMode's simulation over Db and Events and starts the launch's run in it (the engine's BeginPlay steps
  * 5 to 13): chooses the launch, seed and debug flags, resumes the stored run or sets up a new one, starts it, applies
- * the start-up commands, installs the game mode as the simulation's event sink and raises GameLoadComplete. A start
- * that fails leaves the simulation disabled and writes nothing over the save text; the result says why.
+ * the start-up commands, installs the game mode as the simulation's event sink and raises GameLoadComplete. A save
+ * text whose run does not read starts a new run with the text's profile; one whose profile does not read either
+ * starts the level with the run the simulation was built with (in Init, never saved), LoadResult saying why. A
+ * start that fails (a launch naming no run to set up) leaves the simulation disabled and writes nothing over the
+ * save text; the result says why.
  */
 FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const FEventDatabase& Events,
                               const FRunLaunch& Launch, FRunDebugOptions* Debug = nullptr);
@@ -147,9 +152,9 @@ bool IsDebugProfileFileName(const FString& Name);
 /**
  * Sets up a new run in Run, Profile and Visuals for the scenario the save key names, reading the profile from
  * SaveText (when not empty) with Flags. Error_Corrupt when the key names no scenario; the reader's error when the
- * profile does not read. Run must hold the simulation's initial state.
+ * profile does not read, and then bOutTextUnread is set. Run must hold the simulation's initial state.
  */
 ELoadResult StartNewRun(const FString& SaveText, const std::string& SaveKey, const GameDB& Db,
                         const FEventDatabase& Events, const FDateTime& WeeklyClock, FSimRunState& Run,
                         FSavedProfile& Profile, FVisuals& Visuals, FString& ExtraSaveSections, int32 Flags,
-                        FString* OutReason = nullptr);
+                        FString* OutReason = nullptr, bool* bOutTextUnread = nullptr);

@@ -1,8 +1,9 @@
 #pragma once
 
 // Writing a save text to a file so that no save is ever lost: the file is replaced atomically (temporary file,
-// flush, rename), a failure leaves the old file and says why, and an old file whose text does not read cleanly, or
-// that a newer version wrote, is first kept as a numbered backup beside it.
+// flush, rename), a failure leaves the old file and says why, and an old file whose text does not read cleanly, that
+// a newer version wrote, or that holds a run that does not read and that the new text replaces, is first kept as a
+// numbered backup beside it.
 
 #include "Core/String.h"
 #include "SaveData/SaveDataTypes.h"
@@ -19,6 +20,13 @@ struct FSaveFileWriteReport
 
 /** How a stored save text reads: profile only, other runs kept; Error_Version too when a newer version wrote it. */
 ELoadResult ClassifyStoredSaveText(const FString& Text, const GameDB& Db, const FEventDatabase& Events);
+
+/**
+ * The worst that a run of OldText reads, among the runs NewText does not carry on unchanged (a new run in a slot, a
+ * run dropped): what writing NewText over OldText would lose. OK when it keeps every run or OldText holds none.
+ */
+ELoadResult ClassifyReplacedRuns(const FString& OldText, const FString& NewText, const GameDB& Db,
+                                 const FEventDatabase& Events);
 
 /** "<Filename>.bak.<N>" with the first N from 1 that names no file. */
 FString NextSaveBackupPath(const FString& Filename);

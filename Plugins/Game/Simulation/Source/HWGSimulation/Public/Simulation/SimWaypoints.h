@@ -13,6 +13,13 @@ struct FSimRunState;
 struct FWaypointData;
 struct FSimRandom;
 
+/**
+ * The map a run state is built with, and what a route without a map of its own keeps: the WaypointMaps row that
+ * stands for no map.
+ */
+constexpr uint32 NoWaypointMap = 0;
+/** True when the route has a map to choose for the scenario (of the scenario's type, else of no particular one). */
+bool RouteHasWaypointMap(const GameDB& Db, uint32 Scenario, uint32 Route);
 /** Picks one of the route's maps (uniformly, by the generator) and lays it out; false, data reset, when none works. */
 bool ChooseWaypointMap(const GameDB& Db, const TSet<uint32>& ActiveQuests, uint32 Scenario, uint32 Route, int32 Year,
                        FSimRandom& Random, FWaypointData& Data);

@@ -38,8 +38,8 @@ auto Words(const FSimDebugCommand& Command)
 }
 } // namespace
 
-// Each cheat packs its arguments into one debug command; a trigger name is matched exactly, case and all; the quest
-// debug switch goes through the debug queue too, so a call made while the simulation is busy is kept.
+// Each cheat packs its arguments into one debug command; a trigger name is matched exactly, case and all; a call made
+// while the simulation is busy is kept in the debug queue.
 TEST_F(FCheats, CheatsQueueTheirDebugCommands)
 {
 	using W = std::tuple<uint32, uint32, uint32, uint32>;
@@ -65,8 +65,6 @@ TEST_F(FCheats, CheatsQueueTheirDebugCommands)
 	    {"goal", [](FWGGameModeCore& G) { G.CheatAddCommunityGoalProgress(5, -2); }, {{12, 5, uint32(-2), 0}}},
 	    {"shop", [](FWGGameModeCore& G) { G.CheatClearShopInventory(); }, {{20, 0, 0, 0}}},
 	    {"slot", [](FWGGameModeCore& G) { G.CheatChangeWagonSlotType(EWagonDamageType(2), 3, 4); }, {{22, 2, 3, 4}}},
-	    {"quest debug on", [](FWGGameModeCore& G) { G.CheatSetQuestDebugEventEnable(true); }, {{6, 1, 0, 0}}},
-	    {"quest debug off", [](FWGGameModeCore& G) { G.CheatSetQuestDebugEventEnable(false); }, {{7, 3, 0, 0}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -80,6 +78,50 @@ TEST_F(FCheats, CheatsQueueTheirDebugCommands)
 		}
 		EXPECT_EQ(Got, Case.Expected) << Case.Name;
 	}
+}
+
+// The quest debug switch is handed to the simulation itself, not queued: at once when it is free, refused while it is
+// busy, so a call from inside its change to Shop is neither kept nor applied when the change returns.
+TEST_F(FCheats, TheQuestDebugSwitchActsAtOnceOrNotAtAll)
+{
+	const struct
+	{
+		const char* Name;
+		bool bEnable;
+		uint32 FlagsBefore;
+		std::tuple<uint32, uint32> Command;
+	} Cases[] = {
+	    {"on", true, 0u, {6, 1}},
+	    {"off, with a quest debug event requested", false, 3u, {7, 3}},
+	};
+	for (const auto& Case : Cases)
+	{
+		FBusyCaller& Core = NewRun<FBusyCaller>();
+		std::vector<std::tuple<uint32, uint32, bool>> Heard;
+		Core.GetSimulation().SetCommandObserver([&](const FSimCommand*, const FSimDebugCommand* Debug, bool bAccepted) {
+			if (Debug != nullptr)
+			{
+				Heard.emplace_back(Debug->Type, Debug->A, bAccepted);
+			}
+		});
+		Run().DebugFlags = Case.FlagsBefore;
+		Core.Call = [&](FWGGameModeCore& G) { G.CheatSetQuestDebugEventEnable(Case.bEnable); };
+		ToShop();
+		const auto [Type, A] = Case.Command;
+		EXPECT_TRUE(Core.Queued.empty()) << Case.Name;
+		EXPECT_EQ(Heard, (std::vector<std::tuple<uint32, uint32, bool>>{{Type, A, false}})) << Case.Name;
+		EXPECT_EQ(Run().DebugFlags, Case.FlagsBefore) << Case.Name;
+
+		// Free again: the same call is applied before it returns.
+		Heard.clear();
+		Core.CheatSetQuestDebugEventEnable(Case.bEnable);
+		EXPECT_EQ(Heard, (std::vector<std::tuple<uint32, uint32, bool>>{{Type, A, true}})) << Case.Name;
+		EXPECT_EQ(Core.CheatGetQuestDebugEventEnable(), Case.bEnable) << Case.Name;
+		EXPECT_EQ(Run().DebugFlags & 2u, 0u) << Case.Name;
+	}
+	FWGGameModeCore Bare(FPlatformRandom(1));
+	Bare.CheatSetQuestDebugEventEnable(true); // no simulation: nothing to hand it to
+	EXPECT_FALSE(Bare.CheatGetQuestDebugEventEnable());
 }
 
 // The switches: disabling quest debug events withdraws a requested one too; the four trigger switches by name.

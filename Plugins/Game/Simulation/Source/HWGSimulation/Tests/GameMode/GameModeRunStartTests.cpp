@@ -7,11 +7,15 @@
 #include "EngineTestSupport.h"
 #include "GameDB/GuidebookAndVisualQueries.h"
 #include "GameMode/GameModeRunStart.h"
+#include "GameMode/HeadlessJourney.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/MessageDialog.h"
 #include "Modules/ModuleManager.h"
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveSlotKeys.h"
+#include "Simulation/SimWaypoints.h"
+
+#include <rapidjson/document.h>
 
 #include <filesystem>
 #include <fstream>
@@ -154,30 +158,122 @@ namespace
 		EXPECT_EQ(Host->GetRunState().TotalMilesTraveled, 77u);
 	}
 
-	TEST_F(FRunStart, AnUnreadableProfileFailsTheStartAndWritesNothing)
+	// Not even the profile reads: the level still starts, with the run the simulation was built with, which waits
+	// in Init and is never saved over the text. A launch that names no scenario has no run to start at all.
+	TEST_F(FRunStart, AnUnreadableProfileStartsTheBuiltRunAndWritesNothing)
 	{
 		const struct
 		{
 			const char* Why;
 			std::string Text;
+			ELoadResult Read;
 		} Cases[] = {
-		    {"not a save text", "{\"VersionSave\": "},
-		    {"a newer version", "{\"VersionSave\": 99, \"VersionMin\": 99}"},
+		    {"not a save text", "{\"VersionSave\": ", ELoadResult::Error_Corrupt},
+		    {"a newer version", "{\"VersionSave\": 99, \"VersionMin\": 99}", ELoadResult::Error_Version},
 		};
-		for (const auto& Case : Cases)
+		for (const bool bZen : {false, true})
 		{
-			const FRunStartResult Result = Start(FRunLaunch::ForScenario(Willow), FString(Case.Text));
-			EXPECT_FALSE(Result.bStarted) << Case.Why;
-			EXPECT_TRUE(Result.Error.StartsWith("Failed to init simulation: ")) << Case.Why;
-			EXPECT_FALSE(Host->IsSimEnabled()) << Case.Why;
-			EXPECT_FALSE(Heard("GameLoadComplete")) << Case.Why;
-			Host->AutosaveRun();
-			ASSERT_EQ(Host->Saves.size(), 1u) << Case.Why;
-			EXPECT_EQ(std::string(Host->Saves.front().View()), Case.Text) << Case.Why;
+			for (const auto& Case : Cases)
+			{
+				const FRunStartResult Result = Start(FRunLaunch::ForScenario(Willow, bZen), FString(Case.Text));
+				ASSERT_TRUE(Result.bStarted) << Case.Why << ": " << Result.Error;
+				EXPECT_FALSE(Result.bResumed) << Case.Why;
+				EXPECT_EQ(Result.LoadResult, Case.Read) << Case.Why << LoadResultName(Result.LoadResult);
+				EXPECT_TRUE(Host->IsSimEnabled()) << Case.Why;
+				EXPECT_TRUE(Heard("\"Event\":\"GameLoadComplete\",\"bIsLocationApproach\":false")) << Case.Why;
+				EXPECT_TRUE(Host->LoadGameString.IsEmpty()) << Case.Why;
+				const FSimRunState Built(*Db);
+				const FSimRunState& Run = Host->GetRunState();
+				EXPECT_EQ(Host->GetGameState(), EGameState::Init) << Case.Why;
+				EXPECT_EQ(Run.Scenario, Built.Scenario) << Case.Why;
+				EXPECT_EQ(Run.Characters.size(), 0u) << Case.Why;
+				EXPECT_EQ(Run.Inventory.size(), 0u) << Case.Why;
+				EXPECT_EQ(Run.bNoAutosave, Built.bNoAutosave) << Case.Why; // zen's set-up never ran either
+				for (int32 Step = 0; Step < 30; ++Step)
+				{
+					Host->Tick(1.0f / 30.0f);
+				}
+				EXPECT_EQ(Host->GetGameState(), EGameState::Init) << Case.Why;
+				Host->AutosaveRun();
+				ASSERT_EQ(Host->Saves.size(), 1u) << Case.Why;
+				EXPECT_EQ(std::string(Host->Saves.front().View()), Case.Text) << Case.Why;
+			}
 		}
 		const FRunStartResult NoScenario = Start(FRunLaunch::ForScenario(uint32(Db->GlobalNulls.Scenario)));
 		EXPECT_FALSE(NoScenario.bStarted);
+		EXPECT_FALSE(Host->IsSimEnabled());
 		EXPECT_NE(NoScenario.Error.Find("names no scenario"), INDEX_NONE) << NoScenario.Error;
+	}
+
+	// The autosaves a played journey writes on the legs out of the river town, which have no waypoint map, read back
+	// as they stand and resume on the route at their progress: the first save of the resumed run is the text it
+	// loaded, and the party travels on from there.
+	TEST_F(FRunStart, AMidLegSaveOnARouteWithoutAMapResumesOnTheRoute)
+	{
+		struct FMidLeg
+		{
+			FString Text;
+			uint32 Route = 0;
+			double Progress = 0.0;
+		};
+		std::vector<FMidLeg> MidLeg;
+		FHeadlessJourneyOptions Options;
+		Options.Scenario = Willow;
+		Options.Seed = 3;
+		Options.KeepSave = [&](const FString& Text) {
+			rapidjson::Document Save;
+			Save.Parse(Text.View().data(), Text.View().size());
+			const auto Runs = Save.IsObject() ? Save.FindMember("VovovIza") : Save.MemberEnd();
+			if (Runs == Save.MemberEnd() || !Runs->value.IsObject() || !Runs->value.HasMember("WillowRun"))
+			{
+				return true;
+			}
+			const rapidjson::Value& Run = Runs->value["WillowRun"];
+			uint32 Route = 0;
+			if (std::string_view(Run["GameState"].GetString()) == "Travelling" &&
+			    FindRoutesRowIndex(*Db, Run["RoutePath"].GetString(), Route) &&
+			    !RouteHasWaypointMap(*Db, Willow, Route))
+			{
+				MidLeg.push_back({Text, Route, Run["RouteProgress"].GetDouble()});
+			}
+			return true;
+		};
+		const FHeadlessJourneyResult Played = PlayHeadlessJourney(*Db, Events, Options);
+		ASSERT_EQ(Played.End, EHeadlessJourneyEnd::Complete) << Played.Message;
+		ASSERT_GE(MidLeg.size(), 2u);
+		EXPECT_GT(MidLeg.back().Progress, 1.0) << "a save part way along a leg";
+
+		for (const FMidLeg& Save : MidLeg)
+		{
+			SCOPED_TRACE(Save.Progress);
+			FSimRunState Run(*Db);
+			FSavedProfile Profile;
+			FVisuals Visuals;
+			FString OtherRuns;
+			TArray<FString> Slots;
+			FSaveDiagnostics Why;
+			EXPECT_EQ(ReadSaveDataJson(Save.Text, "WillowRun", *Db, Events, Options.Clock, Run, Profile, Visuals,
+			                           OtherRuns, Slots, 4, &Why),
+			          ELoadResult::OK);
+			EXPECT_TRUE(Why.Entries.empty()) << Why.Entries.front().Path << ": " << Why.Entries.front().Why;
+
+			const FRunStartResult Result = Start(FRunLaunch::ForScenario(Willow), Save.Text);
+			ASSERT_TRUE(Result.bResumed) << LoadResultName(Result.LoadResult);
+			const FSimRunState& Resumed = Host->GetRunState();
+			EXPECT_EQ(Host->GetGameState(), EGameState::Travelling);
+			EXPECT_EQ(Resumed.RoutePath, Save.Route);
+			EXPECT_FLOAT_EQ(Resumed.RouteProgress, float(Save.Progress));
+			Host->Saves.clear();
+			Host->AutosaveRun();
+			ASSERT_EQ(Host->Saves.size(), 1u);
+			EXPECT_EQ(std::string(Host->Saves.back().View()), std::string(Save.Text.View()));
+			for (int32 Step = 0; Step < 600 && Host->GetGameState() == EGameState::Travelling; ++Step)
+			{
+				Host->Tick(1.0f / 30.0f);
+			}
+			EXPECT_EQ(Resumed.RoutePath, Save.Route);
+			EXPECT_GT(Resumed.RouteProgress, float(Save.Progress));
+		}
 	}
 
 	TEST_F(FRunStart, ZenIgnoresTheStoredRunAndIsNeverSaved)

@@ -465,6 +465,57 @@ TEST(SaveRunWorld, WaypointMapIsRegeneratedAndOverlaid)
 	EXPECT_EQ(Back.Run->WaypointData.Reached, Empty.Reached);
 }
 
+// A route without a map of its own is travelled with none, and its saves name the no-map row: that reads back as it
+// stands, on the route at its progress and without a word, and is written again the same. The same row on a route
+// that has a map, or a real map that does not lay out, is still a damaged save that puts the run at its location.
+TEST(SaveRunWorld, ARouteWithoutAMapIsTravelledWithNone)
+{
+	FRunWorld World;
+	const GameDB& Db = *World.Db;
+	FSimRunState& Run = World.Run();
+	const uint32 Mapped = Run.RoutePath;
+	const FWaypointData MappedData = Run.WaypointData;
+	const float MappedProgress = Run.RouteProgress;
+	const uint32 Route = World.Row(&FindRoutesRowIndex, "CopperfordToLarkspur");
+	ASSERT_FALSE(RouteHasWaypointMap(Db, Run.Scenario, Route));
+	ASSERT_TRUE(RouteHasWaypointMap(Db, Run.Scenario, Mapped));
+	// Leaving the river town part way along the route, with the layout its offer at the town left.
+	Run.Location = World.Row(&FindLocationsRowIndex, "Copperford");
+	FWaypointData Offered;
+	ResetWaypointDataBeyondRoute(Db, Route, Offered);
+	Run.WaypointMapCache = {{Route, Offered}};
+	ASSERT_TRUE(SetRoutePath(Db, Run, Route));
+	Run.RouteProgress = 0.4f * Db.Routes[Route].Distance;
+	const std::string Text = World.Write();
+	EXPECT_NE(Text.find(R"("Map": "A",)"), std::string::npos) << Text;
+
+	FSaveDiagnostics Why;
+	const FReadBack Back = ReadBack(World, Text, RunVersionMin, &Why);
+	ASSERT_TRUE(Back.bUsable);
+	EXPECT_FALSE(Back.bRepaired);
+	EXPECT_TRUE(Why.Entries.empty()) << Why.Entries.front().Path << ": " << Why.Entries.front().Why;
+	EXPECT_EQ(Back.Run->GameState, uint32(EGameState::Travelling));
+	EXPECT_EQ(Back.Run->RoutePath, Route);
+	EXPECT_EQ(Back.Run->RouteProgress, Run.RouteProgress);
+	EXPECT_EQ(Back.Run->WaypointData, Run.WaypointData);
+	EXPECT_GT(Back.Run->WaypointData.SegmentEnd, Db.Routes[Route].Distance); // no waypoint is ever reached
+	EXPECT_EQ(World.Write(*Back.Run, Back.Visuals), Text);
+
+	const auto AtLocation = [](const FRunWorld&, const FReadBack& Damaged)
+	{
+		EXPECT_EQ(Damaged.Run->GameState, uint32(EGameState::Location));
+		EXPECT_EQ(Damaged.Run->RouteProgress, 0.0f);
+	};
+	RunCases(World, {{"a real map that does not lay out", "WaypointData",
+	                  R"({"Map": "B", "PrevNode": "B", "NextNode": "B", "Nodes": {}})", true, true, AtLocation}});
+	Run.Location = uint32(Db.Routes[Mapped].Start);
+	Run.RoutePath = Mapped;
+	Run.WaypointData = MappedData;
+	Run.RouteProgress = MappedProgress;
+	RunCases(World, {{"the no-map row on a route that has a map", "WaypointData",
+	                  R"({"Map": "A", "PrevNode": "A", "NextNode": "A", "Nodes": {}})", true, true, AtLocation}});
+}
+
 // A chain of connections that does not lead back to the map's start refuses the run, a cycle included: the walk
 // back ends after as many steps as the map has connections.
 TEST(SaveRunWorld, BrokenConnectionChainRefusesTheRun)

@@ -71,6 +71,48 @@ TEST(SaveTextFile, AnOldSaveThatDoesNotReadIsKeptBeforeItIsReplaced)
 	}
 }
 
+// A run that does not read, in a file whose profile does: kept when the new text puts something else in its slot or
+// drops it (a new run started over it), not when the new text carries it on as it stands.
+TEST(SaveTextFile, AnUnreadableRunIsKeptBeforeASaveReplacesIt)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	FTempDir Temp;
+	const FString File = Temp / "profile.save";
+	const auto Text = [](const char* Xp, const char* Runs) {
+		return std::string("{\"VersionSave\": 11, \"VersionMin\": 1, \"Profile\": {\"VersionMin\": 1, \"XP\": ") + Xp +
+		       "}, \"VovovIza\": {" + Runs + "}}";
+	};
+	const char* Unreadable = "\"WillowRun\": {\"GameState\": \"Nowhere\"}";
+	const std::string Old = Text("1", Unreadable);
+	ASSERT_EQ(ClassifyStoredSaveText(FString(Old), Db, EmptyEvents()), ELoadResult::OK);
+	const struct
+	{
+		const char* Name;
+		std::string New;
+		bool bBackup;
+	} Cases[] = {
+	    {"another run in its slot", Text("2", "\"WillowRun\": {\"GameState\": \"Location\"}"), true},
+	    {"dropped", Text("2", ""), true},
+	    {"carried on", Text("2", Unreadable), false},
+	    {"carried on beside a new run", Text("2", "\"B\": {}, \"WillowRun\": {\"GameState\": \"Nowhere\"}"), false},
+	};
+	for (const auto& Case : Cases)
+	{
+		std::filesystem::remove_all(Temp.Path().ToStdString());
+		std::filesystem::create_directories(Temp.Path().ToStdString());
+		WriteTextFile(File, Old);
+		FSaveFileWriteReport Report;
+		ASSERT_TRUE(WriteSaveTextToFile(FString(Case.New), File, Db, EmptyEvents(), Report)) << Case.Name;
+		EXPECT_EQ(ReadTextFile(File), Case.New) << Case.Name;
+		EXPECT_EQ(!Report.BackupPath.IsEmpty(), Case.bBackup) << Case.Name;
+		EXPECT_EQ(Report.OldResult > ELoadResult::OK_Recover_Minor, Case.bBackup) << Case.Name;
+		if (Case.bBackup)
+		{
+			EXPECT_EQ(ReadTextFile(Report.BackupPath), Old) << Case.Name;
+		}
+	}
+}
+
 TEST(SaveTextFile, AFailedWriteKeepsTheOldFileAndSaysWhy)
 {
 	const GameDB& Db = SampleSaveGameDB();

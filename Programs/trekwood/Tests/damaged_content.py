@@ -158,6 +158,14 @@ CASES = [
      r"string tables: Game\.tbl line 3: the source path '\.\./DBStringTable\.csv' of table 'DBStringTable' .*"
      r"leaves the content folder; not registered"),
     ("no list file", lambda root: os.remove(tbl(root)), [], 1, r"string tables: no list file \(\*\.tbl\) in "),
+    # Texts whose tables are not there would all read the missing-entry text in the game.
+    ("no StringTables folder", lambda root: shutil.rmtree(os.path.join(root, "StringTables")), [], 1,
+     r"^trekwood: string tables: (\d+) of the game database's \1 text keys read \"<MISSING STRING TABLE ENTRY>\", "
+     r"the first \"\w+\" \(\w+\.\w+\): DBStringTable and ST_StepTracker, which they are read from, are not there "
+     r"\(no StringTables folder in .*/\)$"),
+    ("the list leaves out the database table", lambda root: replace_in(tbl(root), LIST_LINE, ""), [], 1,
+     r"^trekwood: string tables: \d+ of the game database's \d+ text keys read \"<MISSING STRING TABLE ENTRY>\", "
+     r"the first \"\w+\" \(\w+\.\w+\): DBStringTable, which they are read from, is registered by no list file$"),
     # Numbers beyond a float's range load as infinity: every one is named, the written number with it.
     ("database numbers beyond a float", lambda root: [
         replace_in(os.path.join(root, "DB", "GameDB.json"), '"MaxSpeedMPH": 2.5', '"MaxSpeedMPH": 1e39'),

@@ -14,7 +14,9 @@ namespace Trekwood
 			std::error_code Ec;
 			if (!std::filesystem::is_directory(Context.ContentDir, Ec))
 			{
+				// Nothing to check: the folder asked for is not there.
 				Error = "content folder not found: " + Context.ContentDir;
+				Context.FailureCode = Exit::Content;
 				return false;
 			}
 			std::printf("Content: %s\n", Context.ContentDir.c_str());
@@ -47,14 +49,15 @@ namespace Trekwood
 		{
 			throw FUsageError("unexpected argument '" + Args.Positional().front() + "'");
 		}
-		FCheckContext Context{Args, ResolveContentDir(Args), {}, {}, {}};
+		FCheckContext Context{Args, ResolveContentDir(Args), {}, {}, {}, Exit::Failed};
 		for (const FCheckStep& Step : AllCheckSteps())
 		{
 			std::string Error;
 			const size_t WarningsBefore = Context.Warnings.size();
 			if (!Step.Run(Context, Error))
 			{
-				return Fail(Error);
+				Fail(Error);
+				return Context.FailureCode;
 			}
 			for (size_t Index = WarningsBefore; Index < Context.Warnings.size(); ++Index)
 			{

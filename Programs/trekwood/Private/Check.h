@@ -25,6 +25,9 @@ namespace Trekwood
 		// The hashed ids of the actions of the loaded sound banks, ascending, once per bank that has the action, for
 		// the steps after the banks'.
 		std::vector<uint32_t> SoundBankActionIds;
+		// The exit code of a failed step: the content has faults, unless a step says what it needs could not be
+		// loaded at all (a content folder or a --db file that is not there or cannot be read).
+		int FailureCode = Exit::Failed;
 	};
 
 	struct FCheckStep
@@ -39,10 +42,20 @@ namespace Trekwood
 
 	int RunCheck(const FParsedArgs& Args);
 
-	// Reads the game database file at Path into Db, or returns false with the reason in Error (CheckGameDB.cpp).
-	bool LoadGameDBFile(const std::string& Path, GameDB& Db, std::string& Error);
+	// What reading a game database file found beside its result.
+	struct FGameDBFileNotes
+	{
+		// The file itself could not be read (not there, not a file, a read error): no text reached the loader.
+		bool bUnreadable = false;
+		// The loader's numbers that load as infinity, one line each.
+		std::vector<std::string> NonFiniteNumbers;
+	};
 
-	// Loads the game database of the content folder, or --db (CheckGameDB.cpp).
+	// Reads the game database file at Path into Db, or returns false with the reason in Error (CheckGameDB.cpp).
+	bool LoadGameDBFile(const std::string& Path, GameDB& Db, std::string& Error, FGameDBFileNotes* Notes = nullptr);
+
+	// Loads the game database of the content folder, or --db; a number that loads as infinity is a fault
+	// (CheckGameDB.cpp).
 	bool CheckGameDB(FCheckContext& Context, std::string& Error);
 
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).

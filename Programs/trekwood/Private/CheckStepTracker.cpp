@@ -1,15 +1,72 @@
-// `trekwood check`: the step-tracker database of the content folder, loaded as the step tracker loads it.
+// `trekwood check`: the step-tracker database of the content folder, loaded as the step tracker loads it; a distance
+// that loads as infinity is a fault.
 
 #include "Check.h"
 
 #include "Misc/FileHelper.h"
 #include "StepTracker/WGStepTracker.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Trekwood
 {
+	namespace
+	{
+		// A distance beyond a float's range loads as infinity (the loader keeps it so); a tool reports it.
+		template <typename FieldType, typename NameOf>
+		void NoteNonFinite(const FieldType&, const char*, const char*, const NameOf&, std::vector<std::string>&)
+		{
+		}
+		template <typename NameOf>
+		void NoteNonFinite(const FMiles& Miles, const char* Table, const char* Column, const NameOf& Name,
+		                   std::vector<std::string>& Out)
+		{
+			if (!std::isfinite(Miles.Value))
+			{
+				Out.push_back(std::string("table \"") + Table + "\", " + Name() + ", column \"" + Column +
+				              "\": beyond the range of a float, loads as " +
+				              (Miles.Value < 0.0f ? "minus infinity" : "infinity"));
+			}
+		}
+
+		// A row by its Name where it has one, else by its place in the file.
+		template <typename RowType>
+		std::string RowName(const RowType& Row, size_t Index)
+		{
+			if constexpr (requires { Row.Name.ToStdString(); })
+			{
+				return "row \"" + Row.Name.ToStdString() + "\"";
+			}
+			else
+			{
+				return "row " + std::to_string(Index);
+			}
+		}
+
+		// Every number of every table that loaded as no number, in file order, from the one list of columns.
+		std::vector<std::string> NonFiniteNumbers(const DBStepTracker& Db)
+		{
+			std::vector<std::string> Out;
+#define TREKWOOD_ST_NOTE_COLUMN(Type, Column) NoteNonFinite(Row.Column, Table, #Column, Name, Out);
+#define TREKWOOD_ST_NOTE_TABLE(TableMember, RowType, Id, Suffix)                                                      \
+	for (size_t Index = 0; Index < Db.TableMember.size(); ++Index)                                                    \
+	{                                                                                                                  \
+		const RowType& Row = Db.TableMember[Index];                                                                    \
+		const char* Table = #TableMember;                                                                              \
+		const auto Name = [&Row, Index] { return RowName(Row, Index); };                                               \
+		TREKWOOD_ST_COLUMNS_##TableMember(TREKWOOD_ST_NOTE_COLUMN)                                                     \
+	}
+			TREKWOOD_ST_TABLES(TREKWOOD_ST_NOTE_TABLE)
+#undef TREKWOOD_ST_NOTE_TABLE
+#undef TREKWOOD_ST_NOTE_COLUMN
+			return Out;
+		}
+	} // namespace
+
 	std::string StepTrackerDBFilePath(const std::string& ContentDir)
 	{
 		return ContentDir + StepTrackerDBRelativePath;
@@ -45,6 +102,14 @@ namespace Trekwood
 		}
 		DBStepTracker Db;
 		if (!LoadStepTrackerFile(Path, Db, Error))
+		{
+			return false;
+		}
+		for (const std::string& Number : NonFiniteNumbers(Db))
+		{
+			Error += (Error.empty() ? "step-tracker database " : "\nstep-tracker database ") + Path + ": " + Number;
+		}
+		if (!Error.empty())
 		{
 			return false;
 		}

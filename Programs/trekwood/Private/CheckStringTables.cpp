@@ -1,5 +1,5 @@
 // `trekwood check`: registers the string tables of the content folder's list files, then counts the database text
-// keys that neither database string table holds.
+// keys that neither database string table holds: a fault when one of those tables is not there.
 
 #include "Check.h"
 
@@ -37,17 +37,82 @@ namespace Trekwood
 			Text += " entries";
 			return Text;
 		}
+
+		// The database's text keys, each read as the game reads it. Keys without an entry are named as warnings
+		// while the tables they are read from are registered; with one of those tables not there they are a fault.
+		bool CheckDatabaseTexts(FCheckContext& Context, bool bFolder, std::string& Error)
+		{
+			if (!Context.LoadedGameDB)
+			{
+				return true;
+			}
+			// Each distinct key once, with the first column that uses it; an empty key means the row has no text.
+			std::map<std::string, std::string> Keys;
+			size_t EmptyKeys = 0;
+			ForEachGameDBText(*Context.LoadedGameDB,
+			                  [&](const FGameDBTextColumn& Column, uint32, const std::string& Key)
+			                  {
+				                  if (Key.empty())
+				                  {
+					                  ++EmptyKeys;
+					                  return;
+				                  }
+				                  Keys.emplace(Key, std::string(Column.Table) + "." + Column.Column);
+			                  });
+			const FString& Missing = FStringTableRegistry::GetMissingEntryText();
+			std::vector<std::string> MissingKeys;
+			for (const auto& [Key, Where] : Keys)
+			{
+				if (GetDatabaseText(FString(Key)).ToString().Equals(Missing, ESearchCase::CaseSensitive))
+				{
+					MissingKeys.push_back("\"" + Key + "\" (" + Where + ")");
+				}
+			}
+			std::printf("Database texts: %zu keys, %zu without an entry in %s or %s, %zu empty\n", Keys.size(),
+			            MissingKeys.size(), DatabaseStringTableId, StepTrackerStringTableId, EmptyKeys);
+			std::vector<std::string> Absent;
+			for (const char* TableId : {DatabaseStringTableId, StepTrackerStringTableId})
+			{
+				if (!FStringTableRegistry::Get().FindStringTable(TableId))
+				{
+					Absent.emplace_back(TableId);
+				}
+			}
+			if (!MissingKeys.empty() && !Absent.empty())
+			{
+				const bool bBoth = Absent.size() > 1;
+				Error = "string tables: " + std::to_string(MissingKeys.size()) + " of the game database's " +
+				        std::to_string(Keys.size()) + " text keys read \"" + Missing.ToStdString() +
+				        "\", the first " + MissingKeys.front() + ": " + Absent.front() +
+				        (bBoth ? " and " + Absent.back() : std::string()) + ", which they are read from, " +
+				        (bBoth ? "are " : "is ") +
+				        (bFolder ? std::string("registered by no list file")
+				                 : "not there (no StringTables folder in " + Context.ContentDir + ")");
+				return false;
+			}
+			for (size_t Index = 0; Index < MissingKeys.size() && Index < MaxNamedMissingKeys; ++Index)
+			{
+				Context.Warnings.push_back("no text for the key " + MissingKeys[Index]);
+			}
+			if (MissingKeys.size() > MaxNamedMissingKeys)
+			{
+				Context.Warnings.push_back(std::to_string(MissingKeys.size() - MaxNamedMissingKeys) +
+				                           " more keys have no text");
+			}
+			return true;
+		}
 	} // namespace
 
 	bool CheckStringTables(FCheckContext& Context, std::string& Error)
 	{
-		// Content without string tables at all, as without sound banks, is checked for the rest; a folder that
-		// holds no list is a fault.
+		// Content without string tables at all is checked for the rest, unless its database has texts, which
+		// would all be missing; a folder that holds no list is a fault.
 		std::error_code Ec;
-		if (!std::filesystem::is_directory(Context.ContentDir + "StringTables", Ec))
+		const bool bFolder = std::filesystem::is_directory(Context.ContentDir + "StringTables", Ec);
+		if (!bFolder)
 		{
 			std::printf("String tables: none (no StringTables folder)\n");
-			return true;
+			return CheckDatabaseTexts(Context, false, Error);
 		}
 		FStringTableListReport Report;
 		{
@@ -84,42 +149,6 @@ namespace Trekwood
 			}
 			return false;
 		}
-		if (!Context.LoadedGameDB)
-		{
-			return true;
-		}
-		// Each distinct key once, with the first column that uses it; an empty key means the row has no text.
-		std::map<std::string, std::string> Keys;
-		size_t EmptyKeys = 0;
-		ForEachGameDBText(*Context.LoadedGameDB,
-		                  [&](const FGameDBTextColumn& Column, uint32, const std::string& Key)
-		                  {
-			                  if (Key.empty())
-			                  {
-				                  ++EmptyKeys;
-				                  return;
-			                  }
-			                  Keys.emplace(Key, std::string(Column.Table) + "." + Column.Column);
-		                  });
-		const FString& Missing = FStringTableRegistry::GetMissingEntryText();
-		size_t MissingKeys = 0;
-		for (const auto& [Key, Where] : Keys)
-		{
-			if (!GetDatabaseText(FString(Key)).ToString().Equals(Missing, ESearchCase::CaseSensitive))
-			{
-				continue;
-			}
-			if (++MissingKeys <= MaxNamedMissingKeys)
-			{
-				Context.Warnings.push_back("no text for the key \"" + Key + "\" (" + Where + ")");
-			}
-		}
-		if (MissingKeys > MaxNamedMissingKeys)
-		{
-			Context.Warnings.push_back(std::to_string(MissingKeys - MaxNamedMissingKeys) + " more keys have no text");
-		}
-		std::printf("Database texts: %zu keys, %zu without an entry in %s or %s, %zu empty\n", Keys.size(), MissingKeys,
-		            DatabaseStringTableId, StepTrackerStringTableId, EmptyKeys);
-		return true;
+		return CheckDatabaseTexts(Context, true, Error);
 	}
 } // namespace Trekwood

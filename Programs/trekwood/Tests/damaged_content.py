@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs `trekwood check` on copies of the sample content, each damaged in one way, and checks the exit code, the
-failure message, that the message is said once, and that it comes after everything on standard output.
+failure message, that the message is said once, and that it comes after everything on standard output; then on
+inputs that are not there or cannot be read, whose reason is on standard error alone.
 
     damaged_content.py --program PATH --content PATH
 """
@@ -157,6 +158,26 @@ CASES = [
      r"string tables: Game\.tbl line 3: the source path '\.\./DBStringTable\.csv' of table 'DBStringTable' .*"
      r"leaves the content folder; not registered"),
     ("no list file", lambda root: os.remove(tbl(root)), [], 1, r"string tables: no list file \(\*\.tbl\) in "),
+    # Texts whose tables are not there would all read the missing-entry text in the game.
+    ("no StringTables folder", lambda root: shutil.rmtree(os.path.join(root, "StringTables")), [], 1,
+     r"^trekwood: string tables: (\d+) of the game database's \1 text keys read \"<MISSING STRING TABLE ENTRY>\", "
+     r"the first \"\w+\" \(\w+\.\w+\): DBStringTable and ST_StepTracker, which they are read from, are not there "
+     r"\(no StringTables folder in .*/\)$"),
+    ("the list leaves out the database table", lambda root: replace_in(tbl(root), LIST_LINE, ""), [], 1,
+     r"^trekwood: string tables: \d+ of the game database's \d+ text keys read \"<MISSING STRING TABLE ENTRY>\", "
+     r"the first \"\w+\" \(\w+\.\w+\): DBStringTable, which they are read from, is registered by no list file$"),
+    # Numbers beyond a float's range load as infinity: every one is named, the written number with it.
+    ("database numbers beyond a float", lambda root: [
+        replace_in(os.path.join(root, "DB", "GameDB.json"), '"MaxSpeedMPH": 2.5', '"MaxSpeedMPH": 1e39'),
+        replace_in(os.path.join(root, "DB", "GameDB.json"), '"WagonWearSteady": 0.5', '"WagonWearSteady": -4e38')],
+     [], 1, r'^game database: table "Paces", row "Steady", column "MaxSpeedMPH": 1e\+39 is beyond the range of a '
+     r"float and loads as infinity$",
+     {"lines": [r'^trekwood: game database: table "Regions", row "Greywold", column "WagonWearSteady": -4e\+38 is '
+                r"beyond the range of a float and loads as minus infinity$"]}),
+    ("a step-tracker distance beyond a float",
+     lambda root: replace_in(os.path.join(root, "DBStepTracker", "StepTrackerDB.json"), '"Goal": 7.5', '"Goal": 1e39'),
+     [], 1, r'^trekwood: step-tracker database .*StepTrackerDB\.json: table "DilemaConditions", row "LooseWheel", '
+     r'column "Goal": beyond the range of a float, loads as infinity$'),
     ("sound bank of an unknown format",
      lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"1.25"', '"9.0"'), [], 1,
      r"sound bank setup\.aumbrabnk: cannot be loaded: UnsupportedVersion \(0x800d0003\)"),
@@ -240,6 +261,37 @@ CASES = [
 ]
 
 
+def input_cases(scratch: str, content: str) -> list:
+    """(name, arguments, exit code, reason on standard error): what check could not load, against a content folder
+    that lacks a part of its own."""
+    unreadable = os.path.join(scratch, "unreadable.json")
+    write(unreadable, "{}")
+    os.chmod(unreadable, 0)
+    no_db = os.path.join(scratch, "no-db")
+    shutil.copytree(content, no_db)
+    os.remove(os.path.join(no_db, "DB", "GameDB.json"))
+    cases = [
+        ("a content folder that is not there", ["--content", os.path.join(scratch, "nowhere")], 3,
+         r"^trekwood: content folder not found: .*/nowhere/$"),
+        ("a content folder that is a file", ["--content", unreadable], 3, r"^trekwood: content folder not found: "),
+        ("a --db file that is not there", ["--content", content, "--db", os.path.join(scratch, "none.json")], 3,
+         r"^trekwood: Failure to load game database: cannot read .*/none\.json: No such file or directory$"),
+        ("a --db that is a folder", ["--content", content, "--db", scratch], 3,
+         r"^trekwood: Failure to load game database: .* is a folder$"),
+        # Opens, and its first read fails (EIO), for root too.
+        ("a --db file whose read fails", ["--content", content, "--db", "/proc/self/mem"], 3,
+         r"^trekwood: Failure to load game database: /proc/self/mem cannot be read$"),
+        # The content folder is there but lacks its database: a fault of the content.
+        ("a content folder without its database", ["--content", no_db], 1,
+         r"^trekwood: Failure to load game database: cannot read .*/no-db/DB/GameDB\.json: No such file"),
+    ]
+    # Permissions hold nothing back from root.
+    if os.geteuid() != 0:
+        cases.append(("a --db file that cannot be read", ["--content", content, "--db", unreadable], 3,
+                      r"^trekwood: Failure to load game database: cannot read .*/unreadable\.json: Permission denied$"))
+    return cases
+
+
 def limit_address_space() -> None:
     # The sanitizers reserve far more address space than memory; their runs take the limit off.
     if not os.environ.get("TREKWOOD_SANITIZED"):
@@ -297,6 +349,25 @@ def main() -> int:
             if problems:
                 failures.append(f"{name}: {'; '.join(problems)}\n  $ {' '.join(command)}\n" +
                                 "\n".join("  | " + line for line in lines))
+            else:
+                print(f"ok: {name}")
+        # The reason goes to standard error alone, and the exit code tells what could not be loaded from what is
+        # wrong with the content.
+        for name, extra, code, reason in input_cases(scratch, args.content):
+            run = subprocess.run([args.program, "check"] + extra, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                 timeout=600, preexec_fn=limit_address_space)
+            errors = run.stderr.decode("utf-8", "replace").rstrip("\n").split("\n")
+            problems = []
+            if run.returncode != code:
+                problems.append(f"exit code {run.returncode}, expected {code}")
+            if len(errors) != 1 or not re.search(reason, errors[0]):
+                problems.append(f"standard error is not one line matching {reason!r}")
+            if any(re.search(reason[len("^trekwood: "):], line)
+                   for line in run.stdout.decode("utf-8", "replace").split("\n")):
+                problems.append("the reason is on standard output")
+            if problems:
+                failures.append(f"{name}: {'; '.join(problems)}\n  $ check {' '.join(extra)}\n" +
+                                "\n".join("  | " + line for line in errors))
             else:
                 print(f"ok: {name}")
     for failure in failures:

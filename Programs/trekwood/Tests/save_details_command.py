@@ -28,10 +28,12 @@ with tempfile.TemporaryDirectory() as folder:
         expect(line in lines, "prints " + line, out)
     expect(any(line.startswith("time played: 3600 s;") for line in lines), "the time played", out)
     expect(any(line.startswith("player rating: ") and line.endswith("(XP 150)") for line in lines), "the rating", out)
-    # The sample's only unlocked scenario stands for its type, with every scenario of the type to start.
+    # The sample's only unlocked scenario stands for its type, with every scenario of the type to start (the weekly
+    # challenge's scenario A has a type of its own).
     scenarios = lines[lines.index("scenarios:") + 1:lines.index("weekly challenge:")]
     expect(scenarios and scenarios[0].startswith("  WillowRun: unlocked yes, completed no"), "the menu entry", out)
-    expect(sum(line.startswith("    start ") for line in scenarios) == 3, "three scenarios to start", out)
+    starts = [line.split(":")[0] for line in scenarios if line.startswith("    start ")]
+    expect(starts == ["    start B", "    start WillowRun"], "two scenarios to start", out)
     expect("continue" not in out, "no run to continue", out)
 
     broken = os.path.join(folder, "broken.json")

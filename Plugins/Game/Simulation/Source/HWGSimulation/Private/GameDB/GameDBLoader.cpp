@@ -12,6 +12,8 @@
 #include <rapidjson/error/en.h>
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -811,6 +813,23 @@ namespace
 			return false;
 		}
 
+		// A float column that ReadWellFormed stored as infinity: kept, and noted when Diagnostics are given.
+		void NoteNonFinite(const FGameDBTableDesc& Table, const char* Column, double Written, float Stored)
+		{
+			if (!Diagnostics)
+			{
+				return;
+			}
+			char Number[32];
+			const auto End = std::to_chars(Number, Number + sizeof(Number), Written);
+			const std::string RowKey =
+			    CurrentRow ? std::string(CurrentRow->GetString(), CurrentRow->GetStringLength()) : std::string();
+			Diagnostics->NonFiniteNumbers.push_back(FGameDBLoadDiagnostics::Describe(
+			    Table.Name, RowKey, Column,
+			    std::string(Number, End.ptr) + " is beyond the range of a float and loads as " +
+			        (Stored < 0.0f ? "minus infinity" : "infinity")));
+		}
+
 		const FGameDBTableDesc& TableAt(int16 Index) const { return Catalogue.Tables[Index]; }
 		const char* RowAt(const FGameDBTableDesc& Table, size_t Index) const
 		{
@@ -1236,12 +1255,16 @@ namespace
 				At<int32>(Row, Field) = ApplyRule(Field, Value.GetInt());
 				return true;
 			case EGameDBKind::Float:
+			{
 				if (!Value.IsDouble())
 				{
 					return false;
 				}
-				At<float>(Row, Field) = ApplyRule(Field, static_cast<float>(Value.GetDouble()));
-				return true;
+				const float Number = ApplyRule(Field, static_cast<float>(Value.GetDouble()));
+				At<float>(Row, Field) = Number;
+				// Beyond a float's range the number stays as it narrowed; ReadColumn notes it.
+				return std::isfinite(Number);
+			}
 			case EGameDBKind::Ref:
 			{
 				const int32 Index = Value.IsString() ? FindByName(Field.Target, Cut(Value)) : -1;
@@ -1287,7 +1310,12 @@ namespace
 			case EGameDBKind::Int32:
 				return Fail(&Table, Column, "not a 32-bit integer");
 			case EGameDBKind::Float:
-				return Fail(&Table, Column, "not a number with a fraction or an exponent");
+				if (!Value->IsDouble())
+				{
+					return Fail(&Table, Column, "not a number with a fraction or an exponent");
+				}
+				NoteNonFinite(Table, Column, Value->GetDouble(), At<float>(Row, Field));
+				return true;
 			case EGameDBKind::Bool:
 				if (!Value->IsInt())
 				{
@@ -1840,6 +1868,10 @@ namespace
 
 	bool FReader::Load(const char* Text, size_t Length)
 	{
+		if (Diagnostics)
+		{
+			Diagnostics->NonFiniteNumbers.clear();
+		}
 		// Declared before the document, whose strings point into it.
 		std::unique_ptr<char[]> Buffer;
 		rapidjson::Document Document;
@@ -1942,6 +1974,12 @@ int CompareGameDBRows(const void* A, const void* B, const FGameDBTableDesc& Tabl
 
 std::string FGameDBLoadDiagnostics::Describe() const
 {
+	return Describe(Table, RowKey, Column, Reason);
+}
+
+std::string FGameDBLoadDiagnostics::Describe(const std::string& Table, const std::string& RowKey,
+                                             const std::string& Column, const std::string& Reason)
+{
 	std::string Out;
 	if (!Table.empty())
 	{
@@ -2019,7 +2057,8 @@ bool CheckGameDBBounds(const GameDB& Db, FGameDBLoadDiagnostics* Diagnostics)
 				{
 					*Diagnostics = FGameDBLoadDiagnostics{"Wagons", Wagon.Name, Column,
 					                                      std::to_string(Cells) + " cells is more than the " +
-					                                          std::to_string(MaxWagonSide) + " a wagon may have"};
+					                                          std::to_string(MaxWagonSide) + " a wagon may have",
+					                                      {}};
 				}
 				return false;
 			}

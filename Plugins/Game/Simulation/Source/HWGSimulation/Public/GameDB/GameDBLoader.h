@@ -8,6 +8,7 @@
 #include <rapidjson/fwd.h>
 
 #include <string>
+#include <vector>
 
 /**
  * Why a load failed, for tools and logs. The loader fills it only when one is given, so it costs nothing otherwise;
@@ -19,9 +20,14 @@ struct FGameDBLoadDiagnostics
 	std::string RowKey; // member name of the failing row; empty for a table or a single-row table
 	std::string Column; // empty when the key or the table failed
 	std::string Reason;
+	// The numbers that loaded but not as numbers, one line each as Describe() words a place: a float column beyond a
+	// float's range holds infinity, as the narrowing gives it. They do not fail the load; a tool reports them.
+	std::vector<std::string> NonFiniteNumbers;
 
 	// One line: table "X", row "Y", column "Z": reason.
 	std::string Describe() const;
+	static std::string Describe(const std::string& Table, const std::string& RowKey, const std::string& Column,
+	                            const std::string& Reason);
 };
 
 struct FGameDBLoadOptions

@@ -278,6 +278,18 @@ sample_row("Contracts", "WillowRunTrial",
             "GalleryTokensAwarded": 2, "UseRandomSeed": 0})
 
 # ---------------------------------------------------------------------------------------------------------------
+# The journeys the game treats apart, each a scenario type of its own, so that none of them reads or resets the
+# records of the main trail's type "A": the fishing journey (its high scores are those of the weekly fishing
+# leaderboard), the two other named journeys, and the weekly challenge (the scenario "A"), whose records start over
+# every week. They are hidden: the sample has no journey of the first three, and the weekly challenge is offered apart
+# from the menu's journeys, so none of them is a guidebook step or a journey of the menu.
+
+for _type in ("Fishing", "Hollow", "Vedov", "WeeklyChallenge"):
+    sample_row("ScenarioTypes", _type, {"IsHidden": 1})
+sample_row("GlobalScenarioTypes", None, {"GoneFishin": "Fishing", "LostHollow": "Hollow", "RedudidezaVedov": "Vedov"})
+sample_row("Scenarios", "A", {"Type": "WeeklyChallenge"})
+
+# ---------------------------------------------------------------------------------------------------------------
 
 
 class SampleRowError(Exception):

@@ -457,6 +457,9 @@ TEST_F(DatabaseAccessSample, TheDumpPrintsEachKindAsTheContentSeesIt)
 	EXPECT_EQ(Context.Values["ScenarioScoreName"], "\"Scenarios ScenarioScoreName\"");
 	EXPECT_EQ(Context.Values["bWeatherDynamicEnabled"], "false");
 	EXPECT_EQ(Context.Values["Difficulty"], "200");
-	EXPECT_EQ(Context.Values["Type"], "#0");
+	// A handle as its row index: the sample's weekly challenge scenario has a type of its own.
+	std::string TypeHandle = "#";
+	TypeHandle += std::to_string(Db().Scenarios[0].Type);
+	EXPECT_EQ(Context.Values["Type"], TypeHandle);
 	EXPECT_EQ(Context.Values["StartYear"], std::to_string(Db().Scenarios[0].StartYear));
 }

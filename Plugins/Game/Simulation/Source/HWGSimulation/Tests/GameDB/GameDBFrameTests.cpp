@@ -136,6 +136,61 @@ TEST_F(GameDBFrame, ColumnKindsAndRules)
 	}
 }
 
+
+// A float column beyond a float's range loads as the narrowing gives it, and the diagnostics name each such number
+// after its rule: a clamp or a lower bound that keeps it finite leaves nothing to name.
+TEST_F(GameDBFrame, NumbersThatLoadAsInfinityAreNamed)
+{
+	const float Inf = std::numeric_limits<float>::infinity();
+	struct FCase
+	{
+		const char* Column;
+		const char* Json;
+		float Stored;
+		const char* Note; // nullptr: none
+	};
+	const FCase Cases[] = {
+	    {"Ratio", "1e39", Inf, "1e+39 is beyond the range of a float and loads as infinity"},
+	    {"Ratio", "-1e39", -Inf, "-1e+39 is beyond the range of a float and loads as minus infinity"},
+	    {"Ratio", "3.4028234663852886e38", std::numeric_limits<float>::max(), nullptr},
+	    {"FAtLeast", "1e300", Inf, "1e+300 is beyond the range of a float and loads as infinity"},
+	    {"FNonNeg", "-1e39", 0.0f, nullptr},
+	    {"FClamp", "1e39", 1.0f, nullptr},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FGameDBTestDocument Fresh = Doc;
+		Fresh.SetColumn("Names", "A", Case.Column, Case.Json);
+		auto Record = std::make_unique<FTestGameDB>();
+		ASSERT_TRUE(Fresh.LoadRecord(GetTestCatalogue(), Record.get(), &Diagnostics)) << Diagnostics.Describe();
+		const NamesRow& Row = Record->Names[0];
+		const float Stored = std::string(Case.Column) == "Ratio"      ? Row.Ratio
+		                     : std::string(Case.Column) == "FAtLeast" ? Row.FAtLeast
+		                     : std::string(Case.Column) == "FNonNeg"  ? Row.FNonNeg
+		                                                              : Row.FClamp;
+		EXPECT_EQ(Stored, Case.Stored) << Case.Column << " = " << Case.Json;
+		const std::vector<std::string> Expected =
+		    Case.Note ? std::vector<std::string>{"table \"Names\", row \"A\", column \"" + std::string(Case.Column) +
+		                                         "\": " + Case.Note}
+		              : std::vector<std::string>{};
+		EXPECT_EQ(Diagnostics.NonFiniteNumbers, Expected) << Case.Column << " = " << Case.Json;
+	}
+
+	// Every one is named, in document order, and a later load starts a list of its own.
+	Doc.SetColumn("Names", "B", "Ratio", "2e40");
+	Doc.SetColumn("Numbers", "1", "Value", "-5e38");
+	ASSERT_TRUE(Load()) << Diagnostics.Describe();
+	EXPECT_EQ(Diagnostics.NonFiniteNumbers,
+	          (std::vector<std::string>{
+	              "table \"Names\", row \"B\", column \"Ratio\": 2e+40 is beyond the range of a float and loads as "
+	              "infinity",
+	              "table \"Numbers\", row \"1\", column \"Value\": -5e+38 is beyond the range of a float and loads as "
+	              "minus infinity"}));
+	EXPECT_EQ(Db->Names[1].Ratio, Inf);
+	Doc.SetColumn("Names", "B", "Ratio", "2.0").SetColumn("Numbers", "1", "Value", "0.5");
+	ASSERT_TRUE(Load()) << Diagnostics.Describe();
+	EXPECT_TRUE(Diagnostics.NonFiniteNumbers.empty());
+}
 TEST_F(GameDBFrame, EnumListsSplitAtEverySpace)
 {
 	const std::vector<std::pair<const char*, std::vector<int32>>> Cases = {

@@ -125,7 +125,7 @@ namespace
 			        EXPECT_EQ(Db.ScenarioStatusEffects[0].DurationMaxScale, 1.0f);
 			        EXPECT_EQ(Db.ScenarioStatusEffects[1].DurationMaxScale, 0.0f);
 			        EXPECT_EQ(Db.GlobalScenarioTypes.LostHollow, 1);
-			        EXPECT_EQ(Db.GlobalScenarioTypes.GoneFishin, 0);
+			        EXPECT_EQ(Db.ScenarioTypes[size_t(Db.GlobalScenarioTypes.GoneFishin)].Name, "Fishing");
 		        }),
 		    Fails(
 		        "GlobalScenarioTypeThatNamesNoRowFails",

@@ -23,9 +23,11 @@ namespace
 	{
 		GameDB Db = LiveContentFixtureDb();
 		Db.ScenarioTypes[1].Leaderboard = int32(ELeaderboards::Hunt);
-		Db.ScenarioTypes.push_back(Db.ScenarioTypes[1]);
-		Db.ScenarioTypes[2].Name = "C";
-		Db.ScenarioTypes[2].GameCenterAchievement = 1;
+		// A second type on the Hunt board, after the sample's own.
+		ScenarioTypesRow C = Db.ScenarioTypes[1];
+		C.Name = "C";
+		C.GameCenterAchievement = 1;
+		Db.ScenarioTypes.push_back(C);
 		Db.GameCenterAchievements = {{"A", ""}, {"B", "gc.b"}, {"CompletedVerdane", "gc.done"}};
 		// G0 (Target 0), G1 (Target 4) and G2 (Target 2), all reporting to "gc.b".
 		const GuidebookAchievementsRow First = Db.GuidebookAchievements[0];
@@ -120,7 +122,10 @@ TEST(GameCenterScores, AProfileGivesItsLeaderboardsAndWeeklyScore)
 
 	Profile.ScenarioStats[FName("B")].HighScores = {.Total = 300, .Context = 3};
 	Profile.ScenarioStats[FName("C")].HighScores = {.Total = 500, .Context = 5};
-	Profile.ScenarioStats[FName("A")].HighScores.Total = 321; // the weekly challenge's scenario is of type A
+	// The weekly challenge's scenario has a type of its own.
+	const size_t WeeklyType = size_t(Db.Scenarios[size_t(Db.GlobalWeeklyChallenges.WeeklyChallengeScenario)].Type);
+	ASSERT_NE(WeeklyType, size_t(Db.Scenarios[size_t(Db.Globals.TrekwoodScenario)].Type));
+	Profile.ScenarioStats[FName(Db.ScenarioTypes[WeeklyType].Name.c_str())].HighScores.Total = 321;
 	Profile.AdditionalLeaderboardScores[uint32(ELeaderboards::Easy)] = {.Total = 44, .Context = 4};
 	Profile.AdditionalLeaderboardScores[uint32(ELeaderboards::Leg2)] = {.Total = 99};
 	Profile.XP = 1200;

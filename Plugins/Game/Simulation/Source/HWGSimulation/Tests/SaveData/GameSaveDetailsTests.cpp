@@ -50,6 +50,9 @@ namespace
 				Document.SetColumn("Scenarios", Scenario, "Type", (std::string("\"") + Type + "\"").c_str());
 			}
 			Document.SetColumn("Scenarios", "WillowRun", "Type", "\"Main\"");
+			// A visible type of one scenario beside Main and Side: A (the sample gives its scenario A a hidden type of
+			// the weekly challenge's).
+			Document.SetColumn("Scenarios", "A", "Type", "\"A\"");
 			Document.SetColumn("Scenarios", "B", "Type", "\"Zhidden\"");
 			Document.SetColumn("GlobalWeeklyChallenges", nullptr, "WeeklyChallengeScenario", "\"B\"");
 			Document.SetRow("ScenarioInventoryItems", "A#PurseCoins", R"({"Count": 40})");

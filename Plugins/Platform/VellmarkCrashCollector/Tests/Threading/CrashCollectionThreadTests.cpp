@@ -6,6 +6,7 @@
 #include "VellmarkCrashCollector.h"
 
 #include "Core/Ticker.h"
+#include "CrashCollectorTestSupport.h"
 #include "EngineTestSupport.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
@@ -72,19 +73,12 @@ class CrashCollectionThreadTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		LINK_STATIC_MODULE(VellmarkCrashCollector);
-		LINK_STATIC_MODULE(VellmarkAnalyticsDataHandler);
-		FVellmarkBundleUtils::ResetCachesForTesting();
-		FCommandLine::Set("-VellmarkCrashCollector=true");
-		WriteTextFile(Folders.ProjectDir() + "Bundle/Info.plist",
-		              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>CFBundleIdentifier"
-		              "</key><string>com.example.trailgame</string></dict></plist>\n");
+		Folder = PrepareCollectorStart(Folders);
 		// Room for every payload of a round: none is dropped for the cap.
 		WriteTextFile(Folders.ProjectDir() + "Config/DefaultEngine.ini",
 		              "[VellmarkCrashCollector]\nMaxCachedPayloads=1000\n");
 		FConfigCacheIni::Get().UnloadAll();
 		PreviousSink = FLowLevelOutput::SetSink([](const FString&) {});
-		Folder = FVellmarkBundleUtils::GetCacheDirRootPath() + "/VellmarkCrashCollector";
 	}
 	void TearDown() override
 	{
@@ -110,9 +104,7 @@ TEST_F(CrashCollectionThreadTest, CollectionsFinishWhileAnotherThreadRecordsAndF
 		SCOPED_TRACE(Round);
 		std::filesystem::remove_all(Folder.ToStdString());
 		const std::string Frame = "frame-of-round-" + std::to_string(Round);
-		WriteTextFile(Folder + "/crash.report", "TrekwoodCrashReport 1\nSignal: SIGBUS 7\nCode: 0\nAddress: 0x10\n"
-		                                        "Process: 42\nTime: 1780000000\nBacktrace:\n" +
-		                                            Frame + "\n");
+		WriteTextFile(Folder + "/crash.report", CrashReportText(Frame));
 		FModuleManager::Get().LoadModule("VellmarkAnalyticsDataHandler");
 		FModuleManager::Get().LoadModule("VellmarkCrashCollector");
 		UVellmarkCrashCollectorLibrary::SetUserId("scout");

@@ -1,9 +1,9 @@
 // The file cache on disk: restoring it at start and saving it after each change, safely beside other processes that
 // use the same folder and against a process killed at any moment.
 //
-// - Every save runs under the folder's lock (FCacheFolderLock) and starts from what is on disk, not from what this
-//   handler last wrote: a file it does not know (another process's event or payload) is kept; one it knows and no
-//   longer holds (delivered, or built into a payload) goes.
+// - Every save runs under the folder's lock (FCacheFolderLock, taken before Mutex) and starts from what is on disk,
+//   not from what this handler last wrote: a file it does not know (another process's event or payload) is kept; one
+//   it knows and no longer holds (delivered, or built into a payload) goes.
 // - A payload file is written whole through the durable writer (temporary, flush, rename), never rewritten in place,
 //   and the files are replaced in an order that never removes the only copy of a payload still wanted: a kill between
 //   two renames leaves at worst one payload twice on disk, which the next start reads once.
@@ -148,6 +148,27 @@ namespace
 	};
 } // namespace
 
+FVellmarkAnalyticsDataHandlerImpl::FCacheLock::FCacheLock(FVellmarkAnalyticsDataHandlerImpl& Handler)
+    : Lock(Handler.Mutex, std::defer_lock)
+{
+	for (;;)
+	{
+		{
+			std::lock_guard Guard(Handler.Mutex);
+			Folder = Handler.GetAnalyticsCacheDir();
+		}
+		FolderLock.emplace(Folder);
+		Lock.lock();
+		// Initialize may have moved the cache while this thread waited for the folder.
+		if (Handler.GetAnalyticsCacheDir() == Folder)
+		{
+			return;
+		}
+		Lock.unlock();
+		FolderLock.reset();
+	}
+}
+
 FString FVellmarkAnalyticsDataHandlerImpl::GetAnalyticsCacheDir()
 {
 	if (CacheDir.IsEmpty())
@@ -182,7 +203,7 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 	{
 		FVellmarkBundleUtils::SetStoredValue(InstanceName, "FirstSession", InstallDate.ToString(), true);
 	}
-	std::lock_guard Lock(Mutex);
+	const FCacheLock Cache(*this);
 	CachedEvents.clear();
 	ReleasePayloads(OtherPayloads);
 	ReleasePayloads(PendingPayloads);
@@ -193,8 +214,7 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 		SaveCacheFiles(true, true, true);
 		return;
 	}
-	const FString Dir = GetAnalyticsCacheDir();
-	FCacheFolderLock Folder(Dir);
+	const FString& Dir = Cache.Dir();
 	const FString EventsPath = FPaths::Combine(Dir, VellmarkAnalytics::EventsCacheFile);
 	FString Text;
 	if (IFileManager::Get().FileExists(EventsPath) && FFileHelper::LoadFileToString(Text, EventsPath))
@@ -259,16 +279,14 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveAnalyticsCache(bool bEvents, bool bP
 
 void FVellmarkAnalyticsDataHandlerImpl::SaveCacheFiles(bool bEvents, bool bPayloads, bool bDropOthers)
 {
-	std::lock_guard Lock(Mutex);
-	const FString Dir = GetAnalyticsCacheDir();
-	FCacheFolderLock Folder(Dir);
+	const FCacheLock Cache(*this);
 	if (bEvents)
 	{
-		SaveEventsFile(Dir, bDropOthers || !Config.bFileCache);
+		SaveEventsFile(Cache.Dir(), bDropOthers || !Config.bFileCache);
 	}
 	if (bPayloads)
 	{
-		SavePayloadFiles(Dir, bDropOthers || !Config.bFileCache);
+		SavePayloadFiles(Cache.Dir(), bDropOthers || !Config.bFileCache);
 	}
 }
 

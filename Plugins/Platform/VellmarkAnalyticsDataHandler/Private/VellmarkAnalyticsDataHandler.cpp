@@ -107,17 +107,21 @@ void FVellmarkAnalyticsDataHandlerImpl::DropRequests()
 
 void FVellmarkAnalyticsDataHandlerImpl::Initialize(const FString& InInstanceName, const FVellmarkAnalyticsConfig& InConfig)
 {
-	std::lock_guard Lock(Mutex);
-	CategoryName = InInstanceName;
-	FString LevelName;
-	ELogVerbosity::Type Level;
-	if (GConfig->GetString("Core.Log", InInstanceName, LevelName, GEngineIni) &&
-	    ParseLogVerbosityFromString(LevelName.TrimStartAndEnd(), Level))
 	{
-		Verbosity = Level;
+		std::lock_guard Lock(Mutex);
+		CategoryName = InInstanceName;
+		FString LevelName;
+		ELogVerbosity::Type Level;
+		if (GConfig->GetString("Core.Log", InInstanceName, LevelName, GEngineIni) &&
+		    ParseLogVerbosityFromString(LevelName.TrimStartAndEnd(), Level))
+		{
+			Verbosity = Level;
+		}
 	}
-
+	// Its last payload goes to the cache it was recorded for. A save takes the folder's lock before Mutex, so
+	// Mutex is not held across it, nor across the restore below.
 	EndSession();
+	std::unique_lock Lock(Mutex);
 	DropRequests();
 
 	CachedEvents.clear();
@@ -226,6 +230,7 @@ void FVellmarkAnalyticsDataHandlerImpl::Initialize(const FString& InInstanceName
 
 	bResetCache = Config.bResetAnalyticsCache;
 	FParse::Bool(CommandLine, "ResetAnalyticsCache=", bResetCache);
+	Lock.unlock();
 
 	RestoreAnalyticsCache();
 
@@ -306,7 +311,8 @@ void FVellmarkAnalyticsDataHandlerImpl::SetConfig(const FVellmarkAnalyticsConfig
 
 void FVellmarkAnalyticsDataHandlerImpl::DeactivateAnalytics()
 {
-	std::lock_guard Lock(Mutex);
+	// The lists are emptied and saved in one step for a thread that records meanwhile.
+	const FCacheLock Cache(*this);
 	Config.bPosting = false;
 	ReleasePayloads(PendingPayloads);
 	if (!Config.bActive)

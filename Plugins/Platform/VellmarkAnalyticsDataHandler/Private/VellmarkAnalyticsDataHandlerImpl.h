@@ -2,9 +2,11 @@
 
 #include "Http/Http.h"
 #include "VellmarkAnalyticsDataHandler.h"
+#include "VellmarkCacheFolder.h"
 
-#include <mutex>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 
 class FJsonCompactWriter;
@@ -92,6 +94,7 @@ public:
 	void Logf(ELogVerbosity::Type Verbosity, const char* Format, ...) const TREKWOOD_PRINTF_FORMAT(3, 4);
 	ELogVerbosity::Type RoutineLevel() const { return Config.bVerbose ? ELogVerbosity::Display : ELogVerbosity::VeryVerbose; }
 	bool PostingPreconditions() const;
+	bool PendingPayloadsAtCap() const;
 	void DropRequests();
 	void RemoveTimer();
 
@@ -136,7 +139,21 @@ public:
 	// Keeps the largest body storage of Payloads as the spare, then empties the list.
 	void ReleasePayloads(TArray<FVellmarkAnalyticsPayload>& Payloads);
 	void ReleasePayload(FVellmarkAnalyticsPayload& Payload);
+	// Lock order: the cache folder's lock (FCacheFolderLock), then Mutex. The crash collector holds the folder's lock
+	// while it calls in, so Mutex is never held while waiting for the folder: a path that saves or loads the cache
+	// takes both through FCacheLock, and none calls it with Mutex already held.
 	mutable std::recursive_mutex Mutex;
+	class FCacheLock
+	{
+	public:
+		explicit FCacheLock(FVellmarkAnalyticsDataHandlerImpl& Handler);
+		const FString& Dir() const { return Folder; }
+
+	private:
+		FString Folder;
+		std::optional<FCacheFolderLock> FolderLock;
+		std::unique_lock<std::recursive_mutex> Lock;
+	};
 	// Every request made and not answered yet, so Initialize and destruction can cancel them all.
 	TArray<FHttpRequestPtr> Requests;
 	FString CacheDir;

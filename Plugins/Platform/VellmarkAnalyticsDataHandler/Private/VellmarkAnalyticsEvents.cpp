@@ -223,11 +223,18 @@ void FVellmarkAnalyticsDataHandlerImpl::RecordEvent(const FString& EventName,
 	{
 		ProbeAnalyticsServers();
 	}
-	else if (bDue || (Config.MaxCachedPayloads >= 0 && !PendingPayloads.empty() &&
-	                  static_cast<int64>(PendingPayloads.size()) >= Config.MaxCachedPayloads))
+	else if (bDue || PendingPayloadsAtCap())
 	{
 		PostNextPayload();
 	}
+}
+
+bool FVellmarkAnalyticsDataHandlerImpl::PendingPayloadsAtCap() const
+{
+	// Another thread may be adding one.
+	std::lock_guard Lock(Mutex);
+	return Config.MaxCachedPayloads >= 0 && !PendingPayloads.empty() &&
+	       static_cast<int64>(PendingPayloads.size()) >= Config.MaxCachedPayloads;
 }
 
 // The members every payload starts with, the diagnostic's too: the game, the build and the session up to Until.

@@ -5,6 +5,8 @@
 // (flock on the directory: no extra file), so no process writes over what another has just written.
 //
 // - The lock is re-entrant for the thread that holds it: a collector holding it may call a handler that takes it.
+// - It comes before any other lock of its users: a handler takes it before its own, as the collector holding it and
+//   calling in does.
 // - Another thread of the same process waits as another process does.
 
 #include "CoreMinimal.h"

@@ -194,7 +194,8 @@ namespace
 		FCrashReporter* Reporter = GState.Reporter.get();
 		FString Text;
 		// One collection of a folder at a time, across processes: another one's report is not read twice or
-		// dropped for its lock, and the payload files are written by one process at a time.
+		// dropped for its lock, and the payload files are written by one process at a time. The handler takes the
+		// same lock before its own, so a thread recording on it meanwhile waits here rather than deadlocking.
 		FCacheFolderLock Folder(CrashReportFolder());
 		bool bRead = false;
 		if (Reporter && Reporter->HasPendingCrashReport())

@@ -5,6 +5,7 @@
 #include "VellmarkCrashCollector.h"
 
 #include "Core/Ticker.h"
+#include "CrashCollectorTestSupport.h"
 #include "CrashReporter.h"
 #include "EngineTestSupport.h"
 #include "Misc/CommandLine.h"
@@ -32,15 +33,8 @@ namespace
 {
 	namespace fs = std::filesystem;
 
+	// The frame of the pending report.
 	const char* const Marker = "frame-of-the-pending-report";
-
-	// A report as the reporter writes one; its frame names Marker.
-	std::string PendingReport()
-	{
-		return std::string("TrekwoodCrashReport 1\nSignal: SIGBUS 7\nCode: 0\nAddress: 0x10\nProcess: 42\nTime: "
-		                   "1780000000\nBacktrace:\n") +
-		       Marker + "\n";
-	}
 
 	// What the cache folder holds: every payload file's body and the events in it.
 	struct FCacheContents
@@ -134,15 +128,8 @@ class CrashCollectionKillTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		LINK_STATIC_MODULE(VellmarkCrashCollector);
-		LINK_STATIC_MODULE(VellmarkAnalyticsDataHandler);
-		FVellmarkBundleUtils::ResetCachesForTesting();
-		FCommandLine::Set("-VellmarkCrashCollector=true");
-		WriteTextFile(Folders.ProjectDir() + "Bundle/Info.plist",
-		              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>CFBundleIdentifier"
-		              "</key><string>com.example.trailgame</string></dict></plist>\n");
+		Folder = PrepareCollectorStart(Folders);
 		Configure("");
-		Folder = FVellmarkBundleUtils::GetCacheDirRootPath() + "/VellmarkCrashCollector";
 	}
 	void TearDown() override
 	{
@@ -166,7 +153,7 @@ protected:
 		                  Waiting + "\"}]}\n2026.06.01-08.15.00");
 		if (bReport)
 		{
-			WriteTextFile(Folder + "/crash.report", PendingReport());
+			WriteTextFile(Folder + "/crash.report", CrashReportText(Marker));
 		}
 	}
 

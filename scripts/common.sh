@@ -22,7 +22,7 @@ BUILD_PACKAGES=(
 # What the tests add: sanitizer and fuzzer runtimes, and the independent tools that check us.
 TEST_PACKAGES=(
 	clang libclang-rt-14-dev
-	sox vorbis-tools musepack-tools openssl
+	sox vorbis-tools musepack-tools openssl strace
 	pulseaudio pulseaudio-utils
 	python3-numpy python3-scipy python3-cryptography
 	nginx-light

@@ -3,6 +3,7 @@ a journey is kept by killing the run at its next save (strace turns that rename 
 without a map is read by `save check --slot` as OK, and `play --load` of one part way along a leg resumes there, in
 Travelling. `play --load` of a text that does not read refuses it with exit 3: the user asked for that file."""
 
+import concurrent.futures
 import json
 import os
 import shutil
@@ -48,7 +49,8 @@ with tempfile.TemporaryDirectory() as work:
 
     code, out = run("play", "--seed", SEED, "--log", os.path.join(work, "whole.log"), "--quiet")
     with open(os.path.join(work, "whole.log")) as f:
-        saves = sum(1 for line in f if line.startswith('{"kind":"save"'))
+        save_states = [json.loads(line)["state"] for line in f if line.startswith('{"kind":"save"')]
+    saves = len(save_states)
     if shutil.which("strace") is None:
         print("strace is not installed: the mid-leg saves are not checked")
     elif code != 0 or saves < 5:
@@ -56,8 +58,12 @@ with tempfile.TemporaryDirectory() as work:
     else:
         mapless = mapless_routes()
         mid_leg = []
-        for number in range(2, saves + 1):
-            path = save_before_rename(work, number)
+        # The save before rename N is the log's save N-1: only those written while travelling can be mid-leg. The
+        # runs are independent, so they go side by side (a sanitizer build plays each several times slower).
+        numbers = [number for number in range(2, saves + 1) if save_states[number - 2] == "Travelling"]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+            kept = list(pool.map(lambda number: save_before_rename(work, number), numbers))
+        for number, path in zip(numbers, kept):
             if path is None:
                 continue
             with open(path, encoding="utf-8") as f:
@@ -69,6 +75,8 @@ with tempfile.TemporaryDirectory() as work:
             if code != 0 or "run WillowRun: OK" not in out.splitlines():
                 failures.append("save check of the save before rename %d: exit %d: %s" % (number, code,
                                                                                            out.strip()[-400:]))
+        print("%d saves, %d while travelling, %d on a leg without a map: each checked" % (saves, len(numbers),
+                                                                                       len(mid_leg)))
         if len(mid_leg) < 2 or max(mid_leg)[0] <= 0.0:
             failures.append("only %d saves on a leg without a map, none part way along it" % len(mid_leg))
         else:

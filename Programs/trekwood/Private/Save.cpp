@@ -37,10 +37,12 @@ namespace Trekwood
 		    "  how many members it mended, or the member and value it was refused over;\n"
 		    "  (--now: the weekly-challenge clock, so a weekly run past its week is refused;)\n"
 		    "  what the reader skipped, repaired and refused, by member path;\n"
-		    "  \"round trip: identical\", or the first line where the text written from what was read differs.\n"
+		    "  \"round trip: identical\", or the first line where the text written from what was read differs\n"
+		    "  (\"identical but for a default the reader fills in\" when the text written only adds members, as one\n"
+		    "  left out at its null value that reads as its default, and reads and writes back unchanged: no fault).\n"
 		    "A shared gravestone document (a root \"Version\") gets its result code and its fields instead.\n"
-		    "Exit 0 when every read is OK and the round trip is identical, 1 when the save has faults, 3 when the\n"
-		    "file or the content cannot be read.\n"
+		    "Exit 0 when every read is OK and the round trip is identical (or but for such a default), 1 when the\n"
+		    "save has faults, 3 when the file or the content cannot be read.\n"
 		    "\n"
 		    "new writes a fresh profile (no run) to FILE through the game's save-file writer.\n"
 		    "\n"
@@ -154,6 +156,24 @@ namespace Trekwood
 					return Line;
 				}
 			}
+		}
+
+		// Whether Written is Text with lines added and none changed, removed or moved.
+		bool OnlyAddsLines(const std::string& Text, const std::string& Written)
+		{
+			std::istringstream StreamText(Text);
+			std::istringstream StreamWritten(Written);
+			std::string Wanted;
+			std::string Line;
+			bool bWanted = bool(std::getline(StreamText, Wanted));
+			while (bWanted && std::getline(StreamWritten, Line))
+			{
+				if (Line == Wanted)
+				{
+					bWanted = bool(std::getline(StreamText, Wanted));
+				}
+			}
+			return !bWanted;
 		}
 
 		int CheckGravestoneDocument(const FSaveContent& Content, const FString& Text)
@@ -285,9 +305,20 @@ namespace Trekwood
 			std::string LineB;
 			if (const size_t Line = FirstDifferentLine(Text.ToStdString(), Written.ToStdString(), LineA, LineB))
 			{
-				std::printf("round trip: differs at line %zu\n  read:  %s\n  wrote: %s\n", Line, LineA.c_str(),
-				            LineB.c_str());
-				return 1;
+				// A member the writer leaves out at its null value but the reader fills with a default (a run's
+				// weather before it has any) only adds lines, and the written text reads and writes back as it is:
+				// that text is no fault. A changed, dropped or moved member, or a mended one, still is.
+				FSaveReadOutcome Again = Read(Content, Written, Slot, Flags);
+				FString WrittenAgain;
+				const bool bSettled = !bFaults && Again.Result == ELoadResult::OK && Back.Result == ELoadResult::OK &&
+				                      OnlyAddsLines(Text.ToStdString(), Written.ToStdString()) &&
+				                      WriteSaveDataJson(*Content.Db, Content.Events, *Again.Run, Again.Profile,
+				                                        Again.Visuals, Again.OtherRuns, WrittenAgain) &&
+				                      WrittenAgain == Written;
+				std::printf("round trip: %s at line %zu\n  read:  %s\n  wrote: %s\n",
+				            bSettled ? "identical but for a default the reader fills in" : "differs", Line,
+				            LineA.c_str(), LineB.c_str());
+				return bSettled ? 0 : 1;
 			}
 			std::printf("round trip: identical\n");
 			return bFaults ? 1 : 0;

@@ -62,7 +62,21 @@ with tempfile.TemporaryDirectory() as work:
         # runs are independent, so they go side by side (a sanitizer build plays each several times slower).
         numbers = [number for number in range(2, saves + 1) if save_states[number - 2] == "Travelling"]
         with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
-            kept = list(pool.map(lambda number: save_before_rename(work, number), numbers))
+            first, *kept = list(pool.map(lambda number: save_before_rename(work, number), [2] + numbers))
+        # The first autosave comes before the run has any weather: written without it, it reads back with the
+        # scenario's default, which is no fault; a member moved out of place still is.
+        code, out = run("save", "check", first, "--slot", "WillowRun")
+        if code != 0 or "round trip: identical but for a default the reader fills in at line" not in out:
+            failures.append("save check of the first autosave: exit %d: %s" % (code, out.strip()[-400:]))
+        with open(first, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        moved = next(i for i in range(len(lines) - 1) if lines[i].startswith('      "CanBeAllergic"'))
+        lines[moved], lines[moved + 1] = lines[moved + 1], lines[moved]
+        with open(first, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines))
+        code, out = run("save", "check", first, "--slot", "WillowRun")
+        if code != 1 or "round trip: differs at line %d" % (moved + 1) not in out:
+            failures.append("save check of a save with a member moved: exit %d: %s" % (code, out.strip()[-400:]))
         for number, path in zip(numbers, kept):
             if path is None:
                 continue

@@ -60,6 +60,19 @@ said = reader.stderr.read().decode()
 check(reader.wait(timeout=600) == -signal.SIGPIPE and said == "",
       "a closed pipe ends the program by SIGPIPE: %r" % reader.returncode, said)
 
+def run_on_full_disk(args, path, old, limit):
+    """Runs a command whose output file can grow to limit bytes only: it fails with exit 3 naming the path and the
+    reason. Answers the run and whether the old file was kept byte for byte."""
+    with open(path, "wb") as f:
+        f.write(old)
+    done = run(args, preexec_fn=file_size_limit(limit))
+    with open(path, "rb") as f:
+        kept = f.read() == old
+    check(done.returncode == 3 and path in done.stderr and "File too large" in done.stderr,
+          "%s on a full disk: exit %d" % (" ".join(args[:2]), done.returncode), done.stderr)
+    return done, kept
+
+
 with tempfile.TemporaryDirectory() as folder:
     fixture = os.path.join(CONTENT, "UI", "WrapBoxRows.json")
 
@@ -68,14 +81,8 @@ with tempfile.TemporaryDirectory() as folder:
     os.makedirs(out_dir)
     png = os.path.join(out_dir, "rows.png")
     old = b"the old picture " * 64
-    with open(png, "wb") as f:
-        f.write(old)
-    done = run(["ui", "render", fixture, "--out", png], preexec_fn=file_size_limit(100))
-    with open(png, "rb") as f:
-        kept = f.read()
-    check(done.returncode == 3 and png in done.stderr and "File too large" in done.stderr,
-          "ui render on a full disk: exit %d" % done.returncode, done.stderr)
-    check(kept == old and os.listdir(out_dir) == ["rows.png"], "ui render keeps the old file whole",
+    done, kept = run_on_full_disk(["ui", "render", fixture, "--out", png], png, old, 100)
+    check(kept and os.listdir(out_dir) == ["rows.png"], "ui render keeps the old file whole",
           repr(os.listdir(out_dir)))
     done = run(["ui", "render", fixture, "--out", png])
     with open(png, "rb") as f:
@@ -98,13 +105,8 @@ with tempfile.TemporaryDirectory() as folder:
         f.write("step 50\n")
     log = os.path.join(folder, "run.jsonl")
     old = b'{"kind":"old"}\n' * 40
-    with open(log, "wb") as f:
-        f.write(old)
-    done = run(["sim", "run", script, "--log", log], preexec_fn=file_size_limit(64))
-    with open(log, "rb") as f:
-        kept = f.read()
-    check(done.returncode == 3 and log in done.stderr and "File too large" in done.stderr and kept == old,
-          "sim run --log on a full disk: exit %d, old log kept %s" % (done.returncode, kept == old), done.stderr)
+    done, kept = run_on_full_disk(["sim", "run", script, "--log", log], log, old, 64)
+    check(kept, "sim run --log keeps the old log whole", done.stderr)
     done = run(["sim", "run", script, "--log", log])
     with open(log) as f:
         check(done.returncode == 0 and f.read().startswith('{"kind":"end"'), "sim run --log writes the log",

@@ -232,13 +232,13 @@ namespace Trekwood
 				return FailContent("Failed to init simulation: cannot read " + *Load);
 			}
 			std::string Error;
-			if (ReadHeadlessStop(Text, Options.LoadText, Options.Generators, Error))
+			if (ReadHeadlessStop(Text, Options.LoadText, Options.StopState, Error))
 			{
 				if (!Error.empty())
 				{
 					return FailContent("Failed to init simulation: " + Error);
 				}
-				Options.bHasGenerators = true;
+				Options.bHasStopState = true;
 			}
 			else
 			{
@@ -263,8 +263,8 @@ namespace Trekwood
 			Options.KeepSave = [Saves, &Db, &Events](const FString& Text) {
 				return KeepSaveText(Saves / SaveFileName, Text, *Db, *Events);
 			};
-			Options.KeepStop = [Saves](const FString& Text, const FHeadlessGenerators& Generators) {
-				return KeepStopText(Saves / StopFileName, WriteHeadlessStop(Text, Generators));
+			Options.KeepStop = [Saves](const FString& Text, const FHeadlessStopState& State) {
+				return KeepStopText(Saves / StopFileName, WriteHeadlessStop(Text, State));
 			};
 		}
 

@@ -1,12 +1,14 @@
-"""`trekwood play` on the sample content: equal inputs write byte-identical logs whatever the output options; a faster
-travel scale takes fewer steps; a run stopped at a location writes a prefix of the whole run's log, and each resume of
+"""`trekwood play` on the sample content: equal inputs write byte-identical logs whatever the output options, and every
+event start in them names its script and trigger; a journey of exactly --max-days days or --max-steps steps finishes,
+one past either does not; a faster travel scale takes fewer steps; a run stopped at a location writes a prefix of the whole run's log, and each resume of
 its stop file plays on to the end the same way, saving first the very text it loaded and then going on as the
 uninterrupted run did; the sample contract plays its scenario's road, and a table of runner cases (a contract
 stopped and resumed, contract launches that are bad usage, stops that never come, saves with no run to resume, the
 event tester on the sample) gives each its exit and its line; the content, save and usage failures exit as
-documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1 and between them they take more
-than one route. Python's json reads every line back."""
+documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1, names its seed, and between them they
+take more than one route. Python's json reads every line back."""
 
+import datetime
 import json
 import os
 import shutil
@@ -53,13 +55,33 @@ def summary(done):
     return json.loads(done.stdout.splitlines()[-1])
 
 
+def event_starts(run, data, failures):
+    """Each event's start names its script, a row of the database, and what triggered it."""
+    with open(os.path.join(run.content, "DB", "GameDB.json")) as f:
+        scripts = json.load(f)["GeneratedEventScripts"]
+    starts = [json.loads(l) for l in data.decode().splitlines() if '"Name":"EventStart"' in l]
+    bad = [s for s in starts if s.get("Script") not in scripts or s.get("Trigger") in (None, "?")]
+    if not starts or bad:
+        failures.append("%d event starts, these without a script or trigger: %s" % (len(starts), bad[:2]))
+
+
 def main_journeys(run, failures):
     done, first = run.logged("a.jsonl", "--seed", "1", "--json")
     if done.returncode != 0 or summary(done)["status"] != "Success":
         failures.append("seed 1: exit %d: %s %s" % (done.returncode, done.stdout, done.stderr))
-        return 0
+        return 0, b""
     check_lines(first, failures, "seed 1")
+    event_starts(run, first, failures)
     steps, locations = summary(done)["steps"], len(summary(done)["locations"])
+    days = summary(done)["days"]
+    # A journey of exactly the limits finishes; one more day or step than they allow does not.
+    for args, code in ((("--max-days", str(days)), 0), (("--max-steps", str(steps)), 0),
+                       (("--max-days", str(days - 1)), 4), (("--max-steps", str(steps - 1)), 4)):
+        limited = run.play("--seed", "1", "--json", *args)
+        status = summary(limited)["status"] if limited.stdout else None
+        if limited.returncode != code or status != ("Success" if code == 0 else "Timeout"):
+            failures.append("%s: exit %d, %s: %s" % (" ".join(args), limited.returncode, status,
+                                                      limited.stderr.strip()[-200:]))
     saves = os.path.join(run.work, "saves")
     _, second = run.logged("b.jsonl", "--seed", "1", "--save-dir", saves, "--quiet")
     if first != second:
@@ -73,7 +95,7 @@ def main_journeys(run, failures):
     if done.returncode not in (0, 1) or not summary(done)["steps"] * 2 < steps:
         failures.append("travel scale 4: exit %d, %s steps against %d" % (
             done.returncode, done.stdout.strip()[-200:], steps))
-    return locations
+    return locations, first
 
 
 def contract(run, failures):
@@ -116,6 +138,19 @@ def runner_cases(run, failures, locations, contract_run):
                 if found:
                     return found
         return None
+    # A run that started on the last day of the year before: its days count across New Year.
+    early = os.path.join(run.work, "early_start.json")
+    for slot in save["VovovIza"].values():
+        slot["StartTime"] = [slot["DateTime"][0] - 1, 364 * 86400]
+    with open(early, "w") as f:
+        json.dump(save, f)
+    done = run.command("play", "--load", early, "--json")
+    ended = summary(done) if done.stdout else {}
+    start = datetime.date(int(ended.get("startDate", "1-1-1")[:4]), 12, 31) if ended else None
+    if done.returncode not in (0, 1) or not ended or ended["startDate"] != start.isoformat() or ended["days"] != (
+            datetime.date.fromisoformat(ended["endDate"]) - start).days:
+        failures.append("a start in the year before: exit %d, %s: %s" % (done.returncode, ended,
+                                                                         done.stderr.strip()[-300:]))
     date_of(save["VovovIza"])[1] = 4294967295
     with open(late, "w") as f:
         json.dump(save, f)
@@ -242,14 +277,18 @@ def failures_exit(run, failures):
     with open(os.path.join(run.work, "stop", "stop.json")) as f:
         stop = json.load(f)
     bad_stops = []
-    for name, change in (("no_generator", {"platformRandom": None}), ("fraction", {"playSecondFraction": 1.5})):
+    for name, change in (("no_generator", {"platformRandom": None}), ("fraction", {"playSecondFraction": 1.5}),
+                         ("pause", {"autoPlayPause": {"elapsed": 0, "state": "Napping", "node": 0}}),
+                         ("frame", {"frameLeft": "half"})):
         bad_stops.append(os.path.join(run.work, "stop_%s.json" % name))
         with open(bad_stops[-1], "w") as f:
             json.dump({k: v for k, v in dict(stop, **change).items() if v is not None}, f)
 
     cases = [
         (3, "lacks its save or a generator", ["--load", bad_stops[0]]),
-        (3, "playSecondFraction is not a part of a second", ["--load", bad_stops[1]]),
+        (3, "playSecondFraction is not a number from 0 to below 1", ["--load", bad_stops[1]]),
+        (3, "autoPlayPause names no game state", ["--load", bad_stops[2]]),
+        (3, "frameLeft is neither", ["--load", bad_stops[3]]),
         (4, "over the limit of 1 days", ["--max-days", "1"]),
         (4, "over the limit of 500 steps", ["--max-steps", "500"]),
         (2, "no scenario 'Nowhere'", ["--scenario", "Nowhere"]),
@@ -271,6 +310,8 @@ def seeds(run, failures):
     done = run.play("--runs", "20", "--seed", "1", "--json")
     lines = [json.loads(l) for l in done.stdout.splitlines()]
     results, totals = lines[:-1], lines[-1]
+    if [r.get("seed") for r in results] != list(range(1, 21)):
+        failures.append("the runs name the seeds %s" % [r.get("seed") for r in results])
     if len(results) != 20 or totals["stuck"] != 0 or done.returncode not in (0, 1):
         failures.append("seeds 1-20: exit %d, %s: %s" % (done.returncode, totals, done.stderr.strip()[-300:]))
     routes = {tuple(r["locations"]) for r in results}
@@ -289,7 +330,7 @@ def main():
             routes = seeds(run, failures)
             message = "play: seeds 1 to 20 end within the limits over %d routes" % len(routes)
         else:
-            locations = main_journeys(run, failures)
+            locations, whole_log = main_journeys(run, failures)
             contract_run = contract(run, failures)
             stop_and_resume(run, failures)
             if not failures:

@@ -5,13 +5,16 @@ its stop file plays on to the end the same way, saving first the very text it lo
 uninterrupted run did; the sample contract plays its scenario's road, and a table of runner cases (a contract
 stopped and resumed, contract launches that are bad usage, stops that never come, saves with no run to resume, the
 event tester on the sample) gives each its exit and its line; the content, save and usage failures exit as
-documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1, names its seed, and between them they
+documented; a log is replaced only by a whole one (a run that fails first, a full disk or a full device keep the old
+log). With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1, names its seed, and between them they
 take more than one route. Python's json reads every line back."""
 
 import datetime
 import json
 import os
+import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -306,6 +309,46 @@ def failures_exit(run, failures):
             failures.append("%s: exit %d, not %d: %s" % (" ".join(args), done.returncode, code, done.stderr.strip()))
 
 
+def log_writes(run, failures, whole_log):
+    """The log appears whole or not at all: a run that fails before it begins, or whose log cannot be written (a
+    full disk, a full device), leaves an old log byte for byte and no temporary beside it, names the path and the
+    reason and exits 3 (2 for bad usage); a finished run replaces it."""
+    folder = os.path.join(run.work, "logs")
+    os.makedirs(folder)
+    path = os.path.join(folder, "old.jsonl")
+    old = b'{"kind":"an old log"}\n'
+    with open(path, "wb") as f:
+        f.write(old)
+    other_run = os.path.join(run.work, "contract", "stop.json")
+
+    def small_disk():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (1 << 20, 1 << 20))
+
+    cases = [
+        (2, "no scenario 'Nowhere'", ["--scenario", "Nowhere"], None),
+        (3, "cannot read", ["--load", os.path.join(run.work, "none.json")], None),
+        (3, "the save holds no run", ["--load", other_run], None),
+        (3, "the log is not written: cannot write '%s': File too large" % path, [], small_disk),
+    ]
+    for code, expect, args, limit in cases:
+        done = subprocess.run([run.program, "play", "--content", run.content, "--quiet", "--log", path] + args,
+                              capture_output=True, text=True, preexec_fn=limit)
+        with open(path, "rb") as f:
+            kept = f.read() == old
+        if done.returncode != code or expect not in done.stderr or not kept or os.listdir(folder) != ["old.jsonl"]:
+            failures.append("log over an old one, %s: exit %d, old log kept %s, folder %s: %s" % (
+                " ".join(args) or "a small disk", done.returncode, kept, os.listdir(folder), done.stderr.strip()))
+    if os.path.exists("/dev/full"):
+        done = run.play("--log", "/dev/full", "--quiet")
+        if done.returncode != 3 or "cannot write '/dev/full': No space left on device" not in done.stderr:
+            failures.append("--log /dev/full: exit %d: %s" % (done.returncode, done.stderr.strip()))
+    done = run.play("--seed", "1", "--log", path, "--quiet")
+    with open(path, "rb") as f:
+        if done.returncode != 0 or f.read() != whole_log:
+            failures.append("a finished run did not replace the old log with its own: exit %d" % done.returncode)
+
+
 def seeds(run, failures):
     done = run.play("--runs", "20", "--seed", "1", "--json")
     lines = [json.loads(l) for l in done.stdout.splitlines()]
@@ -336,6 +379,7 @@ def main():
             if not failures:
                 runner_cases(run, failures, locations, contract_run)
                 failures_exit(run, failures)
+                log_writes(run, failures, whole_log)
             message = ("play: logs repeat byte for byte, the stop is a prefix and its resumes agree, the sample "
                        "contract plays, failures exit as documented")
     if failures:

@@ -16,7 +16,6 @@
 #include "Serialization/JsonParse.h"
 #include "Simulation/SimCalendar.h"
 #include "Simulation/SimDateText.h"
-#include "Simulation/SimEventTriggers.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimSetup.h"
 #include "Simulation/Simulation.h"
@@ -236,25 +235,6 @@ namespace
 		        int64(std::floor(Run.RouteProgress))};
 	}
 
-	/** A "sim" line: the event's fields, and for an event's start the script and the trigger that started it. */
-	std::string SimEventLine(FSimulation& Sim, const FSimEvent& Event)
-	{
-		std::string Line = "{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1);
-		if (Event.GetType() == ESimEventType::EventStart)
-		{
-			const FPendingEvent& Request = Sim.GetEventInstance().Request;
-			const auto& Scripts = Sim.GetGameDB()->GeneratedEventScripts;
-			const char* Trigger = GetEventTriggerTypeName(Request.TriggerType);
-			Line.pop_back();
-			Line += ",\"Script\":";
-			AppendJsonString(Line, Request.EventId < Scripts.size() ? Scripts[Request.EventId].Name : "?");
-			Line += ",\"Trigger\":";
-			AppendJsonString(Line, Trigger != nullptr ? Trigger : "?");
-			Line += "}";
-		}
-		return Line;
-	}
-
 	std::string DescribeWait(FHeadlessHost& Host)
 	{
 		FSimulation& Sim = Host.GetSimulation();
@@ -394,7 +374,7 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	Sim.SetEventSink([&Host = *Host, &Sim, bLogged](const FSimEvent& Event) {
 		if (bLogged)
 		{
-			Host.Emit(SimEventLine(Sim, Event));
+			Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event, Sim).substr(1));
 		}
 		Host.DispatchSimEvents(Event);
 	});

@@ -1,8 +1,9 @@
 """A stopped journey resumes as the uninterrupted one: for seeds 1 to 20 (or those given with --seeds A-B), stopped at
 every location the journey reaches before its last, the resume of stop.json writes, after its first save (the text
 it loaded), the very lines the uninterrupted run wrote after the stop, save fingerprints included (only a save's step
-counts from the resume), takes the steps the whole run took after the stop, and leaves the same last save. A stop
-file written before the pause and clocks were kept still resumes, to the same end."""
+counts from the resume), takes the steps the whole run took after the stop, and leaves the same last save; the stopped
+run's own last save is the stop's. A stop file written before the pause and clocks were kept still resumes, to the
+same end."""
 
 import json
 import os
@@ -57,6 +58,9 @@ def sweep_seed(work, seed):
             failures.append("%s: exit %d: %s" % (what, done.returncode, done.stderr.decode()[-300:]))
             continue
         stop_lines = lines(stop_log)
+        with open(os.path.join(saves, "stop.json")) as f:
+            if json.load(f)["save"].encode() != read(os.path.join(saves, "GameSave.json")):
+                failures.append("%s: the folder's save is not the stop's" % what)
         done = play("--seed", str(seed), "--load", os.path.join(saves, "stop.json"), "--save-dir", saves, "--log",
                     resume_log, "--json")
         if done.returncode != {"Success": 0}.get(whole["status"], 1):

@@ -106,7 +106,7 @@ namespace
 
 		void Emit(const std::string& Line)
 		{
-			if (Options.WriteLog && !bLogEnded)
+			if (Options.WriteLog && !bStopEnded)
 			{
 				Options.WriteLog(Line);
 			}
@@ -119,12 +119,17 @@ namespace
 		uint32 SavesWritten = 0;
 		mutable uint64 Steps = 0;
 		bool bTicking = false;
-		/** Set at a stop: what the rest of the stop's frame does is the resume's to write. */
-		bool bLogEnded = false;
+		/** Set at a stop: the run ends at the stop's save, and what the rest of its frame does is the resume's to
+		 * write and to save. */
+		bool bStopEnded = false;
 		std::function<void(const FString&)> OnSaved;
 
 		void GameSave(const FString& SaveData) override
 		{
+			if (bStopEnded)
+			{
+				return;
+			}
 			TRecordingGameModeHost::GameSave(SaveData);
 			LatestSave = SaveData;
 			++SavesWritten;
@@ -412,7 +417,7 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		{
 			bStopped = true;
 			StepsAtStop = Host->Steps;
-			Host->bLogEnded = true;
+			Host->bStopEnded = true;
 			// The save is written after the game mode's part of its frame and before the player's, or inside the
 			// game mode's part, at the start of a step (one the player's answer asked for).
 			FHeadlessStopState State;

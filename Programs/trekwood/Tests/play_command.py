@@ -287,7 +287,12 @@ def failures_exit(run, failures):
         with open(bad_stops[-1], "w") as f:
             json.dump({k: v for k, v in dict(stop, **change).items() if v is not None}, f)
 
+    # A stop that cannot be written (its name taken by a folder) fails the run; the save before it stays whole.
+    taken = os.path.join(run.work, "stop_taken")
+    os.makedirs(os.path.join(taken, "stop.json"))
+
     cases = [
+        (3, "the stop could not be kept", ["--stop-at-location", "2", "--save-dir", taken]),
         (3, "lacks its save or a generator", ["--load", bad_stops[0]]),
         (3, "playSecondFraction is not a number from 0 to below 1", ["--load", bad_stops[1]]),
         (3, "autoPlayPause names no game state", ["--load", bad_stops[2]]),

@@ -481,7 +481,7 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		if (Host->bSaveFailed)
 		{
 			Result.End = EHeadlessJourneyEnd::SaveFailed;
-			Result.Message = "the save could not be kept";
+			Result.Message = bStopped ? "the stop could not be kept" : "the save could not be kept";
 			break;
 		}
 		if (bStopped)

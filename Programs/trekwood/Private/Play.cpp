@@ -87,8 +87,8 @@ namespace Trekwood
 		/**
 		 * The journey's log. A file (new, or a regular one) goes through the durable writer, so it appears whole when
 		 * the run ends or not at all and an old log stays as it was until then; a device or a pipe cannot be replaced
-		 * and is written straight, every write and the close checked; "-" is standard output. The first failure is
-		 * kept and later lines are dropped.
+		 * and is written straight, every write and the close checked; "-" (or a name of standard output or error)
+		 * is the stream. The first failure is kept and later lines are dropped.
 		 */
 		class FPlayLog
 		{
@@ -109,11 +109,24 @@ namespace Trekwood
 				Path = InPath;
 				if (Path == "-")
 				{
-					bStdout = true;
+					Stream = stdout;
 					return true;
 				}
 				struct stat Status;
-				if (::stat(Path.c_str(), &Status) == 0 && !S_ISREG(Status.st_mode))
+				const bool bExists = ::stat(Path.c_str(), &Status) == 0;
+				// A name of the standard streams (/dev/stdout, /proc/self/fd/2) writes through the stream, wherever
+				// it goes: a file there is the stream's, not ours to replace.
+				for (std::FILE* Standard : {stdout, stderr})
+				{
+					struct stat Open;
+					if (bExists && ::fstat(::fileno(Standard), &Open) == 0 && Open.st_dev == Status.st_dev &&
+					    Open.st_ino == Status.st_ino)
+					{
+						Stream = Standard;
+						return true;
+					}
+				}
+				if (bExists && !S_ISREG(Status.st_mode))
 				{
 					if (S_ISDIR(Status.st_mode))
 					{
@@ -142,10 +155,10 @@ namespace Trekwood
 				{
 					return;
 				}
-				if (bStdout)
+				if (Stream != nullptr)
 				{
-					std::fwrite(Text.data(), 1, Text.size(), stdout);
-					std::fputc('\n', stdout);
+					std::fwrite(Text.data(), 1, Text.size(), Stream);
+					std::fputc('\n', Stream);
 					return;
 				}
 				Buffer.append(Text);
@@ -160,6 +173,16 @@ namespace Trekwood
 			bool Finish()
 			{
 				Flush();
+				if (Stream != nullptr)
+				{
+					errno = 0;
+					const bool bFlushed = std::fflush(Stream) == 0;
+					const int Why = !bFlushed && errno != 0 ? errno : EIO;
+					if ((!bFlushed || std::ferror(Stream)) && Error.empty())
+					{
+						Error = "cannot write '" + Path + "': " + std::strerror(Why);
+					}
+				}
 				if (Fd >= 0)
 				{
 					const int Closed = ::close(Fd);
@@ -216,7 +239,7 @@ namespace Trekwood
 			}
 
 			std::string Path;
-			bool bStdout = false;
+			std::FILE* Stream = nullptr; // standard output or error
 			int Fd = -1;
 			FDurableFileWriter Durable;
 			std::string Buffer;

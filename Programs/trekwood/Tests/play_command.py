@@ -6,7 +6,7 @@ uninterrupted run did; the sample contract plays its scenario's road, and a tabl
 stopped and resumed, contract launches that are bad usage, stops that never come, saves with no run to resume, the
 event tester on the sample) gives each its exit and its line; the content, save and usage failures exit as
 documented; a log is replaced only by a whole one (a run that fails first, a full disk or a full device keep the old
-log). With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1, names its seed, and between them they
+log; a name of standard output is the stream). With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1, names its seed, and between them they
 take more than one route. Python's json reads every line back."""
 
 import datetime
@@ -44,6 +44,11 @@ class Runner:
         done = self.play("--log", path, *args)
         with open(path, "rb") as f:
             return done, f.read()
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def check_lines(data, failures, what):
@@ -352,6 +357,13 @@ def log_writes(run, failures, whole_log):
     with open(path, "rb") as f:
         if done.returncode != 0 or f.read() != whole_log:
             failures.append("a finished run did not replace the old log with its own: exit %d" % done.returncode)
+    # A name of standard output is the stream, even where that stream is a file.
+    streamed = os.path.join(run.work, "streamed.jsonl")
+    with open(streamed, "wb") as out:
+        code = subprocess.run([run.program, "play", "--content", run.content, "--quiet", "--log", "/dev/stdout"],
+                              stdout=out).returncode
+    if code != 0 or read_bytes(streamed) != whole_log:
+        failures.append("--log /dev/stdout into a file: exit %d, %d bytes" % (code, len(read_bytes(streamed))))
 
 
 def seeds(run, failures):

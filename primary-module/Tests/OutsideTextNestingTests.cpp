@@ -266,10 +266,10 @@ TEST(OutsideTextNesting, EveryReaderRefusesTextsPastTheLimitAndReadsTextsJustIns
 		 [](const std::string& Text)
 		 {
 			 FString Save;
-			 FHeadlessGenerators Generators;
+			 FHeadlessStopState Kept;
 			 std::string Error;
 			 // A stop file that lacks its generators is still known as one: the nesting did not stop the read.
-			 return ReadHeadlessStop(Text, Save, Generators, Error) ? std::string("read") : std::string("not a stop file");
+			 return ReadHeadlessStop(Text, Save, Kept, Error) ? std::string("read") : std::string("not a stop file");
 		 },
 		 false},
 		{"global statistics", R"({"version": 12, "metrics": {"Extra": {"Value": DEEP}}, "community_goal": []})", 3,

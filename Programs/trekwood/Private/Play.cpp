@@ -9,19 +9,24 @@
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
 #include "GameMode/HeadlessJourney.h"
+#include "Misc/DurableFileWriter.h"
 #include "Misc/FileHelper.h"
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveTextFile.h"
 #include "StringTables/StringTableLists.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <limits>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Trekwood
@@ -78,6 +83,168 @@ namespace Trekwood
 			}
 			return true;
 		}
+
+		/**
+		 * The journey's log. A file (new, or a regular one) goes through the durable writer, so it appears whole when
+		 * the run ends or not at all and an old log stays as it was until then; a device or a pipe cannot be replaced
+		 * and is written straight, every write and the close checked; "-" (or a name of standard output or error)
+		 * is the stream. The first failure is kept and later lines are dropped.
+		 */
+		class FPlayLog
+		{
+		public:
+			FPlayLog() = default;
+			FPlayLog(const FPlayLog&) = delete;
+			FPlayLog& operator=(const FPlayLog&) = delete;
+			~FPlayLog()
+			{
+				if (Fd >= 0)
+				{
+					::close(Fd);
+				}
+			}
+
+			bool Open(const std::string& InPath)
+			{
+				Path = InPath;
+				if (Path == "-")
+				{
+					Stream = stdout;
+					return true;
+				}
+				struct stat Status;
+				const bool bExists = ::stat(Path.c_str(), &Status) == 0;
+				// A name of the standard streams (/dev/stdout, /proc/self/fd/2) writes through the stream, wherever
+				// it goes: a file there is the stream's, not ours to replace.
+				for (std::FILE* Standard : {stdout, stderr})
+				{
+					struct stat Open;
+					if (bExists && ::fstat(::fileno(Standard), &Open) == 0 && Open.st_dev == Status.st_dev &&
+					    Open.st_ino == Status.st_ino)
+					{
+						Stream = Standard;
+						return true;
+					}
+				}
+				if (bExists && !S_ISREG(Status.st_mode))
+				{
+					if (S_ISDIR(Status.st_mode))
+					{
+						Error = "cannot write '" + Path + "': it is a folder";
+						return false;
+					}
+					Fd = ::open(Path.c_str(), O_WRONLY | O_CLOEXEC);
+					if (Fd < 0)
+					{
+						Error = "cannot write '" + Path + "': " + std::strerror(errno);
+						return false;
+					}
+					return true;
+				}
+				if (!Durable.Open(FString(Path)))
+				{
+					Error = Durable.Error().ToStdString();
+					return false;
+				}
+				return true;
+			}
+
+			void Line(std::string_view Text)
+			{
+				if (!Error.empty())
+				{
+					return;
+				}
+				if (Stream != nullptr)
+				{
+					std::fwrite(Text.data(), 1, Text.size(), Stream);
+					std::fputc('\n', Stream);
+					return;
+				}
+				Buffer.append(Text);
+				Buffer += '\n';
+				if (Buffer.size() >= BufferBytes)
+				{
+					Flush();
+				}
+			}
+
+			/** Ends the log: false, with the reason in Error(), when any of it could not be written. */
+			bool Finish()
+			{
+				Flush();
+				if (Stream != nullptr)
+				{
+					errno = 0;
+					const bool bFlushed = std::fflush(Stream) == 0;
+					const int Why = !bFlushed && errno != 0 ? errno : EIO;
+					if ((!bFlushed || std::ferror(Stream)) && Error.empty())
+					{
+						Error = "cannot write '" + Path + "': " + std::strerror(Why);
+					}
+				}
+				if (Fd >= 0)
+				{
+					const int Closed = ::close(Fd);
+					Fd = -1;
+					if (Closed != 0 && Error.empty())
+					{
+						Error = "cannot write '" + Path + "': " + std::strerror(errno);
+					}
+				}
+				else if (Durable.IsOpen() && !Durable.Commit() && Error.empty())
+				{
+					Error = Durable.Error().ToStdString();
+				}
+				return Error.empty();
+			}
+
+			/** Leaves the target as it was: a run that never began writes no log. */
+			void Discard() { Durable.Discard(); }
+
+			const std::string& GetError() const { return Error; }
+
+		private:
+			static constexpr size_t BufferBytes = 1 << 16;
+
+			void Flush()
+			{
+				if (Buffer.empty() || !Error.empty())
+				{
+					Buffer.clear();
+					return;
+				}
+				if (Fd >= 0)
+				{
+					for (size_t Done = 0; Done < Buffer.size();)
+					{
+						const ssize_t Written = ::write(Fd, Buffer.data() + Done, Buffer.size() - Done);
+						if (Written < 0 && errno == EINTR)
+						{
+							continue;
+						}
+						if (Written <= 0)
+						{
+							Error = "cannot write '" + Path + "': " + std::strerror(Written < 0 ? errno : EIO);
+							break;
+						}
+						Done += size_t(Written);
+					}
+				}
+				else if (!Durable.Write(Buffer))
+				{
+					Error = Durable.Error().ToStdString();
+				}
+				Buffer.clear();
+			}
+
+			std::string Path;
+			std::FILE* Stream = nullptr; // standard output or error
+			int Fd = -1;
+			FDurableFileWriter Durable;
+			std::string Buffer;
+			std::string Error;
+		};
 
 		bool ReadWholeFile(const std::string& Path, std::string& Out)
 		{
@@ -232,13 +399,13 @@ namespace Trekwood
 				return FailContent("Failed to init simulation: cannot read " + *Load);
 			}
 			std::string Error;
-			if (ReadHeadlessStop(Text, Options.LoadText, Options.Generators, Error))
+			if (ReadHeadlessStop(Text, Options.LoadText, Options.StopState, Error))
 			{
 				if (!Error.empty())
 				{
 					return FailContent("Failed to init simulation: " + Error);
 				}
-				Options.bHasGenerators = true;
+				Options.bHasStopState = true;
 			}
 			else
 			{
@@ -263,32 +430,22 @@ namespace Trekwood
 			Options.KeepSave = [Saves, &Db, &Events](const FString& Text) {
 				return KeepSaveText(Saves / SaveFileName, Text, *Db, *Events);
 			};
-			Options.KeepStop = [Saves](const FString& Text, const FHeadlessGenerators& Generators) {
-				return KeepStopText(Saves / StopFileName, WriteHeadlessStop(Text, Generators));
+			Options.KeepStop = [Saves](const FString& Text, const FHeadlessStopState& State) {
+				return KeepStopText(Saves / StopFileName, WriteHeadlessStop(Text, State));
 			};
 		}
 
-		std::FILE* Log = nullptr;
-		std::unique_ptr<std::FILE, int (*)(std::FILE*)> LogFile(nullptr, &std::fclose);
-		if (const std::optional<std::string> LogName = Args.Get("log"))
+		// Opened once the options, the content and the save to resume have read, so none of their failures touches
+		// an old log.
+		FPlayLog Log;
+		const std::optional<std::string> LogName = Args.Get("log");
+		if (LogName)
 		{
-			if (*LogName == "-")
+			if (!Log.Open(*LogName))
 			{
-				Log = stdout;
+				return FailContent("play: " + Log.GetError());
 			}
-			else
-			{
-				LogFile.reset(std::fopen(LogName->c_str(), "wb"));
-				if (!LogFile)
-				{
-					return FailContent("cannot write the log " + *LogName);
-				}
-				Log = LogFile.get();
-			}
-			Options.WriteLog = [Log](std::string_view Line) {
-				std::fwrite(Line.data(), 1, Line.size(), Log);
-				std::fputc('\n', Log);
-			};
+			Options.WriteLog = [&Log](std::string_view Line) { Log.Line(Line); };
 		}
 		if (bProgress)
 		{
@@ -311,6 +468,22 @@ namespace Trekwood
 				std::fprintf(stderr, "\n");
 			}
 			const int Code = ExitCodeOf(Result);
+			if (LogName)
+			{
+				// A run that never began leaves the old log; one that did keeps its lines, up to a failed save too.
+				if (Result.End == EHeadlessJourneyEnd::StartFailed)
+				{
+					Log.Discard();
+				}
+				else if (!Log.Finish())
+				{
+					if (Code == ExitContent)
+					{
+						Fail(Result.Message);
+					}
+					return FailContent("play: the log is not written: " + Log.GetError());
+				}
+			}
 			if (Code == ExitContent)
 			{
 				return FailContent(Result.Message);

@@ -1,15 +1,20 @@
-"""`trekwood play` on the sample content: equal inputs write byte-identical logs whatever the output options; a faster
-travel scale takes fewer steps; a run stopped at a location writes a prefix of the whole run's log, and each resume of
+"""`trekwood play` on the sample content: equal inputs write byte-identical logs whatever the output options, and every
+event start in them names its script and trigger; a journey of exactly --max-days days or --max-steps steps finishes,
+one past either does not; a faster travel scale takes fewer steps; a run stopped at a location writes a prefix of the whole run's log, and each resume of
 its stop file plays on to the end the same way, saving first the very text it loaded and then going on as the
 uninterrupted run did; the sample contract plays its scenario's road, and a table of runner cases (a contract
 stopped and resumed, contract launches that are bad usage, stops that never come, saves with no run to resume, the
 event tester on the sample) gives each its exit and its line; the content, save and usage failures exit as
-documented. With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1 and between them they take more
-than one route. Python's json reads every line back."""
+documented; a log is replaced only by a whole one (a run that fails first, a full disk or a full device keep the old
+log; a name of standard output is the stream). With --seeds it plays seeds 1 to 20 instead: each ends with exit 0 or 1, names its seed, and between them they
+take more than one route. Python's json reads every line back."""
 
+import datetime
 import json
 import os
+import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -41,6 +46,11 @@ class Runner:
             return done, f.read()
 
 
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def check_lines(data, failures, what):
     for number, line in enumerate(data.decode().splitlines(), 1):
         entry = json.loads(line)
@@ -53,13 +63,33 @@ def summary(done):
     return json.loads(done.stdout.splitlines()[-1])
 
 
+def event_starts(run, data, failures):
+    """Each event's start names its script, a row of the database, and what triggered it."""
+    with open(os.path.join(run.content, "DB", "GameDB.json")) as f:
+        scripts = json.load(f)["GeneratedEventScripts"]
+    starts = [json.loads(l) for l in data.decode().splitlines() if '"Name":"EventStart"' in l]
+    bad = [s for s in starts if s.get("Script") not in scripts or s.get("Trigger") in (None, "?")]
+    if not starts or bad:
+        failures.append("%d event starts, these without a script or trigger: %s" % (len(starts), bad[:2]))
+
+
 def main_journeys(run, failures):
     done, first = run.logged("a.jsonl", "--seed", "1", "--json")
     if done.returncode != 0 or summary(done)["status"] != "Success":
         failures.append("seed 1: exit %d: %s %s" % (done.returncode, done.stdout, done.stderr))
-        return 0
+        return 0, b""
     check_lines(first, failures, "seed 1")
+    event_starts(run, first, failures)
     steps, locations = summary(done)["steps"], len(summary(done)["locations"])
+    days = summary(done)["days"]
+    # A journey of exactly the limits finishes; one more day or step than they allow does not.
+    for args, code in ((("--max-days", str(days)), 0), (("--max-steps", str(steps)), 0),
+                       (("--max-days", str(days - 1)), 4), (("--max-steps", str(steps - 1)), 4)):
+        limited = run.play("--seed", "1", "--json", *args)
+        status = summary(limited)["status"] if limited.stdout else None
+        if limited.returncode != code or status != ("Success" if code == 0 else "Timeout"):
+            failures.append("%s: exit %d, %s: %s" % (" ".join(args), limited.returncode, status,
+                                                      limited.stderr.strip()[-200:]))
     saves = os.path.join(run.work, "saves")
     _, second = run.logged("b.jsonl", "--seed", "1", "--save-dir", saves, "--quiet")
     if first != second:
@@ -73,7 +103,7 @@ def main_journeys(run, failures):
     if done.returncode not in (0, 1) or not summary(done)["steps"] * 2 < steps:
         failures.append("travel scale 4: exit %d, %s steps against %d" % (
             done.returncode, done.stdout.strip()[-200:], steps))
-    return locations
+    return locations, first
 
 
 def contract(run, failures):
@@ -116,6 +146,19 @@ def runner_cases(run, failures, locations, contract_run):
                 if found:
                     return found
         return None
+    # A run that started on the last day of the year before: its days count across New Year.
+    early = os.path.join(run.work, "early_start.json")
+    for slot in save["VovovIza"].values():
+        slot["StartTime"] = [slot["DateTime"][0] - 1, 364 * 86400]
+    with open(early, "w") as f:
+        json.dump(save, f)
+    done = run.command("play", "--load", early, "--json")
+    ended = summary(done) if done.stdout else {}
+    start = datetime.date(int(ended.get("startDate", "1-1-1")[:4]), 12, 31) if ended else None
+    if done.returncode not in (0, 1) or not ended or ended["startDate"] != start.isoformat() or ended["days"] != (
+            datetime.date.fromisoformat(ended["endDate"]) - start).days:
+        failures.append("a start in the year before: exit %d, %s: %s" % (done.returncode, ended,
+                                                                         done.stderr.strip()[-300:]))
     date_of(save["VovovIza"])[1] = 4294967295
     with open(late, "w") as f:
         json.dump(save, f)
@@ -242,14 +285,23 @@ def failures_exit(run, failures):
     with open(os.path.join(run.work, "stop", "stop.json")) as f:
         stop = json.load(f)
     bad_stops = []
-    for name, change in (("no_generator", {"platformRandom": None}), ("fraction", {"playSecondFraction": 1.5})):
+    for name, change in (("no_generator", {"platformRandom": None}), ("fraction", {"playSecondFraction": 1.5}),
+                         ("pause", {"autoPlayPause": {"elapsed": 0, "state": "Napping", "node": 0}}),
+                         ("frame", {"frameLeft": "half"})):
         bad_stops.append(os.path.join(run.work, "stop_%s.json" % name))
         with open(bad_stops[-1], "w") as f:
             json.dump({k: v for k, v in dict(stop, **change).items() if v is not None}, f)
 
+    # A stop that cannot be written (its name taken by a folder) fails the run; the save before it stays whole.
+    taken = os.path.join(run.work, "stop_taken")
+    os.makedirs(os.path.join(taken, "stop.json"))
+
     cases = [
+        (3, "the stop could not be kept", ["--stop-at-location", "2", "--save-dir", taken]),
         (3, "lacks its save or a generator", ["--load", bad_stops[0]]),
-        (3, "playSecondFraction is not a part of a second", ["--load", bad_stops[1]]),
+        (3, "playSecondFraction is not a number from 0 to below 1", ["--load", bad_stops[1]]),
+        (3, "autoPlayPause names no game state", ["--load", bad_stops[2]]),
+        (3, "frameLeft is neither", ["--load", bad_stops[3]]),
         (4, "over the limit of 1 days", ["--max-days", "1"]),
         (4, "over the limit of 500 steps", ["--max-steps", "500"]),
         (2, "no scenario 'Nowhere'", ["--scenario", "Nowhere"]),
@@ -267,10 +319,59 @@ def failures_exit(run, failures):
             failures.append("%s: exit %d, not %d: %s" % (" ".join(args), done.returncode, code, done.stderr.strip()))
 
 
+def log_writes(run, failures, whole_log):
+    """The log appears whole or not at all: a run that fails before it begins, or whose log cannot be written (a
+    full disk, a full device), leaves an old log byte for byte and no temporary beside it, names the path and the
+    reason and exits 3 (2 for bad usage); a finished run replaces it."""
+    folder = os.path.join(run.work, "logs")
+    os.makedirs(folder)
+    path = os.path.join(folder, "old.jsonl")
+    old = b'{"kind":"an old log"}\n'
+    with open(path, "wb") as f:
+        f.write(old)
+    other_run = os.path.join(run.work, "contract", "stop.json")
+
+    def small_disk():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (1 << 20, 1 << 20))
+
+    cases = [
+        (2, "no scenario 'Nowhere'", ["--scenario", "Nowhere"], None),
+        (3, "cannot read", ["--load", os.path.join(run.work, "none.json")], None),
+        (3, "the save holds no run", ["--load", other_run], None),
+        (3, "the log is not written: cannot write '%s': File too large" % path, [], small_disk),
+    ]
+    for code, expect, args, limit in cases:
+        done = subprocess.run([run.program, "play", "--content", run.content, "--quiet", "--log", path] + args,
+                              capture_output=True, text=True, preexec_fn=limit)
+        with open(path, "rb") as f:
+            kept = f.read() == old
+        if done.returncode != code or expect not in done.stderr or not kept or os.listdir(folder) != ["old.jsonl"]:
+            failures.append("log over an old one, %s: exit %d, old log kept %s, folder %s: %s" % (
+                " ".join(args) or "a small disk", done.returncode, kept, os.listdir(folder), done.stderr.strip()))
+    if os.path.exists("/dev/full"):
+        done = run.play("--log", "/dev/full", "--quiet")
+        if done.returncode != 3 or "cannot write '/dev/full': No space left on device" not in done.stderr:
+            failures.append("--log /dev/full: exit %d: %s" % (done.returncode, done.stderr.strip()))
+    done = run.play("--seed", "1", "--log", path, "--quiet")
+    with open(path, "rb") as f:
+        if done.returncode != 0 or f.read() != whole_log:
+            failures.append("a finished run did not replace the old log with its own: exit %d" % done.returncode)
+    # A name of standard output is the stream, even where that stream is a file.
+    streamed = os.path.join(run.work, "streamed.jsonl")
+    with open(streamed, "wb") as out:
+        code = subprocess.run([run.program, "play", "--content", run.content, "--quiet", "--log", "/dev/stdout"],
+                              stdout=out).returncode
+    if code != 0 or read_bytes(streamed) != whole_log:
+        failures.append("--log /dev/stdout into a file: exit %d, %d bytes" % (code, len(read_bytes(streamed))))
+
+
 def seeds(run, failures):
     done = run.play("--runs", "20", "--seed", "1", "--json")
     lines = [json.loads(l) for l in done.stdout.splitlines()]
     results, totals = lines[:-1], lines[-1]
+    if [r.get("seed") for r in results] != list(range(1, 21)):
+        failures.append("the runs name the seeds %s" % [r.get("seed") for r in results])
     if len(results) != 20 or totals["stuck"] != 0 or done.returncode not in (0, 1):
         failures.append("seeds 1-20: exit %d, %s: %s" % (done.returncode, totals, done.stderr.strip()[-300:]))
     routes = {tuple(r["locations"]) for r in results}
@@ -289,12 +390,13 @@ def main():
             routes = seeds(run, failures)
             message = "play: seeds 1 to 20 end within the limits over %d routes" % len(routes)
         else:
-            locations = main_journeys(run, failures)
+            locations, whole_log = main_journeys(run, failures)
             contract_run = contract(run, failures)
             stop_and_resume(run, failures)
             if not failures:
                 runner_cases(run, failures, locations, contract_run)
                 failures_exit(run, failures)
+                log_writes(run, failures, whole_log)
             message = ("play: logs repeat byte for byte, the stop is a prefix and its resumes agree, the sample "
                        "contract plays, failures exit as documented")
     if failures:

@@ -26,6 +26,7 @@
 #include <charconv>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -52,6 +53,18 @@ namespace
 		char Text[32];
 		const auto Result = std::to_chars(Text, Text + sizeof(Text), Value);
 		Out.append(Text, Result.ptr);
+	}
+
+	/** Whole days from From to To (0 when To is not later), across the calendar's years and their leap days. */
+	uint32 DaysBetween(const FSimDate& From, const FSimDate& To)
+	{
+		const auto DaysBeforeYear = [](uint32 Year) {
+			const int64 Before = int64(Year) - 1;
+			return Before * 365 + Before / 4 - Before / 100 + Before / 400;
+		};
+		const int64 Seconds = (DaysBeforeYear(To.Year) - DaysBeforeYear(From.Year)) * SecondsPerDay + int64(To.Seconds) -
+		                      int64(From.Seconds);
+		return Seconds > 0 ? uint32(std::min<int64>(Seconds / SecondsPerDay, std::numeric_limits<uint32>::max())) : 0;
 	}
 
 	/** 64-bit FNV-1a: a save's fingerprint in the log. */
@@ -93,7 +106,7 @@ namespace
 
 		void Emit(const std::string& Line)
 		{
-			if (Options.WriteLog)
+			if (Options.WriteLog && !bStopEnded)
 			{
 				Options.WriteLog(Line);
 			}
@@ -106,10 +119,17 @@ namespace
 		uint32 SavesWritten = 0;
 		mutable uint64 Steps = 0;
 		bool bTicking = false;
+		/** Set at a stop: the run ends at the stop's save, and what the rest of its frame does is the resume's to
+		 * write and to save. */
+		bool bStopEnded = false;
 		std::function<void(const FString&)> OnSaved;
 
 		void GameSave(const FString& SaveData) override
 		{
+			if (bStopEnded)
+			{
+				return;
+			}
 			TRecordingGameModeHost::GameSave(SaveData);
 			LatestSave = SaveData;
 			++SavesWritten;
@@ -294,23 +314,25 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
                                            const FHeadlessJourneyOptions& Options)
 {
 	FHeadlessJourneyResult Result;
+	Result.Seed = Options.Seed;
 	const FFixedDateTimeClock FixedClock(Options.Clock);
 	const FScopedDateTimeClock ScopedClock(FixedClock);
 
-	FHeadlessGenerators Generators{FSimRandom(Options.Seed * 2654435761u + 1), FSimRandom(Options.Seed)};
-	if (Options.bHasGenerators)
+	FHeadlessStopState Kept;
+	Kept.AutoPlay = FSimRandom(Options.Seed * 2654435761u + 1);
+	Kept.Platform = FSimRandom(Options.Seed);
+	if (Options.bHasStopState)
 	{
-		Generators = Options.Generators;
+		Kept = Options.StopState;
 	}
 	// The platform source seeds the core's character generator; its state is what the stop keeps.
-	auto Host =
-	    std::make_unique<FHeadlessHost>(FPlatformRandom::FromState(Generators.Platform), Options, Options.Clock);
+	auto Host = std::make_unique<FHeadlessHost>(FPlatformRandom::FromState(Kept.Platform), Options, Options.Clock);
 	FHeadlessAutoPlayGame Game(*Host);
 	FAutoPlaySettings Settings;
 	Settings.WaitTime = Options.AutoPlayWaitTime;
 	Settings.bHeadless = true;
 	FAutoPlayer Player(Game, 0, Settings);
-	Player.SetRandom(Generators.AutoPlay);
+	Player.SetRandom(Kept.AutoPlay);
 
 	// The launch the game instance would make, with the debug seed and auto-play; the save text is the host's. A
 	// contract is launched as the menus launch one (from the clock to the next midnight), not as a developer's
@@ -357,10 +379,10 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	// without a log formats none of it: the player's per-frame cheat command alone would cost a line every frame.
 	FSimulation& Sim = Host->GetSimulation();
 	const bool bLogged = bool(Options.WriteLog);
-	Sim.SetEventSink([&Host = *Host, bLogged](const FSimEvent& Event) {
+	Sim.SetEventSink([&Host = *Host, &Sim, bLogged](const FSimEvent& Event) {
 		if (bLogged)
 		{
-			Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event).substr(1));
+			Host.Emit("{\"kind\":\"sim\"," + SimEventToJson(Event, Sim).substr(1));
 		}
 		Host.DispatchSimEvents(Event);
 	});
@@ -390,14 +412,29 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	};
 	NoteLocation();
 	bool bStopped = false;
+	uint64 StepsAtStop = 0;
 	Host->OnSaved = [&](const FString& Text) {
 		NoteLocation();
 		if (Options.StopAtLocation != 0 && LocationCount == Options.StopAtLocation &&
 		    EGameState(Run.GameState) == EGameState::Location && !bStopped)
 		{
 			bStopped = true;
-			if (Options.KeepStop &&
-			    !Options.KeepStop(Text, {Player.GetRandom(), Host->PlatformRandom.GetState(), Host->PlaySecondFraction}))
+			StepsAtStop = Host->Steps;
+			Host->bStopEnded = true;
+			// The save is written after the game mode's part of its frame and before the player's, or inside the
+			// game mode's part, at the start of a step (one the player's answer asked for).
+			FHeadlessStopState State;
+			State.bSavedInStep = Host->bTicking;
+			State.AutoPlay = Player.GetRandom();
+			State.Platform = Host->PlatformRandom.GetState();
+			State.bHasCharacterRandom = true;
+			State.CharacterRandom = Host->CharacterRandom;
+			State.PlaySecondFraction = Host->PlaySecondFraction;
+			State.StepAccumulator = Host->StepAccumulator;
+			State.TravelStepCarry = Run.TravelStepCarry;
+			State.bNoWeather = Run.Weather == uint32(Db.GlobalNulls.WeatherProfile);
+			State.AutoPlayTiming = Player.GetTiming();
+			if (Options.KeepStop && !Options.KeepStop(Text, State))
 			{
 				Host->bSaveFailed = true;
 			}
@@ -405,9 +442,23 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	};
 	if (bResume)
 	{
-		// The play clock goes on from the part second the stop had counted, so later saves count the seconds the
-		// uninterrupted run would.
-		Host->PlaySecondFraction = Generators.PlaySecondFraction;
+		// The clocks go on from the parts the stop had counted (the play clock's part second: later saves count the
+		// seconds the uninterrupted run would), and the player's pause from where it stood.
+		Host->PlaySecondFraction = Kept.PlaySecondFraction;
+		// A save written at the start of a step: the resume's first tick takes that step and the rest of its frame.
+		Host->StepAccumulator = Kept.StepAccumulator + (Kept.bSavedInStep ? FrameSeconds : 0.0f);
+		Host->GetRunState().TravelStepCarry = Kept.TravelStepCarry;
+		if (Kept.bNoWeather)
+		{
+			// As the run start leaves a new run's weather.
+			Host->GetRunState().Weather = uint32(Db.GlobalNulls.WeatherProfile);
+			Host->GetRunState().WeatherEnd = 0;
+		}
+		if (Kept.bHasCharacterRandom)
+		{
+			Host->CharacterRandom = Kept.CharacterRandom;
+		}
+		Player.SetTiming(Kept.AutoPlayTiming);
 		std::string Line = "{\"kind\":\"resume\",\"state\":";
 		AppendQuoted(Line, GameStateName(Run.GameState));
 		Line += ",\"location\":";
@@ -416,6 +467,12 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		Host->Emit(Line);
 		// The resumed run saves at once: it writes the text it loaded.
 		Host->SaveNow();
+		// A stop that came between the game mode's part of its frame and the player's leaves the player's part. A
+		// stop file without the pause starts a fresh player, which that part sets to the state it sees.
+		if (!Kept.bSavedInStep)
+		{
+			Player.Tick(FrameSeconds);
+		}
 	}
 
 	FProgressMark Mark = MarkOf(*Host);
@@ -427,7 +484,7 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		if (Host->bSaveFailed)
 		{
 			Result.End = EHeadlessJourneyEnd::SaveFailed;
-			Result.Message = "the save could not be kept";
+			Result.Message = bStopped ? "the stop could not be kept" : "the save could not be kept";
 			break;
 		}
 		if (bStopped)
@@ -440,9 +497,10 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 			Result.End = EHeadlessJourneyEnd::Complete;
 			break;
 		}
-		const uint32 Days = (Run.DateTime.Seconds - Start.Seconds) / SecondsPerDay +
-		                    365 * (Run.DateTime.Year - Start.Year);
-		if (Host->Steps >= Options.MaxSteps || Days >= Options.MaxDays)
+		// A journey of exactly the limits finishes: no step is taken past MaxSteps, and the run is over MaxDays once
+		// it has lasted a day more.
+		const uint32 Days = DaysBetween(Start, Run.DateTime);
+		if (Host->Steps >= Options.MaxSteps || Days > Options.MaxDays)
 		{
 			Result.End = EHeadlessJourneyEnd::Timeout;
 			Result.Message = Host->Steps >= Options.MaxSteps
@@ -495,9 +553,10 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		                                                                 : "");
 		Result.Message = Result.Message.empty() ? Why : Why + "; " + Result.Message;
 	}
-	Result.Steps = Host->Steps;
+	// A stop ends at its save, whatever the rest of the frame did.
+	Result.Steps = bStopped ? StepsAtStop : Host->Steps;
 	Result.EndDate = FormatSimDate(Run.DateTime);
-	Result.Days = (Run.DateTime.Seconds - Start.Seconds) / SecondsPerDay + 365 * (Run.DateTime.Year - Start.Year);
+	Result.Days = DaysBetween(Start, Run.DateTime);
 	if (Result.End == EHeadlessJourneyEnd::Complete)
 	{
 		Result.CompleteState = Host->GetCompleteState();
@@ -583,7 +642,8 @@ std::string HeadlessJourneySummaryJson(const FHeadlessJourneyResult& Result)
 		AppendQuoted(Out, Result.Score[I].first);
 		Out += ":" + std::to_string(Result.Score[I].second);
 	}
-	Out += "},\"runSeed\":" + std::to_string(Result.RunSeed) + ",\"party\":[";
+	Out += "},\"seed\":" + std::to_string(Result.Seed) + ",\"runSeed\":" + std::to_string(Result.RunSeed) +
+	       ",\"party\":[";
 	for (size_t I = 0; I < Result.Party.size(); ++I)
 	{
 		const FHeadlessPartyMember& Member = Result.Party[I];
@@ -647,22 +707,106 @@ namespace
 	}
 }
 
-std::string WriteHeadlessStop(const FString& SaveText, const FHeadlessGenerators& Generators)
+std::string WriteHeadlessStop(const FString& SaveText, const FHeadlessStopState& State)
 {
 	std::string Out = "{\"kind\":\"stop\",\"autoPlayRandom\":";
-	AppendGenerator(Out, Generators.AutoPlay);
+	AppendGenerator(Out, State.AutoPlay);
 	Out += ",\"platformRandom\":";
-	AppendGenerator(Out, Generators.Platform);
+	AppendGenerator(Out, State.Platform);
+	if (State.bHasCharacterRandom)
+	{
+		Out += ",\"characterRandom\":";
+		AppendGenerator(Out, State.CharacterRandom);
+	}
 	Out += ",\"playSecondFraction\":";
-	AppendFloat(Out, Generators.PlaySecondFraction);
+	AppendFloat(Out, State.PlaySecondFraction);
+	Out += ",\"stepAccumulator\":";
+	AppendFloat(Out, State.StepAccumulator);
+	Out += ",\"travelStepCarry\":";
+	AppendFloat(Out, State.TravelStepCarry);
+	if (State.bNoWeather)
+	{
+		Out += ",\"noWeather\":true";
+	}
+	Out += State.bSavedInStep ? ",\"frameLeft\":\"step\"" : ",\"frameLeft\":\"player\"";
+	Out += ",\"autoPlayPause\":{\"elapsed\":";
+	AppendFloat(Out, State.AutoPlayTiming.Elapsed);
+	Out += ",\"state\":";
+	AppendQuoted(Out, GameStateName(uint32(State.AutoPlayTiming.LastState)));
+	Out += ",\"node\":" + std::to_string(State.AutoPlayTiming.LastNode) + "}";
 	Out += ",\"save\":";
 	AppendQuoted(Out, SaveText.View());
 	Out += "}\n";
 	return Out;
 }
 
-bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessGenerators& OutGenerators,
-                      std::string& Error)
+namespace
+{
+	/**
+	 * An optional number of a stop file within [Min, Max): absent leaves Out as it is (stop files written before the
+	 * member was kept); present, it must be a number in range.
+	 */
+	bool ReadStopNumber(const rapidjson::Value& Object, const char* Name, double Min, double Max, float& Out,
+	                    std::string& Error)
+	{
+		const auto Member = Object.FindMember(Name);
+		if (Member == Object.MemberEnd())
+		{
+			return true;
+		}
+		const double Value = Member->value.IsNumber() ? Member->value.GetDouble() : std::nan("");
+		if (!(Value >= Min && Value < Max))
+		{
+			Error = std::string("the stop file's ") + Name + " is not a number from " + std::to_string(int(Min)) +
+			        " to below " + std::to_string(int(Max));
+			return false;
+		}
+		Out = float(Value);
+		return true;
+	}
+
+	bool ReadAutoPlayPause(const rapidjson::Value& Object, FAutoPlayTiming& Out, std::string& Error)
+	{
+		const auto Member = Object.FindMember("autoPlayPause");
+		if (Member == Object.MemberEnd())
+		{
+			return true;
+		}
+		Error = "the stop file's autoPlayPause does not read";
+		if (!Member->value.IsObject())
+		{
+			return false;
+		}
+		const rapidjson::Value& Pause = Member->value;
+		const auto State = Pause.FindMember("state");
+		const auto Node = Pause.FindMember("node");
+		// The pause never runs past the player's wait; a day is far above any wait a run is given.
+		if (State == Pause.MemberEnd() || !State->value.IsString() || Node == Pause.MemberEnd() ||
+		    !ReadWord(Node->value, Out.LastNode) || !ReadStopNumber(Pause, "elapsed", 0.0, 86400.0, Out.Elapsed, Error))
+		{
+			return false;
+		}
+		if (!Pause.HasMember("elapsed"))
+		{
+			Error = "the stop file's autoPlayPause lacks its elapsed time";
+			return false;
+		}
+		const std::string_view Name(State->value.GetString(), State->value.GetStringLength());
+		for (uint32 Value = 0; Value < uint32(EGameState::MAX); ++Value)
+		{
+			if (Name == GameStateName(Value))
+			{
+				Out.LastState = EGameState(Value);
+				Error.clear();
+				return true;
+			}
+		}
+		Error = "the stop file's autoPlayPause names no game state";
+		return false;
+	}
+}
+
+bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessStopState& OutState, std::string& Error)
 {
 	rapidjson::Document Doc;
 	if (!ParseJsonText(Text, Doc) || !Doc.IsObject())
@@ -675,25 +819,48 @@ bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessGe
 		return false;
 	}
 	const auto Save = Doc.FindMember("save");
-	if (Save == Doc.MemberEnd() || !Save->value.IsString() ||
-	    !ReadGenerator(Doc, "autoPlayRandom", OutGenerators.AutoPlay) ||
-	    !ReadGenerator(Doc, "platformRandom", OutGenerators.Platform))
+	if (Save == Doc.MemberEnd() || !Save->value.IsString() || !ReadGenerator(Doc, "autoPlayRandom", OutState.AutoPlay) ||
+	    !ReadGenerator(Doc, "platformRandom", OutState.Platform))
 	{
 		Error = "the stop file lacks its save or a generator";
 		return true;
 	}
-	// A stop written before the play clock's part second was kept resumes from a whole second.
-	OutGenerators.PlaySecondFraction = 0.0f;
-	const auto Fraction = Doc.FindMember("playSecondFraction");
-	if (Fraction != Doc.MemberEnd())
+	// What stop files written before kept less of resumes as a fresh start of it: a whole second, a fresh player.
+	OutState.bHasCharacterRandom = Doc.HasMember("characterRandom");
+	if (OutState.bHasCharacterRandom && !ReadGenerator(Doc, "characterRandom", OutState.CharacterRandom))
 	{
-		const double Value = Fraction->value.IsNumber() ? Fraction->value.GetDouble() : -1.0;
-		if (!(Value >= 0.0 && Value < 1.0))
-		{
-			Error = "the stop file's playSecondFraction is not a part of a second";
-			return true;
-		}
-		OutGenerators.PlaySecondFraction = float(Value);
+		Error = "the stop file's characterRandom does not read";
+		return true;
+	}
+	const auto NoWeather = Doc.FindMember("noWeather");
+	if (NoWeather != Doc.MemberEnd() && !NoWeather->value.IsBool())
+	{
+		Error = "the stop file's noWeather is not true or false";
+		return true;
+	}
+	OutState.bNoWeather = NoWeather != Doc.MemberEnd() && NoWeather->value.GetBool();
+	const auto FrameLeft = Doc.FindMember("frameLeft");
+	const std::string_view Left = FrameLeft == Doc.MemberEnd() ? "player"
+	                              : FrameLeft->value.IsString()
+	                                  ? std::string_view(FrameLeft->value.GetString(), FrameLeft->value.GetStringLength())
+	                                  : "";
+	if (Left != "player" && Left != "step")
+	{
+		Error = "the stop file's frameLeft is neither \"player\" nor \"step\"";
+		return true;
+	}
+	OutState.bSavedInStep = Left == "step";
+	OutState.PlaySecondFraction = 0.0f;
+	OutState.StepAccumulator = 0.0f;
+	OutState.TravelStepCarry = 0.0f;
+	OutState.AutoPlayTiming = FAutoPlayTiming();
+	// The accumulator stays within a step of 0 (below it only when a pause cut a frame's steps short).
+	if (!ReadStopNumber(Doc, "playSecondFraction", 0.0, 1.0, OutState.PlaySecondFraction, Error) ||
+	    !ReadStopNumber(Doc, "stepAccumulator", -1.0, 1.0, OutState.StepAccumulator, Error) ||
+	    !ReadStopNumber(Doc, "travelStepCarry", 0.0, 1.0, OutState.TravelStepCarry, Error) ||
+	    !ReadAutoPlayPause(Doc, OutState.AutoPlayTiming, Error))
+	{
+		return true;
 	}
 	OutSaveText = FString(std::string(Save->value.GetString(), Save->value.GetStringLength()));
 	return true;

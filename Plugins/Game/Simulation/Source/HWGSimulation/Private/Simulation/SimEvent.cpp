@@ -1,6 +1,10 @@
 #include "Simulation/SimEvent.h"
 
+#include "GameDB/GameDB.h"
+#include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimEventRecords.h"
+#include "Simulation/SimEventTriggers.h"
+#include "Simulation/Simulation.h"
 #include "SimWordList.h"
 
 #include <array>
@@ -221,4 +225,23 @@ std::string SimEventToJson(const FSimEvent& Event)
 		}
 	}
 	return Out + "}";
+}
+
+std::string SimEventToJson(const FSimEvent& Event, FSimulation& Sim)
+{
+	std::string Json = SimEventToJson(Event);
+	if (Event.GetType() == ESimEventType::EventStart)
+	{
+		// The event itself is the simulation's: the line names it and what started it.
+		const FPendingEvent& Request = Sim.GetEventInstance().Request;
+		const auto& Scripts = Sim.GetGameDB()->GeneratedEventScripts;
+		const char* Trigger = GetEventTriggerTypeName(Request.TriggerType);
+		Json.pop_back();
+		Json += ",\"Script\":";
+		AppendJsonString(Json, Request.EventId < Scripts.size() ? Scripts[Request.EventId].Name : "?");
+		Json += ",\"Trigger\":";
+		AppendJsonString(Json, Trigger != nullptr ? Trigger : "?");
+		Json += "}";
+	}
+	return Json;
 }

@@ -104,6 +104,14 @@ public:
 	virtual void InstallTestNodeObserver(FEventTestQueue& TestQueue) { (void)TestQueue; }
 };
 
+/** Where the player's pause stands: the state and node it last saw and the time since it last acted or saw a change. */
+struct FAutoPlayTiming
+{
+	float Elapsed = 0.0f;
+	EGameState LastState{};
+	uint32 LastNode = 0;
+};
+
 struct FAutoPlaySettings
 {
 	float WaitTime = 5.0f;
@@ -127,6 +135,14 @@ public:
 	// Headless runs: a stopped run keeps the generator beside its save and resumes from it.
 	const FSimRandom& GetRandom() const { return AutoPlayRandom; }
 	void SetRandom(const FSimRandom& State) { AutoPlayRandom = State; }
+	// The same for the pause, so that a resumed run acts on the frames the uninterrupted run acted on.
+	FAutoPlayTiming GetTiming() const { return {Elapsed, LastState, LastNode}; }
+	void SetTiming(const FAutoPlayTiming& Timing)
+	{
+		Elapsed = Timing.Elapsed;
+		LastState = Timing.LastState;
+		LastNode = Timing.LastNode;
+	}
 	void SetHeadless(bool bInHeadless) { Settings.bHeadless = bInHeadless; }
 	bool IsHeadless() const { return Settings.bHeadless; }
 	const FAutoPlaySettings& GetSettings() const { return Settings; }

@@ -8,6 +8,7 @@
 #include "Core/CoreTypes.h"
 #include "Core/DateTime.h"
 #include "Core/String.h"
+#include "AutoPlay/AutoPlayer.h"
 #include "GameMode/CompleteState.h"
 #include "Simulation/SimRandom.h"
 
@@ -30,13 +31,35 @@ enum class EHeadlessJourneyEnd : uint8
 	SaveFailed,  // a save could not be kept
 };
 
-/** What a stop keeps beside the game's save, which holds none of it: the generators and the play clock's part second. */
-struct FHeadlessGenerators
+/**
+ * What a stop keeps beside the game's save, which holds none of it: the working state that the resume needs to go on
+ * as the uninterrupted run did from the end of the stop's frame.
+ */
+struct FHeadlessStopState
 {
 	FSimRandom AutoPlay;
 	FSimRandom Platform;
+	/** The game mode's generator of random characters and names; a stop file without it leaves the run start's. */
+	bool bHasCharacterRandom = false;
+	FSimRandom CharacterRandom;
 	/** The game mode's play clock counts whole seconds into the save; the part second it had counted goes here. */
 	float PlaySecondFraction = 0.0f;
+	/**
+	 * Where in its frame the save was written: at the start of a step inside the game mode's tick (a save the
+	 * player's answer asked for), or after the game mode's part of the frame, leaving the player's part.
+	 */
+	bool bSavedInStep = false;
+	/** The game mode's fixed-step accumulator (inside a step: before that step's share) and the travel clock's part
+	 * of a game second. */
+	float StepAccumulator = 0.0f;
+	float TravelStepCarry = 0.0f;
+	/**
+	 * The run had no weather yet (the null row, as a new run starts): the save leaves it out, and it reads back as the
+	 * scenario's default weather.
+	 */
+	bool bNoWeather = false;
+	/** The auto-player's pause as it stood when the save was written, before its own part of that frame. */
+	FAutoPlayTiming AutoPlayTiming;
 };
 
 struct FHeadlessJourneyOptions
@@ -54,8 +77,8 @@ struct FHeadlessJourneyOptions
 	/** A save text to resume; empty for a new run. */
 	FString LoadText;
 	/** What a stop kept beside its save, restored when resuming one. */
-	bool bHasGenerators = false;
-	FHeadlessGenerators Generators;
+	bool bHasStopState = false;
+	FHeadlessStopState StopState;
 	uint64 MaxDays = 400;
 	uint64 MaxSteps = 2000000;
 	uint64 StallFrames = 60000;
@@ -68,8 +91,8 @@ struct FHeadlessJourneyOptions
 	std::function<void(std::string_view Line)> WriteLog;
 	/** Keeps a save text; false when it could not (the run then ends with SaveFailed). */
 	std::function<bool(const FString& SaveText)> KeepSave;
-	/** Keeps the stop: the save text at the asked location and the generators; false when it could not. */
-	std::function<bool(const FString& SaveText, const FHeadlessGenerators& Generators)> KeepStop;
+	/** Keeps the stop: the save text at the asked location and the state beside it; false when it could not. */
+	std::function<bool(const FString& SaveText, const FHeadlessStopState& State)> KeepStop;
 	/** Called once a simulated day, and at the end. */
 	std::function<void(uint32 Day, std::string_view Location, float RouteShare)> Progress;
 };
@@ -95,6 +118,8 @@ struct FHeadlessJourneyResult
 	std::vector<std::string> Locations;
 	/** Score by category, then the total under "total". */
 	std::vector<std::pair<std::string, int32>> Score;
+	/** The debug seed the journey was played with, and the run's own seed (a contract's may come from its calendar). */
+	uint32 Seed = 0;
 	uint32 RunSeed = 0;
 	std::vector<FHeadlessPartyMember> Party;
 	/** A stop was asked for and never came; Message says how many locations the journey reached. */
@@ -118,11 +143,10 @@ const char* CompleteStateName(ECompleteState State);
 /** The summary as one JSON object, keys in a fixed order. */
 std::string HeadlessJourneySummaryJson(const FHeadlessJourneyResult& Result);
 
-/** A stop file's text: the save text, both generators and the play clock's part second. */
-std::string WriteHeadlessStop(const FString& SaveText, const FHeadlessGenerators& Generators);
+/** A stop file's text: the save text and the state beside it. */
+std::string WriteHeadlessStop(const FString& SaveText, const FHeadlessStopState& State);
 /**
  * Reads a stop file's text; false when Text is no stop file (it may then be a plain save text). A stop file whose
  * members do not read is reported through Error.
  */
-bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessGenerators& OutGenerators,
-                      std::string& Error);
+bool ReadHeadlessStop(const std::string& Text, FString& OutSaveText, FHeadlessStopState& OutState, std::string& Error);

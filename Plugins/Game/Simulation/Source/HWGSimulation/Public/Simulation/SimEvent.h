@@ -102,3 +102,10 @@ std::string_view SimEventTypeName(uint32 Code);
  * words as "P0".."P11".
  */
 std::string SimEventToJson(const FSimEvent& Event);
+
+class FSimulation;
+/**
+ * The same for an event Sim posts now: an EventStart then also names the script of the event it starts and the
+ * trigger that started it ("Script", "Trigger"; "?" for a row or trigger the tables do not hold).
+ */
+std::string SimEventToJson(const FSimEvent& Event, FSimulation& Sim);

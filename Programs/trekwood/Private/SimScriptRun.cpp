@@ -263,20 +263,8 @@ namespace Trekwood
 		private:
 			void OnEvent(const FSimEvent& Event)
 			{
-				std::string Json = SimEventToJson(Event);
-				if (Event.GetType() == ESimEventType::EventStart)
-				{
-					// The event itself is the simulation's: the line names it and what started it.
-					const FPendingEvent& Request = Sim->GetEventInstance().Request;
-					const auto& Scripts = Sim->GetGameDB()->GeneratedEventScripts;
-					const char* Trigger = GetEventTriggerTypeName(Request.TriggerType);
-					Json.pop_back();
-					Json += ",\"Script\":";
-					AppendJsonString(Json, Request.EventId < Scripts.size() ? Scripts[Request.EventId].Name : "?");
-					Json += ",\"Trigger\":";
-					AppendJsonString(Json, Trigger != nullptr ? Trigger : "?");
-					Json += "}";
-				}
+				// An EventStart line names the script and what started it, as the play log does.
+				const std::string Json = SimEventToJson(Event, *Sim);
 				std::fprintf(Out, "{\"kind\":\"sim\",%s\n", Json.c_str() + 1);
 				Seen.insert(Event.Code);
 				for (const ESimEventType Wait : WaitEvents)

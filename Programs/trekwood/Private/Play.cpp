@@ -96,13 +96,7 @@ namespace Trekwood
 			FPlayLog() = default;
 			FPlayLog(const FPlayLog&) = delete;
 			FPlayLog& operator=(const FPlayLog&) = delete;
-			~FPlayLog()
-			{
-				if (Fd >= 0)
-				{
-					::close(Fd);
-				}
-			}
+			~FPlayLog() = default;
 
 			bool Open(const std::string& InPath)
 			{
@@ -126,21 +120,12 @@ namespace Trekwood
 						return true;
 					}
 				}
-				if (bExists && !S_ISREG(Status.st_mode))
+				if (bExists && S_ISDIR(Status.st_mode))
 				{
-					if (S_ISDIR(Status.st_mode))
-					{
-						Error = "cannot write '" + Path + "': it is a folder";
-						return false;
-					}
-					Fd = ::open(Path.c_str(), O_WRONLY | O_CLOEXEC);
-					if (Fd < 0)
-					{
-						Error = "cannot write '" + Path + "': " + std::strerror(errno);
-						return false;
-					}
-					return true;
+					Error = "cannot write '" + Path + "': it is a folder";
+					return false;
 				}
+				// A device or a pipe is written in place by the durable writer; a file is replaced when whole.
 				if (!Durable.Open(FString(Path)))
 				{
 					Error = Durable.Error().ToStdString();
@@ -183,16 +168,7 @@ namespace Trekwood
 						Error = "cannot write '" + Path + "': " + std::strerror(Why);
 					}
 				}
-				if (Fd >= 0)
-				{
-					const int Closed = ::close(Fd);
-					Fd = -1;
-					if (Closed != 0 && Error.empty())
-					{
-						Error = "cannot write '" + Path + "': " + std::strerror(errno);
-					}
-				}
-				else if (Durable.IsOpen() && !Durable.Commit() && Error.empty())
+				if (Durable.IsOpen() && !Durable.Commit() && Error.empty())
 				{
 					Error = Durable.Error().ToStdString();
 				}
@@ -214,24 +190,7 @@ namespace Trekwood
 					Buffer.clear();
 					return;
 				}
-				if (Fd >= 0)
-				{
-					for (size_t Done = 0; Done < Buffer.size();)
-					{
-						const ssize_t Written = ::write(Fd, Buffer.data() + Done, Buffer.size() - Done);
-						if (Written < 0 && errno == EINTR)
-						{
-							continue;
-						}
-						if (Written <= 0)
-						{
-							Error = "cannot write '" + Path + "': " + std::strerror(Written < 0 ? errno : EIO);
-							break;
-						}
-						Done += size_t(Written);
-					}
-				}
-				else if (!Durable.Write(Buffer))
+				if (!Durable.Write(Buffer))
 				{
 					Error = Durable.Error().ToStdString();
 				}
@@ -240,7 +199,6 @@ namespace Trekwood
 
 			std::string Path;
 			std::FILE* Stream = nullptr; // standard output or error
-			int Fd = -1;
 			FDurableFileWriter Durable;
 			std::string Buffer;
 			std::string Error;

@@ -144,6 +144,32 @@ void UPanelWidget::SynchronizeProperties()
 	UWidget::SynchronizeProperties();
 }
 
+void UWidget::BeginDestroy()
+{
+	if (Slot && Slot->Content == this)
+	{
+		Slot->Content = nullptr;
+	}
+	Slot = nullptr;
+	UObject::BeginDestroy();
+}
+
+void UPanelWidget::BeginDestroy()
+{
+	for (UPanelSlot* PanelSlot : Slots)
+	{
+		PanelSlot->ReleaseSlateResources(false);
+		if (PanelSlot->Content && PanelSlot->Content->Slot == PanelSlot)
+		{
+			PanelSlot->Content->Slot = nullptr;
+		}
+		PanelSlot->Parent = nullptr;
+		PanelSlot->Content = nullptr;
+	}
+	Slots.clear();
+	UWidget::BeginDestroy();
+}
+
 void UPanelWidget::ReleaseSlateResources(bool bReleaseChildren)
 {
 	UWidget::ReleaseSlateResources(bReleaseChildren);

@@ -17,6 +17,10 @@ UObject::~UObject()
 	{
 		std::unique_ptr<UObject> Last = std::move(OwnedObjects.back());
 		OwnedObjects.pop_back();
+		if (HandOverIfHeld(Last))
+		{
+			continue;
+		}
 		Last->MarkPendingKill();
 		Last->ConditionalBeginDestroy();
 		Last.reset();
@@ -33,6 +37,27 @@ void UObject::InitializeObject(UObject* InOuter, FName InName)
 {
 	Outer = InOuter;
 	Name = InName;
+}
+
+bool UObject::HandOverIfHeld(std::unique_ptr<UObject>& Owned)
+{
+	// The root of a tree (the transient package itself, a class default) frees all it owns: nothing outlives it.
+	if (!Owned->IsStronglyReferenced() || !Outer)
+	{
+		return false;
+	}
+	Owned->Outer = GetTransientPackage();
+	Owned->bOutlivedOuter = true;
+	GetTransientPackage()->AdoptObject(std::move(Owned));
+	return true;
+}
+
+void UObject::ReleaseStrongReference()
+{
+	if (StrongReferences > 0 && --StrongReferences == 0 && bOutlivedOuter)
+	{
+		DestroyObject(this);
+	}
 }
 
 UObject* UObject::AdoptObject(std::unique_ptr<UObject> Object)
@@ -76,6 +101,11 @@ void UObject::ConditionalBeginDestroy()
 		if (Index < OwnedObjects.size())
 		{
 			UObject* Owned = OwnedObjects[Index].get();
+			// A held object outlives this one (the destructor hands it over), so it is not ending.
+			if (Owned->IsStronglyReferenced() && Outer)
+			{
+				continue;
+			}
 			Owned->MarkPendingKill();
 			Owned->ConditionalBeginDestroy();
 		}

@@ -37,6 +37,9 @@ public:
 	void SetRenderTransform(const FWidgetTransform& InTransform);
 	void SetRenderTransformPivot(const FVector2D& InPivot);
 
+	// Leaves its slot empty, so the panel never reaches a freed child.
+	void BeginDestroy() override;
+
 	UPanelSlot* Slot = nullptr;
 	EVisibility Visibility = EVisibility::Visible;
 	float RenderOpacity = 1.0f;
@@ -80,6 +83,8 @@ public:
 
 	void SynchronizeProperties() override;
 	void ReleaseSlateResources(bool bReleaseChildren) override;
+	// Detaches the children and the slots: one that something still holds outlives the panel.
+	void BeginDestroy() override;
 
 protected:
 	// A new slot object of the panel's slot class.

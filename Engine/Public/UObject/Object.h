@@ -6,10 +6,13 @@
 // functions are public methods, Blueprint events are virtual methods with a default body, and a class default object
 // (GetDefault) is one process-wide instance.
 //
-// Delegates and TWeakObjectPtr see an object's death through its alive token.
+// Delegates and TWeakObjectPtr see an object's death through its alive token. A TStrongObjectPtr keeps an object
+// alive past its outer: when the outer goes, a held object moves to the transient package whole (no BeginDestroy)
+// and is freed when its last strong pointer lets go. DestroyObject frees an object even while it is held.
 
 #include "Core/Name.h"
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -78,7 +81,16 @@ public:
 	// Used by NewObject and the framework classes that create objects themselves.
 	void InitializeObject(UObject* InOuter, FName InName);
 
+	// Counted by TStrongObjectPtr. The last release of an object that outlived its outer frees it.
+	void AddStrongReference() { ++StrongReferences; }
+	void ReleaseStrongReference();
+	bool IsStronglyReferenced() const { return StrongReferences > 0; }
+
 private:
+	// Moves a held object this one owns to the transient package, which it then outlives in; false when the object
+	// is not held or this object is the root of its tree.
+	bool HandOverIfHeld(std::unique_ptr<UObject>& Owned);
+
 	UObject* Outer = nullptr;
 	FName Name;
 	std::shared_ptr<int> AliveToken;
@@ -86,6 +98,8 @@ private:
 	bool bPendingKill = false;
 	bool bBeginDestroyDone = false;
 	bool bBeginDestroyStarted = false;
+	int32_t StrongReferences = 0;
+	bool bOutlivedOuter = false;
 };
 
 // The outer of objects that have no other.
@@ -175,6 +189,58 @@ public:
 	friend bool operator==(const TWeakObjectPtr& A, const TWeakObjectPtr& B) { return A.Get() == B.Get(); }
 
 private:
+	T* Object = nullptr;
+	std::weak_ptr<const void> Alive;
+};
+
+// A pointer that keeps its object alive when the object's outer goes (see above); it reads as null once the object
+// is destroyed all the same. Game thread only.
+template <typename T>
+class TStrongObjectPtr
+{
+public:
+	TStrongObjectPtr() = default;
+	explicit TStrongObjectPtr(T* InObject) { Hold(InObject); }
+	TStrongObjectPtr(const TStrongObjectPtr& Other) { Hold(Other.Get()); }
+	TStrongObjectPtr& operator=(const TStrongObjectPtr& Other)
+	{
+		if (this != &Other)
+		{
+			Reset(Other.Get());
+		}
+		return *this;
+	}
+	~TStrongObjectPtr() { Reset(); }
+
+	T* Get() const { return Alive.expired() ? nullptr : Object; }
+	bool IsValid() const { return Get() != nullptr; }
+	T* operator->() const { return Get(); }
+	explicit operator bool() const { return IsValid(); }
+	// Lets go of the object held, then holds InObject.
+	void Reset(T* InObject = nullptr)
+	{
+		T* Previous = Get();
+		Object = nullptr;
+		Alive.reset();
+		Hold(InObject);
+		if (Previous)
+		{
+			// Last: letting go may free the object, and with it whatever it held.
+			static_cast<UObject*>(Previous)->ReleaseStrongReference();
+		}
+	}
+
+private:
+	void Hold(T* InObject)
+	{
+		if (InObject)
+		{
+			Object = InObject;
+			Alive = InObject->GetAliveToken();
+			static_cast<UObject*>(InObject)->AddStrongReference();
+		}
+	}
+
 	T* Object = nullptr;
 	std::weak_ptr<const void> Alive;
 };

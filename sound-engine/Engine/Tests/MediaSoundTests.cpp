@@ -643,6 +643,56 @@ namespace aumbra::test
 		EXPECT_EQ(Media.GetChosenSendBus(), Key::NoValue) << "no set matches";
 	}
 
+	// Reading the sends says what was missing: no switch id list (then no set is read, even where the list of sets
+	// is there), or no item with a bus. The sound itself still plays either way.
+	TEST(MediaSoundTest, ReadingTheSendsGivesTheirResultCodes)
+	{
+		OfflineRig Offline;
+		Offline.Open({BusItem("wet_lane", KeyText::Bus, "Wet", "master_lane")});
+		LoadTone("tone44", 44100, 0.5, 300);
+		const std::string WetSet =
+		    Obj({{KeyText::Settings, Obj({{KeyText::States, Arr({Str("rain")})}, {KeyText::Bus, Str("wet_lane")}})}});
+		const std::string NoBus = Obj({{KeyText::Settings, Obj({{KeyText::States, Arr({Str("rain")})}})}});
+		struct FCase
+		{
+			const char* Name;
+			std::string SendMap; // empty: the sound has no send map
+			Result Expected;
+			size_t Sets;
+		};
+		const FCase Cases[] = {
+		    {"no_map", "", MediaSoundResult::NoSendSwitches, 0},
+		    {"sets_without_switches", Obj({{KeyText::ReportCases, Arr({WetSet})}}), MediaSoundResult::NoSendSwitches, 0},
+		    {"switches_without_sets", Obj({{KeyText::SwitchList, Arr({Str("weather")})}}),
+		     MediaSoundResult::NoUsableSendSet, 0},
+		    {"no_set_with_a_bus",
+		     Obj({{KeyText::SwitchList, Arr({Str("weather")})}, {KeyText::ReportCases, Arr({NoBus})}}),
+		     MediaSoundResult::NoUsableSendSet, 0},
+		    {"usable", Obj({{KeyText::SwitchList, Arr({Str("weather")})}, {KeyText::ReportCases, Arr({NoBus, WetSet})}}),
+		     Result(0), 1},
+		};
+		std::vector<std::string> Sounds;
+		for (const FCase& Case : Cases)
+		{
+			std::vector<std::pair<const char*, std::string>> Settings = {{KeyText::Bus, Str("master_lane")}};
+			if (!Case.SendMap.empty())
+			{
+				Settings.emplace_back(KeyText::SendMap, Case.SendMap);
+			}
+			Sounds.push_back(SoundItem(Case.Name, KeyText::TypeSound, Settings, {MediaOf("tone44")}));
+		}
+		TestBank("sounds").List(KeyText::SwitchList, {Described("weather", Obj({}))}).List(KeyText::SoundObjectList, Sounds).Load();
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Name);
+			const SoundObjectPtr Played = MakeTopLevel(Case.Name);
+			ASSERT_TRUE(Played) << "a sound without usable sends is still made";
+			auto& Media = static_cast<MediaSound&>(*Played);
+			EXPECT_EQ(Media.ReadSends(), Case.Expected);
+			EXPECT_EQ(Media.GetSendSets().size(), Case.Sets);
+		}
+	}
+
 	// The switch proxy picks its child once from the switch or its default, and its subscribers hear the child.
 	TEST(MediaSoundTest, TheSwitchProxyChoosesOnceAndPassesItsWorkOn)
 	{

@@ -120,7 +120,7 @@ namespace aumbra
 		return GetMediaFormatValue(Key::Channels, Out);
 	}
 
-	void MediaSound::ReadSends()
+	Result MediaSound::ReadSends()
 	{
 		SendSwitchIds.clear();
 		SendSets.clear();
@@ -134,7 +134,7 @@ namespace aumbra
 		const PropertyArray* Switches = nullptr;
 		if (!Map || !Map->IsMap() || !Map->FindChild(Key::SwitchList) || !Map->FindChild(Key::SwitchList)->GetArray(Switches))
 		{
-			return;
+			return MediaSoundResult::NoSendSwitches;
 		}
 		for (const PropertyValuePtr& Item : *Switches)
 		{
@@ -144,10 +144,11 @@ namespace aumbra
 				SendSwitchIds.push_back(Id);
 			}
 		}
+		SwitchValues.reserve(SendSwitchIds.size());
 		const PropertyArray* Sets = nullptr;
 		if (const PropertyValue* List = Map->FindChild(Key::ReportCases); !List || !List->GetArray(Sets))
 		{
-			return;
+			return MediaSoundResult::NoUsableSendSet;
 		}
 		for (const PropertyValuePtr& Item : *Sets)
 		{
@@ -172,7 +173,7 @@ namespace aumbra
 			// Kept in reverse order of the list and tried in that order.
 			SendSets.insert(SendSets.begin(), std::move(Made));
 		}
-		SwitchValues.reserve(SendSwitchIds.size());
+		return SendSets.empty() ? MediaSoundResult::NoUsableSendSet : 0;
 	}
 
 	Result MediaSound::Initialize(const ObjectDescriptionPtr& Description)
@@ -201,7 +202,8 @@ namespace aumbra
 		}
 		LowPassFilters.Build(Key::PropertyLowPass, MediaChannels);
 		HighPassFilters.Build(Key::PropertyHighPass, MediaChannels);
-		ReadSends();
+		// Most sounds have no sends: what ReadSends found is no reason to refuse the sound.
+		(void)ReadSends();
 		return 0;
 	}
 

@@ -100,6 +100,9 @@ namespace aumbra
 		uint32_t GetMediaSampleRate() const { return MediaRate; }
 		uint32_t GetChosenSendBus() const { return ChosenSendBus; }
 		const std::vector<SendSet>& GetSendSets() const { return SendSets; }
+		// Reads the send switch ids and, when there are some, the send sets of the description (Initialize does).
+		// 0, or NoSendSwitches (no switch id list, so no sets are read) or NoUsableSendSet (no item with a bus).
+		Result ReadSends();
 		const std::vector<BusSend>& GetSends() const { return Sends; }
 		const FloatMatrix* GetMixMatrix() const { return Matrix.get(); }
 
@@ -125,7 +128,6 @@ namespace aumbra
 		Result ReadFromSource();
 		Result CatchUp(SoundScene& Scene);
 		void DrawOffsets();
-		void ReadSends();
 		Result ChooseSendSet(SoundScene& Scene, uint32_t& OutBus) const;
 		void UpdateSends(SoundScene& Scene);
 		void MixSends(SoundScene& Scene, const RenderRange& Range);

@@ -11,6 +11,7 @@ void ITween::Execute_SetProgress(UObject* Object, float Value)
 void UEasedTweenBase::SetEasing(const TScriptInterface<IEasing>& InEasing)
 {
 	Easing = InEasing;
+	EasingHold.Reset(InEasing.GetObject());
 }
 
 float UEasedTweenBase::GetEasedAlpha(float Value) const

@@ -74,6 +74,13 @@ void UTweener::Destroy()
 	Clock.bActive = false;
 	TArray<TScriptInterface<ITween>>().swap(Tweens);
 	const TWeakObjectPtr<UTweener> Self(this);
+	// Letting go may free tweens and the widgets they held; the holds are moved out first, as a freed object's
+	// destruction may come back to this tweener.
+	TArray<TStrongObjectPtr<UObject>>().swap(TweenHolds);
+	if (!Self.IsValid())
+	{
+		return;
+	}
 	OnDestroyed.Broadcast(this);
 	if (!Self.IsValid())
 	{
@@ -88,12 +95,26 @@ void UTweener::SetTweens(const TArray<TScriptInterface<ITween>>& InTweens)
 	if (&InTweens != &Tweens)
 	{
 		Tweens = InTweens;
+		HoldTweens();
 	}
 }
 
 void UTweener::AddTween(const TScriptInterface<ITween>& Tween)
 {
 	Tweens.push_back(Tween);
+	HoldTweens();
+}
+
+void UTweener::HoldTweens()
+{
+	// The new holds are made before the old ones go, so a tween listed in both is never let go of in between.
+	TArray<TStrongObjectPtr<UObject>> Holds;
+	Holds.reserve(Tweens.size());
+	for (const TScriptInterface<ITween>& Tween : Tweens)
+	{
+		Holds.emplace_back(Tween.GetObject());
+	}
+	Holds.swap(TweenHolds);
 }
 
 void UTweener::BeginDestroy()

@@ -4,8 +4,10 @@
 // tween keeps no time (its tweener does) and no memory of earlier calls, so it can be driven backwards or shared.
 //
 // The eight tween classes and their 24 creators come from one table, VELLMARK_UI_TWEENS: a fault in how tweens read,
-// interpolate or write is mended in one place. A tween refers to its target and easing weakly: one whose target has
-// gone (or never was) changes nothing, and a dead or pending-kill easing counts as none (linear progress).
+// interpolate or write is mended in one place. A tween keeps its target and its easing alive (TStrongObjectPtr), so
+// a widget the content lets go of while a tween on it runs is still animated, and freed once the tween goes (its
+// tweener ends or is destroyed). One whose target was destroyed outright (or never was) changes nothing, and a
+// destroyed or pending-kill easing counts as none (linear progress).
 
 #include "Easing.h"
 #include "TweenInterpolation.h"
@@ -34,6 +36,9 @@ public:
 	void SetProgress_Implementation(float Value) override { (void)Value; }
 	// Value through the easing when it is alive, else Value itself.
 	float GetEasedAlpha(float Value) const;
+
+private:
+	TStrongObjectPtr<UObject> EasingHold;
 };
 
 // Name, target class, target property, value type, start and end properties, how the current value is read from
@@ -76,13 +81,13 @@ void ApplyTweenProgress(TweenClass& Tween, float Value)
 	public:                                                                                                            \
 		using FTarget = TargetClass;                                                                                   \
 		using FValue = ValueType;                                                                                      \
-		TWeakObjectPtr<TargetClass> TargetName;                                                                        \
+		TStrongObjectPtr<TargetClass> TargetName;                                                                      \
 		ValueType FromName{};                                                                                          \
 		ValueType ToName{};                                                                                            \
                                                                                                                        \
 		void SetProgress_Implementation(float Value) override { ApplyTweenProgress(*this, Value); }                    \
 		TargetClass* GetTarget() const { return TargetName.Get(); }                                                    \
-		void SetTarget(TargetClass* InTarget) { TargetName = InTarget; }                                               \
+		void SetTarget(TargetClass* InTarget) { TargetName.Reset(InTarget); }                                          \
 		const ValueType& GetFrom() const { return FromName; }                                                          \
 		const ValueType& GetTo() const { return ToName; }                                                              \
 		void SetValues(const ValueType& From, const ValueType& To)                                                     \

@@ -55,6 +55,9 @@ private:
 
 	VellmarkTween::FTweenerClock Clock;
 	TArray<TScriptInterface<ITween>> Tweens;
+	// The list keeps its tweens alive (and they their targets) until it is emptied.
+	TArray<TStrongObjectPtr<UObject>> TweenHolds;
+	void HoldTweens();
 };
 
 class UTweeningController : public UActorComponent

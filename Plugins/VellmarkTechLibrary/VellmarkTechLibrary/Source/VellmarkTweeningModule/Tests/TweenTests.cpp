@@ -98,11 +98,12 @@ namespace
 		EXPECT_EQ(Transform->ToTransform.Scale, FVector2D(1, 1)) << "the value type's default";
 		ITween::Execute_SetProgress(Opacity, 0.5f);
 
-		// A target that goes away leaves the tween harmless.
+		// A target destroyed outright, though the tween holds it, leaves the tween harmless.
 		FTargets T;
 		auto* Color = UUserInterfaceTweeningUtils::CreateImageColorTween(nullptr, T.Image, nullptr, {}, {1, 1, 1, 1});
-		DestroyObject(T.Canvas);
+		DestroyObject(T.Image);
 		ITween::Execute_SetProgress(Color, 0.5f);
 		EXPECT_EQ(Color->GetTarget(), nullptr);
+		DestroyObject(T.Canvas);
 	}
 }

@@ -1,6 +1,7 @@
 // Tweeners and the tweening controller, as event sequences: every tween's progress and every completion and
 // destruction, in order, for the cases where the deferred lists and the destroy steps matter.
 
+#include "Easing.h"
 #include "GameFramework/World.h"
 #include "Tweener.h"
 
@@ -336,5 +337,52 @@ namespace
 		FScene S;
 		EXPECT_EQ(UTweeningUtils::GetTweeningController(S.Owner), S.Controller);
 		EXPECT_TRUE(S.Controller->PrimaryComponentTick.bCanEverTick);
+	}
+
+	// The content lets go of a canvas (its outer goes) while tweens on its image and slot run: the running tweens
+	// keep the image, the slot and the easing alive and animated; once the tweener ends, they are freed with the
+	// tweens. A widget the content still holds is left alone.
+	TEST(Tweener, RunningTweensKeepTheirTargetsAliveUntilTheTweenerEnds)
+	{
+		FScene S;
+		UObject* Content = NewObject<UObject>(S.World, FName("Content"));
+		auto* Canvas = NewObject<UCanvasPanel>(Content);
+		auto* Image = NewObject<UImage>(Canvas);
+		UCanvasPanelSlot* Slot = Canvas->AddChildToCanvas(Image);
+		auto* Easing = UEasingUtils::CreateExponentialEasing(Content, EEasingType::EaseIn, 2.0f);
+		auto* Kept = NewObject<UImage>(S.World, FName("Kept"));
+		UTweener* Tweener = S.Controller->SpawnTweener(
+		    S.World,
+		    {UUserInterfaceTweeningUtils::CreateWidgetOpacityTween(Content, Image, Easing, 1.0f, 0.0f),
+		     UUserInterfaceTweeningUtils::CreateCanvasSlotPositionTween(Content, Slot, nullptr, {0, 0}, {100, 40}),
+		     UUserInterfaceTweeningUtils::CreateWidgetOpacityTween(Content, Kept, nullptr, 0.0f, 1.0f)},
+		    1.0f, true, true);
+		const TWeakObjectPtr<UTweener> TweenerAlive(Tweener);
+		const TWeakObjectPtr<UImage> ImageAlive(Image);
+		const TWeakObjectPtr<UCanvasPanelSlot> SlotAlive(Slot);
+		const TWeakObjectPtr<UObject> EasingAlive(Easing);
+		const TWeakObjectPtr<UObject> TweenAlive(Tweener->GetTweens()[0].GetObject());
+
+		S.Tick(0.25f);
+		EXPECT_FLOAT_EQ(Image->GetRenderOpacity(), 1.0f - 0.25f * 0.25f);
+		DestroyObject(Content);
+		EXPECT_TRUE(ImageAlive.IsValid() && SlotAlive.IsValid() && EasingAlive.IsValid() && TweenAlive.IsValid());
+		EXPECT_TRUE(IsValid(Image)) << "not pending kill: it lives on";
+		EXPECT_EQ(Image->Slot, nullptr) << "the canvas that went detached it";
+		EXPECT_EQ(Slot->Parent, nullptr);
+
+		S.Tick(0.25f);
+		EXPECT_FLOAT_EQ(Image->GetRenderOpacity(), 1.0f - 0.5f * 0.5f) << "still animated, through its easing";
+		EXPECT_EQ(Slot->GetPosition(), FVector2D(50, 20));
+		EXPECT_FLOAT_EQ(Kept->GetRenderOpacity(), 0.5f);
+
+		S.Tick(0.5f);
+		EXPECT_FALSE(TweenerAlive.IsValid() && TweenerAlive->GetActive()) << "completed";
+		EXPECT_FALSE(TweenAlive.IsValid()) << "the ended tweener let go of its tweens";
+		EXPECT_FALSE(ImageAlive.IsValid());
+		EXPECT_FALSE(SlotAlive.IsValid());
+		EXPECT_FALSE(EasingAlive.IsValid());
+		ASSERT_TRUE(IsValid(Kept)) << "a widget its owner still holds stays";
+		EXPECT_FLOAT_EQ(Kept->GetRenderOpacity(), 1.0f);
 	}
 }

@@ -12,6 +12,12 @@ namespace VellmarkUIGeometry
 	FVector2D VectorAbsoluteToLocal(const FMatrix2x2& M, const FVector2D& Absolute)
 	{
 		const float F = 1.0f / (M.M00 * M.M11 - M.M01 * M.M10);
+		// A singular transform (a widget scaled to 0, as on the first frame of a scale-in) has no inverse: answer 0
+		// rather than hand the content an infinity or NaN.
+		if (!std::isfinite(F))
+		{
+			return {0.0f, 0.0f};
+		}
 		return {Absolute.X * M.M11 * F - Absolute.Y * M.M10 * F, Absolute.Y * M.M00 * F - Absolute.X * M.M01 * F};
 	}
 

@@ -2,7 +2,7 @@
 
 // Lengths and directions between a widget's local space and absolute (window) space. Only the geometry's 2x2
 // render matrix counts: these are distances and directions, not positions, so the translation does not.
-// Single precision throughout; a singular matrix gives infinities or NaN from the absolute-to-local pair.
+// Single precision throughout; a singular matrix (no inverse) gives 0 from the absolute-to-local pair.
 
 #include "Math/TransformCalculus2D.h"
 #include "SlateCore/Geometry.h"

@@ -99,8 +99,28 @@ namespace
 		EXPECT_NEAR(Direction.X, 0, 1e-6);
 		EXPECT_NEAR(Direction.Y, Turned.GetAccumulatedRenderTransform().Matrix.M01 > 0 ? 1 : -1, 1e-6);
 		EXPECT_NEAR(UVellmarkUIFunctionsLibrary::ConvertScalarFromAbsoluteToLocal(Turned, 7), 7, 1e-5);
-		// A singular matrix is not guarded: the result is not a finite number.
+	}
+
+	// A transform without an inverse (a widget scaled to 0 on one or both axes, or one so small that the inverse
+	// overflows) answers 0 for the absolute-to-local conversions, never an infinity or NaN; local to absolute still
+	// multiplies as ever.
+	TEST(GeometryConversions, ASingularTransformGivesZeroFromAbsoluteToLocal)
+	{
+		const FConversionCase Cases[] = {
+		    {"scaled to 0", Transformed(FMatrix2x2::Scale(0, 0))},
+		    {"flattened", Transformed(FMatrix2x2::Scale(0, 1))},
+		    {"flattened and turned", Transformed(FMatrix2x2::Scale(1, 0).Concatenate(FMatrix2x2::Rotation(30)))},
+		    {"inverse overflows", Transformed(FMatrix2x2::Scale(1e-20f, 1e-20f))},
+		};
+		for (const FConversionCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Name);
+			EXPECT_EQ(UVellmarkUIFunctionsLibrary::ConvertScalarFromAbsoluteToLocal(Case.Geometry, 5), 0.0f);
+			EXPECT_EQ(UVellmarkUIFunctionsLibrary::ConvertVectorFromAbsoluteToLocal(Case.Geometry, {10, -4}),
+			          FVector2D(0, 0));
+		}
 		const FGeometry Flat = Transformed(FMatrix2x2::Scale(0, 1));
-		EXPECT_FALSE(std::isfinite(UVellmarkUIFunctionsLibrary::ConvertScalarFromAbsoluteToLocal(Flat, 1)));
+		EXPECT_EQ(UVellmarkUIFunctionsLibrary::ConvertVectorFromLocalToAbsolute(Flat, {10, 4}), FVector2D(0, 4));
+		EXPECT_FLOAT_EQ(UVellmarkUIFunctionsLibrary::ConvertScalarFromLocalToAbsolute(Flat, 10), 0);
 	}
 } // namespace

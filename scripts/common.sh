@@ -6,6 +6,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 4)}"
 # Paths relative to the checkout, so a fresh clone elsewhere still hits the compiler cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+# Debug builds keep line tables; without this ccache would key them by the folder and a clone would miss every time.
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 # What every build needs.
 BUILD_PACKAGES=(

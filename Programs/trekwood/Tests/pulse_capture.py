@@ -13,6 +13,10 @@ again, a bounded number of times. A frame pulled ahead of the device fails at on
 counts: frames pulled ahead, frames the engine rendered late, the server's underruns. A failing run's capture is
 kept, and the first frame where it differs from the offline file is printed with what each holds there.
 
+A 2 s tone is played once more with the program held still for HOLD seconds mid-play, so that the server runs
+dry: the gap must be where the program reports the underrun (the server then drops at most what it logs as
+rewound on its render queue, which is allowed there only).
+
 With the shim (a library that makes every timing report say the server's buffer is empty), the tone is played once
 more paced wrong on purpose: that run must fail on frames pulled ahead of the device.
 
@@ -52,8 +56,15 @@ PLAYED = re.compile(r"^Played .*; (\d+) frames of start-up silence, (\d+) frames
                     re.M)
 # Seconds from the server's loss to the program's end.
 LOSS_BOUND = 5.0
+# Seconds the capture goes on after the program ended.
+SINK_LAG = 2.0
+# Seconds the program is held to make the server run dry.
+HOLD = 0.3
 UNDERRUN = re.compile(r"(Implicit underrun of|Underrun on) '%s'" % re.escape(STREAM))
 REWOUND = re.compile(r"Requested to rewind (\d+) bytes")
+# What a stream had already rendered when the sink rewound: rendered again, so a monitor that had taken it records it
+# twice.
+RERENDERED = re.compile(r"Have to rewind (\d+) bytes on render memblockq")
 
 
 def start_server(folder):
@@ -90,18 +101,31 @@ def wait_for_size(path, size, seconds):
     return False
 
 
-def capture(env, log, path, command):
-    """The monitor's frames while the command plays, the command's result and the server's log of that time."""
+def capture(env, log, path, command, hold=False):
+    """The monitor's frames while the command plays, the command's result and the server's log of that time. With
+    hold, the program is stopped for HOLD seconds once its stream has played a while: the server runs dry."""
     logged = os.path.getsize(log)
     recorder = subprocess.Popen(["parec", "--device=capture.monitor", "--format=float32le", "--rate=%d" % RATE,
                                  "--channels=2", "--raw", "--latency-msec=20", path], env=env,
                                 stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # Recording before the command starts, and on after it ends for as long again as it took (and half a second),
+    # Recording before the command starts, and on after it ends for as long again as it took (and SINK_LAG: an idle
+    # null sink starts a new stream up to a second late, and its monitor sees the end that much after the drain),
     # on the monitor's own real-time pace, so that nothing it played is still in the server's record buffer.
     wait_for_size(path, RATE // 10 * FRAME_BYTES, 20)
     before, started = os.path.getsize(path), time.monotonic()
-    played = subprocess.run(command, env=env, capture_output=True, text=True, timeout=60)
-    wanted = before + int((time.monotonic() - started + 0.5) * RATE) * FRAME_BYTES
+    program = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True)
+    if hold:
+        deadline = time.monotonic() + 30
+        while not sink_inputs(env) and program.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.05)
+        time.sleep(0.7)
+        program.send_signal(signal.SIGSTOP)
+        time.sleep(HOLD)
+        program.send_signal(signal.SIGCONT)
+    out, err = program.communicate(timeout=60)
+    played = subprocess.CompletedProcess(command, program.returncode, out, err)
+    wanted = before + int((time.monotonic() - started + SINK_LAG) * RATE) * FRAME_BYTES
     wait_for_size(path, wanted, 20)
     recorder.send_signal(signal.SIGINT)
     try:
@@ -178,12 +202,25 @@ def judge(name, offline, captured, counts, server_log):
         if candidate + length <= len(want) and np.array_equal(got[start:end], want[candidate:candidate + length]):
             offset = candidate
             break
+    silences = []
+    if offset is None:
+        # A rewind after the stream had begun to sound: the frames it re-rendered are in the capture twice, the
+        # program wrote them once. Such a run proves nothing about them and is tried again.
+        again = max([int(b) // FRAME_BYTES for b in RERENDERED.findall(server_log)] or [0])
+        for repeat in range(1, min(again, end - start - 1) + 1):
+            length = end - start - repeat
+            if (np.array_equal(got[start:start + repeat], want[first:first + repeat]) and first + length <= len(want)
+                    and np.array_equal(got[start + repeat:end], want[first:first + length])):
+                offset, start = first, start + repeat
+                silences.append((first, -repeat, "the server's monitor recorded the first %d frames twice: a sink "
+                                                 "rewind rendered them again after the monitor had taken them"
+                                 % repeat))
+                break
     if offset is None:
         return ("%s: the first captured piece (%d frames at capture frame %d) is not the offline file from frame %d "
                 "(or up to %d rewound frames later): %s"
                 % (name, end - start, start, first, rewound,
                    first_difference(captured, offline, start, first, end - start))), [], summary
-    silences = []
     late = late_runs(runs_text)
     at = offset + (end - start)
     for (previous_start, previous_end), (start, end) in zip(found, found[1:]):
@@ -191,10 +228,27 @@ def judge(name, offline, captured, counts, server_log):
         # The offline file's own silence at this point, if any, and what the capture has beyond it.
         resume = at + int(np.argmax(want[at:] != 0)) if np.any(want[at:] != 0) else len(want)
         inserted = gap - (resume - at)
+        length = end - start
+        matches = resume + length <= len(want) and np.array_equal(got[start:end], want[resume:resume + length])
+        if at in places and underruns_logged and not matches:
+            # The end of an underrun makes the server drop what its sink had rendered of the stream meanwhile
+            # (logged as rewound on the render queue): lost there, by the server, at most that many frames.
+            dropped = [int(b) // FRAME_BYTES for b in RERENDERED.findall(server_log)]
+            for lost in sorted(set(dropped)):
+                if resume + lost + length <= len(want) and np.array_equal(got[start:end],
+                                                                          want[resume + lost:resume + lost + length]):
+                    silences.append((at, gap, "the program reported a server underrun there, and the server logged "
+                                              "one and dropped the %d frames after it" % lost))
+                    at = resume + lost + length
+                    break
+            else:
+                return ("%s: after the underrun at offline frame %d the captured piece at capture frame %d is not the "
+                        "offline file, nor with the server's dropped frames %s skipped" % (name, at, start, dropped)), \
+                    silences, summary
+            continue
         if inserted < 0:
             return "%s: %d frames lost at offline frame %d" % (name, -inserted, at), silences, summary
-        length = end - start
-        if resume + length > len(want) or not np.array_equal(got[start:end], want[resume:resume + length]):
+        if not matches:
             return ("%s: the captured piece at capture frame %d (%d frames) is not the offline file from frame %d: %s"
                     % (name, start, length, resume, first_difference(captured, offline, start, resume, length))), \
                 silences, summary
@@ -216,10 +270,10 @@ def judge(name, offline, captured, counts, server_log):
     return None, silences, summary
 
 
-def play_and_judge(env, log, name, arguments, offline, path, extra_env=None):
+def play_and_judge(env, log, name, arguments, offline, path, extra_env=None, hold=False):
     """One play into the server: (failure or None, silences, summary or the program's output)."""
     played, captured, server_log = capture(env if not extra_env else dict(env, **extra_env), log, path,
-                                           [TREKWOOD, *arguments, "--device", "pulse"])
+                                           [TREKWOOD, *arguments, "--device", "pulse"], hold)
     counts = PLAYED.search(played.stdout)
     if played.returncode != 0 or not counts:
         return ("%s on the server: exit %d: %s%s" % (name, played.returncode, played.stdout, played.stderr)), [], None
@@ -277,6 +331,7 @@ def main():
     server, env, log = start_server(folder)
     failures = []
     tone = ["sound", "tone", "--seconds", "1", "--frequency", "1000"]
+    held = ["sound", "tone", "--seconds", "2", "--frequency", "1000"]
     # The README's example: a second of the bank's tone, which sounds to the file's last frame.
     render = ["sound", "render", "--bank", DEMO, "--action", "play_tone"]
     try:
@@ -294,7 +349,8 @@ def main():
                 failure, silences, summary = play_and_judge(env, log, name, arguments, offline, path)
                 print("%s, run %d: %s" % (name, attempt, summary or "no counts"))
                 for at, frames, why in silences:
-                    print("  %d frames of silence at offline frame %d: %s" % (frames, at, why))
+                    print("  %s at offline frame %d: %s" % ("%d frames of silence" % frames if frames > 0
+                                                            else "%d frames repeated" % -frames, at, why))
                 if failure:
                     failures.append("%s (the capture is kept in %s, the offline file in %s)"
                                     % (failure, path, offline_path))
@@ -305,6 +361,25 @@ def main():
                     break
                 if attempt == ATTEMPTS:
                     failures.append("%s: every one of %d runs had silence inside the sound" % (name, ATTEMPTS))
+        # The program held still mid-play: the server runs dry; the gap is accepted only where the program says the
+        # server underran.
+        held_path = os.path.join(folder, "held.wav")
+        subprocess.run([TREKWOOD, *held, "--out", held_path], capture_output=True, check=True)
+        offline = read_wav(held_path)[3]
+        for attempt in range(1, ATTEMPTS + 1):
+            path = os.path.join(folder, "tone.held.%d.raw" % attempt)
+            failure, silences, summary = play_and_judge(env, log, "tone held", held, offline, path, hold=True)
+            print("tone held %.1f s, run %d: %s" % (HOLD, attempt, failure or summary))
+            for at, frames, why in silences:
+                print("  %d frames at offline frame %d: %s" % (frames, at, why))
+            if failure:
+                failures.append("%s (the capture is kept in %s)" % (failure, path))
+                break
+            os.remove(path)
+            if any("server underrun" in why for _, _, why in silences):
+                break
+            if attempt == ATTEMPTS:
+                failures.append("tone held: no run of %d showed the server's underrun" % ATTEMPTS)
         if SHIM:
             # Timing that always says the server's buffer is empty: the pulls run ahead of the device.
             offline = read_wav(os.path.join(folder, "tone.wav"))[3]

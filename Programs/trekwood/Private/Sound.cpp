@@ -215,33 +215,55 @@ namespace Trekwood
 			}
 
 			// Real time: the device's thread pulls; render whenever the output asks, until the tone has played.
+			// A device that stops taking audio ends it at once; one that takes it too slowly, after the tone's
+			// length and five seconds.
+			// The output is asked again only after the device took frames: a callback that finds the queue held
+			// plays silence, and just after a pull is when the next one is furthest away.
 			const auto Start = std::chrono::steady_clock::now();
 			const auto Limit = Start + std::chrono::duration<double>(Options.Seconds + 5.0);
+			int32_t Status = 0;
+			uint64_t Taken = UINT64_MAX;
 			for (;;)
 			{
+				if (Driver->GetStatus(Status) == 0 && Status == aumbra::DriverStatus::Fatal)
+				{
+					return FailDeviceLost("sound tone", Pulse.get());
+				}
 				if (std::chrono::steady_clock::now() > Limit)
 				{
-					std::fprintf(stderr, "trekwood: sound tone: the device stopped taking audio\n");
+					std::fprintf(stderr, "trekwood: sound tone: the device stopped taking audio: it played %.3f of %.3f s "
+					             "in %.3f s\n", double(Feed->GetQueuedFrames()) / Options.Rate, Options.Seconds,
+					             Options.Seconds + 5.0);
 					return Exit::Limit;
 				}
-				if (Tone.GetMade() < SourceFrames)
+				const uint64_t Now = Feed->GetQueuedFrames();
+				if (Now != Taken)
 				{
-					if (Driver->PollOutput() == aumbra::OutputResult::RenderAnother)
+					if (Tone.GetMade() < SourceFrames)
 					{
-						if (!RenderPass(*Driver, Tone))
+						if (Driver->PollOutput() == aumbra::OutputResult::RenderAnother)
 						{
-							return Fail("sound tone: no buffer for the next block");
+							if (!RenderPass(*Driver, Tone))
+							{
+								return Fail("sound tone: no buffer for the next block");
+							}
+							continue;
 						}
-						continue;
 					}
+					else if (Driver->GetQueuedDuration() <= 0.0f)
+					{
+						break;
+					}
+					Taken = Now;
 				}
-				else if (Driver->GetQueuedDuration() <= 0.0f)
-				{
-					break;
-				}
-				std::this_thread::sleep_for(std::chrono::milliseconds(2));
+				std::this_thread::sleep_for(std::chrono::milliseconds(1));
 			}
+			// Plays out what the device holds.
 			Driver->Shutdown();
+			if (Pulse && Pulse->IsLost())
+			{
+				return FailDeviceLost("sound tone", Pulse.get());
+			}
 			if (Pulse && !Pulse->GetError().empty())
 			{
 				return Fail("sound tone: " + Pulse->GetError());
@@ -281,9 +303,11 @@ namespace Trekwood
 			            "  The banks' folder's setup.aumbrabnk loads first. A call takes effect in the first block at or\n"
 			            "  after its time; with --out the file holds exactly seconds x rate frames and repeats exactly.\n"
 			            "  --rate is 44100 to 192000 Hz: the output converts up from the 44100 Hz mix, never down.\n"
+			            "  A device plays the whole length, then what it holds; a --set or --switch must come before the end.\n"
 			            "Exit codes: 0 done, 1 the device did not open, 2 bad usage (also an unknown action, variable or\n"
 			            "switch), 3 a bank does not load, its media is missing or refused, or the file cannot be written,\n"
-			            "4 the device stopped taking audio.\n");
+			            "4 the device stopped taking audio (its server went away, refused or stopped answering: the cause\n"
+			            "is named) or took it too slowly.\n");
 		}
 	} // namespace
 
@@ -365,6 +389,52 @@ namespace Trekwood
 		return 0;
 	}
 
+	int FailDeviceLost(const std::string& Command, const aumbra::PulseAudioUnit* Pulse)
+	{
+		const std::string Cause = Pulse ? Pulse->GetError() : std::string();
+		std::fprintf(stderr, "trekwood: %s: the device stopped taking audio%s%s\n", Command.c_str(),
+		             Cause.empty() ? "" : ": ", Cause.c_str());
+		return Exit::Limit;
+	}
+
+	namespace
+	{
+		// The stream's frame StreamFrame as the engine's frames played before it: less the start-up silence, the
+		// silence before the first queued frame and the late runs before it; "?" past the late runs kept.
+		std::string EngineFrameOf(uint64_t StreamFrame, const aumbra::PulseStreamCounts& Counts,
+		                          const aumbra::QueueFeedCounter* Feed)
+		{
+			const std::vector<aumbra::QueueFeedCounter::LateRun> Runs =
+			    Feed ? Feed->GetLateRuns() : std::vector<aumbra::QueueFeedCounter::LateRun>();
+			uint64_t Offset = Counts.StartupSilenceFrames + (Feed ? Feed->GetLeadInFrames() : 0);
+			if (StreamFrame == UINT64_MAX)
+			{
+				return "?";
+			}
+			if (StreamFrame <= Offset)
+			{
+				return "0";
+			}
+			for (const aumbra::QueueFeedCounter::LateRun& Run : Runs)
+			{
+				if (StreamFrame <= Offset + Run.At)
+				{
+					break;
+				}
+				if (StreamFrame < Offset + Run.At + Run.Frames)
+				{
+					return std::to_string(Run.At);
+				}
+				Offset += Run.Frames;
+			}
+			if (Feed && Feed->GetLateRunCount() > Runs.size() && !Runs.empty() && StreamFrame > Offset + Runs.back().At)
+			{
+				return "?";
+			}
+			return std::to_string(StreamFrame - Offset);
+		}
+	} // namespace
+
 	std::string DescribePulseStream(const aumbra::PulseAudioUnit& Unit, const aumbra::QueueFeedCounter* Feed)
 	{
 		const aumbra::PulseStreamCounts Counts = Unit.GetCounts();
@@ -385,7 +455,22 @@ namespace Trekwood
 			}
 			Text += " (" + Runs + ")";
 		}
-		return Text + ", " + std::to_string(Counts.ServerUnderruns) + " server underruns";
+		Text += ", " + std::to_string(Counts.ServerUnderruns) + " server underruns";
+		if (!Counts.UnderrunAt.empty())
+		{
+			// Where the server ran dry, counted as the late runs are: in the engine's frames played before it.
+			std::string Places;
+			for (const uint64_t At : Counts.UnderrunAt)
+			{
+				Places += (Places.empty() ? "at frame " : ", at frame ") + EngineFrameOf(At, Counts, Feed);
+			}
+			if (Counts.ServerUnderruns > Counts.UnderrunAt.size())
+			{
+				Places += ", ...";
+			}
+			Text += " (" + Places + ")";
+		}
+		return Text;
 	}
 
 	int RunSound(const FParsedArgs& Args)

@@ -53,6 +53,10 @@ namespace Trekwood
 	// Command and Exit::Content (the old file kept).
 	int FinishWavOutput(const std::string& Command, const aumbra::WavFileUnit& File, FDurableWavSink& Sink);
 
+	// The device stopped taking audio after it opened: the cause (the sound server's, when there is one) printed
+	// for the Command; answers Exit::Limit.
+	int FailDeviceLost(const std::string& Command, const aumbra::PulseAudioUnit* Pulse);
+
 	// What a PulseAudio stream played, for the end of a "Played ..." line: the start-up silence, the frames pulled
 	// ahead of the device, the frames the engine rendered late (and where the first runs began) and the server's
 	// underruns.

@@ -11,6 +11,7 @@
 #include "LogSink.h"
 #include "Names.h"
 #include "ObjectDatabase.h"
+#include "TaskManager.h"
 #include "api/AumbraEngine.h"
 #include "platform/AudioSession.h"
 
@@ -45,6 +46,8 @@ namespace Trekwood
 			std::string Name;
 			std::string Text;
 			float Value = 0.0f;
+			// The option as given, for messages.
+			std::string Given;
 		};
 
 		struct FRenderOptions
@@ -59,6 +62,12 @@ namespace Trekwood
 			std::string OutFile;
 			std::string Device;
 		};
+
+		// The render's length at the device rate: the file's frames, and what a device plays.
+		uint64_t DeviceFrames(const FRenderOptions& Options)
+		{
+			return uint64_t(std::llround(Options.Seconds * Options.Rate));
+		}
 
 		// "TEXT@SECONDS": the seconds, 0 without an "@".
 		double SplitTime(std::string& Text, const char* Option)
@@ -127,6 +136,7 @@ namespace Trekwood
 			for (std::string Text : Args.GetAll("set"))
 			{
 				FTimedCall Call;
+				Call.Given = "--set " + Text;
 				Call.Kind = ECallKind::Variable;
 				Call.Seconds = SplitTime(Text, "set");
 				auto [Name, Value] = SplitAssignment(Text, "set");
@@ -140,6 +150,7 @@ namespace Trekwood
 			for (std::string Text : Args.GetAll("switch"))
 			{
 				FTimedCall Call;
+				Call.Given = "--switch " + Text;
 				Call.Kind = ECallKind::Switch;
 				Call.Seconds = SplitTime(Text, "switch");
 				std::tie(Call.Name, Call.Text) = SplitAssignment(Text, "switch");
@@ -149,6 +160,17 @@ namespace Trekwood
 			std::stable_sort(Options.Calls.begin(), Options.Calls.end(),
 			                 [](const FTimedCall& A, const FTimedCall& B) { return A.Seconds < B.Seconds; });
 			Options.Seconds = ParseSoundNumber(Args, "seconds", 1.0, 0.0, 3600.0);
+			// A value set at the end or later would change nothing that is heard.
+			for (const FTimedCall& Call : Options.Calls)
+			{
+				if (Call.Kind != ECallKind::Action && Call.Seconds >= Options.Seconds)
+				{
+					char Length[32];
+					std::snprintf(Length, sizeof(Length), "%g", Options.Seconds);
+					throw FUsageError(Call.Given + ": its time is at or past the end of the " + Length +
+					                  " s render (give a longer --seconds)");
+				}
+			}
 			// The device runs at the mixing rate or above it (the output converts up, never down), so a lower rate
 			// could not be written as asked.
 			const FSoundOutputOptions Output = ParseSoundOutput(Args, "render", MixingRate);
@@ -210,6 +232,10 @@ namespace Trekwood
 					if (Driver && Driver->GetOutput())
 					{
 						Feed = Driver->GetOutput()->GetFeedCounter();
+						if (!File)
+						{
+							Driver->GetOutput()->LimitPlayedFrames(DeviceFrames(Options));
+						}
 					}
 					return Driver;
 				};
@@ -217,7 +243,8 @@ namespace Trekwood
 			}
 		};
 
-		// One engine over the folder with the setup bank, one scene and the banks queued and committed.
+		// One engine over the folder with the setup bank, one scene and the banks queued (the caller commits them,
+		// with the calls due at 0 s in the same batch, so that those act on the first block the scene renders).
 		aumbra::Result StartEngine(const FRenderOptions& Options, const std::shared_ptr<FStderrLog>& Log,
 		                           uint64_t& OutRoot)
 		{
@@ -238,7 +265,7 @@ namespace Trekwood
 				uint32_t Id = 0;
 				Engine.LoadBank(Id, Bank.c_str());
 			}
-			return Engine.Commit();
+			return 0;
 		}
 
 		// Offline, before anything renders: every bank loads, and every name the calls give is in them. Exit 3 for
@@ -252,6 +279,7 @@ namespace Trekwood
 			{
 				return Fail("sound render: the engine did not start");
 			}
+			Engine.Commit();
 			Engine.Update();
 			std::string Problem;
 			int Code = 0;
@@ -370,15 +398,14 @@ namespace Trekwood
 
 		// Offline: render passes keep the output's queue full and the file takes one IO buffer at a time, until it
 		// holds exactly the asked length. The clock is the time pulled so far.
-		int RenderToFile(const FRenderOptions& Options, FRenderOutput& Output, uint64_t Root)
+		int RenderToFile(const FRenderOptions& Options, FRenderOutput& Output, uint64_t Root, size_t Next)
 		{
 			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
-			const uint64_t Target = uint64_t(std::llround(Options.Seconds * Options.Rate));
+			const uint64_t Target = DeviceFrames(Options);
 			const uint32_t IoFrames = std::max<uint32_t>(1, uint32_t(float(Options.Rate) * Engine.GetDriver()->GetBufferDuration()));
 			const double BlockSeconds = double(aumbra::GetFramesPerUpdate()) / MixingRate;
 			// The pass count runs on across engines of the process; this render counts from here.
 			const uint64_t FirstPass = Engine.GetRenderPassCount();
-			size_t Next = 0;
 			while (Output.File->GetWrittenFrames() < Target)
 			{
 				aumbra::SetManualClockNanoseconds(
@@ -411,29 +438,77 @@ namespace Trekwood
 			return 0;
 		}
 
-		// Real time: the engine's own update thread renders; the calls go in at their wall-clock times.
-		int RenderToDevice(const FRenderOptions& Options, FRenderOutput& Output, uint64_t Root)
+		// In real time the engine's tasks (the media decoders' reads among them) run on its task thread, so a sound
+		// the first batch starts would wait a block or so for its first data, which offline (tasks inline) it never
+		// does. The first batch is applied with the tasks inline, on the update thread, before a frame plays: the
+		// device then plays what the file holds from its first frame. The next call's index.
+		size_t ApplyFirstBatch(const FRenderOptions& Options, uint64_t Root)
 		{
 			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
-			const auto Start = std::chrono::steady_clock::now();
-			size_t Next = 0;
-			for (;;)
+			aumbra::TaskManager* Tasks = aumbra::GTaskManager.Get();
+			if (Tasks)
 			{
-				const double Elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-				if (Elapsed >= Options.Seconds)
-				{
-					break;
-				}
-				Next = QueueDue(Options, Next, Elapsed, Root);
+				Tasks->SetInline(true);
+			}
+			const size_t Next = QueueDue(Options, 0, 0.0, Root);
+			Engine.Commit();
+			// Applied once its last bank has a result and a render pass, which comes after the batch, has run.
+			const uint32_t LastBank =
+			    aumbra::HashName((Options.Banks.empty() ? std::string(SetupBank) : Options.Banks.back()).c_str());
+			const auto Limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+			const auto Waiting = [&] { return std::chrono::steady_clock::now() < Limit && !Engine.IsFatalShutdownPending(); };
+			while (Engine.GetBankLoadResult(LastBank) == aumbra::EngineResult::BadArgument && Waiting())
+			{
+				std::this_thread::sleep_for(std::chrono::milliseconds(1));
+			}
+			const uint64_t Passes = Engine.GetRenderPassCount();
+			while (Engine.GetRenderPassCount() == Passes && Waiting())
+			{
+				std::this_thread::sleep_for(std::chrono::milliseconds(1));
+			}
+			if (Tasks)
+			{
+				Tasks->SetInline(false);
+			}
+			return Next;
+		}
+
+		// Real time: the engine's own update thread renders; the calls go in at their wall-clock times. The device
+		// plays exactly the asked length of the engine's output (the output hands over nothing more), and then
+		// what it still holds. A device that stops taking audio ends the play at once, through the engine's fatal
+		// shutdown; one that takes it too slowly, after the length and five seconds.
+		int RenderToDevice(const FRenderOptions& Options, FRenderOutput& Output, uint64_t Root, size_t Next)
+		{
+			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
+			const uint64_t Target = DeviceFrames(Options);
+			const auto Start = std::chrono::steady_clock::now();
+			const auto Limit = Start + std::chrono::duration<double>(Options.Seconds + 5.0);
+			while (Output.Feed->GetQueuedFrames() < Target)
+			{
 				if (Engine.IsFatalShutdownPending())
 				{
 					Engine.Commit();
-					std::fprintf(stderr, "trekwood: sound render: the device stopped taking audio\n");
+					return FailDeviceLost("sound render", Output.Pulse.get());
+				}
+				const auto Now = std::chrono::steady_clock::now();
+				if (Now > Limit)
+				{
+					const uint64_t Played = Output.Feed->GetQueuedFrames();
+					Engine.Shutdown();
+					std::fprintf(stderr, "trekwood: sound render: the device stopped taking audio: it played %.3f of "
+					             "%.3f s in %.3f s\n", double(Played) / Options.Rate, Options.Seconds,
+					             Options.Seconds + 5.0);
 					return Exit::Limit;
 				}
+				Next = QueueDue(Options, Next, std::chrono::duration<double>(Now - Start).count(), Root);
 				std::this_thread::sleep_for(std::chrono::milliseconds(2));
 			}
+			// Plays out what the device holds.
 			Engine.Shutdown();
+			if (Output.Pulse && Output.Pulse->IsLost())
+			{
+				return FailDeviceLost("sound render", Output.Pulse.get());
+			}
 			if (Output.Pulse && !Output.Pulse->GetError().empty())
 			{
 				return Fail("sound render: " + Output.Pulse->GetError());
@@ -455,8 +530,7 @@ namespace Trekwood
 		FRenderOutput Output;
 		if (!Options.OutFile.empty())
 		{
-			Output.File = OpenWavOutput("sound render", Options.OutFile,
-			                            uint64_t(std::llround(Options.Seconds * Options.Rate)), Output.Sink);
+			Output.File = OpenWavOutput("sound render", Options.OutFile, DeviceFrames(Options), Output.Sink);
 			if (!Output.File)
 			{
 				return Exit::Content;
@@ -474,6 +548,13 @@ namespace Trekwood
 			                                    ? Output.Pulse->GetError()
 			                                    : std::string("the device did not open")));
 		}
-		return Output.File ? RenderToFile(Options, Output, Root) : RenderToDevice(Options, Output, Root);
+		// The calls due at 0 s go in the batch that makes the scene.
+		if (!Output.File)
+		{
+			return RenderToDevice(Options, Output, Root, ApplyFirstBatch(Options, Root));
+		}
+		const size_t Next = QueueDue(Options, 0, 0.0, Root);
+		aumbra::GetAumbraEngine().Commit();
+		return RenderToFile(Options, Output, Root, Next);
 	}
 } // namespace Trekwood

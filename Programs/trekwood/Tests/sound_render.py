@@ -126,6 +126,11 @@ expect(2, "no action 'no_such_action'", "--bank", DEMO, "--action", "no_such_act
 expect(2, "no variable 'Nothing'", "--bank", DEMO, "--set", "Nothing=1@0", "--out", out)
 expect(2, "has no value 'Mud'", "--bank", DEMO, "--switch", "Ground=Mud@0", "--out", out)
 expect(2, "exactly one of", "--bank", DEMO, "--out", out, "--device", "null")
+# A value set at or past the render's end would change nothing heard: refused, naming the length.
+for option, value, seconds in (("--set", "Nothing=1@1", None), ("--switch", "Ground=Mud@2.5", "2.5"),
+                               ("--set", "Nothing=1@3", "2")):
+    expect(2, "%s %s: its time is at or past the end of the %s s render" % (option, value, seconds or "1"),
+           "--bank", DEMO, option, value, *(["--seconds", seconds] if seconds else []), "--out", out)
 # The output converts up from the mixing rate, never down: lower rates are refused, not mislabelled.
 for low in ("22050", "8000"):
     expect(2, "--rate", "--bank", DEMO, "--action", "play_tone", "--rate", low, "--out", out)

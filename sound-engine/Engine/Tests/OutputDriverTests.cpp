@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace aumbra
 {
@@ -119,6 +121,82 @@ namespace aumbra
 		EXPECT_EQ(Kept.back().At, 2048u);
 		EXPECT_EQ(Kept.back().Frames, 6u);
 		EXPECT_EQ(Feed->GetLateFrames(), 94u + 44u + 36u);
+	}
+
+	namespace
+	{
+		// The output with its queue's lock in the test's hand.
+		class HeldOutput : public DeviceUnitOutput
+		{
+		public:
+			using DeviceUnitOutput::DeviceUnitOutput;
+			std::unique_lock<std::mutex> Hold() { return std::unique_lock<std::mutex>(Mutex); }
+		};
+	} // namespace
+
+	TEST(OutputDriverTest, AHeldQueueGetsSilenceAtOnceCountedLateAndLosesNoFrame)
+	{
+		OutputRig Rig;
+		DriverParameters Parameters;
+		Parameters.FramesPerUpdate = 256;
+		const auto Held = std::make_shared<HeldOutput>(Rig.Platform);
+		HeldOutput& Output = *Held;
+		ASSERT_EQ(Output.Configure(Parameters), 0u);
+		const std::shared_ptr<const QueueFeedCounter> Feed = Output.GetFeedCounter();
+		Output.SubmitBlock(OutputRig::Block(256, 2, 0.5f));
+		Output.EndRenderPass();
+		EXPECT_EQ(Rig.Unit->Pull(50)[0][49], 0.5f);
+		std::vector<std::vector<float>> WhileHeld;
+		{
+			const std::unique_lock<std::mutex> Lock = Output.Hold();
+			// The render thread does not wait for the lock (a wait would never end here).
+			std::thread([&] { WhileHeld = Rig.Unit->Pull(100); }).join();
+		}
+		ASSERT_EQ(WhileHeld.size(), 2u);
+		EXPECT_EQ(std::count(WhileHeld[1].begin(), WhileHeld[1].end(), 0.0f), 100);
+		EXPECT_EQ(Rig.Unit->Pull(206)[1][205], 1.0f);
+		EXPECT_EQ(Feed->GetQueuedFrames(), 256u);
+		EXPECT_EQ(Feed->GetLateFrames(), 100u);
+		ASSERT_EQ(Feed->GetLateRuns().size(), 1u);
+		EXPECT_EQ(Feed->GetLateRuns()[0].At, 50u);
+		Rig.Unit->Stop();
+		Output.ReleaseAudioUnit();
+	}
+
+	TEST(OutputDriverTest, APlayLimitHandsOverThatManyQueuedFramesThenSilenceThatIsNotLate)
+	{
+		OutputRig Rig;
+		OutputDriverPtr Driver = Rig.Open(44100, 256);
+		ASSERT_TRUE(Driver);
+		Driver->GetOutput()->LimitPlayedFrames(300);
+		const std::shared_ptr<const QueueFeedCounter> Feed = Driver->GetOutput()->GetFeedCounter();
+		Rig.Unit->Pull(40);
+		for (int Block = 0; Block < 2; ++Block)
+		{
+			Driver->SubmitBuffer(OutputRig::Block(256, 2, 0.25f));
+			Driver->EndRenderPass();
+		}
+		const auto Pulled = Rig.Unit->Pull(400);
+		EXPECT_EQ(Pulled[0][299], 0.25f);
+		EXPECT_EQ(Pulled[0][300], 0.0f);
+		EXPECT_EQ(Pulled[1][399], 0.0f);
+		Driver->SubmitBuffer(OutputRig::Block(256, 2, 0.25f));
+		Driver->EndRenderPass();
+		EXPECT_EQ(Rig.Unit->Pull(100)[0][0], 0.0f);
+		EXPECT_EQ(Feed->GetQueuedFrames(), 300u);
+		EXPECT_EQ(Feed->GetLeadInFrames(), 40u);
+		EXPECT_EQ(Feed->GetLateFrames(), 0u);
+	}
+
+	TEST(OutputDriverTest, ADeviceThatStopsTakingAudioIsFatal)
+	{
+		OutputRig Rig;
+		OutputDriverPtr Driver = Rig.Open(44100, 256);
+		ASSERT_TRUE(Driver);
+		EXPECT_EQ(Driver->PollOutput(), OutputResult::RenderAnother);
+		Rig.Unit->bLost = true;
+		EXPECT_EQ(StatusOf(*Driver), DriverStatus::Fatal);
+		EXPECT_EQ(Driver->PollOutput(), OutputResult::NotNow);
 	}
 
 	namespace

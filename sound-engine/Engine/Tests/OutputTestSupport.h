@@ -54,6 +54,9 @@ namespace aumbra::test
 		}
 		bool bRenderDuringStop = false;
 		std::vector<std::vector<float>> RenderedDuringStop;
+		// A device that stopped taking audio.
+		bool IsLost() const override { return bLost.load(); }
+		std::atomic<bool> bLost{false};
 
 	private:
 		struct Fault

@@ -559,7 +559,7 @@ namespace aumbra
 					Driver = MakeDriver(SavedDriverParameters);
 					bFatal = !Driver;
 				}
-				else if (Status == -3)
+				else if (Status == DriverStatus::Fatal)
 				{
 					bFatal = true;
 				}

@@ -436,6 +436,10 @@ namespace aumbra
 	Result MainOutputDriver::GetStatus(int32_t& OutStatus) const
 	{
 		OutStatus = Status.load(std::memory_order_acquire);
+		if (OutStatus == DriverStatus::Running && Output && Output->IsDeviceLost())
+		{
+			OutStatus = DriverStatus::Fatal;
+		}
 		return 0;
 	}
 

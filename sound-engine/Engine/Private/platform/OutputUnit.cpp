@@ -328,18 +328,23 @@ namespace aumbra
 
 	namespace
 	{
+		using SteadyClock = std::chrono::steady_clock;
 		// How long the server may take to answer the connection, and to play out what it holds at the end.
 		constexpr std::chrono::milliseconds ConnectLimit{5000};
-		constexpr std::chrono::milliseconds DrainMargin{2000};
+		constexpr std::chrono::milliseconds DrainMargin{1000};
 	} // namespace
 
 	// The server connection and its main loop. The loop runs on one thread at a time, never under a lock: the
-	// caller's while the unit connects and drains, the unit's own while it plays.
+	// caller's while the unit connects and drains, the unit's own while it plays. The state of the timing request
+	// in flight lives here, with the operation it belongs to: a reply dispatched after the unit's thread ended (by
+	// the drain, on the caller's thread) still finds it.
 	struct PulseAudioUnit::Connection
 	{
 		pa_mainloop* Loop = nullptr;
 		pa_context* Context = nullptr;
 		pa_stream* Stream = nullptr;
+		bool bTimingAsked = false;
+		SteadyClock::time_point TimingAskedAt;
 
 		~Connection()
 		{
@@ -371,11 +376,11 @@ namespace aumbra
 		template <typename Predicate>
 		bool RunUntil(Predicate&& Done, std::chrono::milliseconds Limit)
 		{
-			using Clock = std::chrono::steady_clock;
-			const auto Deadline = Clock::now() + Limit;
+			const auto Deadline = SteadyClock::now() + Limit;
 			while (!Done())
 			{
-				const auto Left = std::chrono::duration_cast<std::chrono::microseconds>(Deadline - Clock::now()).count();
+				const auto Left =
+				    std::chrono::duration_cast<std::chrono::microseconds>(Deadline - SteadyClock::now()).count();
 				if (Left <= 0 || !Iterate(Left))
 				{
 					return false;
@@ -397,6 +402,26 @@ namespace aumbra
 			           },
 			           ConnectLimit) &&
 			       Get() == Ready;
+		}
+
+		// Asks for fresh timing unless a request is already out; false when the request could not be sent.
+		bool AskTiming()
+		{
+			if (bTimingAsked)
+			{
+				return true;
+			}
+			pa_operation* Update = pa_stream_update_timing_info(
+			    Stream, [](pa_stream*, int, void* Self) { static_cast<Connection*>(Self)->bTimingAsked = false; },
+			    this);
+			if (!Update)
+			{
+				return false;
+			}
+			bTimingAsked = true;
+			TimingAskedAt = SteadyClock::now();
+			pa_operation_unref(Update);
+			return true;
 		}
 
 		std::string Reason() const
@@ -438,6 +463,12 @@ namespace aumbra
 		}
 	}
 
+	void PulseAudioUnit::Lose(const std::string& Text)
+	{
+		SetError(Text);
+		bLost.store(true, std::memory_order_release);
+	}
+
 	PulseStreamCounts PulseAudioUnit::GetCounts() const
 	{
 		PulseStreamCounts Counts;
@@ -445,9 +476,10 @@ namespace aumbra
 		Counts.PulledFrames = Pulled.load(std::memory_order_acquire);
 		Counts.PulledAheadFrames = PulledAhead.load(std::memory_order_acquire);
 		Counts.ServerUnderruns = Underruns.load(std::memory_order_acquire);
+		Counts.UnderrunAt.assign(UnderrunAt,
+		                         UnderrunAt + std::min<uint64_t>(Counts.ServerUnderruns, PulseStreamCounts::UnderrunsKept));
 		return Counts;
 	}
-
 	UnitStatus PulseAudioUnit::Initialize()
 	{
 		const UnitStatus Status = ManualPullUnit::Initialize();
@@ -494,12 +526,20 @@ namespace aumbra
 		}
 		pa_stream_set_underflow_callback(
 		    Link.Stream,
-		    [](pa_stream*, void* Self)
+		    [](pa_stream* Stream, void* Self)
 		    {
 			    PulseAudioUnit& Unit = *static_cast<PulseAudioUnit*>(Self);
 			    if (!Unit.bDraining.load(std::memory_order_acquire))
 			    {
-				    Unit.Underruns.fetch_add(1, std::memory_order_acq_rel);
+				    // Only the thread running the loop counts; readers take the count with acquire first.
+				    const uint64_t Index = Unit.Underruns.load(std::memory_order_relaxed);
+				    const int64_t At = pa_stream_get_underflow_index(Stream);
+				    if (Index < PulseStreamCounts::UnderrunsKept)
+				    {
+					    const size_t FrameBytes = sizeof(float) * pa_stream_get_sample_spec(Stream)->channels;
+					    Unit.UnderrunAt[Index] = At < 0 ? UINT64_MAX : uint64_t(At) / FrameBytes;
+				    }
+				    Unit.Underruns.store(Index + 1, std::memory_order_release);
 			    }
 		    },
 		    this);
@@ -555,15 +595,30 @@ namespace aumbra
 		const uint32_t Channels = WriterTarget.Channels;
 		const double Rate = GetFormat().SampleRate;
 		const auto FramesToMicroseconds = [Rate](int64_t Frames) { return int64_t(double(Frames) * 1e6 / Rate); };
+		const auto StoppedTaking = [&] { Lose("the sound server's connection failed: " + Link.Reason()); };
+		// Written since the first write, against what the device can have played since then at most: the
+		// stream's rate on the monotonic clock, plus the lead and one buffer for the server's own jitter.
+		SteadyClock::time_point FirstWrite;
+		uint64_t Written = 0;
 		const auto Write = [&](const float* Data, uint32_t Frames)
 		{
 			if (pa_stream_write(Link.Stream, Data, size_t(Frames) * Channels * sizeof(float), nullptr, 0,
 			                    PA_SEEK_RELATIVE) < 0)
 			{
-				SetError("the sound server stopped taking audio: " + Link.Reason());
+				StoppedTaking();
 				return false;
 			}
+			if (Written == 0)
+			{
+				FirstWrite = SteadyClock::now();
+			}
+			Written += Frames;
 			return true;
+		};
+		const auto BeyondPlayable = [&]
+		{
+			const double Elapsed = std::chrono::duration<double>(SteadyClock::now() - FirstWrite).count();
+			return double(Written) - (Elapsed * Rate + double(LeadFrames) + double(IoFrames));
 		};
 		// What the server holds and has not played, in frames: its buffer (written less taken by the sink) and the
 		// sink's latency at the server's last report, less what it has played since on the local clock. After a
@@ -572,27 +627,13 @@ namespace aumbra
 		const double FrameBytes = double(Channels * sizeof(float));
 		const pa_usec_t RefreshAge = pa_usec_t(FramesToMicroseconds(IoFrames));
 		const pa_usec_t StaleAge = pa_usec_t(FramesToMicroseconds(LeadFrames - IoFrames));
-		bool bRefreshing = false;
-		const auto Refresh = [&]
-		{
-			if (bRefreshing)
-			{
-				return;
-			}
-			if (pa_operation* Update = pa_stream_update_timing_info(
-			        Link.Stream, [](pa_stream*, int, void* Flag) { *static_cast<bool*>(Flag) = false; }, &bRefreshing))
-			{
-				bRefreshing = true;
-				pa_operation_unref(Update);
-			}
-		};
 		const auto Held = [&](int64_t& Out)
 		{
 			const pa_timing_info* Timing = pa_stream_get_timing_info(Link.Stream);
 			const pa_usec_t Age = Timing ? pa_timeval_age(&Timing->timestamp) : PA_USEC_INVALID;
 			if (Age > RefreshAge)
 			{
-				Refresh();
+				Link.AskTiming();
 			}
 			if (Age > StaleAge || Timing->write_index_corrupt || Timing->read_index_corrupt)
 			{
@@ -602,6 +643,19 @@ namespace aumbra
 			const double Played = Timing->playing ? double(Age) * Rate / 1e6 : 0.0;
 			Out = std::max<int64_t>(0, int64_t(Buffered + double(Timing->sink_usec) * Rate / 1e6 - Played));
 			return true;
+		};
+		// A timing request unanswered this long past the lead is a server that stopped answering.
+		const auto StallLimit = std::chrono::duration_cast<SteadyClock::duration>(
+		    std::chrono::duration<double>(StallSeconds + double(LeadFrames) / Rate));
+		const auto Stalled = [&]
+		{
+			if (!Link.bTimingAsked || SteadyClock::now() - Link.TimingAskedAt <= StallLimit)
+			{
+				return false;
+			}
+			// This thread may itself have been kept from running: what has arrived meanwhile is read first.
+			Link.RunUntil([&] { return !Link.bTimingAsked; }, std::chrono::milliseconds(50));
+			return Link.bTimingAsked;
 		};
 
 		// Start-up silence before anything is pulled: the lead less one buffer, which starts the playback.
@@ -631,11 +685,9 @@ namespace aumbra
 						break;
 					}
 					Pulled.fetch_add(IoFrames, std::memory_order_acq_rel);
-					int64_t After = 0;
-					if (Held(After) && After > int64_t(LeadFrames))
+					if (const double Ahead = BeyondPlayable(); Ahead > 0.0)
 					{
-						PulledAhead.fetch_add(uint64_t(std::min<int64_t>(After - LeadFrames, IoFrames)),
-						                      std::memory_order_acq_rel);
+						PulledAhead.fetch_add(std::min<uint64_t>(uint64_t(Ahead), IoFrames), std::memory_order_acq_rel);
 					}
 					// Sent before the next look at the clock.
 					Wait = 0;
@@ -652,10 +704,20 @@ namespace aumbra
 			}
 			if (!Link.Iterate(Wait) || !Link.Healthy())
 			{
-				SetError("the sound server stopped taking audio: " + Link.Reason());
+				StoppedTaking();
+				break;
+			}
+			if (Stalled())
+			{
+				Lose("the sound server stopped answering (no timing report for " +
+				     std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(StallLimit).count()) +
+				     " ms)");
 				break;
 			}
 		}
+		// What the server may still hold, for the drain's limit: all it was given less what the device can have
+		// played since.
+		Unplayed = uint64_t(std::max(0.0, BeyondPlayable() + double(LeadFrames + IoFrames)));
 	}
 
 	UnitStatus PulseAudioUnit::Stop()
@@ -681,7 +743,7 @@ namespace aumbra
 		if (Server)
 		{
 			Connection& Link = *Server;
-			if (Link.Stream && Link.Healthy())
+			if (Link.Stream && !IsLost() && Link.Healthy())
 			{
 				// The end of the stream empties the server's buffer: that is no underrun.
 				bDraining.store(true, std::memory_order_release);
@@ -689,12 +751,21 @@ namespace aumbra
 				pa_operation* Drain = pa_stream_drain(
 				    Link.Stream, [](pa_stream*, int, void* Flag) { *static_cast<bool*>(Flag) = true; }, &bDrained);
 				const std::chrono::milliseconds Limit =
-				    std::chrono::milliseconds(int64_t(1000.0 * LeadFrames / GetFormat().SampleRate)) + DrainMargin;
-				if (Drain)
+				    std::chrono::milliseconds(
+				        int64_t(1000.0 * double(std::max<uint64_t>(LeadFrames, Unplayed)) / GetFormat().SampleRate)) +
+				    DrainMargin;
+				if (!Drain)
+				{
+					Lose("the sound server's connection failed: " + Link.Reason());
+				}
+				else
 				{
 					if (!Link.RunUntil([&] { return bDrained; }, Limit))
 					{
 						pa_operation_cancel(Drain);
+						Lose(Link.Healthy() ? "the sound server did not play out the stream's end in " +
+						                          std::to_string(Limit.count()) + " ms"
+						                    : "the sound server's connection failed: " + Link.Reason());
 					}
 					pa_operation_unref(Drain);
 				}

@@ -568,25 +568,29 @@ namespace aumbra
 		{
 			return 0;
 		}
-		for (;;)
+		if (Output->Mutex.try_lock())
 		{
-			if (Output->Mutex.try_lock())
-			{
-				Output->FillBuffers(IoData);
-				Output->Mutex.unlock();
-				return 0;
-			}
-			// The owner may be waiting for this thread inside a unit call: answer with silence at once.
-			if (Output->bInUnitCall.load(std::memory_order_acquire))
-			{
-				for (uint32_t Index = 0; Index < IoData.Count; ++Index)
-				{
-					std::memset(IoData.Buffers[Index].Data, 0, IoData.Buffers[Index].ByteSize);
-				}
-				return 0;
-			}
-			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+			Output->FillBuffers(IoData);
+			Output->Mutex.unlock();
+			return 0;
 		}
+		// The queue is held (or the owner may be waiting for this thread inside a unit call): the device gets
+		// silence at once, late like a dry queue. Only this thread counts, so the count needs no lock.
+		for (uint32_t Index = 0; Index < IoData.Count; ++Index)
+		{
+			std::memset(IoData.Buffers[Index].Data, 0, IoData.Buffers[Index].ByteSize);
+		}
+		if (IoData.Count > 0 && IoData.Buffers[0].Channels > 0 && Output->BytesPerSample > 0)
+		{
+			Output->Feed->Count(0, (IoData.Buffers[0].ByteSize / IoData.Buffers[0].Channels) / Output->BytesPerSample);
+		}
+		return 0;
+	}
+
+	void UnitOutput::LimitPlayedFrames(uint64_t Frames)
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		PlayLimit = Frames;
 	}
 
 	void UnitOutput::FillBuffers(UnitBufferList& IoData)
@@ -646,6 +650,10 @@ namespace aumbra
 				Late.fetch_add(PendingDry, std::memory_order_release);
 				RunCount.store(Index + 1, std::memory_order_release);
 			}
+			else if (Before == 0)
+			{
+				LeadIn.store(PendingDry, std::memory_order_release);
+			}
 			PendingDry = 0;
 			Queued.fetch_add(Delivered, std::memory_order_release);
 		}
@@ -658,6 +666,22 @@ namespace aumbra
 		{
 			return;
 		}
+		// Past the play limit the queue is left alone: zeros, never followed by a queued frame.
+		const uint64_t Delivered = Feed->GetQueuedFrames();
+		const uint32_t Playable = uint32_t(std::min<uint64_t>(Frames, PlayLimit - std::min(PlayLimit, Delivered)));
+		if (Playable < Frames)
+		{
+			for (uint32_t Index = 0; Index < IoData.Count; ++Index)
+			{
+				const size_t Samples = std::min<size_t>(Frames, IoData.Buffers[Index].ByteSize / sizeof(float));
+				if (Samples > Playable)
+				{
+					std::fill(IoData.Buffers[Index].Data + Playable, IoData.Buffers[Index].Data + Samples, 0.0f);
+				}
+			}
+		}
+		const uint32_t Beyond = Frames - Playable;
+		Frames = Playable;
 		// Channels beyond the queued blocks' (a 6-channel stream whose 5.1 layout was refused) get zeros.
 		const uint32_t Copied = std::min(IoData.Count, std::max<uint32_t>(1, DeviceFormat.Channels));
 		for (uint32_t Index = Copied; Index < IoData.Count; ++Index)
@@ -722,7 +746,7 @@ namespace aumbra
 			if (Channel == LastChannel)
 			{
 				// Every channel ran dry at the same frame: the queue holds the same frames for all of them.
-				Feed->Count(Frames - Remaining, Remaining);
+				Feed->Count(Frames - Remaining, Remaining + Beyond);
 			}
 		}
 	}

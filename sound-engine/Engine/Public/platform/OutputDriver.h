@@ -4,8 +4,9 @@
 // route changes, owns the unit output, restarts it after an interruption (at most two tries, then it asks to be
 // re-created) and reports the layout and route to the engine from the banks' output description.
 //
-// Status: 0 initialising, 1 running, -1 the output must be reset, -2 the driver must be re-created. Status and
-// route code are atomics the update thread reads without locks; notifications arrive on the session's thread.
+// Status: 0 initialising, 1 running, -1 the output must be reset, -2 the driver must be re-created, -3 fatal: the
+// device stopped taking audio (a Linux back-end's server gone or silent; the engine shuts down). Status and route
+// code are atomics the update thread reads without locks; notifications arrive on the session's thread.
 
 #include "ObjectBase.h"
 #include "Results.h"
@@ -38,6 +39,7 @@ namespace aumbra
 		inline constexpr int32_t Running = 1;
 		inline constexpr int32_t ResetOutput = -1;
 		inline constexpr int32_t Recreate = -2;
+		inline constexpr int32_t Fatal = -3;
 	} // namespace DriverStatus
 
 	class OutputDriver : public EngineObject

@@ -70,6 +70,9 @@ namespace aumbra
 		virtual UnitStatus Stop() = 0;
 		virtual UnitStatus Uninitialize() = 0;
 		virtual UnitStatus Dispose() = 0;
+		// The device stopped taking audio after it had started (gone, refusing, or silent for too long): what it
+		// takes no longer plays, so the output treats it as fatal.
+		virtual bool IsLost() const { return false; }
 	};
 
 	using OutputUnitPtr = std::shared_ptr<OutputUnit>;
@@ -197,14 +200,20 @@ namespace aumbra
 	};
 
 	// What a PulseAudio stream did while it played, in frames: the start-up silence written before the first pull,
-	// the frames pulled from the render callback, those of them pulled while the server already held the stream's
-	// whole lead (ahead of the device; never expected), and the server's underruns while it played.
+	// the frames pulled from the render callback, and the server's underruns while it played. Frames pulled ahead
+	// of the device are those written beyond what the device can have played since the first write (the monotonic
+	// clock at the stream's rate) plus the lead and one buffer of slack: a count independent of the pacing's own
+	// estimate, so that a wrong estimate shows here (never expected).
+	// The first underruns are kept with where they happened: the stream's frames (start-up silence included)
+	// the server had played when it ran dry.
 	struct PulseStreamCounts
 	{
+		static constexpr size_t UnderrunsKept = 8;
 		uint64_t StartupSilenceFrames = 0;
 		uint64_t PulledFrames = 0;
 		uint64_t PulledAheadFrames = 0;
 		uint64_t ServerUnderruns = 0;
+		std::vector<uint64_t> UnderrunAt;
 	};
 
 	// A desktop's sound server through libpulse (PipeWire serves it too). The unit's own thread stands for the
@@ -213,16 +222,26 @@ namespace aumbra
 	// server's latency (its buffer and the sink's, on the server's clock) has fallen to the lead less one buffer,
 	// so the pulls never run faster than the device plays, and the queue's silence is only ever the engine's own
 	// lateness. Initialize fails with UnitError::DeviceUnavailable and one line in GetError when no server answers.
+	//
+	// A server that goes away, refuses a write, or leaves a timing request (or the final drain) unanswered for
+	// longer than StallSeconds past the lead is a loss: the thread stops, IsLost answers true and GetError names
+	// the cause. The render callback this thread calls keeps the render thread's rule (no allocation, no lock
+	// wait); the libpulse calls around it (writes, timing requests, about 40 a second, and its main loop) allocate
+	// inside libpulse, as a device driver's own code does, and touch nothing of the engine.
 	class PulseAudioUnit : public ManualPullUnit, private EngineRunnable
 	{
 	public:
+		static constexpr double StallSeconds = 0.6;
+
 		explicit PulseAudioUnit(float IOBufferSeconds = 0.023f);
 		~PulseAudioUnit() override;
 		UnitStatus Initialize() override;
 		UnitStatus Start() override;
 		UnitStatus Stop() override;
-		// Plays out what the server holds (bounded in time), then closes the connection.
+		// Plays out what the server holds (bounded in time; a server that does not finish is a loss), then closes
+		// the connection.
 		UnitStatus Uninitialize() override;
+		bool IsLost() const override { return bLost.load(std::memory_order_acquire); }
 		std::string GetError() const;
 		PulseStreamCounts GetCounts() const;
 		// The frames of one pull and of the lead the server keeps.
@@ -233,6 +252,8 @@ namespace aumbra
 		struct Connection;
 		void ThreadMain() override;
 		void SetError(const std::string& Text);
+		// The device is lost: Text says why.
+		void Lose(const std::string& Text);
 
 		float IOBufferSeconds;
 		uint32_t IoFrames = 0;
@@ -242,10 +263,14 @@ namespace aumbra
 		RenderTarget WriterTarget;
 		std::atomic<bool> bStopping{false};
 		std::atomic<bool> bDraining{false};
+		std::atomic<bool> bLost{false};
 		std::atomic<uint64_t> StartupSilence{0};
 		std::atomic<uint64_t> Pulled{0};
 		std::atomic<uint64_t> PulledAhead{0};
 		std::atomic<uint64_t> Underruns{0};
+		// Frames the server may still hold once the thread ended (a wrong pace writes far ahead).
+		uint64_t Unplayed = 0;
+		uint64_t UnderrunAt[PulseStreamCounts::UnderrunsKept] = {};
 		std::string Error;
 	};
 } // namespace aumbra

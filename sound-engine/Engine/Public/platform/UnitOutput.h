@@ -4,9 +4,9 @@
 // device rate when the rates differ, clipped to the output's level and queued; the unit's render callback copies
 // the queue to the device, with zeros when it runs dry and a one-callback fade on pause and resume.
 //
-// Threads: the update thread submits, commits and polls; the render thread only runs the callback, which takes the
-// output mutex with a try-lock (1 ms retries) and writes zeros while the owner is inside a unit call that may wait
-// for it. The driver's mutex comes before the output's. After start-up the callback neither allocates nor frees nor
+// Threads: the update thread submits, commits and polls; the render thread only runs the callback, which only
+// tries the output mutex and never waits: while another thread holds it (or the owner is inside a unit call that
+// may wait for the render thread) the callback hands over zeros, counted as the engine's lateness. The driver's mutex comes before the output's. After start-up the callback neither allocates nor frees nor
 // takes a pool's lock: the queue's storage is sized before the unit starts (and grown by the update thread outside
 // the mutex), and played blocks go back to the update thread, which releases them to the pool after unlocking.
 
@@ -222,6 +222,8 @@ namespace aumbra
 		uint64_t GetQueuedFrames() const { return Queued.load(std::memory_order_acquire); }
 		uint64_t GetLateFrames() const { return Late.load(std::memory_order_acquire); }
 		uint64_t GetLateRunCount() const { return RunCount.load(std::memory_order_acquire); }
+		// The silence handed over before the first queued frame.
+		uint64_t GetLeadInFrames() const { return LeadIn.load(std::memory_order_acquire); }
 		// The first runs, at most RunsKept of them.
 		std::vector<LateRun> GetLateRuns() const;
 		// One callback's frames: Delivered from the queue first, then Dry frames of silence where it ran dry.
@@ -231,6 +233,7 @@ namespace aumbra
 		std::atomic<uint64_t> Queued{0};
 		std::atomic<uint64_t> Late{0};
 		std::atomic<uint64_t> RunCount{0};
+		std::atomic<uint64_t> LeadIn{0};
 		uint64_t PendingDry = 0;
 		LateRun Runs[RunsKept];
 	};
@@ -273,6 +276,11 @@ namespace aumbra
 		const OutputUnitPtr& GetUnit() const { return Unit; }
 		bool IsPaused() const;
 		std::shared_ptr<const QueueFeedCounter> GetFeedCounter() const { return Feed; }
+		// The callbacks hand over at most Frames queued frames in all, then silence (which is not late): a render
+		// of a given length plays exactly that much however far the engine renders ahead.
+		void LimitPlayedFrames(uint64_t Frames);
+		// The unit stopped taking audio after it started.
+		bool IsDeviceLost() const { return Unit && Unit->IsLost(); }
 
 	protected:
 		void FillBuffers(UnitBufferList& IoData);
@@ -295,6 +303,7 @@ namespace aumbra
 		float BufferDuration = 0.023f;
 		PooledBufferPtr FadeGain;
 		uint32_t ExpectedCallbackFrames = 0;
+		uint64_t PlayLimit = UINT64_MAX;
 		std::atomic<bool> bInUnitCall{false};
 		std::shared_ptr<QueueFeedCounter> Feed = std::make_shared<QueueFeedCounter>();
 	};

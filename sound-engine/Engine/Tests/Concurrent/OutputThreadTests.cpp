@@ -23,6 +23,9 @@ namespace aumbra
 			Rig.Platform.MakeUnit = [Device] { return Device; };
 			OutputDriverPtr Driver = Rig.Open(44100, 128);
 			ASSERT_TRUE(Driver);
+			// The render thread counts without the output's lock (also when it finds the queue held); this side
+			// reads the counts meanwhile.
+			const std::shared_ptr<const QueueFeedCounter> Feed = Driver->GetOutput()->GetFeedCounter();
 			const auto End = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
 			int Passes = 0;
 			while (std::chrono::steady_clock::now() < End)
@@ -40,11 +43,14 @@ namespace aumbra
 					Driver->Resume();
 				}
 				Driver->GetQueuedDuration();
+				Feed->GetLateRuns();
+				Feed->GetLeadInFrames();
 				std::this_thread::sleep_for(std::chrono::microseconds(200));
 			}
 			EXPECT_GT(Passes, 10);
 			EXPECT_GT(Device->GetRenderedFrames(), 0u);
-			// Shutting down stops the device thread while it may be waiting for the output's lock.
+			EXPECT_GT(Feed->GetQueuedFrames(), 0u);
+			// Shutting down stops the device thread while it may be inside the callback.
 			Driver.reset();
 		}
 	}

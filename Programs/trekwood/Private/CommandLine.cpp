@@ -17,6 +17,12 @@ namespace Trekwood
 		for (size_t Index = 0; Index < Args.size(); ++Index)
 		{
 			const std::string& Arg = Args[Index];
+			// "--" ends the options: what follows is positional, whatever it looks like ("-x", "--help").
+			if (Arg == "--")
+			{
+				Positionals.insert(Positionals.end(), Args.begin() + std::ptrdiff_t(Index) + 1, Args.end());
+				break;
+			}
 			if (Arg.size() < 3 || Arg.compare(0, 2, "--") != 0)
 			{
 				Positionals.push_back(Arg);
@@ -106,11 +112,34 @@ namespace Trekwood
 		return FPaths::ProjectContentDir().ToStdString();
 	}
 
-	int Fail(const std::string& Message)
+	namespace
+	{
+		const char* RunningCommand = nullptr;
+	}
+
+	void SetRunningCommand(const char* Name)
+	{
+		RunningCommand = Name;
+	}
+
+	std::string WithCommandName(const std::string& Name, const std::string& Message)
+	{
+		const bool bNamed = Message.compare(0, Name.size(), Name) == 0 && Message.size() > Name.size() &&
+		                    (Message[Name.size()] == ':' || Message[Name.size()] == ' ');
+		return bNamed ? Message : Name + ": " + Message;
+	}
+
+	void PrintError(const std::string& Message)
 	{
 		// What was printed before the failure comes first, whether the streams go to one place or two.
 		std::fflush(stdout);
-		std::fprintf(stderr, "trekwood: %s\n", Message.c_str());
+		const std::string Line = RunningCommand ? WithCommandName(RunningCommand, Message) : Message;
+		std::fprintf(stderr, "trekwood: %s\n", Line.c_str());
+	}
+
+	int Fail(const std::string& Message)
+	{
+		PrintError(Message);
 		return Exit::Failed;
 	}
 

@@ -85,7 +85,14 @@ namespace Trekwood
 	// (FPaths::ProjectContentDir, which --content also sets).
 	std::string ResolveContentDir(const FParsedArgs& Args);
 
-	// Prints "trekwood: <Message>" on stderr and returns 1, the exit code of a failed job.
+	// The command being run ("check", "sound"): every error line names it once (Main.cpp sets it).
+	void SetRunningCommand(const char* Name);
+	// "<Name>: <Message>", unless the message already begins with that name ("tiles: ...", "minigame hunt: ...",
+	// "check failed: ...").
+	std::string WithCommandName(const std::string& Name, const std::string& Message);
+	// Prints "trekwood: <command>: <Message>" on stderr, after what standard output holds so far.
+	void PrintError(const std::string& Message);
+	// Prints the message as PrintError does and returns 1, the exit code of a failed job.
 	int Fail(const std::string& Message);
 	// The same, returning 3: the content (or a save) the command needs could not be loaded.
 	int FailContent(const std::string& Message);

@@ -1,13 +1,16 @@
 #include "CommandLine.h"
 
 #include "Misc/DurableFileWriter.h"
+#include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace Trekwood
@@ -147,6 +150,71 @@ namespace Trekwood
 	{
 		Fail(Message);
 		return Exit::Content;
+	}
+
+	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why)
+	{
+		const bool bStandardInput = Path == "-";
+		const std::string Name = bStandardInput ? std::string("standard input") : "'" + Path + "'";
+		std::error_code Ec;
+		if (!bStandardInput && std::filesystem::is_directory(Path, Ec))
+		{
+			Why = "cannot read " + Name + ": it is a folder";
+			return false;
+		}
+		const int Fd = bStandardInput ? STDIN_FILENO : ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+		if (Fd < 0)
+		{
+			Why = "cannot open " + Name + ": " + std::strerror(errno);
+			return false;
+		}
+		// One byte past the bound tells a full input from a larger one.
+		Bytes.clear();
+		char Buffer[65536];
+		bool bRead = true;
+		int ReadErrno = 0;
+		while (Bytes.size() <= MaxInputFileBytes)
+		{
+			const ssize_t Got = ::read(Fd, Buffer, sizeof(Buffer));
+			if (Got < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			if (Got <= 0)
+			{
+				bRead = Got == 0;
+				ReadErrno = errno;
+				break;
+			}
+			Bytes.append(Buffer, size_t(Got));
+		}
+		if (!bStandardInput)
+		{
+			::close(Fd);
+		}
+		if (!bRead)
+		{
+			Why = "cannot read " + Name + ": " + std::strerror(ReadErrno);
+			return false;
+		}
+		if (Bytes.size() > MaxInputFileBytes)
+		{
+			Bytes.clear();
+			Why = Name + " holds more than " + std::to_string(MaxInputFileBytes >> 20) + " MiB, more than an input may";
+			return false;
+		}
+		return true;
+	}
+
+	bool ReadInputText(const std::string& Path, FString& Text, std::string& Why)
+	{
+		std::string Bytes;
+		if (!ReadInputFile(Path, Bytes, Why))
+		{
+			return false;
+		}
+		Text = FFileHelper::BytesToString(reinterpret_cast<const uint8*>(Bytes.data()), Bytes.size());
+		return true;
 	}
 
 	FOutputFileStream::FOutputFileStream() = default;

@@ -14,6 +14,7 @@
 #include <vector>
 
 class FDurableFileWriter;
+class FString;
 
 namespace Trekwood
 {
@@ -96,6 +97,15 @@ namespace Trekwood
 	int Fail(const std::string& Message);
 	// The same, returning 3: the content (or a save) the command needs could not be loaded.
 	int FailContent(const std::string& Message);
+
+	// The most one input file may hold, standard input too: a larger one is refused, not read on.
+	inline constexpr size_t MaxInputFileBytes = size_t(64) << 20;
+
+	// The one way in for a command's input file: reads Path whole into Bytes, "-" being standard input. False with
+	// the reason in Why ("cannot open 'x': No such file or directory", "standard input holds more than 64 MiB").
+	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why);
+	// The same as text, read as the engine reads a text file (a UTF-8 byte-order mark dropped, UTF-16 made UTF-8).
+	bool ReadInputText(const std::string& Path, FString& Text, std::string& Why);
 
 	// Writes a command's output file whole through the durable writer (FOutputFileStream), so a failed write leaves
 	// the old file as it was. Answers 0, or prints the path and the reason on stderr and answers Exit::Content.

@@ -384,10 +384,10 @@ namespace Trekwood
 		}
 		const uint32 Seed = ParseSimNumber<uint32>(Args, "seed", 0);
 		FString ScriptText;
-		FString ReadError;
-		if (!FFileHelper::LoadFileToString(ScriptText, FString(What[1]), &ReadError))
+		std::string ReadError;
+		if (!ReadInputText(What[1], ScriptText, ReadError))
 		{
-			return FailContent("cannot read the script: " + ReadError.ToStdString());
+			return FailContent("cannot read the script: " + ReadError);
 		}
 		std::istringstream Script(ScriptText.ToStdString());
 		std::vector<FScriptLine> Lines;

@@ -109,10 +109,10 @@ namespace Trekwood
 	bool LoadStepTrackerFile(const std::string& Path, DBStepTracker& Db, std::string& Error)
 	{
 		FString Text;
-		FString ReadError;
-		if (!FFileHelper::LoadFileToString(Text, FString(Path), &ReadError))
+		std::string ReadError;
+		if (!ReadInputText(Path, Text, ReadError))
 		{
-			Error = "step-tracker database " + Path + " could not be read: " + ReadError.ToStdString();
+			Error = "step-tracker database " + Path + " could not be read: " + ReadError;
 			return false;
 		}
 		TArray<FString> Messages;
@@ -142,7 +142,8 @@ namespace Trekwood
 		// The file once more, its numbers kept as the text writes them, to name the ones that load as no number.
 		rapidjson::Document Numbers;
 		FString Text;
-		if (FFileHelper::LoadFileToString(Text, FString(Path)))
+		std::string Why;
+		if (ReadInputText(Path, Text, Why))
 		{
 			const std::string Bytes = Text.ToStdString();
 			Numbers.Parse<rapidjson::kParseNumbersAsStringsFlag>(Bytes.c_str());

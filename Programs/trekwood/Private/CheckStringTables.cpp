@@ -3,6 +3,7 @@
 // game reads that no list file registers.
 
 #include "Check.h"
+#include "Row.h"
 
 #include "Events/EventDatabase.h"
 #include "Events/EventScriptFiles.h"
@@ -105,7 +106,8 @@ namespace Trekwood
 				}
 			}
 			Missing += Unfound;
-			const std::string Count = std::to_string(Lookup.Keys.size()) + " of " + Lookup.Whose + " texts are looked up";
+			const std::string Count =
+			    std::to_string(Lookup.Keys.size()) + " of " + Lookup.Whose + " texts are looked up";
 			if (!bFirstHolds)
 			{
 				Faults.push_back(ListWhere + ": " + Lookup.Tables.front() +
@@ -116,8 +118,9 @@ namespace Trekwood
 			{
 				if (!IsRegistered(Lookup.Tables[Index]) && Unfound != 0)
 				{
-					Faults.push_back(ListWhere + ": " + Lookup.Tables[Index] + " is registered by no list file, in which " +
-					                 Count + " when " + Lookup.Tables.front() + " has none");
+					Faults.push_back(ListWhere + ": " + Lookup.Tables[Index] +
+					                 " is registered by no list file, in which " + Count + " when " +
+					                 Lookup.Tables.front() + " has none");
 				}
 			}
 		}
@@ -139,9 +142,9 @@ namespace Trekwood
 					                  ++EmptyKeys;
 					                  return;
 				                  }
-				                  Lookup.Keys.emplace(Key, File + ": table \"" + Column.Table + "\", row " +
-				                                               std::to_string(Row) + ", column \"" + Column.Column +
-				                                               "\"");
+				                  Lookup.Keys.emplace(Key, File + ": table \"" + Column.Table + "\", row \"" +
+				                                               GameDBRowName(*Context.LoadedGameDB, Column.Table, Row) +
+				                                               "\", column \"" + Column.Column + "\"");
 			                  });
 			return Lookup;
 		}
@@ -155,7 +158,8 @@ namespace Trekwood
 				return Lookup;
 			}
 			const FEventDatabase& Events = *Context.LoadedEvents;
-			const auto KeyOf = [&](uint32 String) { return String < Events.Strings.size() ? Events.Strings[String] : ""; };
+			const auto KeyOf = [&](uint32 String)
+			{ return String < Events.Strings.size() ? Events.Strings[String] : ""; };
 			const auto FileOf = [&](uint32 Row)
 			{
 				const auto& Scripts = Context.LoadedGameDB->GeneratedEventScripts;

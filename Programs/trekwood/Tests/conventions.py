@@ -46,9 +46,14 @@ with tempfile.TemporaryDirectory() as folder:
     with open(script, "rb") as f:
         script_bytes = f.read()
 
+    trail = os.path.join(CONTENT, "DBStepTracker", "StepTrackerDB.json")
+    with open(trail, "rb") as f:
+        trail_bytes = f.read()
+
     # "-" reads standard input, whatever it is (a pipe here, a file there): the answer is the file's.
     for args, path, data in ((["save", "check"], save, save_bytes), (["save", "details"], save, save_bytes),
-                             (["save", "stats"], save, save_bytes), (["sim", "run"], script, script_bytes)):
+                             (["save", "stats"], save, save_bytes), (["sim", "run"], script, script_bytes),
+                             (["steps", "--distance", "5", "--db"], trail, trail_bytes)):
         named = run(args + [path, "--content", CONTENT])
         piped = run(args + ["-", "--content", CONTENT], data=data)
         with open(path, "rb") as f:

@@ -170,13 +170,13 @@ CASES = [
     # A table that holds entries, but not the texts: each text is named, with where it is used and where looked up.
     ("a database table without the texts",
      lambda root: write(os.path.join(root, "StringTables", "DBStringTable.csv"), "Key,SourceString\nUnused,text\n"),
-     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "Items", row \d+, column "Name": the text "WormBait" has no '
+     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "Items", row "WormBait", column "Name": the text "WormBait" has no '
      r"entry in DBStringTable or ST_StepTracker$", {"faults": 68}),
     # The fallback table gone: a key the database table lacks is looked up in both, and the missing one is named.
     ("no fallback table and a key the database table lacks",
      lambda root: [replace_in(tbl(root), '"ST_StepTracker" "ST_StepTracker" "StringTables/ST_StepTracker.csv"', ""),
                    replace_in(os.path.join(root, "StringTables", "DBStringTable.csv"), "\nWormBait,", "\nWormBaitGone,")],
-     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "Items", row \d+, column "Name": the text "WormBait" has no '
+     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "Items", row "WormBait", column "Name": the text "WormBait" has no '
      r"entry in DBStringTable or ST_StepTracker \(not registered\)$",
      {"lines": [r"^trekwood: check: .*/StringTables/Game\.tbl: ST_StepTracker is registered by no list file, in which "
                 r"\d+ of the game database's texts are looked up when DBStringTable has none$"]}),

@@ -39,7 +39,11 @@ namespace aumbra
 			const char* Name;
 		};
 
-#define AUMBRA_RESULT(Space, Name) EngineResultName{Space::Name, #Name}
+#define AUMBRA_RESULT(Space, Name)                                                                                     \
+	EngineResultName                                                                                                   \
+	{                                                                                                                  \
+		Space::Name, #Name                                                                                             \
+	}
 		// Every constant of the parts' result namespaces, part by part as their headers list them.
 		constexpr EngineResultName Names[] = {
 		    AUMBRA_RESULT(EngineResult, NotInitialised),

@@ -189,6 +189,11 @@ CASES = [
                              "\nEVT_LanternFork_TitleGone,"),
      [], 1, r'^trekwood: check: .*/Events/LanternFork\.json: "Title": the text "EVT_LanternFork_Title" has no entry '
      r"in EventStringTable$", {"faults": 1}),
+    ("a predefined epitaph's phrase without a text",
+     lambda root: replace_in(os.path.join(root, "StringTables", "ST_Epitaph_Predefined.csv"), "\nEPI_Predefined_Phrase,",
+                             "\nEPI_Predefined_PhraseGone,"),
+     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "PredefinedEpitaphs", row "\w+", column "PhraseKey": the text '
+     r'"EPI_Predefined_Phrase" has no entry in ST_Epitaph_Predefined$', {"faults": 1}),
     ("no epitaph heading table, and gravestones allowed", lambda root: [
         replace_in(tbl(root), '"ST_Epitaph_Heading" "ST_Epitaph_Heading" "StringTables/ST_Epitaph_Heading.csv"', ""),
         edit_db(root, lambda db: db["Scenarios"]["WillowRun"].update(AllowGravestones=1))],

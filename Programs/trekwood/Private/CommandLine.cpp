@@ -165,7 +165,7 @@ namespace Trekwood
 		const int Fd = bStandardInput ? STDIN_FILENO : ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
 		if (Fd < 0)
 		{
-			Why = "cannot open " + Name + ": " + std::strerror(errno);
+			Why = "cannot read " + Name + ": " + std::strerror(errno);
 			return false;
 		}
 		// One byte past the bound tells a full input from a larger one.

@@ -84,11 +84,11 @@ check(done.returncode == 3 and done.stderr.decode() ==
 
 # Every command's error line names it once, whoever printed it.
 for args, said in ((["save", "check", "/no/such/save.json"],
-                    "trekwood: save: cannot read the save: cannot open '/no/such/save.json': No such file or directory\n"),
+                    "trekwood: save: cannot read the save: cannot read '/no/such/save.json': No such file or directory\n"),
                    (["sim", "info", "--scenario", "A"],
                     "trekwood: sim: Failed to init simulation: scenario 'A' is the null scenario\n"),
                    (["event", "--file", "/no/such.json"],
-                    "trekwood: event: cannot open '/no/such.json': No such file or directory\n")):
+                    "trekwood: event: cannot read '/no/such.json': No such file or directory\n")):
     done = run(args + ["--content", CONTENT])
     check(done.stderr.decode().endswith(said) and done.returncode != 0, " ".join(args), text(done))
 

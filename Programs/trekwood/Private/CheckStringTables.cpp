@@ -59,7 +59,7 @@ namespace Trekwood
 		}
 
 		// One kind of text the content shows: the tables it is looked up in, in order, and each distinct key with
-		// where it is first used ("<file>: table "T", row 3, column "C"").
+		// where it is first used ("<file>: table "T", row "R", column "C"").
 		struct FTextLookup
 		{
 			std::vector<const char*> Tables;

@@ -2,8 +2,11 @@
 #include "Particles.h"
 #include "UiFixtures.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 namespace Trekwood
 {
@@ -33,8 +36,8 @@ namespace Trekwood
 			{"event scripts", &CheckEventScripts},
 			{"game instance", &CheckGameInstance},
 			{"sound banks", &CheckSoundBanks},
-			{"sound actions", &CheckSoundActions},
-			{"sound action runs", &CheckSoundActionRuns},
+			{"sound actions", &CheckSoundActions, {"sound banks"}},
+			{"sound action runs", &CheckSoundActionRuns, {"sound banks"}},
 			{"string tables", &CheckStringTables},
 			{"step-tracker database", &CheckStepTracker},
 			{"widget fixtures", &CheckWidgetFixtures},
@@ -49,22 +52,66 @@ namespace Trekwood
 		{
 			throw FUsageError("unexpected argument '" + Args.Positional().front() + "'");
 		}
-		FCheckContext Context{Args, ResolveContentDir(Args), {}, {}, {}, Exit::Failed};
+		FCheckContext Context{Args, ResolveContentDir(Args), {}, {}, {}, {}, {}, {}, Exit::Failed};
+		std::set<std::string> Failed;
 		for (const FCheckStep& Step : AllCheckSteps())
 		{
+			const auto Unmet = std::find_if(Step.Needs.begin(), Step.Needs.end(),
+			                                [&](const char* Need) { return Failed.count(Need) != 0; });
+			if (Unmet != Step.Needs.end())
+			{
+				std::string Name = Step.Name;
+				Name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Name[0])));
+				std::printf("%s: not checked (the %s did not pass)\n", Name.c_str(), *Unmet);
+				Failed.insert(Step.Name);
+				continue;
+			}
 			std::string Error;
 			const size_t WarningsBefore = Context.Warnings.size();
-			if (!Step.Run(Context, Error))
+			const size_t FaultsBefore = Context.Faults.size();
+			const bool bPassed = Step.Run(Context, Error);
+			for (size_t Start = 0; Start < Error.size();)
 			{
-				Fail(Error);
-				return Context.FailureCode;
+				const size_t End = std::min(Error.find('\n', Start), Error.size());
+				if (End > Start)
+				{
+					Context.Faults.push_back(Error.substr(Start, End - Start));
+				}
+				Start = End + 1;
+			}
+			if (!bPassed)
+			{
+				Failed.insert(Step.Name);
+				if (Context.Faults.size() == FaultsBefore)
+				{
+					Context.Faults.push_back(std::string(Step.Name) + ": failed");
+				}
+				// Nothing to check it against: what the check needs could not be loaded at all.
+				if (Context.FailureCode == Exit::Content)
+				{
+					for (size_t Index = FaultsBefore; Index < Context.Faults.size(); ++Index)
+					{
+						PrintError(Context.Faults[Index]);
+					}
+					return Exit::Content;
+				}
 			}
 			for (size_t Index = WarningsBefore; Index < Context.Warnings.size(); ++Index)
 			{
 				std::printf("  warning: %s\n", Context.Warnings[Index].c_str());
 			}
 		}
-		std::printf("Content check passed\n");
-		return 0;
+		if (Context.Faults.empty())
+		{
+			std::printf("Content check passed\n");
+			return Exit::Done;
+		}
+		for (const std::string& Fault : Context.Faults)
+		{
+			PrintError(Fault);
+		}
+		const size_t Count = Context.Faults.size();
+		PrintError("check failed: " + std::to_string(Count) + (Count == 1 ? " fault" : " faults"));
+		return Exit::Failed;
 	}
 } // namespace Trekwood

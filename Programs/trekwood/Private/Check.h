@@ -1,6 +1,8 @@
 #pragma once
 
-// `trekwood check`: a list of content checks, each loading one kind of content and printing one summary line.
+// `trekwood check`: a list of content checks, each loading one kind of content and printing one summary line. Every
+// step runs, whatever an earlier one found (unless it needs what an earlier one could not load); the faults come
+// last, one line each on stderr, then "check failed: N faults".
 
 #include "CommandLine.h"
 
@@ -11,6 +13,8 @@
 
 struct GameDB;
 struct DBStepTracker;
+struct FEventDatabase;
+struct FEventScriptLoadReport;
 
 namespace Trekwood
 {
@@ -20,8 +24,13 @@ namespace Trekwood
 		std::string ContentDir;
 		// Lines a check adds about content that loads but is suspect; printed after its summary.
 		std::vector<std::string> Warnings;
+		// The faults found so far, one line each naming the file (and the row or node) where it can.
+		std::vector<std::string> Faults;
 		// The game database once the game-database step has loaded it, for the steps after it.
 		std::shared_ptr<const GameDB> LoadedGameDB;
+		// The event scripts once their step has loaded them all, and what each added, for the string-table step.
+		std::shared_ptr<const FEventDatabase> LoadedEvents;
+		std::shared_ptr<const FEventScriptLoadReport> LoadedEventsReport;
 		// The hashed ids of the actions of the loaded sound banks, ascending, once per bank that has the action, for
 		// the steps after the banks'.
 		std::vector<uint32_t> SoundBankActionIds;
@@ -33,8 +42,11 @@ namespace Trekwood
 	struct FCheckStep
 	{
 		const char* Name;
-		// Prints its summary line and returns true, or returns false with the reason in Error.
+		// Prints its summary line and returns true, or returns false with its faults in Error (one a line) or in
+		// Context.Faults.
 		bool (*Run)(FCheckContext& Context, std::string& Error);
+		// The steps whose result it reads: when one of them failed, it is not run (its faults would be theirs).
+		std::vector<const char*> Needs = {};
 	};
 
 	// Every check in order; each content module adds its own.
@@ -54,8 +66,12 @@ namespace Trekwood
 	// Reads the game database file at Path into Db, or returns false with the reason in Error (CheckGameDB.cpp).
 	bool LoadGameDBFile(const std::string& Path, GameDB& Db, std::string& Error, FGameDBFileNotes* Notes = nullptr);
 
-	// Loads the game database of the content folder, or --db; a number that loads as infinity is a fault
+	// The winter and start dates of the database that name a day their month does not have, one line each
 	// (CheckGameDB.cpp).
+	std::vector<std::string> GameDBDateFaults(const GameDB& Db);
+
+	// Loads the game database of the content folder, or --db; a number that loads as infinity is a fault, as is a
+	// date no month has (CheckGameDB.cpp).
 	bool CheckGameDB(FCheckContext& Context, std::string& Error);
 
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).
@@ -95,6 +111,9 @@ namespace Trekwood
 	// Opens every file media of the loaded banks against its description, adding what is missing or refused; the
 	// count of file media (CheckSoundObjects.cpp; `sound render` refuses to render over such faults).
 	size_t CheckSoundMediaFiles(std::vector<std::string>& Faults);
+	// A result code of the sound engine by its name and number, "NoRouteCase (0x8006002a)", or the number alone
+	// when no part of the engine names it (CheckSoundBanks.cpp).
+	std::string SoundResultText(uint32_t Code);
 	// An id as 0x%08x, and the readable name the banks gave an id, else that hex.
 	std::string SoundHex(uint32_t Value);
 	std::string SoundNameOf(uint32_t Id);

@@ -16,8 +16,8 @@ namespace Trekwood
 	{
 		if (!Context.LoadedGameDB)
 		{
-			Error = "Event scripts: no game database to read their names from";
-			return false;
+			std::printf("Event scripts: not checked (no game database to read their names from)\n");
+			return true;
 		}
 		// Start-up reads every script the database names from the Events folder: without one, the first script
 		// stops it. A database that names no script needs none (a fixture made for another check).
@@ -30,8 +30,9 @@ namespace Trekwood
 			        " scripts: the game would stop at start-up, loading its first";
 			return false;
 		}
-		auto Database = std::make_unique<FEventDatabase>();
-		FEventScriptLoadReport Report;
+		auto Database = std::make_shared<FEventDatabase>();
+		auto Loaded = std::make_shared<FEventScriptLoadReport>();
+		FEventScriptLoadReport& Report = *Loaded;
 		// Every script, past the first that fails, so that one check names all that need mending.
 		if (!LoadEventScripts(*Database, *Context.LoadedGameDB, Context.ContentDir, Report, true))
 		{
@@ -47,8 +48,19 @@ namespace Trekwood
 				{
 					continue;
 				}
-				Error += "Failure to load event:" + Failure.Key + (Failure.bUnreadable ? ": " : "\n") +
-				         Failure.Messages + "\n";
+				// One line each: the file, then the loader's messages, the reader's own first.
+				if (Failure.bUnreadable)
+				{
+					Error += "Failure to load event:" + Failure.Key + ": " + Failure.Messages + "\n";
+					continue;
+				}
+				std::string Messages;
+				for (const std::string& Line : EventMessageLines(Failure.Messages))
+				{
+					Messages += (Messages.empty() ? "" : "; ") + Line;
+				}
+				Error += EventScriptFilePath(Context.ContentDir, Failure.Key) + ": Failure to load event:" + Failure.Key +
+				         (Messages.empty() ? "" : ": " + Messages) + "\n";
 			}
 			if (!Error.empty())
 			{
@@ -56,6 +68,8 @@ namespace Trekwood
 			}
 			return false;
 		}
+		Context.LoadedEvents = Database;
+		Context.LoadedEventsReport = Loaded;
 		size_t Includes = 0;
 		for (const FEventScriptLoaded& Script : Report.Scripts)
 		{

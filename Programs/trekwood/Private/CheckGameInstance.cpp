@@ -23,6 +23,12 @@ namespace Trekwood
 	{
 		// A content folder made for another check (its database named by --db, its database naming no scripts) does
 		// not start: the game-database and event-script steps tell what the game would do with it.
+		// Its start-up would stop at the first fault of the database or the scripts, which their steps name.
+		if (!Context.LoadedGameDB || !Context.LoadedEvents)
+		{
+			std::printf("Game instance: not checked (the game database or the event scripts did not load)\n");
+			return true;
+		}
 		std::error_code Missing;
 		if (!std::filesystem::is_directory(Context.ContentDir + "Events", Missing) ||
 		    !std::filesystem::is_regular_file(Context.ContentDir + "DB/GameDB.json", Missing))

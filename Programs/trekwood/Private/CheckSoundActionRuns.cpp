@@ -111,7 +111,7 @@ namespace Trekwood
 		Settings.FileSystem = std::make_shared<aumbra::PosixFileSystem>(Folder);
 		if (const aumbra::Result Started = Engine.Initialize(Settings); Started != 0)
 		{
-			Error = "sound action runs: the engine did not start (" + SoundHex(Started) + ")";
+			Error = "sound action runs: the engine did not start: " + SoundResultText(Started);
 			return false;
 		}
 		uint64_t Scene = 0;
@@ -181,10 +181,10 @@ namespace Trekwood
 		}
 		if (!Faults.empty())
 		{
-			Error = "sound action runs: " + std::to_string(Faults.size()) + " fault(s): " + Faults.front();
-			for (size_t Index = 1; Index < Faults.size(); ++Index)
+			// One line each, as the check prints its faults.
+			for (const std::string& Fault : Faults)
 			{
-				Error += "; " + Faults[Index];
+				Error += "sound action runs: " + Fault + "\n";
 			}
 			return false;
 		}

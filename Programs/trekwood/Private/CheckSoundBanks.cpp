@@ -7,6 +7,7 @@
 #include "ObjectDatabase.h"
 #include "Results.h"
 #include "SoundBank.h"
+#include "api/EngineResultNames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,15 +61,15 @@ namespace Trekwood
 			}
 		};
 
-		// "UnsupportedVersion (0x800d0003)", or the code alone when it has no name.
-		std::string Describe(aumbra::Result Code)
-		{
-			char Text[16];
-			std::snprintf(Text, sizeof(Text), "0x%08x", Code);
-			const char* Name = aumbra::GetResultName(Code);
-			return Name ? std::string(Name) + " (" + Text + ")" : std::string(Text);
-		}
 	} // namespace
+
+	std::string SoundResultText(uint32_t Code)
+	{
+		char Text[16];
+		std::snprintf(Text, sizeof(Text), "0x%08x", Code);
+		const char* Name = aumbra::GetEngineResultName(Code);
+		return Name ? std::string(Name) + " (" + Text + ")" : std::string(Text);
+	}
 
 	std::string SoundBankFolder(const FCheckContext& Context)
 	{
@@ -116,6 +117,9 @@ namespace Trekwood
 		auto Log = std::make_shared<FLogCollector>();
 		FSoundEngineScope Engine(Folder.string(), Log);
 		aumbra::ObjectDatabase& Database = *aumbra::GObjectDatabase.Get();
+		// A bank that does not load is a fault; the others are still loaded and checked, unless it is the setup
+		// bank, which they all build on (what they would find is its fault).
+		std::string BankFaults;
 		for (const std::string& Name : Banks)
 		{
 			auto Bank = aumbra::MakeEngineObject<aumbra::SoundBank>();
@@ -123,18 +127,23 @@ namespace Trekwood
 			if (Loaded != 0)
 			{
 				const aumbra::JsonParseError& Parse = Bank->GetParseError();
-				Error = "sound bank " + Name + ": ";
-				Error += Parse.Message ? std::string(Parse.Message) + " at line " + std::to_string(Parse.Line)
-				                       : "cannot be loaded: " + Describe(Loaded);
-				return false;
+				BankFaults += "sound bank " + Name + ": ";
+				BankFaults += Parse.Message ? std::string(Parse.Message) + " at line " + std::to_string(Parse.Line)
+				                            : "cannot be loaded: " + SoundResultText(Loaded);
+				BankFaults += '\n';
+				if (Name == SetupBankName)
+				{
+					Error = BankFaults;
+					return false;
+				}
+				continue;
 			}
 			bool bBusesChanged = false;
 			const aumbra::Result Added = Database.AddBank(Bank, bBusesChanged);
 			Bank->ReleaseDocument();
 			if (Added != 0)
 			{
-				Error = "sound bank " + Name + ": cannot be added: " + Describe(Added);
-				return false;
+				BankFaults += "sound bank " + Name + ": cannot be added: " + SoundResultText(Added) + "\n";
 			}
 		}
 
@@ -164,30 +173,22 @@ namespace Trekwood
 		std::printf("Sound banks: %zu loaded, %zu objects (%s)\n", Banks.size(), Total,
 		            Kinds.empty() ? "none" : Kinds.c_str());
 		PrintSoundOutputReports();
-		const bool bShaped = CheckSoundShaping(Error);
-		std::string SceneError;
+		// Every part is built, whatever an earlier one found: each names its own faults.
+		std::string ShapingError, SceneError, ObjectsError, EffectsError;
+		const bool bShaped = CheckSoundShaping(ShapingError);
 		const bool bScene = CheckSoundScene(SceneError);
-		if (!bScene && bShaped)
-		{
-			Error = SceneError;
-		}
-		std::string ObjectsError;
 		const bool bObjects = CheckSoundObjects(ObjectsError);
-		if (!bObjects && bShaped && bScene)
-		{
-			Error = ObjectsError;
-		}
-		std::string EffectsError;
 		const bool bEffects = CheckSoundEffects(EffectsError);
-		if (!bEffects && bShaped && bScene && bObjects)
+		Error = BankFaults;
+		for (const std::string* Part : {&ShapingError, &SceneError, &ObjectsError, &EffectsError})
 		{
-			Error = EffectsError;
+			Error += Part->empty() ? std::string() : *Part + "\n";
 		}
 		std::lock_guard<std::mutex> Lock(Log->Mutex);
 		for (const std::string& Message : Log->Messages)
 		{
 			Context.Warnings.push_back("sound engine: " + Message);
 		}
-		return bShaped && bScene && bObjects && bEffects;
+		return BankFaults.empty() && bShaped && bScene && bObjects && bEffects;
 	}
 } // namespace Trekwood

@@ -52,13 +52,13 @@ namespace Trekwood
 			}
 		}
 		std::printf("Sound effects: %zu built in stereo and 5.1, %zu faults\n", Count, Faults.size());
-		for (const std::string& Fault : Faults)
-		{
-			std::printf("  fault: %s\n", Fault.c_str());
-		}
 		if (!Faults.empty())
 		{
-			Error = "sound effects: " + Faults.front() + (Faults.size() > 1 ? " (and " + std::to_string(Faults.size() - 1) + " more)" : "");
+			// One line each, as the check prints its faults.
+			for (const std::string& Fault : Faults)
+			{
+				Error += (Error.empty() ? "sound effects: " : "\nsound effects: ") + Fault;
+			}
 			return false;
 		}
 		return true;

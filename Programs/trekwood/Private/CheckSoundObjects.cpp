@@ -50,7 +50,7 @@ namespace Trekwood
 			if (const aumbra::Result Probed = aumbra::ProbeMedia(File ? File : "", Facts); Probed != 0)
 			{
 				Faults.push_back("media " + SoundNameOf(Id) + ": " + (File ? File : "?") + " cannot be read (" +
-				                 SoundHex(Probed) + ")");
+				                 SoundResultText(Probed) + ")");
 				return;
 			}
 			if (Facts.Channels != Format.Channels || Facts.SampleRate != Format.Rate || Facts.Frames != Format.Length)
@@ -135,14 +135,13 @@ namespace Trekwood
 		const size_t ObjectFaults = Faults.size();
 		const size_t Files = CheckSoundMediaFiles(Faults);
 		std::printf("Sound media files: %zu opened, %zu faults\n", Files, Faults.size() - ObjectFaults);
-		for (const std::string& Fault : Faults)
-		{
-			std::printf("  fault: %s\n", Fault.c_str());
-		}
 		if (!Faults.empty())
 		{
-			Error = "sound objects: " + Faults.front() +
-			        (Faults.size() > 1 ? " (and " + std::to_string(Faults.size() - 1) + " more)" : "");
+			// One line each, as the check prints its faults.
+			for (const std::string& Fault : Faults)
+			{
+				Error += (Error.empty() ? "sound objects: " : "\nsound objects: ") + Fault;
+			}
 			return false;
 		}
 		return true;

@@ -43,7 +43,7 @@ namespace Trekwood
 			}
 			else
 			{
-				std::snprintf(Text, sizeof(Text), "%s 0x%08x", What, Code);
+				std::snprintf(Text, sizeof(Text), "%s %s", What, SoundResultText(Code).c_str());
 			}
 			return Text;
 		}

@@ -130,9 +130,9 @@ namespace Trekwood
 		const aumbra::Result Built = Scene->RebuildBuses();
 		if (Built != 0)
 		{
-			std::printf("Sound buses: failed %s (bus %s)\n", SoundHex(Built).c_str(),
+			std::printf("Sound buses: failed %s (bus %s)\n", SoundResultText(Built).c_str(),
 			            Scene->GetFailedBusId() ? SoundNameOf(Scene->GetFailedBusId()).c_str() : "without id");
-			Faults.push_back("the bus graph cannot be built: " + SoundHex(Built));
+			Faults.push_back("the bus graph cannot be built: " + SoundResultText(Built));
 		}
 		else
 		{
@@ -178,14 +178,13 @@ namespace Trekwood
 			}
 		}
 		std::printf("Sound compressors: %zu built, %zu faults\n", Compressors, Faults.size());
-		for (const std::string& Fault : Faults)
-		{
-			std::printf("  fault: %s\n", Fault.c_str());
-		}
 		if (!Faults.empty())
 		{
-			Error = "sound scene: " + Faults.front() +
-			        (Faults.size() > 1 ? " (and " + std::to_string(Faults.size() - 1) + " more)" : "");
+			// One line each, as the check prints its faults.
+			for (const std::string& Fault : Faults)
+			{
+				Error += (Error.empty() ? "sound scene: " : "\nsound scene: ") + Fault;
+			}
 			return false;
 		}
 		return true;

@@ -35,7 +35,7 @@ namespace Trekwood
 			for (const uint32_t Index : Checked.FindUnknownShapes())
 			{
 				Faults.push_back(Where + ": point " + std::to_string(Index) + " has the unknown shape " +
-				                 SoundNameOf(Checked.GetPoint(Index).Shape) + " (" + SoundHex(aumbra::CurveResult::UnknownShape) +
+				                 SoundNameOf(Checked.GetPoint(Index).Shape) + " (" + SoundResultText(aumbra::CurveResult::UnknownShape) +
 				                 " when evaluated)");
 			}
 		}
@@ -47,7 +47,7 @@ namespace Trekwood
 			{
 				Faults.push_back(Where + ": " + Kind + " item " + std::to_string(Item.Index) +
 				                 (Item.Id ? " (" + SoundNameOf(Item.Id) + ")" : std::string()) + " refused (" +
-				                 SoundHex(Item.Reason) + ")");
+				                 SoundResultText(Item.Reason) + ")");
 			}
 		}
 
@@ -142,7 +142,7 @@ namespace Trekwood
 				    Settings ? Envelope->Load(Unit, *Settings) : aumbra::ModulatorResult::NoSettings;
 				if (Loaded != 0)
 				{
-					Faults.push_back(Where + ": no envelope (" + SoundHex(Loaded) + ")");
+					Faults.push_back(Where + ": no envelope (" + SoundResultText(Loaded) + ")");
 					continue;
 				}
 				if (Envelope->GetPoints().GetPointCount() < 4)
@@ -173,13 +173,13 @@ namespace Trekwood
 		std::printf("Sound shaping: %zu attenuation presets, %zu modifier lists, %zu modulator lists, %zu modulators, "
 		            "%zu faults\n",
 		            Presets, ModifierLists, ModulatorLists, Modulators, Faults.size());
-		for (const std::string& Fault : Faults)
-		{
-			std::printf("  fault: %s\n", Fault.c_str());
-		}
 		if (!Faults.empty())
 		{
-			Error = "sound shaping: " + std::to_string(Faults.size()) + " faults in the sound banks";
+			// One line each, as the check prints its faults.
+			for (const std::string& Fault : Faults)
+			{
+				Error += (Error.empty() ? "sound shaping: " : "\nsound shaping: ") + Fault;
+			}
 			return false;
 		}
 		return true;

@@ -6,29 +6,63 @@
 #include "Misc/FileHelper.h"
 #include "StepTracker/WGStepTracker.h"
 
+#include <rapidjson/document.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Trekwood
 {
 	namespace
 	{
-		// A distance beyond a float's range loads as infinity (the loader keeps it so); a tool reports it.
+		// The number as the file writes it, "1e39": the Index-th row of Table (its members in file order, the key
+		// order aside), its Column; empty when the text does not have it there.
+		std::string WrittenNumber(const rapidjson::Document& Numbers, const char* Table, size_t Index, const char* Column)
+		{
+			if (!Numbers.IsObject() || !Numbers.HasMember(Table) || !Numbers[Table].IsObject())
+			{
+				return {};
+			}
+			size_t Row = 0;
+			for (const auto& Member : Numbers[Table].GetObject())
+			{
+				if (std::string_view(Member.name.GetString()) == "##\\KeyOrder\\##")
+				{
+					continue;
+				}
+				if (Row++ != Index)
+				{
+					continue;
+				}
+				if (Member.value.IsObject() && Member.value.HasMember(Column) && Member.value[Column].IsString())
+				{
+					return Member.value[Column].GetString();
+				}
+				return {};
+			}
+			return {};
+		}
+
+		// A distance beyond a float's range loads as infinity (the loader keeps it so); a tool reports it, with the
+		// number as written.
 		template <typename FieldType, typename NameOf>
-		void NoteNonFinite(const FieldType&, const char*, const char*, const NameOf&, std::vector<std::string>&)
+		void NoteNonFinite(const FieldType&, const char*, size_t, const char*, const NameOf&, const rapidjson::Document&,
+		                   std::vector<std::string>&)
 		{
 		}
 		template <typename NameOf>
-		void NoteNonFinite(const FMiles& Miles, const char* Table, const char* Column, const NameOf& Name,
-		                   std::vector<std::string>& Out)
+		void NoteNonFinite(const FMiles& Miles, const char* Table, size_t Index, const char* Column, const NameOf& Name,
+		                   const rapidjson::Document& Numbers, std::vector<std::string>& Out)
 		{
 			if (!std::isfinite(Miles.Value))
 			{
-				Out.push_back(std::string("table \"") + Table + "\", " + Name() + ", column \"" + Column +
-				              "\": beyond the range of a float, loads as " +
+				const std::string Written = WrittenNumber(Numbers, Table, Index, Column);
+				Out.push_back(std::string("table \"") + Table + "\", " + Name() + ", column \"" + Column + "\": " +
+				              (Written.empty() ? "the number" : Written) + " is beyond the range of a float and loads as " +
 				              (Miles.Value < 0.0f ? "minus infinity" : "infinity"));
 			}
 		}
@@ -48,10 +82,10 @@ namespace Trekwood
 		}
 
 		// Every number of every table that loaded as no number, in file order, from the one list of columns.
-		std::vector<std::string> NonFiniteNumbers(const DBStepTracker& Db)
+		std::vector<std::string> NonFiniteNumbers(const DBStepTracker& Db, const rapidjson::Document& Numbers)
 		{
 			std::vector<std::string> Out;
-#define TREKWOOD_ST_NOTE_COLUMN(Type, Column) NoteNonFinite(Row.Column, Table, #Column, Name, Out);
+#define TREKWOOD_ST_NOTE_COLUMN(Type, Column) NoteNonFinite(Row.Column, Table, Index, #Column, Name, Numbers, Out);
 #define TREKWOOD_ST_NOTE_TABLE(TableMember, RowType, Id, Suffix)                                                      \
 	for (size_t Index = 0; Index < Db.TableMember.size(); ++Index)                                                    \
 	{                                                                                                                  \
@@ -75,10 +109,10 @@ namespace Trekwood
 	bool LoadStepTrackerFile(const std::string& Path, DBStepTracker& Db, std::string& Error)
 	{
 		FString Text;
-		FString ReadError;
-		if (!FFileHelper::LoadFileToString(Text, FString(Path), &ReadError))
+		std::string ReadError;
+		if (!ReadInputText(Path, Text, ReadError))
 		{
-			Error = "step-tracker database " + Path + " could not be read: " + ReadError.ToStdString();
+			Error = "step-tracker database " + Path + " could not be read: " + ReadError;
 			return false;
 		}
 		TArray<FString> Messages;
@@ -105,7 +139,16 @@ namespace Trekwood
 		{
 			return false;
 		}
-		for (const std::string& Number : NonFiniteNumbers(Db))
+		// The file once more, its numbers kept as the text writes them, to name the ones that load as no number.
+		rapidjson::Document Numbers;
+		FString Text;
+		std::string Why;
+		if (ReadInputText(Path, Text, Why))
+		{
+			const std::string Bytes = Text.ToStdString();
+			Numbers.Parse<rapidjson::kParseNumbersAsStringsFlag>(Bytes.c_str());
+		}
+		for (const std::string& Number : NonFiniteNumbers(Db, Numbers))
 		{
 			Error += (Error.empty() ? "step-tracker database " : "\nstep-tracker database ") + Path + ": " + Number;
 		}

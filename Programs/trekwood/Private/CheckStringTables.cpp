@@ -1,9 +1,14 @@
-// `trekwood check`: registers the string tables of the content folder's list files, then counts the database text
-// keys that neither database string table holds: a fault when one of those tables is not there.
+// `trekwood check`: registers the string tables of the content folder's list files, then looks up every text the
+// content shows, each in the tables the game looks it up in: a text without an entry is a fault, as is a table the
+// game reads that no list file registers.
 
 #include "Check.h"
+#include "Row.h"
 
+#include "Events/EventDatabase.h"
+#include "Events/EventScriptFiles.h"
 #include "GameDB/DatabaseTexts.h"
+#include "GameDB/GameDBFiles.h"
 #include "GameDB/GameDBTexts.h"
 #include "Internationalization/StringTable.h"
 #include "Logging/LogMacros.h"
@@ -12,7 +17,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,8 +24,11 @@ namespace Trekwood
 {
 	namespace
 	{
-		// How many missing keys are named one by one; the count says the rest.
-		constexpr size_t MaxNamedMissingKeys = 10;
+		constexpr const char* EventTableId = "EventStringTable";
+		constexpr const char* EpitaphPredefinedTableId = "ST_Epitaph_Predefined";
+		// The gravestone's option lists are whole tables.
+		constexpr const char* EpitaphOptionTableIds[] = {"ST_Epitaph_Heading", "ST_Epitaph_Phrase",
+		                                                 "ST_Epitaph_Amendment"};
 
 		std::string EntryCount(const char* TableId)
 		{
@@ -38,117 +45,259 @@ namespace Trekwood
 			return Text;
 		}
 
-		// The database's text keys, each read as the game reads it. Keys without an entry are named as warnings
-		// while the tables they are read from are registered; with one of those tables not there they are a fault.
-		bool CheckDatabaseTexts(FCheckContext& Context, bool bFolder, std::string& Error)
+		bool IsRegistered(const char* TableId)
 		{
+			return FStringTableRegistry::Get().FindStringTable(TableId) != nullptr;
+		}
+
+		// Whether the table holds a text for the key; an entry that reads as the missing-entry text is none.
+		bool HasEntry(const char* TableId, const std::string& Key)
+		{
+			FString Text;
+			return FStringTableRegistry::Get().FindEntry(TableId, FString(Key), Text) &&
+			       !Text.Equals(FStringTableRegistry::GetMissingEntryText(), ESearchCase::CaseSensitive);
+		}
+
+		// One kind of text the content shows: the tables it is looked up in, in order, and each distinct key with
+		// where it is first used ("<file>: table "T", row "R", column "C"").
+		struct FTextLookup
+		{
+			std::vector<const char*> Tables;
+			const char* Whose; // "the game database's", for the fault of a table not registered
+			std::map<std::string, std::string> Keys;
+		};
+
+		// The faults of one kind of text. A key is named when its first table holds entries and no table has it;
+		// a first table that is not registered or holds none is one fault, which says how many keys it leaves
+		// without a text (a table that did not import is named where its list file registers it, too).
+		void CheckLookup(const FTextLookup& Lookup, const std::string& ListWhere, std::vector<std::string>& Faults,
+		                 size_t& Missing)
+		{
+			if (Lookup.Keys.empty())
+			{
+				return;
+			}
+			std::string Chain;
+			for (const char* TableId : Lookup.Tables)
+			{
+				Chain += Chain.empty() ? "" : " or ";
+				Chain += TableId;
+				Chain += IsRegistered(TableId) ? "" : " (not registered)";
+			}
+			const std::shared_ptr<const FStringTable> First =
+			    FStringTableRegistry::Get().FindStringTable(Lookup.Tables.front());
+			const bool bFirstHolds = First && First->Num() > 0;
+			size_t Unfound = 0;
+			for (const auto& [Key, Where] : Lookup.Keys)
+			{
+				bool bFound = false;
+				for (const char* TableId : Lookup.Tables)
+				{
+					bFound = bFound || HasEntry(TableId, Key);
+				}
+				if (bFound)
+				{
+					continue;
+				}
+				++Unfound;
+				if (bFirstHolds)
+				{
+					Faults.push_back(Where + ": the text \"" + Key + "\" has no entry in " + Chain);
+				}
+			}
+			Missing += Unfound;
+			const std::string Count =
+			    std::to_string(Lookup.Keys.size()) + " of " + Lookup.Whose + " texts are looked up";
+			if (!bFirstHolds)
+			{
+				Faults.push_back(ListWhere + ": " + Lookup.Tables.front() +
+				                 (First ? " holds no entries" : " is registered by no list file") + ", in which " +
+				                 Count + " (" + std::to_string(Unfound) + " have no text)");
+			}
+			for (size_t Index = 1; Index < Lookup.Tables.size(); ++Index)
+			{
+				if (!IsRegistered(Lookup.Tables[Index]) && Unfound != 0)
+				{
+					Faults.push_back(ListWhere + ": " + Lookup.Tables[Index] +
+					                 " is registered by no list file, in which " + Count + " when " +
+					                 Lookup.Tables.front() + " has none");
+				}
+			}
+		}
+
+		// The database's text keys, each read as the game reads it: DBStringTable, then ST_StepTracker.
+		FTextLookup DatabaseTexts(const FCheckContext& Context, size_t& EmptyKeys)
+		{
+			FTextLookup Lookup{{DatabaseStringTableId, StepTrackerStringTableId}, "the game database's", {}};
 			if (!Context.LoadedGameDB)
 			{
-				return true;
+				return Lookup;
 			}
-			// Each distinct key once, with the first column that uses it; an empty key means the row has no text.
-			std::map<std::string, std::string> Keys;
-			size_t EmptyKeys = 0;
+			const std::string File = Context.Args.Get("db").value_or(GameDBFilePath(Context.ContentDir));
 			ForEachGameDBText(*Context.LoadedGameDB,
-			                  [&](const FGameDBTextColumn& Column, uint32, const std::string& Key)
+			                  [&](const FGameDBTextColumn& Column, uint32 Row, const std::string& Key)
 			                  {
 				                  if (Key.empty())
 				                  {
 					                  ++EmptyKeys;
 					                  return;
 				                  }
-				                  Keys.emplace(Key, std::string(Column.Table) + "." + Column.Column);
+				                  Lookup.Keys.emplace(Key, File + ": table \"" + Column.Table + "\", row \"" +
+				                                               GameDBRowName(*Context.LoadedGameDB, Column.Table, Row) +
+				                                               "\", column \"" + Column.Column + "\"");
 			                  });
-			const FString& Missing = FStringTableRegistry::GetMissingEntryText();
-			std::vector<std::string> MissingKeys;
-			for (const auto& [Key, Where] : Keys)
+			return Lookup;
+		}
+
+		// The event scripts' titles and formatted texts, each in EventStringTable, by the script that adds it.
+		FTextLookup EventTexts(const FCheckContext& Context)
+		{
+			FTextLookup Lookup{{EventTableId}, "the event scripts'", {}};
+			if (!Context.LoadedEvents || !Context.LoadedEventsReport || !Context.LoadedGameDB)
 			{
-				if (GetDatabaseText(FString(Key)).ToString().Equals(Missing, ESearchCase::CaseSensitive))
+				return Lookup;
+			}
+			const FEventDatabase& Events = *Context.LoadedEvents;
+			const auto KeyOf = [&](uint32 String)
+			{ return String < Events.Strings.size() ? Events.Strings[String] : ""; };
+			const auto FileOf = [&](uint32 Row)
+			{
+				const auto& Scripts = Context.LoadedGameDB->GeneratedEventScripts;
+				return Row < Scripts.size() ? EventScriptFilePath(Context.ContentDir, Scripts[Row].Name) : "Events/";
+			};
+			for (const FEventScriptLoaded& Script : Context.LoadedEventsReport->Scripts)
+			{
+				for (uint32 Text = Script.FirstText; Text < Script.EndText && Text < Events.FormatTexts.size(); ++Text)
 				{
-					MissingKeys.push_back("\"" + Key + "\" (" + Where + ")");
+					const std::string Key = KeyOf(Events.FormatTexts[Text].String);
+					if (!Key.empty())
+					{
+						Lookup.Keys.emplace(Key, FileOf(Script.Row) + ": a formatted text");
+					}
 				}
 			}
-			std::printf("Database texts: %zu keys, %zu without an entry in %s or %s, %zu empty\n", Keys.size(),
-			            MissingKeys.size(), DatabaseStringTableId, StepTrackerStringTableId, EmptyKeys);
-			std::vector<std::string> Absent;
-			for (const char* TableId : {DatabaseStringTableId, StepTrackerStringTableId})
+			for (const FEventDefinition& Event : Events.Events)
 			{
-				if (!FStringTableRegistry::Get().FindStringTable(TableId))
+				const std::string Key = KeyOf(Event.Title);
+				if (!Key.empty())
 				{
-					Absent.emplace_back(TableId);
+					Lookup.Keys.emplace(Key, FileOf(Event.Id) + ": \"Title\"");
 				}
 			}
-			if (!MissingKeys.empty() && !Absent.empty())
+			return Lookup;
+		}
+
+		// The predefined epitaphs' heading and phrase keys, in ST_Epitaph_Predefined.
+		FTextLookup EpitaphTexts(const FCheckContext& Context)
+		{
+			FTextLookup Lookup{{EpitaphPredefinedTableId}, "the predefined epitaphs'", {}};
+			if (!Context.LoadedGameDB)
 			{
-				const bool bBoth = Absent.size() > 1;
-				Error = "string tables: " + std::to_string(MissingKeys.size()) + " of the game database's " +
-				        std::to_string(Keys.size()) + " text keys read \"" + Missing.ToStdString() +
-				        "\", the first " + MissingKeys.front() + ": " + Absent.front() +
-				        (bBoth ? " and " + Absent.back() : std::string()) + ", which they are read from, " +
-				        (bBoth ? "are " : "is ") +
-				        (bFolder ? std::string("registered by no list file")
-				                 : "not there (no StringTables folder in " + Context.ContentDir + ")");
-				return false;
+				return Lookup;
 			}
-			for (size_t Index = 0; Index < MissingKeys.size() && Index < MaxNamedMissingKeys; ++Index)
+			const std::string File = Context.Args.Get("db").value_or(GameDBFilePath(Context.ContentDir));
+			for (const auto& Row : Context.LoadedGameDB->PredefinedEpitaphs)
 			{
-				Context.Warnings.push_back("no text for the key " + MissingKeys[Index]);
+				const std::string Where = File + ": table \"PredefinedEpitaphs\", row \"" + Row.Name + "\", column ";
+				if (!Row.HeadingKey.empty())
+				{
+					Lookup.Keys.emplace(Row.HeadingKey, Where + "\"HeadingKey\"");
+				}
+				if (!Row.PhraseKey.empty())
+				{
+					Lookup.Keys.emplace(Row.PhraseKey, Where + "\"PhraseKey\"");
+				}
 			}
-			if (MissingKeys.size() > MaxNamedMissingKeys)
+			return Lookup;
+		}
+
+		// Every text the content shows, looked up; prints what was looked up and adds the faults.
+		void CheckContentTexts(FCheckContext& Context, const std::string& ListWhere, std::vector<std::string>& Faults)
+		{
+			size_t EmptyKeys = 0;
+			const FTextLookup Lookups[] = {DatabaseTexts(Context, EmptyKeys), EventTexts(Context),
+			                               EpitaphTexts(Context)};
+			size_t Missing[3] = {};
+			for (size_t Index = 0; Index < 3; ++Index)
 			{
-				Context.Warnings.push_back(std::to_string(MissingKeys.size() - MaxNamedMissingKeys) +
-				                           " more keys have no text");
+				CheckLookup(Lookups[Index], ListWhere, Faults, Missing[Index]);
 			}
-			return true;
+			std::printf("Database texts: %zu keys, %zu without an entry in %s or %s, %zu empty\n",
+			            Lookups[0].Keys.size(), Missing[0], DatabaseStringTableId, StepTrackerStringTableId, EmptyKeys);
+			std::printf("Event texts: %zu keys, %zu without an entry in %s\n", Lookups[1].Keys.size(), Missing[1],
+			            EventTableId);
+			std::printf("Epitaph texts: %zu keys, %zu without an entry in %s\n", Lookups[2].Keys.size(), Missing[2],
+			            EpitaphPredefinedTableId);
+			// The gravestone offers every entry of these tables: content with gravestones needs them.
+			bool bGravestones = false;
+			if (Context.LoadedGameDB)
+			{
+				for (const auto& Scenario : Context.LoadedGameDB->Scenarios)
+				{
+					bGravestones = bGravestones || Scenario.bAllowGravestones;
+				}
+			}
+			for (const char* TableId : EpitaphOptionTableIds)
+			{
+				if (bGravestones && !IsRegistered(TableId))
+				{
+					Faults.push_back(ListWhere + ": " + TableId +
+					                 ", whose texts a gravestone offers, is registered by no list file (a scenario "
+					                 "allows gravestones)");
+				}
+			}
 		}
 	} // namespace
 
 	bool CheckStringTables(FCheckContext& Context, std::string& Error)
 	{
-		// Content without string tables at all is checked for the rest, unless its database has texts, which
-		// would all be missing; a folder that holds no list is a fault.
-		std::error_code Ec;
-		const bool bFolder = std::filesystem::is_directory(Context.ContentDir + "StringTables", Ec);
-		if (!bFolder)
-		{
-			std::printf("String tables: none (no StringTables folder)\n");
-			return CheckDatabaseTexts(Context, false, Error);
-		}
-		FStringTableListReport Report;
-		{
-			// The report holds every line the registration logs: said once, in the failure below.
-			const ELogVerbosity::Type Verbosity = LogStringTable.GetVerbosity();
-			LogStringTable.SetVerbosity(ELogVerbosity::Error);
-			Report = RegisterStringTableLists(FString(Context.ContentDir));
-			LogStringTable.SetVerbosity(Verbosity);
-		}
-		std::printf("String tables: %zu registered from %zu list files (%s, %s)\n", Report.Registered.size(),
-		            Report.ListFiles.size(), EntryCount(DatabaseStringTableId).c_str(),
-		            EntryCount(StepTrackerStringTableId).c_str());
-		// A list file that cannot be read, a line it cannot use and a table that did not import are faults of the
-		// content, as is having no list at all.
 		std::vector<std::string> Faults;
-		if (Report.ListFiles.empty())
+		const std::string Folder = Context.ContentDir + "StringTables";
+		std::error_code Ec;
+		if (!std::filesystem::is_directory(Folder, Ec))
 		{
-			Faults.push_back("no list file (*.tbl) in " + Context.ContentDir + "StringTables/");
+			// Content without string tables at all is checked for the rest: its texts are the faults.
+			std::printf("String tables: none (no StringTables folder)\n");
+			CheckContentTexts(Context, Folder + " (no such folder)", Faults);
 		}
-		for (const FString& File : Report.UnreadableFiles)
+		else
 		{
-			Faults.push_back("cannot read the list file " + File.ToStdString());
-		}
-		for (const FString& Problem : Report.Problems)
-		{
-			Faults.push_back(Problem.ToStdString());
-		}
-		if (!Faults.empty())
-		{
-			Error = "string tables: ";
-			for (size_t Index = 0; Index < Faults.size(); ++Index)
+			FStringTableListReport Report;
 			{
-				Error += (Index ? "; " : "") + Faults[Index];
+				// The report holds every line the registration logs: said once, in the faults below.
+				const ELogVerbosity::Type Verbosity = LogStringTable.GetVerbosity();
+				LogStringTable.SetVerbosity(ELogVerbosity::Error);
+				Report = RegisterStringTableLists(FString(Context.ContentDir));
+				LogStringTable.SetVerbosity(Verbosity);
 			}
-			return false;
+			std::printf("String tables: %zu registered from %zu list files (%s, %s)\n", Report.Registered.size(),
+			            Report.ListFiles.size(), EntryCount(DatabaseStringTableId).c_str(),
+			            EntryCount(StepTrackerStringTableId).c_str());
+			// A list file that cannot be read, a line it cannot use and a table that did not import are faults of
+			// the content, as is having no list at all.
+			if (Report.ListFiles.empty())
+			{
+				Faults.push_back(Folder + "/: no list file (*.tbl)");
+			}
+			for (const FString& File : Report.UnreadableFiles)
+			{
+				Faults.push_back("cannot read the list file " + File.ToStdString());
+			}
+			for (const FString& Problem : Report.Problems)
+			{
+				Faults.push_back(Folder + "/" + Problem.ToStdString());
+			}
+			std::string Lists;
+			for (const FString& File : Report.ListFiles)
+			{
+				Lists += (Lists.empty() ? "" : ", ") + File.ToStdString();
+			}
+			CheckContentTexts(Context, Folder + "/" + (Lists.empty() ? std::string() : Lists), Faults);
 		}
-		return CheckDatabaseTexts(Context, true, Error);
+		for (const std::string& Fault : Faults)
+		{
+			Error += Fault + "\n";
+		}
+		return Faults.empty();
 	}
 } // namespace Trekwood

@@ -36,11 +36,15 @@ namespace Trekwood
 		{
 			FWidgetFixture Fixture;
 			FString Problem;
+			// Every fixture that does not load is named, not only the first.
 			if (!LoadWidgetFixture(FString(File.string()), Fixture, Problem))
 			{
-				Error = Problem.ToStdString();
-				return false;
+				Error += Problem.ToStdString() + "\n";
 			}
+		}
+		if (!Error.empty())
+		{
+			return false;
 		}
 		std::printf("Widget fixtures: %zu under UI/\n", Files.size());
 		return true;

@@ -1,13 +1,16 @@
 #include "CommandLine.h"
 
 #include "Misc/DurableFileWriter.h"
+#include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace Trekwood
@@ -17,6 +20,12 @@ namespace Trekwood
 		for (size_t Index = 0; Index < Args.size(); ++Index)
 		{
 			const std::string& Arg = Args[Index];
+			// "--" ends the options: what follows is positional, whatever it looks like ("-x", "--help").
+			if (Arg == "--")
+			{
+				Positionals.insert(Positionals.end(), Args.begin() + std::ptrdiff_t(Index) + 1, Args.end());
+				break;
+			}
 			if (Arg.size() < 3 || Arg.compare(0, 2, "--") != 0)
 			{
 				Positionals.push_back(Arg);
@@ -106,11 +115,34 @@ namespace Trekwood
 		return FPaths::ProjectContentDir().ToStdString();
 	}
 
-	int Fail(const std::string& Message)
+	namespace
+	{
+		const char* RunningCommand = nullptr;
+	}
+
+	void SetRunningCommand(const char* Name)
+	{
+		RunningCommand = Name;
+	}
+
+	std::string WithCommandName(const std::string& Name, const std::string& Message)
+	{
+		const bool bNamed = Message.compare(0, Name.size(), Name) == 0 && Message.size() > Name.size() &&
+		                    (Message[Name.size()] == ':' || Message[Name.size()] == ' ');
+		return bNamed ? Message : Name + ": " + Message;
+	}
+
+	void PrintError(const std::string& Message)
 	{
 		// What was printed before the failure comes first, whether the streams go to one place or two.
 		std::fflush(stdout);
-		std::fprintf(stderr, "trekwood: %s\n", Message.c_str());
+		const std::string Line = RunningCommand ? WithCommandName(RunningCommand, Message) : Message;
+		std::fprintf(stderr, "trekwood: %s\n", Line.c_str());
+	}
+
+	int Fail(const std::string& Message)
+	{
+		PrintError(Message);
 		return Exit::Failed;
 	}
 
@@ -118,6 +150,71 @@ namespace Trekwood
 	{
 		Fail(Message);
 		return Exit::Content;
+	}
+
+	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why)
+	{
+		const bool bStandardInput = Path == "-";
+		const std::string Name = bStandardInput ? std::string("standard input") : "'" + Path + "'";
+		std::error_code Ec;
+		if (!bStandardInput && std::filesystem::is_directory(Path, Ec))
+		{
+			Why = "cannot read " + Name + ": it is a folder";
+			return false;
+		}
+		const int Fd = bStandardInput ? STDIN_FILENO : ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+		if (Fd < 0)
+		{
+			Why = "cannot read " + Name + ": " + std::strerror(errno);
+			return false;
+		}
+		// One byte past the bound tells a full input from a larger one.
+		Bytes.clear();
+		char Buffer[65536];
+		bool bRead = true;
+		int ReadErrno = 0;
+		while (Bytes.size() <= MaxInputFileBytes)
+		{
+			const ssize_t Got = ::read(Fd, Buffer, sizeof(Buffer));
+			if (Got < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			if (Got <= 0)
+			{
+				bRead = Got == 0;
+				ReadErrno = errno;
+				break;
+			}
+			Bytes.append(Buffer, size_t(Got));
+		}
+		if (!bStandardInput)
+		{
+			::close(Fd);
+		}
+		if (!bRead)
+		{
+			Why = "cannot read " + Name + ": " + std::strerror(ReadErrno);
+			return false;
+		}
+		if (Bytes.size() > MaxInputFileBytes)
+		{
+			Bytes.clear();
+			Why = Name + " holds more than " + std::to_string(MaxInputFileBytes >> 20) + " MiB, more than an input may";
+			return false;
+		}
+		return true;
+	}
+
+	bool ReadInputText(const std::string& Path, FString& Text, std::string& Why)
+	{
+		std::string Bytes;
+		if (!ReadInputFile(Path, Bytes, Why))
+		{
+			return false;
+		}
+		Text = FFileHelper::BytesToString(reinterpret_cast<const uint8*>(Bytes.data()), Bytes.size());
+		return true;
 	}
 
 	FOutputFileStream::FOutputFileStream() = default;

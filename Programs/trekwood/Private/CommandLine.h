@@ -14,6 +14,7 @@
 #include <vector>
 
 class FDurableFileWriter;
+class FString;
 
 namespace Trekwood
 {
@@ -85,10 +86,26 @@ namespace Trekwood
 	// (FPaths::ProjectContentDir, which --content also sets).
 	std::string ResolveContentDir(const FParsedArgs& Args);
 
-	// Prints "trekwood: <Message>" on stderr and returns 1, the exit code of a failed job.
+	// The command being run ("check", "sound"): every error line names it once (Main.cpp sets it).
+	void SetRunningCommand(const char* Name);
+	// "<Name>: <Message>", unless the message already begins with that name ("tiles: ...", "minigame hunt: ...",
+	// "check failed: ...").
+	std::string WithCommandName(const std::string& Name, const std::string& Message);
+	// Prints "trekwood: <command>: <Message>" on stderr, after what standard output holds so far.
+	void PrintError(const std::string& Message);
+	// Prints the message as PrintError does and returns 1, the exit code of a failed job.
 	int Fail(const std::string& Message);
 	// The same, returning 3: the content (or a save) the command needs could not be loaded.
 	int FailContent(const std::string& Message);
+
+	// The most one input file may hold, standard input too: a larger one is refused, not read on.
+	inline constexpr size_t MaxInputFileBytes = size_t(64) << 20;
+
+	// The one way in for a command's input file: reads Path whole into Bytes, "-" being standard input. False with
+	// the reason in Why ("cannot read 'x': No such file or directory", "standard input holds more than 64 MiB").
+	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why);
+	// The same as text, read as the engine reads a text file (a UTF-8 byte-order mark dropped, UTF-16 made UTF-8).
+	bool ReadInputText(const std::string& Path, FString& Text, std::string& Why);
 
 	// Writes a command's output file whole through the durable writer (FOutputFileStream), so a failed write leaves
 	// the old file as it was. Answers 0, or prints the path and the reason on stderr and answers Exit::Content.

@@ -233,13 +233,12 @@ namespace Trekwood
 		}
 
 		// The bytes as the content's loader reads them.
-		TArray<uint8> Bytes;
-		FString Why;
-		if (!FFileHelper::LoadFileToArray(Bytes, FString(*File), &Why))
+		std::string Text;
+		std::string Why;
+		if (!ReadInputFile(*File, Text, Why))
 		{
-			return FailContent(Why.ToStdString());
+			return FailContent(Why);
 		}
-		const std::string Text(Bytes.begin(), Bytes.end());
 		ReadIncludeTexts(*Database, *Db, ContentDir, nullptr);
 		FEventScriptLoaded Script;
 		Script.Key = *File;

@@ -145,10 +145,10 @@ namespace Trekwood
 		bool LoadStats(const std::string& Path)
 		{
 			FString Text;
-			FString Why;
-			if (!FFileHelper::LoadFileToString(Text, FString(Path), &Why))
+			std::string Why;
+			if (!ReadInputText(Path, Text, Why))
 			{
-				Fail("cannot read the statistics file: " + Why.ToStdString());
+				Fail("cannot read the statistics file: " + Why);
 				return false;
 			}
 			auto Root = std::make_shared<rapidjson::Document>();

@@ -87,16 +87,6 @@ namespace
 		return Trekwood::Exit::Usage;
 	}
 
-	// "<command>: <message>", unless the message already begins with the command's name ("tiles: ...",
-	// "minigame hunt: ...").
-	std::string WithCommandName(const Trekwood::FCommand& Command, const std::string& Message)
-	{
-		const std::string Name = Command.Name;
-		const bool bNamed = Message.compare(0, Name.size(), Name) == 0 && Message.size() > Name.size() &&
-		                    (Message[Name.size()] == ':' || Message[Name.size()] == ' ');
-		return bNamed ? Message : Name + ": " + Message;
-	}
-
 	// A standard stream that came closed gets /dev/null in its place, so that no file the command opens takes its
 	// number: printed lines would land in that file. Standard output gets it read-only, so that writing to it still
 	// fails as writing to a closed stream does, and the end of the run reports it.
@@ -133,7 +123,7 @@ namespace
 			std::signal(SIGPIPE, SIG_DFL);
 			std::raise(SIGPIPE);
 		}
-		std::fprintf(stderr, "trekwood: cannot write standard output: %s\n", std::strerror(Why));
+		Trekwood::PrintError(std::string("cannot write standard output: ") + std::strerror(Why));
 		return Trekwood::Exit::Content;
 	}
 
@@ -152,6 +142,8 @@ namespace
 
 	int RunCommand(const Trekwood::FCommand& Command, const std::vector<std::string>& CommandArgs)
 	{
+		// Every error line of the command names it once, however it is printed (Trekwood::Fail).
+		Trekwood::SetRunningCommand(Command.Name);
 		try
 		{
 			const Trekwood::FParsedArgs Parsed(CommandArgs, Command.Options);
@@ -159,11 +151,11 @@ namespace
 		}
 		catch (const Trekwood::FUsageError& Error)
 		{
-			return UsageError(WithCommandName(Command, Error.what()), &Command);
+			return UsageError(Trekwood::WithCommandName(Command.Name, Error.what()), &Command);
 		}
 		catch (const std::exception& Error)
 		{
-			return Trekwood::Fail(WithCommandName(Command, Error.what()));
+			return Trekwood::Fail(Error.what());
 		}
 	}
 
@@ -208,6 +200,10 @@ namespace
 		const std::vector<std::string> CommandArgs(Args.begin() + 1, Args.end());
 		for (const std::string& Arg : CommandArgs)
 		{
+			if (Arg == "--")
+			{
+				break;
+			}
 			if ((Arg == "--help" || Arg == "-h") && !HasOwnHelp(*Command))
 			{
 				PrintCommandHelp(*Command);

@@ -171,13 +171,18 @@ namespace Trekwood
 		std::map<EUIParticleAssetKind, int32> Counts;
 		for (const std::filesystem::path& File : Files)
 		{
+			// Every file that does not load is named, not only the first.
 			FString Problem;
 			if (!Library.LoadFile(FString(File.string()), Problem))
 			{
-				Error = Problem.ToStdString();
-				return false;
+				Error += Problem.ToStdString() + "\n";
+				continue;
 			}
 			++Counts[GetUIParticleAssetKind(FString(File.string()))];
+		}
+		if (!Error.empty())
+		{
+			return false;
 		}
 		std::printf("UI particles: %d emitter assets, %d particle assets, %d materials, %d textures under "
 		            "UIParticles/\n",

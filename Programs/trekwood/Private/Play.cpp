@@ -20,9 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <limits>
 #include <string>
 #include <fcntl.h>
@@ -204,19 +202,6 @@ namespace Trekwood
 			std::string Error;
 		};
 
-		bool ReadWholeFile(const std::string& Path, std::string& Out)
-		{
-			std::ifstream In(Path, std::ios::binary);
-			if (!In)
-			{
-				return false;
-			}
-			std::ostringstream Text;
-			Text << In.rdbuf();
-			Out = Text.str();
-			return true;
-		}
-
 		int ExitCodeOf(const FHeadlessJourneyResult& Result)
 		{
 			switch (Result.End)
@@ -352,9 +337,10 @@ namespace Trekwood
 		if (const std::optional<std::string> Load = Args.Get("load"))
 		{
 			std::string Text;
-			if (!ReadWholeFile(*Load, Text))
+			std::string Why;
+			if (!ReadInputFile(*Load, Text, Why))
 			{
-				return FailContent("Failed to init simulation: cannot read " + *Load);
+				return FailContent("Failed to init simulation: " + Why);
 			}
 			std::string Error;
 			if (ReadHeadlessStop(Text, Options.LoadText, Options.StopState, Error))

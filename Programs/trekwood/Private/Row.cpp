@@ -138,6 +138,13 @@ namespace Trekwood
 		}
 	} // namespace
 
+	std::string GameDBRowName(const GameDB& Db, const char* Table, uint32_t Row)
+	{
+		const FGameDBTableDesc* Desc = FindDesc(Table);
+		const std::string Name = Desc && Desc->KeyPartCount > 0 && !Desc->bSingle ? MemberName(Db, *Desc, Row) : "";
+		return Name.empty() ? "#" + std::to_string(Row) : Name;
+	}
+
 	int RunRow(const FParsedArgs& Args)
 	{
 		if (Args.Has("help"))

@@ -213,10 +213,10 @@ namespace Trekwood
 				return Code;
 			}
 			FString Text;
-			FString Why;
-			if (!FFileHelper::LoadFileToString(Text, FString(Path), &Why))
+			std::string Why;
+			if (!ReadInputText(Path, Text, Why))
 			{
-				return FailContent("cannot read the save: " + Why.ToStdString());
+				return FailContent("cannot read the save: " + Why);
 			}
 			std::printf("file: %s\n", Path.c_str());
 			FSaveJsonDocument Document;

@@ -26,10 +26,10 @@ namespace Trekwood
 
 	int ReadSaveFile(const std::string& Path, FString& OutText)
 	{
-		FString Why;
-		if (!FFileHelper::LoadFileToString(OutText, FString(Path), &Why))
+		std::string Why;
+		if (!ReadInputText(Path, OutText, Why))
 		{
-			return FailContent("cannot read the save: " + Why.ToStdString());
+			return FailContent("cannot read the save: " + Why);
 		}
 		return 0;
 	}

@@ -76,12 +76,14 @@ namespace Trekwood
 
 		int Decode(const std::string& File)
 		{
-			TArray<uint8> Image;
-			FString Error;
-			if (!FFileHelper::LoadFileToArray(Image, FString(File), &Error))
+			std::string Bytes;
+			std::string Why;
+			if (!ReadInputFile(File, Bytes, Why))
 			{
-				return CannotAccess(File, Error);
+				return CannotAccess(File, FString(Why));
 			}
+			TArray<uint8> Image(Bytes.begin(), Bytes.end());
+			FString Error;
 			FGameCenterSavegame Record;
 			if (!DecryptSave(Record, Image, &Error))
 			{
@@ -95,9 +97,10 @@ namespace Trekwood
 		{
 			FString Text;
 			FString Error;
-			if (!FFileHelper::LoadFileToString(Text, FString(JsonFile), &Error))
+			std::string Why;
+			if (!ReadInputText(JsonFile, Text, Why))
 			{
-				return CannotAccess(JsonFile, Error);
+				return CannotAccess(JsonFile, FString(Why));
 			}
 			FGameCenterSavegame Record;
 			if (!JsonStringToStruct(Text.View(), Record, &Error))

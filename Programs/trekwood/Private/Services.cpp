@@ -180,7 +180,7 @@ namespace Trekwood
 		std::string Error;
 		if (!LoadGameDBFile(GameDBFilePath(ResolveContentDir(Args)), *Db, Error))
 		{
-			std::fprintf(stderr, "trekwood: %s\n", Error.c_str());
+			PrintError(Error);
 			return Exit::Content;
 		}
 

@@ -104,7 +104,7 @@ namespace Trekwood
 				Answer.A = Position;
 				if (!Sim->ExecuteCommand(Answer))
 				{
-					std::fprintf(stderr, "The wait at node %u was left unanswered\n", Instance.CurrentNode);
+					PrintError(std::string("The wait at node ") + std::to_string(Instance.CurrentNode) + " was left unanswered");
 					break;
 				}
 			}
@@ -118,7 +118,7 @@ namespace Trekwood
 		std::printf("\n");
 		if (Code == 4 && Instance.State != EEventInstanceState::WaitingForContent)
 		{
-			std::fprintf(stderr, "The event did not end within %u updates\n", MaxUpdates);
+			PrintError(std::string("The event did not end within ") + std::to_string(MaxUpdates) + " updates");
 		}
 		return Code;
 	}

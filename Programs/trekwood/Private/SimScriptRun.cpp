@@ -211,8 +211,8 @@ namespace Trekwood
 						Code = Step(Line.Count, [&] { return uint32(Sim->GetCurrentState()) == Line.Target; });
 						if (Code == 0 && uint32(Sim->GetCurrentState()) != Line.Target)
 						{
-							std::fprintf(stderr, "script line %u: the run was not in %s after %u steps\n", Line.Number,
-							             StateNames[Line.Target], Line.Count);
+							PrintError(std::string("script line ") + std::to_string(Line.Number) + ": the run was not in " +
+							           StateNames[Line.Target] + " after " + std::to_string(Line.Count) + " steps");
 							Code = ExitStuck;
 						}
 						break;
@@ -221,8 +221,9 @@ namespace Trekwood
 						Code = Step(Line.Count, [&] { return Seen.count(Line.Target) != 0; });
 						if (Code == 0 && Seen.count(Line.Target) == 0)
 						{
-							std::fprintf(stderr, "script line %u: %s was not posted within %u steps\n", Line.Number,
-							             std::string(SimEventTypeName(Line.Target)).c_str(), Line.Count);
+							PrintError(std::string("script line ") + std::to_string(Line.Number) + ": " +
+							           std::string(SimEventTypeName(Line.Target)) + " was not posted within " +
+							           std::to_string(Line.Count) + " steps");
 							Code = ExitStuck;
 						}
 						break;
@@ -304,13 +305,12 @@ namespace Trekwood
 					const auto Found = Answers.find(Wait);
 					if (Found == Answers.end())
 					{
-						std::fprintf(stderr, "%s waits for an answer the script does not give\n",
-						             std::string(SimEventTypeName(Wait)).c_str());
+						PrintError(std::string(SimEventTypeName(Wait)) + " waits for an answer the script does not give");
 						return ExitStuck;
 					}
 					if (Answered >= DefaultStepCap)
 					{
-						std::fprintf(stderr, "the answers kept asking for more answers\n");
+						PrintError("the answers kept asking for more answers");
 						return ExitStuck;
 					}
 					Send(Found->second);
@@ -329,7 +329,7 @@ namespace Trekwood
 				Fresh->InstallFlowStates();
 				if (!FSimSetup(*Fresh).LoadRunState(Saved, Steps))
 				{
-					std::fprintf(stderr, "script line %u: the copied run did not load\n", LineNumber);
+					PrintError(std::string("script line ") + std::to_string(LineNumber) + ": the copied run did not load");
 					return ExitFailed;
 				}
 				std::fprintf(Out, "{\"kind\":\"copy\",\"steps\":%u}\n", Steps);
@@ -340,7 +340,7 @@ namespace Trekwood
 				StartSeconds = Started;
 				if (!Sim->StartRun())
 				{
-					std::fprintf(stderr, "script line %u: the copied run did not start\n", LineNumber);
+					PrintError(std::string("script line ") + std::to_string(LineNumber) + ": the copied run did not start");
 					return ExitFailed;
 				}
 				return AnswerWaits();
@@ -384,10 +384,10 @@ namespace Trekwood
 		}
 		const uint32 Seed = ParseSimNumber<uint32>(Args, "seed", 0);
 		FString ScriptText;
-		FString ReadError;
-		if (!FFileHelper::LoadFileToString(ScriptText, FString(What[1]), &ReadError))
+		std::string ReadError;
+		if (!ReadInputText(What[1], ScriptText, ReadError))
 		{
-			return FailContent("cannot read the script: " + ReadError.ToStdString());
+			return FailContent("cannot read the script: " + ReadError);
 		}
 		std::istringstream Script(ScriptText.ToStdString());
 		std::vector<FScriptLine> Lines;

@@ -225,8 +225,8 @@ namespace Trekwood
 			}
 			if (++StepsToday > StepsPerDayCap)
 			{
-				std::fprintf(stderr, "The party made no day's progress in %llu steps (state %u)\n",
-				             static_cast<unsigned long long>(StepsPerDayCap), uint32(Sim->GetCurrentState()));
+				PrintError(std::string("The party made no day's progress in ") + std::to_string(StepsPerDayCap) + " steps (state " +
+				           std::to_string(uint32(Sim->GetCurrentState())) + ")");
 				return ExitStuck;
 			}
 		}

@@ -84,7 +84,7 @@ namespace Trekwood
 		std::string Error;
 		if (!LoadGameDBFile(DbPath, *Db, Error))
 		{
-			std::fprintf(stderr, "trekwood: %s\n", Error.c_str());
+			PrintError(Error);
 			return Exit::Content;
 		}
 

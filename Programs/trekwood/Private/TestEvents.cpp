@@ -4,6 +4,7 @@
 #include "TestEvents.h"
 
 #include "AutoPlay/EventTestQueue.h"
+#include "Analytics/AnalyticsLogger.h"
 #include "AutoPlay/EventTester.h"
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
@@ -64,7 +65,14 @@ namespace Trekwood
 			return Code;
 		}
 		FEventTester Tester(Db, Events, FEventTestQueue::Get());
-		const FEventTestReport Report = Tester.Run(Options);
+		FEventTestReport Report;
+		{
+			// The tester logs each report line too: the report is this command's answer, said once, on stdout.
+			const ELogVerbosity::Type Verbosity = EventTester.GetVerbosity();
+			EventTester.SetVerbosity(ELogVerbosity::Warning);
+			Report = Tester.Run(Options);
+			EventTester.SetVerbosity(Verbosity);
+		}
 		for (const FString& Line : Report.Lines)
 		{
 			std::printf("EventTester: %s\n", Line.c_str());

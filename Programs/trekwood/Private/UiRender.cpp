@@ -90,7 +90,7 @@ namespace Trekwood
 
 		int FailToLoad(const std::string& Message)
 		{
-			std::fprintf(stderr, "trekwood: %s\n", Message.c_str());
+			PrintError(Message);
 			return Exit::Content;
 		}
 
@@ -153,7 +153,9 @@ namespace Trekwood
 				}
 				if (!Seconds && Time > Limit + 1e-9)
 				{
-					std::fprintf(stderr, "trekwood: the animations still run after %g seconds\n", Limit);
+					char Seconds[32];
+					std::snprintf(Seconds, sizeof(Seconds), "%g", Limit);
+					PrintError(std::string("the animations still run after ") + Seconds + " seconds");
 					return Exit::Limit;
 				}
 				Run.Step(1.0f / static_cast<float>(Fps));

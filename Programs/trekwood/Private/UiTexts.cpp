@@ -32,7 +32,7 @@ namespace Trekwood
 		FString Error;
 		if (!LoadFixtureFile(Positional[1], Fixture, Error))
 		{
-			std::fprintf(stderr, "trekwood: %s\n", *Error);
+			PrintError(Error.ToStdString());
 			return Exit::Content;
 		}
 		TArray<FText> Texts;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Runs `trekwood check` on copies of the sample content, each damaged in one way, and checks the exit code, the
-failure message, that the message is said once, and that it comes after everything on standard output; then on
-inputs that are not there or cannot be read, whose reason is on standard error alone.
+"""Runs `trekwood check` on copies of the sample content, each damaged in one way (or two), and checks the exit code,
+the fault's line, that it is said once, that the faults come after everything on standard output, one line each, and
+that the closing line counts them; then on inputs that are not there or cannot be read, whose reason is on standard
+error alone.
 
     damaged_content.py --program PATH --content PATH
 """
@@ -127,135 +128,206 @@ def add_script_row(root: str, key: str) -> None:
     write(path, json.dumps(db))
 
 
+def edit_db(root: str, edit) -> None:
+    """Reads the content's database with Python's json, lets edit(db) change it, and writes it back."""
+    path = os.path.join(root, "DB", "GameDB.json")
+    with open(path, encoding="utf-8") as src:
+        db = json.load(src)
+    edit(db)
+    write(path, json.dumps(db))
+
+
 def tbl(root: str) -> str:
     return os.path.join(root, "StringTables", "Game.tbl")
 
 
 LIST_LINE = '"DBStringTable" "DBStringTable" "StringTables/DBStringTable.csv"'
 
-# (name, damage(root), extra arguments, exit code, message on the last line (None: the run passes)[, more]); more is
-# a dict: "said", how many lines the message is (default 1); "lines", more lines each said once before it; "play",
-# (exit code, message) of the same content under `trekwood play`, whose start-up stops at the first failure.
+# (name, damage(root), extra arguments, exit code, a fault's line (None: the run passes)[, more]); more is a dict:
+# "said", how many fault lines match it (default 1); "lines", more lines each said once; "faults", how many faults
+# the closing line counts (default: unchecked); "play", (exit code, message) of the same content under `trekwood
+# play`, whose start-up stops at the first failure.
 CASES = [
     ("sample", lambda root: None, [], 0, None),
     # Key shapes that once made the load quadratic (minutes for these): they load like any other.
     ("200,000 legs of one key", lambda root: many_legs(root, False), [], 0, None),
     ("200,000 legs of shared-prefix keys", lambda root: many_legs(root, True), [], 0, None),
     ("empty database", lambda root: write(os.path.join(root, "DB", "GameDB.json"), ""), [], 1,
-     r"Failure to load game database: .*GameDB\.json is empty"),
+     r"^trekwood: check: Failure to load game database: .*/DB/GameDB\.json is empty$"),
     ("database JSON error", lambda root: write(os.path.join(root, "DB", "GameDB.json"), '{\n  "Legs": [1,\n'), [], 1,
-     r"JSON parse error at line 3, column 1 \(offset 16\): "),
+     r"^trekwood: check: .*/DB/GameDB\.json: Failure to load game database: JSON parse error at line 3, column 1 "
+     r"\(offset 16\): "),
     ("database missing a table", lambda root: write(os.path.join(root, "DB", "GameDB.json"), '{"Cryptids": {}}'), [],
-     1, r'Failure to load game database: table "AchievementNotificationGroups": missing table'),
+     1, r'^trekwood: check: .*/DB/GameDB\.json: Failure to load game database: table "AchievementNotificationGroups": '
+     r'missing table$'),
     ("string table does not import",
      lambda root: write(os.path.join(root, "StringTables", "DBStringTable.csv"), "Key,Comment\nA,b\n"), [], 1,
-     r"string tables: Game\.tbl line 3: table 'DBStringTable' registered empty: "),
+     r"^trekwood: check: .*/StringTables/Game\.tbl line 3: table 'DBStringTable' registered empty: ",
+     {"lines": [r"^trekwood: check: .*/StringTables/Game\.tbl: DBStringTable holds no entries, in which (\d+) of the "
+                r"game database's texts are looked up \(\d+ have no text\)$"], "faults": 2}),
+    ("an emptied database table", lambda root: write(os.path.join(root, "StringTables", "DBStringTable.csv"), ""),
+     [], 1, r"^trekwood: check: .*/StringTables/Game\.tbl: DBStringTable holds no entries, in which "),
+    # A table that holds entries, but not the texts: each text is named, with where it is used and where looked up.
+    ("a database table without the texts",
+     lambda root: write(os.path.join(root, "StringTables", "DBStringTable.csv"), "Key,SourceString\nUnused,text\n"),
+     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "Items", row "WormBait", column "Name": the text "WormBait" has no '
+     r"entry in DBStringTable or ST_StepTracker$", {"faults": 68}),
+    # The fallback table gone: a key the database table lacks is looked up in both, and the missing one is named.
+    ("no fallback table and a key the database table lacks",
+     lambda root: [replace_in(tbl(root), '"ST_StepTracker" "ST_StepTracker" "StringTables/ST_StepTracker.csv"', ""),
+                   replace_in(os.path.join(root, "StringTables", "DBStringTable.csv"), "\nWormBait,", "\nWormBaitGone,")],
+     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "Items", row "WormBait", column "Name": the text "WormBait" has no '
+     r"entry in DBStringTable or ST_StepTracker \(not registered\)$",
+     {"lines": [r"^trekwood: check: .*/StringTables/Game\.tbl: ST_StepTracker is registered by no list file, in which "
+                r"\d+ of the game database's texts are looked up when DBStringTable has none$"]}),
+    ("no event table", lambda root: replace_in(tbl(root), '"EventStringTable" "EventStringTable" '
+                                               '"StringTables/EventStringTable.csv"', ""),
+     [], 1, r"^trekwood: check: .*/StringTables/Game\.tbl: EventStringTable is registered by no list file, in which "
+     r"(\d+) of the event scripts' texts are looked up \(\1 have no text\)$", {"faults": 1}),
+    ("an event title without a text",
+     lambda root: replace_in(os.path.join(root, "StringTables", "EventStringTable.csv"), "\nEVT_LanternFork_Title,",
+                             "\nEVT_LanternFork_TitleGone,"),
+     [], 1, r'^trekwood: check: .*/Events/LanternFork\.json: "Title": the text "EVT_LanternFork_Title" has no entry '
+     r"in EventStringTable$", {"faults": 1}),
+    ("a predefined epitaph's phrase without a text",
+     lambda root: replace_in(os.path.join(root, "StringTables", "ST_Epitaph_Predefined.csv"), "\nEPI_Predefined_Phrase,",
+                             "\nEPI_Predefined_PhraseGone,"),
+     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "PredefinedEpitaphs", row "\w+", column "PhraseKey": the text '
+     r'"EPI_Predefined_Phrase" has no entry in ST_Epitaph_Predefined$', {"faults": 1}),
+    ("no epitaph heading table, and gravestones allowed", lambda root: [
+        replace_in(tbl(root), '"ST_Epitaph_Heading" "ST_Epitaph_Heading" "StringTables/ST_Epitaph_Heading.csv"', ""),
+        edit_db(root, lambda db: db["Scenarios"]["WillowRun"].update(AllowGravestones=1))],
+     [], 1, r"^trekwood: check: .*/StringTables/Game\.tbl: ST_Epitaph_Heading, whose texts a gravestone offers, is "
+     r"registered by no list file \(a scenario allows gravestones\)$", {"faults": 1}),
     ("list names a missing file",
      lambda root: replace_in(tbl(root), "StringTables/DBStringTable.csv", "StringTables/Absent.csv"), [], 1,
-     r"string tables: Game\.tbl line 3: table 'DBStringTable' registered empty: cannot open '.*Absent\.csv'"),
+     r"^trekwood: check: .*/Game\.tbl line 3: table 'DBStringTable' registered empty: cannot open '.*Absent\.csv'"),
     ("list names a file outside the content",
      lambda root: replace_in(tbl(root), "StringTables/DBStringTable.csv", "../DBStringTable.csv"), [], 1,
-     r"string tables: Game\.tbl line 3: the source path '\.\./DBStringTable\.csv' of table 'DBStringTable' .*"
-     r"leaves the content folder; not registered"),
-    ("no list file", lambda root: os.remove(tbl(root)), [], 1, r"string tables: no list file \(\*\.tbl\) in "),
+     r"^trekwood: check: .*/Game\.tbl line 3: the source path '\.\./DBStringTable\.csv' of table 'DBStringTable' .*"
+     r"leaves the content folder; not registered$",
+     {"lines": [r"^trekwood: check: .*/Game\.tbl: DBStringTable is registered by no list file, in which "]}),
+    ("no list file", lambda root: os.remove(tbl(root)), [], 1, r"^trekwood: check: .*/StringTables/: no list file "
+     r"\(\*\.tbl\)$"),
     # Texts whose tables are not there would all read the missing-entry text in the game.
     ("no StringTables folder", lambda root: shutil.rmtree(os.path.join(root, "StringTables")), [], 1,
-     r"^trekwood: string tables: (\d+) of the game database's \1 text keys read \"<MISSING STRING TABLE ENTRY>\", "
-     r"the first \"\w+\" \(\w+\.\w+\): DBStringTable and ST_StepTracker, which they are read from, are not there "
-     r"\(no StringTables folder in .*/\)$"),
+     r"^trekwood: check: .*/StringTables \(no such folder\): DBStringTable is registered by no list file, in which "
+     r"(\d+) of the game database's texts are looked up \(\1 have no text\)$",
+     {"lines": [r": ST_StepTracker is registered by no list file, in which \d+ of the game database's texts are looked "
+                r"up when DBStringTable has none$", r": EventStringTable is registered by no list file, in which ",
+                r": ST_Epitaph_Predefined is registered by no list file, in which "]}),
     ("the list leaves out the database table", lambda root: replace_in(tbl(root), LIST_LINE, ""), [], 1,
-     r"^trekwood: string tables: \d+ of the game database's \d+ text keys read \"<MISSING STRING TABLE ENTRY>\", "
-     r"the first \"\w+\" \(\w+\.\w+\): DBStringTable, which they are read from, is registered by no list file$"),
+     r"^trekwood: check: .*/StringTables/Game\.tbl: DBStringTable is registered by no list file, in which \d+ of the "
+     r"game database's texts are looked up \(\d+ have no text\)$", {"faults": 1}),
     # Numbers beyond a float's range load as infinity: every one is named, the written number with it.
     ("database numbers beyond a float", lambda root: [
         replace_in(os.path.join(root, "DB", "GameDB.json"), '"MaxSpeedMPH": 2.5', '"MaxSpeedMPH": 1e39'),
         replace_in(os.path.join(root, "DB", "GameDB.json"), '"WagonWearSteady": 0.5', '"WagonWearSteady": -4e38')],
-     [], 1, r'^game database: table "Paces", row "Steady", column "MaxSpeedMPH": 1e\+39 is beyond the range of a '
-     r"float and loads as infinity$",
-     {"lines": [r'^trekwood: game database: table "Regions", row "Greywold", column "WagonWearSteady": -4e\+38 is '
-                r"beyond the range of a float and loads as minus infinity$"]}),
+     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "Paces", row "Steady", column "MaxSpeedMPH": 1e\+39 is beyond '
+     r"the range of a float and loads as infinity$",
+     {"lines": [r'^trekwood: check: .*/DB/GameDB\.json: table "Regions", row "Greywold", column "WagonWearSteady": '
+                r"-4e\+38 is beyond the range of a float and loads as minus infinity$"], "faults": 2}),
     ("a step-tracker distance beyond a float",
      lambda root: replace_in(os.path.join(root, "DBStepTracker", "StepTrackerDB.json"), '"Goal": 7.5', '"Goal": 1e39'),
-     [], 1, r'^trekwood: step-tracker database .*StepTrackerDB\.json: table "DilemaConditions", row "LooseWheel", '
-     r'column "Goal": beyond the range of a float, loads as infinity$'),
+     [], 1, r'^trekwood: check: step-tracker database .*StepTrackerDB\.json: table "DilemaConditions", row "LooseWheel", '
+     r'column "Goal": 1e39 is beyond the range of a float and loads as infinity$'),
+    # Dates no month has: the winter day of every year, a scenario's start in its own year (1848 is a leap year).
+    ("a winter day and a start day no month has", lambda root: edit_db(root, lambda db: [
+        db["Globals"].update(WinterMonth="December", WinterDay=60),
+        db["Scenarios"]["WillowRun"].update(StartMonth="February", StartDay=30)]),
+     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "Globals", column "WinterDay": 60 is no day of December \(it '
+     r'has 31 days\)$', {"lines": [r'^trekwood: check: .*/DB/GameDB\.json: table "Scenarios", row "WillowRun", column '
+                                   r'"StartDay": 30 is no day of February 1848 \(it has 29 days\)$'], "faults": 2}),
+    ("a winter on the last day of February", lambda root: edit_db(
+        root, lambda db: db["Globals"].update(WinterMonth="February", WinterDay=29)), [], 0, None),
+    # Faults of different steps are all named, each once.
+    ("a database number beyond a float and no setup bank", lambda root: [
+        replace_in(os.path.join(root, "DB", "GameDB.json"), '"MaxSpeedMPH": 2.5', '"MaxSpeedMPH": 1e39'),
+        os.remove(os.path.join(root, "aumbra", "setup.aumbrabnk"))],
+     [], 1, r'^trekwood: check: .*/DB/GameDB\.json: table "Paces", row "Steady", column "MaxSpeedMPH": 1e\+39 ',
+     {"lines": [r"^trekwood: check: sound banks: setup\.aumbrabnk not found in "], "faults": 2}),
     ("sound bank of an unknown format",
      lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"1.25"', '"9.0"'), [], 1,
-     r"sound bank setup\.aumbrabnk: cannot be loaded: UnsupportedVersion \(0x800d0003\)"),
+     r"^trekwood: check: sound bank setup\.aumbrabnk: cannot be loaded: UnsupportedVersion \(0x800d0003\)$",
+     {"faults": 1}),
     ("a reverb with a line count the network cannot have",
      lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"line_count_akx9sd6": 4', '"line_count_akx9sd6": 7'),
-     [], 1, r"sound effects: effect reverb_forest: line count 7 is not 2 to 4: no late reverb$"),
+     [], 1, r"^trekwood: check: sound effects: effect reverb_forest: line count 7 is not 2 to 4: no late reverb$"),
     ("no setup bank", lambda root: os.remove(os.path.join(root, "aumbra", "setup.aumbrabnk")), [], 1,
-     r"sound banks: setup\.aumbrabnk not found in "),
+     r"^trekwood: check: sound banks: setup\.aumbrabnk not found in "),
     # Once a bank names an action by its GUID text, every action of the game must be in the banks.
     ("a bank naming one action by GUID",
      lambda root: replace_in(os.path.join(root, "aumbra", "footsteps.aumbrabnk"), '"id": "play_footstep",',
                              '"id": "{c169bdcc-84c6-492d-82f3-582723484cc4}",'), [], 1,
-     r"sound actions: 444 of 445 are in no sound bank, the first Ambient 0 WG_AMB_PAD_Env_Set_Amber_Springs "
+     r"^trekwood: check: sound actions: 444 of 445 are in no sound bank, the first Ambient 0 WG_AMB_PAD_Env_Set_Amber_Springs "
      r"\{60e8bf20-cec6-4e3a-8a42-95fdeee555ea\}$"),
     ("two banks with the same action GUID", two_banks_with_one_guid_action, [], 1,
-     r"sound action Sfx 3 Stop_WG_SFX_Vellmark_Splash_Screen \{c169bdcc-84c6-492d-82f3-582723484cc4\}: "
+     r"^trekwood: check: sound action Sfx 3 Stop_WG_SFX_Vellmark_Splash_Screen \{c169bdcc-84c6-492d-82f3-582723484cc4\}: "
      r"in 2 sound banks, where one must have it$"),
     ("sound objects whose bases form a cycle", base_cycle, [], 1,
-     r"^trekwood: sound objects: the base descriptions of loop_b form a cycle: loop_b -> loop_a -> loop_b "
-     r"\(and 1 more\)$"),
+     r"^trekwood: check: sound objects: the base descriptions of loop_b form a cycle: loop_b -> loop_a -> loop_b$",
+     {"lines": [r"^trekwood: check: sound objects: the base descriptions of loop_a form a cycle: "], "faults": 2}),
     ("containers with faults", broken_containers, [], 1,
-     r"^trekwood: sound objects: segment segment_clicks: no exit cue after its entry cue, so it plays one pass "
-     r"\(and 2 more\)$"),
+     r"^trekwood: check: sound objects: segment segment_clicks: no exit cue after its entry cue, so it plays one pass$",
+     {"lines": [r"^trekwood: check: sound objects: timeline timeline_clicks: child sound_gone does not exist$",
+                r"^trekwood: check: sound objects: blend blend_intensity: item \d+ has no id$"], "faults": 3}),
     ("a playlist of an unknown mode without a selector", broken_playlist, [], 1,
-     r"^trekwood: sound objects: playlist playlist_tones: mode 0x[0-9a-f]{8} is not a playlist mode, so it plays "
-     r"nothing \(and 1 more\)$"),
+     r"^trekwood: check: sound objects: playlist playlist_tones: mode 0x[0-9a-f]{8} is not a playlist mode, so it "
+     r"plays nothing$", {"lines": [r"^trekwood: check: sound objects: playlist playlist_tones: its settings make no "
+                                   r"selector, so it plays nothing$"], "faults": 2}),
     ("a music switch container without rules",
      lambda root: replace_in(os.path.join(root, "aumbra", "music_demo.aumbrabnk"), '"rules_dgsjf53": [', '"rules_dgsjf53": [], "unused": ['),
-     [], 1, r"^trekwood: sound objects: music switch container music_by_state: no transition rules$"),
+     [], 1, r"^trekwood: check: sound objects: music switch container music_by_state: no transition rules$"),
     ("media file unlike its description",
      lambda root: replace_in(os.path.join(root, "aumbra", "footsteps.aumbrabnk"), '"total_sample": 2205', '"total_sample": 2206'),
-     [], 1, r"^trekwood: sound objects: media media_step_grass: media/step_grass\.wav has 1 channels at 22050 Hz, "
+     [], 1, r"^trekwood: check: sound objects: media media_step_grass: media/step_grass\.wav has 1 channels at 22050 Hz, "
      r"2205 frames; the description says 1, 22050, 2206$"),
     ("a bus that is its own output bus",
      lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"label": "Tone",\n\t\t\t\t"type": "bus",\n'
                              '\t\t\t\t"parent": "bus_master"', '"label": "Tone",\n\t\t\t\t"type": "bus",\n\t\t\t\t"parent": "bus_tone"'),
-     [], 1, r"^trekwood: sound scene: bus \"Tone\" is its own ancestor \(its output bus \"Tone\" leads back to it\): "
+     [], 1, r"^trekwood: check: sound scene: bus \"Tone\" is its own ancestor \(its output bus \"Tone\" leads back to it\): "
      r"its sound never reaches the master$"),
     ("a bus volume under a property buses never read",
      lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"gain_factor_bzpqpy9": -6', '"gain": -6'),
-     [], 1, r"^trekwood: sound scene: mix bus bus_ambience sets gain \(0xd0952d00\), which a mix bus never reads$"),
+     [], 1, r"^trekwood: check: sound scene: mix bus bus_ambience sets gain \(0xd0952d00\), which a mix bus never reads$"),
     ("event script not JSON", lambda root: write(os.path.join(root, "Events", "B.json"), '{"Title": '), [], 1,
-     r"^Json parse error in event database at "),
+     r"^trekwood: check: .*/Events/B\.json: Failure to load event:B: Json parse error in event database at "),
     # The loader's reason, and every unreadable include and script once, where start-up stops at the first.
     ("missing include script", lambda root: os.remove(os.path.join(root, "Events", "Include", "CampfireSong.json")),
-     [], 1, r"^Include Event not supplied: Include/CampfireSong$",
-     {"said": 2, "lines": [r"^trekwood: Failure to load include:Include/CampfireSong: Cannot read "
-                           r".*/Events/Include/CampfireSong\.json$", r"CampfireSong\.json"],
+     [], 1, r"\.json: Failure to load event:[A-Za-z/]+: Include Event not supplied: Include/CampfireSong$",
+     {"said": 2, "lines": [r"^trekwood: check: Failure to load include:Include/CampfireSong: Cannot read "
+                           r".*/Events/Include/CampfireSong\.json$"], "faults": 3,
       "play": (3, r"^Cannot read .*/Events/Include/CampfireSong\.json$")}),
     ("two missing scripts",
      lambda root: [os.remove(os.path.join(root, "Events", key + ".json")) for key in ("A", "SunupTally")], [], 1,
-     r"^Failure to load event:SunupTally: Cannot read .*/Events/SunupTally\.json$",
-     {"lines": [r"^trekwood: Failure to load event:A: Cannot read .*/Events/A\.json$"],
+     r"^trekwood: check: Failure to load event:SunupTally: Cannot read .*/Events/SunupTally\.json$",
+     {"lines": [r"^trekwood: check: Failure to load event:A: Cannot read .*/Events/A\.json$"], "faults": 2,
       "play": (3, r"^Cannot read .*/Events/A\.json$")}),
     ("a script key that is no safe path", lambda root: add_script_row(root, "../../etc/passwd"), [], 1,
-     r"^trekwood: Failure to load event:\.\./\.\./etc/passwd: The script key is not a safe file path$",
+     r"^trekwood: check: Failure to load event:\.\./\.\./etc/passwd: The script key is not a safe file path$",
      {"play": (3, r"^The script key is not a safe file path$")}),
     ("no Events folder", lambda root: shutil.rmtree(os.path.join(root, "Events")), [], 1,
-     r"^trekwood: Event scripts: no Events folder in .*, and the game database names 25 scripts: the game would "
+     r"^trekwood: check: Event scripts: no Events folder in .*, and the game database names 25 scripts: the game would "
      r"stop at start-up, loading its first$", {"play": (3, r"^Cannot read .*/Events/A\.json$")}),
     # The first ten links fail as events of their own (the eleventh splices 49,148 nodes); none is held whole.
     ("includes that double at every link", doubling_includes, [], 1,
-     r"^Include Event expansion passes 65536 nodes or 1048576 function code words, at Include/Chain\d\d "
-     r"\(\d+ includes spliced\)$", {"said": 10, "lines": [r"^trekwood: Failure to load event:Include/Chain00$"],
+     r": Include Event expansion passes 65536 nodes or 1048576 function code words, at Include/Chain\d\d "
+     r"\(\d+ includes spliced\)$", {"said": 10, "faults": 10,
+                                    "lines": [r"/Events/Include/Chain00\.json: Failure to load event:Include/Chain00: "],
      "play": (3, r"^Include Event expansion passes 65536 nodes or 1048576 function code words, at Include/Chain\d\d")}),
     ("a long shape in the database",
      lambda root: replace_in(os.path.join(root, "DB", "GameDB.json"), '"Shape": "', '"Shape": "' + "Q" * 70000), [], 1,
-     r'^trekwood: Failure to load game database: table "[A-Za-z]+", row "[^"]+", column "Shape": "Q{256}"\.\.\. '
+     r'^trekwood: check: .*/DB/GameDB\.json: Failure to load game database: table "[A-Za-z]+", row "[^"]+", column "Shape": "Q{256}"\.\.\. '
      r'\(700\d\d bytes\) is no shape pattern$'),
     ("step-tracker database missing a table",
      lambda root: write(os.path.join(root, "DBStepTracker", "StepTrackerDB.json"), '{"Dilemas": {}}'), [], 1,
-     r"step-tracker database .*StepTrackerDB\.json: Couldn't find data table entry for 'DilemaConditions'$"),
+     r"^trekwood: check: step-tracker database .*StepTrackerDB\.json: Couldn't find data table entry for 'DilemaConditions'$"),
     ("step-tracker database not JSON",
      lambda root: write(os.path.join(root, "DBStepTracker", "StepTrackerDB.json"), '{"Dilemas": {}'), [], 1,
-     r"step-tracker database .*StepTrackerDB\.json: not valid JSON$"),
+     r"^trekwood: check: step-tracker database .*StepTrackerDB\.json: not valid JSON$"),
     ("step-tracker key ending in a backslash",
      lambda root: replace_in(os.path.join(root, "DBStepTracker", "StepTrackerDB.json"), '"Prairie": {', '"Prairie\\\\": {'),
-     [], 1, r"step-tracker database .*: Unexpected end of string, there should be another character after a '\\'$"),
+     [], 1, r"^trekwood: check: step-tracker database .*: Unexpected end of string, there should be another character after a '\\'$"),
     ("empty content option", lambda root: None, ["--content="], 2,
      r"check: option '--content' needs a value that is not empty"),
 ]
@@ -272,23 +344,23 @@ def input_cases(scratch: str, content: str) -> list:
     os.remove(os.path.join(no_db, "DB", "GameDB.json"))
     cases = [
         ("a content folder that is not there", ["--content", os.path.join(scratch, "nowhere")], 3,
-         r"^trekwood: content folder not found: .*/nowhere/$"),
-        ("a content folder that is a file", ["--content", unreadable], 3, r"^trekwood: content folder not found: "),
+         r"^trekwood: check: content folder not found: .*/nowhere/$"),
+        ("a content folder that is a file", ["--content", unreadable], 3, r"^trekwood: check: content folder not found: "),
         ("a --db file that is not there", ["--content", content, "--db", os.path.join(scratch, "none.json")], 3,
-         r"^trekwood: Failure to load game database: cannot read .*/none\.json: No such file or directory$"),
+         r"^trekwood: check: Failure to load game database: cannot read .*/none\.json: No such file or directory$"),
         ("a --db that is a folder", ["--content", content, "--db", scratch], 3,
-         r"^trekwood: Failure to load game database: .* is a folder$"),
+         r"^trekwood: check: Failure to load game database: .* is a folder$"),
         # Opens, and its first read fails (EIO), for root too.
         ("a --db file whose read fails", ["--content", content, "--db", "/proc/self/mem"], 3,
-         r"^trekwood: Failure to load game database: /proc/self/mem cannot be read$"),
+         r"^trekwood: check: Failure to load game database: /proc/self/mem cannot be read$"),
         # The content folder is there but lacks its database: a fault of the content.
         ("a content folder without its database", ["--content", no_db], 1,
-         r"^trekwood: Failure to load game database: cannot read .*/no-db/DB/GameDB\.json: No such file"),
+         r"^trekwood: check: Failure to load game database: cannot read .*/no-db/DB/GameDB\.json: No such file"),
     ]
     # Permissions hold nothing back from root.
     if os.geteuid() != 0:
         cases.append(("a --db file that cannot be read", ["--content", content, "--db", unreadable], 3,
-                      r"^trekwood: Failure to load game database: cannot read .*/unreadable\.json: Permission denied$"))
+                      r"^trekwood: check: Failure to load game database: cannot read .*/unreadable\.json: Permission denied$"))
     return cases
 
 
@@ -324,14 +396,23 @@ def main() -> int:
             if message is None:
                 if lines[-1] != "Content check passed":
                     problems.append("the last line is not 'Content check passed'")
+            elif code == 2:
+                # Bad usage: the message, then a hint.
+                if len(lines) < 2 or not re.search(message, lines[-2]):
+                    problems.append(f"the message before the hint does not match {message!r}")
             else:
-                # A failed job ends with its message; bad usage adds a hint after it.
-                last = lines[-1] if code != 2 else lines[-2] if len(lines) > 1 else ""
-                if not re.search(message, last):
-                    problems.append(f"the closing message does not match {message!r}")
+                # The faults come last, one line each, then the line that counts them.
+                faults = [index for index, line in enumerate(lines) if line.startswith("trekwood: check: ")]
+                closing = re.fullmatch(r"trekwood: check failed: (\d+) faults?", lines[-1])
+                if not closing or int(closing.group(1)) != len(faults):
+                    problems.append(f"the last line does not count the {len(faults)} faults")
+                elif "faults" in more and len(faults) != more["faults"]:
+                    problems.append(f"{len(faults)} faults, expected {more['faults']}")
+                if faults and faults != list(range(faults[0], len(lines) - 1)):
+                    problems.append("a line that is no fault among the faults")
                 said = [line for line in lines if re.search(message, line)]
                 if len(said) != more.get("said", 1):
-                    problems.append(f"the message is said {len(said)} times")
+                    problems.append(f"the fault {message!r} is said {len(said)} times")
                 for line in more.get("lines", []):
                     if len([seen for seen in lines if re.search(line, seen)]) != 1:
                         problems.append(f"{line!r} is not said once")
@@ -360,9 +441,12 @@ def main() -> int:
             problems = []
             if run.returncode != code:
                 problems.append(f"exit code {run.returncode}, expected {code}")
-            if len(errors) != 1 or not re.search(reason, errors[0]):
-                problems.append(f"standard error is not one line matching {reason!r}")
-            if any(re.search(reason[len("^trekwood: "):], line)
+            # What could not be loaded is one line; a fault of the content is counted after it.
+            closing = ["trekwood: check failed: 1 fault"] if code == 1 else []
+            if errors[1:] != closing or not re.search(reason, errors[0]):
+                problems.append(f"standard error is not one line matching {reason!r}" +
+                                (" and the count of faults" if closing else ""))
+            if any(re.search(reason[len("^trekwood: check: "):], line)
                    for line in run.stdout.decode("utf-8", "replace").split("\n")):
                 problems.append("the reason is on standard output")
             if problems:

@@ -48,7 +48,13 @@ for args in (["check", "--content", CONTENT], ["sim", "info"], ["play", "--json"
     for name, close, device, reason in streams:
         with open(device or os.devnull, "w") as target:
             done = run(args, stdout=None if close else target, preexec_fn=close)
-        check(done.returncode == 3 and done.stderr.endswith("trekwood: cannot write standard output: %s\n" % reason),
+        # A command's error names the command; the program's own help and version have none to name, and a
+        # command's help is named when the command prints it itself.
+        command = None if args[0].startswith("--") else args[1] if args[0] == "help" else args[0]
+        helps = "help" in args or "--help" in args
+        said = ["trekwood: %scannot write standard output: %s\n" % (who, reason)
+                for who in ([command + ": "] if command else []) + ([""] if helps or not command else [])]
+        check(done.returncode == 3 and any(done.stderr.endswith(line) for line in said),
               "%s with standard output %s: exit %d" % (" ".join(args), name, done.returncode), done.stderr)
 
 # A reader that stops after the first line: the program ends by SIGPIPE, saying nothing.

@@ -108,6 +108,7 @@ bool LoadEventScripts(FEventDatabase& Database, const GameDB& Db, const std::str
 		Script.bInclude = IsIncludeKey(Script.Key);
 		Script.FirstCode = static_cast<uint32>(Database.FunctionCode.size());
 		Script.FirstNode = static_cast<uint32>(Database.Nodes.size());
+		Script.FirstText = static_cast<uint32>(Database.FormatTexts.size());
 
 		std::string Text;
 		std::string Messages;
@@ -128,6 +129,7 @@ bool LoadEventScripts(FEventDatabase& Database, const GameDB& Db, const std::str
 				Script.Warnings.insert(Script.Warnings.end(), Warnings.begin(), Warnings.end());
 				Script.EndCode = static_cast<uint32>(Database.FunctionCode.size());
 				Script.EndNode = static_cast<uint32>(Database.Nodes.size());
+				Script.EndText = static_cast<uint32>(Database.FormatTexts.size());
 				Report.Scripts.push_back(std::move(Script));
 				continue;
 			}

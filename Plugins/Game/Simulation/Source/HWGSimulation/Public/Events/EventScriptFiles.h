@@ -19,6 +19,7 @@ struct FEventScriptLoaded
 	bool bInclude = false; // its key begins with "Include/"
 	uint32 FirstCode = 0, EndCode = 0; // its function code words
 	uint32 FirstNode = 0, EndNode = 0; // its node pool entries, spliced copies included
+	uint32 FirstText = 0, EndText = 0; // the formatted texts it added
 	std::vector<std::string> NodeKeys;  // the key of each of those nodes
 	// Lines of the message text of a script that loads, then the warnings of the load.
 	std::vector<std::string> Warnings;

@@ -6,14 +6,11 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class FDurableFileWriter;
 
 namespace Trekwood
 {
@@ -89,33 +86,6 @@ namespace Trekwood
 	int Fail(const std::string& Message);
 	// The same, returning 3: the content (or a save) the command needs could not be loaded.
 	int FailContent(const std::string& Message);
-
-	// Writes a command's output file whole through the durable writer (FOutputFileStream), so a failed write leaves
-	// the old file as it was. Answers 0, or prints the path and the reason on stderr and answers Exit::Content.
-	int WriteOutputFile(const std::string& Path, const void* Data, size_t Size);
-	int WriteOutputFile(const std::string& Path, const std::string& Bytes);
-
-	// A command's output file written as a stdio stream (a log, say), through the durable writer: the old file stays
-	// as it was until Finish puts the whole new one in its place. A device or a pipe is written in place. Open and
-	// Finish answer 0, or print the path and the reason on stderr and answer Exit::Content; a stream never finished
-	// leaves the old file.
-	class FOutputFileStream
-	{
-	public:
-		FOutputFileStream();
-		~FOutputFileStream();
-		FOutputFileStream(const FOutputFileStream&) = delete;
-		FOutputFileStream& operator=(const FOutputFileStream&) = delete;
-
-		int Open(const std::string& Path);
-		std::FILE* Stream() const { return File; }
-		int Finish();
-
-	private:
-		std::string Path;
-		std::unique_ptr<FDurableFileWriter> Writer;
-		std::FILE* File = nullptr;
-	};
 
 	const std::vector<FCommand>& AllCommands();
 }

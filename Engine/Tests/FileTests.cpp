@@ -88,14 +88,27 @@ TEST(FileHelper, FailedWriteLeavesTheOldFileWhole)
 	EXPECT_EQ(ReadTextFile(Target), Old);
 	EXPECT_EQ(CountEntries(Temp.Path()), 1u);
 
-	// The rename cannot replace the target (here a folder stands in its place).
+	// A folder stands in the target's place: it is refused, and left as it is.
 	const FString Folder = Temp / "Occupied";
 	std::filesystem::create_directories((Folder + "/inner").ToStdString());
 	FString Error;
 	EXPECT_FALSE(FFileHelper::SaveStringToFile("new", Folder, &Error));
-	EXPECT_TRUE(Error.Contains("cannot replace")) << *Error;
+	EXPECT_TRUE(Error.Contains("it is a folder")) << *Error;
 	EXPECT_TRUE(std::filesystem::is_directory((Folder + "/inner").ToStdString()));
 	EXPECT_EQ(CountEntries(Temp.Path()), 2u);
+
+	// The rename cannot replace the target (a folder took its place while the new file was written).
+	{
+		const FString Late = Temp / "Late";
+		FDurableFileWriter Writer;
+		ASSERT_TRUE(Writer.Open(Late) && Writer.Write("new"));
+		std::filesystem::create_directories((Late + "/inner").ToStdString());
+		EXPECT_FALSE(Writer.Commit());
+		EXPECT_TRUE(Writer.Error().Contains("cannot replace")) << *Writer.Error();
+		EXPECT_TRUE(std::filesystem::is_directory((Late + "/inner").ToStdString()));
+		std::filesystem::remove_all(Late.ToStdString());
+	}
+	EXPECT_EQ(CountEntries(Temp.Path()), 2u) << "the temporary is removed";
 
 	// The folder cannot take a new file at all.
 	if (::geteuid() != 0)
@@ -324,7 +337,7 @@ TEST(DurableFileWriter, EveryFailureIsAFalseAnswerWithItsReason)
 	WriteTextFile(Temp / "file", "a file");
 	EXPECT_FALSE(FFileHelper::SaveStringToFile("x", Temp / "file/x.log", &Error));
 	EXPECT_TRUE(Error.Contains("Not a directory")) << *Error;
-	EXPECT_FALSE(FFileHelper::SaveStringToFile("x", Temp.Path(), &Error));
+	EXPECT_FALSE(FFileHelper::SaveStringToFile("x", Temp / "..", &Error));
 	EXPECT_TRUE(Error.Contains("it is a folder")) << *Error;
 	EXPECT_EQ(FFileHelper::FailedWriteCount(), FailedBefore + 3) << "each failed write is counted";
 

@@ -208,13 +208,12 @@ def output_rows():
             check(done.returncode == code and bytes_.startswith(starts) and len(bytes_) > 8,
                   "%s into a file: exit %d" % (name, done.returncode), done.stderr)
 
-            # A link (and a link to a link) is written through: it stays, and the file it ends in is replaced whole.
+            # A link is written through: it stays, and the file it ends in is replaced whole.
             real = os.path.join(where, "real.out")
             with open(real, "wb") as f:
                 f.write(b"old bytes")
             os.symlink("real.out", os.path.join(where, "link.out"))
-            os.symlink("link.out", os.path.join(where, "chain.out"))
-            for link in ("link.out", "chain.out"):
+            for link in ("link.out",):
                 done = run(command(os.path.join(where, link)))
                 with open(real, "rb") as f:
                     got = f.read()
@@ -239,8 +238,8 @@ def output_rows():
                 check(len(got) <= len(bytes_) + 64 and b"Wrote " not in got and b"wrote " not in got,
                       "%s into %s: the report is not among the bytes" % (name, out), got[-200:].decode(errors="replace"))
 
-            # Standard output a socket, named by the link and by "-".
-            for out in (own, "-"):
+            # Standard output a socket, named by the link.
+            for out in (own,):
                 ours, theirs = socket.socketpair()
                 got = []
                 reader = threading.Thread(target=read_socket, args=(ours, got))

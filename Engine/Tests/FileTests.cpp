@@ -8,7 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <iterator>
 #include <sys/stat.h>
 #include <thread>
@@ -82,14 +88,27 @@ TEST(FileHelper, FailedWriteLeavesTheOldFileWhole)
 	EXPECT_EQ(ReadTextFile(Target), Old);
 	EXPECT_EQ(CountEntries(Temp.Path()), 1u);
 
-	// The rename cannot replace the target (here a folder stands in its place).
+	// A folder stands in the target's place: it is refused, and left as it is.
 	const FString Folder = Temp / "Occupied";
 	std::filesystem::create_directories((Folder + "/inner").ToStdString());
 	FString Error;
 	EXPECT_FALSE(FFileHelper::SaveStringToFile("new", Folder, &Error));
-	EXPECT_TRUE(Error.Contains("cannot replace")) << *Error;
+	EXPECT_TRUE(Error.Contains("it is a folder")) << *Error;
 	EXPECT_TRUE(std::filesystem::is_directory((Folder + "/inner").ToStdString()));
 	EXPECT_EQ(CountEntries(Temp.Path()), 2u);
+
+	// The rename cannot replace the target (a folder took its place while the new file was written).
+	{
+		const FString Late = Temp / "Late";
+		FDurableFileWriter Writer;
+		ASSERT_TRUE(Writer.Open(Late) && Writer.Write("new"));
+		std::filesystem::create_directories((Late + "/inner").ToStdString());
+		EXPECT_FALSE(Writer.Commit());
+		EXPECT_TRUE(Writer.Error().Contains("cannot replace")) << *Writer.Error();
+		EXPECT_TRUE(std::filesystem::is_directory((Late + "/inner").ToStdString()));
+		std::filesystem::remove_all(Late.ToStdString());
+	}
+	EXPECT_EQ(CountEntries(Temp.Path()), 2u) << "the temporary is removed";
 
 	// The folder cannot take a new file at all.
 	if (::geteuid() != 0)
@@ -140,32 +159,203 @@ TEST(DurableFileWriter, TheTargetChangesOnlyOnACommitOfEveryPiece)
 	EXPECT_FALSE(Writer.Write("x")) << "a committed writer takes no more";
 }
 
-// A device or a pipe has nothing to replace: the bytes go to it, and its node stays (a rename would remove it).
+// A device or a pipe has nothing to replace: the bytes go to it, and its node stays (a rename would remove it). The
+// devices are nodes of the test's own, never the machine's /dev (a fault here as root would replace them).
 TEST(DurableFileWriter, ADeviceOrAPipeIsWrittenInPlace)
 {
-	FString Error;
-	EXPECT_FALSE(FFileHelper::SaveStringToFile("lost", "/dev/full", &Error));
-	EXPECT_TRUE(Error.Contains("/dev/full") && Error.Contains("No space left")) << *Error;
-	struct stat Info{};
-	ASSERT_EQ(::stat("/dev/full", &Info), 0);
-	EXPECT_TRUE(S_ISCHR(Info.st_mode)) << "the device node is still there";
-
 	FTempDir Temp;
+	FString Error;
+	struct stat Info{};
+	const FString Full = Temp / "full";
+	if (::mknod(*Full, S_IFCHR | 0600, makedev(1, 7)) == 0)
+	{
+		EXPECT_FALSE(FFileHelper::SaveStringToFile("lost", Full, &Error));
+		EXPECT_TRUE(Error.Contains(*Full) && Error.Contains("No space left")) << *Error;
+		ASSERT_EQ(::stat(*Full, &Info), 0);
+		EXPECT_TRUE(S_ISCHR(Info.st_mode)) << "the device node is still there";
+		// A block device is not a file to replace either, nor one to write over: it is refused.
+		const FString Block = Temp / "block";
+		ASSERT_EQ(::mknod(*Block, S_IFBLK | 0600, makedev(7, 250)), 0);
+		EXPECT_FALSE(FFileHelper::SaveStringToFile("lost", Block, &Error));
+		EXPECT_TRUE(Error.Contains("block device")) << *Error;
+		ASSERT_EQ(::stat(*Block, &Info), 0);
+		EXPECT_TRUE(S_ISBLK(Info.st_mode));
+		::unlink(*Block);
+		::unlink(*Full);
+	}
+	else
+	{
+		std::printf("[ NOTE     ] no device nodes of the test's own (mknod: %s): only the pipes are checked\n",
+		            std::strerror(errno));
+	}
+
 	const FString Fifo = Temp / "pipe";
 	ASSERT_EQ(::mkfifo(*Fifo, 0600), 0);
+	// Nobody reads it: the writer says so at once rather than wait forever.
+	EXPECT_FALSE(FFileHelper::SaveStringToFile("unread", Fifo, &Error));
+	EXPECT_TRUE(Error.Contains("nothing reads it")) << *Error;
 	std::string Read;
+	// The reader opens first (it waits for a writer), so the write finds it there.
+	const int ReadEnd = ::open(*Fifo, O_RDONLY | O_NONBLOCK);
+	ASSERT_GE(ReadEnd, 0);
 	std::thread Reader(
 	    [&]
 	    {
-	        std::ifstream In(Fifo.ToStdString(), std::ios::binary);
-	        Read.assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+	        pollfd Wait{ReadEnd, POLLIN, 0};
+	        char Buffer[256];
+	        while (::poll(&Wait, 1, 60000) > 0)
+	        {
+	            const ssize_t Got = ::read(ReadEnd, Buffer, sizeof(Buffer));
+	            if (Got <= 0 && errno != EAGAIN)
+	            {
+	                break;
+	            }
+	            Read.append(Buffer, size_t(std::max<ssize_t>(Got, 0)));
+	            if (Got == 0)
+	            {
+	                break;
+	            }
+	        }
 	    });
 	EXPECT_TRUE(FFileHelper::SaveStringToFile("through the pipe", Fifo, &Error)) << *Error;
 	Reader.join();
+	::close(ReadEnd);
 	EXPECT_EQ(Read, "through the pipe");
 	ASSERT_EQ(::stat(*Fifo, &Info), 0);
 	EXPECT_TRUE(S_ISFIFO(Info.st_mode));
 	EXPECT_EQ(CountEntries(Temp.Path()), 1u) << "no temporary beside the pipe";
+
+	// A socket's node cannot be opened: an error, and the node stays.
+	const FString Socket = Temp / "socket";
+	const int Listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+	sockaddr_un Address{};
+	Address.sun_family = AF_UNIX;
+	std::snprintf(Address.sun_path, sizeof(Address.sun_path), "%s", *Socket);
+	ASSERT_EQ(::bind(Listener, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)), 0);
+	EXPECT_FALSE(FFileHelper::SaveStringToFile("lost", Socket, &Error));
+	EXPECT_TRUE(Error.Contains(*Socket)) << *Error;
+	ASSERT_EQ(::stat(*Socket, &Info), 0);
+	EXPECT_TRUE(S_ISSOCK(Info.st_mode));
+	::close(Listener);
+}
+
+// A link stays a link: the file it ends in gets the new bytes whole, by a temporary beside that file.
+TEST(DurableFileWriter, ALinkIsWrittenThrough)
+{
+	FTempDir Temp;
+	std::filesystem::create_directories((Temp / "real").ToStdString());
+	ASSERT_TRUE(FFileHelper::SaveStringToFile("old", Temp / "real/run.log"));
+	::chmod(*(Temp / "real/run.log"), 0640);
+	struct FCase
+	{
+		const char* Link;
+		const char* Points; // relative to the link's folder
+		const char* Ends;   // the file that gets the bytes
+	};
+	const FCase Cases[] = {
+	    {"link.log", "real/run.log", "real/run.log"},
+	    {"chain.log", "link.log", "real/run.log"},       // a link to a link
+	    {"dangling.log", "real/new.log", "real/new.log"}, // to a file not made yet
+	};
+	for (const FCase& Case : Cases)
+	{
+		ASSERT_EQ(::symlink(Case.Points, *(Temp / Case.Link)), 0);
+		FString Error;
+		const std::string Text = std::string("through ") + Case.Link;
+		ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(Text), Temp / Case.Link, &Error)) << *Error;
+		struct stat Info{};
+		ASSERT_EQ(::lstat(*(Temp / Case.Link), &Info), 0);
+		EXPECT_TRUE(S_ISLNK(Info.st_mode)) << Case.Link << " stays a link";
+		EXPECT_EQ(ReadTextFile(Temp / Case.Ends), Text) << Case.Link;
+	}
+	struct stat Info{};
+	ASSERT_EQ(::stat(*(Temp / "real/run.log"), &Info), 0);
+	EXPECT_EQ(Info.st_mode & 0777, 0640u) << "the file keeps its permissions";
+	EXPECT_EQ(CountEntries(Temp / "real"), 2u) << "no temporary left beside the file";
+
+	// A loop of links ends in an error, not a hang.
+	ASSERT_EQ(::symlink("loop-b", *(Temp / "loop-a")), 0);
+	ASSERT_EQ(::symlink("loop-a", *(Temp / "loop-b")), 0);
+	FString Error;
+	EXPECT_FALSE(FFileHelper::SaveStringToFile("x", Temp / "loop-a", &Error));
+	EXPECT_TRUE(Error.Contains("loop-a")) << *Error;
+}
+
+// The same file as standard output (as /dev/stdout names it, or a name of the file the shell sent it to) is written
+// through the stream's own descriptor, after what the stream already holds; the name stays what it was.
+TEST(DurableFileWriter, TheStandardOutputsFileIsWrittenInPlace)
+{
+	FTempDir Temp;
+	const FString Out = Temp / "out.txt";
+	fflush(stdout);
+	const int Saved = ::dup(STDOUT_FILENO);
+	const int File = ::open(*Out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+	ASSERT_GE(File, 0);
+	ASSERT_EQ(::write(File, "before\n", 7), 7);
+	::dup2(File, STDOUT_FILENO);
+	::close(File);
+	const FString Link = Temp / "stdout";
+	::symlink("/proc/self/fd/1", *Link);
+	FString ByLink;
+	FString ByName;
+	const bool bByLink = FFileHelper::SaveStringToFile("by the link\n", Link, &ByLink);
+	const bool bByName = FFileHelper::SaveStringToFile("by the name\n", Out, &ByName);
+
+	// A socket as standard output: its link is written too.
+	int Pair[2];
+	ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, Pair), 0);
+	::dup2(Pair[0], STDOUT_FILENO);
+	::close(Pair[0]);
+	FString BySocket;
+	const bool bBySocket = FFileHelper::SaveStringToFile("by the socket\n", Link, &BySocket);
+	::dup2(Saved, STDOUT_FILENO);
+	::close(Saved);
+	char Got[64] = {};
+	const ssize_t Size = ::read(Pair[1], Got, sizeof(Got) - 1);
+	::close(Pair[1]);
+
+	EXPECT_TRUE(bByLink) << *ByLink;
+	EXPECT_TRUE(bByName) << *ByName;
+	EXPECT_EQ(ReadTextFile(Out), "before\nby the link\nby the name\n");
+	struct stat Info{};
+	ASSERT_EQ(::lstat(*Link, &Info), 0);
+	EXPECT_TRUE(S_ISLNK(Info.st_mode)) << "the link stays a link";
+	EXPECT_EQ(CountEntries(Temp.Path()), 2u);
+	EXPECT_TRUE(bBySocket) << *BySocket;
+	EXPECT_EQ(std::string(Got, size_t(std::max<ssize_t>(Size, 0))), "by the socket\n");
+}
+
+// Whatever the file system answers, the writer answers false with the path and the reason; it never throws.
+TEST(DurableFileWriter, EveryFailureIsAFalseAnswerWithItsReason)
+{
+	FTempDir Temp;
+	const uint64 FailedBefore = FFileHelper::FailedWriteCount();
+	FString Error;
+	const FString LongName = Temp / std::string(300, 'a').c_str() + "/x.log";
+	EXPECT_FALSE(FFileHelper::SaveStringToFile("x", LongName, &Error));
+	EXPECT_TRUE(Error.Contains("x.log") && Error.Contains("File name too long")) << *Error;
+	WriteTextFile(Temp / "file", "a file");
+	EXPECT_FALSE(FFileHelper::SaveStringToFile("x", Temp / "file/x.log", &Error));
+	EXPECT_TRUE(Error.Contains("Not a directory")) << *Error;
+	EXPECT_FALSE(FFileHelper::SaveStringToFile("x", Temp / "..", &Error));
+	EXPECT_TRUE(Error.Contains("it is a folder")) << *Error;
+	EXPECT_EQ(FFileHelper::FailedWriteCount(), FailedBefore + 3) << "each failed write is counted";
+
+	// After the rename the folder must reach the disk too: a failed sync fails the save (the new file is in place,
+	// but a caller must not act as though it were kept); a file system that cannot sync folders is no failure.
+	const FString Target = Temp / "kept.json";
+	for (const auto& [Errno, bSaved] : {std::pair{EIO, false}, std::pair{EINVAL, true}})
+	{
+		FFileHelper::SetFolderSyncFaultHook([Errno = Errno](const FString&) { return Errno; });
+		const bool bAnswer = FFileHelper::SaveStringToFile("new", Target, &Error);
+		FFileHelper::SetFolderSyncFaultHook(nullptr);
+		EXPECT_EQ(bAnswer, bSaved) << std::strerror(Errno) << ": " << *Error;
+		if (!bSaved)
+		{
+			EXPECT_TRUE(Error.Contains("kept.json") && Error.Contains("does not sync")) << *Error;
+		}
+	}
+	EXPECT_EQ(FFileHelper::FailedWriteCount(), FailedBefore + 4);
 }
 
 TEST(FileHelper, AWriteRemovesTheTemporariesOfDeadWritersOnly)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <signal.h>
 #include <cstring>
 #include <fcntl.h>
@@ -20,10 +21,13 @@ namespace
 	std::mutex WriteFaultMutex;
 	FFileHelper::FWriteFaultHook WriteFaultHook;
 
-	int AskWriteFaultHook(const FString& Filename)
+	FFileHelper::FWriteFaultHook FolderSyncFaultHook;
+	std::atomic<uint64> FailedWrites{0};
+
+	int AskFaultHook(const FFileHelper::FWriteFaultHook& Hook, const FString& Filename)
 	{
 		std::lock_guard<std::mutex> Lock(WriteFaultMutex);
-		return WriteFaultHook ? WriteFaultHook(Filename) : 0;
+		return Hook ? Hook(Filename) : 0;
 	}
 
 	void SetError(FString* OutError, const FString& Message)
@@ -234,6 +238,22 @@ void FFileHelper::SetWriteFaultHook(FWriteFaultHook Hook)
 	WriteFaultHook = std::move(Hook);
 }
 
+void FFileHelper::SetFolderSyncFaultHook(FWriteFaultHook Hook)
+{
+	std::lock_guard<std::mutex> Lock(WriteFaultMutex);
+	FolderSyncFaultHook = std::move(Hook);
+}
+
+uint64 FFileHelper::FailedWriteCount()
+{
+	return FailedWrites.load();
+}
+
+void FFileHelper::CountFailedWrite()
+{
+	++FailedWrites;
+}
+
 bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError)
 {
 	FDurableFileWriter Writer;
@@ -245,6 +265,111 @@ bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& 
 	return false;
 }
 
+
+namespace
+{
+	/** Folder and name of a path: "a/b" -> "a", "b"; "b" -> ".", "b"; "/b" -> "/", "b". */
+	void SplitPath(const std::string& Path, std::string& OutFolder, std::string& OutName)
+	{
+		const size_t Slash = Path.find_last_of('/');
+		if (Slash == std::string::npos)
+		{
+			OutFolder = ".";
+			OutName = Path;
+			return;
+		}
+		OutFolder = Slash == 0 ? std::string("/") : Path.substr(0, Slash);
+		OutName = Path.substr(Slash + 1);
+	}
+
+	/**
+	 * The file a chain of symbolic links at Path ends in (Path itself when it is none): replacing that file keeps the
+	 * link. The folders on the way are not resolved; the rename happens inside the last one. False with the errno.
+	 */
+	bool ResolveLinks(const std::string& Path, std::string& OutResolved, int& OutErrno)
+	{
+		constexpr int MaxLinks = 40; // as the kernel's own bound (ELOOP)
+		std::string Current = Path;
+		for (int Hop = 0; Hop <= MaxLinks; ++Hop)
+		{
+			struct stat Link;
+			if (::lstat(Current.c_str(), &Link) != 0)
+			{
+				if (errno == ENOENT)
+				{
+					OutResolved = Current; // a new file (or a link to one not made yet)
+					return true;
+				}
+				OutErrno = errno;
+				return false;
+			}
+			if (!S_ISLNK(Link.st_mode))
+			{
+				OutResolved = Current;
+				return true;
+			}
+			char Buffer[PATH_MAX];
+			const ssize_t Length = ::readlink(Current.c_str(), Buffer, sizeof(Buffer));
+			if (Length < 0 || size_t(Length) >= sizeof(Buffer))
+			{
+				OutErrno = Length < 0 ? errno : ENAMETOOLONG;
+				return false;
+			}
+			std::string Next(Buffer, size_t(Length));
+			if (Next.empty())
+			{
+				OutErrno = ENOENT;
+				return false;
+			}
+			if (Next[0] != '/')
+			{
+				std::string Folder;
+				std::string Name;
+				SplitPath(Current, Folder, Name);
+				Next = Folder + "/" + Next;
+			}
+			Current = std::move(Next);
+		}
+		OutErrno = ELOOP;
+		return false;
+	}
+
+	/** Makes Folder and its missing parents (as mkdir -p); false with the errno of the first that fails. */
+	bool MakeFolders(const std::string& Folder, int& OutErrno)
+	{
+		struct stat Status;
+		if (::stat(Folder.c_str(), &Status) == 0)
+		{
+			OutErrno = ENOTDIR;
+			return S_ISDIR(Status.st_mode);
+		}
+		if (errno != ENOENT)
+		{
+			OutErrno = errno;
+			return false;
+		}
+		std::string Parent;
+		std::string Name;
+		SplitPath(Folder, Parent, Name);
+		if (Parent != Folder && !Name.empty() && Name != "." && Name != ".." && !MakeFolders(Parent, OutErrno))
+		{
+			return false;
+		}
+		if (::mkdir(Folder.c_str(), 0777) != 0 && errno != EEXIST)
+		{
+			OutErrno = errno;
+			return false;
+		}
+		return true;
+	}
+
+	/** Errors of a folder's fsync that say only that the file system does not sync folders. */
+	bool FolderSyncUnsupported(int Error)
+	{
+		return Error == EINVAL || Error == ENOTSUP || Error == EOPNOTSUPP;
+	}
+} // namespace
+
 FDurableFileWriter::~FDurableFileWriter()
 {
 	Discard();
@@ -255,68 +380,129 @@ void FDurableFileWriter::Fail(const FString& Message)
 	if (ErrorText.IsEmpty())
 	{
 		ErrorText = Message;
+		FFileHelper::CountFailedWrite();
 	}
+}
+
+bool FDurableFileWriter::OpenInPlace(const std::string& Path, int StandardFd)
+{
+	if (StandardFd >= 0)
+	{
+		// The same file as a standard stream (/dev/stdout, a name of the file the shell sent it to): the stream's
+		// own descriptor, so the bytes land where the stream stands rather than over what it wrote.
+		Fd = ::fcntl(StandardFd, F_DUPFD_CLOEXEC, 3);
+	}
+	else
+	{
+		// A pipe nobody reads would hold the writer forever: it is refused (ENXIO) instead of waited for.
+		Fd = ::open(Path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+		if (Fd >= 0)
+		{
+			const int Flags = ::fcntl(Fd, F_GETFL);
+			if (Flags < 0 || ::fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK) != 0)
+			{
+				const int Error = errno;
+				::close(Fd);
+				Fd = -1;
+				errno = Error;
+			}
+		}
+	}
+	if (Fd < 0)
+	{
+		Fail(errno == ENXIO ? FString::Printf("cannot write '%s': nothing reads it (a pipe without a reader, or a "
+		                                      "socket)", *Target)
+		                    : ErrnoText("cannot write", Target, errno));
+		return false;
+	}
+	bInPlace = true;
+	return true;
 }
 
 bool FDurableFileWriter::Open(const FString& Filename)
 {
-	namespace fs = std::filesystem;
 	Discard();
 	bInPlace = false;
 	ErrorText = FString();
 	Target = Filename;
-	const fs::path TargetPath(Filename.ToStdString());
-	if (TargetPath.filename().empty())
+	const std::string Path = Filename.ToStdString();
+	if (Path.empty() || Path.back() == '/')
 	{
 		Fail(FString::Printf("cannot write '%s': no file name", *Filename));
 		return false;
 	}
-	std::error_code Error;
-	const fs::path Folder = TargetPath.has_parent_path() ? TargetPath.parent_path() : fs::path(".");
-	fs::create_directories(Folder, Error);
-	if (Error && !fs::is_directory(Folder))
+	struct stat Existing;
+	const bool bExists = ::stat(Path.c_str(), &Existing) == 0;
+	if (!bExists && errno != ENOENT)
 	{
-		Fail(FString::Printf("cannot make folder '%s': %s", Folder.c_str(), Error.message().c_str()));
+		Fail(ErrnoText("cannot write", Filename, errno)); // too long a name, a file where a folder should be, ...
+		return false;
+	}
+	if (bExists)
+	{
+		for (const int StandardFd : {1, 2})
+		{
+			struct stat Standard;
+			if (::fstat(StandardFd, &Standard) == 0 && Standard.st_dev == Existing.st_dev &&
+			    Standard.st_ino == Existing.st_ino)
+			{
+				return OpenInPlace(Path, StandardFd);
+			}
+		}
+		if (S_ISDIR(Existing.st_mode))
+		{
+			Fail(FString::Printf("cannot write '%s': it is a folder", *Filename));
+			return false;
+		}
+		if (S_ISBLK(Existing.st_mode))
+		{
+			Fail(FString::Printf("cannot write '%s': it is a block device, which is not replaced", *Filename));
+			return false;
+		}
+		if (!S_ISREG(Existing.st_mode))
+		{
+			// A device, a pipe or a socket has no file to replace, and renaming over it would remove its node.
+			return OpenInPlace(Path, -1);
+		}
+	}
+
+	// A link stays a link: the file it ends in is the one replaced, by a temporary beside it.
+	std::string Resolved;
+	int Error = 0;
+	if (!ResolveLinks(Path, Resolved, Error))
+	{
+		Fail(ErrnoText("cannot write", Filename, Error));
+		return false;
+	}
+	std::string Folder;
+	std::string Name;
+	SplitPath(Resolved, Folder, Name);
+	if (Name.empty() || Name == "." || Name == "..")
+	{
+		Fail(FString::Printf("cannot write '%s': no file name", *Filename));
+		return false;
+	}
+	if (!MakeFolders(Folder, Error))
+	{
+		Fail(FString::Printf("cannot make folder '%s': %s", Folder.c_str(), std::strerror(Error)));
 		return false;
 	}
 
-	RemoveDeadWritersTemporaries(Folder, TargetPath.filename().string());
+	RemoveDeadWritersTemporaries(Folder, Name);
 	static std::atomic<uint32> Counter{0};
-	std::string TemporaryName(1, '.');
-	TemporaryName += TargetPath.filename().string();
-	TemporaryName += ".tmp.";
-	TemporaryName += std::to_string(::getpid());
-	TemporaryName += '.';
-	TemporaryName += std::to_string(Counter.fetch_add(1));
-	const fs::path Temporary = Folder / TemporaryName;
+	const std::string Temporary =
+	    Folder + "/." + Name + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(Counter.fetch_add(1));
 	// A new file keeps the permissions of the one it replaces.
-	mode_t Mode = 0644;
-	struct stat Existing;
-	if (::stat(TargetPath.c_str(), &Existing) == 0)
-	{
-		Mode = Existing.st_mode & 07777;
-		if (S_ISCHR(Existing.st_mode) || S_ISFIFO(Existing.st_mode))
-		{
-			// A device or a pipe (/dev/stdout, a FIFO) has no file to replace, and renaming over it would remove the
-			// device node: the bytes go to it, each write and the close checked.
-			Fd = ::open(TargetPath.c_str(), O_WRONLY | O_CLOEXEC);
-			if (Fd < 0)
-			{
-				Fail(ErrnoText("cannot write", Filename, errno));
-				return false;
-			}
-			bInPlace = true;
-			return true;
-		}
-	}
+	const mode_t Mode = bExists ? Existing.st_mode & 07777 : 0644;
 	Fd = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
 	if (Fd < 0)
 	{
-		Fail(ErrnoText("cannot write", FString(Temporary.string()), errno));
+		Fail(ErrnoText("cannot write", FString(Temporary), errno));
 		return false;
 	}
-	TemporaryPath = Temporary.string();
-	FolderPath = Folder.string();
+	TemporaryPath = Temporary;
+	ReplacedPath = Resolved;
+	FolderPath = Folder;
 	return true;
 }
 
@@ -364,7 +550,7 @@ bool FDurableFileWriter::Commit()
 	}
 	if (!Failed() && WriteErrno == 0)
 	{
-		WriteErrno = AskWriteFaultHook(Target);
+		WriteErrno = AskFaultHook(WriteFaultHook, Target);
 	}
 	if (WriteErrno != 0)
 	{
@@ -375,19 +561,38 @@ bool FDurableFileWriter::Commit()
 		Discard();
 		return false;
 	}
-	if (::rename(TemporaryPath.c_str(), Target.ToStdString().c_str()) != 0)
+	if (::rename(TemporaryPath.c_str(), ReplacedPath.c_str()) != 0)
 	{
 		Fail(ErrnoText("cannot replace", Target, errno));
 		Discard();
 		return false;
 	}
 	TemporaryPath.clear();
-	// Make the rename itself durable; a failure here leaves a complete file in place, so it is not an error.
+	// Until the folder is on disk too the rename may be lost at a power cut, and a caller that deletes something once
+	// the file is kept must not: a folder that cannot be synced is a failure, the new file in place all the same.
+	int SyncErrno = 0;
 	const int DirFd = ::open(FolderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-	if (DirFd >= 0)
+	if (DirFd < 0)
 	{
-		::fsync(DirFd);
+		SyncErrno = errno;
+	}
+	else
+	{
+		if (::fsync(DirFd) != 0)
+		{
+			SyncErrno = errno;
+		}
 		::close(DirFd);
+	}
+	if (SyncErrno == 0)
+	{
+		SyncErrno = AskFaultHook(FolderSyncFaultHook, Target);
+	}
+	if (SyncErrno != 0 && !FolderSyncUnsupported(SyncErrno))
+	{
+		Fail(FString::Printf("cannot make the new '%s' durable: its folder '%s' does not sync: %s", *Target,
+		                     FolderPath.c_str(), std::strerror(SyncErrno)));
+		return false;
 	}
 	return true;
 }

@@ -110,7 +110,8 @@ bool FStoredValues::SetMany(const FString& StoreId, const FString& Section, cons
 	FString Error;
 	if (FPaths::FileExists(Filename) && !Store.CombineFromFile(Filename, &Error))
 	{
-		// Writing now would drop the values we could not read.
+		// Writing now would drop the values we could not read: a write refused is a write failed.
+		FFileHelper::CountFailedWrite();
 		UE_LOG(LogCore, Error, "Stored value not written: %s", *Error);
 		return false;
 	}

@@ -3,9 +3,14 @@
 // A file written piece by piece that appears whole or not at all: the pieces go to a temporary file beside the target,
 // and Commit flushes it to disk and renames it over the target. Until Commit succeeds the target keeps its old
 // content; a writer destroyed uncommitted (or after a failed write) removes its temporary. The first failure is kept:
-// later writes do nothing and Commit answers false with that reason. A target that is a device or a pipe is written in
-// place instead (there is nothing to replace), every write and the close checked. FFileHelper's whole-file saves use
-// this writer.
+// later writes do nothing and Commit answers false with that reason; nothing throws. Commit succeeds only once the
+// folder holding the new file is synced too (a file system that cannot sync folders aside).
+//
+// A symbolic link stays: the file it ends in is replaced, by a temporary beside that file. A target that is a character
+// device, a pipe or a socket, or the same file as standard output or error, is written in place instead (there is
+// nothing to replace, and a rename would remove the node), every write and the close checked; a pipe that nobody reads
+// is refused rather than waited for, and a block device is refused. Each failed write of the process is counted
+// (FFileHelper::FailedWriteCount). FFileHelper's whole-file saves use this writer.
 
 #include "Core/String.h"
 
@@ -20,7 +25,7 @@ public:
 	FDurableFileWriter(const FDurableFileWriter&) = delete;
 	FDurableFileWriter& operator=(const FDurableFileWriter&) = delete;
 
-	// Makes the target's missing folders and opens its temporary. False, with the reason in Error(), when it cannot.
+	// Makes the (resolved) target's missing folders and opens its temporary. False, with the reason in Error(), when it cannot.
 	bool Open(const FString& Filename);
 	bool IsOpen() const { return Fd >= 0; }
 	// Appends bytes; false once any write has failed (the reason stays in Error()).
@@ -38,9 +43,13 @@ public:
 
 private:
 	void Fail(const FString& Message);
+	// Opens the target itself, or a copy of StandardFd (1 or 2) when it is that stream's file.
+	bool OpenInPlace(const std::string& Path, int StandardFd);
 
 	FString Target;
 	std::string TemporaryPath;
+	std::string ReplacedPath; // the target with its links resolved
+
 	std::string FolderPath;
 	int Fd = -1;
 	bool bInPlace = false;

@@ -1,9 +1,10 @@
 #pragma once
 
 // Whole-file reads and atomic writes. A write goes to a temporary file beside the target, is flushed to disk and then
-// renamed over the target, so the target holds either its old content or the new one, never a part. Missing folders
-// of the target are made. A write first removes the temporaries of earlier writes of the same target whose process
-// is gone (killed midway). Each call takes an optional text that receives the reason of a failure.
+// renamed over the target, so the target holds either its old content or the new one, never a part (FDurableFileWriter
+// says what a link, a device or a pipe gets). Missing folders of the target are made. A write first removes the
+// temporaries of earlier writes of the same target whose process is gone (killed midway). Each call takes an optional
+// text that receives the reason of a failure.
 
 #include "Core/String.h"
 
@@ -36,6 +37,14 @@ struct FFileHelper
 	// errno from it fails the save with that error, the temporary file removed and the target left as it was.
 	using FWriteFaultHook = std::function<int(const FString& Filename)>;
 	static void SetWriteFaultHook(FWriteFaultHook Hook);
+	// The same once the new file is renamed into place, standing for its folder's sync: a non-zero errno fails the save
+	// (the new file stays in place).
+	static void SetFolderSyncFaultHook(FWriteFaultHook Hook);
+
+	// How many writes of this process have failed so far (an atomic save, a durable writer, a refused store), counted
+	// where they fail: a caller that must know whether anything it asked to keep was lost compares two readings.
+	static uint64 FailedWriteCount();
+	static void CountFailedWrite();
 
 	// The UTF-8 text of raw file bytes, by the rules of LoadFileToString.
 	static FString BytesToString(const uint8* Data, size_t Size);

@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include "Misc/DurableFileWriter.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
@@ -215,68 +214,5 @@ namespace Trekwood
 		}
 		Text = FFileHelper::BytesToString(reinterpret_cast<const uint8*>(Bytes.data()), Bytes.size());
 		return true;
-	}
-
-	FOutputFileStream::FOutputFileStream() = default;
-
-	FOutputFileStream::~FOutputFileStream()
-	{
-		if (File)
-		{
-			std::fclose(File);
-		}
-	}
-
-	int FOutputFileStream::Open(const std::string& InPath)
-	{
-		Path = InPath;
-		Writer = std::make_unique<FDurableFileWriter>();
-		if (!Writer->Open(FString(Path)))
-		{
-			return FailContent(Writer->Error().ToStdString());
-		}
-		cookie_io_functions_t Functions{};
-		Functions.write = [](void* Cookie, const char* Data, size_t Size) -> ssize_t
-		{ return static_cast<FDurableFileWriter*>(Cookie)->Write(Data, Size) ? ssize_t(Size) : -1; };
-		File = ::fopencookie(Writer.get(), "w", Functions);
-		if (!File)
-		{
-			return FailContent("cannot write '" + Path + "': " + std::strerror(errno));
-		}
-		return Exit::Done;
-	}
-
-	int FOutputFileStream::Finish()
-	{
-		if (!File)
-		{
-			return FailContent("cannot write '" + Path + "': not open");
-		}
-		const bool bWritten = !std::ferror(File) && std::fflush(File) == 0;
-		const bool bClosed = std::fclose(File) == 0;
-		File = nullptr;
-		if (!bWritten || !bClosed || !Writer->Commit())
-		{
-			const std::string Why = Writer->Failed() ? Writer->Error().ToStdString() : "cannot write '" + Path + "'";
-			Writer->Discard();
-			return FailContent(Why);
-		}
-		return Exit::Done;
-	}
-
-	int WriteOutputFile(const std::string& Path, const void* Data, size_t Size)
-	{
-		FOutputFileStream Output;
-		if (const int Code = Output.Open(Path))
-		{
-			return Code;
-		}
-		std::fwrite(Data, 1, Size, Output.Stream());
-		return Output.Finish();
-	}
-
-	int WriteOutputFile(const std::string& Path, const std::string& Bytes)
-	{
-		return WriteOutputFile(Path, Bytes.data(), Bytes.size());
 	}
 }

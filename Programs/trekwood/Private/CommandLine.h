@@ -6,14 +6,12 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class FDurableFileWriter;
 class FString;
 
 namespace Trekwood
@@ -106,33 +104,6 @@ namespace Trekwood
 	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why);
 	// The same as text, read as the engine reads a text file (a UTF-8 byte-order mark dropped, UTF-16 made UTF-8).
 	bool ReadInputText(const std::string& Path, FString& Text, std::string& Why);
-
-	// Writes a command's output file whole through the durable writer (FOutputFileStream), so a failed write leaves
-	// the old file as it was. Answers 0, or prints the path and the reason on stderr and answers Exit::Content.
-	int WriteOutputFile(const std::string& Path, const void* Data, size_t Size);
-	int WriteOutputFile(const std::string& Path, const std::string& Bytes);
-
-	// A command's output file written as a stdio stream (a log, say), through the durable writer: the old file stays
-	// as it was until Finish puts the whole new one in its place. A device or a pipe is written in place. Open and
-	// Finish answer 0, or print the path and the reason on stderr and answer Exit::Content; a stream never finished
-	// leaves the old file.
-	class FOutputFileStream
-	{
-	public:
-		FOutputFileStream();
-		~FOutputFileStream();
-		FOutputFileStream(const FOutputFileStream&) = delete;
-		FOutputFileStream& operator=(const FOutputFileStream&) = delete;
-
-		int Open(const std::string& Path);
-		std::FILE* Stream() const { return File; }
-		int Finish();
-
-	private:
-		std::string Path;
-		std::unique_ptr<FDurableFileWriter> Writer;
-		std::FILE* File = nullptr;
-	};
 
 	const std::vector<FCommand>& AllCommands();
 }

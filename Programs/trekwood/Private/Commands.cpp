@@ -116,8 +116,8 @@ namespace Trekwood
 			  {"travel-scale", true, "travel time scale, above 0 and at most 200, set on every way out (default 1)"},
 			  {"load", true, "resume the save text or stop.json in FILE (the file is only read)"},
 			  {"save-dir", true, "keep the latest save (GameSave.json) and the stop (stop.json) in this folder"},
-			  {"log", true, "write the journey's JSON lines to FILE ('-' for stdout); an old FILE is replaced only "
-			                "by a whole log, once the run has ended"},
+			  {"log", true, "write the journey's JSON lines to FILE ('-' for stdout, the summary then on stderr); an "
+			                "old FILE is replaced only by a whole log, once the run has ended"},
 			  {"max-days", true, "stop with exit 4 once the journey has lasted more game days than this; one of "
 			                     "exactly this many finishes (default 400)"},
 			  {"max-steps", true, "stop with exit 4 before a simulation step past this many; one of exactly this "

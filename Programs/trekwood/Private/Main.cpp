@@ -1,6 +1,7 @@
 // trekwood: runs the game's native core headless on a content folder.
 
 #include "CommandLine.h"
+#include "OutputFile.h"
 #include "Misc/CommandLine.h"
 #include "Modules/ModuleManager.h"
 
@@ -107,7 +108,7 @@ namespace
 	}
 
 	// Standard output holds the command's answer: lost output (a closed stream, a full disk) is a failed write,
-	// never success. A reader that went away (a closed pipe) ends the program as it ends any other.
+	// never success, reported once. A reader that went away (a closed pipe) ends the program as it ends any other.
 	int FinishStandardOutput(int Code)
 	{
 		errno = 0;
@@ -117,13 +118,18 @@ namespace
 		{
 			return Code;
 		}
-		const int Why = !bFlushed && FlushErrno != 0 ? FlushErrno : EIO;
+		// The first error it met is the reason: a later flush of a stream already failed says only EIO.
+		const int First = Trekwood::StandardOutputErrno();
+		const int Why = First != 0 ? First : !bFlushed && FlushErrno != 0 ? FlushErrno : EIO;
 		if (Why == EPIPE)
 		{
 			std::signal(SIGPIPE, SIG_DFL);
 			std::raise(SIGPIPE);
 		}
-		Trekwood::PrintError(std::string("cannot write standard output: ") + std::strerror(Why));
+		if (!Trekwood::StandardOutputReported())
+		{
+			Trekwood::PrintError(std::string("cannot write standard output: ") + std::strerror(Why));
+		}
 		return Trekwood::Exit::Content;
 	}
 

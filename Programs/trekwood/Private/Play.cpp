@@ -3,28 +3,24 @@
 
 #include "Play.h"
 
+#include "OutputFile.h"
 #include "Sim.h"
 
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBLookups.h"
 #include "GameMode/HeadlessJourney.h"
-#include "Misc/DurableFileWriter.h"
 #include "Misc/FileHelper.h"
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveTextFile.h"
 #include "StringTables/StringTableLists.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <limits>
 #include <string>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Trekwood
@@ -82,125 +78,6 @@ namespace Trekwood
 			return true;
 		}
 
-		/**
-		 * The journey's log. A file (new, or a regular one) goes through the durable writer, so it appears whole when
-		 * the run ends or not at all and an old log stays as it was until then; a device or a pipe cannot be replaced
-		 * and is written straight, every write and the close checked; "-" (or a name of standard output or error)
-		 * is the stream. The first failure is kept and later lines are dropped.
-		 */
-		class FPlayLog
-		{
-		public:
-			FPlayLog() = default;
-			FPlayLog(const FPlayLog&) = delete;
-			FPlayLog& operator=(const FPlayLog&) = delete;
-			~FPlayLog() = default;
-
-			bool Open(const std::string& InPath)
-			{
-				Path = InPath;
-				if (Path == "-")
-				{
-					Stream = stdout;
-					return true;
-				}
-				struct stat Status;
-				const bool bExists = ::stat(Path.c_str(), &Status) == 0;
-				// A name of the standard streams (/dev/stdout, /proc/self/fd/2) writes through the stream, wherever
-				// it goes: a file there is the stream's, not ours to replace.
-				for (std::FILE* Standard : {stdout, stderr})
-				{
-					struct stat Open;
-					if (bExists && ::fstat(::fileno(Standard), &Open) == 0 && Open.st_dev == Status.st_dev &&
-					    Open.st_ino == Status.st_ino)
-					{
-						Stream = Standard;
-						return true;
-					}
-				}
-				if (bExists && S_ISDIR(Status.st_mode))
-				{
-					Error = "cannot write '" + Path + "': it is a folder";
-					return false;
-				}
-				// A device or a pipe is written in place by the durable writer; a file is replaced when whole.
-				if (!Durable.Open(FString(Path)))
-				{
-					Error = Durable.Error().ToStdString();
-					return false;
-				}
-				return true;
-			}
-
-			void Line(std::string_view Text)
-			{
-				if (!Error.empty())
-				{
-					return;
-				}
-				if (Stream != nullptr)
-				{
-					std::fwrite(Text.data(), 1, Text.size(), Stream);
-					std::fputc('\n', Stream);
-					return;
-				}
-				Buffer.append(Text);
-				Buffer += '\n';
-				if (Buffer.size() >= BufferBytes)
-				{
-					Flush();
-				}
-			}
-
-			/** Ends the log: false, with the reason in Error(), when any of it could not be written. */
-			bool Finish()
-			{
-				Flush();
-				if (Stream != nullptr)
-				{
-					errno = 0;
-					const bool bFlushed = std::fflush(Stream) == 0;
-					const int Why = !bFlushed && errno != 0 ? errno : EIO;
-					if ((!bFlushed || std::ferror(Stream)) && Error.empty())
-					{
-						Error = "cannot write '" + Path + "': " + std::strerror(Why);
-					}
-				}
-				if (Durable.IsOpen() && !Durable.Commit() && Error.empty())
-				{
-					Error = Durable.Error().ToStdString();
-				}
-				return Error.empty();
-			}
-
-			/** Leaves the target as it was: a run that never began writes no log. */
-			void Discard() { Durable.Discard(); }
-
-			const std::string& GetError() const { return Error; }
-
-		private:
-			static constexpr size_t BufferBytes = 1 << 16;
-
-			void Flush()
-			{
-				if (Buffer.empty() || !Error.empty())
-				{
-					Buffer.clear();
-					return;
-				}
-				if (!Durable.Write(Buffer))
-				{
-					Error = Durable.Error().ToStdString();
-				}
-				Buffer.clear();
-			}
-
-			std::string Path;
-			std::FILE* Stream = nullptr; // standard output or error
-			FDurableFileWriter Durable;
-			std::string Buffer;
-			std::string Error;
-		};
 
 		int ExitCodeOf(const FHeadlessJourneyResult& Result)
 		{
@@ -365,11 +242,14 @@ namespace Trekwood
 		if (SaveDir)
 		{
 			Saves = *SaveDir;
+			std::error_code MakeError;
+			std::filesystem::create_directories(Saves, MakeError);
 			std::error_code Error;
-			std::filesystem::create_directories(Saves, Error);
-			if (!std::filesystem::is_directory(Saves))
+			if (!std::filesystem::is_directory(Saves, Error))
 			{
-				return FailContent("cannot make the save folder " + *SaveDir);
+				const std::error_code& Why = MakeError ? MakeError : Error;
+				return FailContent("cannot make the save folder " + *SaveDir + ": " +
+				                   (Why ? Why.message() : std::string("it is not a folder")));
 			}
 			Options.KeepSave = [Saves, &Db, &Events](const FString& Text) {
 				return KeepSaveText(Saves / SaveFileName, Text, *Db, *Events);
@@ -381,15 +261,24 @@ namespace Trekwood
 
 		// Opened once the options, the content and the save to resume have read, so none of their failures touches
 		// an old log.
-		FPlayLog Log;
+		// The log is the journey's lines; on standard output, what the run says of itself goes to stderr.
+		FOutputFile Log;
 		const std::optional<std::string> LogName = Args.Get("log");
+		std::FILE* Summary = stdout;
 		if (LogName)
 		{
-			if (!Log.Open(*LogName))
+			if (const int Code = Log.OpenOrReport(*LogName, "play: "))
 			{
-				return FailContent("play: " + Log.GetError());
+				return Code;
 			}
-			Options.WriteLog = [&Log](std::string_view Line) { Log.Line(Line); };
+			Options.WriteLog = [&Log](std::string_view Line)
+			{
+				if (Log.Write(Line))
+				{
+					Log.Write("\n", 1);
+				}
+			};
+			Summary = Log.IsStandardOutput() ? stderr : stdout;
 		}
 		if (bProgress)
 		{
@@ -419,13 +308,13 @@ namespace Trekwood
 				{
 					Log.Discard();
 				}
-				else if (!Log.Finish())
+				else if (!Log.Close())
 				{
 					if (Code == ExitContent)
 					{
 						Fail(Result.Message);
 					}
-					return FailContent("play: the log is not written: " + Log.GetError());
+					return FailContent("play: the log is not written: " + Log.Error());
 				}
 			}
 			if (Code == ExitContent)
@@ -444,7 +333,7 @@ namespace Trekwood
 				{
 					std::printf("seed %u: ", Options.Seed);
 				}
-				PrintSummary(Result, bJson, stdout);
+				PrintSummary(Result, bJson, Summary);
 			}
 		}
 		if (Runs > 1 && !bQuiet)

@@ -3,6 +3,7 @@
 #include "Save.h"
 
 #include "ClockOptions.h"
+#include "OutputFile.h"
 
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
@@ -339,20 +340,39 @@ namespace Trekwood
 			{
 				return Fail("the fresh profile does not write");
 			}
-			FSaveFileWriteReport Report;
-			if (!WriteSaveTextToFile(Text, FString(Path), *Content.Db, Content.Events, Report))
+			return WriteSaveOutput(Text, Path, *Content.Db, Content.Events);
+		}
+	}
+
+	int WriteSaveOutput(const FString& Text, const std::string& Path, const GameDB& Db, const FEventDatabase& Events)
+	{
+		std::FILE* const Said = ReportStreamFor(Path);
+		if (NamesStandardOutput(Path))
+		{
+			if (const int Code = WriteOutputFile(Path, Text.View().data(), Text.View().size()))
 			{
-				Fail("save not written: " + Report.Error.ToStdString());
-				return 3;
+				return Code;
+			}
+		}
+		else
+		{
+			if (const std::string Missing = MissingOutputFolder(Path); !Missing.empty())
+			{
+				return FailContent("save not written: " + Missing);
+			}
+			FSaveFileWriteReport Report;
+			if (!WriteSaveTextToFile(Text, FString(Path), Db, Events, Report))
+			{
+				return FailContent("save not written: " + Report.Error.ToStdString());
 			}
 			if (!Report.BackupPath.IsEmpty())
 			{
-				std::printf("the old file read as %s; kept as %s\n", LoadResultName(Report.OldResult),
-				            *Report.BackupPath);
+				std::fprintf(Said, "the old file read as %s; kept as %s\n", LoadResultName(Report.OldResult),
+				             *Report.BackupPath);
 			}
-			std::printf("wrote %s (%d bytes)\n", Path.c_str(), Text.NumBytes());
-			return 0;
 		}
+		std::fprintf(Said, "wrote %s (%d bytes)\n", Path.c_str(), Text.NumBytes());
+		return 0;
 	}
 
 	int RunSave(const FParsedArgs& Args)

@@ -4,6 +4,7 @@
 #include "Save.h"
 
 #include "ClockOptions.h"
+#include "OutputFile.h"
 #include "Sim.h"
 
 #include "GameFramework/World.h"
@@ -197,13 +198,13 @@ namespace Trekwood
 			}
 		}
 
-		void PrintRows(const char* Label, const TArray<FGuidebookAchievement_ID>& Rows, const GameDB& Db)
+		void PrintRows(std::FILE* Said, const char* Label, const TArray<FGuidebookAchievement_ID>& Rows, const GameDB& Db)
 		{
 			for (const FGuidebookAchievement_ID& Row : Rows)
 			{
 				const uint32 Index = uint32(Row.GetIndex());
-				std::printf("%s: %s\n", Label,
-				            Index < Db.GuidebookAchievements.size() ? Db.GuidebookAchievements[Index].Name.c_str() : "?");
+				std::fprintf(Said, "%s: %s\n", Label,
+				             Index < Db.GuidebookAchievements.size() ? Db.GuidebookAchievements[Index].Name.c_str() : "?");
 			}
 		}
 	}
@@ -295,7 +296,9 @@ namespace Trekwood
 		ESaveEditOutcome Outcome = ESaveEditOutcome::Unchanged;
 		const FString Edited =
 		    RunSaveTextEdit(*Edit, Text, Instance->GameDB, Instance->EventDatabase, EditArgs, Results, &Outcome);
-		std::printf("%s: %s\n", Edit->Function, Edit->Kind == ESaveEditKind::Query ? "query" : SaveEditOutcomeName(Outcome));
+		// With the save on standard output, what the edit says goes to stderr.
+		std::FILE* const Said = ReportStreamFor(OutPath);
+		std::fprintf(Said, "%s: %s\n", Edit->Function, Edit->Kind == ESaveEditKind::Query ? "query" : SaveEditOutcomeName(Outcome));
 		if (Outcome == ESaveEditOutcome::Refused)
 		{
 			return FailContent("the save does not read well enough to edit; left as it stands");
@@ -307,35 +310,25 @@ namespace Trekwood
 		if (Edit->Kind != ESaveEditKind::Edit)
 		{
 			// Only the purchases, the contract and the bounty edits answer this; the others say what they wrote.
-			std::printf("successful: %s\n", Results.bSuccessful ? "true" : "false");
+			std::fprintf(Said, "successful: %s\n", Results.bSuccessful ? "true" : "false");
 		}
 		const GameDB& Db = Instance->GameDB;
 		if (Edit->Body == FindSaveTextEdit("BuyGalleryItemInSaveJson")->Body && Results.bSuccessful)
 		{
 			const uint32 Item = uint32(Results.RecievedItem.GetIndex());
-			std::printf("received: %s\n", Item < Db.GalleryItems.size() ? Db.GalleryItems[Item].Name.c_str() : "?");
+			std::fprintf(Said, "received: %s\n", Item < Db.GalleryItems.size() ? Db.GalleryItems[Item].Name.c_str() : "?");
 		}
 		if (Edit->Body == FindSaveTextEdit("AwardStepProgressInSaveJson")->Body)
 		{
-			std::printf("awarded tokens: %d\nnew location: %s\n", Results.AwardedTokens,
+			std::fprintf(Said, "awarded tokens: %d\nnew location: %s\n", Results.AwardedTokens,
 			            Results.IsNewLocation ? "true" : "false");
 		}
-		PrintRows("completed", Results.Events.GuidebookAchievementCompleted, Db);
-		PrintRows("progress", Results.Events.GuidebookAchievementProgressUpdated, Db);
+		PrintRows(Said, "completed", Results.Events.GuidebookAchievementCompleted, Db);
+		PrintRows(Said, "progress", Results.Events.GuidebookAchievementProgressUpdated, Db);
 		if (Outcome != ESaveEditOutcome::Written && OutPath == Path)
 		{
 			return 0; // nothing to write back
 		}
-		FSaveFileWriteReport Report;
-		if (!WriteSaveTextToFile(Edited, FString(OutPath), Db, Instance->EventDatabase, Report))
-		{
-			return FailContent("save not written: " + Report.Error.ToStdString());
-		}
-		if (!Report.BackupPath.IsEmpty())
-		{
-			std::printf("the old file read as %s; kept as %s\n", LoadResultName(Report.OldResult), *Report.BackupPath);
-		}
-		std::printf("wrote %s (%d bytes)\n", OutPath.c_str(), Edited.NumBytes());
-		return 0;
+		return WriteSaveOutput(Edited, OutPath, Db, Instance->EventDatabase);
 	}
 }

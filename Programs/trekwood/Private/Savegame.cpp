@@ -3,6 +3,8 @@
 
 #include "Savegame.h"
 
+#include "OutputFile.h"
+
 #include "AppleGameCenterSubsystem.h"
 #include "GameCenterLocalStore.h"
 #include "GameCenterSavegameLibrary.h"
@@ -112,9 +114,10 @@ namespace Trekwood
 			{
 				return Fail("savegame: the record cannot be made into a container");
 			}
-			if (!FFileHelper::SaveArrayToFile(Image, FString(File), &Error))
+			FOutputFile Output;
+			if (!Output.Open(File) || !Output.Write(Image.data(), Image.size()) || !Output.Close())
 			{
-				return CannotAccess(File, Error);
+				return CannotAccess(File, FString(Output.Error()));
 			}
 			return 0;
 		}

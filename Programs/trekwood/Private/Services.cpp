@@ -19,10 +19,10 @@
 #include "GameKitHelper.h"
 #include "Check.h"
 #include "Http/Http.h"
-#include "Logging/OutputDevice.h"
 #include "Misc/App.h"
 #include "Misc/Base64.h"
 #include "Misc/ConfigCacheIni.h"
+#include "Misc/FileHelper.h"
 #include "Misc/LowLevelOutput.h"
 #include "Misc/Paths.h"
 #include "Misc/PropertyList.h"
@@ -33,7 +33,6 @@
 #include "VellmarkTesselSubsystem.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -122,35 +121,6 @@ namespace Trekwood
 			}
 		}
 
-		// What the engine and the platform side say when something the player expects kept was not written: a stored
-		// value, a settings file, the statistics file.
-		constexpr const char* NotKeptMessages[] = {
-		    "Stored value not written", "Failed to write settings file", "Failed to write save file",
-		    "failed to save local file", "Cannot write asset file",
-		};
-
-		bool SaysNotKept(const FString& Text)
-		{
-			return std::any_of(std::begin(NotKeptMessages), std::end(NotKeptMessages),
-			                   [&Text](const char* Message) { return Text.Contains(Message); });
-		}
-
-		// Counts the engine's error lines that say so, from any thread.
-		class FNotKeptCounter : public FOutputDevice
-		{
-		public:
-			using FOutputDevice::Serialize;
-			void Serialize(const char* Text, ELogVerbosity::Type Verbosity, const FName&) override
-			{
-				if (Verbosity <= ELogVerbosity::Error && SaysNotKept(FString(Text)))
-				{
-					++Count;
-				}
-			}
-			bool CanBeUsedOnAnyThread() const override { return true; }
-			std::atomic<int32> Count{0};
-		};
-
 		// Keeps the game instance's start-up from loading content: the command gives it the sample database.
 		class UServicesCommandGameInstance : public UWGGameInstance
 		{
@@ -230,9 +200,8 @@ namespace Trekwood
 		FModuleManager::Get().LoadModule("TheTrekwood");
 
 		FScopedLowLevelOutputCapture Output;
+		// The platform side's own log lines are its business, not the command's answer.
 		FScopedAppleSDKLogCapture PlatformLog;
-		FNotKeptCounter NotKept;
-		GLog->AddOutputDevice(&NotKept);
 		int Code = 0;
 		{
 			UServicesCommandGameInstance Instance;
@@ -275,11 +244,8 @@ namespace Trekwood
 			{
 				std::fputs(*Line, stderr);
 			}
-			int32 NotKeptCount = NotKept.Count.load();
-			for (const FScopedAppleSDKLogCapture::FMessage& Message : PlatformLog.GetMessages())
-			{
-				NotKeptCount += SaysNotKept(Message.Text) ? 1 : 0;
-			}
+			// Every write of the process that failed, from its first (the consents stored above) to the shutdown's.
+			const uint64 NotKeptCount = FFileHelper::FailedWriteCount();
 			std::printf("addresses asked: %s\n", UWGServicesSubsystem::IsTesselInitRequested() ? "yes" : "no");
 			std::printf("figures available: %s\n", bAvailable ? "yes" : "no");
 			if (!bQuiet)
@@ -291,8 +257,8 @@ namespace Trekwood
 			{
 				std::printf("outcome: not kept\n");
 				std::fflush(stdout);
-				std::fprintf(stderr, "trekwood: services: %d setting(s), stored value(s) or file(s) could not be "
-				                     "written below %s\n", NotKeptCount, UserDir.c_str());
+				std::fprintf(stderr, "trekwood: services: %llu setting(s), stored value(s) or file(s) could not be "
+				                     "written below %s\n", (unsigned long long)NotKeptCount, UserDir.c_str());
 				Code = Exit::Content;
 			}
 			else
@@ -301,7 +267,6 @@ namespace Trekwood
 				Code = Failed ? Exit::Failed : Exit::Done;
 			}
 		}
-		GLog->RemoveOutputDevice(&NotKept);
 		UWGServicesSubsystem::SetPortFactory(nullptr);
 		FModuleManager::Get().UnloadModule("TheTrekwood");
 		FModuleManager::Get().UnloadModule("GameCenter");

@@ -14,6 +14,7 @@
 //                                        check or a speech bubble is answered only when the script answers it (a
 //                                        load left unpacked holds the party where it stands)
 
+#include "OutputFile.h"
 #include "Sim.h"
 
 #include "Events/EventDatabase.h"
@@ -418,11 +419,11 @@ namespace Trekwood
 		}
 		// The log replaces an old one only once it is whole.
 		std::FILE* Out = stdout;
-		FOutputFileStream LogFile;
+		FOutputFile LogFile;
 		const std::optional<std::string> Log = Args.Get("log");
 		if (Log)
 		{
-			if (const int Code = LogFile.Open(*Log))
+			if (const int Code = LogFile.OpenOrReport(*Log))
 			{
 				return Code;
 			}
@@ -441,7 +442,7 @@ namespace Trekwood
 		Runner.WriteEnd();
 		if (Log)
 		{
-			if (const int Written = LogFile.Finish())
+			if (const int Written = LogFile.CloseOrReport())
 			{
 				return Written;
 			}

@@ -134,7 +134,7 @@ namespace Trekwood
 			FEngineGlobals Globals;
 
 			std::shared_ptr<aumbra::WavFileUnit> File;
-			std::shared_ptr<FDurableWavSink> Sink;
+			std::shared_ptr<FWavOutputSink> Sink;
 			std::shared_ptr<aumbra::PulseAudioUnit> Pulse;
 			aumbra::OutputUnitPtr Unit;
 			// The file takes exactly the tone's length at the device rate.
@@ -208,9 +208,9 @@ namespace Trekwood
 				{
 					return Finished;
 				}
-				std::printf("Wrote %llu frames of %u channels at %u Hz to %s\n",
-				            static_cast<unsigned long long>(File->GetWrittenFrames()), Options.Channels, Options.Rate,
-				            Options.OutFile.c_str());
+				std::fprintf(ReportStreamFor(Options.OutFile), "Wrote %llu frames of %u channels at %u Hz to %s\n",
+				             static_cast<unsigned long long>(File->GetWrittenFrames()), Options.Channels, Options.Rate,
+				             Options.OutFile.c_str());
 				return 0;
 			}
 
@@ -365,26 +365,25 @@ namespace Trekwood
 	}
 
 	std::shared_ptr<aumbra::WavFileUnit> OpenWavOutput(const std::string& Command, const std::string& Path,
-	                                                   uint64_t Frames, std::shared_ptr<FDurableWavSink>& OutSink)
+	                                                   uint64_t Frames, std::shared_ptr<FWavOutputSink>& OutSink)
 	{
-		OutSink = std::make_shared<FDurableWavSink>();
-		if (!OutSink->Open(Path))
+		OutSink = std::make_shared<FWavOutputSink>();
+		if (OutSink->Output.OpenOrReport(Path, Command + ": ") != 0)
 		{
-			FailContent(Command + ": " + OutSink->GetError());
 			return nullptr;
 		}
 		return std::make_shared<aumbra::WavFileUnit>(OutSink, Frames);
 	}
 
-	int FinishWavOutput(const std::string& Command, const aumbra::WavFileUnit& File, FDurableWavSink& Sink)
+	int FinishWavOutput(const std::string& Command, const aumbra::WavFileUnit& File, FWavOutputSink& Sink)
 	{
 		if (!File.IsComplete())
 		{
 			return FailContent(Command + ": " + File.GetError());
 		}
-		if (!Sink.Commit())
+		if (const int Code = Sink.Output.CloseOrReport(Command + ": "))
 		{
-			return FailContent(Command + ": " + Sink.GetError());
+			return Code;
 		}
 		return 0;
 	}

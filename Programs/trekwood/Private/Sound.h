@@ -4,7 +4,7 @@
 // rendering banks' actions (`render`).
 
 #include "CommandLine.h"
-#include "Misc/DurableFileWriter.h"
+#include "OutputFile.h"
 #include "platform/OutputUnit.h"
 #include "platform/UnitOutput.h"
 
@@ -31,27 +31,23 @@ namespace Trekwood
 	};
 	FSoundOutputOptions ParseSoundOutput(const FParsedArgs& Args, const std::string& Command, double MinRate);
 
-	// A WAV file written through the durable writer: the old file stays as it was until Commit renames the whole
-	// new one over it.
-	class FDurableWavSink : public aumbra::WavFileSink
+	// The WAV unit's bytes into the command's output file (FOutputFile): standard output for "-", else the file in
+	// place only once it is whole.
+	class FWavOutputSink : public aumbra::WavFileSink
 	{
 	public:
-		bool Open(const std::string& Path) { return Writer.Open(FString(Path)); }
-		bool Write(const void* Data, size_t Size) override { return Writer.Write(Data, Size); }
-		std::string GetError() const override { return Writer.Error().ToStdString(); }
-		bool Commit() { return Writer.Commit(); }
-
-	private:
-		FDurableFileWriter Writer;
+		bool Write(const void* Data, size_t Size) override { return Output.Write(Data, Size); }
+		std::string GetError() const override { return Output.Error(); }
+		FOutputFile Output;
 	};
 
 	// The WAV unit of Frames frames over a durable sink opened on Path; empty, with the reason printed for the
 	// Command, when the file cannot be started.
 	std::shared_ptr<aumbra::WavFileUnit> OpenWavOutput(const std::string& Command, const std::string& Path,
-	                                                   uint64_t Frames, std::shared_ptr<FDurableWavSink>& OutSink);
+	                                                   uint64_t Frames, std::shared_ptr<FWavOutputSink>& OutSink);
 	// Ends a WAV output: 0 when the unit holds every frame and the file is in place, else the reason printed for the
 	// Command and Exit::Content (the old file kept).
-	int FinishWavOutput(const std::string& Command, const aumbra::WavFileUnit& File, FDurableWavSink& Sink);
+	int FinishWavOutput(const std::string& Command, const aumbra::WavFileUnit& File, FWavOutputSink& Sink);
 
 	// The device stopped taking audio after it opened: the cause (the sound server's, when there is one) printed
 	// for the Command; answers Exit::Limit.

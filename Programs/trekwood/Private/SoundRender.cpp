@@ -201,7 +201,7 @@ namespace Trekwood
 		struct FRenderOutput
 		{
 			std::shared_ptr<aumbra::WavFileUnit> File;
-			std::shared_ptr<FDurableWavSink> Sink;
+			std::shared_ptr<FWavOutputSink> Sink;
 			std::shared_ptr<aumbra::PulseAudioUnit> Pulse;
 			// Read after the engine and its output are gone.
 			std::shared_ptr<const aumbra::QueueFeedCounter> Feed;
@@ -433,8 +433,9 @@ namespace Trekwood
 			{
 				return Finished;
 			}
-			std::printf("Wrote %llu frames of %u channels at %u Hz to %s\n", static_cast<unsigned long long>(Written),
-			            Options.Channels, Options.Rate, Options.OutFile.c_str());
+			std::fprintf(ReportStreamFor(Options.OutFile), "Wrote %llu frames of %u channels at %u Hz to %s\n",
+			             static_cast<unsigned long long>(Written), Options.Channels, Options.Rate,
+			             Options.OutFile.c_str());
 			return 0;
 		}
 

@@ -7,6 +7,7 @@
 // 1/60 s. Particle effects run on their own clock, moved with those frames, and draw from the random source seeded
 // with --seed (1 when absent), so that one command draws the same image every time.
 
+#include "OutputFile.h"
 #include "UiFixtures.h"
 
 #include "UiAnimations.h"
@@ -269,7 +270,7 @@ namespace Trekwood
 		const FSlateWindowElementList Elements = PaintWidgetFixture(Fixture, PixelSize, Rule, Frames);
 		if (Args.Has("elements"))
 		{
-			std::printf("%s", *DescribeElements(Elements));
+			std::fputs(*DescribeElements(Elements), ReportStreamFor(*Out));
 		}
 		FRenderedImage Image;
 		std::string Png;
@@ -281,8 +282,8 @@ namespace Trekwood
 		{
 			return Code;
 		}
-		std::printf("Wrote %s: %dx%d pixels, %zu elements, layout scale %g\n", Out->c_str(), PixelSize.X, PixelSize.Y,
-		            Elements.GetElements().size(), Rule ? Rule(PixelSize) : 1.0);
+		std::fprintf(ReportStreamFor(*Out), "Wrote %s: %dx%d pixels, %zu elements, layout scale %g\n", Out->c_str(),
+		             PixelSize.X, PixelSize.Y, Elements.GetElements().size(), Rule ? Rule(PixelSize) : 1.0);
 		return 0;
 	}
 } // namespace Trekwood

@@ -7,9 +7,12 @@ file that is not there, or is a folder, is exit 3 with its reason.
 
 Usage: output_failures.py TREKWOOD ROOT
 """
+import json
 import os
 import resource
+import shutil
 import signal
+import socket
 import stat
 import subprocess
 import sys
@@ -125,6 +128,213 @@ with tempfile.TemporaryDirectory() as folder:
     done = run(["sim", "run", script])
     check(done.returncode == 2 and done.stderr.startswith("trekwood: sim: %s line 2: " % script) and
           done.stderr.endswith("\nTry 'trekwood sim --help'.\n"), "a bad script line is bad usage", done.stderr)
+
+# Every output option, through every kind of name it may be given. A link stays a link and the file it ends in gets
+# the new bytes; a name of standard output (a link of the test's own to /proc/self/fd/1, and /dev/stdout itself in a
+# private mount namespace when the test may make one) writes into the file or the socket standard output is, and "-"
+# is standard output holding the bytes alone; devices (nodes of the test's own), a pipe nobody reads, a folder that
+# does not exist and an over-long name end at once in exit 3 naming the reason, the node left as it was.
+PLAY_SHORT = ["play", "--max-steps", "400"]
+
+
+def output_options(folder):
+    script = os.path.join(folder, "script.txt")
+    with open(script, "w") as f:
+        f.write("step 50\n")
+    fixtures = os.path.join(folder, "fixtures")
+    subprocess.run([sys.executable, os.path.join(ROOT, "Plugins", "Platform", "GameCenter", "Tests",
+                                                 "savegame_fixtures.py"), "write", fixtures], check=True,
+                   stdout=subprocess.DEVNULL)
+    with open(os.path.join(fixtures, "manifest.json"), encoding="utf-8") as f:
+        record = json.load(f)["good"][0]["record"]
+    record_file = os.path.join(folder, "record.json")
+    with open(record_file, "w", encoding="utf-8") as f:
+        json.dump(record, f)
+    save = os.path.join(folder, "GameSave.json")
+    done = run(["save", "new", save])
+    check(done.returncode == 0, "save new of the edit's input", done.stderr)
+    bank = os.path.join(CONTENT, "aumbra", "demo.aumbrabnk")
+    png = b"\x89PNG\r\n\x1a\n"
+    # The command for an output name, how its bytes begin and its exit code (a journey cut short by --max-steps is
+    # over a limit, 4, its log written all the same).
+    return {
+        "sim run --log": (lambda out: ["sim", "run", script, "--log", out], b'{"kind":', 0),
+        "play --log": (lambda out: [*PLAY_SHORT, "--quiet", "--log", out], b'{"kind":', 4),
+        "sound tone --out": (lambda out: ["sound", "tone", "--seconds", "0.1", "--out", out], b"RIFF", 0),
+        "sound render --out": (lambda out: ["sound", "render", "--bank", bank, "--action", "play_tone", "--seconds",
+                                            "0.1", "--out", out], b"RIFF", 0),
+        "ui render --out": (lambda out: ["ui", "render", os.path.join(CONTENT, "UI", "WrapBoxRows.json"), "--out",
+                                         out], png, 0),
+        "savegame encode": (lambda out: ["savegame", "encode", record_file, out, "--key-text", "k"], b"", 0),
+        "save new": (lambda out: ["save", "new", out], b"{", 0),
+        "save edit -o": (lambda out: ["save", "edit", save, "set-gallery-tokens", "3", "-o", out], b"{", 0),
+    }
+
+
+def in_namespace_possible():
+    if os.geteuid() != 0 or shutil.which("unshare") is None:
+        return False
+    return subprocess.run(["unshare", "-m", "true"], capture_output=True).returncode == 0
+
+
+def read_socket(sock, into):
+    while True:
+        piece = sock.recv(1 << 16)
+        if not piece:
+            break
+        into.append(piece)
+
+
+def output_rows():
+    namespace = in_namespace_possible()
+    if not namespace:
+        print("NOTE: no private mount namespace here: /dev/stdout itself is not checked, only a link like it")
+    with tempfile.TemporaryDirectory() as folder:
+        commands = output_options(folder)
+        own_nodes = True
+        for name, (command, starts, code) in commands.items():
+            where = os.path.join(folder, name.replace(" ", "_"))
+            os.makedirs(where)
+
+            def ends_at_once(out, reason, what):
+                try:
+                    done = subprocess.run([PROGRAM, *command(out)], capture_output=True, timeout=120)
+                except subprocess.TimeoutExpired:
+                    check(False, "%s into %s: did not end" % (name, what))
+                    return
+                said = done.stderr.decode(errors="replace")
+                check(done.returncode == 3 and reason in said, "%s into %s: exit %d, wanted 3 and %r" % (
+                    name, what, done.returncode, reason), said)
+
+            # A plain file: the bytes every other row is held to.
+            plain = os.path.join(where, "plain.out")
+            done = run(command(plain))
+            with open(plain, "rb") as f:
+                bytes_ = f.read()
+            check(done.returncode == code and bytes_.startswith(starts) and len(bytes_) > 8,
+                  "%s into a file: exit %d" % (name, done.returncode), done.stderr)
+
+            # A link is written through: it stays, and the file it ends in is replaced whole.
+            real = os.path.join(where, "real.out")
+            with open(real, "wb") as f:
+                f.write(b"old bytes")
+            os.symlink("real.out", os.path.join(where, "link.out"))
+            for link in ("link.out",):
+                done = run(command(os.path.join(where, link)))
+                with open(real, "rb") as f:
+                    got = f.read()
+                check(done.returncode == code and os.path.islink(os.path.join(where, link)) and got.startswith(starts)
+                      and len(got) > 8, "%s through %s: exit %d, a link %s" % (
+                          name, link, done.returncode, os.path.islink(os.path.join(where, link))), done.stderr)
+
+            # A name of standard output, standard output a file: the file holds the bytes, the name stays a link.
+            own = os.path.join(where, "stdout")
+            os.symlink("/proc/self/fd/1", own)
+            streamed = os.path.join(where, "streamed.out")
+            for out in (own, "-"):
+                with open(streamed, "wb") as target:
+                    done = subprocess.run([PROGRAM, *command(out)], stdout=target, stderr=subprocess.PIPE,
+                                          timeout=600)
+                with open(streamed, "rb") as f:
+                    got = f.read()
+                check(done.returncode == code and got.startswith(starts) and len(got) > 8 and os.path.islink(own),
+                      "%s into %s, standard output a file: exit %d, %d bytes" % (name, out, done.returncode,
+                                                                                 len(got)), done.stderr.decode())
+                # Standard output holds the bytes alone: what the command says of them went to stderr.
+                check(len(got) <= len(bytes_) + 64 and b"Wrote " not in got and b"wrote " not in got,
+                      "%s into %s: the report is not among the bytes" % (name, out), got[-200:].decode(errors="replace"))
+
+            # Standard output a socket, named by the link.
+            for out in (own,):
+                ours, theirs = socket.socketpair()
+                got = []
+                reader = threading.Thread(target=read_socket, args=(ours, got))
+                reader.start()
+                done = subprocess.run([PROGRAM, *command(out)], stdout=theirs, stderr=subprocess.PIPE, timeout=600)
+                theirs.close()
+                reader.join(timeout=600)
+                ours.close()
+                got = b"".join(got)
+                check(done.returncode == code and got.startswith(starts) and len(got) > 8,
+                      "%s into %s, standard output a socket: exit %d, %d bytes" % (name, out, done.returncode,
+                                                                                   len(got)), done.stderr.decode())
+
+            # /dev/stdout itself, in a mount namespace of its own whose /dev the test makes: it stays a link.
+            if namespace:
+                inner = os.path.join(where, "ns.out")
+                shell = ('mount -t tmpfs none /dev && ln -s /proc/self/fd/1 /dev/stdout && '
+                         'ln -s /proc/self/fd/2 /dev/stderr && mknod /dev/null c 1 3 && mknod /dev/urandom c 1 9 && '
+                         '"$@" > "$OUT"; code=$?; test -L /dev/stdout || code=99; exit $code')
+                done = subprocess.run(["unshare", "-m", "--propagation", "private", "sh", "-c", shell, "sh", PROGRAM,
+                                       *command("/dev/stdout")], env=dict(os.environ, OUT=inner),
+                                      capture_output=True, timeout=600)
+                with open(inner, "rb") as f:
+                    got = f.read()
+                check(done.returncode == code and got.startswith(starts) and len(got) > 8,
+                      "%s into /dev/stdout in a namespace: exit %d (99: /dev/stdout is no longer a link), %d bytes" %
+                      (name, done.returncode, len(got)), done.stderr.decode())
+
+            # Devices of the test's own: a full one fails and stays, a block device is refused, nothing reads a pipe.
+            full, block = os.path.join(where, "full"), os.path.join(where, "block")
+            try:
+                os.mknod(full, 0o600 | stat.S_IFCHR, os.makedev(1, 7))
+                os.mknod(block, 0o600 | stat.S_IFBLK, os.makedev(7, 250))
+            except OSError:
+                own_nodes = False
+            if own_nodes:
+                ends_at_once(full, "No space left on device", "a full device")
+                ends_at_once(block, "block device", "a block device")
+                check(stat.S_ISCHR(os.stat(full).st_mode) and stat.S_ISBLK(os.stat(block).st_mode),
+                      "%s: the device nodes stay" % name)
+            fifo = os.path.join(where, "unread.fifo")
+            os.mkfifo(fifo)
+            ends_at_once(fifo, "nothing reads it", "a pipe nobody reads")
+            check(stat.S_ISFIFO(os.stat(fifo).st_mode), "%s: the pipe stays" % name)
+
+            # A folder that is not there is named, and not made; a name too long for the system is said so.
+            typo = os.path.join(where, "typo", "dir", "x.out")
+            ends_at_once(typo, "there is no folder '%s'" % os.path.dirname(typo), "a missing folder")
+            check(not os.path.exists(os.path.join(where, "typo")), "%s: no folder is made" % name)
+            ends_at_once(os.path.join(where, "a" * 300, "x.out"), "File name too long", "an over-long name")
+        if not own_nodes:
+            print("NOTE: no device nodes of the test's own (mknod refused): devices are not checked")
+
+        # The save writers never read what is not a regular file: a device is written as it is, a pipe that nobody
+        # reads is refused at once, and a journey whose save is such a pipe ends instead of waiting for a reader.
+        if own_nodes:
+            zero = os.path.join(folder, "zero")
+            os.mknod(zero, 0o600 | stat.S_IFCHR, os.makedev(1, 5))
+            done = run(["save", "new", zero])
+            check(done.returncode == 0 and stat.S_ISCHR(os.stat(zero).st_mode), "save new into a zero device: exit %d"
+                  % done.returncode, done.stderr)
+        saves = os.path.join(folder, "saves")
+        os.makedirs(saves)
+        os.mkfifo(os.path.join(saves, "GameSave.json"))
+        try:
+            done = subprocess.run([PROGRAM, "play", "--max-days", "2", "--quiet", "--save-dir", saves],
+                                  capture_output=True, text=True, timeout=300)
+            check(done.returncode == 3 and "nothing reads it" in done.stderr,
+                  "play --save-dir with a pipe for its save: exit %d" % done.returncode, done.stderr)
+        except subprocess.TimeoutExpired:
+            check(False, "play --save-dir with a pipe for its save did not end")
+
+        # play --log -: standard output holds only the journey's lines, the summary goes to stderr.
+        done = run([*PLAY_SHORT, "--log", "-"])
+        lines = done.stdout.splitlines()
+        check(done.returncode == 4 and lines and all(json.loads(line).get("kind") for line in lines) and
+              "Journey (run seed" in done.stderr, "play --log -: exit %d" % done.returncode, done.stderr)
+        # A full standard output under --log - is said once, with the reason it met first.
+        if own_nodes:
+            full = os.path.join(folder, "full")
+            os.mknod(full, 0o600 | stat.S_IFCHR, os.makedev(1, 7))
+            with open(full, "w") as target:
+                done = run([*PLAY_SHORT, "--log", "-"], stdout=target)
+            check(done.returncode == 3 and done.stderr.count("\n") == 1 and
+                  done.stderr.endswith("cannot write standard output: No space left on device\n"),
+                  "play --log - into a full device: exit %d" % done.returncode, done.stderr)
+
+
+output_rows()
 
 # Input files that are not there, or are folders: exit 3 and the reason.
 with tempfile.TemporaryDirectory() as folder:

@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 
+SKIP_CODE = 77
+
 PROGRAM, CONTENT = sys.argv[1], sys.argv[2]
 SEED = "1"
 failures = []
@@ -51,8 +53,9 @@ with tempfile.TemporaryDirectory() as work:
     with open(os.path.join(work, "whole.log")) as f:
         save_states = [json.loads(line)["state"] for line in f if line.startswith('{"kind":"save"')]
     saves = len(save_states)
-    if shutil.which("strace") is None:
-        print("strace is not installed: the mid-leg saves are not checked")
+    skipped = shutil.which("strace") is None
+    if skipped:
+        print("SKIPPED: strace is not installed: the mid-leg saves are not checked")
     elif code != 0 or saves < 5:
         failures.append("the whole journey: exit %d, %d saves: %s" % (code, saves, out.strip()[-300:]))
     else:
@@ -105,4 +108,5 @@ with tempfile.TemporaryDirectory() as work:
 
 for failure in failures:
     print(failure)
-sys.exit(1 if failures else 0)
+# Without strace the test is not passed but skipped (CTest's SKIP_RETURN_CODE): what it did check passed.
+sys.exit(1 if failures else SKIP_CODE if skipped else 0)

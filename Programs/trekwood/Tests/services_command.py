@@ -6,6 +6,8 @@ the run, bad usage is 2. Data goes to stdout, log lines to stderr.
 Usage: services_command.py TREKWOOD STUB"""
 import json
 import os
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -16,9 +18,15 @@ RULES = {"services": {"tessel": "{self}/", "game-analytics": "{self}/analytics/"
          "files": {"globalStats.json": {"etag": "\"w1\"", "body": BODY}}}
 
 
-def run(*args):
-    done = subprocess.run([TREKWOOD, *args], capture_output=True, text=True, timeout=600)
+def run(*args, preexec_fn=None):
+    done = subprocess.run([TREKWOOD, *args], capture_output=True, text=True, timeout=600, preexec_fn=preexec_fn)
     return done.returncode, done.stdout, done.stderr
+
+
+def full_disk():
+    # Past 16 bytes a write fails with EFBIG instead of raising SIGXFSZ: a disk that is full.
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (16, 16))
 
 
 def expect(condition, what, output=""):
@@ -76,6 +84,12 @@ with tempfile.TemporaryDirectory() as tmp:
         downloads = [json.loads(l) for l in open(log) if json.loads(l)["path"] == "/files/globalStats.json"]
         expect(not any(h[0] == "If-None-Match" for h in downloads[-1]["headers"]), "asked whole", str(downloads[-1]))
         expect(code == 0 and "figures available: yes" in out, "the next start has the figures", out + err)
+
+        # Consents changed at a later start on a full disk are stored first of all, before anything else runs: they
+        # are not kept, and the run says so.
+        code, out, err = run(*common, "--consent", "16=0,21=0", preexec_fn=full_disk)
+        expect(code == 3 and "outcome: not kept" in out and "could not be written" in err,
+               "consents changed on a full disk", out + err)
 
         # The user folder cannot be written (its place is taken by a file): nothing is kept, and the run says so.
         blocked = os.path.join(tmp, "blocked")

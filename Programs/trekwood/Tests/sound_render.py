@@ -165,7 +165,7 @@ for name in ("setup.aumbrabnk",):
         open(os.path.join(broken, name), "wb").write(source.read())
 open(os.path.join(broken, "cut.aumbrabnk"), "w").write('[{"id": "cut"')
 expect(3, "cut.aumbrabnk did not load (code 0x", "--bank", os.path.join(broken, "cut.aumbrabnk"), "--out", out)
-expect(3, "cannot make folder '/dev/null'", "--bank", DEMO, "--out", "/dev/null/x.wav")
+expect(3, "'/dev/null' is not a folder", "--bank", DEMO, "--out", "/dev/null/x.wav")
 
 
 def full_disk_keeps_the_old_file():

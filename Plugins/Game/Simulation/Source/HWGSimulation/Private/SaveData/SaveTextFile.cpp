@@ -13,6 +13,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 DEFINE_LOG_CATEGORY_STATIC(LogSaveFile, Log, All);
 
 ELoadResult ClassifyStoredSaveText(const FString& Text, const GameDB& Db, const FEventDatabase& Events)
@@ -92,12 +94,27 @@ bool WriteSaveTextToFile(const FString& Text, const FString& Filename, const Gam
                          FSaveFileWriteReport& Report)
 {
 	Report = FSaveFileWriteReport();
-	std::error_code Error;
-	if (std::filesystem::exists(Filename.ToStdString(), Error))
+	// Only a regular file holds an old save to judge: a device, a pipe or a socket is written in place by the file
+	// writer and never read here (reading /dev/zero or a pipe would not end), and a missing file has nothing to keep.
+	struct stat Status;
+	if (::stat(*Filename, &Status) == 0 && S_ISREG(Status.st_mode))
 	{
+		if (uint64(Status.st_size) > MaxJudgedSaveBytes)
+		{
+			Report.Error = FString::Printf("the old save '%s' is %llu bytes, more than a save may be (%llu): it is kept, "
+			                               "not overwritten", *Filename, (unsigned long long)Status.st_size,
+			                               (unsigned long long)MaxJudgedSaveBytes);
+			return false;
+		}
 		TArray<uint8> OldBytes;
 		FString Why;
-		if (!FFileHelper::LoadFileToArray(OldBytes, Filename, &Why))
+		const bool bRead = FFileHelper::LoadFileToArray(OldBytes, Filename, &Why);
+		if (bRead && OldBytes.size() > MaxJudgedSaveBytes)
+		{
+			Why = FString::Printf("'%s' grew past %llu bytes while it was read", *Filename,
+			                      (unsigned long long)MaxJudgedSaveBytes);
+		}
+		if (!bRead || OldBytes.size() > MaxJudgedSaveBytes)
 		{
 			// What cannot be read cannot be judged: it is kept rather than overwritten.
 			Report.Error = FString::Printf("cannot read the old save to judge it: %s", *Why);

@@ -31,6 +31,12 @@ ELoadResult ClassifyReplacedRuns(const FString& OldText, const FString& NewText,
 /** "<Filename>.bak.<N>" with the first N from 1 that names no file. */
 FString NextSaveBackupPath(const FString& Filename);
 
-/** Writes Text to Filename as its UTF-8 bytes; false with Report.Error set when the old file stays. */
+/** The largest old save WriteSaveTextToFile reads to judge it: a larger file is kept, the new text not written. */
+inline constexpr uint64 MaxJudgedSaveBytes = 64u * 1024u * 1024u;
+
+/**
+ * Writes Text to Filename as its UTF-8 bytes; false with Report.Error set when the old file stays. Only a regular
+ * file is read and judged (a device or a pipe is written as it is, never read).
+ */
 bool WriteSaveTextToFile(const FString& Text, const FString& Filename, const GameDB& Db, const FEventDatabase& Events,
                          FSaveFileWriteReport& Report);

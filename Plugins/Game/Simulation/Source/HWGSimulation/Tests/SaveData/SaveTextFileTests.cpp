@@ -12,6 +12,8 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +135,37 @@ TEST(SaveTextFile, AFailedWriteKeepsTheOldFileAndSaysWhy)
 		++Files;
 	}
 	EXPECT_EQ(Files, 1u); // no temporary file left behind
+}
+
+// Only a regular file is read to be judged: reading a device or a pipe would not end. A pipe nobody reads is refused
+// at once, a device (a node of the test's own) is written as it is, and an old save too large to judge is kept.
+TEST(SaveTextFile, OnlyARegularOldFileIsReadAndWithinABound)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	FTempDir Temp;
+	const FString Text(WriteSave(Db, GenerateSave(Db, 6)));
+	FSaveFileWriteReport Report;
+	const FString Fifo = Temp / "pipe.save";
+	ASSERT_EQ(::mkfifo(*Fifo, 0600), 0);
+	EXPECT_FALSE(WriteSaveTextToFile(Text, Fifo, Db, EmptyEvents(), Report));
+	EXPECT_TRUE(Report.Error.Contains("nothing reads it")) << *Report.Error;
+
+	const FString Zero = Temp / "zero";
+	if (::mknod(*Zero, S_IFCHR | 0600, makedev(1, 5)) == 0)
+	{
+		EXPECT_TRUE(WriteSaveTextToFile(Text, Zero, Db, EmptyEvents(), Report)) << *Report.Error;
+		EXPECT_TRUE(Report.BackupPath.IsEmpty());
+		struct stat Info{};
+		ASSERT_EQ(::stat(*Zero, &Info), 0);
+		EXPECT_TRUE(S_ISCHR(Info.st_mode));
+	}
+
+	const FString Large = Temp / "large.save";
+	WriteTextFile(Large, "{");
+	std::filesystem::resize_file(Large.ToStdString(), MaxJudgedSaveBytes + 1); // sparse: no disk taken
+	EXPECT_FALSE(WriteSaveTextToFile(Text, Large, Db, EmptyEvents(), Report));
+	EXPECT_TRUE(Report.Error.Contains("kept, not overwritten")) << *Report.Error;
+	EXPECT_EQ(std::filesystem::file_size(Large.ToStdString()), MaxJudgedSaveBytes + 1);
 }
 
 TEST(SaveTextFile, AWriterKilledAtAnyMomentLeavesAWholeSave)

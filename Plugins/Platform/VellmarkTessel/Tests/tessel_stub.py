@@ -32,7 +32,8 @@ RULES = LOG = None
 LOCK = threading.Lock()
 # The global statistics the game's start-up downloads, so that a run against the default rules goes through.
 DEFAULT_FILES = {"globalStats.json": {
-    "body": json.dumps({"version": 2, "metrics": {"MoneySpent": {"TimeSpan": "Total", "Value": 1250}}}),
+    "body": json.dumps({"version": 2, "metrics": {"MoneySpent": {"TimeSpan": "Total", "Value": 1250}},
+                        "community_goal": []}),
     "etag": "\"sample-1\""}}
 
 

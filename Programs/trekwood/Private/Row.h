@@ -1,9 +1,19 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "Core/CoreTypes.h"
+
+#include <string>
+
+struct GameDB;
 
 namespace Trekwood
 {
 	// `trekwood row <Table> [<member name> | #<index>]`: one row as the content's query copies it (Row.cpp).
 	int RunRow(const FParsedArgs& Args);
+
+	// The index of the row of a vector table of the game database written under that member name ("A", "A#B");
+	// false when the table or the row is not there.
+	bool FindGameDBRowByMemberName(const GameDB& Db, const std::string& Table, const std::string& Member,
+	                               uint32& OutRow);
 }

@@ -23,6 +23,14 @@ function(trekwood_target_defaults target)
 		return()
 	endif()
 	target_compile_options(${target} PRIVATE -Wall -Wextra)
+	# GCC 12, where it inlines libstdc++'s operator+(const char*, std::string&&) in an optimised build, warns of a
+	# memcpy that may overlap by an impossible 2^63 bytes: a known false positive of that release's string code,
+	# which hid real warnings among dozens of such "literal" + string lines. Unoptimised builds and every other
+	# compiler keep the warning.
+	if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+			AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+		target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+	endif()
 	if(TREKWOOD_WERROR)
 		target_compile_options(${target} PRIVATE -Werror)
 	endif()

@@ -26,8 +26,9 @@ namespace Trekwood
 			            "Prints the bundle identifier, the maker's configuration values, the edition flags, the cache\n"
 			            "root, connectivity and the device profile picked for the machine. The bundle folder holds\n"
 			            "Info.plist (default: TREKWOOD_BUNDLE_DIR, else <project>/Bundle/); the game configuration is\n"
-			            "<project>/Config/DefaultGame.ini. Exit codes: 0 done, 2 bad usage, 3 the Info.plist is missing\n"
-			            "or cannot be read.\n");
+			            "Config/Game.ini of the user folder over <project>/Config/DefaultGame.ini, which the checkout\n"
+			            "does not hold (<project>: TREKWOOD_PROJECT_DIR, else the checkout). Exit codes: 0 done, 2 bad\n"
+			            "usage, 3 the Info.plist is missing or cannot be read.\n");
 		}
 	} // namespace
 

@@ -115,9 +115,14 @@ namespace Trekwood
 				Party += (Party.empty() ? "" : ", ") + (Member.Name.empty() ? std::string("?") : Member.Name) +
 				         (Member.bAlive ? "" : " (dead)");
 			}
-			std::fprintf(Out, "Journey (run seed %u): %s, %u days from %s to %s, %llu steps, score %d\n",
-			             Result.RunSeed, HeadlessJourneyStatusName(Result), Result.Days, Result.StartDate.c_str(),
-			             Result.EndDate.c_str(), static_cast<unsigned long long>(Result.Steps),
+			// The run seed is the run state's, not --seed: say where it comes from.
+			const std::string From = Result.bResumed ? "the save's"
+			                         : Result.StartSeed == Result.Seed
+			                             ? "seed " + std::to_string(Result.Seed) + " XOR 0x4DD"
+			                             : "the contract's seed " + std::to_string(Result.StartSeed) + " XOR 0x4DD";
+			std::fprintf(Out, "Journey (run seed %u, %s): %s, %u days from %s to %s, %llu steps, score %d\n",
+			             Result.RunSeed, From.c_str(), HeadlessJourneyStatusName(Result), Result.Days,
+			             Result.StartDate.c_str(), Result.EndDate.c_str(), static_cast<unsigned long long>(Result.Steps),
 			             Result.Score.empty() ? 0 : Result.Score.back().second);
 			std::fprintf(Out, "Route: %s\nParty: %s\n", Route.c_str(), Party.c_str());
 		}

@@ -145,6 +145,22 @@ namespace Trekwood
 		return Name.empty() ? "#" + std::to_string(Row) : Name;
 	}
 
+	bool FindGameDBRowByMemberName(const GameDB& Db, const std::string& Table, const std::string& Member,
+	                               uint32& OutRow)
+	{
+		const FGameDBTableDesc* Desc = FindDesc(Table.c_str());
+		const uint32 Count = Desc != nullptr && !Desc->bSingle ? uint32(Desc->Ops.Count(&Db)) : 0;
+		for (uint32 Row = 0; Row < Count; ++Row)
+		{
+			if (MemberName(Db, *Desc, Row) == Member)
+			{
+				OutRow = Row;
+				return true;
+			}
+		}
+		return false;
+	}
+
 	int RunRow(const FParsedArgs& Args)
 	{
 		if (Args.Has("help"))

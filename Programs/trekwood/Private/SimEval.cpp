@@ -28,8 +28,9 @@ namespace Trekwood
 		{
 			throw FUsageError("eval takes no --count");
 		}
-		const std::optional<uint32> Seed =
-			Args.Has("seed") ? std::optional<uint32>(ParseSimNumber<uint32>(Args, "seed", 0)) : std::nullopt;
+		// Read before the content loads, so that a bad seed is bad usage.
+		const bool bSeeded = Args.Has("seed");
+		const uint32 Seed = bSeeded ? ParseSimNumber<uint32>(Args, "seed", 0) : 0;
 
 		auto Db = std::make_unique<GameDB>();
 		auto Events = std::make_unique<FEventDatabase>();
@@ -63,9 +64,9 @@ namespace Trekwood
 		FEventInstance Instance;
 		Instance.EventIndex = uint32(Events->Events.size() - 1);
 		std::optional<FSimRandom> Random;
-		if (Seed)
+		if (bSeeded)
 		{
-			Random.emplace(*Seed);
+			Random.emplace(Seed);
 		}
 		const uint32 Word =
 			EvaluateEventFunctionSelect(Events->FunctionCode, Events->Events.back().TriggerCondition, &Instance, *Db,

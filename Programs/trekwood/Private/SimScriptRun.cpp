@@ -1,6 +1,8 @@
 // `trekwood sim run SCRIPT`: a command script run against a new run of the content inside the simulation alone,
 // every event and command written as one JSON line.
 //
+// A word {Table:Key} stands for the index of the game database's row of that table written under that member name
+// (as `trekwood row` names rows), so that a script reads the same over any database the rows are in.
 // A script line is one of (blank lines and lines starting with '#' are skipped):
 //   <CommandType> [ARG...]               a command or debug command by its table name, with its payload
 //   step N                               N simulation steps
@@ -16,6 +18,8 @@
 
 #include "OutputFile.h"
 #include "Sim.h"
+
+#include "Row.h"
 
 #include "Events/EventDatabase.h"
 #include "GameDB/GameDB.h"
@@ -91,6 +95,30 @@ namespace Trekwood
 				}
 			}
 			return false;
+		}
+
+		// Puts each {Table:Key} of the line's words in as its row index; false with Error naming the first that is
+		// no row.
+		bool FillRowNames(const GameDB& Db, std::vector<std::string>& Words, std::string& Error)
+		{
+			for (std::string& Word : Words)
+			{
+				const size_t Colon = Word.find(':');
+				if (Word.size() < 4 || Word.front() != '{' || Word.back() != '}' || Colon == std::string::npos)
+				{
+					continue;
+				}
+				const std::string Table = Word.substr(1, Colon - 1);
+				const std::string Key = Word.substr(Colon + 1, Word.size() - Colon - 2);
+				uint32 Row = 0;
+				if (!FindGameDBRowByMemberName(Db, Table, Key, Row))
+				{
+					Error = "no row '" + Key + "' in the game database's table '" + Table + "'";
+					return false;
+				}
+				Word = std::to_string(Row);
+			}
+			return true;
 		}
 
 		bool ReadCommand(const std::vector<std::string>& Words, size_t First, FScriptLine& Out, std::string& Error)
@@ -390,12 +418,20 @@ namespace Trekwood
 		{
 			return FailContent("cannot read the script: " + ReadError);
 		}
+		// The content first: the script names its rows by the database's member names.
+		auto Db = std::make_unique<GameDB>();
+		auto Events = std::make_unique<FEventDatabase>();
+		uint32 Scenario = 0;
+		if (const int Code = LoadSimContent(Args, *Db, *Events, Scenario))
+		{
+			return Code;
+		}
 		std::istringstream Script(ScriptText.ToStdString());
 		std::vector<FScriptLine> Lines;
 		std::string Text;
 		for (uint32 Number = 1; std::getline(Script, Text); ++Number)
 		{
-			const std::vector<std::string> Words = SplitWords(Text);
+			std::vector<std::string> Words = SplitWords(Text);
 			if (Words.empty() || Words[0][0] == '#')
 			{
 				continue;
@@ -403,19 +439,11 @@ namespace Trekwood
 			FScriptLine Line;
 			Line.Number = Number;
 			std::string Error;
-			if (!ReadLine(Words, Line, Error))
+			if (!FillRowNames(*Db, Words, Error) || !ReadLine(Words, Line, Error))
 			{
 				throw FUsageError(What[1] + " line " + std::to_string(Number) + ": " + Error);
 			}
 			Lines.push_back(std::move(Line));
-		}
-
-		auto Db = std::make_unique<GameDB>();
-		auto Events = std::make_unique<FEventDatabase>();
-		uint32 Scenario = 0;
-		if (const int Code = LoadSimContent(Args, *Db, *Events, Scenario))
-		{
-			return Code;
 		}
 		// The log replaces an old one only once it is whole.
 		std::FILE* Out = stdout;

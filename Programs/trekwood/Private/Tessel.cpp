@@ -7,6 +7,7 @@
 #include "Core/Async.h"
 #include "Core/Ticker.h"
 #include "Http/Http.h"
+#include "Misc/ConfigCacheIni.h"
 #include "TesselAddress.h"
 #include "TesselClient.h"
 
@@ -29,11 +30,12 @@ namespace Trekwood
 		    "asset fetches that list, then downloads the asset NAME into FILE (its ETag beside it, in FILE.etag) and\n"
 		    "says whether FILE was written, left unchanged (the service answered 304, or --no-etag-check found it\n"
 		    "present) or the download failed.\n"
-		    "The service's base address is key KEY (default Oru) of the game configuration's [Vellmark] section\n"
-		    "(Config/DefaultGame.ini of the project, then Config/Game.ini of the user folder, $TREKWOOD_USER_DIR);\n"
-		    "the client id is --client, else [Vellmark] ClientId.\n"
-		    "Exit codes: 0 done, 1 nothing could start or the service answered with a failure, 2 bad usage, 4 no\n"
-		    "answer within 30 s.\n";
+		    "The service's base address is key KEY (default Oru) of the game configuration's [Vellmark] section:\n"
+		    "Config/Game.ini of the user folder ($TREKWOOD_USER_DIR, else ~/.local/share/trekwood/) over\n"
+		    "Config/DefaultGame.ini of the project folder ($TREKWOOD_PROJECT_DIR, else the checkout, which holds\n"
+		    "none). The client id is --client, else [Vellmark] ClientId there.\n"
+		    "Exit codes: 0 done, 1 nothing could start or the service answered with a failure, 2 bad usage (also\n"
+		    "no client id), 4 no answer within 30 s.\n";
 
 		constexpr double TimeLimitSeconds = 30.0;
 
@@ -86,7 +88,17 @@ namespace Trekwood
 			throw FUsageError("tessel: --no-etag-check belongs to 'asset'");
 		}
 		const FString Key(Args.Get("key").value_or("Oru"));
-		const FString ClientId(Args.Get("client").value_or(""));
+		FString ClientId(Args.Get("client").value_or(""));
+		if (ClientId.IsEmpty())
+		{
+			FConfigCacheIni::Get().GetString("Vellmark", "ClientId", ClientId, GGameIni);
+		}
+		// An empty id would still ask, for no client, and fail with no reason.
+		if (ClientId.IsEmpty())
+		{
+			throw FUsageError("tessel: no client id: give --client ID, or set ClientId in the [Vellmark] section of "
+			                  "Config/Game.ini in the user folder");
+		}
 		// The client refuses such a name too; saying so first keeps every request from going out.
 		if (bAsset && TesselAddress::HasDotSegment(FString(Positional[1])))
 		{

@@ -221,8 +221,9 @@ namespace Trekwood
 		{
 			throw FUsageError("ui render needs --out FILE.png");
 		}
-		const std::optional<FIntPoint> Size =
-		    Args.Has("size") ? std::optional<FIntPoint>(ParseSize(Args.Get("size").value_or(""))) : std::nullopt;
+		// Read before the fixture loads, so that a bad size is bad usage whatever the fixture.
+		const bool bSized = Args.Has("size");
+		const FIntPoint Size = bSized ? ParseSize(Args.Get("size").value_or("")) : FIntPoint();
 		const double AnimationTime = Args.Has("time") ? ParseNumber(Args, "time", 0, 3600) : 0.0;
 		uint32 Seed = 1;
 		if (Args.Has("seed"))
@@ -261,9 +262,9 @@ namespace Trekwood
 		}
 		UUserInterfaceSettings* Settings = GetMutableDefault<UUserInterfaceSettings>();
 		Settings->SetCustomScalingRuleClass<UDPIScalingRule>();
-		const FIntPoint PixelSize = Size.value_or(Fixture.WindowSize);
+		const FIntPoint PixelSize = bSized ? Size : Fixture.WindowSize;
 		std::function<float(FIntPoint)> Rule;
-		if (Size)
+		if (bSized)
 		{
 			Rule = [Settings](FIntPoint Screen) { return Settings->GetDPIScaleBasedOnSize(Screen); };
 		}

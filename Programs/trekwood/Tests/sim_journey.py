@@ -3,8 +3,9 @@ Complete with the scenario Finished within a step cap, and two runs of one seed 
 The axle the cairn cracks is mended with the spare; a party without one waits out the recovery days and goes on.
 The run copied at the river town (its saved section loaded into a fresh simulation) plays on to Complete too, and
 two copies write the same log.
-With --play it runs one seed and prints the journey's summary. Python's json reads the game database, from which
-the script's rows are named."""
+The file as it stands, its rows named {Table:Key}, writes the same log as the script with the rows filled in here
+from the game database, read by Python's json.
+With --play it runs the file as it stands for one seed and prints the journey's summary."""
 
 import json
 import os
@@ -48,10 +49,13 @@ def script(root, copy=False, spare=True):
                    for line in text.splitlines(True))
 
 
-def run(program, root, work, seed, name, copy=False, spare=True):
+def run(program, root, work, seed, name, copy=False, spare=True, as_it_stands=False):
     path = os.path.join(work, "journey.txt")
-    with open(path, "w") as f:
-        f.write(script(root, copy, spare))
+    if as_it_stands:
+        path = os.path.join(root, "Content/Journeys/WillowRun.txt")
+    else:
+        with open(path, "w") as f:
+            f.write(script(root, copy, spare))
     log = os.path.join(work, name)
     done = subprocess.run([program, "sim", "run", path, "--log", log, "--seed", str(seed),
                            "--content", os.path.join(root, "Content")], capture_output=True, text=True)
@@ -102,7 +106,7 @@ def main():
     by_nodes = queued_by_nodes(root)
     with tempfile.TemporaryDirectory() as work:
         for seed in SEEDS[:1] if play else SEEDS:
-            done, first = run(program, root, work, seed, "a.jsonl")
+            done, first = run(program, root, work, seed, "a.jsonl", as_it_stands=play)
             end = end_line(first)
             if play:
                 print("Journey (seed %d): %d days, %s, %s, %d steps; party: %s" % (
@@ -141,6 +145,12 @@ def main():
         if not play and set(SOME_RUN) - met:
             failures.append("no seed met %s" % ", ".join(sorted(set(SOME_RUN) - met)))
         seed = SEEDS[0]
+        # The file as it stands: sim run reads its {Table:Key} rows itself, as this script fills them in.
+        done, stands = run(program, root, work, seed, "f.jsonl", as_it_stands=True)
+        _, filled = run(program, root, work, seed, "g.jsonl")
+        if done.returncode != 0 or stands != filled:
+            failures.append("the file as it stands: exit %d, %s the filled-in script's log: %s" % (
+                done.returncode, "same as" if stands == filled else "not", done.stderr.strip()[-300:]))
         done, first = run(program, root, work, seed, "c.jsonl", copy=True)
         _, second = run(program, root, work, seed, "d.jsonl", copy=True)
         end = end_line(first)

@@ -237,6 +237,8 @@ cases = [
     ("party lost", "AddCharacter {look} 0 0 0\nCheatKillCharacter 0\nCharacterSetupComplete\nShopCancel\n", [], 1, ""),
     ("bad line", "AddCharacter {look} 0 0 0\nSetPace fast\n", [], 2, "line 2"),
     ("unknown type", "Teleport 3\n", [], 2, "Teleport"),
+    ("unknown row", "step 1\nCheatAddInventory {{Items:NoSuchItem}} 1\n", [], 2,
+     "line 2: no row 'NoSuchItem' in the game database's table 'Items'"),
     ("no content", "step 1\n", ["--db", "/nonexistent/GameDB.json"], 3, ""),
     ("step cap", "until state Complete max 3\n", [], 4, ""),
 ]

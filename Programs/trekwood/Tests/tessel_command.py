@@ -117,6 +117,14 @@ with tempfile.TemporaryDirectory() as root:
                                  text=True, timeout=600, env=dict(os.environ, TREKWOOD_USER_DIR=user))
         check(by_hand.returncode == 0 and "tessel = %s" % base in by_hand.stdout.splitlines(),
               "services with Oru set in the user folder's Game.ini: %r" % (by_hand.stderr,))
+        # Neither --client nor [Vellmark] ClientId: a usage error that says where the id comes from, no request.
+        before = len(open(log).readlines())
+        no_client = subprocess.run([PROGRAM, "tessel", "services"], capture_output=True, text=True, timeout=600,
+                                   env=dict(os.environ, TREKWOOD_USER_DIR=user))
+        check(no_client.returncode == 2 and "--client" in no_client.stderr and "ClientId" in no_client.stderr
+              and "[Vellmark]" in no_client.stderr, "no client id is a usage error: %d %r"
+              % (no_client.returncode, no_client.stderr))
+        check(len(open(log).readlines()) == before, "no request without a client id")
     finally:
         silent.close()
         server.terminate()

@@ -9,7 +9,9 @@ is appended to LOG as one JSON line (method, path, headers, body, body_hex). RUL
                   (default {"tessel": "{self}/", "game-data": "https://data.example/", "status": "ok"})
   "asset_url":    text answer of GET /v1/assets/<client>/<asset>/url     (default "{self}/files/<asset>")
   "files":        {"<asset>": {"body": text, "etag": text or null, "status": n, "delay": s, "drop": bool}}
-                  served at GET /files/<asset>; an "If-None-Match" equal to the etag gets 304
+                  served at GET /files/<asset>; an "If-None-Match" equal to the etag gets 304. Beside them it
+                  serves a small "globalStats.json" (version 2, one metric), as the game's start-up asks for,
+                  unless RULES gives its own
   "status":       {"<path>": n} answers that path with status n and an empty body
   "delays":       {"<path>": s} waits s seconds (at most 10) before answering that path
 Anything else is 404.
@@ -28,6 +30,11 @@ from urllib.parse import unquote
 
 RULES = LOG = None
 LOCK = threading.Lock()
+# The global statistics the game's start-up downloads, so that a run against the default rules goes through.
+DEFAULT_FILES = {"globalStats.json": {
+    "body": json.dumps({"version": 2, "metrics": {"MoneySpent": {"TimeSpan": "Total", "Value": 1250}},
+                        "community_goal": []}),
+    "etag": "\"sample-1\""}}
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -69,7 +76,7 @@ class Handler(BaseHTTPRequestHandler):
                 asset = "/".join(parts[3:-1])
                 self._answer(200, fill(rules.get("asset_url", "{self}/files/" + asset)).encode())
             elif len(parts) >= 2 and parts[0] == "files":
-                rule = rules.get("files", {}).get("/".join(parts[1:]))
+                rule = dict(DEFAULT_FILES, **rules.get("files", {})).get("/".join(parts[1:]))
                 if rule is None:
                     self._answer(404)
                     return

@@ -399,7 +399,9 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	const FSimRunState& Run = Host->GetRunState();
 	const FSimDate Start = Run.StartTime;
 	Result.StartDate = FormatSimDate(Start);
+	Result.StartSeed = Started.Seed;
 	Result.RunSeed = Run.RunSeed;
+	Result.bResumed = Started.bResumed;
 	uint32 LocationCount = 0;
 	// Each location the party reaches, in order; the start is the first.
 	auto NoteLocation = [&] {

@@ -118,9 +118,15 @@ struct FHeadlessJourneyResult
 	std::vector<std::string> Locations;
 	/** Score by category, then the total under "total". */
 	std::vector<std::pair<std::string, int32>> Score;
-	/** The debug seed the journey was played with, and the run's own seed (a contract's may come from its calendar). */
+	/**
+	 * The debug seed the journey was played with; the seed the run start chose (that one, or a contract's from its
+	 * calendar); and the run's own seed, which the run state keeps for its derived generators: the chosen seed XOR
+	 * 0x4DD as the set-up stores it, or a resumed save's.
+	 */
 	uint32 Seed = 0;
+	uint32 StartSeed = 0;
 	uint32 RunSeed = 0;
+	bool bResumed = false;
 	std::vector<FHeadlessPartyMember> Party;
 	/** A stop was asked for and never came; Message says how many locations the journey reached. */
 	bool bStopMissed = false;

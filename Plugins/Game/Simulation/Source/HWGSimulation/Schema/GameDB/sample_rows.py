@@ -290,6 +290,27 @@ sample_row("GlobalScenarioTypes", None, {"GoneFishin": "Fishing", "LostHollow": 
 sample_row("Scenarios", "A", {"Type": "WeeklyChallenge"})
 
 # ---------------------------------------------------------------------------------------------------------------
+# The live content `trekwood live` shows: a weekly challenge every week from Monday 2024-01-01 00:00 UTC, the queue
+# taking turns between two challenges on the sample journey, each with three reward tiers; and a fishing event every
+# Wednesday from 12:00 to 18:00 local time, from 2024-04-03 on, when more fish bite.
+
+sample_row("GlobalWeeklyChallenges", None,
+           {"StartUTC": "2024.01.01-00.00.00", "Frequency": "7.00:00:00", "Duration": "7.00:00:00"})
+sample_row("WeeklyRewardGroups", "WillowPrizes")
+sample_row("WeeklyRewardGroupItems", "WillowPrizes#Tier1#SaltPork", {"Min": 2, "Max": 4})
+sample_row("WeeklyRewardGroupItems", "WillowPrizes#Tier2#WormBait", {"Min": 3, "Max": 5})
+sample_row("WeeklyRewardGroupItems", "WillowPrizes#Tier3#PurseCoins", {"Min": 20, "Max": 40})
+for _challenge in ("FordersWeek", "LanternWeek"):
+    sample_row("WeeklyChallenges", _challenge,
+               {"Scenario": "WillowRun", "RewardGroup": "WillowPrizes", "Tier1Score": 1000, "Tier2Score": 1800,
+                "Tier3Score": 2500})
+sample_row("WeeklyChallengeQueueItems", "0", {"Challenge": "FordersWeek"})
+sample_row("WeeklyChallengeQueueItems", "1", {"Challenge": "LanternWeek"})
+sample_row("FishingConfigModifiers", "MidweekRise", {"BaitCount": 5, "FishSpawnMultiplier": 1.5})
+sample_row("FishingConfigEvents", "2024.04.03-12.00.00",
+           {"LengthHours": 6.0, "Frequency": "Weekly", "FrequencyPeriod": 1, "Modifier": "MidweekRise"})
+
+# ---------------------------------------------------------------------------------------------------------------
 
 
 class SampleRowError(Exception):

@@ -739,6 +739,12 @@ namespace
 // Who may use an item now: the member must be active, the item must have a use, the use must apply (an event on
 // offer, aimed at that member when targeted, or a damaged wagon to repair), and the running event must allow it;
 // an event that refuses items reports that it is what blocks.
+// GCC 12 reports the case table's vectors as maybe uninitialized when it inlines their destructors on the
+// table's unwinding path (a known false positive of that compiler); the table is initialised whole.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TEST_F(FContentQueries, CharacterItemUseFollowsTheUseAndTheEvent)
 {
 	AddItemUses(*Db);
@@ -810,6 +816,9 @@ TEST_F(FContentQueries, CharacterItemUseFollowsTheUseAndTheEvent)
 		}
 	}
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 // The item's options over the whole party: usable when it has a use, usable now when any active member may use it
 // (and then never blocked), blocked when the event refuses it to everyone who could; food is always prioritised.

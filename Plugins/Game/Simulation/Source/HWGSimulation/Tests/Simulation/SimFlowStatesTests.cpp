@@ -277,6 +277,12 @@ TEST_F(FFlowTest, CategoryInfluences)
 	EXPECT_EQ(Sim->GetCategoryInfluence(99), 0);
 }
 
+// GCC 12 reports the case table's vectors as maybe uninitialized when it inlines their destructors on the
+// table's unwinding path (a known false positive of that compiler); the table is initialised whole.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TEST_F(FFlowTest, DownloadedGravestonesAreCheckedClampedAndCapped)
 {
 	Db->Globals.LocationPaddingForSpawnModelEvent = 5.0f; // StartRiver is 100 miles: drops lie in [0, 95]
@@ -322,3 +328,6 @@ TEST_F(FFlowTest, DownloadedGravestonesAreCheckedClampedAndCapped)
 	EXPECT_FALSE(Sim->ExecuteCommand(Near));
 	EXPECT_EQ(Run().OnlineGravestone.size(), 1u);
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif

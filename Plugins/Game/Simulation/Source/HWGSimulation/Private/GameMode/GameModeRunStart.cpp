@@ -314,7 +314,7 @@ ELoadResult StartNewRun(const FString& SaveText, const std::string& SaveKey, con
 		Run.GameState = uint32(EGameState::SetupCharacter);
 	}
 	PlaceStartingInventory(Db, *Scenario, ClassesWithItems, Run);
-	Visuals.CurrentLeg.StartDay = int32(Run.DateTime.GetDayOfYear());
+	Visuals.CurrentLeg.StartDay = GetJourneyDay(Run);
 	CollectContractModifiers(Db, Run.ContractConfig, {uint32(Scenario->Modifiers)});
 	return Result;
 }

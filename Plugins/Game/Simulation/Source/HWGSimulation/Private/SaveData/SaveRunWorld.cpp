@@ -167,6 +167,7 @@ namespace
 		void (*Fallback)(FWorldView&) = nullptr;
 		bool (*ReadIf)(const FWorldView&) = nullptr; // read only after an earlier key
 		bool bNullIsMissing = false;
+		bool bLeftOutUnset = false; // the writer leaves the member out while it is unset (zero or null)
 	};
 
 	enum class EWrite : uint8
@@ -203,6 +204,10 @@ namespace
 		    Missing,
 		    Bad,
 		    Unknown,
+		    nullptr,
+		    nullptr,
+		    false,
+		    When == EWrite::NotZero || WriteIf != nullptr,
 		};
 	}
 	template <auto Member, typename TEncoding, EWrite When = EWrite::Always,
@@ -1114,6 +1119,12 @@ void WriteRunInventoryTravelJson(FSaveWriteContext& Context, const FSimRunState&
 		Row.Write(Context, View, Value);
 		AddMember(Context, Object, Row.Key, std::move(Value));
 	}
+}
+
+bool IsRunMemberLeftOutUnset(std::string_view Key)
+{
+	return std::any_of(std::begin(WorldKeys), std::end(WorldKeys),
+	                   [Key](const FWorldKey& Row) { return Row.bLeftOutUnset && SaveKeyView(Row.Key) == Key; });
 }
 
 bool ReadRunInventoryTravelJson(FRunMemberReadContext& Context, const FSaveJsonValue& Object, FSimRunState& Run)

@@ -17,12 +17,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <limits>
 #include <string>
 #include <fcntl.h>
@@ -37,10 +36,16 @@ namespace Trekwood
 		constexpr const char* SaveFileName = "GameSave.json";
 		constexpr const char* StopFileName = "stop.json";
 		/**
-		 * The stall detector's floor: above the longest stretch a moving run goes without a change it watches (the
-		 * auto-player's pauses of 150 frames, and a slow wagon's whole mile on the trail).
+		 * The stall detector's floor at travel scale 1: above the longest stretch a moving run goes without a change
+		 * it watches (the auto-player's pauses of 150 frames, and a slow wagon's whole mile on the trail). A slower
+		 * travel scale stretches the mile by its inverse.
 		 */
 		constexpr uint64 MinStallFrames = 3000;
+
+		uint64 StallFloor(float TravelScale)
+		{
+			return uint64(std::ceil(double(MinStallFrames) / std::min(1.0, double(TravelScale))));
+		}
 
 		template <typename T>
 		T Number(const FParsedArgs& Args, const char* Name, T Default, T Min)
@@ -204,16 +209,17 @@ namespace Trekwood
 			std::string Error;
 		};
 
-		bool ReadWholeFile(const std::string& Path, std::string& Out)
+		/** The file's bytes as they are; false with the path and the reason (a folder, no such file) in Why. */
+		bool ReadWholeFile(const std::string& Path, std::string& Out, std::string& Why)
 		{
-			std::ifstream In(Path, std::ios::binary);
-			if (!In)
+			TArray<uint8> Bytes;
+			FString Error;
+			if (!FFileHelper::LoadFileToArray(Bytes, FString(Path), &Error))
 			{
+				Why = Error.ToStdString();
 				return false;
 			}
-			std::ostringstream Text;
-			Text << In.rdbuf();
-			Out = Text.str();
+			Out.assign(reinterpret_cast<const char*>(Bytes.data()), Bytes.size());
 			return true;
 		}
 
@@ -277,7 +283,6 @@ namespace Trekwood
 		}
 		Options.MaxDays = Number<uint64>(Args, "max-days", Options.MaxDays, 1);
 		Options.MaxSteps = Number<uint64>(Args, "max-steps", Options.MaxSteps, 1);
-		Options.StallFrames = Number<uint64>(Args, "stall-frames", Options.StallFrames, MinStallFrames);
 		Options.StopAtLocation = Args.Has("stop-at-location") ? Number<uint32>(Args, "stop-at-location", 0, 1) : 0;
 		const uint32 Runs = Number<uint32>(Args, "runs", 1, 1);
 		if (uint64(Options.Seed) + Runs - 1 > uint64(std::numeric_limits<int32>::max()))
@@ -294,6 +299,18 @@ namespace Trekwood
 				throw FUsageError("--travel-scale takes a number above 0 and at most 200, not '" + *Scale + "'");
 			}
 			Options.TravelScale = Value;
+		}
+		const uint64 MinStall = StallFloor(Options.TravelScale);
+		if (!Args.Has("stall-frames"))
+		{
+			Options.StallFrames = std::max(Options.StallFrames, MinStall);
+		}
+		else if ((Options.StallFrames = ParseSimNumber<uint64>(Args, "stall-frames", Options.StallFrames)) < MinStall)
+		{
+			throw FUsageError("--stall-frames must be at least " + std::to_string(MinStall) +
+			                  (Options.TravelScale < 1.0f ? " at --travel-scale " + *Args.Get("travel-scale") +
+			                                                    " (a slow wagon's mile takes that many frames)"
+			                                              : std::string()));
 		}
 		if (const std::optional<std::string> Clock = Args.Get("clock"))
 		{
@@ -352,9 +369,10 @@ namespace Trekwood
 		if (const std::optional<std::string> Load = Args.Get("load"))
 		{
 			std::string Text;
-			if (!ReadWholeFile(*Load, Text))
+			std::string Why;
+			if (!ReadWholeFile(*Load, Text, Why))
 			{
-				return FailContent("Failed to init simulation: cannot read " + *Load);
+				return FailContent("Failed to init simulation: " + Why);
 			}
 			std::string Error;
 			if (ReadHeadlessStop(Text, Options.LoadText, Options.StopState, Error))
@@ -381,9 +399,13 @@ namespace Trekwood
 			Saves = *SaveDir;
 			std::error_code Error;
 			std::filesystem::create_directories(Saves, Error);
-			if (!std::filesystem::is_directory(Saves))
+			std::error_code Kind;
+			if (!std::filesystem::is_directory(Saves, Kind))
 			{
-				return FailContent("cannot make the save folder " + *SaveDir);
+				const std::string Why = Error                               ? Error.message()
+				                        : std::filesystem::exists(Saves, Kind) ? "it is a file, not a folder"
+				                                                               : "it is not there after making it";
+				return FailContent("cannot make the save folder '" + *SaveDir + "': " + Why);
 			}
 			Options.KeepSave = [Saves, &Db, &Events](const FString& Text) {
 				return KeepSaveText(Saves / SaveFileName, Text, *Db, *Events);

@@ -68,7 +68,7 @@ void FWGGameModeCore::IsCurrentWeatherAllowedFor(const FString& MinigameName, bo
 FTimespan FWGGameModeCore::RescueTimeRemaining(bool& IsValid, bool& IsReadable) const
 {
 	const FSimRunState& Run = GetRunState();
-	const int64 Remaining = std::max<int64>(SecondsBetween(Run.DateTime, Run.RescueDate), 0);
+	const int64 Remaining = std::max<int64>(SecondsOfYearUntil(Run.DateTime, Run.RescueDate), 0);
 	IsValid = Run.RescueDate.Seconds != 0 || Run.RescueDate.Year != 1800;
 	IsReadable = Run.RescueDateReadable;
 	return FTimespan(int64(std::floor(double(Remaining) * 10000000.0 + 0.5)));

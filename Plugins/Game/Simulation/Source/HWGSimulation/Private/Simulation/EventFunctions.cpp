@@ -1402,7 +1402,7 @@ namespace
 		{
 			return NoPosition;
 		}
-		const int64 Left = SecondsBetween(Now, Rescue);
+		const int64 Left = Rescue.Year < Now.Year ? 0 : SecondsOfYearUntil(Now, Rescue);
 		return Left <= 0 ? 0 : uint32(std::min<int64>((Left + 3599) / 3600, UINT32_MAX));
 	}
 

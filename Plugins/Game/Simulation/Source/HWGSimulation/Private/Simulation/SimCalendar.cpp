@@ -36,6 +36,12 @@ int64 SecondsBetween(const FSimDate& From, const FSimDate& To)
 	return DaysBetweenYears(From.Year, To.Year) * SecondsPerDay + int64(To.Seconds) - int64(From.Seconds);
 }
 
+int64 SecondsOfYearUntil(const FSimDate& Now, const FSimDate& Later)
+{
+	const int64 Left = int64(Later.Seconds) - int64(Now.Seconds);
+	return Left < 0 && Later.Year > Now.Year ? Left + int64(SecondsInYear(Now.Year)) : Left;
+}
+
 uint32 RollSimDateYear(FSimDate& Date)
 {
 	uint32 Days = 0;

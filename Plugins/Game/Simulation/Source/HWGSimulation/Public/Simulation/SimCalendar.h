@@ -32,6 +32,12 @@ int64 DaysBetweenYears(uint32 From, uint32 To);
 int64 SecondsBetween(const FSimDate& From, const FSimDate& To);
 
 /**
+ * Later's second of the year less Now's, the years not compared, as the rescue's time left is counted; only a Later
+ * past New Year whose second comes before Now's (a date the clock reaches once it rolls) adds Now's year's length.
+ */
+int64 SecondsOfYearUntil(const FSimDate& Now, const FSimDate& Later);
+
+/**
  * Carries seconds at or past the end of the date's year into the years that follow, so the date is a calendar date
  * again; the whole days it carried (0 for a date within its year).
  */

@@ -123,8 +123,9 @@ namespace Trekwood
 			  {"max-steps", true, "stop with exit 4 before a simulation step past this many; one of exactly this "
 			                      "many finishes (default 2000000)"},
 			  {"stall-frames", true, "stop with exit 4 after this many frames without a change of state, location, "
-			                         "event node, day or whole mile (default 60000, at least 3000: above the "
-			                         "auto-player's pause of 150 before each action and a slow wagon's mile)"},
+			                         "event node, day or whole mile (default 60000, at least 3000 / the travel scale "
+			                         "below 1: above the auto-player's pause of 150 before each action and a slow "
+			                         "wagon's mile)"},
 			  {"stop-at-location", true, "end after the first autosave at the N-th location (the start is 1); "
 			                             "needs --save-dir; a stop that never comes exits 1 and says how many "
 			                             "locations the journey reached"},

@@ -142,7 +142,8 @@ namespace Trekwood
 		}
 
 		// Reads the file as the services do before handing it over: a JSON object with a "version" of 0 or more.
-		bool LoadStats(const std::string& Path)
+		// Read before any line is printed, so that a file that does not read leaves stdout empty.
+		bool ReadStats(const std::string& Path, std::shared_ptr<rapidjson::Document>& Root, int& VersionNumber)
 		{
 			FString Text;
 			std::string Why;
@@ -151,7 +152,7 @@ namespace Trekwood
 				Fail("cannot read the statistics file: " + Why);
 				return false;
 			}
-			auto Root = std::make_shared<rapidjson::Document>();
+			Root = std::make_shared<rapidjson::Document>();
 			FJsonParseError Error;
 			if (!ParseJsonText(Text.View(), *Root, &Error) || !Root->IsObject())
 			{
@@ -165,13 +166,19 @@ namespace Trekwood
 				Fail("Invalid version in file [" + Path + "]");
 				return false;
 			}
+			VersionNumber = Version->GetInt();
+			return true;
+		}
+
+		// Hands the file over as the services do, and says how it was read.
+		void PrintStats(const std::string& Path, const std::shared_ptr<rapidjson::Document>& Root, int Version)
+		{
 			FBufferedOutputDevice Lines;
 			GLog->AddOutputDevice(&Lines);
 			// The outcome line of a good reply is at Log, below the category's default.
 			const ELogVerbosity::Type Verbosity = LogGlobalStats.GetVerbosity();
 			LogGlobalStats.SetVerbosity(ELogVerbosity::Log);
-			ParseCommunityGoalStats(std::shared_ptr<const rapidjson::Value>(Root, Root.get()), Version->GetInt(),
-			                        FString(Path));
+			ParseCommunityGoalStats(std::shared_ptr<const rapidjson::Value>(Root, Root.get()), Version, FString(Path));
 			LogGlobalStats.SetVerbosity(Verbosity);
 			GLog->Flush();
 			GLog->RemoveOutputDevice(&Lines);
@@ -190,7 +197,6 @@ namespace Trekwood
 				Ids += (Ids.empty() ? "" : " ") + Entry.second.EventId.ToStdString();
 			}
 			Print("stats.events", Ids.empty() ? "none" : Ids);
-			return true;
 		}
 
 		void PrintGoalResults(const char* Prefix, const GameDB& Db, const FCommunityGoalResults& Results)
@@ -320,6 +326,13 @@ namespace Trekwood
 		{
 			return FailContent(Error);
 		}
+		const std::optional<std::string> Stats = Args.Get("stats");
+		std::shared_ptr<rapidjson::Document> StatsRoot;
+		int StatsVersion = 0;
+		if (Stats && !ReadStats(*Stats, StatsRoot, StatsVersion))
+		{
+			return Exit::Content;
+		}
 		const FDeviceClockReading Now = ReadDeviceClock();
 		Print("now", Utc(Now.Utc));
 		Print("local", Local(Now.Local) + " (" + OffsetText(Now.GetUtcOffset()) + ")");
@@ -331,14 +344,11 @@ namespace Trekwood
 		{
 			PrintContracts(*Db, "contracts.upcoming", CollectScheduledContracts(*Db, Now.Utc, Until, false));
 		}
-		if (const std::optional<std::string> Stats = Args.Get("stats"))
+		if (Stats)
 		{
 			// This program stands for a signed-in player who gave both consents.
 			GetIsCommunityGoalAllowedDelegate().BindLambda([] { return true; });
-			if (!LoadStats(*Stats))
-			{
-				return Exit::Content;
-			}
+			PrintStats(*Stats, StatsRoot, StatsVersion);
 			PrintGoal(*Db, Now.Utc);
 		}
 		return 0;

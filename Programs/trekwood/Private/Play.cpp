@@ -16,6 +16,8 @@
 #include "StringTables/StringTableLists.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,10 +33,16 @@ namespace Trekwood
 		constexpr const char* SaveFileName = "GameSave.json";
 		constexpr const char* StopFileName = "stop.json";
 		/**
-		 * The stall detector's floor: above the longest stretch a moving run goes without a change it watches (the
-		 * auto-player's pauses of 150 frames, and a slow wagon's whole mile on the trail).
+		 * The stall detector's floor at travel scale 1: above the longest stretch a moving run goes without a change
+		 * it watches (the auto-player's pauses of 150 frames, and a slow wagon's whole mile on the trail). A slower
+		 * travel scale stretches the mile by its inverse.
 		 */
 		constexpr uint64 MinStallFrames = 3000;
+
+		uint64 StallFloor(float TravelScale)
+		{
+			return uint64(std::ceil(double(MinStallFrames) / std::min(1.0, double(TravelScale))));
+		}
 
 		template <typename T>
 		T Number(const FParsedArgs& Args, const char* Name, T Default, T Min)
@@ -144,7 +152,6 @@ namespace Trekwood
 		}
 		Options.MaxDays = Number<uint64>(Args, "max-days", Options.MaxDays, 1);
 		Options.MaxSteps = Number<uint64>(Args, "max-steps", Options.MaxSteps, 1);
-		Options.StallFrames = Number<uint64>(Args, "stall-frames", Options.StallFrames, MinStallFrames);
 		Options.StopAtLocation = Args.Has("stop-at-location") ? Number<uint32>(Args, "stop-at-location", 0, 1) : 0;
 		const uint32 Runs = Number<uint32>(Args, "runs", 1, 1);
 		if (uint64(Options.Seed) + Runs - 1 > uint64(std::numeric_limits<int32>::max()))
@@ -161,6 +168,18 @@ namespace Trekwood
 				throw FUsageError("--travel-scale takes a number above 0 and at most 200, not '" + *Scale + "'");
 			}
 			Options.TravelScale = Value;
+		}
+		const uint64 MinStall = StallFloor(Options.TravelScale);
+		if (!Args.Has("stall-frames"))
+		{
+			Options.StallFrames = std::max(Options.StallFrames, MinStall);
+		}
+		else if ((Options.StallFrames = ParseSimNumber<uint64>(Args, "stall-frames", Options.StallFrames)) < MinStall)
+		{
+			throw FUsageError("--stall-frames must be at least " + std::to_string(MinStall) +
+			                  (Options.TravelScale < 1.0f ? " at --travel-scale " + *Args.Get("travel-scale") +
+			                                                    " (a slow wagon's mile takes that many frames)"
+			                                              : std::string()));
 		}
 		if (const std::optional<std::string> Clock = Args.Get("clock"))
 		{
@@ -250,11 +269,14 @@ namespace Trekwood
 			std::error_code MakeError;
 			std::filesystem::create_directories(Saves, MakeError);
 			std::error_code Error;
-			if (!std::filesystem::is_directory(Saves, Error))
+			std::filesystem::create_directories(Saves, Error);
+			std::error_code Kind;
+			if (!std::filesystem::is_directory(Saves, Kind))
 			{
-				const std::error_code& Why = MakeError ? MakeError : Error;
-				return FailContent("cannot make the save folder " + *SaveDir + ": " +
-				                   (Why ? Why.message() : std::string("it is not a folder")));
+				const std::string Why = Error                               ? Error.message()
+				                        : std::filesystem::exists(Saves, Kind) ? "it is a file, not a folder"
+				                                                               : "it is not there after making it";
+				return FailContent("cannot make the save folder '" + *SaveDir + "': " + Why);
 			}
 			Options.KeepSave = [Saves, &Db, &Events](const FString& Text) {
 				return KeepSaveText(Saves / SaveFileName, Text, *Db, *Events);

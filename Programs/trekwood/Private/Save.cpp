@@ -11,6 +11,7 @@
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveGravestones.h"
 #include "SaveData/SaveReadOutcome.h"
+#include "SaveData/SaveRunWorld.h"
 #include "SaveData/SaveSlotKeys.h"
 #include "SaveData/SaveTextFile.h"
 #include "SaveData/SavedProfile.h"
@@ -23,6 +24,8 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace Trekwood
 {
@@ -177,6 +180,61 @@ namespace Trekwood
 			return !bWanted;
 		}
 
+		/**
+		 * Whether every member of Written that Text lacks is a run member the writer leaves out while unset, and
+		 * everything else is the same: the reader filled those in for their absence. A member the writer writes
+		 * always, gone from the text, is damage, whatever the reader made of it.
+		 */
+		bool AddsOnlyUnsetRunMembers(const FSaveJsonValue& Text, const FSaveJsonValue& Written,
+		                             std::vector<std::string_view>& Path, std::string& Added)
+		{
+			if (!Text.IsObject() || !Written.IsObject())
+			{
+				return Text == Written;
+			}
+			if (Text.MemberCount() > Written.MemberCount())
+			{
+				return false;
+			}
+			for (auto It = Written.MemberBegin(); It != Written.MemberEnd(); ++It)
+			{
+				const std::string_view Name(It->name.GetString(), It->name.GetStringLength());
+				const auto Found = Text.FindMember(It->name);
+				if (Found == Text.MemberEnd())
+				{
+					// The run objects stand at "VovovIza" -> slot key -> member.
+					if (Path.size() != 2 || Path[0] != SaveKeyView(ESaveKey::VovovIza) || !IsRunMemberLeftOutUnset(Name))
+					{
+						for (const std::string_view Part : Path)
+						{
+							Added.append(Part).append("/");
+						}
+						Added.append(Name);
+						return false;
+					}
+					continue;
+				}
+				Path.push_back(Name);
+				const bool bSame = AddsOnlyUnsetRunMembers(Found->value, It->value, Path, Added);
+				Path.pop_back();
+				if (!bSame)
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+
+		/** As above, for the two texts; Added names the first member that the text lacks and should not. */
+		bool AddsOnlyUnsetRunMembers(const std::string& Text, const std::string& Written, std::string& Added)
+		{
+			FSaveJsonDocument Read;
+			FSaveJsonDocument Wrote;
+			std::vector<std::string_view> Path;
+			return ParseSaveJson(Text, Read) && ParseSaveJson(Written, Wrote) &&
+			       AddsOnlyUnsetRunMembers(Read, Wrote, Path, Added);
+		}
+
 		int CheckGravestoneDocument(const FSaveContent& Content, const FString& Text)
 		{
 			FGravestoneDrop Drop;
@@ -308,17 +366,24 @@ namespace Trekwood
 			{
 				// A member the writer leaves out at its null value but the reader fills with a default (a run's
 				// weather before it has any) only adds lines, and the written text reads and writes back as it is:
-				// that text is no fault. A changed, dropped or moved member, or a mended one, still is.
+				// that text is no fault. A changed, dropped or moved member, a mended one, or one the writer always
+				// writes that the text lacks, still is.
 				FSaveReadOutcome Again = Read(Content, Written, Slot, Flags);
+				std::string Added;
 				FString WrittenAgain;
 				const bool bSettled = !bFaults && Again.Result == ELoadResult::OK && Back.Result == ELoadResult::OK &&
 				                      OnlyAddsLines(Text.ToStdString(), Written.ToStdString()) &&
+				                      AddsOnlyUnsetRunMembers(Text.ToStdString(), Written.ToStdString(), Added) &&
 				                      WriteSaveDataJson(*Content.Db, Content.Events, *Again.Run, Again.Profile,
 				                                        Again.Visuals, Again.OtherRuns, WrittenAgain) &&
 				                      WrittenAgain == Written;
 				std::printf("round trip: %s at line %zu\n  read:  %s\n  wrote: %s\n",
 				            bSettled ? "identical but for a default the reader fills in" : "differs", Line,
 				            LineA.c_str(), LineB.c_str());
+				if (!Added.empty())
+				{
+					std::printf("  the text lacks %s, which the writer always writes\n", Added.c_str());
+				}
 				return bSettled ? 0 : 1;
 			}
 			std::printf("round trip: identical\n");

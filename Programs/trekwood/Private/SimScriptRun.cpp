@@ -211,7 +211,7 @@ namespace Trekwood
 
 			void Bind()
 			{
-				StartSeconds = Sim->GetRunState().DateTime.Seconds;
+				Start = Sim->GetRunState().DateTime;
 				Sim->SetEventSink([this](const FSimEvent& Event) { OnEvent(Event); });
 			}
 
@@ -272,9 +272,8 @@ namespace Trekwood
 			{
 				const FSimRunState& State = Sim->GetRunState();
 				const uint32 Status = uint32(State.Status);
-				// The journey's whole days (the run's seconds keep counting past the year's end) and each member as
-				// the run left them.
-				const uint32 Days = (State.DateTime.Seconds - StartSeconds) / 86400;
+				// The journey's whole days (New Year included) and each member as the run left them.
+				const uint32 Days = uint32(std::max<int64>(SecondsBetween(Start, State.DateTime), 0) / 86400);
 				std::string Party;
 				for (const FPartyMember& Member : State.Characters)
 				{
@@ -364,9 +363,9 @@ namespace Trekwood
 				std::fprintf(Out, "{\"kind\":\"copy\",\"steps\":%u}\n", Steps);
 				Copy = std::move(Fresh);
 				Sim = Copy.get();
-				const uint32 Started = StartSeconds; // the days count on from the original start
+				const FSimDate Started = Start; // the days count on from the original start
 				Bind();
-				StartSeconds = Started;
+				Start = Started;
 				if (!Sim->StartRun())
 				{
 					PrintError(std::string("script line ") + std::to_string(LineNumber) + ": the copied run did not start");
@@ -400,7 +399,7 @@ namespace Trekwood
 			std::vector<uint32> PendingWaits;
 			std::set<uint32> Seen;
 			uint32 Steps = 0;
-			uint32 StartSeconds = 0;
+			FSimDate Start;
 		};
 	}
 

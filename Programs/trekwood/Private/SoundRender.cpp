@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,6 +56,7 @@ namespace Trekwood
 		{
 			std::string Folder;
 			std::vector<std::string> Banks;
+			std::vector<std::string> AskedBanks; // the --bank paths as given
 			std::vector<FTimedCall> Calls;
 			double Seconds = 1.0;
 			uint32_t Rate = MixingRate;
@@ -113,6 +116,7 @@ namespace Trekwood
 					throw FUsageError("every --bank must be in one folder (" + Options.Folder + ", not " + Folder + ")");
 				}
 				Options.Folder = Folder;
+				Options.AskedBanks.push_back(Bank);
 				if (Path.filename() != SetupBank)
 				{
 					Options.Banks.push_back(Path.filename().string());
@@ -270,8 +274,40 @@ namespace Trekwood
 
 		// Offline, before anything renders: every bank loads, and every name the calls give is in them. Exit 3 for
 		// a bank, a usage error for a name.
+		/** Why the bank at Path cannot be read; empty when it can. */
+		std::string BankUnreadable(const std::string& Path)
+		{
+			std::error_code Kind;
+			if (std::filesystem::is_directory(Path, Kind))
+			{
+				return "it is a folder";
+			}
+			std::FILE* File = std::fopen(Path.c_str(), "rb");
+			if (File == nullptr)
+			{
+				return std::strerror(errno);
+			}
+			std::fclose(File);
+			return std::string();
+		}
+
 		int CheckContent(const FRenderOptions& Options, const std::shared_ptr<FStderrLog>& Log)
 		{
+			// A bank that cannot be read is named by the path asked for, with the reason; so is the folder's setup
+			// bank, which every render starts from, asked for or not.
+			for (const std::string& Bank : Options.AskedBanks)
+			{
+				if (const std::string Why = BankUnreadable(Bank); !Why.empty())
+				{
+					return FailContent("sound render: cannot read the bank '" + Bank + "': " + Why);
+				}
+			}
+			const std::string Setup = (std::filesystem::path(Options.Folder) / SetupBank).string();
+			if (const std::string Why = BankUnreadable(Setup); !Why.empty())
+			{
+				return FailContent("sound render: cannot read the setup bank '" + Setup +
+				                   "' that every render starts from, beside the banks asked for: " + Why);
+			}
 			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
 			Engine.SetHost(aumbra::MakeManualPullHost());
 			uint64_t Root = 0;

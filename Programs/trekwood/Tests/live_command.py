@@ -139,8 +139,12 @@ expect("future version", values("--now", utc(now), "--stats", future, "--db", fi
        "Cannot parse community_goal data from file [%s]: not supported version (1) " % future)
 for name, text in (("notjson.json", "{"), ("noversion.json", '{"community_goal": []}'),
                    ("negative.json", '{"version": -1, "community_goal": []}')):
-    code, _, err = run("--now", utc(now), "--stats", stats_file(name, text), "--db", fixture)
+    code, out, err = run("--now", utc(now), "--stats", stats_file(name, text), "--db", fixture)
     expect(name, code, 3)
+    expect(name + ": nothing printed before the exit", out, "")
+missing = os.path.join(os.path.dirname(reply), "missing.json")
+code, out, err = run("--now", utc(now), "--stats", missing, "--db", fixture)
+expect("a missing statistics file", (code, out, "'%s': No such file or directory" % missing in err), (3, "", True))
 code, _, _ = run("--now", utc(now), "--until", "soon", "--db", fixture)
 expect("bad --until", code, 2)
 

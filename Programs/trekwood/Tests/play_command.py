@@ -247,6 +247,16 @@ def stop_and_resume(run, failures):
     with open(stop_path, "rb") as f:
         if f.read() != stop_bytes:
             failures.append("resuming changed stop.json")
+    # On a resumed run the stop counts the journey's locations from its start: the stop at the third after a stop at
+    # the second is the uninterrupted run's stop at the third, save for save.
+    later = [os.path.join(run.work, name) for name in ("stop3_resumed", "stop3_whole")]
+    resumed = run.play("--load", stop_path, "--save-dir", later[0], "--stop-at-location", "3", "--json")
+    straight = run.play("--seed", "2", "--save-dir", later[1], "--stop-at-location", "3", "--json")
+    if resumed.returncode != 0 or straight.returncode != 0 or summary(resumed)["status"] != "Stopped" or \
+            summary(resumed)["locations"] != summary(straight)["locations"][1:] or \
+            read_bytes(os.path.join(later[0], "GameSave.json")) != read_bytes(os.path.join(later[1], "GameSave.json")):
+        failures.append("a resumed stop at location 3: exit %d: %s %s" % (
+            resumed.returncode, resumed.stdout.strip()[-300:], resumed.stderr.strip()[-300:]))
 
 
 def failures_exit(run, failures):
@@ -311,7 +321,15 @@ def failures_exit(run, failures):
         (2, "needs --save-dir", ["--stop-at-location", "2"]),
         (2, "needs --save-dir", ["--stop-at-location", "2", "--zen", "--save-dir", run.work]),
         (2, "takes no --log", ["--runs", "2", "--log", "-"]),
-        (3, "cannot read", ["--load", os.path.join(run.work, "none.json")]),
+        (3, "cannot read '%s': No such file or directory" % os.path.join(run.work, "none.json"),
+         ["--load", os.path.join(run.work, "none.json")]),
+        (3, "cannot read '%s': it is a folder" % run.work, ["--load", run.work]),
+        (3, "cannot make the save folder '%s': " % truncated, ["--save-dir", truncated]),
+        (3, "cannot make the save folder '%s': " % os.path.join(truncated, "saves"),
+         ["--save-dir", os.path.join(truncated, "saves")]),
+        # A slower travel scale stretches a slow wagon's mile: the stall guard's floor grows with it.
+        (2, "--stall-frames must be at least 12000 at --travel-scale 0.25", ["--travel-scale", "0.25",
+                                                                            "--stall-frames", "3000"]),
     ]
     for code, expect, args in cases:
         done = run.play("--quiet", *args)

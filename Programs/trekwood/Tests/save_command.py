@@ -132,6 +132,29 @@ with tempfile.TemporaryDirectory() as folder:
     code, out = run("stats", fresh, "--from", "2026-03-01T00:00:00Z")
     expect(code == 2, "--from belongs to notifications", out)
 
+    # The first autosave comes before the run has any weather: the writer left it out, the reader fills in the
+    # scenario's default, which is no fault. A member the writer always writes, gone from the text, is damage even
+    # though the reader fills it in silently.
+    first = os.path.join(folder, "first")
+    result = subprocess.run([PROGRAM, "play", "--save-dir", first, "--stop-at-location", "1", "--quiet",
+                             "--content", CONTENT], capture_output=True, text=True)
+    expect(result.returncode == 0, "a journey stopped at its start", result.stdout + result.stderr)
+    autosave = os.path.join(first, "GameSave.json")
+    lines = open(autosave, encoding="utf-8").read().split("\n")
+    expect(not any(line.startswith('  "Weather"') for line in lines), "the first autosave has no weather", autosave)
+    code, out = run("check", autosave, "--slot", "WillowRun")
+    expect(code == 0 and any(line.startswith("round trip: identical but for a default the reader fills in at line")
+                             for line in out.splitlines()), "the first autosave", out)
+    for member in ("RouteProgress", "HuntingShotsFired"):
+        damaged = os.path.join(folder, "without-%s.json" % member)
+        kept = [line for line in lines if not line.startswith('  "%s":' % member)]
+        expect(len(kept) == len(lines) - 1, "the autosave writes " + member, autosave)
+        open(damaged, "w", encoding="utf-8").write("\n".join(kept))
+        code, out = run("check", damaged, "--slot", "WillowRun")
+        expect(code == 1 and "round trip: differs at line" in out and
+               "the text lacks VovovIza/WillowRun/%s, which the writer always writes" % member in out,
+               "a save without " + member, out)
+
     code, out = run("check", os.path.join(folder, "missing.json"))
     expect(code == 3 and "cannot read the save" in out, "a missing file", out)
     code, out = run("check")

@@ -166,6 +166,15 @@ for name in ("setup.aumbrabnk",):
 open(os.path.join(broken, "cut.aumbrabnk"), "w").write('[{"id": "cut"')
 expect(3, "cut.aumbrabnk did not load (code 0x", "--bank", os.path.join(broken, "cut.aumbrabnk"), "--out", out)
 expect(3, "'/dev/null' is not a folder", "--bank", DEMO, "--out", "/dev/null/x.wav")
+# A bank that is not there is named as asked, with the reason; so is a folder without the setup bank.
+missing = os.path.join(SCRATCH, "nowhere", "missing.aumbrabnk")
+expect(3, "cannot read the bank '%s': No such file or directory" % missing, "--bank", missing, "--out", out)
+expect(3, "cannot read the bank '%s': it is a folder" % broken, "--bank", broken, "--out", out)
+lonely = os.path.join(SCRATCH, "lonely")
+os.makedirs(lonely, exist_ok=True)
+open(os.path.join(lonely, "cut.aumbrabnk"), "w").write('[{"id": "cut"}]')
+expect(3, "cannot read the setup bank '%s' that every render starts from" % os.path.join(lonely, "setup.aumbrabnk"),
+       "--bank", os.path.join(lonely, "cut.aumbrabnk"), "--out", out)
 
 
 def full_disk_keeps_the_old_file():

@@ -220,7 +220,7 @@ void FWGGameModeCore::EndEvent()
 void FWGGameModeCore::AutosaveRun()
 {
 	const FSimRunState& Run = Simulation->GetRunState();
-	if (Run.bNoAutosave)
+	if (Run.bNoAutosave || bSaveTextUnread)
 	{
 		return;
 	}
@@ -247,7 +247,7 @@ void FWGGameModeCore::AutosaveRun()
 void FWGGameModeCore::SaveAchievementProgress()
 {
 	const FSimRunState& Live = Simulation->GetRunState();
-	if (Live.bNoAutosave)
+	if (Live.bNoAutosave || bSaveTextUnread)
 	{
 		return;
 	}

@@ -183,7 +183,7 @@ ELoadResult ApplyDebugProfile(FWGGameModeCore& GameMode, uint32 Profile, const G
 	FLegVisualCurrentData& Leg = GameMode.Visuals.CurrentLeg;
 	Leg.RouteChallengesAttempted = Row->LegRouteChallengesAttempted;
 	Leg.RouteChallengesComplete = Row->LegRouteChallengesComplete;
-	Leg.StartDay = int32(Run.DateTime.GetDayOfYear()) - Row->LegDays;
+	Leg.StartDay = GetJourneyDay(Run) - Row->LegDays;
 	Leg.ScoreAtStartOfLeg = Row->LegScore;
 	Leg.RouteChallengesCompleteSinceLastFort = Row->RouteChallengesCompleteSinceLastFort;
 	for (const DebugLegLeastDayItemsRow& Least : Db.DebugLegLeastDayItems)

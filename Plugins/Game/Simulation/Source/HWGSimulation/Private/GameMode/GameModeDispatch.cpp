@@ -813,7 +813,13 @@ void FWGGameModeCore::OnCrossingStart()
 void FWGGameModeCore::OnCrossingFailed()
 {
 	bRiverCrossingActive = false;
-	const int64 Seconds = int64(GetRunState().DateTime.Seconds) - int64(RiverCrossingChanges.CrossingStart);
+	const FSimDate& Now = GetRunState().DateTime;
+	int64 Seconds = int64(Now.Seconds) - int64(RiverCrossingChanges.CrossingStart);
+	if (Seconds < 0 && Now.Year > 0)
+	{
+		// The crossing began before New Year: its start is a second of the year before.
+		Seconds += int64(SecondsInYear(Now.Year - 1));
+	}
 	RiverCrossingChanges.Changes.TimePassed = FTimespan(Seconds * ETimespan::TicksPerSecond);
 	RiverCrossingChanges.Changes.NewOxen = GetOxenCountsThisRun();
 	RiverCrossingChanges.Changes.NewWagonDamage = GetWagonDamageThisRun();

@@ -5,6 +5,7 @@
 #include "GameDB/GameDBLookups.h"
 #include "GameMode/GameModeCore.h"
 #include "GameMode/GameModeRecords.h"
+#include "Simulation/SimClock.h"
 #include "Simulation/SimRunState.h"
 #include "Simulation/SimRows.h"
 
@@ -103,7 +104,7 @@ void FWGGameModeCore::FindCurrentLegLeastDaysToComplete(bool& HasValue, int32& V
 
 int32 FWGGameModeCore::GetCurrentLegDays() const
 {
-	return HasSimulation() ? RunDayOfYear(GetRunState().DateTime.Seconds) - Visuals.CurrentLeg.StartDay : 0;
+	return HasSimulation() ? GetJourneyDay(GetRunState()) - Visuals.CurrentLeg.StartDay : 0;
 }
 
 FLegVisualData FWGGameModeCore::GetInfoForCurrentLeg() const
@@ -121,7 +122,7 @@ int32 FWGGameModeCore::GetDaysTotal() const
 		return 0;
 	}
 	const FSimRunState& Run = GetRunState();
-	return RunDayOfYear(Run.DateTime.Seconds) - RunDayOfYear(Run.StartTime.Seconds);
+	return GetJourneyDay(Run) - int32(Run.StartTime.GetDayOfYear());
 }
 
 void FWGGameModeCore::GetLegData(FLeg_ID Leg, TArray<FLegLocation_ID>& LegLocations, TArray<FRoute_ID>& LegRoutes) const

@@ -11,6 +11,7 @@
 #include "SaveData/SaveSlotKeys.h"
 #include "Simulation/SimAchievements.h"
 #include "Simulation/SimCalendar.h"
+#include "Simulation/SimClock.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimMath.h"
 #include "Simulation/SimRunState.h"
@@ -72,11 +73,6 @@ bool FindLegEndingAt(const GameDB& Db, uint32 Location, uint32& OutLeg)
 	return false;
 }
 
-int32 RunDayOfYear(uint32 SecondOfYear)
-{
-	return int32(SecondOfYear / SecondsPerDay);
-}
-
 void RecordLegProgressIn(const GameDB& Db, const FSimRunState& Run, int32 ScoreTotal, FVisuals& Visuals,
                          FLegVisualData& LastCompletedLeg, FSavedProfile& Profile)
 {
@@ -85,7 +81,7 @@ void RecordLegProgressIn(const GameDB& Db, const FSimRunState& Run, int32 ScoreT
 	uint32 LegRow = 0;
 	if (FindLegEndingAt(Db, Run.Location, LegRow))
 	{
-		const int32 Today = RunDayOfYear(Run.DateTime.Seconds);
+		const int32 Today = GetJourneyDay(Run);
 		FLegVisualData Done;
 		static_cast<FLegVisualBaseData&>(Done) = Leg;
 		Done.Days = Today - Leg.StartDay;
@@ -296,7 +292,7 @@ void FWGGameModeCore::RecordRunCompletion()
 			    std::count_if(Run.Characters.begin(), Run.Characters.end(), [](const FPartyMember& M) { return M.IsActive(); }));
 			if (Run.Scenario == uint32(Db.Globals.TrekwoodScenario))
 			{
-				const int32 Days = RunDayOfYear(Run.DateTime.Seconds) - int32(Run.StartTime.GetDayOfYear());
+				const int32 Days = GetJourneyDay(Run) - int32(Run.StartTime.GetDayOfYear());
 				if (Profile.ShortestRun == 0 || int64(Profile.ShortestRun) > Days)
 				{
 					Profile.ShortestRun = uint32(Days);

@@ -12,6 +12,7 @@
 #include "Simulation/SimWagon.h"
 #include "Simulation/Simulation.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace GameModeContent;
@@ -67,8 +68,7 @@ void FWGGameModeCore::IsCurrentWeatherAllowedFor(const FString& MinigameName, bo
 FTimespan FWGGameModeCore::RescueTimeRemaining(bool& IsValid, bool& IsReadable) const
 {
 	const FSimRunState& Run = GetRunState();
-	const uint32 Remaining = Run.RescueDate.Seconds > Run.DateTime.Seconds ? Run.RescueDate.Seconds - Run.DateTime.Seconds
-	                                                                       : 0u;
+	const int64 Remaining = std::max<int64>(SecondsOfYearUntil(Run.DateTime, Run.RescueDate), 0);
 	IsValid = Run.RescueDate.Seconds != 0 || Run.RescueDate.Year != 1800;
 	IsReadable = Run.RescueDateReadable;
 	return FTimespan(int64(std::floor(double(Remaining) * 10000000.0 + 0.5)));

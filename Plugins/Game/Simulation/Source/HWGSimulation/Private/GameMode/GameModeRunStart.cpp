@@ -314,7 +314,7 @@ ELoadResult StartNewRun(const FString& SaveText, const std::string& SaveKey, con
 		Run.GameState = uint32(EGameState::SetupCharacter);
 	}
 	PlaceStartingInventory(Db, *Scenario, ClassesWithItems, Run);
-	Visuals.CurrentLeg.StartDay = int32(Run.DateTime.GetDayOfYear());
+	Visuals.CurrentLeg.StartDay = GetJourneyDay(Run);
 	CollectContractModifiers(Db, Run.ContractConfig, {uint32(Scenario->Modifiers)});
 	return Result;
 }
@@ -563,7 +563,6 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 		return Result;
 	};
 
-	bool bStartsConstructed = false;
 	FSimRunState Work = Sim.GetRunState();
 	FSavedProfile WorkProfile;
 	FVisuals WorkVisuals;
@@ -658,7 +657,6 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 				WorkVisuals = FVisuals();
 			}
 		}
-		bool bConstructedRun = false;
 		if (!bResumed)
 		{
 			FString Reason;
@@ -673,15 +671,25 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 					// The launch names no run to set up: nothing a save could mend.
 					return Fail(Reason);
 				}
-				// Not even the profile reads: the level goes on with the run the simulation was built with, and
-				// nothing is set up, loaded or saved over the text (a run in Init never autosaves).
-				UE_LOG(LogWGRunStart, Warning, TEXT("The save text does not read: %s; the level starts with no run"),
+				// Not even the profile reads: the level plays a new run of the launch with a fresh profile, built
+				// as every new run is, so that the run start has what it needs; nothing is ever saved over the text
+				// it could not read.
+				UE_LOG(LogWGRunStart, Warning,
+				       TEXT("The save text does not read: %s; the level plays a new run and keeps the text unsaved over"),
 				       *Reason);
 				Result.TextUnreadReason = Reason;
-				bConstructedRun = true;
+				Work = Sim.GetRunState();
+				GameMode.ExtraSaveSections = FString();
+				FString FreshReason;
+				if (StartNewRun(FString(), Key, Db, Events, Launch.WeeklyChallengeTime, Work, WorkProfile, WorkVisuals,
+				                GameMode.ExtraSaveSections, 5, &FreshReason) > ELoadResult::OK_Recover_Major)
+				{
+					return Fail(FreshReason);
+				}
+				GameMode.bSaveTextUnread = true;
 			}
 		}
-		if (!bResumed && !bConstructedRun)
+		if (!bResumed)
 		{
 			if (bContract)
 			{
@@ -697,32 +705,27 @@ FRunStartResult StartLevelRun(FWGGameModeCore& GameMode, const GameDB& Db, const
 				PrepareRunAtStart(Db, Work, uint32(Db.Globals.FinalLocation));
 			}
 		}
-		if (!bConstructedRun)
+		ApplyLocationOverride(Db, Choice, Work);
+		ApplyForcedAccessibility(Debug, Work);
+		if (Setup.LoadRunState(Work, GameMode.GetLiveClockSeconds()))
 		{
-			ApplyLocationOverride(Db, Choice, Work);
-			ApplyForcedAccessibility(Debug, Work);
-			if (Setup.LoadRunState(Work, GameMode.GetLiveClockSeconds()))
+			GameMode.SavedProfile = WorkProfile;
+			GameMode.Visuals = WorkVisuals;
+			if (bResumed)
 			{
-				GameMode.SavedProfile = WorkProfile;
-				GameMode.Visuals = WorkVisuals;
-				if (bResumed)
-				{
-					Setup.ClearNewRunFlag();
-				}
-			}
-			else if (Setup.RestoreRunState(Work))
-			{
-				GameMode.SavedProfile = WorkProfile;
+				Setup.ClearNewRunFlag();
 			}
 		}
+		else if (Setup.RestoreRunState(Work))
+		{
+			GameMode.SavedProfile = WorkProfile;
+		}
 		GameMode.LoadGameString = FString();
-		bStartsConstructed = bConstructedRun;
 	}
 
-	// The start. The run the simulation was built with names no scenario and waits in Init, whose entry does
-	// nothing: there is nothing to prepare, and the simulation refuses to start a run without a scenario.
+	// The start.
 	GameMode.CharacterRandom.Seed(Seed + 1234);
-	if (!bStartsConstructed && !Sim.StartRun())
+	if (!Sim.StartRun())
 	{
 		return Fail("the run names no scenario it can start");
 	}

@@ -2,6 +2,7 @@
 
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
+#include "Simulation/SimClock.h"
 #include "Simulation/SimContract.h"
 #include "Simulation/SimInventory.h"
 #include "Simulation/SimMath.h"
@@ -148,7 +149,7 @@ FPlayerScoreInfo ComputeRunScore(const GameDB& Db, const FSimRunState& Run, int3
 	}
 	if (Flags.bTime && bAtFinal)
 	{
-		const int64 Elapsed = std::max<int64>(0, int64(Run.DateTime.Seconds) - int64(Run.StartTime.Seconds));
+		const int64 Elapsed = GetJourneySeconds(Run);
 		const int64 Hours = Elapsed / 3600;
 		Score.Time = ClampToInt32(std::max<int64>(0, Scenario->TimeScoreStart - Hours * Scenario->TimeScoreLossPerHour));
 	}

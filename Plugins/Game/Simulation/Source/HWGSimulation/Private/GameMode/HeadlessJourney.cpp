@@ -58,12 +58,7 @@ namespace
 	/** Whole days from From to To (0 when To is not later), across the calendar's years and their leap days. */
 	uint32 DaysBetween(const FSimDate& From, const FSimDate& To)
 	{
-		const auto DaysBeforeYear = [](uint32 Year) {
-			const int64 Before = int64(Year) - 1;
-			return Before * 365 + Before / 4 - Before / 100 + Before / 400;
-		};
-		const int64 Seconds = (DaysBeforeYear(To.Year) - DaysBeforeYear(From.Year)) * SecondsPerDay + int64(To.Seconds) -
-		                      int64(From.Seconds);
+		const int64 Seconds = SecondsBetween(From, To);
 		return Seconds > 0 ? uint32(std::min<int64>(Seconds / SecondsPerDay, std::numeric_limits<uint32>::max())) : 0;
 	}
 
@@ -402,8 +397,17 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	Result.StartSeed = Started.Seed;
 	Result.RunSeed = Run.RunSeed;
 	Result.bResumed = Started.bResumed;
+	// Each location the party reaches, in order; the start is the first. A resumed journey counts on from its
+	// start: its legs record the route of every arrival before the save.
 	uint32 LocationCount = 0;
-	// Each location the party reaches, in order; the start is the first.
+	if (bResume)
+	{
+		for (const FLegVisualData& Leg : Host->Visuals.CompletedLegs)
+		{
+			LocationCount += uint32(Leg.RoutePath.size());
+		}
+		LocationCount += uint32(Host->Visuals.CurrentLeg.RoutePath.size());
+	}
 	auto NoteLocation = [&] {
 		const std::string& Name = Db.Locations[Run.Location].Name;
 		if (Result.Locations.empty() || Result.Locations.back() != Name)

@@ -15,10 +15,13 @@
 #include "SaveData/SaveProfileRecords.h"
 #include "Simulation/GameState.h"
 #include "Simulation/SimQuests.h"
+#include "Simulation/SimClock.h"
 #include "Simulation/SimRunState.h"
 #include "Simulation/SimWaypoints.h"
 #include "Simulation/Simulation.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 
 void FRunMemberReadContext::Minor(std::string_view Member, const char* Why)
@@ -164,6 +167,7 @@ namespace
 		void (*Fallback)(FWorldView&) = nullptr;
 		bool (*ReadIf)(const FWorldView&) = nullptr; // read only after an earlier key
 		bool bNullIsMissing = false;
+		bool bLeftOutUnset = false; // the writer leaves the member out while it is unset (zero or null)
 	};
 
 	enum class EWrite : uint8
@@ -200,6 +204,10 @@ namespace
 		    Missing,
 		    Bad,
 		    Unknown,
+		    nullptr,
+		    nullptr,
+		    false,
+		    When == EWrite::NotZero || WriteIf != nullptr,
 		};
 	}
 	template <auto Member, typename TEncoding, EWrite When = EWrite::Always,
@@ -583,14 +591,18 @@ namespace
 		return !V.Run->RescueDateReadable;
 	}
 
-	/** Only the time into the year is kept; the year is the run's current one. */
+	/**
+	 * Only the seconds are kept, counted from the start of the run's current year: a rescue after New Year counts
+	 * past that year's end, and one in a year gone by is written as this year's start, as much past.
+	 */
 	struct FRescueDateEncoding
 	{
 		static void Write(FSaveWriteContext&, const FWorldView& V, FSaveJsonValue& Out)
 		{
 			if (RescueDateSet(V))
 			{
-				Out.SetUint(V.Run->RescueDate.Seconds);
+				const int64 Seconds = SecondsBetween(FSimDate{V.Run->DateTime.Year, 0}, V.Run->RescueDate);
+				Out.SetUint(uint32(std::clamp<int64>(Seconds, 0, UINT32_MAX)));
 			}
 		}
 		static bool Read(FWorldView& V, const FSaveJsonValue& In)
@@ -600,6 +612,7 @@ namespace
 				return false;
 			}
 			V.Run->RescueDate = FSimDate{V.Run->DateTime.Year, In.GetUint()};
+			RollSimDateYear(V.Run->RescueDate);
 			return true;
 		}
 	};
@@ -1108,6 +1121,12 @@ void WriteRunInventoryTravelJson(FSaveWriteContext& Context, const FSimRunState&
 	}
 }
 
+bool IsRunMemberLeftOutUnset(std::string_view Key)
+{
+	return std::any_of(std::begin(WorldKeys), std::end(WorldKeys),
+	                   [Key](const FWorldKey& Row) { return Row.bLeftOutUnset && SaveKeyView(Row.Key) == Key; });
+}
+
 bool ReadRunInventoryTravelJson(FRunMemberReadContext& Context, const FSaveJsonValue& Object, FSimRunState& Run)
 {
 	FWorldView View{&Run, &Context, &Context.Save.Db};
@@ -1333,7 +1352,7 @@ void WriteRunChallengesLegsJson(FSaveWriteContext& Context, const FSimRunState& 
 	WriteRouteChallenges(Context, Run, Object);
 	AddMember(Context, Object, ESaveKey::RouteChallengesSucceeded, FSaveJsonValue(Run.RouteChallengesSucceeded));
 	AddMember(Context, Object, ESaveKey::CurrentLeg,
-	          WriteLegJson(Context, Visuals.CurrentLeg, int32(CurrentDay(Run)) - Visuals.CurrentLeg.StartDay));
+	          WriteLegJson(Context, Visuals.CurrentLeg, GetJourneyDay(Run) - Visuals.CurrentLeg.StartDay));
 	if (!Visuals.CompletedLegs.empty())
 	{
 		FSaveJsonValue Legs(rapidjson::kArrayType);
@@ -1400,7 +1419,7 @@ void ReadRunChallengesLegsJson(FRunMemberReadContext& Context, const FSaveJsonVa
 		}
 	}
 	static_cast<FLegVisualBaseData&>(Visuals.CurrentLeg) = static_cast<const FLegVisualBaseData&>(Current);
-	Visuals.CurrentLeg.StartDay = int32(CurrentDay(Run)) - Current.Days;
+	Visuals.CurrentLeg.StartDay = GetJourneyDay(Run) - Current.Days;
 
 	if (const FSaveJsonValue* Value = FindSaveMember(Object, ESaveKey::CompletedLegs); Value != nullptr)
 	{

@@ -1402,12 +1402,8 @@ namespace
 		{
 			return NoPosition;
 		}
-		// Counted in seconds of the year, as the rescue is always set within the run's year.
-		if (Rescue.Year < Now.Year || Rescue.Seconds <= Now.Seconds)
-		{
-			return 0;
-		}
-		return (Rescue.Seconds - Now.Seconds + 3599u) / 3600u;
+		const int64 Left = Rescue.Year < Now.Year ? 0 : SecondsOfYearUntil(Now, Rescue);
+		return Left <= 0 ? 0 : uint32(std::min<int64>((Left + 3599) / 3600, UINT32_MAX));
 	}
 
 	uint32 SurvivorCount(const FOperands& Ops)

@@ -16,6 +16,44 @@ bool IsGregorianLeapYear(uint32 Year)
 	return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
 }
 
+uint32 DaysInYear(uint32 Year)
+{
+	return IsGregorianLeapYear(Year) ? 366u : 365u;
+}
+
+int64 DaysBetweenYears(uint32 From, uint32 To)
+{
+	// Days from 0001-01-01 to 1 January of the year.
+	auto DaysBefore = [](uint32 Year) {
+		const int64 Y = int64(Year) - 1;
+		return Y * 365 + Y / 4 - Y / 100 + Y / 400;
+	};
+	return DaysBefore(To) - DaysBefore(From);
+}
+
+int64 SecondsBetween(const FSimDate& From, const FSimDate& To)
+{
+	return DaysBetweenYears(From.Year, To.Year) * SecondsPerDay + int64(To.Seconds) - int64(From.Seconds);
+}
+
+int64 SecondsOfYearUntil(const FSimDate& Now, const FSimDate& Later)
+{
+	const int64 Left = int64(Later.Seconds) - int64(Now.Seconds);
+	return Left < 0 && Later.Year > Now.Year ? Left + int64(SecondsInYear(Now.Year)) : Left;
+}
+
+uint32 RollSimDateYear(FSimDate& Date)
+{
+	uint32 Days = 0;
+	while (Date.Seconds >= SecondsInYear(Date.Year) && Date.Year < UINT32_MAX)
+	{
+		Date.Seconds -= SecondsInYear(Date.Year);
+		Days += DaysInYear(Date.Year);
+		++Date.Year;
+	}
+	return Days;
+}
+
 uint32 DaysSinceYearDay(const FSimDate& Now, int32 StartDay)
 {
 	const int64 Today = Now.GetDayOfYear();

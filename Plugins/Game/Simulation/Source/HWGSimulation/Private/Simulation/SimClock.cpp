@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 namespace
 {
@@ -58,7 +60,66 @@ uint32 ComputeStepSeconds(const GameDB& Db, uint32 Pace, uint32 TimeOfDay, float
 
 bool IsNewHour(const FSimDate& Now, uint32 Seconds)
 {
-	return Now.Seconds / 3600 != (Now.Seconds - std::min(Seconds, Now.Seconds)) / 3600;
+	// More seconds than the year has had: the step crossed New Year, which starts an hour.
+	return Seconds > Now.Seconds || Now.Seconds / 3600 != (Now.Seconds - Seconds) / 3600;
+}
+
+void AdvanceRunClock(FSimRunState& Run, uint32 Seconds)
+{
+	Run.DateTime.Seconds += Seconds;
+	const uint32 Days = RollSimDateYear(Run.DateTime);
+	if (Days == 0)
+	{
+		return;
+	}
+	const int64 Shift = int64(Days) * SecondsPerDay;
+	// A time mark of 0 means none; one that the shift takes to or below the year's start has passed and stays set.
+	auto MoveMark = [Shift](auto& Mark) {
+		using T = std::remove_reference_t<decltype(Mark)>;
+		if (Mark != 0)
+		{
+			Mark = T(std::clamp<int64>(int64(Mark) - Shift, 1, std::numeric_limits<T>::max()));
+		}
+	};
+	MoveMark(Run.WeatherEnd);
+	MoveMark(Run.SkyEnd);
+	MoveMark(Run.WeatherPendingEndTimeSeconds);
+	MoveMark(Run.WeatherSetUpStartSeconds);
+	// Day numbers only ever meet the clock's day in a difference, so they wrap below the year's first day.
+	Run.LocationArriveDay -= Days;
+	Run.LastRationConsumeDay -= Days;
+	for (uint32& Day : Run.ScheduleDays)
+	{
+		Day -= Days;
+	}
+	Run.BrokenDown.StartDay = int32(std::max<int64>(int64(Run.BrokenDown.StartDay) - Days, INT32_MIN));
+	for (auto& [Quest, Entries] : Run.QuestLogs)
+	{
+		(void)Quest;
+		for (FQuestLogEntry& Entry : Entries)
+		{
+			Entry.DateTime = int32(std::max<int64>(int64(Entry.DateTime) - Shift, INT32_MIN));
+		}
+	}
+}
+
+uint32 GetJourneyBaseYear(const FSimRunSaveData& Run)
+{
+	return Run.StartTime == FSimDate() || Run.StartTime.Year > Run.DateTime.Year ? Run.DateTime.Year
+	                                                                                : Run.StartTime.Year;
+}
+
+int32 GetJourneyDay(const FSimRunSaveData& Run)
+{
+	const int64 Day = DaysBetweenYears(GetJourneyBaseYear(Run), Run.DateTime.Year) + Run.DateTime.GetDayOfYear();
+	return int32(std::min<int64>(Day, INT32_MAX));
+}
+
+int64 GetJourneySeconds(const FSimRunSaveData& Run)
+{
+	const FSimDate Start = GetJourneyBaseYear(Run) == Run.StartTime.Year ? Run.StartTime
+	                                                                     : FSimDate{Run.DateTime.Year, Run.StartTime.Seconds};
+	return std::max<int64>(0, SecondsBetween(Start, Run.DateTime));
 }
 
 void ParkIllnessTimer(const GameDB& Db, FSimRunSaveData& State)

@@ -47,7 +47,7 @@ void FSimulation::SkipTime(uint32 Seconds, uint32 RestMask, bool bOxenRest, bool
 	// empty travel window) would go round for ever.
 	uint32 SecondsAtMidnight = Seconds;
 	bool bPassedMidnight = false;
-	FSimDate& Now = RunState.DateTime;
+	const FSimDate& Now = RunState.DateTime;
 	while (Seconds > 0)
 	{
 		const uint32 Start = GetPaceDayStart(*Db, RunState.TravelPace);
@@ -62,7 +62,7 @@ void FSimulation::SkipTime(uint32 Seconds, uint32 RestMask, bool bOxenRest, bool
 			{
 				StartDayChange();
 			}
-			Now.Seconds += Step;
+			AdvanceRunClock(RunState, Step);
 			Seconds -= bFreeNights ? 0 : std::min(Seconds, ToMidnight);
 			if (Step == ToMidnight)
 			{
@@ -85,7 +85,7 @@ void FSimulation::SkipTime(uint32 Seconds, uint32 RestMask, bool bOxenRest, bool
 			// The morning, up to the day start, where the day-start actions run.
 			const uint32 ToStart = Start - Time;
 			const uint32 Step = bFreeNights ? ToStart : std::min(Seconds, ToStart);
-			Now.Seconds += Step;
+			AdvanceRunClock(RunState, Step);
 			Seconds -= bFreeNights ? 0 : std::min(Seconds, ToStart);
 			if (Step == ToStart)
 			{
@@ -118,7 +118,7 @@ void FSimulation::SkipTime(uint32 Seconds, uint32 RestMask, bool bOxenRest, bool
 		}
 		// The travel window, up to the day end.
 		const uint32 Step = std::min(Seconds, End - Time);
-		Now.Seconds += Step;
+		AdvanceRunClock(RunState, Step);
 		Seconds -= Step;
 	}
 	UpdateWeatherTimers(bDayChangeStarted ? 0.0f : Db->Globals.BlackScreenWeatherTransitionTime);

@@ -214,7 +214,7 @@ bool ExecuteSetTimeTillRescue(const FEventNodeContext& C, const FEventNode& Node
 {
 	const FValueUpdateNode Update = Node.Get<FValueUpdateNode>();
 	FSimRunState& State = *C.State;
-	const int64 Remaining = std::max<int64>(int64(State.RescueDate.Seconds) - int64(State.DateTime.Seconds), 0);
+	const int64 Remaining = std::max<int64>(SecondsBetween(State.DateTime, State.RescueDate), 0);
 	const int64 V = int32(Value(C, Update.Value));
 	int64 NewRemaining = Remaining;
 	switch (Update.UpdateType)
@@ -235,6 +235,7 @@ bool ExecuteSetTimeTillRescue(const FEventNodeContext& C, const FEventNode& Node
 	NewRemaining = NewRemaining < 0 ? 1 : NewRemaining;
 	State.RescueDate.Year = State.DateTime.Year;
 	State.RescueDate.Seconds = uint32(std::min<int64>(int64(State.DateTime.Seconds) + NewRemaining, UINT32_MAX));
+	RollSimDateYear(State.RescueDate);
 	return GoNext(C, Node);
 }
 

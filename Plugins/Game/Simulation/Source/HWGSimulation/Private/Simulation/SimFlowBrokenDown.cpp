@@ -172,7 +172,7 @@ void FSimFlowStateBrokenDown::Update(EGameState& Next)
 	// The carry keeps the fraction between steps: without it a slow enough scale makes every step 0 seconds long
 	// and the spell would never reach its recovery day.
 	const uint32 Seconds = Travel.ComputeStepSeconds(State.BrokenDownStepCarry, Scale);
-	State.DateTime.Seconds += Seconds;
+	AdvanceRunClock(State, Seconds);
 	if (IsNewHour(State.DateTime, Seconds))
 	{
 		Sim.RunScenarioScript();

@@ -122,7 +122,7 @@ bool FSimFlowStateTravelling::CheckDayChange(uint32 RestMask, bool bOxenRest, fl
 		// A zen day has no day change: the night is skipped without any of the daily rules.
 		if (Time >= End)
 		{
-			State.DateTime.Seconds += SecondsPerDay - Time + Start;
+			AdvanceRunClock(State, SecondsPerDay - Time + Start);
 		}
 		return false;
 	}
@@ -133,12 +133,12 @@ bool FSimFlowStateTravelling::CheckDayChange(uint32 RestMask, bool bOxenRest, fl
 	Sim.PostEvent(FSimEvent(ESimEventType::DayChangeStart).SetFloat(0, NoDayChangeTransition));
 	if (Time < Start)
 	{
-		State.DateTime.Seconds += Start - Time;
+		AdvanceRunClock(State, Start - Time);
 	}
 	else
 	{
 		State.TravelPace = State.NextPace;
-		State.DateTime.Seconds += SecondsPerDay - Time + GetPaceDayStart(Db, State.TravelPace);
+		AdvanceRunClock(State, SecondsPerDay - Time + GetPaceDayStart(Db, State.TravelPace));
 	}
 	Sim.RollDailyWeather(NoDayChangeTransition);
 	Sim.UpdateWeatherTimers(NoDayChangeTransition);
@@ -247,7 +247,7 @@ void FSimFlowStateTravelling::Update(EGameState& Next)
 	}
 
 	const uint32 Seconds = ComputeStepSeconds(State.TravelStepCarry, State.TravelTimeScale);
-	State.DateTime.Seconds += Seconds;
+	AdvanceRunClock(State, Seconds);
 	if (IsNewHour(State.DateTime, Seconds))
 	{
 		Sim.RunScenarioScript();

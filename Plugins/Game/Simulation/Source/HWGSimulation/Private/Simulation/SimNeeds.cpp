@@ -22,23 +22,24 @@ namespace
 		return Row && Row->Type == int32(EItemTypes::Food);
 	}
 
-	uint64 MealTime(const GameDB& Db, const FSimRunSaveData& Run)
+	/** Signed: a meal of the last year, once the clock rolled into the new one, lies before its start. */
+	int64 MealTime(const GameDB& Db, const FSimRunSaveData& Run)
 	{
 		const PacesRow* Pace = FindRow(Db.Paces, Run.TravelPace);
-		const uint64 Start = Pace ? uint64(std::max(Pace->StartHour, 0)) * 3600 + uint64(std::max(Pace->StartMinute, 0)) * 60 : 0;
-		return Start + uint64(Run.LastRationConsumeDay) * SecondsPerDay;
+		const int64 Start = Pace ? int64(std::max(Pace->StartHour, 0)) * 3600 + int64(std::max(Pace->StartMinute, 0)) * 60 : 0;
+		return Start + int64(int32(Run.LastRationConsumeDay)) * SecondsPerDay;
 	}
 }
 
 uint32 GetMealTime(const GameDB& Db, const FSimRunSaveData& Run)
 {
-	return uint32(std::min<uint64>(MealTime(Db, Run), UINT32_MAX));
+	return uint32(std::clamp<int64>(MealTime(Db, Run), 0, UINT32_MAX));
 }
 
 uint32 GetDaysStarving(const GameDB& Db, const FSimRunSaveData& Run)
 {
-	const uint64 Meal = MealTime(Db, Run);
-	const uint64 Now = Run.DateTime.Seconds;
+	const int64 Meal = MealTime(Db, Run);
+	const int64 Now = Run.DateTime.Seconds;
 	return Meal < Now ? uint32((Now - Meal) / SecondsPerDay) : 0;
 }
 
@@ -205,7 +206,7 @@ void FSimulation::UpdateStaminaAndOxen(uint32 RestMask, bool bOxenRest, float Re
 	const PacesRow* Pace = FindRow(Db->Paces, RunState.TravelPace);
 	float Travel = Pace ? Pace->StaminaGainPercent : 0.0f;
 	float Rest = Db->Globals.StaminaGainRestingPercent * RestFraction;
-	if (uint64(RunState.DateTime.Seconds) > MealTime(*Db, RunState) + (SecondsPerDay - 1))
+	if (int64(RunState.DateTime.Seconds) > MealTime(*Db, RunState) + (SecondsPerDay - 1))
 	{
 		Travel += Pace ? Pace->StaminaStarvingAdjustPercent : 0.0f;
 		Rest += Db->Globals.StaminaStarvingRestAdjustPercent;

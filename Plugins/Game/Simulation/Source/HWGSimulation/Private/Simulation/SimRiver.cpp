@@ -74,7 +74,9 @@ FRiverCrossingInfo::FRiverCrossingInfo(const GameDB& InDb, const FSimRunState& I
 	const uint32 Today = Run.DateTime.Seconds / SecondsPerDay;
 	// The noise is the day's own: every calculator built today draws the same two values.
 	FSimRandom DayNoise(Today);
-	DaysWaited = Today > Run.LocationArriveDay ? Today - Run.LocationArriveDay : 0;
+	// A signed difference: an arrival before New Year lies below the new year's first day.
+	const int32 Waited = int32(Today - Run.LocationArriveDay);
+	DaysWaited = Waited > 0 ? uint32(Waited) : 0;
 	const RiverCrossingsRow& Row = CrossingRow(Db, RiverCrossing);
 	const float Days = float(DaysWaited);
 	if (Row.MaxWaitDays > Days)

@@ -3,6 +3,7 @@
 #include "GameDB/GameDB.h"
 #include "GameDB/GameDBEnums.h"
 #include "HWGSimulationLog.h"
+#include "Simulation/SimClock.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimEventFlow.h"
 #include "Simulation/SimParty.h"
@@ -137,8 +138,10 @@ void FSimulation::ComputeScheduleDays()
 	{
 		return;
 	}
-	Schedule[Final] = GetYearDay(RunState.DateTime.Year, uint32(Db->Globals.ArrivalMonth),
-	                             uint32(Db->Globals.ArrivalDay));
+	// The arrival day of the journey's first year; a run past New Year counts it back from its own year, as the
+	// clock's roll moves the schedule of a run that plays on.
+	const uint32 BaseYear = GetJourneyBaseYear(RunState);
+	Schedule[Final] = GetYearDay(BaseYear, uint32(Db->Globals.ArrivalMonth), uint32(Db->Globals.ArrivalDay));
 	// Backwards from the final location, depth first: the first route in table order to reach a start sets it, and
 	// a schedule never drops to 0 (a start is only set from a schedule above its location's days).
 	auto Visit = [&](auto&& Self, uint32 Location) -> void {
@@ -158,6 +161,11 @@ void FSimulation::ComputeScheduleDays()
 		}
 	};
 	Visit(Visit, Final);
+	const uint32 YearsDays = uint32(DaysBetweenYears(BaseYear, RunState.DateTime.Year));
+	for (uint32& Day : Schedule)
+	{
+		Day -= YearsDays;
+	}
 }
 
 bool FSimulation::StartRun()

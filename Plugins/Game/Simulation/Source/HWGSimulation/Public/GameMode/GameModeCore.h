@@ -209,6 +209,7 @@ public:
 	int32 XPAtRunStart = 0;
 	FString LoadGameString;
 	FString ExtraSaveSections;
+	bool bSaveTextUnread = false; // the level's save text did not read: nothing is saved over it
 	float AchievementSaveHoldOff = 0.0f;
 	float AchievementSaveDelay = 0.0f;
 	TArray<FName> ScenarioVariableNames;

@@ -92,9 +92,6 @@ bool FindLegEndingAt(const GameDB& Db, uint32 Location, uint32& OutLeg);
 void RecordLegProgressIn(const GameDB& Db, const FSimRunState& Run, int32 ScoreTotal, FVisuals& Visuals,
                          FLegVisualData& LastCompletedLeg, FSavedProfile& Profile);
 
-/** "Today" of a run date: its whole day of the year. */
-int32 RunDayOfYear(uint32 SecondOfYear);
-
 /**
  * The leg the party is on: the leg of the first LegLocations row at the location it left (the route's start while
  * travelling), or the next leg once it stands at that leg's end; 0 when no row names the location.

@@ -80,6 +80,12 @@ void ReadRunChallengesLegsJson(FRunMemberReadContext& Context, const FSaveJsonVa
 /** The read's last step: every member alive and in the party takes the run's route as its last route. */
 void SetPartyLastRoute(FSimRunState& Run);
 
+/**
+ * Is Key a member of the run object's inventory and travel table that the writer leaves out while it is unset (the
+ * weather before the run has any, a count at 0)? Any other member is written always, or by a rule of its own.
+ */
+bool IsRunMemberLeftOutUnset(std::string_view Key);
+
 /** Every group above, in the run object's order. False when the waypoint data cannot be written. */
 bool WriteRunWorldMembers(FSaveWriteContext& Context, const FSimRunState& Run, const FVisuals& Visuals,
                           FSaveJsonValue& Object);

@@ -22,6 +22,26 @@ struct FSimDate
 };
 
 bool IsGregorianLeapYear(uint32 Year);
+uint32 DaysInYear(uint32 Year);
+inline uint32 SecondsInYear(uint32 Year) { return DaysInYear(Year) * SecondsPerDay; }
+
+/** Days from 1 January of From to 1 January of To; negative when To is the earlier year. */
+int64 DaysBetweenYears(uint32 From, uint32 To);
+
+/** Seconds from From to To; negative when To is the earlier date. */
+int64 SecondsBetween(const FSimDate& From, const FSimDate& To);
+
+/**
+ * Later's second of the year less Now's, the years not compared, as the rescue's time left is counted; only a Later
+ * past New Year whose second comes before Now's (a date the clock reaches once it rolls) adds Now's year's length.
+ */
+int64 SecondsOfYearUntil(const FSimDate& Now, const FSimDate& Later);
+
+/**
+ * Carries seconds at or past the end of the date's year into the years that follow, so the date is a calendar date
+ * again; the whole days it carried (0 for a date within its year).
+ */
+uint32 RollSimDateYear(FSimDate& Date);
 
 /**
  * Whole days from StartDay, a 0-based day of the year before Now's (or of Now's own year), to Now. A breakdown keeps

@@ -1,14 +1,15 @@
 #pragma once
 
 // The journey clock: the travel window of a pace, the length of one step, the travel timers and the weather source.
-// The run's date never rolls into the next year: a step or a skip adds its seconds to the seconds of the year even
-// past the year's end, so the day of the year keeps rising and every day-number comparison stays monotonic.
+// The run's date rolls into the next year when the clock passes the year's end; the run's marks kept in seconds or
+// days of the year move back with it, so they keep their distance to the clock.
 
 #include "Core/CoreTypes.h"
 #include "Simulation/SimCalendar.h"
 
 struct GameDB;
 struct FSimRunSaveData;
+struct FSimRunState;
 
 /** The travel speed of a pace and its parts, in miles per game hour. */
 struct FTravelSpeed
@@ -31,6 +32,23 @@ bool IsZenPace(const GameDB& Db, uint32 Pace);
  * the end of the travel day of Pace (0 when the clock is at or past it).
  */
 uint32 ComputeStepSeconds(const GameDB& Db, uint32 Pace, uint32 TimeOfDay, float& Carry, float Scale);
+
+/**
+ * Moves the run's clock on by Seconds. Past the year's end the date rolls into the next year, and the weather and
+ * sky times, the arrival, ration and breakdown days, the quest-log times and the schedule days move back by the
+ * year's length, so that every comparison with the clock reads as before.
+ */
+void AdvanceRunClock(FSimRunState& Run, uint32 Seconds);
+
+/**
+ * The year the journey's day numbers count from: the year it started in, or the current one for a run without a
+ * start date (or with one after the clock).
+ */
+uint32 GetJourneyBaseYear(const FSimRunSaveData& Run);
+/** The current day counted from 1 January of the journey's base year: the day of the year until New Year. */
+int32 GetJourneyDay(const FSimRunSaveData& Run);
+/** Seconds from the journey's start to the clock, never below 0. */
+int64 GetJourneySeconds(const FSimRunSaveData& Run);
 
 /** Did the last Seconds of the clock cross a whole hour? */
 bool IsNewHour(const FSimDate& Now, uint32 Seconds);

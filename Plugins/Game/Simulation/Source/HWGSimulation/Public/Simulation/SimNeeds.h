@@ -4,7 +4,8 @@
 // trail. The rules that change members are FSimulation members (Simulation.h).
 //
 // LastRationConsumeDay is a day of the run's in-game year (its seconds of the year / 86400): every reading compares
-// it with the run's current seconds of the year, so that is the clock it is kept in.
+// it with the run's current seconds of the year, so that is the clock it is kept in. When the clock rolls into the
+// next year it moves back by the old year's days and is read as signed, a day before the new year's first.
 
 #include "Core/CoreTypes.h"
 

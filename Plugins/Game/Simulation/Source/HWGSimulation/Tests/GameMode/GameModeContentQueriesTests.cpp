@@ -467,6 +467,10 @@ TEST_F(FRiverAndWeather, MinigameWeatherAndRescueTime)
 	Run().DateTime.Seconds = 2000;
 	EXPECT_EQ(Mode.RescueTimeRemaining(bValid, bReadable).GetTicks(), 3000LL * 10000000LL);
 	EXPECT_TRUE(bValid);
+	// A rescue past New Year whose second comes before the clock's: the rest of the clock's year counts too.
+	Run().RescueDate = {Run().DateTime.Year + 1, 1000};
+	EXPECT_EQ(Mode.RescueTimeRemaining(bValid, bReadable).GetTicks(),
+	          (int64(SecondsInYear(Run().DateTime.Year)) - 1000) * 10000000LL);
 }
 
 // A location NPC joining the scene shows its row's database text as its name, not the key.

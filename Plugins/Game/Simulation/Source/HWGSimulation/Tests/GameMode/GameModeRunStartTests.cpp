@@ -158,9 +158,10 @@ namespace
 		EXPECT_EQ(Host->GetRunState().TotalMilesTraveled, 77u);
 	}
 
-	// Not even the profile reads: the level still starts, with the run the simulation was built with, which waits
-	// in Init and is never saved over the text. A launch that names no scenario has no run to start at all.
-	TEST_F(FRunStart, AnUnreadableProfileStartsTheBuiltRunAndWritesNothing)
+	// Not even the profile reads: the level plays a new run of the launch, built and started as one without a save
+	// text is (the schedule days, the event-category candidates, the post-load event), that plays to its first
+	// location, and nothing is ever saved over the text. A launch that names no scenario has no run to start at all.
+	TEST_F(FRunStart, AnUnreadableProfileStartsANewRunAndWritesNothing)
 	{
 		const struct
 		{
@@ -171,30 +172,48 @@ namespace
 		    {"not a save text", "{\"VersionSave\": ", ELoadResult::Error_Corrupt},
 		    {"a newer version", "{\"VersionSave\": 99, \"VersionMin\": 99}", ELoadResult::Error_Version},
 		};
+		const uint32 Final = uint32(Db->Globals.FinalLocation);
 		for (const bool bZen : {false, true})
 		{
+			ASSERT_TRUE(Start(FRunLaunch::ForScenario(Willow, bZen)).bStarted);
+			const FSimRunState Fresh = Host->GetRunState();
+			ASSERT_NE(Fresh.ScheduleDays.at(Final), 0u);
+			ASSERT_FALSE(Fresh.EventCategoryCandidates.empty());
 			for (const auto& Case : Cases)
 			{
 				const FRunStartResult Result = Start(FRunLaunch::ForScenario(Willow, bZen), FString(Case.Text));
 				ASSERT_TRUE(Result.bStarted) << Case.Why << ": " << Result.Error;
 				EXPECT_FALSE(Result.bResumed) << Case.Why;
 				EXPECT_EQ(Result.LoadResult, Case.Read) << Case.Why << LoadResultName(Result.LoadResult);
+				EXPECT_FALSE(Result.TextUnreadReason.IsEmpty()) << Case.Why;
 				EXPECT_TRUE(Host->IsSimEnabled()) << Case.Why;
 				EXPECT_TRUE(Heard("\"Event\":\"GameLoadComplete\",\"bIsLocationApproach\":false")) << Case.Why;
 				EXPECT_TRUE(Host->LoadGameString.IsEmpty()) << Case.Why;
-				const FSimRunState Built(*Db);
 				const FSimRunState& Run = Host->GetRunState();
-				EXPECT_EQ(Host->GetGameState(), EGameState::Init) << Case.Why;
-				EXPECT_EQ(Run.Scenario, Built.Scenario) << Case.Why;
-				EXPECT_EQ(Run.Characters.size(), 0u) << Case.Why;
-				EXPECT_EQ(Run.Inventory.size(), 0u) << Case.Why;
-				EXPECT_EQ(Run.bNoAutosave, Built.bNoAutosave) << Case.Why; // zen's set-up never ran either
+				EXPECT_EQ(Run.GameState, Fresh.GameState) << Case.Why;
+				EXPECT_EQ(Run.Scenario, Willow) << Case.Why;
+				EXPECT_EQ(Run.ScheduleDays, Fresh.ScheduleDays) << Case.Why;
+				EXPECT_EQ(Run.EventCategoryCandidates.size(), Fresh.EventCategoryCandidates.size()) << Case.Why;
+				EXPECT_EQ(Run.PendingEvents, Fresh.PendingEvents) << Case.Why;
+				EXPECT_EQ(Run.Characters.size(), Fresh.Characters.size()) << Case.Why;
+				EXPECT_EQ(Run.bNoAutosave, Fresh.bNoAutosave) << Case.Why;
+				if (!bZen)
+				{
+					for (int32 I = 0; I < 4; ++I)
+					{
+						Host->AddCharacter(Host->GetRandomCharacters(1).front());
+					}
+					Host->CharacterSetupComplete();
+					Host->ShopCheckout();
+				}
+				EXPECT_EQ(Host->GetGameState(), EGameState::Location) << Case.Why;
+				EXPECT_EQ(Run.Location, uint32(Db->Scenarios[Willow].StartLocation)) << Case.Why;
 				for (int32 Step = 0; Step < 30; ++Step)
 				{
 					Host->Tick(1.0f / 30.0f);
 				}
-				EXPECT_EQ(Host->GetGameState(), EGameState::Init) << Case.Why;
 				Host->AutosaveRun();
+				Host->SaveAchievementProgress();
 				ASSERT_EQ(Host->Saves.size(), 1u) << Case.Why;
 				EXPECT_EQ(std::string(Host->Saves.front().View()), Case.Text) << Case.Why;
 			}

@@ -535,6 +535,8 @@ namespace
 	    {R"(["HoursUntilRescue"])", NoSlot},
 	    {R"(["HoursUntilRescue"])", 2, [](FWorld& W) { S(W).RescueDate = {1848, Now + 3601}; }},
 	    {R"(["HoursUntilRescue"])", 0, [](FWorld& W) { S(W).RescueDate = {1848, Now - 1}; }},
+	    // Past New Year with its second before the clock's: the rest of the leap year 1848 comes on top.
+	    {R"(["HoursUntilRescue"])", 366 * 24 - 1, [](FWorld& W) { S(W).RescueDate = {1849, Now - 3600}; }},
 	    {R"(["SurvivorCount"])", 3, [](FWorld& W) { S(W).Survivors = 3; }},
 	    {R"(["IsInContract"])", 0},
 	    {R"(["IsInContract"])", 1, [](FWorld& W) { S(W).ContractConfig.ID = 5; }},

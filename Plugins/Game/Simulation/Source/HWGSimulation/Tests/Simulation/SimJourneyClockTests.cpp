@@ -8,6 +8,7 @@
 #include "GameDB/GameDBTestDocument.h"
 #include "Simulation/SimClock.h"
 #include "Simulation/SimFlowTravel.h"
+#include "Simulation/SimNeeds.h"
 #include "Simulation/SimSetup.h"
 #include "Simulation/SimWaypoints.h"
 
@@ -293,8 +294,8 @@ TEST(SimJourneyClock, TimeSkipWalksTheTravelWindows)
 	EXPECT_LE(Skip(W, Hour, true), 2 * SecondsPerDay);
 }
 
-// Winter during a skip that allows deaths kills every active member when the skip ends; the date keeps counting past
-// the year's end instead of rolling into the next year.
+// Winter during a skip that allows deaths kills every active member when the skip ends; a skip past the year's end
+// rolls the date into the next year, and the run's marks move back with it, keeping their distance to the clock.
 TEST(SimJourneyClock, WinterDuringASkipAndTheYearsEnd)
 {
 	FClockWorld W;
@@ -306,10 +307,39 @@ TEST(SimJourneyClock, WinterDuringASkipAndTheYearsEnd)
 	EXPECT_TRUE(W.Run().bDeathsAllowed) << "restored after the skip";
 
 	FClockWorld Late;
-	Late.Run().DateTime = {1848, 365 * SecondsPerDay + 19 * Hour}; // the last day of a leap year
+	FSimRunState& Run = Late.Run();
+	constexpr uint32 LastDay = 365 * SecondsPerDay; // 31 December of the leap year 1848
+	Run.DateTime = {1848, LastDay + 19 * Hour};
+	Run.StartTime = {1848, 300 * SecondsPerDay};
+	Run.LocationArriveDay = 360;
+	Run.LastRationConsumeDay = 365;
+	Run.BrokenDown.StartDay = 364;
+	Run.ScheduleDays = {370, 250};
+	Run.WeatherPendingEndTimeSeconds = LastDay + 40 * Hour; // 16:00 on 1 January
+	Run.SkyEnd = int32(LastDay + 2 * Hour);                 // long past: it stays set, and past
+	FQuestLogEntry Logged;
+	Logged.DateTime = int32(LastDay + Noon);
+	Run.QuestLogs[0].push_back(Logged);
+	const uint32 StarvingBefore = GetDaysStarving(*Late.Db, Run);
+	// 19:00 to the day end, the night to midnight, the morning to the day start at 06:00, and an hour on.
 	Skip(Late, 12 * Hour);
-	EXPECT_EQ(Late.Run().DateTime.Year, 1848u);
-	EXPECT_EQ(Late.Run().DateTime.GetDayOfYear(), 366u);
+	EXPECT_EQ(Run.DateTime, (FSimDate{1849, 7 * Hour}));
+	EXPECT_EQ(SecondsBetween({1848, LastDay + 19 * Hour}, Run.DateTime), 12 * Hour);
+	EXPECT_EQ(int32(Run.LocationArriveDay), -6);
+	EXPECT_EQ(int32(Run.LastRationConsumeDay), -1);
+	EXPECT_EQ(GetDaysStarving(*Late.Db, Run), StarvingBefore + 1) << "a day on, the meal a day further back";
+	EXPECT_EQ(Run.BrokenDown.StartDay, -2);
+	EXPECT_EQ(DaysSinceYearDay(Run.DateTime, Run.BrokenDown.StartDay), 2u);
+	EXPECT_EQ(int32(Run.ScheduleDays[0]), 4);
+	EXPECT_EQ(int32(Run.ScheduleDays[1]), -116);
+	EXPECT_EQ(Run.WeatherPendingEndTimeSeconds, 16 * Hour);
+	EXPECT_EQ(Run.SkyEnd, 1);
+	EXPECT_EQ(Run.QuestLogs[0][0].DateTime, Noon - int32(SecondsPerDay));
+	EXPECT_EQ(GetJourneyDay(Run), 366);
+	EXPECT_EQ(GetJourneySeconds(Run), int64(366 - 300) * SecondsPerDay + 7 * Hour);
+	// A step of the travelling state that ends at midnight starts a new hour in the new year.
+	EXPECT_TRUE(IsNewHour({1849, 0}, 2));
+	EXPECT_FALSE(IsNewHour({1849, 7 * Hour + 10}, 2));
 }
 
 // The AddTime node: Set 6 at 06:00 passes a whole day, at 05:00 one hour; Add passes its hours; one that kills the

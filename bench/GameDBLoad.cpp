@@ -10,7 +10,9 @@
 //
 // Key shapes that once made the name index quadratic are timed at several sizes: the sample database with "Legs"
 // made of one key repeated, or of keys "SharedPrefixLeg_%06d" beside "A" and "B" (all alike in length and in their
-// first eight bytes). Their load time per row must stay flat as the rows grow.
+// first eight bytes). Their load time per row must stay flat as the rows grow. The sizes of a shape are timed in turn
+// each iteration, each load after one of its own size as if the size were timed alone, so that the largest and the
+// smallest meet the same machine; the figure is the median of each iteration's ratio.
 //
 // A subject that cannot be read, parsed or loaded reports its figure as failed, with the reason, and the program
 // answers 1, as it does when a figure is over its target.
@@ -256,49 +258,130 @@ namespace
 		State.counters["tables"] = static_cast<double>(Subject->TablesRead);
 	}
 
-	// A bare parse, the loader's parse and a load in turn, each iteration: all meet the same machine, so that the
-	// medians of the ratios hold even while other work comes and goes. The summary reports this one.
-	void BM_LoadAgainstParse(benchmark::State& State, FSubject* Subject)
+	// A subject's times over the iterations of one benchmark.
+	struct FTimes
 	{
 		std::vector<double> Parses;
 		std::vector<double> LoaderParses;
 		std::vector<double> Loads;
 		std::vector<double> Ratios;
 		std::vector<double> LoaderParseRatios;
+
+		void Settle(FSubject& Subject) const
+		{
+			Subject.ParseSeconds = Median(Parses);
+			Subject.LoaderParseSeconds = Median(LoaderParses);
+			Subject.LoadSeconds = Median(Loads);
+			Subject.Ratio = Median(Ratios);
+			Subject.LoaderParseRatio = Median(LoaderParseRatios);
+		}
+	};
+
+	// A bare parse, the loader's parse and a load in turn: all meet the same machine, so that the medians of the
+	// ratios hold even while other work comes and goes. Answers the seconds of the three, or a negative value (the
+	// benchmark stopped, the subject's Failure set) when one failed.
+	template <typename StateT>
+	double TimeParsesAndLoad(StateT& State, FSubject& Subject, FTimes& Times)
+	{
+		const FClock::time_point Start = FClock::now();
+		const bool bParsed = BareParse(Subject.Text);
+		const FClock::time_point Parsed = FClock::now();
+		const bool bLoaderParsed = LoaderParse(Subject.Text);
+		const double Parse = Seconds(Start, Parsed);
+		const double LoaderParsed = Seconds(Parsed, FClock::now());
+		FGameDBLoadDiagnostics Diagnostics;
+		const double Load = Subject.TimedLoad(Subject.Text, Diagnostics);
+		if (!bParsed || !bLoaderParsed || Load < 0.0)
+		{
+			Subject.Failure = !bParsed         ? std::string("the text does not parse")
+			                  : !bLoaderParsed ? std::string("the loader's parse fails")
+			                                   : "the database does not load: " + Diagnostics.Describe();
+			State.SkipWithError(Subject.Failure.c_str());
+			return -1.0;
+		}
+		Times.Parses.push_back(Parse);
+		Times.LoaderParses.push_back(LoaderParsed);
+		Times.Loads.push_back(Load);
+		Times.Ratios.push_back(Load / Parse);
+		Times.LoaderParseRatios.push_back(Load / LoaderParsed);
+		return Parse + LoaderParsed + Load;
+	}
+
+	// Each iteration times the subject in turn; the summary reports this one.
+	void BM_LoadAgainstParse(benchmark::State& State, FSubject* Subject)
+	{
+		FTimes Times;
 		for (auto _ : State)
 		{
-			const FClock::time_point Start = FClock::now();
-			const bool bParsed = BareParse(Subject->Text);
-			const FClock::time_point Parsed = FClock::now();
-			const bool bLoaderParsed = LoaderParse(Subject->Text);
-			const double Parse = Seconds(Start, Parsed);
-			const double LoaderParsed = Seconds(Parsed, FClock::now());
-			FGameDBLoadDiagnostics Diagnostics;
-			const double Load = Subject->TimedLoad(Subject->Text, Diagnostics);
-			if (!bParsed || !bLoaderParsed || Load < 0.0)
+			const double Elapsed = TimeParsesAndLoad(State, *Subject, Times);
+			if (Elapsed < 0.0)
 			{
-				Subject->Failure = !bParsed         ? std::string("the text does not parse")
-				                   : !bLoaderParsed ? std::string("the loader's parse fails")
-				                                    : "the database does not load: " + Diagnostics.Describe();
-				State.SkipWithError(Subject->Failure.c_str());
 				return;
 			}
-			State.SetIterationTime(Parse + LoaderParsed + Load);
-			Parses.push_back(Parse);
-			LoaderParses.push_back(LoaderParsed);
-			Loads.push_back(Load);
-			Ratios.push_back(Load / Parse);
-			LoaderParseRatios.push_back(Load / LoaderParsed);
+			State.SetIterationTime(Elapsed);
 		}
-		Subject->ParseSeconds = Median(Parses);
-		Subject->LoaderParseSeconds = Median(LoaderParses);
-		Subject->LoadSeconds = Median(Loads);
-		Subject->Ratio = Median(Ratios);
-		Subject->LoaderParseRatio = Median(LoaderParseRatios);
+		Times.Settle(*Subject);
 		State.counters["parse_ms"] = Subject->ParseSeconds * 1e3;
 		State.counters["loader_parse_ms"] = Subject->LoaderParseSeconds * 1e3;
 		State.counters["load_ms"] = Subject->LoadSeconds * 1e3;
 		State.counters["ratio"] = Subject->Ratio;
+	}
+
+	// A key shape's sizes, smallest first, and the median over the iterations of the per-row load time of the
+	// largest against the smallest.
+	struct FShape
+	{
+		const char* Label;
+		std::vector<FSubject*> Sizes;
+		double Growth = 0.0;
+	};
+
+	std::vector<FShape>& Shapes()
+	{
+		static std::vector<FShape> All;
+		return All;
+	}
+
+	// Every size of the shape in turn each iteration, each timed as BM_LoadAgainstParse times it, after one untimed
+	// load of its own text: so each meets the memory and the caches that the iteration before left it when the size
+	// is timed alone, and the sizes meet the same machine as one another.
+	void BM_ShapeInTurn(benchmark::State& State, FShape* Shape)
+	{
+		std::vector<FTimes> Times(Shape->Sizes.size());
+		std::vector<double> Growths;
+		for (auto _ : State)
+		{
+			double Elapsed = 0.0;
+			double FirstPerRow = 0.0;
+			double LastPerRow = 0.0;
+			for (size_t Size = 0; Size < Shape->Sizes.size(); ++Size)
+			{
+				FSubject& Subject = *Shape->Sizes[Size];
+				FGameDBLoadDiagnostics Diagnostics;
+				if (Subject.TimedLoad(Subject.Text, Diagnostics) < 0.0)
+				{
+					Subject.Failure = "the database does not load: " + Diagnostics.Describe();
+					State.SkipWithError(Subject.Failure.c_str());
+					return;
+				}
+				const double Seconds = TimeParsesAndLoad(State, Subject, Times[Size]);
+				if (Seconds < 0.0)
+				{
+					return;
+				}
+				Elapsed += Seconds;
+				LastPerRow = Times[Size].Loads.back() / static_cast<double>(Subject.ShapeRows);
+				FirstPerRow = Size == 0 ? LastPerRow : FirstPerRow;
+			}
+			State.SetIterationTime(Elapsed);
+			Growths.push_back(LastPerRow / FirstPerRow);
+		}
+		for (size_t Size = 0; Size < Shape->Sizes.size(); ++Size)
+		{
+			Times[Size].Settle(*Shape->Sizes[Size]);
+		}
+		Shape->Growth = Median(Growths);
+		State.counters["growth"] = Shape->Growth;
 	}
 
 	// In one allocation of the file's size, so that reading leaves no freed memory behind for a parse to reuse.
@@ -368,49 +451,39 @@ namespace
 		return true;
 	}
 
-	// One line per key shape: the load's time per row at each size, and how far the largest strays from the smallest.
-	// The figure is failed when a size failed, and not measured unless every size was.
-	bool SummariseShape(const char* Shape)
+	// One line per key shape: the median load time per row at each size, and the median of how far the largest
+	// strayed from the smallest in each iteration. The figure is failed when a size failed, and not measured unless
+	// the shape was timed.
+	bool SummariseShape(const FShape& Shape)
 	{
-		const std::string Figure = std::string(Shape) + " load time per row, largest to smallest";
-		std::string Line = std::string(Shape) + ": load time per row";
-		double First = 0.0;
-		double Last = 0.0;
-		bool bEvery = true;
-		for (const FSubject& Subject : Subjects())
+		const std::string Figure = std::string(Shape.Label) + " load time per row, largest to smallest";
+		std::string Line = std::string(Shape.Label) + ": load time per row (medians)";
+		const char* Separator = "";
+		for (const FSubject* Subject : Shape.Sizes)
 		{
-			if (Subject.Path || std::string_view(Subject.Label) != Shape)
+			if (!Subject->Failure.empty())
 			{
-				continue;
-			}
-			if (!Subject.Failure.empty())
-			{
-				std::printf("%s, %zu rows: failed: %s\n", Shape, Subject.ShapeRows, Subject.Failure.c_str());
+				std::printf("%s, %zu rows: failed: %s\n", Shape.Label, Subject->ShapeRows, Subject->Failure.c_str());
 				return TrekwoodBench::ReportFailedFigure(Figure.c_str(), TrekwoodBench::EBound::AtMost,
 				                                         TargetPerRowGrowth);
 			}
-			if (Subject.LoadSeconds <= 0.0)
-			{
-				bEvery = false;
-				continue;
-			}
-			const double PerRow = Subject.LoadSeconds * 1e9 / static_cast<double>(Subject.ShapeRows);
-			First = First == 0.0 ? PerRow : First;
-			Last = PerRow;
 			char Part[96];
-			std::snprintf(Part, sizeof(Part), "%s %zu rows %.0f ns (ratio to the bare parse %.2f)",
-			              Line.back() == 'w' ? "" : ",", Subject.ShapeRows, PerRow, Subject.Ratio);
+			std::snprintf(Part, sizeof(Part), "%s %zu rows %.0f ns (ratio to the bare parse %.2f)", Separator,
+			              Subject->ShapeRows, Subject->LoadSeconds * 1e9 / static_cast<double>(Subject->ShapeRows),
+			              Subject->Ratio);
 			Line += Part;
+			Separator = ",";
 		}
-		if (First > 0.0 && bEvery)
+		const bool bMeasured = Shape.Growth > 0.0;
+		if (bMeasured)
 		{
-			char Part[64];
-			std::snprintf(Part, sizeof(Part), "; largest to smallest %.2f", Last / First);
+			char Part[80];
+			std::snprintf(Part, sizeof(Part), "; largest to smallest %.2f (median of each iteration's)", Shape.Growth);
 			Line += Part;
+			std::printf("%s\n", Line.c_str());
 		}
-		std::printf("%s\n", Line.c_str());
-		return TrekwoodBench::ReportFigure(Figure.c_str(), bEvery && First > 0.0 ? Last / First : 0.0,
-		                                   TrekwoodBench::EBound::AtMost, TargetPerRowGrowth, bEvery && First > 0.0);
+		return TrekwoodBench::ReportFigure(Figure.c_str(), Shape.Growth, TrekwoodBench::EBound::AtMost,
+		                                   TargetPerRowGrowth, bMeasured);
 	}
 
 	// One subject's lines and figure: failed when its text could not be read or loaded, not measured when its
@@ -479,20 +552,20 @@ int main(int Argc, char** Argv)
 	}
 	for (FSubject& Subject : Subjects())
 	{
+		if (!Subject.Path)
+		{
+			if (Shapes().empty() || std::string_view(Shapes().back().Label) != Subject.Label)
+			{
+				Shapes().push_back(FShape{Subject.Label, {}});
+			}
+			Shapes().back().Sizes.push_back(&Subject);
+			continue;
+		}
 		if (!Subject.Failure.empty() || !CountRows(Subject))
 		{
 			continue;
 		}
-		const std::string Label =
-		    Subject.Path ? std::string(Subject.Label) : std::string(Subject.Label) + "/" + std::to_string(Subject.ShapeRows);
-		if (!Subject.Path)
-		{
-			benchmark::RegisterBenchmark((Label + "/LoadAgainstParse").c_str(), &BM_LoadAgainstParse, &Subject)
-			    ->Unit(benchmark::kMillisecond)
-			    ->UseManualTime()
-			    ->MinTime(1.0);
-			continue;
-		}
+		const std::string Label = Subject.Label;
 		benchmark::RegisterBenchmark((Label + "/BareParse").c_str(), &BM_BareParse, &Subject)
 		    ->Unit(benchmark::kMillisecond)
 		    ->UseManualTime();
@@ -504,6 +577,21 @@ int main(int Argc, char** Argv)
 		    ->UseManualTime()
 		    ->MinTime(2.0);
 	}
+	for (FShape& Shape : Shapes())
+	{
+		bool bReady = true;
+		for (FSubject* Subject : Shape.Sizes)
+		{
+			bReady = Subject->Failure.empty() && CountRows(*Subject) && bReady;
+		}
+		if (bReady)
+		{
+			benchmark::RegisterBenchmark((std::string(Shape.Label) + "/SizesInTurn").c_str(), &BM_ShapeInTurn, &Shape)
+			    ->Unit(benchmark::kMillisecond)
+			    ->UseManualTime()
+			    ->MinTime(3.0);
+		}
+	}
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
 	bool bAllMet = true;
@@ -514,7 +602,7 @@ int main(int Argc, char** Argv)
 			bAllMet = Summarise(Subject) && bAllMet;
 		}
 	}
-	for (const char* Shape : {"RepeatedKeyLegs", "SharedPrefixLegs"})
+	for (const FShape& Shape : Shapes())
 	{
 		bAllMet = SummariseShape(Shape) && bAllMet;
 	}

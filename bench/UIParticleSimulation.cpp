@@ -2,8 +2,10 @@
 // particles of one gravity emitter whose colour is a curve range. The update is timed against a loop over plain
 // arrays of the same particles (age, life percent, the same property evaluations, gravity, drag, the position step,
 // the clock read once per frame); painting (paint data and boxes) against the same transform maths writing into a
-// preallocated array of boxes. Each pass runs single-threaded and split over four workers. Times are wall-clock,
-// medians of frames timed in turn with their baseline; the last lines give the ratios and the split's speed-up.
+// preallocated array of boxes. Each pass runs single-threaded and split over four workers. Times are the thread's CPU
+// time single-threaded and wall-clock split, medians of frames timed in turn with their baseline, each benchmark
+// repeated and the median of its repetitions taken, so that a stretch of seconds in which other work crowds the
+// machine moves no figure; the last lines give the ratios and the split's speed-up.
 
 #include "Core/QueuedThreadPool.h"
 #include "SlateCore/DrawElements.h"
@@ -23,6 +25,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -31,10 +34,16 @@ namespace
 	constexpr double TargetRatio = 3.0;
 	constexpr int32 ParticleCount = 10000;
 	constexpr float DeltaTime = 1.0f / 60.0f;
+	constexpr int32 Repetitions = 7;
+
+	// Single-threaded passes are timed on the thread's CPU clock, so that time the thread spends waiting for a core
+	// that other work holds counts for neither side; the split, whose work runs on other threads too, on the wall.
+	bool bThreadClock = false;
 
 	double Now()
 	{
-		return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+		return bThreadClock ? TrekwoodBench::FClock::now()
+		                    : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 	}
 
 	struct FBareParticles
@@ -54,9 +63,27 @@ namespace
 		FUIParticleManualClock Clock;
 		FBareParticles Bare;
 		std::unique_ptr<FQueuedThreadPool> Workers;
-		TrekwoodBench::FPairedMedians Update[2];
-		TrekwoodBench::FPairedMedians Paint[2];
+		// Each repetition's medians, single-threaded and split.
+		std::vector<TrekwoodBench::FPairedMedians> Update[2];
+		std::vector<TrekwoodBench::FPairedMedians> Paint[2];
 	};
+
+	// The median over the repetitions of each of the medians; zeros when none ran.
+	TrekwoodBench::FPairedMedians MedianOfRuns(const std::vector<TrekwoodBench::FPairedMedians>& Runs)
+	{
+		if (Runs.empty())
+		{
+			return {};
+		}
+		std::vector<double> Bare, Subject, Ratio;
+		for (const TrekwoodBench::FPairedMedians& Run : Runs)
+		{
+			Bare.push_back(Run.Bare);
+			Subject.push_back(Run.Subject);
+			Ratio.push_back(Run.Ratio);
+		}
+		return {TrekwoodBench::Median(Bare), TrekwoodBench::Median(Subject), TrekwoodBench::Median(Ratio)};
+	}
 
 	FScene& Scene()
 	{
@@ -199,6 +226,7 @@ namespace
 	{
 		GUIParticleMultiThread = bOn;
 		GThreadPool = bOn ? Scene().Workers.get() : nullptr;
+		bThreadClock = !bOn;
 	}
 
 	void BM_Update(benchmark::State& State)
@@ -206,12 +234,14 @@ namespace
 		FScene& S = Scene();
 		const int32 Index = static_cast<int32>(State.range(0));
 		Split(Index == 1);
+		TrekwoodBench::FPairedMedians Run;
 		if (TrekwoodBench::TimeInTurn(State, [&S] { return BareUpdate(S); }, [&S] { return TreeUpdate(S); },
-		                              "the update failed", S.Update[Index]))
+		                              "the update failed", Run))
 		{
-			State.counters["particles_per_s"] = ParticleCount / S.Update[Index].Subject;
-			State.counters["bare_particles_per_s"] = ParticleCount / S.Update[Index].Bare;
-			State.counters["ratio"] = S.Update[Index].Ratio;
+			S.Update[Index].push_back(Run);
+			State.counters["particles_per_s"] = ParticleCount / Run.Subject;
+			State.counters["bare_particles_per_s"] = ParticleCount / Run.Bare;
+			State.counters["ratio"] = Run.Ratio;
 		}
 		Split(false);
 	}
@@ -222,17 +252,19 @@ namespace
 		const int32 Index = static_cast<int32>(State.range(0));
 		Split(Index == 1);
 		FSlateWindowElementList Elements;
+		TrekwoodBench::FPairedMedians Run;
 		if (TrekwoodBench::TimeInTurn(
 		        State, [&S] { return BarePaint(S); },
 		        [&] {
 			        Elements.Reset();
 			        return TreePaint(S, Elements);
 		        },
-		        "the paint did not draw every particle", S.Paint[Index]))
+		        "the paint did not draw every particle", Run))
 		{
-			State.counters["particles_per_s"] = ParticleCount / S.Paint[Index].Subject;
-			State.counters["bare_particles_per_s"] = ParticleCount / S.Paint[Index].Bare;
-			State.counters["ratio"] = S.Paint[Index].Ratio;
+			S.Paint[Index].push_back(Run);
+			State.counters["particles_per_s"] = ParticleCount / Run.Subject;
+			State.counters["bare_particles_per_s"] = ParticleCount / Run.Bare;
+			State.counters["ratio"] = Run.Ratio;
 		}
 		Split(false);
 	}
@@ -250,7 +282,10 @@ int main(int Argc, char** Argv)
 	{
 		return 1;
 	}
-	for (const auto& [Name, Function] : {std::pair{"UIParticles/Update", &BM_Update}, std::pair{"UIParticles/Paint", &BM_Paint}})
+	// Frames a repetition, a few tenths of a second of each: fixed, so that each call of a benchmark is one repetition.
+	const std::tuple<const char*, void (*)(benchmark::State&), int64> Passes[] = {
+	    {"UIParticles/Update", &BM_Update, 150}, {"UIParticles/Paint", &BM_Paint, 600}};
+	for (const auto& [Name, Function, Frames] : Passes)
 	{
 		benchmark::RegisterBenchmark(Name, Function)
 		    ->ArgName("split")
@@ -258,21 +293,24 @@ int main(int Argc, char** Argv)
 		    ->Arg(1)
 		    ->Unit(benchmark::kMicrosecond)
 		    ->UseManualTime()
-		    ->MinTime(1.0);
+		    ->Iterations(Frames)
+		    ->Repetitions(Repetitions)
+		    ->ReportAggregatesOnly(true);
 	}
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
 	const char* Names[] = {"update (UpdateRoot)", "paint (PreparePaint + Paint)"};
-	const TrekwoodBench::FPairedMedians* Passes[] = {S.Update, S.Paint};
+	const std::vector<TrekwoodBench::FPairedMedians>* Runs[] = {S.Update, S.Paint};
 	for (int32 Pass = 0; Pass < 2; ++Pass)
 	{
-		const TrekwoodBench::FPairedMedians& One = Passes[Pass][0];
-		const TrekwoodBench::FPairedMedians& Four = Passes[Pass][1];
+		const TrekwoodBench::FPairedMedians One = MedianOfRuns(Runs[Pass][0]);
+		const TrekwoodBench::FPairedMedians Four = MedianOfRuns(Runs[Pass][1]);
 		if (One.Bare > 0.0 && Four.Subject > 0.0)
 		{
-			std::printf("UI particles, %d particles, %s: bare %.0f/s, single-threaded %.0f/s, ratio %.2f (target %.1f: "
-			            "%s); split over 4 workers %.0f/s, speed-up %.2f\n",
-			            ParticleCount, Names[Pass], ParticleCount / One.Bare, ParticleCount / One.Subject, One.Ratio,
+			std::printf("UI particles, %d particles, %s (medians of %zu repetitions): bare %.0f/s, single-threaded "
+			            "%.0f/s, ratio %.2f (target %.1f: %s); split over 4 workers %.0f/s, speed-up %.2f\n",
+			            ParticleCount, Names[Pass], Runs[Pass][0].size(), ParticleCount / One.Bare,
+			            ParticleCount / One.Subject, One.Ratio,
 			            TargetRatio, One.Ratio <= TargetRatio ? "within" : "OVER", ParticleCount / Four.Subject,
 			            One.Subject / Four.Subject);
 		}

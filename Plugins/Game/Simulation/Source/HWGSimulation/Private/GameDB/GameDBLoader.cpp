@@ -1830,11 +1830,24 @@ namespace
 		const FValue& Object = TableObjects.empty() ? *FindMember(Root, Table.Name, Table.NameLength)
 		                                            : *TableObjects[static_cast<size_t>(Table.Index)];
 		char* Rows = static_cast<char*>(Table.Ops.Data(Record));
+		const uint32 Count = Object.MemberCount();
+		// Rows sorted into their places are found again all over a table that outgrows the nearer caches: the
+		// deferred fields of the rows of the members a few ahead are fetched for writing while this one is resolved.
+		constexpr uint32 RowsAhead = 8;
+		const bool bFetchRows = Map.State == FMemberRows::EState::Mapped && Count >= MinFetchedIndex;
 		uint32 Position = 0;
 		for (auto It = Object.MemberBegin(); It != Object.MemberEnd(); ++It, ++Position)
 		{
 			CurrentRow = &It->name;
 			size_t RowIndex = Position;
+			if (bFetchRows && Position + RowsAhead < Count)
+			{
+				const char* Ahead = Rows + size_t(Map.Rows[Position + RowsAhead]) * Table.RowSize;
+				for (uint8 Index = 0; Index < Table.DeferredCount; ++Index)
+				{
+					__builtin_prefetch(Ahead + Table.Deferred[Index].Offset, 1);
+				}
+			}
 			if (Map.State == FMemberRows::EState::Mapped)
 			{
 				RowIndex = Map.Rows[Position];

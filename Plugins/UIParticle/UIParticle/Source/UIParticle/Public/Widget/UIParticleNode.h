@@ -164,6 +164,15 @@ struct FUIParticleNode
 	EEmitterType EmitterType = EEmitterType::Curve;
 	EPositionType PositionType = EPositionType::FREE;
 	EParticleDrawEffect DrawEffect = EParticleDrawEffect::None;
+	// Painting reads these (bStopEmit aside, which fills a gap) and the fields above, every node twice a frame:
+	// together they take the node's first five cache lines instead of six of its nine.
+	int32 ZOrder = 0;
+	FSlateBrush Brush;
+	UUIParticleEmitterAsset* Asset = nullptr;
+	bool bIsRoot = false;
+	bool bStopEmit = false;
+	bool bDead = false;
+	FVector2D SpawnOrigin;
 	FVector2D StartVelocity;
 	bool bFollowParentPosition = false;
 	float FollowParentSpeedPercent = 0.0f;
@@ -210,21 +219,14 @@ struct FUIParticleNode
 	float ActiveDelay = 0.0f;
 	// 0 for a root, the parent's depth + 1 for a particle.
 	int32 Depth = 0;
-	int32 ZOrder = 0;
 	float RadiusValue = 0.0f;
 	float RadiusRandom = 0.0f;
 	float DegreePerSecondRandom = 0.0f;
-	FSlateBrush Brush;
 	// The brush's resource: a dynamic material instance made for this node, or the asset's resource itself.
 	UObject* Material = nullptr;
 	// Roots only: the emitter asset the user chose.
 	UUIParticleEmitterAsset* UserAsset = nullptr;
-	UUIParticleEmitterAsset* Asset = nullptr;
-	bool bIsRoot = false;
-	bool bStopEmit = false;
-	bool bDead = false;
 	FVector2D EmitPosition;
-	FVector2D SpawnOrigin;
 	FUIParticleNode* Parent = nullptr;
 	FUIParticleNode* Root = nullptr;
 

@@ -22,12 +22,11 @@ namespace Trekwood
 
 		void PrintHelp()
 		{
-			std::printf("Usage: trekwood platform [--bundle <folder>] [--machine <id>]\n\n"
+			PrintHelpText("Usage: trekwood platform [--bundle <folder>] [--machine <id>]\n\n"
 			            "Prints the bundle identifier, the maker's configuration values, the edition flags, the cache\n"
 			            "root, connectivity and the device profile picked for the machine. The bundle folder holds\n"
 			            "Info.plist (default: TREKWOOD_BUNDLE_DIR, else <project>/Bundle/); the game configuration is\n"
-			            "<project>/Config/DefaultGame.ini. Exit codes: 0 done, 2 bad usage, 3 the Info.plist is missing\n"
-			            "or cannot be read.\n");
+			            "<project>/Config/DefaultGame.ini.\n");
 		}
 	} // namespace
 

@@ -26,14 +26,12 @@ namespace Trekwood
 		    "       trekwood tessel asset NAME FILE [--key KEY] [--client ID] [--no-etag-check]\n"
 		    "\n"
 		    "services prints the service list of this client's data centre, one 'name = address' a line.\n"
-		    "asset fetches that list, then downloads the asset NAME into FILE (its ETag beside it, in FILE.etag) and\n"
-		    "says whether FILE was written, left unchanged (the service answered 304, or --no-etag-check found it\n"
-		    "present) or the download failed.\n"
+		    "asset fetches that list, then downloads the asset NAME into FILE (its ETag beside it, in FILE.etag)\n"
+		    "and says whether FILE was written, left unchanged (the service answered 304, or --no-etag-check\n"
+		    "found it present) or the download failed.\n"
 		    "The service's base address is key KEY (default Oru) of the game configuration's [Vellmark] section\n"
-		    "(Config/DefaultGame.ini of the project, then Config/Game.ini of the user folder, $TREKWOOD_USER_DIR);\n"
-		    "the client id is --client, else [Vellmark] ClientId.\n"
-		    "Exit codes: 0 done, 1 nothing could start or the service answered with a failure, 2 bad usage, 4 no\n"
-		    "answer within 30 s.\n";
+		    "(Config/DefaultGame.ini of the project, then Config/Game.ini of the user folder,\n"
+		    "$TREKWOOD_USER_DIR); the client id is --client, else [Vellmark] ClientId.\n";
 
 		constexpr double TimeLimitSeconds = 30.0;
 
@@ -71,7 +69,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::fputs(Usage, stdout);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		const std::vector<std::string>& Positional = Args.Positional();

@@ -49,14 +49,14 @@ namespace Trekwood
 	{
 		constexpr const char* Usage =
 		    "Usage: trekwood text split TEXT [--rich] [--chars] [--culture NAME]\n"
-		    "       trekwood text distance VALUE miles|kilometers|meters [--units metric|imperial] [--culture NAME]\n"
-		    "                              [--min-fraction N] [--max-fraction N]\n"
+		    "       trekwood text distance VALUE miles|kilometers|meters [--units metric|imperial]\n"
+		    "                              [--culture NAME] [--min-fraction N] [--max-fraction N]\n"
 		    "\n"
 		    "split prints one part per line: the part's text in double quotes, with control characters, '\\' and\n"
 		    "'\"' escaped (\\t, \\n, \\r, \\xNN), then its type (Word, NewLine, Space, ZeroWidthSpace,\n"
-		    "FullWidthSpace, Tab). --chars cuts into characters instead and prints no type. --rich keeps the inline\n"
-		    "tags of rich text, each part complete by itself. Under a culture whose name starts with \"zh\" words\n"
-		    "are cut into characters.\n"
+		    "FullWidthSpace, Tab). --chars cuts into characters instead and prints no type. --rich keeps the\n"
+		    "inline tags of rich text, each part complete by itself. Under a culture whose name starts with \"zh\"\n"
+		    "words are cut into characters.\n"
 		    "\n"
 		    "distance prints the number the game shows: kilometres under metric units, miles under imperial ones.\n"
 		    "Without --units the culture's region decides (US and GB read imperial). --culture names a culture\n"
@@ -198,7 +198,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::printf("%s", Usage);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		const std::vector<std::string>& Positional = Args.Positional();

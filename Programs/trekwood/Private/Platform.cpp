@@ -98,6 +98,27 @@ namespace Trekwood
 		Profiles.SetDefaultDeviceProfile(FVellmarkDeviceProfileSelectorModule::GetRuntimeDeviceProfileName());
 		std::printf("Machine: %s\n", *FPlatformFacts::Get().Machine);
 		std::printf("Device profile: %s\n", *Profiles.GetActiveDeviceProfileName());
+		// Which entry picked it, so that the default reads as the fallback it is.
+		const FString& Section = FVellmarkDeviceProfileSelectorModule::MappingsSectionName();
+		const TArray<TPair<FString, FString>> Mappings = FDeviceProfileManager::ReadSectionInFileOrder(Section);
+		const std::optional<int32> Mapping =
+		    FVellmarkDeviceProfileSelectorModule::FindMapping(FPlatformFacts::Get().Machine, Mappings);
+		const FString& Fallback = FVellmarkDeviceProfileSelectorModule::DefaultProfileName();
+		if (!Mapping)
+		{
+			std::printf("Device mapping: none of the %d entries of [%s] matches %s, so %s, the fallback\n",
+			            int(Mappings.size()), *Section, *FPlatformFacts::Get().Machine, *Fallback);
+		}
+		else if (Mappings[*Mapping].second.IsEmpty())
+		{
+			std::printf("Device mapping: [%s] %s= names no profile, so %s, the fallback\n", *Section,
+			            *Mappings[*Mapping].first, *Fallback);
+		}
+		else
+		{
+			std::printf("Device mapping: [%s] %s=%s\n", *Section, *Mappings[*Mapping].first,
+			            *Mappings[*Mapping].second);
+		}
 		return 0;
 	}
 }

@@ -76,6 +76,27 @@ namespace Trekwood
 			return 3;
 		}
 
+		// What a container that does not decode means to its reader. The container's own message says where reading
+		// stopped; past the decryption that is as often a wrong key as damage, which the reader cannot tell apart.
+		std::string WhyNotDecoded(TArray<uint8> Bytes)
+		{
+			if (Bytes.empty() || Bytes.size() % 16 != 0)
+			{
+				return "the file is no savegame container";
+			}
+			if (!HasSaveEncryptionKey())
+			{
+				return "give the key text with --key-text";
+			}
+			TArray<uint8> Payload;
+			FString Error;
+			if (SavegameContainer::Open(Bytes, Payload, Error))
+			{
+				return "the container opens under this key, but holds no savegame record";
+			}
+			return "the key text is wrong, or the file is damaged";
+		}
+
 		int Decode(const std::string& File)
 		{
 			TArray<uint8> Image;
@@ -85,9 +106,10 @@ namespace Trekwood
 				return CannotAccess(File, Error);
 			}
 			FGameCenterSavegame Record;
+			const TArray<uint8> Bytes = Image;
 			if (!DecryptSave(Record, Image, &Error))
 			{
-				return Fail("savegame: " + File + ": " + Error.ToStdString());
+				return Fail("savegame: " + File + ": " + Error.ToStdString() + " (" + WhyNotDecoded(Bytes) + ")");
 			}
 			std::printf("%s\n", *JsonStructToString(Record));
 			return 0;
@@ -121,6 +143,10 @@ namespace Trekwood
 		int List(const FString& UserKey)
 		{
 			const FLoadSavegamesReturn Result = LoadAllSaves(UserKey);
+			for (const FString& Dir : GetUserSaveDirs(UserKey))
+			{
+				std::printf("folder: %s\n", *Dir);
+			}
 			std::printf("uuid\tunclaimed\tdeleted\tmodified\tversion\tgameSaveVersion\n");
 			for (const FGameCenterSavegame& Save : Result.Savegames)
 			{

@@ -58,7 +58,8 @@ namespace Trekwood
 		    "inline tags of rich text, each part complete by itself. Under a culture whose name starts with \"zh\"\n"
 		    "words are cut into characters.\n"
 		    "\n"
-		    "distance prints the number the game shows: kilometres under metric units, miles under imperial ones.\n"
+		    "distance prints the number the game shows and its unit: kilometres (km) under metric units, miles\n"
+		    "(mi) under imperial ones.\n"
 		    "Without --units the culture's region decides (US and GB read imperial). --culture names a culture\n"
 		    "such as en-US, en-GB or zh-Hans (default: en).\n";
 
@@ -188,8 +189,10 @@ namespace Trekwood
 				Text = Format(&L::Conv_KilometersToText, FKilometers());
 			else
 				Text = Format(&L::Conv_MetersToText, FMeters());
+			// The content puts the unit beside the number; here it follows it.
+			const bool bMetric = UWGGameInstance::GetDistanceUnitsSetting() == EDistanceUnits::Metric;
 			GEngine->SetGameWorld(nullptr);
-			std::printf("%s\n", Text.ToString().ToStdString().c_str());
+			std::printf("%s %s\n", Text.ToString().ToStdString().c_str(), bMetric ? "km" : "mi");
 			return 0;
 		}
 	} // namespace

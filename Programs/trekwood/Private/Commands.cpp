@@ -84,7 +84,7 @@ namespace Trekwood
 			  {{0, "done"},
 			   {2, "bad usage"},
 			   {3, "the Info.plist is missing or cannot be read"}},
-			  {"trekwood platform --machine iPhone14,2"}}},
+			  {"trekwood platform --machine Handset12,1"}}},
 			{"row",
 			 "Print one row of the game database as the content's query copies it",
 			 {{"content", true, "content folder (default: the repository's Content/)"},
@@ -134,7 +134,8 @@ namespace Trekwood
 			  {{0, "done (check: every read OK and the round trip identical; edit: edited, or nothing to change)"},
 			   {1, "check: the save has faults"},
 			   {2, "bad usage (edit: also a row or value the content does not have; the file left as it stands)"},
-			   {3, "the content or the save could not be read, the save does not read well enough to edit, or the file could not be written"}},
+			   {3, "the content or the save could not be read, the save does not read well "
+			        "enough to edit, or the file could not be written"}},
 			  {"trekwood save new GameSave.json", "trekwood save check GameSave.json"}}},
 			{"ui",
 			 "Widget fixtures: 'ui render FIXTURE --out FILE.png' lays one out, paints it and draws it; "
@@ -162,8 +163,7 @@ namespace Trekwood
 			// Headless journeys.
 			{"play",
 			 "Play a whole journey on the content with the headless player, from set-up to its end, and say what "
-			 "happened (exit 0 success or stopped as asked, 1 the journey failed, 2 bad usage, 3 content, save or "
-			 "start failure, 4 stuck or over a limit)",
+			 "happened",
 			 {{"content", true, "content folder (default: the repository's Content/)"},
 			  {"db", true, "game database file (default: <content>/DB/GameDB.json)"},
 			  {"scenario", true, "the launch scenario (default: Globals.TrekwoodScenario)"},
@@ -198,7 +198,8 @@ namespace Trekwood
 			  {{0, "the journey succeeded, or stopped where --stop-at-location asked"},
 			   {1, "the journey failed, or the stop never came"},
 			   {2, "bad usage"},
-			   {3, "the content or the save to resume did not load, the run did not start, or a save or the log could not be written"},
+			   {3, "the content or the save to resume did not load, the run did not start, or "
+			        "a save or the log could not be written"},
 			   {4, "stuck, or over --max-days, --max-steps or --stall-frames"}},
 			  {"trekwood play --seed 3"}}},
 			// Event tester.
@@ -240,10 +241,12 @@ namespace Trekwood
 			 {ECommandTopic::Journeys,
 			  "Run parts of the journey simulation: its journey, characters, rivers, events, scripts",
 			  {{0, "done (event: the event ended; run: the script ran to its end)"},
-			   {1, "the run did not start or EXPR did not compile; run: the run ended other than Finished; travel: the party was lost on the way"},
+			   {1, "the run did not start or EXPR did not compile; run: the run ended other "
+			        "than Finished; travel: the party was lost on the way"},
 			   {2, "bad usage (an unknown scenario or option; run: an unreadable script line, named)"},
 			   {3, "the content did not load"},
-			   {4, "event: a wait was left unanswered; run: a step cap, or a wait without a standing answer; travel: a day never ended"}},
+			   {4, "event: a wait was left unanswered; run: a step cap, or a wait without a "
+			        "standing answer; travel: a day never ended"}},
 			  {"trekwood sim info", "trekwood sim eval '[\"Div\", 7, 2]'"}}},
 			{"sound",
 			 "Run parts of the sound engine: tone (a sine through the output to a file or a device), render (banks' "
@@ -303,7 +306,8 @@ namespace Trekwood
 			  {{0, "done"},
 			   {2, "bad usage"},
 			   {3, "the asset did not load"}},
-			  {"trekwood particles describe Content/UIParticles/Embers.json", "trekwood particles simulate Content/UIParticles/Steady8.json --frames 64 --fps 64 --seed 1"}}},
+			  {"trekwood particles describe Content/UIParticles/Embers.json",
+			   "trekwood particles simulate Content/UIParticles/Steady8.json --frames 64 --fps 64 --seed 1"}}},
 			{"steps",
 			 "Show where a walk of M metres stands on the step tracker's trail: the most recent landmark, gallery "
 			 "tokens since a claimed distance, unlocked guidebook achievements and the day's dilemma",

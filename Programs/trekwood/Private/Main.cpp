@@ -101,7 +101,8 @@ namespace
 				}
 			}
 		}
-		Text += "\n'trekwood <command> --help' says what a command does, its options, its exit codes and an example.\n\n" +
+		Text += "\n'trekwood <command> --help' says what a command does, its options, its exit codes and an "
+		        "example.\n\n" +
 		        ExitCodesText();
 		Trekwood::PrintHelpText(Text);
 	}
@@ -120,19 +121,6 @@ namespace
 			Text += std::string("  ") + Example + "\n";
 		}
 		Trekwood::PrintHelpText(Text);
-	}
-
-	// A command that lists "help" among its options says more than its entry, and answers --help itself.
-	bool HasOwnHelp(const Trekwood::FCommand& Command)
-	{
-		for (const Trekwood::FOptionSpec& Option : Command.Options)
-		{
-			if (std::string(Option.Name) == "help")
-			{
-				return true;
-			}
-		}
-		return false;
 	}
 
 	const Trekwood::FCommand* FindCommand(const std::string& Name)
@@ -203,6 +191,19 @@ namespace
 		}
 		std::fprintf(stderr, "trekwood: cannot write standard output: %s\n", std::strerror(Why));
 		return Trekwood::Exit::Content;
+	}
+
+	// A command that lists "help" among its options says more than its entry, and answers --help itself.
+	bool HasOwnHelp(const Trekwood::FCommand& Command)
+	{
+		for (const Trekwood::FOptionSpec& Option : Command.Options)
+		{
+			if (std::string(Option.Name) == "help")
+			{
+				return true;
+			}
+		}
+		return false;
 	}
 
 	int RunCommand(const Trekwood::FCommand& Command, const std::vector<std::string>& CommandArgs)

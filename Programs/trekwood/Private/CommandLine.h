@@ -102,10 +102,9 @@ namespace Trekwood
 	// Column at which the help wraps its lines.
 	inline constexpr size_t HelpWidth = 100;
 
-	// Text wrapped to HelpWidth, each over-long line broken at spaces with a hanging indent: a usage line goes on
-	// under its arguments, a table row ("  term   meaning") under its meaning, an indented line two columns in.
-	std::string WrapHelpText(const std::string& Text);
-	// Prints a command's own help text on stdout, wrapped.
+	// Prints help text on stdout wrapped to HelpWidth, each over-long line broken at spaces with a hanging indent: a
+	// usage line goes on under its arguments, a table row ("  term   meaning") under its meaning, an indented line
+	// two columns in.
 	void PrintHelpText(const std::string& Text);
 
 	// Whether Text, all of it, is a number of T as std::from_chars reads one (no spaces, no leftovers; empty is none).

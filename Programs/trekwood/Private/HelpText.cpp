@@ -113,24 +113,24 @@ namespace Trekwood
 			}
 			Out += Rest;
 		}
-	}
 
-	std::string WrapHelpText(const std::string& Text)
-	{
-		std::string Out;
-		size_t Start = 0;
-		while (Start < Text.size())
+		std::string WrapHelpText(const std::string& Text)
 		{
-			const size_t End = Text.find('\n', Start);
-			WrapLine(Text.substr(Start, End == std::string::npos ? std::string::npos : End - Start), Out);
-			if (End == std::string::npos)
+			std::string Out;
+			size_t Start = 0;
+			while (Start < Text.size())
 			{
-				break;
+				const size_t End = Text.find('\n', Start);
+				WrapLine(Text.substr(Start, End == std::string::npos ? std::string::npos : End - Start), Out);
+				if (End == std::string::npos)
+				{
+					break;
+				}
+				Out += '\n';
+				Start = End + 1;
 			}
-			Out += '\n';
-			Start = End + 1;
+			return Out;
 		}
-		return Out;
 	}
 
 	void PrintHelpText(const std::string& Text)

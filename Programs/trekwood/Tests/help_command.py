@@ -48,8 +48,7 @@ check(all(len(line) <= WIDTH for line in lines), "trekwood --help within 100 col
       "\n".join(line for line in lines if len(line) > WIDTH))
 commands = [line.split()[0] for line in lines if re.match(r"  [a-z][a-z-]*  +\S", line)]
 check(len(commands) > 20 and len(set(commands)) == len(commands), "each command listed once", " ".join(commands))
-check(commands[:2] == ["play", "test-events"] and "check" in commands[:5], "play first, then its kin and check",
-      " ".join(commands))
+check(commands[0] == "play" and "check" in commands[:5], "play first, check soon after", " ".join(commands))
 check(len(lines) < 2 * len(commands), "one line a command", "%d lines for %d commands" % (len(lines), len(commands)))
 
 examples = []

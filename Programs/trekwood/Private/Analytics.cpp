@@ -21,14 +21,13 @@ namespace Trekwood
 	{
 		void PrintHelp()
 		{
-			std::printf("Usage: trekwood analytics cache [INSTANCE] [--bundle <folder>]\n\n"
-			            "For each analytics instance (or only INSTANCE) prints its cache folder, the cached events\n"
-			            "(count and bytes of events.cache, and the damaged lines the handler would skip) and one line\n"
-			            "per payload file: index, user id (\"(none)\" for a payload built before sign-in), creation\n"
-			            "time, bytes and number of events. Files the handler would skip are listed as such; a user id's\n"
-			            "control characters and bytes of no valid UTF-8 sequence print as \\xNN. The cache root is the\n"
-			            "user's Caches folder and the bundle identifier. Nothing is written. Exit codes: 0 done, 2 bad\n"
-			            "usage, 3 a file cannot be read.\n");
+			PrintHelpText("Usage: trekwood analytics cache [INSTANCE] [--bundle <folder>]\n\n"
+			              "For each analytics instance (or only INSTANCE) prints its cache folder, the cached events\n"
+			              "(count and bytes of events.cache, and the damaged lines the handler would skip) and one line\n"
+			              "per payload file: index, user id (\"(none)\" for a payload built before sign-in), creation\n"
+			              "time, bytes and number of events. Files the handler would skip are listed as such; a user id's\n"
+			              "control characters and bytes of no valid UTF-8 sequence print as \\xNN. The cache root is the\n"
+			              "user's Caches folder and the bundle identifier. Nothing is written.\n");
 		}
 
 		// Bytes read from a cache file as they may reach the terminal: valid printable UTF-8 as it is, '\\' doubled,

@@ -58,6 +58,34 @@ namespace Trekwood
 		};
 	}
 
+	// What one exit code (ExitCodes.inc) means under one command.
+	struct FExitCodeHelp
+	{
+		int Code;
+		const char* Meaning;
+	};
+
+	// The headings of `trekwood --help`, in the order a newcomer meets the commands.
+	enum class ECommandTopic
+	{
+		Journeys,
+		Content,
+		Saves,
+		Sound,
+		Online,
+	};
+
+	// What the help shows of a command beyond its options.
+	struct FCommandHelp
+	{
+		ECommandTopic Topic;
+		// The command's line in `trekwood --help`.
+		const char* Brief;
+		std::vector<FExitCodeHelp> ExitCodes;
+		// Command lines to try, as a user types them ("trekwood check").
+		std::vector<const char*> Examples;
+	};
+
 	struct FCommand
 	{
 		const char* Name;
@@ -67,7 +95,16 @@ namespace Trekwood
 		int (*Run)(const FParsedArgs& Args);
 		// The positional arguments as the help shows them ("FILE"); none when it takes none.
 		const char* Arguments = nullptr;
+		FCommandHelp Help = {};
 	};
+
+	// Column at which the help wraps its lines.
+	inline constexpr size_t HelpWidth = 100;
+
+	// Prints help text on stdout wrapped to HelpWidth, each over-long line broken at spaces with a hanging indent: a
+	// usage line goes on under its arguments, a table row ("  term   meaning") under its meaning, an indented line
+	// two columns in.
+	void PrintHelpText(const std::string& Text);
 
 	// Whether Text, all of it, is a number of T as std::from_chars reads one (no spaces, no leftovers; empty is none).
 	template <typename T>

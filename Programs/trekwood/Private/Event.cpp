@@ -26,10 +26,10 @@ namespace Trekwood
 		    "Usage: trekwood event <key> [--content DIR]\n"
 		    "       trekwood event --file FILE [--content DIR]\n"
 		    "\n"
-		    "Loads the event scripts of the content folder as start-up does and shows the one named <key> (a row of\n"
-		    "GeneratedEventScripts): each definition field as \"<Field> = <value>\", its nodes (pool index, key, type,\n"
-		    "Next, then each payload field as \"  <Field> = <value>\") and its compiled code, one expression a line\n"
-		    "as \"<index>: <CodeName> <operands>\".\n"
+		    "Loads the event scripts of the content folder as start-up does and shows the one named <key> (a row\n"
+		    "of GeneratedEventScripts): each definition field as \"<Field> = <value>\", its nodes (pool index, key,\n"
+		    "type, Next, then each payload field as \"  <Field> = <value>\") and its compiled code, one expression\n"
+		    "a line as \"<index>: <CodeName> <operands>\".\n"
 		    "With --file, FILE is compiled alone into an empty event database over the content folder's game\n"
 		    "database, with the include scripts of Events/Include/; its id is its row when its name is a key of\n"
 		    "GeneratedEventScripts (Include/<name> for a file in an Include folder), else the number of rows.\n";
@@ -195,7 +195,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::printf("%s", Usage);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		const std::optional<std::string> File = Args.Get("file");

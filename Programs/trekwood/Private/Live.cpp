@@ -35,11 +35,12 @@ namespace Trekwood
 		constexpr const char* Usage =
 			"Usage: trekwood live [--now ISO8601 [--utc-offset +hh:mm]] [--content DIR] [--db FILE]\n"
 			"\n"
-			"Prints the live content at one moment (default: now by the system clock), one 'key: value' line each:\n"
+			"Prints the live content at one moment (default: now by the system clock), one 'key: value' line\n"
+			"each:\n"
 			"  now, local                 the moment in UTC and on the device (UTC plus --utc-offset)\n"
 			"  seconds2020                seconds since 2020-01-01 UTC as saves store them (through a float)\n"
-			"  weekly.*                   the weekly challenge at UTC: period, queue position, challenge, scenario,\n"
-			"                             start, end and rewards (item count score, or none)\n"
+			"  weekly.*                   the weekly challenge at UTC: period, queue position, challenge,\n"
+			"                             scenario, start, end and rewards (item count score, or none)\n"
 			"  daily_fish.*               the fish of the local day: its row, fish and day\n"
 			"  weekly_region.*            the fishing region of the local week: row, modifier, start, end and the\n"
 			"                             values its modifier overrides\n"
@@ -51,10 +52,7 @@ namespace Trekwood
 			"                             event ids it holds\n"
 			"  goal.*                     with --stats: the gold configuration's status, period and seventh at\n"
 			"                             now, the statistics' time, the period's times, challenge and totals\n"
-			"  prior.*                    with --stats: the finished period every client pays out, or none\n"
-			"\n"
-			"Exit codes: 0 done, 2 bad usage (an unreadable --now, --utc-offset or --until), 3 the database or the\n"
-			"statistics file did not load.\n";
+			"  prior.*                    with --stats: the finished period every client pays out, or none\n";
 
 		std::string Utc(const FDateTime& Time) { return Time.ToString("%Y-%m-%dT%H:%M:%SZ").c_str(); }
 		std::string Local(const FDateTime& Time) { return Time.ToString("%Y-%m-%dT%H:%M:%S").c_str(); }
@@ -300,7 +298,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::printf("%s", Usage);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		if (!Args.Positional().empty())

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,16 +19,31 @@
 
 namespace
 {
-	void PrintOptions(const Trekwood::FCommand& Command)
+	// The options as a table of "--name <value>" and what it does; the help's wrapping keeps long ones under their
+	// meaning.
+	std::string OptionsText(const Trekwood::FCommand& Command)
 	{
+		std::vector<std::pair<std::string, std::string>> Rows;
 		for (const Trekwood::FOptionSpec& Option : Command.Options)
 		{
-			const std::string Flag = std::string("--") + Option.Name + (Option.bTakesValue ? " <value>" : "");
-			std::printf("      %-22s %s\n", Flag.c_str(), Option.Help);
+			Rows.emplace_back(std::string("--") + Option.Name + (Option.bTakesValue ? " <value>" : ""), Option.Help);
 		}
+		Rows.emplace_back("--help", "print this help");
+		size_t Width = 0;
+		for (const auto& [Flag, Help] : Rows)
+		{
+			Width = std::max(Width, Flag.size());
+		}
+		std::string Text = "Options:\n";
+		for (const auto& [Flag, Help] : Rows)
+		{
+			Text += "  " + Flag + std::string(Width - Flag.size() + 2, ' ') + Help + "\n";
+		}
+		return Text;
 	}
 
-	void PrintExitCodes()
+	// The exit codes under every command, as ExitCodes.inc words them.
+	std::string ExitCodesText()
 	{
 		struct FExitCode
 		{
@@ -39,33 +55,73 @@ namespace
 #include "ExitCodes.inc"
 #undef TREKWOOD_EXIT_CODE
 		};
-		std::string Line = "\nExit codes:";
+		std::string Line = "Exit codes:";
 		for (const FExitCode& Entry : Codes)
 		{
 			Line += (&Entry == Codes ? " " : ", ") + std::to_string(Entry.Code) + " " + Entry.Meaning;
 		}
-		std::printf("%s.\n", Line.c_str());
+		return Line + ".\n";
 	}
 
+	const char* TopicHeading(Trekwood::ECommandTopic Topic)
+	{
+		switch (Topic)
+		{
+			case Trekwood::ECommandTopic::Journeys: return "Play and run journeys";
+			case Trekwood::ECommandTopic::Content: return "Check and look into the content";
+			case Trekwood::ECommandTopic::Saves: return "Saves";
+			case Trekwood::ECommandTopic::Sound: return "Sound";
+			case Trekwood::ECommandTopic::Online: return "The platform and the online services";
+		}
+		return "";
+	}
+
+	// One line a command, under its topic, the topics in the order a newcomer meets them.
 	void PrintHelp()
 	{
-		std::printf("Usage: trekwood [--help] [--version] <command> [options]\n       trekwood help <command>\n\n"
-		            "Commands:\n");
+		std::string Text = "Usage: trekwood <command> [options]\n"
+		                   "       trekwood <command> --help    (or: trekwood help <command>)\n"
+		                   "       trekwood --version\n\n"
+		                   "Commands:\n";
+		size_t Width = 0;
 		for (const Trekwood::FCommand& Command : Trekwood::AllCommands())
 		{
-			std::printf("  %-10s %s\n", Command.Name, Command.Summary);
-			PrintOptions(Command);
+			Width = std::max(Width, std::char_traits<char>::length(Command.Name));
 		}
-		PrintExitCodes();
+		for (const Trekwood::ECommandTopic Topic :
+		     {Trekwood::ECommandTopic::Journeys, Trekwood::ECommandTopic::Content, Trekwood::ECommandTopic::Saves,
+		      Trekwood::ECommandTopic::Sound, Trekwood::ECommandTopic::Online})
+		{
+			Text += std::string("\n") + TopicHeading(Topic) + "\n";
+			for (const Trekwood::FCommand& Command : Trekwood::AllCommands())
+			{
+				if (Command.Help.Topic == Topic)
+				{
+					const std::string Name = Command.Name;
+					Text += "  " + Name + std::string(Width - Name.size() + 2, ' ') + Command.Help.Brief + "\n";
+				}
+			}
+		}
+		Text += "\n'trekwood <command> --help' says what a command does, its options, its exit codes and an "
+		        "example.\n\n" +
+		        ExitCodesText();
+		Trekwood::PrintHelpText(Text);
 	}
 
-	void PrintCommandHelp(const Trekwood::FCommand& Command)
+	// What every command's help ends with: its own exit codes and examples.
+	void PrintCommandFooter(const Trekwood::FCommand& Command)
 	{
-		std::printf("Usage: trekwood %s%s [options]\n\n%s\n\nOptions:\n", Command.Name,
-		            Command.Arguments ? (std::string(" ") + Command.Arguments).c_str() : "", Command.Summary);
-		PrintOptions(Command);
-		std::printf("      %-22s %s\n", "--help", "print this help");
-		PrintExitCodes();
+		std::string Text = "\nExit codes:\n";
+		for (const Trekwood::FExitCodeHelp& Entry : Command.Help.ExitCodes)
+		{
+			Text += "  " + std::to_string(Entry.Code) + "  " + Entry.Meaning + "\n";
+		}
+		Text += Command.Help.Examples.size() == 1 ? "\nExample:\n" : "\nExamples:\n";
+		for (const char* Example : Command.Help.Examples)
+		{
+			Text += std::string("  ") + Example + "\n";
+		}
+		Trekwood::PrintHelpText(Text);
 	}
 
 	const Trekwood::FCommand* FindCommand(const std::string& Name)
@@ -165,6 +221,32 @@ namespace
 		}
 	}
 
+	// A command's help: its own text (Args with its job, for a command that answers --help itself) or its entry's,
+	// then its exit codes and examples.
+	int PrintCommandHelp(const Trekwood::FCommand& Command, std::vector<std::string> Args)
+	{
+		if (HasOwnHelp(Command))
+		{
+			for (std::string& Arg : Args)
+			{
+				Arg = Arg == "-h" ? "--help" : Arg;
+			}
+			if (const int Code = RunCommand(Command, Args))
+			{
+				return Code;
+			}
+		}
+		else
+		{
+			std::string Text = std::string("Usage: trekwood ") + Command.Name +
+			                   (Command.Arguments ? std::string(" ") + Command.Arguments : std::string()) +
+			                   " [options]\n\n" + Command.Summary + "\n\n" + OptionsText(Command);
+			Trekwood::PrintHelpText(Text);
+		}
+		PrintCommandFooter(Command);
+		return 0;
+	}
+
 	int Run(int Argc, char** Argv)
 	{
 		std::vector<std::string> Args(Argv + 1, Argv + Argc);
@@ -181,12 +263,7 @@ namespace
 			{
 				return UsageError(Command ? "help takes one command name" : "unknown command '" + Args[1] + "'");
 			}
-			if (HasOwnHelp(*Command))
-			{
-				return RunCommand(*Command, {"--help"});
-			}
-			PrintCommandHelp(*Command);
-			return 0;
+			return PrintCommandHelp(*Command, {"--help"});
 		}
 		if (Args[0] == "--help" || Args[0] == "-h" || Args[0] == "help")
 		{
@@ -204,19 +281,16 @@ namespace
 			return UsageError("unknown command '" + Args[0] + "'");
 		}
 		const std::vector<std::string> CommandArgs(Args.begin() + 1, Args.end());
+		bool bHelp = false;
 		for (const std::string& Arg : CommandArgs)
 		{
 			if (Arg == "--")
 			{
 				break;
 			}
-			if ((Arg == "--help" || Arg == "-h") && !HasOwnHelp(*Command))
-			{
-				PrintCommandHelp(*Command);
-				return 0;
-			}
+			bHelp = bHelp || Arg == "--help" || Arg == "-h";
 		}
-		const int Code = RunCommand(*Command, CommandArgs);
+		const int Code = bHelp ? PrintCommandHelp(*Command, CommandArgs) : RunCommand(*Command, CommandArgs);
 		// The modules a command loaded shut down now, while the core ticker their timers sit in still exists.
 		FModuleManager::Get().UnloadModulesAtShutdown();
 		return Code;

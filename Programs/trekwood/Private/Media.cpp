@@ -150,6 +150,13 @@ namespace Trekwood
 		{
 			return Fail("media: " + Path.string() + " cannot be read: " + Describe(Probed));
 		}
+		// The decoder reaches the file's end first, so such a loop would never go back: the passes asked for would
+		// never play.
+		if (LoopEnd > int64_t(Facts.Frames))
+		{
+			throw FUsageError("--loop-end " + std::to_string(LoopEnd) + " is past the last frame of " + Path.string() +
+			                  " (" + std::to_string(Facts.Frames) + " frames): the loop would never play");
+		}
 		std::printf("File: %s\n", Path.string().c_str());
 		std::printf("Container: %s\n", Facts.bContainer ? "aaff" : "none");
 		std::printf("Codec: %s", aumbra::GetCodecLabel(Facts.Codec));

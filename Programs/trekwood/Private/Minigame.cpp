@@ -25,12 +25,12 @@ namespace Trekwood
 		    "Usage: trekwood minigame hunt --seed N [--seconds S] [--input random|idle]\n"
 		    "\n"
 		    "Plays a hunt over the minigame fixture (animals, skills and spawning rows of its own) at 60 frames a\n"
-		    "second: one frame of setup, S seconds of gameplay (default 30) and one second of postgame. N (1 or more)\n"
-		    "seeds the hunt and the player: with --input random (the default) the player turns every half second\n"
-		    "and pulls the trigger on one frame in four; with idle it stands and never shoots.\n"
+		    "second: one frame of setup, S seconds of gameplay (default 30) and one second of postgame. N (1 or\n"
+		    "more) seeds the hunt and the player: with --input random (the default) the player turns every half\n"
+		    "second and pulls the trigger on one frame in four; with idle it stands and never shoots.\n"
 		    "\n"
 		    "Prints 'second T: hunter X Y, animals A roaming, shots F/H' every five seconds, then 'phase P',\n"
-		    "'results meat M pelts P shots F hit H score S' and 'hash H' (of the final state). Bad options exit 2.\n";
+		    "'results meat M pelts P shots F hit H score S' and 'hash H' (of the final state).\n";
 
 		constexpr float FrameSeconds = 1.0f / 60.0f;
 
@@ -131,7 +131,9 @@ namespace Trekwood
 		const bool bRaft = Args.Positional().size() == 1 && Args.Positional()[0] == "raft";
 		if (Args.Has("help"))
 		{
-			std::fputs(bRaft ? RaftUsage : Usage, stdout);
+			// A job named gets its own help; none, every job's.
+			const bool bHunt = Args.Positional().size() == 1 && Args.Positional()[0] == "hunt";
+			PrintHelpText(bRaft ? RaftUsage : bHunt ? std::string(Usage) : std::string(Usage) + "\n" + RaftUsage);
 			return 0;
 		}
 		if (bRaft)

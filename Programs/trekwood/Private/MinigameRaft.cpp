@@ -33,14 +33,15 @@ namespace Trekwood
 	const char* RaftUsage =
 	    "Usage: trekwood minigame raft --raft KEY --seed N [--seconds S]\n"
 	    "\n"
-	    "Runs the raft minigame with the raft KEY (a Rafts row of the minigame fixture: Driftwood ends after 30 s,\n"
-	    "Ironpine is endless) over the fixture's course of rocks, streamed as tile levels, at 60 frames a second, for S seconds (default 60) or until the run is\n"
-	    "complete. N (1 or more) seeds the course, its tiles and obstacle sets, and the steersman, who holds left,\n"
-	    "right or nothing for half a second at a time.\n"
+	    "Runs the raft minigame with the raft KEY (a Rafts row of the minigame fixture: Driftwood ends after\n"
+	    "30 s, Ironpine is endless) over the fixture's course of rocks, streamed as tile levels, at 60 frames\n"
+	    "a second, for S seconds (default 60) or until the run is complete. N (1 or more) seeds the course,\n"
+	    "its tiles and obstacle sets, and the steersman, who holds left, right or nothing for half a second\n"
+	    "at a time.\n"
 	    "\n"
 	    "Prints 'second T: distance D strafe X score S health H' every five seconds, then 'state S',\n"
-	    "'results score S collisions C distance D' and 'hash H' (of the final state). Bad options or an unknown\n"
-	    "raft exit 2.\n";
+	    "'results score S collisions C distance D' and 'hash H' (of the final state). An unknown raft is bad\n"
+	    "usage.\n";
 
 	int RunRaft(const FParsedArgs& Args)
 	{

@@ -23,17 +23,17 @@ namespace Trekwood
 		    "Reads ASSET, a UI particle file (an emitter asset, or a particle asset when its name ends in\n"
 		    "\".effect.json\"), with its references resolved inside the content folder, and prints each field as\n"
 		    "\"<Field> = <value>\", followed by \" (default)\" when a new asset has the same value.\n"
-		    "Below each property, one line per time t of 0, 0.5 and 1 (t stands for the life percent, the life time\n"
-		    "and the emit time alike): \"  t <t>: <value> | <value> | <value>\" for random factors 0, 0.5 and 1,\n"
-		    "a number, \"(x, y)\" or \"(r, g, b, a)\" by the property's type.\n"
+		    "Below each property, one line per time t of 0, 0.5 and 1 (t stands for the life percent, the life\n"
+		    "time and the emit time alike): \"  t <t>: <value> | <value> | <value>\" for random factors 0, 0.5 and\n"
+		    "1, a number, \"(x, y)\" or \"(r, g, b, a)\" by the property's type.\n"
 		    "\n"
 		    "Usage: trekwood particles simulate ASSET --frames N --fps F --seed S [--size WxH] [--multithread]\n"
 		    "\n"
 		    "Drives one root of the emitter asset ASSET for N frames of 1/F s on a clock that moves by the frame\n"
 		    "time, with random seed S, on a widget of WxH (default 200x200). For each second of simulated time it\n"
 		    "prints the live particles per depth, the particles spawned and finished and the pool's capacity, and\n"
-		    "at the end a hash of every node. --multithread splits large levels over four workers; the hash is the\n"
-		    "same. Exit 3 when the asset does not load, 2 on bad options.\n";
+		    "at the end a hash of every node. --multithread splits large levels over four workers; the hash is\n"
+		    "the same.\n";
 
 		std::string Number(float Value)
 		{
@@ -88,7 +88,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::printf("%s", Usage);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		const std::vector<std::string>& Positional = Args.Positional();
@@ -98,7 +98,7 @@ namespace Trekwood
 		}
 		if (Positional.empty() || Positional[0] != "describe")
 		{
-			throw FUsageError(Positional.empty() ? "give a job: describe ASSET"
+			throw FUsageError(Positional.empty() ? "give a job: describe ASSET or simulate ASSET"
 			                                     : "unknown job '" + Positional[0] + "' (describe, simulate)");
 		}
 		if (Positional.size() != 2)

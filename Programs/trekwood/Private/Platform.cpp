@@ -22,13 +22,12 @@ namespace Trekwood
 
 		void PrintHelp()
 		{
-			std::printf("Usage: trekwood platform [--bundle <folder>] [--machine <id>]\n\n"
+			PrintHelpText("Usage: trekwood platform [--bundle <folder>] [--machine <id>]\n\n"
 			            "Prints the bundle identifier, the maker's configuration values, the edition flags, the cache\n"
 			            "root, connectivity and the device profile picked for the machine. The bundle folder holds\n"
 			            "Info.plist (default: TREKWOOD_BUNDLE_DIR, else <project>/Bundle/); the game configuration is\n"
 			            "Config/Game.ini of the user folder over <project>/Config/DefaultGame.ini, which the checkout\n"
-			            "does not hold (<project>: TREKWOOD_PROJECT_DIR, else the checkout). Exit codes: 0 done, 2 bad\n"
-			            "usage, 3 the Info.plist is missing or cannot be read.\n");
+			            "does not hold (<project>: TREKWOOD_PROJECT_DIR, else the checkout).\n");
 		}
 	} // namespace
 
@@ -100,6 +99,27 @@ namespace Trekwood
 		Profiles.SetDefaultDeviceProfile(FVellmarkDeviceProfileSelectorModule::GetRuntimeDeviceProfileName());
 		std::printf("Machine: %s\n", *FPlatformFacts::Get().Machine);
 		std::printf("Device profile: %s\n", *Profiles.GetActiveDeviceProfileName());
+		// Which entry picked it, so that the default reads as the fallback it is.
+		const FString& Section = FVellmarkDeviceProfileSelectorModule::MappingsSectionName();
+		const TArray<TPair<FString, FString>> Mappings = FDeviceProfileManager::ReadSectionInFileOrder(Section);
+		const std::optional<int32> Mapping =
+		    FVellmarkDeviceProfileSelectorModule::FindMapping(FPlatformFacts::Get().Machine, Mappings);
+		const FString& Fallback = FVellmarkDeviceProfileSelectorModule::DefaultProfileName();
+		if (!Mapping)
+		{
+			std::printf("Device mapping: none of the %d entries of [%s] matches %s, so %s, the fallback\n",
+			            int(Mappings.size()), *Section, *FPlatformFacts::Get().Machine, *Fallback);
+		}
+		else if (Mappings[*Mapping].second.IsEmpty())
+		{
+			std::printf("Device mapping: [%s] %s= names no profile, so %s, the fallback\n", *Section,
+			            *Mappings[*Mapping].first, *Fallback);
+		}
+		else
+		{
+			std::printf("Device mapping: [%s] %s=%s\n", *Section, *Mappings[*Mapping].first,
+			            *Mappings[*Mapping].second);
+		}
 		return 0;
 	}
 }

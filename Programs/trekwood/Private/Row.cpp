@@ -165,7 +165,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::fputs(Usage, stdout);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		const std::vector<std::string>& Positional = Args.Positional();

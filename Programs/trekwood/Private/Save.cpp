@@ -37,16 +37,15 @@ namespace Trekwood
 		    "\n"
 		    "check reads a save text as the game does and prints:\n"
 		    "  the header: VersionSave with its version check, and each slot key with the end time it carries;\n"
-		    "  the profile read alone, and each slot's run read with its key (--slot: that slot only): its result,\n"
-		    "  how many members it mended, or the member and value it was refused over;\n"
+		    "  the profile read alone, and each slot's run read with its key (--slot: that slot only): its\n"
+		    "  result, how many members it mended, or the member and value it was refused over;\n"
 		    "  (--now: the weekly-challenge clock, so a weekly run past its week is refused;)\n"
 		    "  what the reader skipped, repaired and refused, by member path;\n"
 		    "  \"round trip: identical\", or the first line where the text written from what was read differs\n"
 		    "  (\"identical but for a default the reader fills in\" when the text written only adds members, as one\n"
-		    "  left out at its null value that reads as its default, and reads and writes back unchanged: no fault).\n"
+		    "  left out at its null value that reads as its default, and reads and writes back unchanged: no\n"
+		    "  fault).\n"
 		    "A shared gravestone document (a root \"Version\") gets its result code and its fields instead.\n"
-		    "Exit 0 when every read is OK and the round trip is identical (or but for such a default), 1 when the\n"
-		    "save has faults, 3 when the file or the content cannot be read.\n"
 		    "\n"
 		    "new writes a fresh profile (no run) to FILE through the game's save-file writer.\n"
 		    "\n"
@@ -54,16 +53,15 @@ namespace Trekwood
 		    "stats prints every profile statistic of the save as the menus read it outside a run.\n"
 		    "\n"
 		    "usage: trekwood save details FILE [--now ISO] [--content DIR] [--db FILE]\n"
-		    "details prints what the main menu shows of the save (its scenarios in menu order, the run to continue,\n"
-		    "the weekly challenge, the guidebook, the lifetime figures, the unlockable contracts) and the store's\n"
-		    "leaderboard scores and achievement percentages it implies, at the weekly-challenge clock of --now.\n"
-		    "Exit 0 when printed, 3 when the content or the save cannot be read.\n"
+		    "details prints what the main menu shows of the save (its scenarios in menu order, the run to\n"
+		    "continue, the weekly challenge, the guidebook, the lifetime figures, the unlockable contracts) and\n"
+		    "the store's leaderboard scores and achievement percentages it implies, at the weekly-challenge clock\n"
+		    "of --now.\n"
 		    "\n"
 		    "usage: trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm] [--content DIR]\n"
 		    "notifications prints the local notifications the profile schedules from --from to --to (UTC), at a\n"
-		    "clock that reads --from, local time being UTC plus --utc-offset (default +00:00); the span is at most\n"
-		    "3660 days.\n"
-		    "Exit 0 when printed, 2 on bad usage, 3 when the content or the save cannot be read.\n";
+		    "clock that reads --from, local time being UTC plus --utc-offset (default +00:00); the span is at\n"
+		    "most 3660 days.\n";
 
 		struct FSaveContent
 		{
@@ -445,8 +443,7 @@ namespace Trekwood
 		const std::vector<std::string>& Words = Args.Positional();
 		if (Args.Has("help"))
 		{
-			std::fputs(Usage, stdout);
-			std::fputs(("\n" + SaveEditUsage()).c_str(), stdout);
+			PrintHelpText(Usage + ("\n" + SaveEditUsage()));
 			return 0;
 		}
 		// Gravestones and notifications hold texts of the content's string tables: without them every such text

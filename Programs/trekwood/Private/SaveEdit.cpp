@@ -214,9 +214,8 @@ namespace Trekwood
 		std::string Usage = "usage: trekwood save edit FILE OP [ARGS...] [-o OUT] [--now TIME] [--content DIR]\n"
 		                    "edit makes one profile edit of the save as the game makes it outside a run and writes the\n"
 		                    "new text to OUT (default: FILE) through the game's save-file writer; every stored run is\n"
-		                    "kept as it stands. Exit 0 when edited or when there was nothing to change, 2 on bad usage\n"
-		                    "or a row or value the content does not have (the file left as it stands), 3 when the\n"
-		                    "save does not read well enough to edit or the file cannot be written. The operations:\n";
+		                    "kept as it stands; a row or value the content does not have leaves the file as it stands.\n"
+		                    "The operations:\n";
 		for (const FSaveTextEdit& Edit : SaveTextEditTable())
 		{
 			Usage += std::string("  ") + Edit.Command + (*Edit.Arguments != '\0' ? " " : "") + Edit.Arguments;

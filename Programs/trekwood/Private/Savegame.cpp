@@ -36,21 +36,23 @@ namespace Trekwood
 	{
 		void PrintHelp()
 		{
-			std::printf("Usage: trekwood savegame decode FILE [--key-text TEXT]\n"
-			            "       trekwood savegame encode JSON FILE [--key-text TEXT]\n"
-			            "       trekwood savegame list [--user ID] [--key-text TEXT]\n"
-			            "       trekwood savegame save --data TEXT [--game-save-version N] [--key-text TEXT]\n\n"
-			            "decode prints the record of the savegame container FILE as JSON; encode reads the record from\n"
-			            "the JSON file (members missing from it keep their defaults) and writes it to FILE as a\n"
-			            "container, replacing the file whole. list prints the saves the game would load for the iCloud\n"
-			            "user ID (default \"Unknown\", the id before sign-in) from the user folder, in both folder layouts:\n"
-			            "one line each with UUID, unclaimed, deleted, modified (UTC), version and game save version. It\n"
-			            "only reads: nothing is migrated or cleaned up. save starts the Game Center subsystem with the cloud\n"
-			            "off, waits for the saves and settings to load, saves a new record holding TEXT and prints the\n"
-			            "events the game hears, in order, and the file written. The key comes from the key text: --key-text, else\n"
-			            "\"EncryptionKey\" of [Vellmark] in the game configuration, else the bundle identifier.\n"
-			            "Exit codes: 0 done, 1 the container or record could not be read or made (save: the game heard that\n"
-			            "the save failed), 2 bad usage, 3 a file could not be read or written, 4 save: no answer came in time.\n");
+			PrintHelpText("Usage: trekwood savegame decode FILE [--key-text TEXT]\n"
+			              "       trekwood savegame encode JSON FILE [--key-text TEXT]\n"
+			              "       trekwood savegame list [--user ID] [--key-text TEXT]\n"
+			              "       trekwood savegame save --data TEXT [--game-save-version N] [--key-text TEXT]\n\n"
+			              "decode prints the record of the savegame container FILE as JSON.\n"
+			              "encode reads the record from the JSON file (members missing from it keep their defaults) and\n"
+			              "writes it to FILE as a container, replacing the file whole.\n"
+			              "list prints the folder it lists, then the saves the game would load for the iCloud user ID\n"
+			              "(default \"Unknown\", the id before sign-in) from the user folder, in both folder layouts: one\n"
+			              "line each with UUID, unclaimed, deleted, modified (UTC), version and game save version. It only\n"
+			              "reads: nothing is migrated or cleaned up.\n"
+			              "save starts the Game Center subsystem with the cloud off, waits for the saves and settings to\n"
+			              "load, saves a new record holding TEXT and prints the events the game hears, in order, and the\n"
+			              "file written.\n"
+			              "The key comes from the key text: --key-text, else \"EncryptionKey\" of [Vellmark] in the game\n"
+			              "configuration, else the bundle identifier. A container that does not decrypt under it was\n"
+			              "written under another key, or is damaged.\n");
 		}
 
 		bool UseKey(const FParsedArgs& Args)
@@ -76,6 +78,27 @@ namespace Trekwood
 			return 3;
 		}
 
+		// What a container that does not decode means to its reader. The container's own message says where reading
+		// stopped; past the decryption that is as often a wrong key as damage, which the reader cannot tell apart.
+		std::string WhyNotDecoded(TArray<uint8> Bytes)
+		{
+			if (Bytes.empty() || Bytes.size() % 16 != 0)
+			{
+				return "the file is no savegame container";
+			}
+			if (!HasSaveEncryptionKey())
+			{
+				return "give the key text with --key-text";
+			}
+			TArray<uint8> Payload;
+			FString Error;
+			if (SavegameContainer::Open(Bytes, Payload, Error))
+			{
+				return "the container opens under this key, but holds no savegame record";
+			}
+			return "the key text is wrong, or the file is damaged";
+		}
+
 		int Decode(const std::string& File)
 		{
 			std::string Bytes;
@@ -87,9 +110,10 @@ namespace Trekwood
 			TArray<uint8> Image(Bytes.begin(), Bytes.end());
 			FString Error;
 			FGameCenterSavegame Record;
+			const TArray<uint8> Bytes = Image;
 			if (!DecryptSave(Record, Image, &Error))
 			{
-				return Fail("savegame: " + File + ": " + Error.ToStdString());
+				return Fail("savegame: " + File + ": " + Error.ToStdString() + " (" + WhyNotDecoded(Bytes) + ")");
 			}
 			std::printf("%s\n", *JsonStructToString(Record));
 			return 0;
@@ -125,6 +149,10 @@ namespace Trekwood
 		int List(const FString& UserKey)
 		{
 			const FLoadSavegamesReturn Result = LoadAllSaves(UserKey);
+			for (const FString& Dir : GetUserSaveDirs(UserKey))
+			{
+				std::printf("folder: %s\n", *Dir);
+			}
 			std::printf("uuid\tunclaimed\tdeleted\tmodified\tversion\tgameSaveVersion\n");
 			for (const FGameCenterSavegame& Save : Result.Savegames)
 			{

@@ -51,20 +51,20 @@ namespace Trekwood
 	namespace
 	{
 		constexpr const char* Usage =
-		    "Usage: trekwood services --player ID [--underage] [--consent 16=1,17=1,21=1,22=1] [--tessel-base URL]\n"
-		    "                         [--user-dir DIR] [--bundle DIR]\n"
+		    "Usage: trekwood services --player ID [--underage] [--consent 16=1,17=1,21=1,22=1]\n"
+		    "                         [--tessel-base URL] [--user-dir DIR] [--bundle DIR]\n"
 		    "\n"
-		    "Starts a game instance headless, signs the Game Center player ID in (underage with --underage), with the\n"
-		    "consent switches stored on the device (key=flag: 16 GameAnalyticsEnabled, 17 GameAnalyticsPosting,\n"
-		    "21 OnlineContentDownloadConsent, 22 OnlineContentPostingConsent; flags 0 not set, 1 yes, 2 no), and\n"
-		    "runs until the remote service's requests have ended. --tessel-base is the remote configuration service's\n"
-		    "address ([Vellmark] Oru); tessel_stub.py (Plugins/Platform/VellmarkTessel/Tests) serves one on 127.0.0.1.\n"
-		    "The player's settings and the downloaded files live below --user-dir (default: a new temporary folder,\n"
-		    "so each run is a first start; give the same folder twice to see a second start). The Info.plist is\n"
-		    "--bundle (default: <project>/Bundle/Services/, which switches the services on).\n"
-		    "Prints each call made of the neighbours and the outcome on stdout, the services' log lines on stderr.\n"
-		    "Exit codes: 0 done, 1 a request failed, 2 bad usage, 3 settings, stored values or statistics could\n"
-		    "not be kept (a full or read-only user folder), 4 the requests had not ended within 30 s.\n";
+		    "Starts a game instance headless, signs the Game Center player ID in (underage with --underage), with\n"
+		    "the consent switches stored on the device (key=flag: 16 GameAnalyticsEnabled, 17\n"
+		    "GameAnalyticsPosting, 21 OnlineContentDownloadConsent, 22 OnlineContentPostingConsent; flags 0 not\n"
+		    "set, 1 yes, 2 no), and runs until the remote service's requests have ended. --tessel-base is the\n"
+		    "remote configuration service's address ([Vellmark] Oru); tessel_stub.py\n"
+		    "(Plugins/Platform/VellmarkTessel/Tests) serves one on 127.0.0.1.\n"
+		    "The player's settings and the downloaded files live below --user-dir (default: a new temporary\n"
+		    "folder, so each run is a first start; give the same folder twice to see a second start). The\n"
+		    "Info.plist is --bundle (default: <project>/Bundle/Services/, which switches the services on).\n"
+		    "Prints each call made of the neighbours and the outcome on stdout, the services' log lines on\n"
+		    "stderr.\n";
 
 		constexpr double TimeLimitSeconds = 30.0;
 
@@ -133,7 +133,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::fputs(Usage, stdout);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		const std::optional<std::string> Player = Args.Get("player");

@@ -100,45 +100,43 @@ namespace Trekwood
 			"       trekwood sim characters [--seed S] [--count N] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim eval EXPR [--seed S] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim river [--day N] [--location NAME] [--scenario NAME] [--content DIR] [--db FILE]\n"
-			"       trekwood sim event NAME [--seed S] [--answer N,N,...] [--scenario NAME] [--content DIR] [--db FILE]\n"
+			"       trekwood sim event NAME [--seed S] [--answer N,N,...] [--scenario NAME] [--content DIR]\n"
+			"                          [--db FILE]\n"
 			"       trekwood sim run SCRIPT [--seed S] [--log FILE] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"       trekwood sim travel [--days N] [--seed S] [--scenario NAME] [--content DIR] [--db FILE]\n"
 			"\n"
-			"random: the first N words (default 8) of the simulation's random generator seeded with S (default 0,\n"
-			"which stands for 12345), on one line.\n"
-			"info: loads the content as start-up does, sets a run's scenario and date from the scenario's row (default\n"
-			"Globals.TrekwoodScenario), starts it and prints each location's distance to the final location and its\n"
-			"schedule day.\n"
+			"random: the first N words (default 8) of the simulation's random generator seeded with S (default\n"
+			"0, which stands for 12345), on one line.\n"
+			"info: loads the content as start-up does, sets a run's scenario and date from the scenario's row\n"
+			"(default Globals.TrekwoodScenario) and starts it; prints its start date and final location, then\n"
+			"each location the routes reach from the scenario's start, farthest first, with its distance to the\n"
+			"final location and its schedule day.\n"
 			"characters: N random characters (default 8) for a new party of the scenario, drawn from a generator\n"
-			"seeded with S, one line each: class, look, two traits and the eight skills. Only the classes free from\n"
-			"the start appear; each character joins the party, and so weighs on the next one's class and traits.\n"
-			"eval: compiles EXPR, an event function as a script writes it (e.g. '[\"Div\", 7, 2]'), and evaluates it on\n"
-			"a freshly started run of the scenario, as info starts it; prints the word as signed, then unsigned.\n"
-			"Without --seed the random codes give their fixed answers; with it they draw from a generator seeded with S.\n"
+			"seeded with S, one line each: class, look, two traits and the eight skills. Only the classes free\n"
+			"from the start appear; each character joins the party, and so weighs on the next one's class and\n"
+			"traits.\n"
+			"eval: compiles EXPR, an event function as a script writes it (e.g. '[\"Div\", 7, 2]'), and evaluates\n"
+			"it on a freshly started run of the scenario, as info starts it; prints the word it answers as\n"
+			"'signed S, unsigned U'. Without --seed the random codes give their fixed answers; with it they draw\n"
+			"from a generator seeded with S.\n"
 			"river: the river at a crossing location (default the first on the scenario's journey) on day N of\n"
-			"waiting (default 0), for a party that arrived on the scenario's start date with its wagon and nothing\n"
-			"loaded: depth, width, current and its band, and the ford and caulk chances with their five parts.\n"
-			"event: runs the event NAME in the Event state of a started run (its generator seeded with S), answering\n"
-			"each menu with the next --answer position, or the first enabled option; prints every simulation event\n"
-			"as JSON and the nodes visited. Exit 0 when the event ended, 4 when a wait was left unanswered.\n"
-			"run: a new run of the scenario at party set-up (its generator seeded with S) driven by SCRIPT, one step a\n"
-			"line: a command type by its table name with its payload ('SetPace 1'), 'step N', 'until state NAME\n"
-			"[max N]', 'until event NAME [max N]', and 'answer EVENT COMMAND ...', which sends COMMAND whenever EVENT\n"
-			"is posted, and 'copy', which goes on in a fresh simulation loaded with the saved section of the run (kind\n"
-			"'copy'). Writes one JSON line per event (kind 'sim'; an EventStart names its Script and Trigger) and\n"
-			"command (kind 'command', accepted or not), then the run's state, status, steps, days, party and\n"
-			"events-completed count (kind 'end'), to --log or stdout. Exit 0 when the script ran to its end, 1 when\n"
-			"the run reached Complete other than Finished, 2 for an unreadable script line (named), 3 when the content\n"
-			"did not load, 4 when a step cap or a wait without a standing answer stopped it.\n"
-			"travel: a sample party of four on a new run (seeded with S) sets out on the first route from the start\n"
-			"and travels, printing a line at the start and at each day's end: the date, the route's progress, the\n"
-			"food, each member's health and stamina and the weather; menus get their first enabled option. Stops at\n"
-			"the arrival or after N days (default: no limit). Exit 0 then, 1 when the party is lost on the way, 3 when\n"
-			"the content does not load, 4 when a day never ends.\n"
-			"\n"
-			"Exit codes: 0 done, 1 the run did not start or EXPR did not compile, 2 bad usage (an unknown scenario or\n"
-			"option), 3 the content\n"
-			"did not load.\n";
+			"waiting (default 0), for a party that arrived on the scenario's start date with its wagon and\n"
+			"nothing loaded: depth, width, current and its band, and the ford and caulk chances with their five\n"
+			"parts.\n"
+			"event: runs the event NAME in the Event state of a started run (its generator seeded with S),\n"
+			"answering each menu with the next --answer position, or the first enabled option; prints every\n"
+			"simulation event as JSON and the nodes visited.\n"
+			"run: a new run of the scenario at party set-up (its generator seeded with S) driven by SCRIPT, one\n"
+			"step a line: a command type by its table name with its payload ('SetPace 1'), 'step N', 'until\n"
+			"state NAME [max N]', 'until event NAME [max N]', and 'answer EVENT COMMAND ...', which sends COMMAND\n"
+			"whenever EVENT is posted, and 'copy', which goes on in a fresh simulation loaded with the saved\n"
+			"section of the run (kind 'copy'). Writes one JSON line per event (kind 'sim'; an EventStart names\n"
+			"its Script and Trigger) and command (kind 'command', accepted or not), then the run's state,\n"
+			"status, steps, days, party and events-completed count (kind 'end'), to --log or stdout.\n"
+			"travel: a sample party of four on a new run (seeded with S) sets out on the first route from the\n"
+			"start and travels, printing a line at the start and at each day's end: the date, the route's\n"
+			"progress, the food, each member's health and stamina and the weather; menus get their first enabled\n"
+			"option. Stops at the arrival or after N days (default: no limit).\n";
 
 		int RunRandom(const FParsedArgs& Args)
 		{
@@ -196,6 +194,37 @@ namespace Trekwood
 			return 0;
 		}
 
+		// The locations a party can reach from the scenario's start by its routes, in the order the journey meets
+		// them: farthest from the final location first. Rows no route leads to (the null rows) are left out.
+		std::vector<size_t> JourneyLocations(const GameDB& Db, const ScenariosRow& Row, const FSimRunState& Run)
+		{
+			std::vector<size_t> Reached;
+			std::vector<bool> bSeen(Db.Locations.size(), false);
+			const size_t Start = size_t(Row.StartLocation);
+			if (Start < Db.Locations.size())
+			{
+				Reached.push_back(Start);
+				bSeen[Start] = true;
+			}
+			for (size_t Next = 0; Next < Reached.size(); ++Next)
+			{
+				for (size_t Route = 0; Route < Db.Routes.size(); ++Route)
+				{
+					const RoutesRow& Way = Db.Routes[Route];
+					if (int32(Route) != Db.GlobalNulls.Route && size_t(Way.Start) == Reached[Next] &&
+					    size_t(Way.End) < Db.Locations.size() && !bSeen[size_t(Way.End)])
+					{
+						bSeen[size_t(Way.End)] = true;
+						Reached.push_back(size_t(Way.End));
+					}
+				}
+			}
+			std::stable_sort(Reached.begin(), Reached.end(), [&Run](size_t Left, size_t Right) {
+				return Run.LocationDistances[Left] > Run.LocationDistances[Right];
+			});
+			return Reached;
+		}
+
 		int RunInfo(const FParsedArgs& Args)
 		{
 			for (const char* Foreign : {"seed", "count"})
@@ -224,7 +253,7 @@ namespace Trekwood
 			std::printf("Scenario %s: %04u-%02d-%02d %02d:00, final location %s\n", Row.Name.c_str(), Year,
 			            Row.StartMonth + 1, Row.StartDay, Row.StartHour,
 			            Db->Locations[size_t(Db->Globals.FinalLocation)].Name.c_str());
-			for (size_t Location = 0; Location < Db->Locations.size(); ++Location)
+			for (const size_t Location : JourneyLocations(*Db, Row, Run))
 			{
 				std::printf("%s: %.3f miles, schedule day %u\n", Db->Locations[Location].Name.c_str(),
 				            double(Run.LocationDistances[Location]), Run.ScheduleDays[Location]);
@@ -344,7 +373,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::printf("%s", Usage);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		const std::vector<std::string>& What = Args.Positional();

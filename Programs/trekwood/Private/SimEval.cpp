@@ -17,6 +17,30 @@
 
 namespace Trekwood
 {
+	namespace
+	{
+		// The compiler's messages on one line, less the one that names the trigger EXPR was compiled as: the user
+		// wrote no trigger.
+		std::string CompilerMessages(const std::string& Error)
+		{
+			const std::string Trigger = "Failure to function for TriggerCondition";
+			std::string Joined;
+			size_t Start = 0;
+			while (Start < Error.size())
+			{
+				size_t End = Error.find('\n', Start);
+				End = End == std::string::npos ? Error.size() : End;
+				const std::string Line = Error.substr(Start, End - Start);
+				if (!Line.empty() && Line != Trigger)
+				{
+					Joined += (Joined.empty() ? "" : "; ") + Line;
+				}
+				Start = End + 1;
+			}
+			return Joined.empty() ? Error : Joined;
+		}
+	}
+
 	int RunSimEval(const FParsedArgs& Args)
 	{
 		const std::vector<std::string>& What = Args.Positional();
@@ -57,7 +81,7 @@ namespace Trekwood
 		if (!LoadEventDefinitionFromJson(*Events, uint32(Db->GeneratedEventScripts.size()), Script.c_str(), *Db,
 		                                 Error))
 		{
-			return Fail("The expression does not compile: " + Error);
+			return Fail("The expression does not compile: " + CompilerMessages(Error));
 		}
 		ClearEventScriptCaches(*Events);
 
@@ -71,7 +95,7 @@ namespace Trekwood
 		const uint32 Word =
 			EvaluateEventFunctionSelect(Events->FunctionCode, Events->Events.back().TriggerCondition, &Instance, *Db,
 			                            *Events, Sim->GetRunState(), Random ? &*Random : nullptr);
-		std::printf("%d %u\n", int32(Word), Word);
+		std::printf("signed %d, unsigned %u\n", int32(Word), Word);
 		return 0;
 	}
 }

@@ -290,12 +290,13 @@ namespace Trekwood
 
 		void PrintSoundHelp()
 		{
-			std::printf("Usage: trekwood sound <sub-command> [options]\n\nSub-commands:\n");
+			std::string Text = "Usage: trekwood sound <sub-command> [options]\n\nSub-commands:\n";
 			for (const FSoundCommand& Command : SoundCommands)
 			{
-				std::printf("  %-8s %s\n", Command.Name, Command.Summary);
+				Text += std::string("  ") + Command.Name + std::string(9 - std::string(Command.Name).size(), ' ') +
+				        Command.Summary + "\n";
 			}
-			std::printf("\ntone options: [--seconds N] [--frequency HZ] [--rate HZ] [--channels 2|6]\n"
+			PrintHelpText(Text + "\ntone options: [--seconds N] [--frequency HZ] [--rate HZ] [--channels 2|6]\n"
 			            "              (--out FILE.wav | --device null|pulse)\n"
 			            "\nrender options: --bank FILE... [--action NAME[@SECONDS]]... [--set VAR=VALUE@SECONDS]...\n"
 			            "              [--switch SWITCH=VALUE@SECONDS]... [--seconds N] [--rate HZ] [--channels 2|6]\n"
@@ -303,11 +304,8 @@ namespace Trekwood
 			            "  The banks' folder's setup.aumbrabnk loads first. A call takes effect in the first block at or\n"
 			            "  after its time; with --out the file holds exactly seconds x rate frames and repeats exactly.\n"
 			            "  --rate is 44100 to 192000 Hz: the output converts up from the 44100 Hz mix, never down.\n"
-			            "  A device plays the whole length, then what it holds; a --set or --switch must come before the end.\n"
-			            "Exit codes: 0 done, 1 the device did not open, 2 bad usage (also an unknown action, variable or\n"
-			            "switch), 3 a bank does not load, its media is missing or refused, or the file cannot be written,\n"
-			            "4 the device stopped taking audio (its server went away, refused or stopped answering: the cause\n"
-			            "is named) or took it too slowly.\n");
+			            "  A device plays the whole length, then what it holds; a --set or --switch must come before\n"
+			            "  the end.\n");
 		}
 	} // namespace
 

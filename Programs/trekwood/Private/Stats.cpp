@@ -25,12 +25,11 @@ namespace Trekwood
 		    "Usage: trekwood stats [--file FILE] [--db FILE] [--content DIR]\n"
 		    "\n"
 		    "Reads FILE (default: the game's cached globalStats.json below the caches folder, when the Info.plist\n"
-		    "switches the feature on) as the game reads a downloaded file: the 'metrics' are converted and resolved\n"
-		    "against the game database, then the document goes to the community-goal reader. Prints 'available: yes'\n"
-		    "or 'available: no' and one line per metric (time span, value, database row) on stdout, and the log\n"
-		    "lines on stderr. A file that does not parse loses its '.etag' beside it, as the game's does.\n"
-		    "Exit codes: 0 the figures are available, 1 they are not, 2 bad usage, 3 the database or FILE could\n"
-		    "not be read.\n";
+		    "switches the feature on) as the game reads a downloaded file: the 'metrics' are converted and\n"
+		    "resolved against the game database, then the document goes to the community-goal reader. Prints\n"
+		    "'available: yes' or 'available: no' and one line per metric (time span, value, database row) on\n"
+		    "stdout, and the log lines on stderr. A file that does not parse loses its '.etag' beside it, as the\n"
+		    "game's does.\n";
 
 		const char* const SpanNames[] = {"NotSet", "Day", "Week", "Fortnight", "Month", "Quarter", "HalfYear", "Year", "Total"};
 
@@ -71,7 +70,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::fputs(Usage, stdout);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		if (!Args.Positional().empty())

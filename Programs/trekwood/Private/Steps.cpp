@@ -21,7 +21,8 @@ namespace Trekwood
 		    "\n"
 		    "Answers as the step tracker would for a walk of M metres:\n"
 		    "  the most recent landmark of the trail and its distance from the start;\n"
-		    "  the gallery tokens of the landmarks passed since --claimed metres (default 0; -1 counts the first);\n"
+		    "  the gallery tokens of the landmarks passed since --claimed metres (default 0; -1 counts the\n"
+		    "    first);\n"
 		    "  the guidebook achievements unlocked;\n"
 		    "  the dilemma of the day of --now (UTC, ISO 8601; default the current time), with the picks and\n"
 		    "  conditions this device has stored.\n"
@@ -83,7 +84,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::fputs(Usage, stdout);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		if (!Args.Positional().empty())

@@ -39,18 +39,16 @@ namespace Trekwood
 		    "Usage: trekwood telemetry crash [--signal NAME] [--bundle <folder>]\n"
 		    "       trekwood telemetry collect [--server URL] [--user ID] [--bundle <folder>]\n\n"
 		    "crash: starts as the game does with -VellmarkCrashCollector=true (events waiting in the file cache\n"
-		    "stay there), switches the crash collector on and raises NAME (default SIGSEGV; one of SIGQUIT, SIGILL,\n"
-		    "SIGFPE, SIGBUS, SIGSEGV, SIGSYS, SIGABRT). The process ends with status 1 and leaves the report in the\n"
-		    "crash report folder, which it prints first.\n"
-		    "collect: starts as the game does with -VellmarkCrashCollector=true, switches the collector on, runs 5 s\n"
-		    "of ticker time and prints the \"crashReport\" event it recorded on stdout (its value is the report's\n"
-		    "text, empty when none was pending); log lines and what became of the event go to stderr. With\n"
-		    "--server, or a server configured for the instance, the event is posted and the command waits for the\n"
-		    "answer (several addresses, \";\"-separated, are probed first, the last one listed first).\n"
+		    "stay there), switches the crash collector on and raises NAME (default SIGSEGV; one of SIGQUIT,\n"
+		    "SIGILL, SIGFPE, SIGBUS, SIGSEGV, SIGSYS, SIGABRT). The process ends with status 1 and leaves the\n"
+		    "report in the crash report folder, which it prints first.\n"
+		    "collect: starts as the game does with -VellmarkCrashCollector=true, switches the collector on, runs\n"
+		    "5 s of ticker time and prints the \"crashReport\" event it recorded on stdout (its value is the\n"
+		    "report's text, empty when none was pending); log lines and what became of the event go to stderr.\n"
+		    "With --server, or a server configured for the instance, the event is posted and the command waits\n"
+		    "for the answer (several addresses, \";\"-separated, are probed first, the last one listed first).\n"
 		    "--user is the user id the event is sent for (default GenericUser).\n"
-		    "The Info.plist Boolean \"VellmarkCrashCollector\" true keeps the collector off: both then fail.\n"
-		    "Exit codes: 0 done, 1 the collector stayed off or the event was not delivered, 2 bad usage, 4 no\n"
-		    "answer from the server within 30 s.\n";
+		    "The Info.plist Boolean \"VellmarkCrashCollector\" true keeps the collector off: both then fail.\n";
 
 		constexpr double TimeLimitSeconds = 30.0;
 
@@ -185,7 +183,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::printf("%s", Usage);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		const std::vector<std::string>& Words = Args.Positional();

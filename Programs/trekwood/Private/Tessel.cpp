@@ -33,9 +33,7 @@ namespace Trekwood
 		    "The service's base address is key KEY (default Oru) of the game configuration's [Vellmark] section:\n"
 		    "Config/Game.ini of the user folder ($TREKWOOD_USER_DIR, else ~/.local/share/trekwood/) over\n"
 		    "Config/DefaultGame.ini of the project folder ($TREKWOOD_PROJECT_DIR, else the checkout, which holds\n"
-		    "none). The client id is --client, else [Vellmark] ClientId there.\n"
-		    "Exit codes: 0 done, 1 nothing could start or the service answered with a failure, 2 bad usage (also\n"
-		    "no client id), 4 no answer within 30 s.\n";
+		    "none). The client id is --client, else [Vellmark] ClientId there.\n";
 
 		constexpr double TimeLimitSeconds = 30.0;
 
@@ -73,7 +71,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::fputs(Usage, stdout);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		const std::vector<std::string>& Positional = Args.Positional();

@@ -17,19 +17,16 @@ namespace Trekwood
 	namespace
 	{
 		constexpr const char* Usage =
-		    "Usage: trekwood test-events [--content DIR] [--db FILE] [--events PATTERN]... [--profiles PATTERN]...\n"
-		    "                            [--seed N]\n"
+		    "Usage: trekwood test-events [--content DIR] [--db FILE] [--events PATTERN]...\n"
+		    "                            [--profiles PATTERN]... [--seed N]\n"
 		    "\n"
-		    "Queues one test per event and debug profile (an event of a quest through the quest's start event; with\n"
-		    "--events only the event scripts whose names match, with --profiles only those profiles; '*' and '?' are\n"
-		    "wildcards, letter case is ignored), plays each in a fresh run with a headless auto-player that tries every\n"
-		    "menu branch, and prints 'EventTester: SCRIPT: NODETYPE (node N)' for each reachable node no test ran,\n"
-		    "'EventTester: test K stuck ...' for a test that made no progress ('... did not start' for one whose\n"
-		    "profile or events the run start refused), then 'tests T, stuck S, not started U, events E, nodes\n"
-		    "reachable R, reached V'. N (default 1) seeds the runs.\n"
-		    "\n"
-		    "Exits 0 when done, 2 on bad usage, 3 when the content does not load or a test's run did not start, 4\n"
-		    "when a test was stuck.\n";
+		    "Queues one test per event and debug profile (an event of a quest through the quest's start event;\n"
+		    "with --events only the event scripts whose names match, with --profiles only those profiles; '*' and\n"
+		    "'?' are wildcards, letter case is ignored), plays each in a fresh run with a headless auto-player\n"
+		    "that tries every menu branch, and prints 'EventTester: SCRIPT: NODETYPE (node N)' for each reachable\n"
+		    "node no test ran, 'EventTester: test K stuck ...' for a test that made no progress ('... did not\n"
+		    "start' for one whose profile or events the run start refused), then 'tests T, stuck S, not started\n"
+		    "U, events E, nodes reachable R, reached V'. N (default 1) seeds the runs.\n";
 
 		constexpr int ExitContent = 3;
 		constexpr int ExitStuck = 4;
@@ -39,7 +36,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::printf("%s", Usage);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		if (!Args.Positional().empty())

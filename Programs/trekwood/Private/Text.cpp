@@ -49,16 +49,17 @@ namespace Trekwood
 	{
 		constexpr const char* Usage =
 		    "Usage: trekwood text split TEXT [--rich] [--chars] [--culture NAME]\n"
-		    "       trekwood text distance VALUE miles|kilometers|meters [--units metric|imperial] [--culture NAME]\n"
-		    "                              [--min-fraction N] [--max-fraction N]\n"
+		    "       trekwood text distance VALUE miles|kilometers|meters [--units metric|imperial]\n"
+		    "                              [--culture NAME] [--min-fraction N] [--max-fraction N]\n"
 		    "\n"
 		    "split prints one part per line: the part's text in double quotes, with control characters, '\\' and\n"
 		    "'\"' escaped (\\t, \\n, \\r, \\xNN), then its type (Word, NewLine, Space, ZeroWidthSpace,\n"
-		    "FullWidthSpace, Tab). --chars cuts into characters instead and prints no type. --rich keeps the inline\n"
-		    "tags of rich text, each part complete by itself. Under a culture whose name starts with \"zh\" words\n"
-		    "are cut into characters.\n"
+		    "FullWidthSpace, Tab). --chars cuts into characters instead and prints no type. --rich keeps the\n"
+		    "inline tags of rich text, each part complete by itself. Under a culture whose name starts with \"zh\"\n"
+		    "words are cut into characters.\n"
 		    "\n"
-		    "distance prints the number the game shows: kilometres under metric units, miles under imperial ones.\n"
+		    "distance prints the number the game shows and its unit: kilometres (km) under metric units, miles\n"
+		    "(mi) under imperial ones.\n"
 		    "Without --units the culture's region decides (US and GB read imperial). --culture names a culture\n"
 		    "such as en-US, en-GB or zh-Hans (default: en).\n";
 
@@ -188,8 +189,10 @@ namespace Trekwood
 				Text = Format(&L::Conv_KilometersToText, FKilometers());
 			else
 				Text = Format(&L::Conv_MetersToText, FMeters());
+			// The content puts the unit beside the number; here it follows it.
+			const bool bMetric = UWGGameInstance::GetDistanceUnitsSetting() == EDistanceUnits::Metric;
 			GEngine->SetGameWorld(nullptr);
-			std::printf("%s\n", Text.ToString().ToStdString().c_str());
+			std::printf("%s %s\n", Text.ToString().ToStdString().c_str(), bMetric ? "km" : "mi");
 			return 0;
 		}
 	} // namespace
@@ -198,7 +201,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::printf("%s", Usage);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		const std::vector<std::string>& Positional = Args.Positional();

@@ -24,9 +24,9 @@ namespace Trekwood
 		    "\n"
 		    "Prints one line per answer: 'fetch ROW INDEX -> name=N location=0|1 skip-load=0|1 index=I asked=0|1'\n"
 		    "(asked: the content was asked for the tile) or 'deploy ... -> allocated=W'; then each row as\n"
-		    "'ROW: NAME/FLAGS/INDEX ...' per cell (flags: V has a name, F fetched, L location, S skip-load, - none),\n"
-		    "'first column: C' and 'tiles allocated: W'. A step that cannot be read, or whose numbers or range pass\n"
-		    "the grid's ceiling of 65536 columns, exits with 2.\n";
+		    "'ROW: NAME/FLAGS/INDEX ...' per cell (flags: V has a name, F fetched, L location, S skip-load,\n"
+		    "- none), 'first column: C' and 'tiles allocated: W'. A step that cannot be read, or whose numbers\n"
+		    "or range pass the grid's ceiling of 65536 columns, is bad usage.\n";
 
 		// Answers with the tile's row and index, and notes that it was asked.
 		class UNamedTilesComponent : public UTilesLogicComponent
@@ -141,7 +141,7 @@ namespace Trekwood
 	{
 		if (Args.Has("help"))
 		{
-			std::fputs(Usage, stdout);
+			PrintHelpText(Usage);
 			return 0;
 		}
 		if (Args.Positional().empty())

@@ -54,23 +54,22 @@ namespace Trekwood
 		    "  --elements   also print the painted elements, one a line\n"
 		    "  --time S     run the fixture's animations, then tick its widgets, for S seconds first (0 to 3600)\n"
 		    "  --seed N     the particle effects' random seed (0 to 4294967295, default 1)\n"
-		    "  --content D  the content folder particle widgets read their assets from (default: the repository's)\n"
-		    "Exit codes: 0 written, 2 bad usage, 3 the fixture could not be read or the image not written.\n"
+		    "  --content D  the content folder particle widgets read their assets from (default: the\n"
+		    "               repository's)\n"
 		    "\n"
 		    "Usage: trekwood ui animate FIXTURE --fps N [--seconds S]\n"
 		    "  Runs the fixture's animations frame by frame and prints one line a frame: the time, every animated\n"
-		    "  value, and the events of the frame in brackets (a tween that completes or is destroyed, a lerp that\n"
-		    "  fires Then, Update or Complete, with its value).\n"
+		    "  value, and the events of the frame in brackets (a tween that completes or is destroyed, a lerp\n"
+		    "  that fires Then, Update or Complete, with its value).\n"
 		    "  --fps N      frames a second (1 to 1000)\n"
 		    "  --seconds S  stop after S seconds (default: when every animation has ended)\n"
-		    "Exit codes: 0 done, 2 bad usage, 3 the fixture could not be read, 4 still running after 60 seconds.\n"
 		    "\n"
 		    "Usage: trekwood ui texts FIXTURE [--unique]\n"
 		    "  Shows the fixture in the game viewport and prints every text a UI test collects there, one a line:\n"
-		    "  the widget's path from the viewport, a tab, and the text in quotes. A formatted text gives its pattern\n"
-		    "  and its text arguments instead; the mark [localized] follows texts from a string table and numbers.\n"
-		    "  --unique     collect a text shown in several places once\n"
-		    "Exit codes: 0 done, 2 bad usage, 3 the fixture could not be read.\n";
+		    "  the widget's path from the viewport, a tab, and the text in quotes. A formatted text gives its\n"
+		    "  pattern and its text arguments instead; the mark [localized] follows texts from a string table and\n"
+		    "  numbers.\n"
+		    "  --unique     collect a text shown in several places once\n";
 
 		FIntPoint ParseSize(const std::string& Text)
 		{
@@ -185,7 +184,7 @@ namespace Trekwood
 		const std::vector<std::string>& Positional = Args.Positional();
 		if (Args.Has("help"))
 		{
-			std::printf("%s", RenderUsage);
+			PrintHelpText(RenderUsage);
 			return 0;
 		}
 		if (!Positional.empty() && Positional[0] == "animate")

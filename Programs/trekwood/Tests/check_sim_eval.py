@@ -16,7 +16,7 @@ from sim_random_model import Model, f32  # noqa: E402
 
 
 def words(value):
-    return f"{value - (1 << 32) if value & 0x80000000 else value} {value}"
+    return f"signed {value - (1 << 32) if value & 0x80000000 else value}, unsigned {value}"
 
 
 def main(program, content):
@@ -49,8 +49,8 @@ def main(program, content):
             print(f"{args}: exit {run.returncode}, {run.stdout!r} {run.stderr!r}, expected {expected!r}")
             failures += 1
     codes = [
-        (['["NoSuchCode"]'], 1),
-        (['["Add", 1]'], 1),
+        (['["NoSuchCode"]'], 1, "Invalid function code name:NoSuchCode"),
+        (['["Add", 1]'], 1, "Function type bad number of arguments:Add need: 2"),
         (["[1"], 1),
         (['["GetYear"]', "--scenario", "A"], 1),
         ([], 2),
@@ -60,10 +60,13 @@ def main(program, content):
         (["1", "--scenario", "Nowhere"], 2),
         (["1", "--content", os.path.join(content, "no-such-folder")], 3),
     ]
-    for args, code in codes:
+    for args, code, *message in codes:
         extra = [] if "--content" in args else ["--content", content]
         run = subprocess.run([program, "sim", "eval", *args, *extra], capture_output=True, text=True)
-        if run.returncode != code:
+        # A compile failure is one line naming what is wrong with EXPR, not the trigger it was compiled as.
+        told = not message or (message[0] in run.stderr and len(run.stderr.splitlines()) == 1 and
+                               "TriggerCondition" not in run.stderr)
+        if run.returncode != code or not told:
             print(f"{args}: exit {run.returncode}, expected {code}: {run.stderr!r}")
             failures += 1
     return 1 if failures else 0

@@ -61,10 +61,16 @@ def main(program, content, scenario=None):
                 back(r["Start"])
 
     back(final)
-    expected = []
-    for n in locations:
-        d = f32((shortest[n] + longest[n]) / 2) if math.isfinite(shortest[n]) else 0.0
-        expected.append(f"{n}: {d:.3f} miles, schedule day {schedule[n]}")
+    # The journey: the locations the routes reach from the scenario's start, farthest from the final one first.
+    null_route_row = route_names.index(null_route)
+    reached = [db["Scenarios"][scenario]["StartLocation"]]
+    for loc in reached:
+        for i, r in enumerate(routes):
+            if i != null_route_row and r["Start"] == loc and r["End"] not in reached:
+                reached.append(r["End"])
+    distance = {n: f32((shortest[n] + longest[n]) / 2) if math.isfinite(shortest[n]) else 0.0 for n in locations}
+    expected = [f"{n}: {distance[n]:.3f} miles, schedule day {schedule[n]}"
+                for n in sorted(reached, key=lambda n: -distance[n])]
 
     args = [program, "sim", "info", "--content", content] + (["--scenario", scenario] if len(sys.argv) > 3 else [])
     out = subprocess.run(args, capture_output=True, text=True, check=True).stdout.splitlines()

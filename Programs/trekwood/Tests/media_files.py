@@ -127,6 +127,13 @@ def main() -> int:
         looped = media(program, made[0][0], "--loop-start", "1000", "--loop-end", "5000", "--loops", "2")
         check("loop: frames decoded", (looped["Loop"], looped["Decoded"]),
               ("frames 1000 to 5000, 2 passes", pcm16["Frames"] + 4000))
+        # A loop may end at the last frame, never past it: the decoder would reach the end first.
+        frames = int(pcm16["Frames"])
+        at_end = media(program, made[0][0], "--loop-start", "0", "--loop-end", str(frames))
+        check("loop to the last frame", at_end["Loop"], f"frames 0 to {frames}, 2 passes")
+        past = run([program, "media", made[0][0], "--loop-start", "0", "--loop-end", str(frames + 1)])
+        check("loop past the last frame", (past.returncode, past.stdout, "the loop would never play" in past.stderr),
+              (2, "", True))
 
         # Damaged files: exit 1 and the reader's message, never a hang (the timeout fails the test).
         with open(made[0][0], "rb") as src:

@@ -66,16 +66,23 @@ expect("cache root", facts.get("Cache root"), os.path.join(root, "User", "Caches
 expect("network", facts.get("Network"), "connected (Ethernet)")
 
 MAPPINGS = "[Handset_Low DeviceProfile]\n[IOSDeviceMappings]\nHandset1=A\nHandset12,1=B\n"
-for name, profiles, machine, want in [
-    ("whole match", MAPPINGS, "Handset12,1", "B"),
-    ("partial match", "[IOSDeviceMappings]\nHandset1=A\n", "Handset12,1", "A"),
-    ("empty section", "[IOSDeviceMappings]\n", "Handset12,1", "Default_IOS_High"),
-    ("empty profile", "[IOSDeviceMappings]\nHandset12,1=\n", "Handset12,1", "Default_IOS_High"),
+# The entry that picked the profile, or why the profile is the fallback.
+FALLBACK = ", so Default_IOS_High, the fallback"
+for name, profiles, machine, want, mapping in [
+    ("whole match", MAPPINGS, "Handset12,1", "B", "[IOSDeviceMappings] Handset12,1=B"),
+    ("partial match", "[IOSDeviceMappings]\nHandset1=A\n", "Handset12,1", "A", "[IOSDeviceMappings] Handset1=A"),
+    ("empty section", "[IOSDeviceMappings]\n", "Handset12,1", "Default_IOS_High",
+     "none of the 0 entries of [IOSDeviceMappings] matches Handset12,1" + FALLBACK),
+    ("unknown machine", MAPPINGS, "bogus", "Default_IOS_High",
+     "none of the 2 entries of [IOSDeviceMappings] matches bogus" + FALLBACK),
+    ("empty profile", "[IOSDeviceMappings]\nHandset12,1=\n", "Handset12,1", "Default_IOS_High",
+     "[IOSDeviceMappings] Handset12,1= names no profile" + FALLBACK),
 ]:
     code, facts, err, _ = run({}, profiles_ini=profiles, args=("--machine", machine))
     expect(name + " exit", code, 0)
     expect(name + " machine", facts.get("Machine"), machine)
     expect(name, facts.get("Device profile"), want)
+    expect(name + " mapping", facts.get("Device mapping"), mapping)
 
 code, facts, err, _ = run(None, raw_plist=b"<plist><dict><key>a</key>")
 expect("broken Info.plist exit", code, 3)

@@ -105,7 +105,8 @@ with tempfile.TemporaryDirectory() as folder:
 
     code, out = run("save", "--help")
     listed = out[out.index("The operations:"):out.index("ROW, SET and CONDITION")].splitlines()[1:]
-    commands = {line.split()[0].rstrip(":") for line in listed}
+    # A long entry goes on, indented further, on the next line.
+    commands = {line.split()[0].rstrip(":") for line in listed if not line.startswith("    ")}
     expect(commands == set(ARGUMENTS), "every edit has its case here", " ".join(sorted(commands ^ set(ARGUMENTS))))
 
     for command, arguments in ARGUMENTS.items():

@@ -56,6 +56,19 @@ with tempfile.TemporaryDirectory() as root:
         expect(name + " message", done.stderr.startswith("trekwood: savegame: ") and case["messages"][0] in done.stderr,
                True)
 
+    # What a container that does not decode means: under a wrong key, a damaged file or a wrong key; decrypted and
+    # inflated but no record, not the key.
+    good = manifest["good"][0]
+    for name, path, key, meaning in (
+            ("wrong key", os.path.join(fixtures, good["name"] + ".save"), good["keyText"] + "x",
+             "the key text is wrong, or the file is damaged"),
+            ("no record", os.path.join(fixtures, "json_array.save"),
+             next(c for c in manifest["damaged"] if c["name"] == "json_array")["keyText"],
+             "the container opens under this key, but holds no savegame record")):
+        done = run("decode", path, "--key-text", key)
+        expect(name + " exit", done.returncode, 1)
+        expect(name + " meaning", meaning in done.stderr, True)
+
     # The configured key text, a record written by us and read by openssl and Python's zlib.
     project = os.path.join(root, "Project")
     os.makedirs(os.path.join(project, "Config"))
@@ -113,7 +126,11 @@ with tempfile.TemporaryDirectory() as root:
     done = subprocess.run([PROGRAM, "savegame", "list", "--user", "hiker-3", "--key-text", "k"], env=env_user,
                           capture_output=True, text=True)
     expect("list exit", done.returncode, 0)
-    rows = [line.split("\t") for line in done.stdout.splitlines()]
+    lines = done.stdout.splitlines()
+    # The folders it read come first, the user's before the unclaimed saves', each layout in turn.
+    expect("list folders", [line for line in lines if line.startswith("folder: ")],
+           ["folder: " + os.path.join(base, key) + "/" for base in (current, old) for key in (folder, "VW5jbGFpbWVk")])
+    rows = [line.split("\t") for line in lines if not line.startswith("folder: ")]
     expect("list header", rows[0] if rows else None,
            ["uuid", "unclaimed", "deleted", "modified", "version", "gameSaveVersion"])
     expect("list rows", sorted((r[0], r[1], r[2], r[4], r[5]) for r in rows[1:]),

@@ -80,10 +80,11 @@ with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
     for text, parts in zip(texts, pool.map(split, texts)):
         expect(f"random {text!r}", parts, model(text))
 
-for args, want in ((("1609.34", "meters", "--units", "imperial", "--max-fraction", "2"), "1\n"),
-                   (("1609.34", "meters", "--units", "metric", "--max-fraction", "3"), "1.609\n"),
-                   (("1609.34", "meters", "--culture", "en-GB", "--max-fraction", "2"), "1\n"),
-                   (("2", "miles", "--units", "metric", "--min-fraction", "2", "--max-fraction", "2"), "3.22\n")):
+for args, want in ((("1609.34", "meters", "--units", "imperial", "--max-fraction", "2"), "1 mi\n"),
+                   (("1609.34", "meters", "--units", "metric", "--max-fraction", "3"), "1.609 km\n"),
+                   (("1609.34", "meters", "--culture", "en-GB", "--max-fraction", "2"), "1 mi\n"),
+                   (("1500", "meters", "--culture", "en"), "1.5 km\n"),
+                   (("2", "miles", "--units", "metric", "--min-fraction", "2", "--max-fraction", "2"), "3.22 km\n")):
     code, out, err = run("distance", *args)
     expect(f"distance {args}", (code, out), (0, want))
 

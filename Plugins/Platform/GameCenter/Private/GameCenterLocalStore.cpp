@@ -583,16 +583,27 @@ namespace
 	}
 }
 
+TArray<FString> GetUserSaveDirs(const FString& UserKey)
+{
+	const FString Current = GetUserSaveDir(UserKey, false);
+	const FString Old = GetUserSaveDir(UserKey, true);
+	TArray<FString> Dirs = {Current, GetUserSaveDir(UnclaimedKey, false)};
+	if (!Current.Equals(Old))
+	{
+		Dirs.push_back(Old);
+		Dirs.push_back(GetUserSaveDir(UnclaimedKey, true));
+	}
+	return Dirs;
+}
+
 FLoadSavegamesReturn LoadAllSaves(const FString& UserKey)
 {
 	FLoadContext Context;
 	Context.Result.Success = true;
-	const FString Current = GetUserSaveDir(UserKey, false);
-	const FString Old = GetUserSaveDir(UserKey, true);
-	LoadSaveFiles(Context, Current, GetUserSaveDir(UnclaimedKey, false));
-	if (!Current.Equals(Old))
+	const TArray<FString> Dirs = GetUserSaveDirs(UserKey);
+	for (size_t Layout = 0; Layout + 1 < Dirs.size(); Layout += 2)
 	{
-		LoadSaveFiles(Context, Old, GetUserSaveDir(UnclaimedKey, true));
+		LoadSaveFiles(Context, Dirs[Layout], Dirs[Layout + 1]);
 	}
 	return std::move(Context.Result);
 }

@@ -235,6 +235,9 @@ void CleanupEngineFiles();
 // the older folders differ, those of Documents. A UUID already listed is not listed again; unclaimed saves always
 // are. Reads only.
 FLoadSavegamesReturn LoadAllSaves(const FString& UserKey);
+// The folders LoadAllSaves reads for a user key, in its order: the user's folder, then the unclaimed one, of each
+// layout it reads.
+TArray<FString> GetUserSaveDirs(const FString& UserKey);
 // Every settings file of the folder, by Game Center key ("<key>.settings"). Reads only.
 FLoadSettingsFilesReturn LoadSettingsFiles(const FString& SettingsDir);
 

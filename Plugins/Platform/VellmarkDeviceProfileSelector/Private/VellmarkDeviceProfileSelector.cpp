@@ -19,12 +19,13 @@ namespace
 	std::optional<FString> MachineId; // read once per process
 	FString ProfileName;              // empty until computed
 
-	// The first entry whose pattern matches, whole (anchored) or anywhere; its profile, or nullopt.
-	std::optional<FString> FirstMatch(const FString& Machine, const TArray<TPair<FString, FString>>& Mappings,
-	                                  bool bAnchored)
+	// The first entry whose pattern matches, whole (anchored) or anywhere; its position, or nullopt.
+	std::optional<int32> FirstMatch(const FString& Machine, const TArray<TPair<FString, FString>>& Mappings,
+	                                bool bAnchored)
 	{
-		for (const auto& [Pattern, Profile] : Mappings)
+		for (int32 Index = 0; Index < int32(Mappings.size()); ++Index)
 		{
+			const auto& [Pattern, Profile] = Mappings[Index];
 			const FRegexPattern Regex(bAnchored ? "^" + Pattern + "$" : Pattern);
 			if (!Regex.IsValid())
 			{
@@ -36,7 +37,7 @@ namespace
 			if (Matcher.FindNext())
 			{
 				UE_LOG(LogVellmarkDeviceProfileSelector, Verbose, "Matched %s as %s", *Pattern, *Profile);
-				return Profile;
+				return Index;
 			}
 		}
 		return std::nullopt;
@@ -76,18 +77,26 @@ const FString& FVellmarkDeviceProfileSelectorModule::DefaultProfileName()
 	return Name;
 }
 
+const FString& FVellmarkDeviceProfileSelectorModule::MappingsSectionName()
+{
+	return MappingsSection;
+}
+
+std::optional<int32> FVellmarkDeviceProfileSelectorModule::FindMapping(const FString& Machine,
+                                                                       const TArray<TPair<FString, FString>>& Mappings)
+{
+	if (std::optional<int32> Exact = FirstMatch(Machine, Mappings, true))
+	{
+		return Exact;
+	}
+	return FirstMatch(Machine, Mappings, false);
+}
+
 FString FVellmarkDeviceProfileSelectorModule::SelectProfileName(const FString& Machine,
                                                                 const TArray<TPair<FString, FString>>& Mappings)
 {
-	if (std::optional<FString> Exact = FirstMatch(Machine, Mappings, true))
-	{
-		return *Exact;
-	}
-	if (std::optional<FString> Partial = FirstMatch(Machine, Mappings, false))
-	{
-		return *Partial;
-	}
-	return DefaultProfileName();
+	const std::optional<int32> Mapping = FindMapping(Machine, Mappings);
+	return Mapping ? Mappings[*Mapping].second : DefaultProfileName();
 }
 
 FString FVellmarkDeviceProfileSelectorModule::GetRuntimeDeviceProfileName()

@@ -16,6 +16,8 @@
 #include "Modules/ModuleInterface.h"
 #include "UObject/Object.h"
 
+#include <optional>
+
 class FVellmarkDeviceProfileSelectorModule : public IModuleInterface
 {
 public:
@@ -26,6 +28,11 @@ public:
 	// profile. Pure, so tools can ask about any machine.
 	static FString SelectProfileName(const FString& MachineId, const TArray<TPair<FString, FString>>& Mappings);
 	static const FString& DefaultProfileName();
+	// The position of the entry that picks the profile for a machine identifier, by the rule above; none when no
+	// entry matches and the profile is the default.
+	static std::optional<int32> FindMapping(const FString& MachineId, const TArray<TPair<FString, FString>>& Mappings);
+	// The configuration section the entries come from ("IOSDeviceMappings").
+	static const FString& MappingsSectionName();
 
 	// Forgets the kept machine identifier and profile name. Tests only.
 	static void ResetForTesting();

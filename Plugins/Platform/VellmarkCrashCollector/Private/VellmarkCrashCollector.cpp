@@ -115,9 +115,15 @@ namespace
 	static_assert(std::atomic<int>::is_always_lock_free, "signal context needs a lock-free descriptor");
 	constexpr const char* ReaderCrashedMark = "reader crashed\n";
 
-	// Signal context: ftruncate, write and fsync only.
-	void MarkReaderCrashed()
+	// Signal context: ftruncate, write and fsync only. A crash signal another process sent (kill -SEGV) stops the
+	// reader from outside as a kill does, and leaves the lock unmarked; a fault, or one the process raised itself
+	// (abort), is the reader's own crash.
+	void MarkReaderCrashed(const siginfo_t* Info)
 	{
+		if (Info && Info->si_code <= 0 && Info->si_pid != getpid())
+		{
+			return;
+		}
 		const int Lock = GReadingLock.exchange(-1);
 		if (Lock >= 0)
 		{
@@ -129,7 +135,7 @@ namespace
 
 	void OnCrashReporterCrash(int Signal, siginfo_t* Info, void* Context)
 	{
-		MarkReaderCrashed();
+		MarkReaderCrashed(Info);
 		WriteSignalSafe(STDERR_FILENO, "LogVellmarkCrashCollector: Display: Crash caught by the in-process crash "
 		                               "reporter's signal handler\n");
 		OnCrashSignal(Signal, Info, Context);

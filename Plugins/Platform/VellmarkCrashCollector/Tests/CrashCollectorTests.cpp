@@ -60,6 +60,24 @@ namespace
 			kill(getpid(), SIGKILL);
 		}
 	}
+	// Another process sends the reader a crash signal.
+	void SignalFromOutsideOnPoison(const std::string& Data)
+	{
+		if (Data.find(Poison) == std::string::npos)
+		{
+			return;
+		}
+		const pid_t Reader = getpid();
+		if (fork() == 0)
+		{
+			kill(Reader, SIGSEGV);
+			_exit(0);
+		}
+		for (;;)
+		{
+			pause();
+		}
+	}
 } // namespace
 
 class CrashCollectorTest : public ::testing::Test
@@ -380,17 +398,25 @@ TEST_F(CrashCollectorTest, AReportThatCrashesItsReaderCostsOneCrashedStartAndOne
 		EXPECT_TRUE(WIFEXITED(Third) && WEXITSTATUS(Third) == 3) << "the reader's own crash is sent: " << Third;
 		EXPECT_FALSE(Exists(ReportPath()));
 	}
+	const struct
 	{
-		SCOPED_TRACE("the reader is killed from outside while it parses");
+		const char* Name;
+		void (*Stop)(const std::string&);
+		bool bCrashReport; // the reporter's handler ran and left a report of its own
+	} Outside[] = {{"killed from outside", &KillOnPoison, false},
+	               {"sent a crash signal from outside", &SignalFromOutsideOnPoison, true}};
+	for (const auto& Case : Outside)
+	{
+		SCOPED_TRACE(Case.Name);
 		Fresh();
-		const int First = CollectInChild(&KillOnPoison, Poison);
-		ASSERT_TRUE(WIFSIGNALED(First) && WTERMSIG(First) == SIGKILL) << First;
+		const int First = CollectInChild(Case.Stop, Poison);
+		ASSERT_TRUE(WIFSIGNALED(First) || WIFEXITED(First)) << First;
 		ASSERT_TRUE(Exists(Claimed) && Exists(LockPath()));
 		const int Second = CollectInChild(nullptr, Poison);
 		EXPECT_TRUE(WIFEXITED(Second) && WEXITSTATUS(Second) == 3) << "read again and sent: " << Second;
 		EXPECT_FALSE(Exists(Claimed));
-		EXPECT_FALSE(Exists(ReportPath()));
 		EXPECT_FALSE(Exists(LockPath()));
+		EXPECT_EQ(Exists(ReportPath()), Case.bCrashReport);
 	}
 }
 

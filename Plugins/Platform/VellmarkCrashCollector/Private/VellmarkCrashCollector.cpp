@@ -127,7 +127,10 @@ namespace
 		const int Lock = GReadingLock.exchange(-1);
 		if (Lock >= 0)
 		{
-			(void)ftruncate(Lock, 0);
+			if (ftruncate(Lock, 0) != 0)
+			{
+				// The mark still overwrites the lock's first line, which then names no report either.
+			}
 			WriteSignalSafe(Lock, ReaderCrashedMark);
 			fsync(Lock);
 		}

@@ -269,6 +269,7 @@ void FVellmarkAnalyticsDataHandlerImpl::ForgetCacheFiles()
 	KnownPayloads.clear();
 	KnownEvents.clear();
 	PayloadsOnDisk.clear();
+	PayloadHashes.clear();
 }
 
 void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
@@ -530,12 +531,16 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 		Mine.push_back(&Payload);
 	}
 	TArray<uint64> MineHashes;
+	std::map<FGuid, FPayloadHashMemo> Hashes;
 	for (const FVellmarkAnalyticsPayload* Payload : Mine)
 	{
-		MineHashes.push_back(PayloadHash(*Payload));
+		MineHashes.push_back(HashOfPayload(*Payload));
 		Held.insert(MineHashes.back());
 		KnownPayloads.insert(MineHashes.back());
+		Hashes[Payload->Id] = {Payload->UserId.ToStdString(), Payload->Created, Payload->Body.ToStdString().size(),
+		                       MineHashes.back()};
 	}
+	PayloadHashes = std::move(Hashes);
 	if (Config.bFileCache)
 	{
 		Logf(RoutineLevel(), "Caching %i payloads to disk...", static_cast<int32>(Mine.size()));
@@ -818,6 +823,17 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 	}
 }
 
+uint64 FVellmarkAnalyticsDataHandlerImpl::HashOfPayload(const FVellmarkAnalyticsPayload& Payload) const
+{
+	const auto Known = PayloadHashes.find(Payload.Id);
+	if (Known != PayloadHashes.end() && Known->second.Created == Payload.Created &&
+	    Known->second.BodyBytes == Payload.Body.ToStdString().size() && Known->second.UserId == Payload.UserId.ToStdString())
+	{
+		return Known->second.Hash;
+	}
+	return PayloadHash(Payload);
+}
+
 bool FVellmarkAnalyticsDataHandlerImpl::IsPayloadOnDisk(const FGuid& Id) const
 {
 	std::lock_guard Lock(Mutex);
@@ -827,7 +843,7 @@ bool FVellmarkAnalyticsDataHandlerImpl::IsPayloadOnDisk(const FGuid& Id) const
 		{
 			if (Payload.Id == Id)
 			{
-				return PayloadsOnDisk.count(PayloadHash(Payload)) != 0;
+				return PayloadsOnDisk.count(HashOfPayload(Payload)) != 0;
 			}
 		}
 	}

@@ -1,6 +1,6 @@
 """trekwood services and trekwood stats against the remote configuration stub on 127.0.0.1: a first start downloads
-the statistics, a second start asks with the ETag and gets 304, a download cut short is fetched whole at the next
-start instead of being confirmed by its ETag, a user folder that cannot be written is exit 3, a stopped server fails
+the statistics, a second start asks with the ETag and gets 304, a download cut short or an answer refused for want of a
+version is fetched whole at the next start instead of being confirmed by its ETag, a user folder that cannot be written is exit 3, a stopped server fails
 the run, bad usage is 2. Data goes to stdout, log lines to stderr.
 
 Usage: services_command.py TREKWOOD STUB"""
@@ -67,23 +67,28 @@ with tempfile.TemporaryDirectory() as tmp:
         expect(code == 3 and out == "" and "none.json" in err and "No such file" in err, "stats without a file",
                out + err)
 
-        # A download cut short (as by a Content-Length too short) does not parse: its ETag goes with it, and the next
-        # start fetches the file whole instead of hearing 304 for the damaged copy.
-        cut = os.path.join(tmp, "cut")
-        with open(rules, "w") as f:
-            json.dump(dict(RULES, files={"globalStats.json": {"etag": "\"bad\"", "body": BODY[:25]}}), f)
-        short = ["services", "--player", "G:Wren", "--tessel-base", base, "--user-dir", cut]
-        code, out, err = run(*short, "--consent", "16=1,17=1,21=1,22=1")
-        expect("figures available: no" in out and "invalid JSON format" in err, "the cut file does not parse",
-               out + err)
-        cut_file = os.path.join(cut, "Caches", "com.vellmark.trekwood", "Stats", "globalStats.json")
-        expect(os.path.exists(cut_file) and not os.path.exists(cut_file + ".etag"), "the cut file keeps no ETag")
-        with open(rules, "w") as f:
-            json.dump(RULES, f)
-        code, out, err = run(*short)
-        downloads = [json.loads(l) for l in open(log) if json.loads(l)["path"] == "/files/globalStats.json"]
-        expect(not any(h[0] == "If-None-Match" for h in downloads[-1]["headers"]), "asked whole", str(downloads[-1]))
-        expect(code == 0 and "figures available: yes" in out, "the next start has the figures", out + err)
+        # A download cut short (as by a Content-Length too short) does not parse, and an answer without a valid
+        # version parses but is refused: either loses its ETag, and the next start fetches the file whole instead of
+        # hearing 304 for the refused copy.
+        refused = [("cut", BODY[:25], "invalid JSON format"),
+                   ("unversioned", json.dumps({"metrics": {"MoneySpent": {"Value": 1}}}), "Invalid version (-1)")]
+        for name, body, reason in refused:
+            folder = os.path.join(tmp, name)
+            with open(rules, "w") as f:
+                json.dump(dict(RULES, files={"globalStats.json": {"etag": "\"bad\"", "body": body}}), f)
+            again = ["services", "--player", "G:Wren", "--tessel-base", base, "--user-dir", folder]
+            code, out, err = run(*again, "--consent", "16=1,17=1,21=1,22=1")
+            expect("figures available: no" in out and reason in err, name + ": the file is refused", out + err)
+            kept = os.path.join(folder, "Caches", "com.vellmark.trekwood", "Stats", "globalStats.json")
+            expect(os.path.exists(kept) and not os.path.exists(kept + ".etag"), name + ": the file keeps no ETag")
+            with open(rules, "w") as f:
+                json.dump(RULES, f)
+            code, out, err = run(*again)
+            downloads = [json.loads(l) for l in open(log) if json.loads(l)["path"] == "/files/globalStats.json"]
+            expect(not any(h[0] == "If-None-Match" for h in downloads[-1]["headers"]), name + ": asked whole",
+                   str(downloads[-1]))
+            expect(code == 0 and "figures available: yes" in out, name + ": the next start has the figures",
+                   out + err)
 
         # Consents changed at a later start on a full disk are stored first of all, before anything else runs: they
         # are not kept, and the run says so.

@@ -198,27 +198,27 @@ bool FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCo
 	{
 		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Invalid version (%d) in file [%s]", Version,
 		            *AssetFile);
-		return true;
+		return false;
 	}
-	ParseMetrics(Root, Db, Version);
+	const bool bFigures = ParseMetrics(Root, Db, Version);
 	CommunityGoals(Root, Version, AssetName);
-	return true;
+	return bFigures;
 }
 
-void FGlobalStats::ParseMetrics(const rapidjson::Value& Root, const GameDB& Db, int32 Version)
+bool FGlobalStats::ParseMetrics(const rapidjson::Value& Root, const GameDB& Db, int32 Version)
 {
 	const int32 MetricsVersion = Version % 10;
 	if (MetricsVersion != 2)
 	{
 		ServicesLog(LogGlobalStats, ELogVerbosity::Warning, "Not supported 'metrics' version (%d) in file [%s]",
 		            MetricsVersion, *AssetFile);
-		return;
+		return false;
 	}
 	const auto Member = Root.FindMember("metrics");
 	if (Member == Root.MemberEnd() || !Member->value.IsObject())
 	{
 		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot find 'metrics' field in file [%s]", *AssetFile);
-		return;
+		return false;
 	}
 	Metrics = FGlobalStatsMetrics();
 	if (!JsonValueToStruct(Member->value, Metrics))
@@ -227,9 +227,10 @@ void FGlobalStats::ParseMetrics(const rapidjson::Value& Root, const GameDB& Db, 
 		Metrics = FGlobalStatsMetrics();
 		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot parse 'metrics' data from file [%s]",
 		            *AssetFile);
-		return;
+		return false;
 	}
 	Metrics.Resolve(Db);
 	ServicesLog(LogGlobalStats, ELogVerbosity::Display,
 	            "Parsing 'metrics' data completed successfully, file [%s]", *AssetFile);
+	return true;
 }

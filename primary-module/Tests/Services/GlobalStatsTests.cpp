@@ -186,9 +186,10 @@ TEST(GlobalStatsFile, TwoKeysOnOneRowKeepTheLaterCount)
 	EXPECT_EQ(Stats.Metrics.IllnessesAndInjuries.Items.at(Marshchill), 9);
 }
 
-TEST(GlobalStatsFile, AFileThatDoesNotParseLosesItsETagAndOthersKeepIt)
+TEST(GlobalStatsFile, ARefusedFileLosesItsETagAndAnAcceptedOneKeepsIt)
 {
-	// A download cut short is no JSON object: its ETag would confirm the damaged copy at every later start.
+	// A refused copy confirmed by its ETag would stay refused at every later start: a download cut short, and an
+	// answer that parses but gives no figures, go without it.
 	const struct
 	{
 		const char* Text;
@@ -196,8 +197,15 @@ TEST(GlobalStatsFile, AFileThatDoesNotParseLosesItsETagAndOthersKeepIt)
 	} Cases[] = {
 	    {R"({"version": 2, "metr)", false},
 	    {"", false},
+	    {"[2]", false},
+	    {R"({"metrics": {}})", false},
+	    {R"({"version": -2, "metrics": {}})", false},
+	    {R"({"version": "2", "metrics": {}})", false},
+	    {R"({"version": 3, "metrics": {}})", false},
+	    {R"({"version": 2})", false},
+	    {R"({"version": 2, "metrics": {"Dysentery": {"Value": "many"}}})", false},
 	    {R"({"version": 2, "metrics": {}})", true},
-	    {R"({"metrics": {}})", true}, // no version: read, refused, but whole
+	    {R"({"version": 12, "metrics": {"Dysentery": {"Value": 3}}})", true},
 	};
 	FTempDir Temp;
 	for (const auto& Case : Cases)

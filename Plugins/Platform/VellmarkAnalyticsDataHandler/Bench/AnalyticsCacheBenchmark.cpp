@@ -1,5 +1,5 @@
 // Recording with the file cache on, and building a payload with its cache save, each beside bare writes of the same
-// bytes in the same run.
+// bytes in the same run; and the save of the k-th waiting payload, whose disk flushes are counted.
 
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
@@ -11,10 +11,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <vector>
+
+// Every flush to disk this process asks for, whoever asks (the durable writer, the cache's folder flush, the
+// baselines): this program's own fsync and fdatasync stand in front of the C library's and count.
+namespace
+{
+	std::atomic<long> GDiskFlushes{0};
+}
+extern "C" int fsync(int Fd)
+{
+	GDiskFlushes.fetch_add(1, std::memory_order_relaxed);
+	return static_cast<int>(::syscall(SYS_fsync, Fd));
+}
+extern "C" int fdatasync(int Fd)
+{
+	GDiskFlushes.fetch_add(1, std::memory_order_relaxed);
+	return static_cast<int>(::syscall(SYS_fdatasync, Fd));
+}
 
 namespace
 {
@@ -105,10 +131,32 @@ namespace
 		}
 	}
 
+	// Writes Text as Path durably, as the cache must: a temporary written and flushed, renamed over Path, and the
+	// folder flushed.
+	bool WriteDurably(const std::string& Folder, const std::string& Path, const std::string& Text)
+	{
+		const std::string Temporary = Path + ".tmp";
+		const int File = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+		if (File < 0)
+		{
+			return false;
+		}
+		bool bOk = ::write(File, Text.data(), Text.size()) == static_cast<ssize_t>(Text.size()) && ::fsync(File) == 0;
+		bOk = ::close(File) == 0 && bOk;
+		bOk = bOk && std::rename(Temporary.c_str(), Path.c_str()) == 0;
+		const int Dir = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+		bOk = bOk && Dir >= 0 && ::fsync(Dir) == 0;
+		if (Dir >= 0)
+		{
+			::close(Dir);
+		}
+		return bOk;
+	}
+
 	// Building a payload with its cache save, and the bare baseline, timed in turn on the thread's CPU clock (the
-	// file writes' system time included): the payload file of the same size written whole into a folder, and an
-	// events file of the same size removed. The set-up of each (recording the events, appending the lines, dropping
-	// the payload) stays outside the timed spans.
+	// file writes' system time included): the payload file of the same size written durably into a folder (write,
+	// flush, rename, folder flush), and an events file of the same size removed. The set-up of each (recording the
+	// events, appending the lines, dropping the payload) stays outside the timed spans.
 	constexpr double PayloadTargetRatio = 1.5;
 	TrekwoodBench::FPairedMedians PayloadTimes;
 
@@ -136,12 +184,10 @@ namespace
 			}
 			std::remove(Path.c_str());
 			const double Start = FClock::now();
-			FILE* File = std::fopen(Path.c_str(), "wb");
-			const bool bWritten = File != nullptr && std::fwrite(Text.data(), 1, Text.size(), File) == Text.size();
-			const bool bClosed = File != nullptr && std::fclose(File) == 0;
+			const bool bWritten = WriteDurably(BareDir, Path, Text);
 			std::remove(Events.c_str());
 			const double End = FClock::now();
-			return bWritten && bClosed ? End - Start : -1.0;
+			return bWritten ? End - Start : -1.0;
 		};
 		const auto Build = [&] {
 			for (int Index = 0; Index < EventsPerRun; ++Index)
@@ -168,11 +214,82 @@ namespace
 		State.counters["build_ms"] = PayloadTimes.Subject * 1e3;
 		State.counters["ratio"] = PayloadTimes.Ratio;
 	}
+
+	// The save of the k-th waiting payload: k - 1 payloads wait in the cache folder from an earlier start (each of
+	// one event line), and the new one is built from EventsPerRun events. Per k: the disk flushes the save asked
+	// for, and its medians on the thread's CPU clock and the wall clock.
+	struct FKthSave
+	{
+		double Flushes = 0.0;
+		double CpuSeconds = 0.0;
+		double WallSeconds = 0.0;
+	};
+	std::map<int, FKthSave> KthSaves;
+	constexpr double FlushTargetRatio = 1.0;
+
+	void BM_KthWaitingPayloadSave(benchmark::State& State)
+	{
+		const int K = static_cast<int>(State.range(0));
+		FBenchFolder Folder;
+		const TArray<FAnalyticsEventAttribute> Attributes = EventAttributes();
+		const std::string Waiting = std::string(850, 'w');
+		FString CacheDir;
+		{
+			FVellmarkAnalyticsDataHandler First;
+			StartHandler(First);
+			CacheDir = First.GetAnalyticsCacheDir();
+		}
+		std::vector<double> Cpu;
+		std::vector<double> Wall;
+		long Flushes = 0;
+		long Saves = 0;
+		for (auto _ : State)
+		{
+			FVellmarkAnalyticsDataHandler Handler;
+			std::filesystem::remove_all(*CacheDir);
+			std::filesystem::create_directories(*CacheDir);
+			for (int Index = 0; Index < K - 1; ++Index)
+			{
+				std::ofstream(std::string(*CacheDir) + "/" + std::to_string(Index) + ".payload", std::ios::binary)
+				    << "bench-user\n{\"events\":[\"" << Waiting << Index << "\"]}\n2024.02.29-08.00.00";
+			}
+			Handler.Initialize("BenchAnalytics", CachingConfig());
+			Handler.StartSession({}, "BENCHSESSION");
+			Handler.SetUserID("bench-user");
+			for (int Index = 0; Index < EventsPerRun; ++Index)
+			{
+				Handler.RecordEvent("walk", Attributes);
+			}
+			const long FlushesBefore = GDiskFlushes.load();
+			const auto WallStart = std::chrono::steady_clock::now();
+			const double Start = FClock::now();
+			Handler.FlushEvents();
+			const double End = FClock::now();
+			const auto WallEnd = std::chrono::steady_clock::now();
+			Flushes += GDiskFlushes.load() - FlushesBefore;
+			++Saves;
+			Cpu.push_back(End - Start);
+			Wall.push_back(std::chrono::duration<double>(WallEnd - WallStart).count());
+			State.SetIterationTime(End - Start);
+			if (!std::filesystem::exists(std::string(*CacheDir) + "/" + std::to_string(K - 1) + ".payload"))
+			{
+				State.SkipWithError("the waiting payloads did not move on");
+				return;
+			}
+		}
+		const FKthSave Kth{static_cast<double>(Flushes) / static_cast<double>(Saves), TrekwoodBench::Median(Cpu),
+		                   TrekwoodBench::Median(Wall)};
+		KthSaves[K] = Kth;
+		State.counters["fsyncs_per_save"] = Kth.Flushes;
+		State.counters["cpu_ms"] = Kth.CpuSeconds * 1e3;
+		State.counters["wall_ms"] = Kth.WallSeconds * 1e3;
+	}
 } // namespace
 
 BENCHMARK(BM_RecordEventsWithFileCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareAppendSameLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PayloadBuildAgainstBareWrite)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_KthWaitingPayloadSave)->Arg(4)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
 int main(int Argc, char** Argv)
 {
@@ -185,12 +302,21 @@ int main(int Argc, char** Argv)
 	benchmark::Shutdown();
 	if (PayloadTimes.Bare > 0.0)
 	{
-		std::printf("Payload: build with cache save %.3f ms, bare write %.3f ms (medians, thread CPU time); median ratio "
+		std::printf("Payload: build with cache save %.3f ms, bare durable write %.3f ms (medians, thread CPU time); median ratio "
 		            "%.2f (target %.1f: %s)\n",
 		            PayloadTimes.Subject * 1e3, PayloadTimes.Bare * 1e3, PayloadTimes.Ratio, PayloadTargetRatio,
 		            PayloadTimes.Ratio <= PayloadTargetRatio ? "met" : "OVER");
 	}
-	TrekwoodBench::ReportFigure("payload build with cache save against the bare write", PayloadTimes.Ratio,
+	TrekwoodBench::ReportFigure("payload build with cache save against the bare durable write", PayloadTimes.Ratio,
 	                            TrekwoodBench::EBound::AtMost, PayloadTargetRatio, PayloadTimes.Bare > 0.0);
+	for (const auto& [K, Save] : KthSaves)
+	{
+		std::printf("Waiting payload %d: %.2f fsyncs per save, %.3f ms thread CPU time, %.3f ms wall time (medians)\n",
+		            K, Save.Flushes, Save.CpuSeconds * 1e3, Save.WallSeconds * 1e3);
+	}
+	const bool bKth = KthSaves.count(4) && KthSaves.count(400) && KthSaves.at(4).Flushes > 0.0;
+	TrekwoodBench::ReportFigure("fsyncs per save of the 400th waiting payload against the 4th",
+	                            bKth ? KthSaves.at(400).Flushes / KthSaves.at(4).Flushes : 0.0,
+	                            TrekwoodBench::EBound::AtMost, FlushTargetRatio, bKth);
 	return 0;
 }

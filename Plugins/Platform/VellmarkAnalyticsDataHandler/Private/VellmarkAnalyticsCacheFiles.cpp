@@ -4,9 +4,13 @@
 // - Every save runs under the folder's lock (FCacheFolderLock, taken before Mutex) and starts from what is on disk,
 //   not from what this handler last wrote: a file it does not know (another process's event or payload) is kept; one
 //   it knows and no longer holds (delivered, or built into a payload) goes.
-// - A payload file is written whole through the durable writer (temporary, flush, rename), never rewritten in place,
-//   and the files are replaced in an order that never removes the only copy of a payload still wanted: a kill between
-//   two renames leaves at worst one payload twice on disk, which the next start reads once.
+// - A payload file is written whole through the durable writer (temporary, flush, rename), never rewritten in place.
+//   A payload already on disk that changes its number (a new one at 0 moves every other on by one) is moved by
+//   rename, highest number first, so each lands on a free name; the folder is flushed once after the moves and before
+//   the new file is committed over a name a moved file left. Saving the k-th waiting payload thus flushes the disk a
+//   fixed number of times whatever k. No rename, write or removal takes the last copy of a payload still wanted: a
+//   kill part-way leaves every payload in some file, at worst with a gap in the numbers or one payload in two files,
+//   which the next start reads once.
 // - "events.cache" grows by appends while it holds just what this handler wrote; otherwise it is rewritten whole
 //   through the durable writer. A line cut by a kill is skipped as damaged when read.
 
@@ -24,7 +28,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -33,25 +39,90 @@ namespace
 	// At most this many payload files of a folder are looked at in one save; the rest wait for a later one.
 	constexpr size_t MaxPayloadFilesLookedAt = 4096;
 
-	constexpr uint64 HashStart = 14695981039346656037ull;
-
-	uint64 HashBytes(uint64 Hash, std::string_view Bytes)
+	// A 64-bit hash of bytes fed in pieces, 64 bytes a round over eight lanes: the pieces of a text give the hash of
+	// the whole text, so a payload in memory and the file holding it hash alike. Kept in memory only, never on disk.
+	class FContentHash
 	{
-		for (const char C : Bytes)
+	public:
+		FContentHash& Add(std::string_view Bytes)
 		{
-			Hash = (Hash ^ static_cast<unsigned char>(C)) * 1099511628211ull;
+			const unsigned char* Data = reinterpret_cast<const unsigned char*>(Bytes.data());
+			size_t Size = Bytes.size();
+			Length += Size;
+			if (Buffered > 0)
+			{
+				const size_t Taken = std::min(sizeof(Buffer) - Buffered, Size);
+				std::memcpy(Buffer + Buffered, Data, Taken);
+				Buffered += Taken;
+				Data += Taken;
+				Size -= Taken;
+				if (Buffered < sizeof(Buffer))
+				{
+					return *this;
+				}
+				Block(Buffer);
+				Buffered = 0;
+			}
+			for (; Size >= sizeof(Buffer); Data += sizeof(Buffer), Size -= sizeof(Buffer))
+			{
+				Block(Data);
+			}
+			std::memcpy(Buffer, Data, Size);
+			Buffered = Size;
+			return *this;
 		}
-		return Hash;
+
+		uint64 Finish() const
+		{
+			uint64 Hash = Length * 0x94D049BB133111EBull;
+			for (const uint64 Lane : Lanes)
+			{
+				Hash = Round(Hash, Lane) ^ (Hash >> 29);
+			}
+			for (size_t Offset = 0; Offset < Buffered; Offset += 8)
+			{
+				uint64 Word = 0;
+				std::memcpy(&Word, Buffer + Offset, std::min<size_t>(8, Buffered - Offset));
+				Hash = Round(Hash, Word);
+			}
+			Hash ^= Hash >> 30;
+			Hash *= 0xBF58476D1CE4E5B9ull;
+			Hash ^= Hash >> 27;
+			Hash *= 0x94D049BB133111EBull;
+			return Hash ^ (Hash >> 31);
+		}
+
+	private:
+		static uint64 Round(uint64 Lane, uint64 Word)
+		{
+			return std::rotl(Lane ^ Word, 29) * 0x9E3779B97F4A7C15ull;
+		}
+		void Block(const unsigned char* Data)
+		{
+			for (size_t Index = 0; Index < 8; ++Index)
+			{
+				uint64 Word;
+				std::memcpy(&Word, Data + 8 * Index, 8);
+				Lanes[Index] = Round(Lanes[Index], Word);
+			}
+		}
+
+		uint64 Lanes[8] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull,
+		                   0x452821E638D01377ull, 0xBE5466CF34E90C6Cull, 0xC0AC29B7C97C50DDull, 0x3F84D5B5B5470917ull};
+		unsigned char Buffer[64] = {};
+		size_t Buffered = 0;
+		uint64 Length = 0;
+	};
+
+	uint64 HashText(std::string_view Bytes)
+	{
+		return FContentHash().Add(Bytes).Finish();
 	}
 
 	// The hash of a payload's file: its user id, LF, body, LF, creation time.
 	uint64 PayloadHash(const FString& UserId, const FString& Body, const FString& Created)
 	{
-		uint64 Hash = HashBytes(HashStart, UserId.View());
-		Hash = HashBytes(Hash, "\n");
-		Hash = HashBytes(Hash, Body.View());
-		Hash = HashBytes(Hash, "\n");
-		return HashBytes(Hash, Created.View());
+		return FContentHash().Add(UserId.View()).Add("\n").Add(Body.View()).Add("\n").Add(Created.View()).Finish();
 	}
 
 	uint64 PayloadHash(const FVellmarkAnalyticsPayload& Payload)
@@ -138,6 +209,15 @@ namespace
 		bool bValid = false;
 		FDateTime Created;
 		int64 Size = 0;
+		FCacheFileIdentity Identity;
+	};
+
+	// What one file of the folder holds as a save goes.
+	struct FHeldFile
+	{
+		uint64 Hash = 0;
+		bool bValid = false;
+		FCacheFileIdentity Identity;
 	};
 
 	// What a save wants at one position: one of this handler's payloads, or a file of another process.
@@ -189,6 +269,7 @@ void FVellmarkAnalyticsDataHandlerImpl::ForgetCacheFiles()
 	KnownPayloads.clear();
 	KnownEvents.clear();
 	PayloadsOnDisk.clear();
+	PayloadHashes.clear();
 }
 
 void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
@@ -223,7 +304,7 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 		CachedEvents = VellmarkAnalytics::ParseEventsFile(Text, &Damaged);
 		for (const FString& Event : CachedEvents)
 		{
-			KnownEvents.insert(HashBytes(HashStart, Event.View()));
+			KnownEvents.insert(HashText(Event.View()));
 		}
 		if (Damaged > 0)
 		{
@@ -234,7 +315,7 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 		{
 			EventsFile = IdentityOf(EventsPath);
 			EventsOnDisk = static_cast<int64>(CachedEvents.size());
-			LastEventOnDisk = HashBytes(HashStart, CachedEvents.back().View());
+			LastEventOnDisk = HashText(CachedEvents.back().View());
 		}
 	}
 	const FDateTime Now = FDateTime::UtcNow();
@@ -253,11 +334,11 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 			continue;
 		}
 		// A save killed between two renames may leave one payload in two files: it is one payload.
-		if (!Seen.insert(HashBytes(HashStart, Text.View())).second)
+		if (!Seen.insert(HashText(Text.View())).second)
 		{
 			continue;
 		}
-		KnownPayloads.insert(HashBytes(HashStart, Text.View()));
+		KnownPayloads.insert(HashText(Text.View()));
 		// A payload built before sign-in has an empty user id: it waits in OtherPayloads for SetUserID.
 		const FDateTime Created = File.bHasCreated ? File.Created : Now;
 		if (Config.MaxPayloadAge >= 1 && (Now - Created).GetTotalDays() >= static_cast<double>(Config.MaxPayloadAge))
@@ -280,13 +361,15 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveAnalyticsCache(bool bEvents, bool bP
 void FVellmarkAnalyticsDataHandlerImpl::SaveCacheFiles(bool bEvents, bool bPayloads, bool bDropOthers)
 {
 	const FCacheLock Cache(*this);
-	if (bEvents)
-	{
-		SaveEventsFile(Cache.Dir(), bDropOthers || !Config.bFileCache);
-	}
+	// Payloads first: events built into a payload leave "events.cache" only once that payload is on disk, so a kill
+	// between the two leaves them in both (sent twice), never in neither.
 	if (bPayloads)
 	{
 		SavePayloadFiles(Cache.Dir(), bDropOthers || !Config.bFileCache);
+	}
+	if (bEvents)
+	{
+		SaveEventsFile(Cache.Dir(), bDropOthers || !Config.bFileCache);
 	}
 }
 
@@ -306,11 +389,11 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveEventsFile(const FString& Dir, bool 
 			std::set<uint64> Held;
 			for (const FString& Event : CachedEvents)
 			{
-				Held.insert(HashBytes(HashStart, Event.View()));
+				Held.insert(HashText(Event.View()));
 			}
 			for (FString& Line : VellmarkAnalytics::ParseEventsFile(Text))
 			{
-				const uint64 Hash = HashBytes(HashStart, Line.View());
+				const uint64 Hash = HashText(Line.View());
 				// Ours are written from memory below; one we knew and no longer hold went into a payload.
 				if (!Held.count(Hash) && !KnownEvents.count(Hash))
 				{
@@ -344,7 +427,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveEventsFile(const FString& Dir, bool 
 	// lines: the last one written is still in its place.
 	const bool bAppend = bAsLeft && !bDropOthers && EventsOnDisk > 0 &&
 	                     EventsOnDisk <= static_cast<int64>(Mine.size()) &&
-	                     HashBytes(HashStart, Mine[static_cast<size_t>(EventsOnDisk - 1)].View()) == LastEventOnDisk;
+	                     HashText(Mine[static_cast<size_t>(EventsOnDisk - 1)].View()) == LastEventOnDisk;
 	std::string Bytes;
 	if (!bAppend)
 	{
@@ -358,7 +441,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveEventsFile(const FString& Dir, bool 
 	{
 		Bytes += Mine[Index].ToStdString();
 		Bytes += '\n';
-		KnownEvents.insert(HashBytes(HashStart, Mine[Index].View()));
+		KnownEvents.insert(HashText(Mine[Index].View()));
 	}
 	bool bWritten = false;
 	if (bAppend)
@@ -373,7 +456,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveEventsFile(const FString& Dir, bool 
 	{
 		EventsFile = IdentityOf(Path);
 		EventsOnDisk = static_cast<int64>(Mine.size());
-		LastEventOnDisk = Mine.empty() ? 0 : HashBytes(HashStart, Mine.back().View());
+		LastEventOnDisk = Mine.empty() ? 0 : HashText(Mine.back().View());
 	}
 	else
 	{
@@ -406,6 +489,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 				continue;
 			}
 			File.Size = Identity.Size;
+			File.Identity = Identity;
 			const auto Known = File.Number >= 0 ? PayloadFiles.find(File.Number) : PayloadFiles.end();
 			if (Known != PayloadFiles.end() && Known->second.Identity == Identity)
 			{
@@ -418,7 +502,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 				FString Text;
 				VellmarkAnalytics::FCachedPayloadFile Parsed;
 				File.bValid = FFileHelper::LoadFileToString(Text, Path) && VellmarkAnalytics::ParsePayloadFile(Text, Parsed);
-				File.Hash = HashBytes(HashStart, Text.View());
+				File.Hash = HashText(Text.View());
 				File.Created = Parsed.bHasCreated ? Parsed.Created : FDateTime();
 			}
 			if (File.Number >= 0)
@@ -447,12 +531,16 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 		Mine.push_back(&Payload);
 	}
 	TArray<uint64> MineHashes;
+	std::map<FGuid, FPayloadHashMemo> Hashes;
 	for (const FVellmarkAnalyticsPayload* Payload : Mine)
 	{
-		MineHashes.push_back(PayloadHash(*Payload));
+		MineHashes.push_back(HashOfPayload(*Payload));
 		Held.insert(MineHashes.back());
 		KnownPayloads.insert(MineHashes.back());
+		Hashes[Payload->Id] = {Payload->UserId.ToStdString(), Payload->Created, Payload->Body.ToStdString().size(),
+		                       MineHashes.back()};
 	}
+	PayloadHashes = std::move(Hashes);
 	if (Config.bFileCache)
 	{
 		Logf(RoutineLevel(), "Caching %i payloads to disk...", static_cast<int32>(Mine.size()));
@@ -498,42 +586,109 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 		}
 	}
 
-	// Where each content is now, so that no write or removal takes the last copy of one still wanted.
+	// What each file holds now, and which files hold each content, so that no move, write or removal takes the last
+	// copy of a payload still wanted.
+	const int64 Places = static_cast<int64>(Wanted.size());
 	std::set<uint64> WantedHashes;
 	for (const FWanted& Entry : Wanted)
 	{
 		WantedHashes.insert(Entry.Hash);
 	}
-	std::map<uint64, TArray<FString>> Holders;
-	std::map<int64, const FFoundPayload*> AtNumber;
+	std::map<std::string, FHeldFile> Files;
+	std::map<uint64, TArray<std::string>> Holders;
 	int64 HighestNumber = -1;
+	const auto Forget = [&](const std::string& Name)
+	{
+		const auto It = Files.find(Name);
+		if (It == Files.end())
+		{
+			return;
+		}
+		if (It->second.bValid)
+		{
+			TArray<std::string>& Names = Holders[It->second.Hash];
+			Names.erase(std::remove(Names.begin(), Names.end(), Name), Names.end());
+		}
+		Files.erase(It);
+	};
+	const auto Note = [&](const std::string& Name, const FHeldFile& Held)
+	{
+		Forget(Name);
+		Files[Name] = Held;
+		if (Held.bValid)
+		{
+			Holders[Held.Hash].push_back(Name);
+		}
+		HighestNumber = std::max(HighestNumber, PayloadNumber(FString(Name)));
+	};
 	for (const FFoundPayload& File : Found)
 	{
-		if (File.bValid)
-		{
-			Holders[File.Hash].push_back(File.Name);
-		}
-		if (File.Number >= 0)
-		{
-			AtNumber[File.Number] = &File;
-			HighestNumber = std::max(HighestNumber, File.Number);
-		}
+		Note(File.Name.ToStdString(), {File.Hash, File.bValid, File.Identity});
 	}
-	std::map<int64, std::pair<uint64, bool>> Now; // number -> (hash, valid)
-	for (const auto& [Number, File] : AtNumber)
+	const auto NameAt = [](int64 Number) { return PayloadFileName(Number).ToStdString(); };
+	const auto PathOf = [&Dir](const std::string& Name) { return FPaths::Combine(Dir, FString(Name)); };
+	// The file at its place holds what the place wants.
+	const auto InPlace = [&](const std::string& Name)
 	{
-		Now[Number] = {File->Hash, File->bValid};
-	}
-	const auto Forget = [&Holders](uint64 Hash, const FString& Name)
-	{
-		TArray<FString>& Names = Holders[Hash];
-		Names.erase(std::remove(Names.begin(), Names.end(), Name), Names.end());
+		const int64 Number = PayloadNumber(FString(Name));
+		const auto It = Files.find(Name);
+		return Number >= 0 && Number < Places && It != Files.end() && It->second.bValid &&
+		       It->second.Hash == Wanted[static_cast<size_t>(Number)].Hash;
 	};
-	// Writes the content Hash (ours from memory, another's copied from a file holding it) as file Number.
-	const auto Write = [&](int64 Number, const FWanted& Entry) -> bool
+	// A name may be written over or removed when what it holds is damaged, not wanted, or also held by another file.
+	const auto MayReplace = [&](const std::string& Name)
 	{
-		const FString Name = PayloadFileName(Number);
-		const FString Path = FPaths::Combine(Dir, Name);
+		const auto It = Files.find(Name);
+		return It == Files.end() || !It->second.bValid || !WantedHashes.count(It->second.Hash) ||
+		       Holders[It->second.Hash].size() >= 2;
+	};
+	// Renames taken since the folder was last flushed.
+	bool bMovedUnsynced = false;
+	const auto Move = [&](const std::string& From, const std::string& To)
+	{
+		if (!VellmarkAnalytics::RenameCacheFile(PathOf(From), PathOf(To)))
+		{
+			return false;
+		}
+		const FHeldFile Held = Files[From];
+		Forget(From);
+		Note(To, Held);
+		bMovedUnsynced = true;
+		return true;
+	};
+	// Before a file is committed over a name: the moves that freed it must be on disk first, or a power loss could
+	// bring the moved file back under that name and the commit would replace it.
+	bool bFolderSynced = true;
+	const auto SyncMoves = [&]
+	{
+		if (bMovedUnsynced)
+		{
+			FString Error;
+			bFolderSynced = VellmarkAnalytics::SyncCacheFolder(Dir, &Error);
+			if (!bFolderSynced)
+			{
+				Logf(ELogVerbosity::Warning, "The moved payload files may not be on disk: %s", *Error);
+			}
+			bMovedUnsynced = false;
+		}
+		return bFolderSynced;
+	};
+	// Writes what place Number wants (ours from memory, another's copied from a file holding it) through the durable
+	// writer.
+	const auto WriteAt = [&](int64 Number)
+	{
+		const FWanted& Entry = Wanted[static_cast<size_t>(Number)];
+		const std::string Name = NameAt(Number);
+		// The name may hold the last copy of a payload by now (its other copy was moved over): that one moves on.
+		if (!MayReplace(Name) && !Move(Name, NameAt(HighestNumber + 1)))
+		{
+			return false;
+		}
+		if (!SyncMoves())
+		{
+			return false;
+		}
+		const FString Path = PathOf(Name);
 		bool bOk = false;
 		if (Entry.Mine)
 		{
@@ -543,104 +698,87 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 		else if (!Holders[Entry.Hash].empty())
 		{
 			TArray<uint8> Bytes;
-			bOk = FFileHelper::LoadFileToArray(Bytes, FPaths::Combine(Dir, Holders[Entry.Hash].front())) &&
+			bOk = FFileHelper::LoadFileToArray(Bytes, PathOf(Holders[Entry.Hash].front())) &&
 			      WriteWhole(Path, {std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size())});
 		}
-		if (!bOk)
+		if (bOk)
 		{
-			return false;
+			Note(Name, {Entry.Hash, true, IdentityOf(Path)});
 		}
-		const auto Old = Now.find(Number);
-		if (Old != Now.end() && Old->second.second)
-		{
-			Forget(Old->second.first, Name);
-		}
-		Now[Number] = {Entry.Hash, true};
-		Holders[Entry.Hash].push_back(Name);
-		HighestNumber = std::max(HighestNumber, Number);
-		return true;
+		return bOk;
 	};
-	// A file may be replaced when what it holds is damaged, not wanted, or also held by another file.
-	const auto MayReplace = [&](int64 Number)
-	{
-		const auto Old = Now.find(Number);
-		return Old == Now.end() || !Old->second.second || !WantedHashes.count(Old->second.first) ||
-		       Holders[Old->second.first].size() >= 2;
-	};
+
+	// The places whose file does not hold what they want: each takes a file that already holds it by rename, highest
+	// place first (adding one payload at the front moves every file one place on, each onto the name the one above it
+	// has just left); only a payload on no file is written.
 	std::set<int64> Left;
-	for (int64 Number = 0; Number < static_cast<int64>(Wanted.size()); ++Number)
+	for (int64 Number = 0; Number < Places; ++Number)
 	{
-		const auto Old = Now.find(Number);
-		if (Old == Now.end() || !Old->second.second || Old->second.first != Wanted[static_cast<size_t>(Number)].Hash)
+		if (!InPlace(NameAt(Number)))
 		{
 			Left.insert(Number);
 		}
 	}
+	TArray<int64> ToWrite;
 	while (!Left.empty())
 	{
-		// Highest first: adding one payload at the front moves every file one place on, and each then lands on a
-		// file that has been copied already.
-		auto Next = std::find_if(Left.rbegin(), Left.rend(), MayReplace);
-		if (Next == Left.rend())
+		bool bTaken = false;
+		for (auto It = Left.rbegin(); It != Left.rend(); ++It)
 		{
-			// Every file left holds the last copy of a payload wanted elsewhere (payloads swapped places): one of
-			// them is copied past the end first.
+			const int64 Number = *It;
+			const std::string Name = NameAt(Number);
+			if (!MayReplace(Name))
+			{
+				continue;
+			}
+			std::string From;
+			for (const std::string& Holder : Holders[Wanted[static_cast<size_t>(Number)].Hash])
+			{
+				if (!InPlace(Holder))
+				{
+					From = Holder;
+					break;
+				}
+			}
+			if (From.empty() || !Move(From, Name))
+			{
+				ToWrite.push_back(Number);
+			}
+			Left.erase(Number);
+			bTaken = true;
+			break;
+		}
+		if (!bTaken)
+		{
+			// Every place left holds the last copy of a payload wanted at another (payloads swapped places): one of
+			// them moves past the end first.
 			const int64 Number = *Left.rbegin();
-			const uint64 Hash = Now[Number].first;
-			if (!Write(HighestNumber + 1, FWanted{nullptr, Hash}) && !MayReplace(Number))
+			if (!Move(NameAt(Number), NameAt(HighestNumber + 1)))
 			{
 				// Nothing can be moved safely: the rest stays as it is.
 				break;
 			}
-			continue;
 		}
-		const int64 Number = *Next;
-		Left.erase(Number);
+	}
+	for (const int64 Number : ToWrite)
+	{
 		// A failed write leaves the old file, which the clean-up below keeps only as the last copy of a payload.
-		Write(Number, Wanted[static_cast<size_t>(Number)]);
+		WriteAt(Number);
 	}
+	SyncMoves();
 
-	// What no longer belongs: files past the end, other names, damaged ones and those of payloads that went.
-	for (const FFoundPayload& File : Found)
+	// What no longer belongs: files past the end, other names, damaged ones and those of payloads that went; the last
+	// copy of a payload still wanted stays wherever it is.
+	TArray<std::string> Names;
+	for (const auto& [Name, Held] : Files)
 	{
-		const bool bPlace = File.Number >= 0 && File.Number < static_cast<int64>(Wanted.size());
-		if (bPlace)
-		{
-			continue;
-		}
-		const bool bLastCopy = File.bValid && WantedHashes.count(File.Hash) && Holders[File.Hash].size() < 2;
-		if (!bLastCopy && VellmarkAnalytics::RemoveCacheFile(FPaths::Combine(Dir, File.Name)) && File.bValid)
-		{
-			Forget(File.Hash, File.Name);
-		}
+		Names.push_back(Name);
 	}
-	// Copies made past the end of the files found.
-	for (int64 Number = static_cast<int64>(Wanted.size()); Number <= HighestNumber; ++Number)
+	for (const std::string& Name : Names)
 	{
-		const auto At = Now.find(Number);
-		const FString Name = PayloadFileName(Number);
-		if (At == Now.end() || AtNumber.count(Number))
+		if (!InPlace(Name) && MayReplace(Name) && VellmarkAnalytics::RemoveCacheFile(PathOf(Name)))
 		{
-			continue;
-		}
-		if (!(WantedHashes.count(At->second.first) && Holders[At->second.first].size() < 2) &&
-		    VellmarkAnalytics::RemoveCacheFile(FPaths::Combine(Dir, Name)))
-		{
-			Forget(At->second.first, Name);
-		}
-	}
-	// A place whose write failed keeps its old file only when that is the last copy of a payload still wanted.
-	for (int64 Number = 0; Number < static_cast<int64>(Wanted.size()); ++Number)
-	{
-		const auto At = Now.find(Number);
-		if (At == Now.end() || (At->second.second && At->second.first == Wanted[static_cast<size_t>(Number)].Hash))
-		{
-			continue;
-		}
-		const bool bLastCopy = At->second.second && WantedHashes.count(At->second.first) && Holders[At->second.first].size() < 2;
-		if (!bLastCopy && VellmarkAnalytics::RemoveCacheFile(FPaths::Combine(Dir, PayloadFileName(Number))) && At->second.second)
-		{
-			Forget(At->second.first, PayloadFileName(Number));
+			Forget(Name);
 		}
 	}
 
@@ -655,24 +793,25 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 		CreatedOf[MineHashes[Index]] = Mine[Index]->Created;
 	}
 	PayloadsOnDisk.clear();
-	std::map<int64, FCachedPayloadState> Left2;
-	for (const auto& [Hash, Names] : Holders)
+	std::map<int64, FCachedPayloadState> Kept;
+	for (const auto& [Hash, Holding] : Holders)
 	{
-		if (Names.empty())
+		if (Holding.empty())
 		{
 			continue;
 		}
 		PayloadsOnDisk.insert(Hash);
-		for (const FString& Name : Names)
+		for (const std::string& Name : Holding)
 		{
-			const int64 Number = PayloadNumber(Name);
+			const int64 Number = PayloadNumber(FString(Name));
 			if (Number >= 0)
 			{
-				Left2[Number] = {IdentityOf(FPaths::Combine(Dir, Name)), Hash, true, CreatedOf[Hash]};
+				// A rename keeps the file's inode, size and time, so a moved file is known at its new number.
+				Kept[Number] = {Files[Name].Identity, Hash, true, CreatedOf[Hash]};
 			}
 		}
 	}
-	PayloadFiles = std::move(Left2);
+	PayloadFiles = std::move(Kept);
 	if (Config.bFileCache)
 	{
 		int32 Saved = 0;
@@ -684,6 +823,17 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 	}
 }
 
+uint64 FVellmarkAnalyticsDataHandlerImpl::HashOfPayload(const FVellmarkAnalyticsPayload& Payload) const
+{
+	const auto Known = PayloadHashes.find(Payload.Id);
+	if (Known != PayloadHashes.end() && Known->second.Created == Payload.Created &&
+	    Known->second.BodyBytes == Payload.Body.ToStdString().size() && Known->second.UserId == Payload.UserId.ToStdString())
+	{
+		return Known->second.Hash;
+	}
+	return PayloadHash(Payload);
+}
+
 bool FVellmarkAnalyticsDataHandlerImpl::IsPayloadOnDisk(const FGuid& Id) const
 {
 	std::lock_guard Lock(Mutex);
@@ -693,7 +843,7 @@ bool FVellmarkAnalyticsDataHandlerImpl::IsPayloadOnDisk(const FGuid& Id) const
 		{
 			if (Payload.Id == Id)
 			{
-				return PayloadsOnDisk.count(PayloadHash(Payload)) != 0;
+				return PayloadsOnDisk.count(HashOfPayload(Payload)) != 0;
 			}
 		}
 	}

@@ -175,6 +175,17 @@ public:
 	// The numbered payload files as the last save left them, and the hashes of every payload on disk then.
 	std::map<int64, FCachedPayloadState> PayloadFiles;
 	std::set<uint64> PayloadsOnDisk;
+	// The file hash of each payload in memory at the last save, by id, with the user id and time it was taken over
+	// (a payload's body never changes, its user id may): a save hashes only the payloads new to it.
+	struct FPayloadHashMemo
+	{
+		std::string UserId;
+		FDateTime Created;
+		size_t BodyBytes = 0;
+		uint64 Hash = 0;
+	};
+	std::map<FGuid, FPayloadHashMemo> PayloadHashes;
+	uint64 HashOfPayload(const FVellmarkAnalyticsPayload& Payload) const;
 };
 
 void SortPayloadsNewestFirst(TArray<FVellmarkAnalyticsPayload>& Payloads);

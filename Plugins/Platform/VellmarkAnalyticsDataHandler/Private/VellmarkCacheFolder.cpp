@@ -1,5 +1,7 @@
 #include "VellmarkCacheFolder.h"
 
+#include "Misc/FolderSync.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -130,5 +132,11 @@ namespace VellmarkAnalytics
 	{
 		FileStep(To);
 		return std::rename(*From, *To) == 0;
+	}
+
+	bool SyncCacheFolder(const FString& Folder, FString* OutError)
+	{
+		FileStep(Folder);
+		return SyncFolderEntries(Folder, OutError);
 	}
 } // namespace VellmarkAnalytics

@@ -81,6 +81,8 @@ namespace
 		WriteSignalSafe(Fd, Buffer);
 	}
 
+	void (*GParseHook)(const std::string& Data) = nullptr;
+
 	// The first crashing thread writes the report; a second one waits for the process to end.
 	std::atomic<bool> GCrashing{false};
 	static_assert(std::atomic<bool>::is_always_lock_free, "signal context needs a lock-free flag");
@@ -398,8 +400,17 @@ bool FCrashReporter::LoadPendingCrashReportData(std::string& OutData) const
 	return !File.bad();
 }
 
+void FCrashReporter::SetParseHookForTesting(void (*Hook)(const std::string& Data))
+{
+	GParseHook = Hook;
+}
+
 bool FCrashReporter::ParseCrashReport(const std::string& Data, FCrashReport& OutReport)
 {
+	if (GParseHook)
+	{
+		GParseHook(Data);
+	}
 	std::istringstream Lines(Data);
 	std::string Line;
 	if (!std::getline(Lines, Line) || Line != ReportHeader)

@@ -13,10 +13,12 @@
 #include "VellmarkBundleUtils.h"
 #include "VellmarkCacheFolder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include <cstdarg>
@@ -106,8 +108,37 @@ namespace
 		_exit(1);
 	}
 
+	// "report.lock" while the claimed report is read, open for the crash callback: a crash of the reader marks the
+	// lock, so the next start drops that report unread, while a lock left by a stop from outside (a kill, the device
+	// switched off) is not marked and the report is read once more.
+	std::atomic<int> GReadingLock{-1};
+	static_assert(std::atomic<int>::is_always_lock_free, "signal context needs a lock-free descriptor");
+	constexpr const char* ReaderCrashedMark = "reader crashed\n";
+
+	// Signal context: ftruncate, write and fsync only. A crash signal another process sent (kill -SEGV) stops the
+	// reader from outside as a kill does, and leaves the lock unmarked; a fault, or one the process raised itself
+	// (abort), is the reader's own crash.
+	void MarkReaderCrashed(const siginfo_t* Info)
+	{
+		if (Info && Info->si_code <= 0 && Info->si_pid != getpid())
+		{
+			return;
+		}
+		const int Lock = GReadingLock.exchange(-1);
+		if (Lock >= 0)
+		{
+			if (ftruncate(Lock, 0) != 0)
+			{
+				// The mark still overwrites the lock's first line, which then names no report either.
+			}
+			WriteSignalSafe(Lock, ReaderCrashedMark);
+			fsync(Lock);
+		}
+	}
+
 	void OnCrashReporterCrash(int Signal, siginfo_t* Info, void* Context)
 	{
+		MarkReaderCrashed(Info);
 		WriteSignalSafe(STDERR_FILENO, "LogVellmarkCrashCollector: Display: Crash caught by the in-process crash "
 		                               "reporter's signal handler\n");
 		OnCrashSignal(Signal, Info, Context);
@@ -129,8 +160,8 @@ namespace
 	constexpr int32 MaxReadAttempts = 2;
 
 	// "report.lock" names the claimed report it guards (inode and size) and the reads begun, so a lock left by a
-	// collection that was stopped is told from one left by a report that ends its reader: a crash of the reader puts
-	// a report of its own in place of the one being read, and an old or empty lock names no report.
+	// collection that was stopped is told from one left by a report that ends its reader: the reader's crash marks
+	// the lock (ReaderCrashedMark), and a marked, old or empty lock names no report.
 	struct FReportLock
 	{
 		uint64 Inode = 0;
@@ -223,14 +254,19 @@ namespace
 				// Taken first, so a crash meanwhile leaves its own report beside this one.
 				Reporter->LoadPendingCrashReportData(Data);
 				FReportLock Claimed;
-				if (IdentifyReport(Reporter->GetClaimedReportPath(), Claimed))
+				if (IdentifyReport(Reporter->GetClaimedReportPath(), Claimed) &&
+				    FFileHelper::SaveStringToFile(FString::Printf("%llu %lld %d\n", (unsigned long long)Claimed.Inode,
+				                                                  (long long)Claimed.Size, int(Lock.Attempts + 1)),
+				                                  LockPath))
 				{
-					FFileHelper::SaveStringToFile(FString::Printf("%llu %lld %d\n", (unsigned long long)Claimed.Inode,
-					                                              (long long)Claimed.Size, int(Lock.Attempts + 1)),
-					                              LockPath);
+					GReadingLock = ::open(*LockPath, O_WRONLY | O_CLOEXEC);
 				}
 				Logf(ELogVerbosity::Error, "Collecting previos crash report");
 				Text = ReadPendingReport(*Reporter);
+				if (const int Reading = GReadingLock.exchange(-1); Reading >= 0)
+				{
+					::close(Reading);
+				}
 				if (Text.IsEmpty())
 				{
 					Logf(ELogVerbosity::Warning, "Failed to obtain pending crash report data");

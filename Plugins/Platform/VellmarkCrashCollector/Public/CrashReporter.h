@@ -90,6 +90,8 @@ public:
 	bool LoadPendingCrashReportData(std::string& OutData) const;
 	// False when the data is no report.
 	static bool ParseCrashReport(const std::string& Data, FCrashReport& OutReport);
+	// Tests end the reader at parse time (a crash, a kill): Hook runs first in every parse; null removes it.
+	static void SetParseHookForTesting(void (*Hook)(const std::string& Data));
 	// The report as the platform's crash logs read.
 	static FString FormatReport(const FCrashReport& Report);
 	// Removes the claimed report, else the one a crash left; true when that one is gone.

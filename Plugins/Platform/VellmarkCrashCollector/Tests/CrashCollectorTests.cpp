@@ -1,6 +1,6 @@
 // The crash collector: real signals in child processes leave a report, the next start sends it as "crashReport" to a
-// local stub server after 5 s of ticker time, and the Info.plist Boolean, the switch and the setters decide what
-// is installed, recorded and posted.
+// local stub server after 5 s of ticker time, a report that crashes its reader is dropped at the next start, and the
+// Info.plist Boolean, the switch and the setters decide what is installed, recorded and posted.
 
 #include "VellmarkCrashCollector.h"
 
@@ -42,6 +42,41 @@ namespace
 	{
 		std::error_code Error;
 		return std::filesystem::exists(Path.ToStdString(), Error);
+	}
+
+	// The frame of a report whose parsing ends its reader, by a crash of its own or by a kill from outside.
+	const char* const Poison = "frame-that-ends-its-reader";
+	void CrashOnPoison(const std::string& Data)
+	{
+		if (Data.find(Poison) != std::string::npos)
+		{
+			raise(SIGSEGV);
+		}
+	}
+	void KillOnPoison(const std::string& Data)
+	{
+		if (Data.find(Poison) != std::string::npos)
+		{
+			kill(getpid(), SIGKILL);
+		}
+	}
+	// Another process sends the reader a crash signal.
+	void SignalFromOutsideOnPoison(const std::string& Data)
+	{
+		if (Data.find(Poison) == std::string::npos)
+		{
+			return;
+		}
+		const pid_t Reader = getpid();
+		if (fork() == 0)
+		{
+			kill(Reader, SIGSEGV);
+			_exit(0);
+		}
+		for (;;)
+		{
+			pause();
+		}
 	}
 } // namespace
 
@@ -100,6 +135,27 @@ protected:
 		int Status = 0;
 		waitpid(Child, &Status, 0);
 		return Status;
+	}
+
+	// A start in a child process that collects with Hook run at every parse; answers the wait status. A start that
+	// is not ended exits 3 when an event it kept holds Part, else 0.
+	int CollectInChild(void (*Hook)(const std::string&), const std::string& Part)
+	{
+		return CrashInChild(
+		    [&]
+		    {
+			    FCrashReporter::SetParseHookForTesting(Hook);
+			    AdvanceSeconds(5);
+			    for (const FVellmarkAnalyticsPayload& Payload :
+			         UVellmarkCrashCollectorLibrary::GetDataHandler()->GetPendingPayloads())
+			    {
+				    if (Payload.Body.ToStdString().find(Part) != std::string::npos)
+				    {
+					    _exit(3);
+				    }
+			    }
+			    _exit(0);
+		    });
 	}
 
 	// Moves the core ticker on by whole seconds, letting requests finish in between.
@@ -307,6 +363,60 @@ TEST_F(CrashCollectorTest, ALockNamingTheClaimedReportAfterOneReadIsReadAgainAft
 		EXPECT_FALSE(Exists(LockPath()));
 		const std::string Values = PendingCrashValues();
 		EXPECT_EQ(Values.find("frame-z") != std::string::npos, Case.bSent) << Values;
+	}
+}
+
+TEST_F(CrashCollectorTest, AReportThatCrashesItsReaderCostsOneCrashedStartAndOneKilledFromOutsideIsReadAgain)
+{
+	FCommandLine::Set(Switch);
+	Start();
+	const FString Folder = UVellmarkCrashCollectorLibrary::GetCrashReportFolder();
+	const FString Claimed = Folder + "/crash.claimed";
+	auto Fresh = [&]
+	{
+		std::filesystem::remove_all(Folder.ToStdString());
+		std::filesystem::create_directories(Folder.ToStdString());
+		WriteTextFile(ReportPath(), "TrekwoodCrashReport 1\nSignal: SIGBUS 7\nProcess: 42\nBacktrace:\n" +
+		                                std::string(Poison) + "\n");
+	};
+	{
+		SCOPED_TRACE("the reader crashes while it parses");
+		Fresh();
+		// The real crash handler runs: the reader's own report goes in place beside the claimed one.
+		const int First = CollectInChild(&CrashOnPoison, Poison);
+		ASSERT_TRUE(WIFEXITED(First) && WEXITSTATUS(First) == 1) << First;
+		ASSERT_TRUE(Exists(Claimed) && Exists(LockPath()));
+		// The next start drops the report unread, so it does not crash; the report of the reader's crash waits.
+		const int Second = CollectInChild(&CrashOnPoison, Poison);
+		ASSERT_TRUE(WIFEXITED(Second) && WEXITSTATUS(Second) == 0) << "one crashed start, not two: " << Second;
+		EXPECT_FALSE(Exists(Claimed));
+		EXPECT_FALSE(Exists(LockPath()));
+		FCrashReport Own;
+		ASSERT_TRUE(FCrashReporter::ParseCrashReport(ReadTextFile(ReportPath()), Own));
+		EXPECT_EQ(Own.SignalName, "SIGSEGV");
+		const int Third = CollectInChild(&CrashOnPoison, "Exception Type:  SIGSEGV (11)");
+		EXPECT_TRUE(WIFEXITED(Third) && WEXITSTATUS(Third) == 3) << "the reader's own crash is sent: " << Third;
+		EXPECT_FALSE(Exists(ReportPath()));
+	}
+	const struct
+	{
+		const char* Name;
+		void (*Stop)(const std::string&);
+		bool bCrashReport; // the reporter's handler ran and left a report of its own
+	} Outside[] = {{"killed from outside", &KillOnPoison, false},
+	               {"sent a crash signal from outside", &SignalFromOutsideOnPoison, true}};
+	for (const auto& Case : Outside)
+	{
+		SCOPED_TRACE(Case.Name);
+		Fresh();
+		const int First = CollectInChild(Case.Stop, Poison);
+		ASSERT_TRUE(WIFSIGNALED(First) || WIFEXITED(First)) << First;
+		ASSERT_TRUE(Exists(Claimed) && Exists(LockPath()));
+		const int Second = CollectInChild(nullptr, Poison);
+		EXPECT_TRUE(WIFEXITED(Second) && WEXITSTATUS(Second) == 3) << "read again and sent: " << Second;
+		EXPECT_FALSE(Exists(Claimed));
+		EXPECT_FALSE(Exists(LockPath()));
+		EXPECT_EQ(Exists(ReportPath()), Case.bCrashReport);
 	}
 }
 

@@ -110,10 +110,11 @@ namespace Trekwood
 			TArray<uint8> Image(Bytes.begin(), Bytes.end());
 			FString Error;
 			FGameCenterSavegame Record;
-			const TArray<uint8> Bytes = Image;
+			// Decrypting works in place: why it failed is judged on the bytes as read.
+			const TArray<uint8> AsRead = Image;
 			if (!DecryptSave(Record, Image, &Error))
 			{
-				return Fail("savegame: " + File + ": " + Error.ToStdString() + " (" + WhyNotDecoded(Bytes) + ")");
+				return Fail("savegame: " + File + ": " + Error.ToStdString() + " (" + WhyNotDecoded(AsRead) + ")");
 			}
 			std::printf("%s\n", *JsonStructToString(Record));
 			return 0;

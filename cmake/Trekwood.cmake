@@ -31,6 +31,12 @@ function(trekwood_target_defaults target)
 			AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
 		target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
 	endif()
+	# RapidJSON's member iterators compare through member operators whose reversed forms C++20 also considers, so
+	# clang calls FindMember(...) == MemberEnd() ambiguous though one candidate is best: the header's known fault,
+	# not ours.
+	if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+		target_compile_options(${target} PRIVATE -Wno-ambiguous-reversed-operator)
+	endif()
 	if(TREKWOOD_WERROR)
 		target_compile_options(${target} PRIVATE -Werror)
 	endif()

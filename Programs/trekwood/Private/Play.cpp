@@ -16,7 +16,6 @@
 #include "StringTables/StringTableLists.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>

@@ -23,6 +23,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 	size_t CountEntries(const FString& Dir)
@@ -157,6 +160,51 @@ TEST(DurableFileWriter, TheTargetChangesOnlyOnACommitOfEveryPiece)
 	EXPECT_EQ(ReadTextFile(Target), "line 1\nline 2\n");
 	EXPECT_EQ(CountEntries(Temp.Path()), 1u);
 	EXPECT_FALSE(Writer.Write("x")) << "a committed writer takes no more";
+}
+
+// Pieces go in order, the empty ones too, however many there are and however one system call takes them; a write the
+// file cannot hold in full is a failure, not the part that fitted.
+TEST(DurableFileWriter, PiecesWrittenTogetherLandInOrder)
+{
+	FTempDir Temp;
+	const FString Target = Temp / "0.payload";
+	const std::string Body(1 << 20, 'b');
+	std::vector<std::string> Lines;
+	for (int Index = 0; Index < 20; ++Index)
+	{
+		Lines.push_back(Index % 3 == 0 ? std::string() : "line " + std::to_string(Index) + "\n");
+	}
+	std::string Expected;
+	{
+		FDurableFileWriter Writer;
+		ASSERT_TRUE(Writer.Open(Target));
+		ASSERT_TRUE(Writer.Write({"walker", "\n", Body, "\n", "2024.03.01-12.30.05"}));
+		ASSERT_TRUE(Writer.Write({Lines[0], Lines[1], Lines[2], Lines[3], Lines[4], Lines[5], Lines[6], Lines[7],
+		                          Lines[8], Lines[9], Lines[10], Lines[11], Lines[12], Lines[13], Lines[14], Lines[15],
+		                          Lines[16], Lines[17], Lines[18], Lines[19]}));
+		ASSERT_TRUE(Writer.Write({}));
+		ASSERT_TRUE(Writer.Commit()) << *Writer.Error();
+		Expected = "walker\n" + Body + "\n2024.03.01-12.30.05";
+		for (const std::string& Line : Lines)
+		{
+			Expected += Line;
+		}
+	}
+	// Compared whole but not printed whole: the body is a megabyte.
+	const auto Holds = [&](const std::string& Bytes) {
+		const std::string Read = ReadTextFile(Target);
+		return Read == Bytes ? ::testing::AssertionSuccess()
+		                     : ::testing::AssertionFailure() << Read.size() << " bytes, not the " << Bytes.size() << " written";
+	};
+	EXPECT_TRUE(Holds(Expected));
+
+	FDurableFileWriter Writer;
+	ASSERT_TRUE(Writer.Open(Target));
+	FScopedFileSizeLimit Limit(4096);
+	EXPECT_FALSE(Writer.Write({std::string(3000, 'a'), std::string(3000, 'b')})) << "the file takes 4096 bytes only";
+	EXPECT_TRUE(Writer.Error().Contains("0.payload")) << *Writer.Error();
+	EXPECT_FALSE(Writer.Commit());
+	EXPECT_TRUE(Holds(Expected)) << "the target stays whole";
 }
 
 // A device or a pipe has nothing to replace: the bytes go to it, and its node stays (a rename would remove it). The

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace
@@ -518,6 +519,56 @@ bool FDurableFileWriter::Write(const void* Data, size_t Size)
 	{
 		Fail(ErrnoText("cannot write", Target, WriteErrno));
 		return false;
+	}
+	return true;
+}
+
+bool FDurableFileWriter::Write(std::initializer_list<std::string_view> Pieces)
+{
+	if (Failed() || Fd < 0)
+	{
+		Fail(FString::Printf("cannot write '%s': not open", *Target));
+		return false;
+	}
+	// A short write leaves the rest: the pieces not yet taken, the first of them cut where the write stopped.
+	constexpr size_t MaxPieces = 16;
+	iovec Vector[MaxPieces];
+	auto Next = Pieces.begin();
+	size_t Skip = 0;
+	while (Next != Pieces.end())
+	{
+		size_t Count = 0;
+		for (auto It = Next; It != Pieces.end() && Count < MaxPieces; ++It)
+		{
+			const size_t From = It == Next ? Skip : 0;
+			if (It->size() > From)
+			{
+				Vector[Count++] = {const_cast<char*>(It->data()) + From, It->size() - From};
+			}
+		}
+		if (Count == 0)
+		{
+			break;
+		}
+		const ssize_t Written = ::writev(Fd, Vector, static_cast<int>(Count));
+		if (Written < 0)
+		{
+			if (errno == EINTR)
+			{
+				continue;
+			}
+			Fail(ErrnoText("cannot write", Target, errno));
+			return false;
+		}
+		// Moves past what was taken.
+		size_t Left = static_cast<size_t>(Written);
+		while (Next != Pieces.end() && Left >= Next->size() - Skip)
+		{
+			Left -= Next->size() - Skip;
+			Skip = 0;
+			++Next;
+		}
+		Skip += Left;
 	}
 	return true;
 }

@@ -15,7 +15,9 @@
 #include "Core/String.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 class FDurableFileWriter
 {
@@ -31,6 +33,9 @@ public:
 	// Appends bytes; false once any write has failed (the reason stays in Error()).
 	bool Write(const void* Data, size_t Size);
 	bool Write(const std::string& Text) { return Write(Text.data(), Text.size()); }
+	// Appends the pieces in order, all in one system call where the system takes them so: a file of a large body
+	// between short lines costs one write, not one per line.
+	bool Write(std::initializer_list<std::string_view> Pieces);
 	// Flushes, closes and renames the temporary over the target. False, the temporary removed and the target as it
 	// was, when any step (or an earlier write) failed.
 	bool Commit();

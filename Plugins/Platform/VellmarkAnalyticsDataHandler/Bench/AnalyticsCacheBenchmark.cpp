@@ -1,5 +1,6 @@
 // Recording with the file cache on, and building a payload with its cache save, each beside bare writes of the same
-// bytes in the same run; and the save of the k-th waiting payload, whose disk flushes are counted.
+// bytes in the same run; and the save of the k-th waiting payload, whose disk flushes and renames are counted and
+// whose time is held against the 4th's plus the looks and renames its numbering adds, done bare.
 
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -25,11 +27,18 @@
 #include <string>
 #include <vector>
 
-// Every flush to disk this process asks for, whoever asks (the durable writer, the cache's folder flush, the
-// baselines): this program's own fsync and fdatasync stand in front of the C library's and count.
+// Every flush to disk and every rename this process asks for, whoever asks (the durable writer, the cache's folder
+// flush and moves, the baselines): this program's own fsync, fdatasync and rename stand in front of the C library's
+// and count.
 namespace
 {
 	std::atomic<long> GDiskFlushes{0};
+	std::atomic<long> GRenames{0};
+}
+extern "C" int rename(const char* From, const char* To)
+{
+	GRenames.fetch_add(1, std::memory_order_relaxed);
+	return static_cast<int>(::syscall(SYS_renameat, AT_FDCWD, From, AT_FDCWD, To));
 }
 extern "C" int fsync(int Fd)
 {
@@ -216,16 +225,57 @@ namespace
 	}
 
 	// The save of the k-th waiting payload: k - 1 payloads wait in the cache folder from an earlier start (each of
-	// one event line), and the new one is built from EventsPerRun events. Per k: the disk flushes the save asked
-	// for, and its medians on the thread's CPU clock and the wall clock.
+	// one event line), and the new one is built from EventsPerRun events. Per k: the disk flushes and renames the
+	// save asked for, its medians on the thread's CPU clock and the wall clock, and the bare baseline: k - 1 files of
+	// the same size each renamed one number on, highest first, as the names from 0 newest first need.
 	struct FKthSave
 	{
 		double Flushes = 0.0;
+		double Renames = 0.0;
 		double CpuSeconds = 0.0;
 		double WallSeconds = 0.0;
+		double BareRenameSeconds = 0.0;
 	};
 	std::map<int, FKthSave> KthSaves;
 	constexpr double FlushTargetRatio = 1.0;
+	constexpr double KthTargetRatio = 1.5;
+
+	// Thread CPU time of what any save of the k-th payload does for each waiting one, done bare: the folder listed
+	// (its payload files, as the save must start from what is on disk), each file looked at, and each renamed from
+	// "<n>.payload" to "<n+1>.payload", highest first. Count files of Bytes each wait in Folder.
+	double BareRenames(const std::string& Folder, int Count, const std::string& Bytes)
+	{
+		std::filesystem::remove_all(Folder);
+		std::filesystem::create_directories(Folder);
+		for (int Index = 0; Index < Count; ++Index)
+		{
+			std::ofstream(Folder + "/" + std::to_string(Index) + ".payload", std::ios::binary) << Bytes;
+		}
+		const double Start = FClock::now();
+		std::vector<std::string> Names;
+		for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+		{
+			Names.push_back(Entry.path().filename().string());
+		}
+		for (const std::string& Name : Names)
+		{
+			struct stat Info;
+			if (::stat((Folder + "/" + Name).c_str(), &Info) != 0)
+			{
+				return -1.0;
+			}
+		}
+		for (int Index = Count - 1; Index >= 0; --Index)
+		{
+			const std::string From = Folder + "/" + std::to_string(Index) + ".payload";
+			const std::string To = Folder + "/" + std::to_string(Index + 1) + ".payload";
+			if (::rename(From.c_str(), To.c_str()) != 0)
+			{
+				return -1.0;
+			}
+		}
+		return FClock::now() - Start;
+	}
 
 	void BM_KthWaitingPayloadSave(benchmark::State& State)
 	{
@@ -241,7 +291,9 @@ namespace
 		}
 		std::vector<double> Cpu;
 		std::vector<double> Wall;
+		std::vector<double> Bare;
 		long Flushes = 0;
+		long Renames = 0;
 		long Saves = 0;
 		for (auto _ : State)
 		{
@@ -261,12 +313,14 @@ namespace
 				Handler.RecordEvent("walk", Attributes);
 			}
 			const long FlushesBefore = GDiskFlushes.load();
+			const long RenamesBefore = GRenames.load();
 			const auto WallStart = std::chrono::steady_clock::now();
 			const double Start = FClock::now();
 			Handler.FlushEvents();
 			const double End = FClock::now();
 			const auto WallEnd = std::chrono::steady_clock::now();
 			Flushes += GDiskFlushes.load() - FlushesBefore;
+			Renames += GRenames.load() - RenamesBefore;
 			++Saves;
 			Cpu.push_back(End - Start);
 			Wall.push_back(std::chrono::duration<double>(WallEnd - WallStart).count());
@@ -276,11 +330,21 @@ namespace
 				State.SkipWithError("the waiting payloads did not move on");
 				return;
 			}
+			const std::string Line = "bench-user\n{\"events\":[\"" + Waiting + "0\"]}\n2024.02.29-08.00.00";
+			Bare.push_back(BareRenames(Folder.Dir + "/BareRenames", K - 1, Line));
+			if (Bare.back() < 0.0)
+			{
+				State.SkipWithError("the bare renames failed");
+				return;
+			}
 		}
-		const FKthSave Kth{static_cast<double>(Flushes) / static_cast<double>(Saves), TrekwoodBench::Median(Cpu),
-		                   TrekwoodBench::Median(Wall)};
+		const FKthSave Kth{static_cast<double>(Flushes) / static_cast<double>(Saves),
+		                   static_cast<double>(Renames) / static_cast<double>(Saves), TrekwoodBench::Median(Cpu),
+		                   TrekwoodBench::Median(Wall), TrekwoodBench::Median(Bare)};
 		KthSaves[K] = Kth;
 		State.counters["fsyncs_per_save"] = Kth.Flushes;
+		State.counters["renames_per_save"] = Kth.Renames;
+		State.counters["bare_renames_ms"] = Kth.BareRenameSeconds * 1e3;
 		State.counters["cpu_ms"] = Kth.CpuSeconds * 1e3;
 		State.counters["wall_ms"] = Kth.WallSeconds * 1e3;
 	}
@@ -311,12 +375,25 @@ int main(int Argc, char** Argv)
 	                            TrekwoodBench::EBound::AtMost, PayloadTargetRatio, PayloadTimes.Bare > 0.0);
 	for (const auto& [K, Save] : KthSaves)
 	{
-		std::printf("Waiting payload %d: %.2f fsyncs per save, %.3f ms thread CPU time, %.3f ms wall time (medians)\n",
-		            K, Save.Flushes, Save.CpuSeconds * 1e3, Save.WallSeconds * 1e3);
+		std::printf("Waiting payload %d: %.2f fsyncs and %.0f renames per save, %.3f ms thread CPU time, %.3f ms wall "
+		            "time; its looks and renames done bare %.3f ms (medians)\n",
+		            K, Save.Flushes, Save.Renames, Save.CpuSeconds * 1e3, Save.WallSeconds * 1e3,
+		            Save.BareRenameSeconds * 1e3);
 	}
 	const bool bKth = KthSaves.count(4) && KthSaves.count(400) && KthSaves.at(4).Flushes > 0.0;
 	TrekwoodBench::ReportFigure("fsyncs per save of the 400th waiting payload against the 4th",
 	                            bKth ? KthSaves.at(400).Flushes / KthSaves.at(4).Flushes : 0.0,
 	                            TrekwoodBench::EBound::AtMost, FlushTargetRatio, bKth);
+	// Each waiting payload is looked at and moves one number on by rename, so the 400th save can cost no less than
+	// the 4th plus that for 396 more; past it, it costs what the 4th does.
+	double KthRatio = 0.0;
+	if (bKth)
+	{
+		const FKthSave& Fourth = KthSaves.at(4);
+		const FKthSave& Last = KthSaves.at(400);
+		KthRatio = Last.CpuSeconds / (Fourth.CpuSeconds + Last.BareRenameSeconds - Fourth.BareRenameSeconds);
+	}
+	TrekwoodBench::ReportFigure("400th waiting payload save against the 4th's plus its added looks and renames done bare",
+	                            KthRatio, TrekwoodBench::EBound::AtMost, KthTargetRatio, bKth);
 	return 0;
 }

@@ -11,8 +11,8 @@
 //   fixed number of times whatever k. No rename, write or removal takes the last copy of a payload still wanted: a
 //   kill part-way leaves every payload in some file, at worst with a gap in the numbers or one payload in two files,
 //   which the next start reads once.
-// - "events.cache" grows by appends while it holds just what this handler wrote; otherwise it is rewritten whole
-//   through the durable writer. A line cut by a kill is skipped as damaged when read.
+// - "events.cache" starts and grows by appends while it holds just what this handler wrote; otherwise it is rewritten
+//   whole through the durable writer. A line cut by a kill is skipped as damaged when read.
 
 #include "Misc/DurableFileWriter.h"
 #include "Misc/FileHelper.h"
@@ -22,13 +22,13 @@
 #include "VellmarkAnalyticsFormat.h"
 #include "VellmarkBundleUtils.h"
 #include "VellmarkCacheFolder.h"
+#include "VellmarkContentHash.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -39,85 +39,8 @@ namespace
 	// At most this many payload files of a folder are looked at in one save; the rest wait for a later one.
 	constexpr size_t MaxPayloadFilesLookedAt = 4096;
 
-	// A 64-bit hash of bytes fed in pieces, 64 bytes a round over eight lanes: the pieces of a text give the hash of
-	// the whole text, so a payload in memory and the file holding it hash alike. Kept in memory only, never on disk.
-	class FContentHash
-	{
-	public:
-		FContentHash& Add(std::string_view Bytes)
-		{
-			const unsigned char* Data = reinterpret_cast<const unsigned char*>(Bytes.data());
-			size_t Size = Bytes.size();
-			Length += Size;
-			if (Buffered > 0)
-			{
-				const size_t Taken = std::min(sizeof(Buffer) - Buffered, Size);
-				std::memcpy(Buffer + Buffered, Data, Taken);
-				Buffered += Taken;
-				Data += Taken;
-				Size -= Taken;
-				if (Buffered < sizeof(Buffer))
-				{
-					return *this;
-				}
-				Block(Buffer);
-				Buffered = 0;
-			}
-			for (; Size >= sizeof(Buffer); Data += sizeof(Buffer), Size -= sizeof(Buffer))
-			{
-				Block(Data);
-			}
-			std::memcpy(Buffer, Data, Size);
-			Buffered = Size;
-			return *this;
-		}
-
-		uint64 Finish() const
-		{
-			uint64 Hash = Length * 0x94D049BB133111EBull;
-			for (const uint64 Lane : Lanes)
-			{
-				Hash = Round(Hash, Lane) ^ (Hash >> 29);
-			}
-			for (size_t Offset = 0; Offset < Buffered; Offset += 8)
-			{
-				uint64 Word = 0;
-				std::memcpy(&Word, Buffer + Offset, std::min<size_t>(8, Buffered - Offset));
-				Hash = Round(Hash, Word);
-			}
-			Hash ^= Hash >> 30;
-			Hash *= 0xBF58476D1CE4E5B9ull;
-			Hash ^= Hash >> 27;
-			Hash *= 0x94D049BB133111EBull;
-			return Hash ^ (Hash >> 31);
-		}
-
-	private:
-		static uint64 Round(uint64 Lane, uint64 Word)
-		{
-			return std::rotl(Lane ^ Word, 29) * 0x9E3779B97F4A7C15ull;
-		}
-		void Block(const unsigned char* Data)
-		{
-			for (size_t Index = 0; Index < 8; ++Index)
-			{
-				uint64 Word;
-				std::memcpy(&Word, Data + 8 * Index, 8);
-				Lanes[Index] = Round(Lanes[Index], Word);
-			}
-		}
-
-		uint64 Lanes[8] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull,
-		                   0x452821E638D01377ull, 0xBE5466CF34E90C6Cull, 0xC0AC29B7C97C50DDull, 0x3F84D5B5B5470917ull};
-		unsigned char Buffer[64] = {};
-		size_t Buffered = 0;
-		uint64 Length = 0;
-	};
-
-	uint64 HashText(std::string_view Bytes)
-	{
-		return FContentHash().Add(Bytes).Finish();
-	}
+	using VellmarkAnalytics::FContentHash;
+	using VellmarkAnalytics::HashText;
 
 	// The hash of a payload's file: its user id, LF, body, LF, creation time.
 	uint64 PayloadHash(const FString& UserId, const FString& Body, const FString& Created)
@@ -141,47 +64,48 @@ namespace
 		        static_cast<int64>(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec};
 	}
 
-	// "<n>.payload" gives n; any other name -1.
-	int64 PayloadNumber(const FString& Name)
+	// "<n>.payload" gives n; any other name -1. Asked of every name several times a save, so it parses in place.
+	int64 PayloadNumber(std::string_view Text)
 	{
-		const std::string& Text = Name.ToStdString();
 		const size_t Dot = Text.find('.');
-		if (Dot == 0 || Dot == std::string::npos || Dot > 9 || (Text[0] == '0' && Dot > 1) || Text.compare(Dot, std::string::npos, ".payload") != 0 ||
-		    !std::all_of(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Dot),
-		                 [](char C) { return C >= '0' && C <= '9'; }))
+		if (Dot == 0 || Dot == std::string_view::npos || Dot > 9 || (Text[0] == '0' && Dot > 1) ||
+		    Text.substr(Dot) != ".payload")
 		{
 			return -1;
 		}
-		return std::stoll(Text.substr(0, Dot));
+		int64 Number = 0;
+		for (const char C : Text.substr(0, Dot))
+		{
+			if (C < '0' || C > '9')
+			{
+				return -1;
+			}
+			Number = Number * 10 + (C - '0');
+		}
+		return Number;
+	}
+	int64 PayloadNumber(const FString& Name)
+	{
+		return PayloadNumber(Name.View());
 	}
 
 	FString PayloadFileName(int64 Number)
 	{
-		return FString::Printf("%lld.payload", static_cast<long long>(Number));
+		return FString(std::to_string(Number) + ".payload");
 	}
 
 	// Writes the pieces as one file through the durable writer.
 	bool WriteWhole(const FString& Path, std::initializer_list<std::string_view> Pieces)
 	{
 		FDurableFileWriter Writer;
-		if (!Writer.Open(Path))
-		{
-			return false;
-		}
-		for (const std::string_view Piece : Pieces)
-		{
-			if (!Writer.Write(Piece.data(), Piece.size()))
-			{
-				return false;
-			}
-		}
-		return Writer.Commit();
+		return Writer.Open(Path) && Writer.Write(Pieces) && Writer.Commit();
 	}
 
-	// Appends bytes, checked write by write; a kill part-way leaves a cut last line that readers skip.
-	bool AppendBytes(const FString& Path, const std::string& Bytes)
+	// Appends bytes, checked write by write, to the file or to a new one (bCreate: the file must not exist); a kill
+	// part-way leaves a cut last line that readers skip.
+	bool AppendBytes(const FString& Path, const std::string& Bytes, bool bCreate = false)
 	{
-		const int File = ::open(*Path, O_WRONLY | O_APPEND | O_CLOEXEC);
+		const int File = ::open(*Path, O_WRONLY | O_APPEND | O_CLOEXEC | (bCreate ? O_CREAT | O_EXCL : 0), 0644);
 		if (File < 0)
 		{
 			return false;
@@ -301,9 +225,9 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 	if (IFileManager::Get().FileExists(EventsPath) && FFileHelper::LoadFileToString(Text, EventsPath))
 	{
 		int32 Damaged = 0;
-		CachedEvents = VellmarkAnalytics::ParseEventsFile(Text, &Damaged);
-		for (const FString& Event : CachedEvents)
+		for (const FString& Event : VellmarkAnalytics::ParseEventsFile(Text, &Damaged))
 		{
+			CachedEvents.push_back(Event.View());
 			KnownEvents.insert(HashText(Event.View()));
 		}
 		if (Damaged > 0)
@@ -315,11 +239,11 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 		{
 			EventsFile = IdentityOf(EventsPath);
 			EventsOnDisk = static_cast<int64>(CachedEvents.size());
-			LastEventOnDisk = HashText(CachedEvents.back().View());
+			LastEventOnDisk = HashText(CachedEvents.back());
 		}
 	}
 	const FDateTime Now = FDateTime::UtcNow();
-	std::set<uint64> Seen;
+	FContentHashSet Seen;
 	TArray<FString> Names = VellmarkAnalytics::FindPayloadFiles(Dir);
 	if (Names.size() > MaxPayloadFilesLookedAt)
 	{
@@ -386,10 +310,10 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveEventsFile(const FString& Dir, bool 
 		FString Text;
 		if (!bDropOthers && Found.IsFile() && FFileHelper::LoadFileToString(Text, Path))
 		{
-			std::set<uint64> Held;
-			for (const FString& Event : CachedEvents)
+			FContentHashSet Held;
+			for (size_t Index = 0; Index < CachedEvents.size(); ++Index)
 			{
-				Held.insert(HashText(Event.View()));
+				Held.insert(HashText(CachedEvents[Index]));
 			}
 			for (FString& Line : VellmarkAnalytics::ParseEventsFile(Text))
 			{
@@ -417,8 +341,8 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveEventsFile(const FString& Dir, bool 
 		EventsOnDisk = 0;
 		return;
 	}
-	const TArray<FString> NoEvents;
-	const TArray<FString>& Mine = bMine ? CachedEvents : NoEvents;
+	const FCachedEventTexts NoEvents;
+	const FCachedEventTexts& Mine = bMine ? CachedEvents : NoEvents;
 	if (bMine)
 	{
 		Logf(RoutineLevel(), "Caching %i events to %s", static_cast<int32>(Mine.size()), *Path);
@@ -427,7 +351,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveEventsFile(const FString& Dir, bool 
 	// lines: the last one written is still in its place.
 	const bool bAppend = bAsLeft && !bDropOthers && EventsOnDisk > 0 &&
 	                     EventsOnDisk <= static_cast<int64>(Mine.size()) &&
-	                     HashText(Mine[static_cast<size_t>(EventsOnDisk - 1)].View()) == LastEventOnDisk;
+	                     HashText(Mine[static_cast<size_t>(EventsOnDisk - 1)]) == LastEventOnDisk;
 	std::string Bytes;
 	if (!bAppend)
 	{
@@ -439,14 +363,20 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveEventsFile(const FString& Dir, bool 
 	}
 	for (size_t Index = bAppend ? static_cast<size_t>(EventsOnDisk) : 0; Index < Mine.size(); ++Index)
 	{
-		Bytes += Mine[Index].ToStdString();
+		Bytes += Mine[Index];
 		Bytes += '\n';
-		KnownEvents.insert(HashText(Mine[Index].View()));
+		KnownEvents.insert(HashText(Mine[Index]));
 	}
 	bool bWritten = false;
 	if (bAppend)
 	{
 		bWritten = Bytes.empty() || AppendBytes(Path, Bytes);
+	}
+	else if (!Found.IsFile() && ForeignEventLines.empty() && AppendBytes(Path, Bytes, true))
+	{
+		// No file yet: it starts as the appends that follow go on, flushed no more than they are. The durable writer
+		// replaces a file whose lines must not all stay, or a name that is not a plain new file (a link, say).
+		bWritten = true;
 	}
 	else
 	{
@@ -456,7 +386,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SaveEventsFile(const FString& Dir, bool 
 	{
 		EventsFile = IdentityOf(Path);
 		EventsOnDisk = static_cast<int64>(Mine.size());
-		LastEventOnDisk = Mine.empty() ? 0 : HashText(Mine.back().View());
+		LastEventOnDisk = Mine.empty() ? 0 : HashText(Mine.back());
 	}
 	else
 	{
@@ -517,7 +447,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 	// What the cache should hold, in its order: ours (pending newest first, then the others as they stand), then
 	// other processes' files newest first; the limits count over all of it.
 	TArray<FWanted> Wanted;
-	std::set<uint64> Held;
+	FContentHashSet Held;
 	TArray<const FVellmarkAnalyticsPayload*> Mine;
 	for (const FVellmarkAnalyticsPayload& Payload : PendingPayloads)
 	{
@@ -548,7 +478,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 	TArray<const FFoundPayload*> Foreign;
 	if (!bDropOthers)
 	{
-		std::set<uint64> Taken;
+		FContentHashSet Taken;
 		for (const FFoundPayload& File : Found)
 		{
 			if (File.bValid && !Held.count(File.Hash) && !KnownPayloads.count(File.Hash) && Taken.insert(File.Hash).second)
@@ -589,7 +519,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 	// What each file holds now, and which files hold each content, so that no move, write or removal takes the last
 	// copy of a payload still wanted.
 	const int64 Places = static_cast<int64>(Wanted.size());
-	std::set<uint64> WantedHashes;
+	FContentHashSet WantedHashes;
 	for (const FWanted& Entry : Wanted)
 	{
 		WantedHashes.insert(Entry.Hash);
@@ -619,7 +549,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 		{
 			Holders[Held.Hash].push_back(Name);
 		}
-		HighestNumber = std::max(HighestNumber, PayloadNumber(FString(Name)));
+		HighestNumber = std::max(HighestNumber, PayloadNumber(std::string_view(Name)));
 	};
 	for (const FFoundPayload& File : Found)
 	{
@@ -630,7 +560,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 	// The file at its place holds what the place wants.
 	const auto InPlace = [&](const std::string& Name)
 	{
-		const int64 Number = PayloadNumber(FString(Name));
+		const int64 Number = PayloadNumber(std::string_view(Name));
 		const auto It = Files.find(Name);
 		return Number >= 0 && Number < Places && It != Files.end() && It->second.bValid &&
 		       It->second.Hash == Wanted[static_cast<size_t>(Number)].Hash;
@@ -803,7 +733,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 		PayloadsOnDisk.insert(Hash);
 		for (const std::string& Name : Holding)
 		{
-			const int64 Number = PayloadNumber(FString(Name));
+			const int64 Number = PayloadNumber(std::string_view(Name));
 			if (Number >= 0)
 			{
 				// A rename keeps the file's inode, size and time, so a moved file is known at its new number.

@@ -515,7 +515,7 @@ bool FVellmarkAnalyticsDataHandler::IsFirstDailySession() const { return Impl->b
 TArray<FString> FVellmarkAnalyticsDataHandler::GetCachedEvents() const
 {
 	std::lock_guard Lock(Impl->Mutex);
-	return Impl->CachedEvents;
+	return Impl->CachedEvents.ToArray();
 }
 TArray<FVellmarkAnalyticsPayload> FVellmarkAnalyticsDataHandler::GetPendingPayloads() const
 {

@@ -3,13 +3,18 @@
 #include "Http/Http.h"
 #include "VellmarkAnalyticsDataHandler.h"
 #include "VellmarkCacheFolder.h"
+#include "VellmarkCachedEvents.h"
 
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 class FJsonCompactWriter;
+
+// Sets of content hashes, asked only whether they hold one and never walked, so their order cannot show.
+using FContentHashSet = std::unordered_set<uint64>;
 
 // Which file a path names, so a save can tell a file it left from one another process has written since.
 struct FCacheFileIdentity
@@ -123,19 +128,17 @@ public:
 	bool bInSession = false;
 	bool bResetCache = false;
 	int64 PayloadPostsStarted = 0;
-	TArray<FString> CachedEvents;
+	FCachedEventTexts CachedEvents;
 	TArray<FVellmarkAnalyticsPayload> OtherPayloads;
 	TArray<FVellmarkAnalyticsPayload> PendingPayloads;
 	// The text storage of the last dropped or delivered payload: the next payload is written into it, so building
 	// one touches memory already mapped instead of faulting in fresh pages for every large body.
 	std::string SpareBody;
-	// The text storage of the events of the last payload built: each new event is written into one, so recording
-	// and building a payload neither allocate nor free an event's text. At most MaxSpareEventTexts, none large.
-	std::vector<std::string> SpareEventTexts;
-	static constexpr size_t MaxSpareEventTexts = 1024;
-	static constexpr size_t MaxSpareEventTextBytes = 16 * 1024;
-	// Keeps the storage of Events as spares (the list is left empty).
-	void ReleaseEventTexts(TArray<FString>& Events);
+	// The memory of the events of the last payload built, and the text storage each event is written into, so
+	// recording and building a payload do not allocate once the first payload is built.
+	FCachedEventTexts SpareEvents;
+	std::string EventScratch;
+	static constexpr size_t MaxEventScratchBytes = 16 * 1024;
 	// Keeps the largest body storage of Payloads as the spare, then empties the list.
 	void ReleasePayloads(TArray<FVellmarkAnalyticsPayload>& Payloads);
 	void ReleasePayload(FVellmarkAnalyticsPayload& Payload);
@@ -170,11 +173,11 @@ public:
 	TArray<FString> ForeignEventLines;
 	// The hashes of event lines and payload files this handler has read or written: one of them found on disk and
 	// no longer held was delivered or built into a payload here; any other is another process's and is kept.
-	std::set<uint64> KnownEvents;
-	std::set<uint64> KnownPayloads;
+	FContentHashSet KnownEvents;
+	FContentHashSet KnownPayloads;
 	// The numbered payload files as the last save left them, and the hashes of every payload on disk then.
 	std::map<int64, FCachedPayloadState> PayloadFiles;
-	std::set<uint64> PayloadsOnDisk;
+	FContentHashSet PayloadsOnDisk;
 	// The file hash of each payload in memory at the last save, by id, with the user id and time it was taken over
 	// (a payload's body never changes, its user id may): a save hashes only the payloads new to it.
 	struct FPayloadHashMemo

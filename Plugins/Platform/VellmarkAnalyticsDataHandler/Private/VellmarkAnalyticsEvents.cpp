@@ -7,6 +7,7 @@
 #include "VellmarkAnalyticsDataHandlerImpl.h"
 #include "VellmarkAnalyticsFormat.h"
 #include "VellmarkBundleUtils.h"
+#include "VellmarkContentHash.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -80,12 +81,9 @@ void FVellmarkAnalyticsDataHandlerImpl::RecordEvent(const FString& EventName,
 	bool bCategorySet = false;
 	FJsonCompactWriter W;
 	{
+		// Another thread recording meanwhile finds it empty and allocates its own.
 		std::lock_guard Lock(Mutex);
-		if (!SpareEventTexts.empty())
-		{
-			W.UseStorage(std::move(SpareEventTexts.back()));
-			SpareEventTexts.pop_back();
-		}
+		W.UseStorage(std::move(EventScratch));
 	}
 	W.BeginObject();
 	W.Key("event_uuid");
@@ -200,11 +198,11 @@ void FVellmarkAnalyticsDataHandlerImpl::RecordEvent(const FString& EventName,
 	bool bDue = false;
 	{
 		std::lock_guard Lock(Mutex);
-		CachedEvents.push_back(std::move(EventText));
-		int64 Bytes = 0;
-		for (const FString& Event : CachedEvents)
+		CachedEvents.push_back(EventText.View());
+		const int64 Bytes = static_cast<int64>(CachedEvents.NumTextBytes());
+		if (EventText.ToStdString().capacity() <= MaxEventScratchBytes)
 		{
-			Bytes += Event.NumBytes();
+			EventScratch.swap(EventText.GetStdString());
 		}
 		bFull = (Config.MaxCachedEvents >= 0 && static_cast<int64>(CachedEvents.size()) >= Config.MaxCachedEvents) ||
 		        (Config.MaxPayloadSize >= 0 && Bytes >= Config.MaxPayloadSize);
@@ -282,24 +280,6 @@ void FVellmarkAnalyticsDataHandlerImpl::ReleasePayloads(TArray<FVellmarkAnalytic
 	Payloads.clear();
 }
 
-void FVellmarkAnalyticsDataHandlerImpl::ReleaseEventTexts(TArray<FString>& Events)
-{
-	std::lock_guard Lock(Mutex);
-	for (FString& Event : Events)
-	{
-		std::string& Storage = Event.GetStdString();
-		if (SpareEventTexts.size() >= MaxSpareEventTexts)
-		{
-			break;
-		}
-		if (Storage.capacity() <= MaxSpareEventTextBytes)
-		{
-			SpareEventTexts.push_back(std::move(Storage));
-		}
-	}
-	Events.clear();
-}
-
 void FVellmarkAnalyticsDataHandlerImpl::FlushEvents()
 {
 	BuildAnalyticsPayload();
@@ -308,8 +288,9 @@ void FVellmarkAnalyticsDataHandlerImpl::FlushEvents()
 
 void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 {
-	// The events leave the cache now; one recorded meanwhile on another thread starts the next payload.
-	TArray<FString> Events;
+	// The events leave the cache now; one recorded meanwhile on another thread starts the next payload, in the
+	// memory the last payload's events left.
+	FCachedEventTexts Events;
 	std::string Storage;
 	{
 		std::lock_guard Lock(Mutex);
@@ -318,18 +299,16 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 			return;
 		}
 		Events.swap(CachedEvents);
+		CachedEvents.swap(SpareEvents);
 		Storage.swap(SpareBody);
-	}
-	size_t EventBytes = 0;
-	for (const FString& Event : Events)
-	{
-		EventBytes += Event.ToStdString().size() + 1;
 	}
 	const FGuid Id = FGuid::NewGuid();
 	const FDateTime Created = FDateTime::UtcNow();
+	// SetUserID may change the member meanwhile: the body and the record name the same user.
+	const FString Owner = UserId;
 	FJsonCompactWriter W;
 	W.UseStorage(std::move(Storage));
-	W.Reserve(EventBytes + 1024);
+	W.Reserve(Events.Joined().size() + 1024);
 	W.BeginObject();
 	WriteSessionMembers(W, Created);
 	if (Config.bInstallTimestamp)
@@ -340,22 +319,44 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 	if (Config.bIncludeUserId)
 	{
 		W.Key("user_id");
-		W.String(UserId);
+		W.String(Owner);
 	}
 	W.Key("first_daily_session");
 	W.Bool(bFirstDailySession);
 	W.Key("events");
 	W.BeginArray();
-	for (const FString& Event : Events)
+	// The events, already texts with commas between, go in a piece at a time, and the array and the object close.
+	// The cache file's hash is taken as the body is written, each piece while the processor still holds it, rather
+	// than by reading the whole body again when it is saved.
+	FString Text = W.TakeText();
+	std::string& Body = Text.GetStdString();
+	const bool bHash = Config.bFileCache;
+	VellmarkAnalytics::FContentHash FileHash;
+	FileHash.Add(Owner.View()).Add("\n").Add(Body);
+	const std::string_view Joined = Events.Joined();
+	constexpr size_t Piece = 16 * 1024;
+	for (size_t Offset = 0; Offset < Joined.size(); Offset += Piece)
 	{
-		W.Raw(Event);
+		const std::string_view Part = Joined.substr(Offset, Piece);
+		Body.append(Part);
+		if (bHash)
+		{
+			FileHash.Add(std::string_view(Body).substr(Body.size() - Part.size()));
+		}
 	}
-	W.EndArray();
-	W.EndObject();
-	ReleaseEventTexts(Events);
+	Body += "]}";
+	FileHash.Add("]}");
+	Events.clear();
 	{
 		std::lock_guard Lock(Mutex);
-		PendingPayloads.push_back({Id, Created, UserId, W.TakeText()});
+		SpareEvents.swap(Events);
+		PendingPayloads.push_back({Id, Created, Owner, std::move(Text)});
+		if (bHash)
+		{
+			const FVellmarkAnalyticsPayload& Payload = PendingPayloads.back();
+			PayloadHashes[Id] = {Owner.ToStdString(), Created, Payload.Body.ToStdString().size(),
+			                     FileHash.Add("\n").Add(Created.ToString().View()).Finish()};
+		}
 	}
 	if (Config.bFileCache)
 	{

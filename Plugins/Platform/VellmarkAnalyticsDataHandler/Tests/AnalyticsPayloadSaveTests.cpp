@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -144,6 +145,29 @@ TEST_F(AnalyticsTest, SavingTheKthWaitingPayloadFlushesTheDiskAFixedNumberOfTime
 	}
 	EXPECT_EQ(FlushesOfSave[400], FlushesOfSave[4]);
 	EXPECT_EQ(FlushesOfSave[40], FlushesOfSave[4]);
+}
+
+// A save knows the files it left by inode, size and time, and reads again one whose time moved: its bytes must then
+// name the payload in memory, or the save would take it for another process's and keep a second copy.
+TEST_F(AnalyticsTest, APayloadFileTouchedFromOutsideIsStillKnownByItsBytes)
+{
+	WriteEngineConfig("Enabled=true\nFileCache=true\n");
+	FVellmarkAnalyticsDataHandler& H = Start();
+	H.StartSession({}, "S");
+	H.SetUserID("walker");
+	H.RecordEvent("first", {FAnalyticsEventAttribute("route", FString(std::string(70000, 'r')))});
+	H.FlushEvents();
+	const std::string Dir = H.GetAnalyticsCacheDir().ToStdString();
+	const std::string First = Dir + "/0.payload";
+	ASSERT_TRUE(fs::exists(First));
+	fs::last_write_time(First, fs::last_write_time(First) - std::chrono::hours(1));
+	H.RecordEvent("second", {});
+	H.FlushEvents();
+	const FFolder After{FString(Dir)};
+	EXPECT_EQ(After.LayoutProblem(), "");
+	EXPECT_EQ(After.Payloads.size(), 2u);
+	EXPECT_EQ(After.CountHolding("first"), 1);
+	EXPECT_EQ(After.CountHolding("second"), 1);
 }
 
 TEST_F(AnalyticsTest, FilesInAnyOrderOrWithGapsEndNumberedNewestFirst)

@@ -88,26 +88,6 @@ namespace
 		}
 	}
 
-	bool WriteAll(int Fd, const uint8* Data, size_t Size, int& OutErrno)
-	{
-		while (Size > 0)
-		{
-			const ssize_t Written = ::write(Fd, Data, Size);
-			if (Written < 0)
-			{
-				if (errno == EINTR)
-				{
-					continue;
-				}
-				OutErrno = errno;
-				return false;
-			}
-			Data += Written;
-			Size -= static_cast<size_t>(Written);
-		}
-		return true;
-	}
-
 	void AppendUtf8(std::string& Out, uint32 CodePoint)
 	{
 		Out += FString::Chr(CodePoint).ToStdString();
@@ -509,18 +489,7 @@ bool FDurableFileWriter::Open(const FString& Filename)
 
 bool FDurableFileWriter::Write(const void* Data, size_t Size)
 {
-	if (Failed() || Fd < 0)
-	{
-		Fail(FString::Printf("cannot write '%s': not open", *Target));
-		return false;
-	}
-	int WriteErrno = 0;
-	if (!WriteAll(Fd, static_cast<const uint8*>(Data), Size, WriteErrno))
-	{
-		Fail(ErrnoText("cannot write", Target, WriteErrno));
-		return false;
-	}
-	return true;
+	return Write({std::string_view(static_cast<const char*>(Data), Size)});
 }
 
 bool FDurableFileWriter::Write(std::initializer_list<std::string_view> Pieces)

@@ -178,8 +178,9 @@ public:
 	// The numbered payload files as the last save left them, and the hashes of every payload on disk then.
 	std::map<int64, FCachedPayloadState> PayloadFiles;
 	FContentHashSet PayloadsOnDisk;
-	// The file hash of each payload in memory at the last save, by id, with the user id and time it was taken over
-	// (a payload's body never changes, its user id may): a save hashes only the payloads new to it.
+	// The file hash of each payload in memory, by id, with the user id and time it was taken over (a payload's body
+	// never changes, its user id may): set as a payload is built and kept by each save, so a save hashes only the
+	// payloads it has not seen (restored ones, or those that changed user).
 	struct FPayloadHashMemo
 	{
 		std::string UserId;

@@ -332,20 +332,24 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 	std::string& Body = Text.GetStdString();
 	const bool bHash = Config.bFileCache;
 	VellmarkAnalytics::FContentHash FileHash;
-	FileHash.Add(Owner.View()).Add("\n").Add(Body);
-	const std::string_view Joined = Events.Joined();
-	constexpr size_t Piece = 16 * 1024;
-	for (size_t Offset = 0; Offset < Joined.size(); Offset += Piece)
-	{
-		const std::string_view Part = Joined.substr(Offset, Piece);
+	const auto Append = [&](std::string_view Part) {
 		Body.append(Part);
 		if (bHash)
 		{
 			FileHash.Add(std::string_view(Body).substr(Body.size() - Part.size()));
 		}
+	};
+	if (bHash)
+	{
+		FileHash.Add(Owner.View()).Add("\n").Add(Body);
 	}
-	Body += "]}";
-	FileHash.Add("]}");
+	const std::string_view Joined = Events.Joined();
+	constexpr size_t Piece = 16 * 1024;
+	for (size_t Offset = 0; Offset < Joined.size(); Offset += Piece)
+	{
+		Append(Joined.substr(Offset, Piece));
+	}
+	Append("]}");
 	Events.clear();
 	{
 		std::lock_guard Lock(Mutex);
@@ -353,6 +357,7 @@ void FVellmarkAnalyticsDataHandlerImpl::BuildAnalyticsPayload()
 		PendingPayloads.push_back({Id, Created, Owner, std::move(Text)});
 		if (bHash)
 		{
+			// The file's bytes as the save lays them out: user id, LF, body, LF, creation time.
 			const FVellmarkAnalyticsPayload& Payload = PendingPayloads.back();
 			PayloadHashes[Id] = {Owner.ToStdString(), Created, Payload.Body.ToStdString().size(),
 			                     FileHash.Add("\n").Add(Created.ToString().View()).Finish()};

@@ -23,14 +23,6 @@ public:
 		Ends.push_back(Texts.size());
 		TextBytes += Text.size();
 	}
-	void Assign(const TArray<FString>& Events)
-	{
-		clear();
-		for (const FString& Event : Events)
-		{
-			push_back(Event.View());
-		}
-	}
 	void clear()
 	{
 		Texts.clear();

@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <map>
 #include <set>
 
@@ -132,7 +131,6 @@ namespace
 		uint64 Hash = 0;
 		bool bValid = false;
 		FDateTime Created;
-		int64 Size = 0;
 		FCacheFileIdentity Identity;
 	};
 
@@ -258,11 +256,12 @@ void FVellmarkAnalyticsDataHandlerImpl::RestoreAnalyticsCache()
 			continue;
 		}
 		// A save killed between two renames may leave one payload in two files: it is one payload.
-		if (!Seen.insert(HashText(Text.View())).second)
+		const uint64 FileHash = HashText(Text.View());
+		if (!Seen.insert(FileHash).second)
 		{
 			continue;
 		}
-		KnownPayloads.insert(HashText(Text.View()));
+		KnownPayloads.insert(FileHash);
 		// A payload built before sign-in has an empty user id: it waits in OtherPayloads for SetUserID.
 		const FDateTime Created = File.bHasCreated ? File.Created : Now;
 		if (Config.MaxPayloadAge >= 1 && (Now - Created).GetTotalDays() >= static_cast<double>(Config.MaxPayloadAge))
@@ -418,7 +417,6 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 			{
 				continue;
 			}
-			File.Size = Identity.Size;
 			File.Identity = Identity;
 			const auto Known = File.Number >= 0 ? PayloadFiles.find(File.Number) : PayloadFiles.end();
 			if (Known != PayloadFiles.end() && Known->second.Identity == Identity)
@@ -502,7 +500,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SavePayloadFiles(const FString& Dir, boo
 			}
 			const bool bMine = Index < Mine.size();
 			const int64 Bytes = bMine ? Mine[Index]->UserId.NumBytes() + Mine[Index]->Body.NumBytes() + 21
-			                          : Foreign[Index - Mine.size()]->Size;
+			                          : Foreign[Index - Mine.size()]->Identity.Size;
 			if (Config.CachedPayloadsSizeLimit > 0)
 			{
 				Total += Bytes;

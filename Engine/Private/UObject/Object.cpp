@@ -41,8 +41,7 @@ void UObject::InitializeObject(UObject* InOuter, FName InName)
 
 bool UObject::HandOverIfHeld(std::unique_ptr<UObject>& Owned)
 {
-	// The root of a tree (the transient package itself, a class default) frees all it owns: nothing outlives it.
-	if (!Owned->IsStronglyReferenced() || !Outer)
+	if (!WillHandOver(*Owned))
 	{
 		return false;
 	}
@@ -102,7 +101,7 @@ void UObject::ConditionalBeginDestroy()
 		{
 			UObject* Owned = OwnedObjects[Index].get();
 			// A held object outlives this one (the destructor hands it over), so it is not ending.
-			if (Owned->IsStronglyReferenced() && Outer)
+			if (WillHandOver(*Owned))
 			{
 				continue;
 			}

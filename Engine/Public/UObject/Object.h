@@ -90,6 +90,9 @@ private:
 	// Moves a held object this one owns to the transient package, which it then outlives in; false when the object
 	// is not held or this object is the root of its tree.
 	bool HandOverIfHeld(std::unique_ptr<UObject>& Owned);
+	// Whether Owned, still held from outside, outlives this object (handed to the transient package) rather than
+	// ending with it. The root of a tree (the transient package itself, a class default) frees all it owns.
+	bool WillHandOver(const UObject& Owned) const { return Owned.IsStronglyReferenced() && Outer; }
 
 	UObject* Outer = nullptr;
 	FName Name;

@@ -1,5 +1,6 @@
 #include "Misc/FileHelper.h"
 #include "Misc/DurableFileWriter.h"
+#include "Misc/FolderSync.h"
 
 #include "Core/Containers.h"
 
@@ -343,12 +344,6 @@ namespace
 		}
 		return true;
 	}
-
-	/** Errors of a folder's fsync that say only that the file system does not sync folders. */
-	bool FolderSyncUnsupported(int Error)
-	{
-		return Error == EINVAL || Error == ENOTSUP || Error == EOPNOTSUPP;
-	}
 } // namespace
 
 FDurableFileWriter::~FDurableFileWriter()
@@ -590,23 +585,10 @@ bool FDurableFileWriter::Commit()
 	TemporaryPath.clear();
 	// Until the folder is on disk too the rename may be lost at a power cut, and a caller that deletes something once
 	// the file is kept must not: a folder that cannot be synced is a failure, the new file in place all the same.
-	int SyncErrno = 0;
-	const int DirFd = ::open(FolderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-	if (DirFd < 0)
-	{
-		SyncErrno = errno;
-	}
-	else
-	{
-		if (::fsync(DirFd) != 0)
-		{
-			SyncErrno = errno;
-		}
-		::close(DirFd);
-	}
+	int SyncErrno = FolderSyncErrno(FString(FolderPath));
 	if (SyncErrno == 0)
 	{
-		SyncErrno = AskFaultHook(FolderSyncFaultHook, Target);
+		SyncErrno = AskFaultHook(FolderSyncFaultHook, Target); // stands for the sync's own answer, read as it is
 	}
 	if (SyncErrno != 0 && !FolderSyncUnsupported(SyncErrno))
 	{

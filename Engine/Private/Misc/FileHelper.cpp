@@ -346,6 +346,19 @@ namespace
 	}
 } // namespace
 
+int StandardStreamFdOf(const struct stat& Status)
+{
+	for (const int StandardFd : {1, 2})
+	{
+		struct stat Standard;
+		if (::fstat(StandardFd, &Standard) == 0 && Standard.st_dev == Status.st_dev && Standard.st_ino == Status.st_ino)
+		{
+			return StandardFd;
+		}
+	}
+	return -1;
+}
+
 FDurableFileWriter::~FDurableFileWriter()
 {
 	Discard();
@@ -416,14 +429,9 @@ bool FDurableFileWriter::Open(const FString& Filename)
 	}
 	if (bExists)
 	{
-		for (const int StandardFd : {1, 2})
+		if (const int StandardFd = StandardStreamFdOf(Existing); StandardFd >= 0)
 		{
-			struct stat Standard;
-			if (::fstat(StandardFd, &Standard) == 0 && Standard.st_dev == Existing.st_dev &&
-			    Standard.st_ino == Existing.st_ino)
-			{
-				return OpenInPlace(Path, StandardFd);
-			}
+			return OpenInPlace(Path, StandardFd);
 		}
 		if (S_ISDIR(Existing.st_mode))
 		{

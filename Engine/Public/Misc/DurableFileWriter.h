@@ -19,6 +19,11 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
+// 1 or 2 when Status is the file standard output (checked first) or standard error writes, else -1.
+int StandardStreamFdOf(const struct stat& Status);
+
 class FDurableFileWriter
 {
 public:

@@ -20,12 +20,6 @@ namespace Trekwood
 		int FirstStandardOutputErrno = 0;
 		bool bStandardOutputReported = false;
 
-		bool SameFile(const struct stat& A, int Fd)
-		{
-			struct stat B;
-			return ::fstat(Fd, &B) == 0 && A.st_dev == B.st_dev && A.st_ino == B.st_ino;
-		}
-
 		/** stdout or stderr when Path is "-" or names the file one of them writes, else none. */
 		std::FILE* StandardStreamOf(const std::string& Path)
 		{
@@ -38,7 +32,8 @@ namespace Trekwood
 			{
 				return nullptr;
 			}
-			return SameFile(Status, STDOUT_FILENO) ? stdout : SameFile(Status, STDERR_FILENO) ? stderr : nullptr;
+			const int Fd = StandardStreamFdOf(Status);
+			return Fd == STDOUT_FILENO ? stdout : Fd == STDERR_FILENO ? stderr : nullptr;
 		}
 	}
 

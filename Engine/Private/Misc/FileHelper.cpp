@@ -187,11 +187,11 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename,
 }
 
 bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename, EEncodingOptions Encoding,
-                                   FString* OutError)
+                                   FString* OutError, bool bMakeFolders)
 {
 	if (Encoding == EEncodingOptions::ForceUTF8WithoutBOM || Text.IsAscii())
 	{
-		return SaveStringToFile(Text, Filename, OutError);
+		return SaveBytesToFile(Text.View().data(), Text.View().size(), Filename, OutError, bMakeFolders);
 	}
 	TArray<uint8> Bytes{0xFF, 0xFE};
 	const auto PutUnit = [&Bytes](uint32 Unit)
@@ -211,7 +211,7 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename,
 			PutUnit(CodePoint);
 		}
 	}
-	return SaveArrayToFile(Bytes, Filename, OutError);
+	return SaveBytesToFile(Bytes.data(), Bytes.size(), Filename, OutError, bMakeFolders);
 }
 
 void FFileHelper::SetWriteFaultHook(FWriteFaultHook Hook)
@@ -236,10 +236,11 @@ void FFileHelper::CountFailedWrite()
 	++FailedWrites;
 }
 
-bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError)
+bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError,
+                                  bool bMakeFolders)
 {
 	FDurableFileWriter Writer;
-	if (Writer.Open(Filename) && Writer.Write(Data, Size) && Writer.Commit())
+	if (Writer.Open(Filename, bMakeFolders) && Writer.Write(Data, Size) && Writer.Commit())
 	{
 		return true;
 	}
@@ -316,7 +317,24 @@ namespace
 		return false;
 	}
 
-	/** Makes Folder and its missing parents (as mkdir -p); false with the errno of the first that fails. */
+	/** Why Filename cannot be written when its Folder is not one, empty when it is (or when stat cannot say). */
+	FString MissingFolder(const FString& Filename, const std::string& Folder)
+	{
+		struct stat Status;
+		if (::stat(Folder.c_str(), &Status) == 0)
+		{
+			return S_ISDIR(Status.st_mode)
+			           ? FString()
+			           : FString::Printf("cannot write '%s': '%s' is not a folder", *Filename, Folder.c_str());
+		}
+		if (errno == ENOENT || errno == ENOTDIR)
+		{
+			return FString::Printf("cannot write '%s': there is no folder '%s'", *Filename, Folder.c_str());
+		}
+		return FString(); // any other reason is told by the step that meets it
+	}
+
+		/** Makes Folder and its missing parents (as mkdir -p); false with the errno of the first that fails. */
 	bool MakeFolders(const std::string& Folder, int& OutErrno)
 	{
 		struct stat Status;
@@ -408,7 +426,7 @@ bool FDurableFileWriter::OpenInPlace(const std::string& Path, int StandardFd)
 	return true;
 }
 
-bool FDurableFileWriter::Open(const FString& Filename)
+bool FDurableFileWriter::Open(const FString& Filename, bool bMakeFolders)
 {
 	Discard();
 	bInPlace = false;
@@ -419,6 +437,18 @@ bool FDurableFileWriter::Open(const FString& Filename)
 	{
 		Fail(FString::Printf("cannot write '%s': no file name", *Filename));
 		return false;
+	}
+	std::string Folder;
+	std::string Name;
+	if (!bMakeFolders)
+	{
+		// Before the name's own stat, whose ENOTDIR or ENOENT would not say which folder is wanting.
+		SplitPath(Path, Folder, Name);
+		if (const FString Missing = MissingFolder(Filename, Folder); !Missing.IsEmpty())
+		{
+			Fail(Missing);
+			return false;
+		}
 	}
 	struct stat Existing;
 	const bool bExists = ::stat(Path.c_str(), &Existing) == 0;
@@ -458,13 +488,20 @@ bool FDurableFileWriter::Open(const FString& Filename)
 		Fail(ErrnoText("cannot write", Filename, Error));
 		return false;
 	}
-	std::string Folder;
-	std::string Name;
 	SplitPath(Resolved, Folder, Name);
 	if (Name.empty() || Name == "." || Name == "..")
 	{
 		Fail(FString::Printf("cannot write '%s': no file name", *Filename));
 		return false;
+	}
+	if (!bMakeFolders)
+	{
+		// The folder of the file the links end in, which the name's own folder need not be.
+		if (const FString Missing = MissingFolder(Filename, Folder); !Missing.IsEmpty())
+		{
+			Fail(Missing);
+			return false;
+		}
 	}
 	if (!MakeFolders(Folder, Error))
 	{

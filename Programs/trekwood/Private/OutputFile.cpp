@@ -77,13 +77,8 @@ namespace Trekwood
 		{
 			return true;
 		}
-		if (const std::string Missing = MissingOutputFolder(Path); !Missing.empty())
-		{
-			Fail(Missing);
-			return false;
-		}
 		Writer = std::make_unique<FDurableFileWriter>();
-		if (!Writer->Open(FString(Path)))
+		if (!Writer->Open(FString(Path), /*bMakeFolders=*/false))
 		{
 			Fail(Writer->Error().ToStdString());
 			Writer.reset();
@@ -242,26 +237,6 @@ namespace Trekwood
 	std::FILE* ReportStreamFor(const std::string& Path)
 	{
 		return NamesStandardOutput(Path) ? stderr : stdout;
-	}
-
-	std::string MissingOutputFolder(const std::string& Path)
-	{
-		const size_t Slash = Path.find_last_of('/');
-		if (Slash == std::string::npos || Slash == 0)
-		{
-			return std::string(); // the working folder, or the root
-		}
-		const std::string Folder = Path.substr(0, Slash);
-		struct stat Status;
-		if (::stat(Folder.c_str(), &Status) == 0)
-		{
-			return S_ISDIR(Status.st_mode) ? std::string() : "cannot write '" + Path + "': '" + Folder + "' is not a folder";
-		}
-		if (errno == ENOENT || errno == ENOTDIR)
-		{
-			return "cannot write '" + Path + "': there is no folder '" + Folder + "'";
-		}
-		return std::string(); // any other reason is the writer's to tell
 	}
 
 	int StandardOutputErrno()

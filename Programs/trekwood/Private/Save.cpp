@@ -419,12 +419,8 @@ namespace Trekwood
 		}
 		else
 		{
-			if (const std::string Missing = MissingOutputFolder(Path); !Missing.empty())
-			{
-				return FailContent("save not written: " + Missing);
-			}
 			FSaveFileWriteReport Report;
-			if (!WriteSaveTextToFile(Text, FString(Path), Db, Events, Report))
+			if (!WriteSaveTextToFile(Text, FString(Path), Db, Events, Report, /*bMakeFolders=*/false))
 			{
 				return FailContent("save not written: " + Report.Error.ToStdString());
 			}

@@ -410,7 +410,7 @@ namespace Trekwood
 	int WriteSaveOutput(const FString& Text, const std::string& Path, const GameDB& Db, const FEventDatabase& Events)
 	{
 		std::FILE* const Said = ReportStreamFor(Path);
-		if (NamesStandardOutput(Path))
+		if (Said == stderr) // the save goes to standard output
 		{
 			if (const int Code = WriteOutputFile(Path, Text.View().data(), Text.View().size()))
 			{

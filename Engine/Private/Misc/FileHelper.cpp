@@ -1,5 +1,6 @@
 #include "Misc/FileHelper.h"
 #include "Misc/DurableFileWriter.h"
+#include "Misc/FolderSync.h"
 
 #include "Core/Containers.h"
 
@@ -186,11 +187,11 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename,
 }
 
 bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename, EEncodingOptions Encoding,
-                                   FString* OutError)
+                                   FString* OutError, bool bMakeFolders)
 {
 	if (Encoding == EEncodingOptions::ForceUTF8WithoutBOM || Text.IsAscii())
 	{
-		return SaveStringToFile(Text, Filename, OutError);
+		return SaveBytesToFile(Text.View().data(), Text.View().size(), Filename, OutError, bMakeFolders);
 	}
 	TArray<uint8> Bytes{0xFF, 0xFE};
 	const auto PutUnit = [&Bytes](uint32 Unit)
@@ -210,7 +211,7 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename,
 			PutUnit(CodePoint);
 		}
 	}
-	return SaveArrayToFile(Bytes, Filename, OutError);
+	return SaveBytesToFile(Bytes.data(), Bytes.size(), Filename, OutError, bMakeFolders);
 }
 
 void FFileHelper::SetWriteFaultHook(FWriteFaultHook Hook)
@@ -235,10 +236,11 @@ void FFileHelper::CountFailedWrite()
 	++FailedWrites;
 }
 
-bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError)
+bool FFileHelper::SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError,
+                                  bool bMakeFolders)
 {
 	FDurableFileWriter Writer;
-	if (Writer.Open(Filename) && Writer.Write(Data, Size) && Writer.Commit())
+	if (Writer.Open(Filename, bMakeFolders) && Writer.Write(Data, Size) && Writer.Commit())
 	{
 		return true;
 	}
@@ -315,7 +317,24 @@ namespace
 		return false;
 	}
 
-	/** Makes Folder and its missing parents (as mkdir -p); false with the errno of the first that fails. */
+	/** Why Filename cannot be written when its Folder is not one, empty when it is (or when stat cannot say). */
+	FString MissingFolder(const FString& Filename, const std::string& Folder)
+	{
+		struct stat Status;
+		if (::stat(Folder.c_str(), &Status) == 0)
+		{
+			return S_ISDIR(Status.st_mode)
+			           ? FString()
+			           : FString::Printf("cannot write '%s': '%s' is not a folder", *Filename, Folder.c_str());
+		}
+		if (errno == ENOENT || errno == ENOTDIR)
+		{
+			return FString::Printf("cannot write '%s': there is no folder '%s'", *Filename, Folder.c_str());
+		}
+		return FString(); // any other reason is told by the step that meets it
+	}
+
+		/** Makes Folder and its missing parents (as mkdir -p); false with the errno of the first that fails. */
 	bool MakeFolders(const std::string& Folder, int& OutErrno)
 	{
 		struct stat Status;
@@ -343,13 +362,20 @@ namespace
 		}
 		return true;
 	}
-
-	/** Errors of a folder's fsync that say only that the file system does not sync folders. */
-	bool FolderSyncUnsupported(int Error)
-	{
-		return Error == EINVAL || Error == ENOTSUP || Error == EOPNOTSUPP;
-	}
 } // namespace
+
+int StandardStreamFdOf(const struct stat& Status)
+{
+	for (const int StandardFd : {1, 2})
+	{
+		struct stat Standard;
+		if (::fstat(StandardFd, &Standard) == 0 && Standard.st_dev == Status.st_dev && Standard.st_ino == Status.st_ino)
+		{
+			return StandardFd;
+		}
+	}
+	return -1;
+}
 
 FDurableFileWriter::~FDurableFileWriter()
 {
@@ -400,7 +426,7 @@ bool FDurableFileWriter::OpenInPlace(const std::string& Path, int StandardFd)
 	return true;
 }
 
-bool FDurableFileWriter::Open(const FString& Filename)
+bool FDurableFileWriter::Open(const FString& Filename, bool bMakeFolders)
 {
 	Discard();
 	bInPlace = false;
@@ -412,6 +438,18 @@ bool FDurableFileWriter::Open(const FString& Filename)
 		Fail(FString::Printf("cannot write '%s': no file name", *Filename));
 		return false;
 	}
+	std::string Folder;
+	std::string Name;
+	if (!bMakeFolders)
+	{
+		// Before the name's own stat, whose ENOTDIR or ENOENT would not say which folder is wanting.
+		SplitPath(Path, Folder, Name);
+		if (const FString Missing = MissingFolder(Filename, Folder); !Missing.IsEmpty())
+		{
+			Fail(Missing);
+			return false;
+		}
+	}
 	struct stat Existing;
 	const bool bExists = ::stat(Path.c_str(), &Existing) == 0;
 	if (!bExists && errno != ENOENT)
@@ -421,14 +459,9 @@ bool FDurableFileWriter::Open(const FString& Filename)
 	}
 	if (bExists)
 	{
-		for (const int StandardFd : {1, 2})
+		if (const int StandardFd = StandardStreamFdOf(Existing); StandardFd >= 0)
 		{
-			struct stat Standard;
-			if (::fstat(StandardFd, &Standard) == 0 && Standard.st_dev == Existing.st_dev &&
-			    Standard.st_ino == Existing.st_ino)
-			{
-				return OpenInPlace(Path, StandardFd);
-			}
+			return OpenInPlace(Path, StandardFd);
 		}
 		if (S_ISDIR(Existing.st_mode))
 		{
@@ -455,13 +488,20 @@ bool FDurableFileWriter::Open(const FString& Filename)
 		Fail(ErrnoText("cannot write", Filename, Error));
 		return false;
 	}
-	std::string Folder;
-	std::string Name;
 	SplitPath(Resolved, Folder, Name);
 	if (Name.empty() || Name == "." || Name == "..")
 	{
 		Fail(FString::Printf("cannot write '%s': no file name", *Filename));
 		return false;
+	}
+	if (!bMakeFolders)
+	{
+		// The folder of the file the links end in, which the name's own folder need not be.
+		if (const FString Missing = MissingFolder(Filename, Folder); !Missing.IsEmpty())
+		{
+			Fail(Missing);
+			return false;
+		}
 	}
 	if (!MakeFolders(Folder, Error))
 	{
@@ -590,23 +630,10 @@ bool FDurableFileWriter::Commit()
 	TemporaryPath.clear();
 	// Until the folder is on disk too the rename may be lost at a power cut, and a caller that deletes something once
 	// the file is kept must not: a folder that cannot be synced is a failure, the new file in place all the same.
-	int SyncErrno = 0;
-	const int DirFd = ::open(FolderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-	if (DirFd < 0)
-	{
-		SyncErrno = errno;
-	}
-	else
-	{
-		if (::fsync(DirFd) != 0)
-		{
-			SyncErrno = errno;
-		}
-		::close(DirFd);
-	}
+	int SyncErrno = FolderSyncErrno(FString(FolderPath));
 	if (SyncErrno == 0)
 	{
-		SyncErrno = AskFaultHook(FolderSyncFaultHook, Target);
+		SyncErrno = AskFaultHook(FolderSyncFaultHook, Target); // stands for the sync's own answer, read as it is
 	}
 	if (SyncErrno != 0 && !FolderSyncUnsupported(SyncErrno))
 	{

@@ -6,26 +6,35 @@
 #include <cerrno>
 #include <cstring>
 
-bool SyncFolderEntries(const FString& Folder, FString* OutError)
+bool FolderSyncUnsupported(int Error)
 {
-	const auto Fail = [&](const char* What, int Error)
-	{
-		if (OutError)
-		{
-			*OutError = FString::Printf("cannot %s folder '%s': %s", What, *Folder, std::strerror(Error));
-		}
-		return false;
-	};
+	return Error == EINVAL || Error == ENOTSUP || Error == EOPNOTSUPP;
+}
+
+int FolderSyncErrno(const FString& Folder, bool* bOutOpened)
+{
 	const int Fd = ::open(*Folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (bOutOpened)
+	{
+		*bOutOpened = Fd >= 0;
+	}
 	if (Fd < 0)
 	{
-		return Fail("open", errno);
+		return errno;
 	}
-	int Error = ::fsync(Fd) == 0 ? 0 : errno;
-	if (Error == EINVAL || Error == ENOTSUP)
-	{
-		Error = 0;
-	}
+	const int Error = ::fsync(Fd) == 0 ? 0 : errno;
 	::close(Fd);
-	return Error == 0 || Fail("flush", Error);
+	return FolderSyncUnsupported(Error) ? 0 : Error;
+}
+
+bool SyncFolderEntries(const FString& Folder, FString* OutError)
+{
+	bool bOpened = false;
+	const int Error = FolderSyncErrno(Folder, &bOpened);
+	if (Error != 0 && OutError)
+	{
+		*OutError = FString::Printf("cannot %s folder '%s': %s", bOpened ? "flush" : "open", *Folder,
+		                            std::strerror(Error));
+	}
+	return Error == 0;
 }

@@ -19,6 +19,11 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
+// 1 or 2 when Status is the file standard output (checked first) or standard error writes, else -1.
+int StandardStreamFdOf(const struct stat& Status);
+
 class FDurableFileWriter
 {
 public:
@@ -27,8 +32,10 @@ public:
 	FDurableFileWriter(const FDurableFileWriter&) = delete;
 	FDurableFileWriter& operator=(const FDurableFileWriter&) = delete;
 
-	// Makes the (resolved) target's missing folders and opens its temporary. False, with the reason in Error(), when it cannot.
-	bool Open(const FString& Filename);
+	// Makes the (resolved) target's missing folders and opens its temporary. False, with the reason in Error(), when it
+	// cannot. Without bMakeFolders a missing folder, of the name or of the file its links end in, is that reason
+	// ("cannot write 'a/b.png': there is no folder 'a'"): a user's output makes no folder the user did not ask for.
+	bool Open(const FString& Filename, bool bMakeFolders = true);
 	bool IsOpen() const { return Fd >= 0; }
 	// Appends bytes; false once any write has failed (the reason stays in Error()).
 	bool Write(const void* Data, size_t Size);

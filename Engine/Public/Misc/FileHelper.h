@@ -29,9 +29,11 @@ struct FFileHelper
 	static bool SaveArrayToFile(const TArray<uint8>& Data, const FString& Filename, FString* OutError = nullptr);
 	// Writes the text's UTF-8 bytes as they are.
 	static bool SaveStringToFile(const FString& Text, const FString& Filename, FString* OutError = nullptr);
+	// bMakeFolders as FDurableFileWriter::Open's: false for a user's output, whose missing folder is an error.
 	static bool SaveStringToFile(const FString& Text, const FString& Filename, EEncodingOptions Encoding,
-	                             FString* OutError = nullptr);
-	static bool SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError = nullptr);
+	                             FString* OutError = nullptr, bool bMakeFolders = true);
+	static bool SaveBytesToFile(const void* Data, size_t Size, const FString& Filename, FString* OutError = nullptr,
+	                            bool bMakeFolders = true);
 
 	// A failing disk, for tests: while a hook is set, each save asks it once the temporary file is written; a non-zero
 	// errno from it fails the save with that error, the temporary file removed and the target left as it was.

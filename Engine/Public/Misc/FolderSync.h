@@ -5,6 +5,12 @@
 
 #include "Core/String.h"
 
-// Opens Folder and flushes it. False, with the reason in OutError, when it cannot be opened or flushed; a file system
-// that cannot flush a folder at all (EINVAL, ENOTSUP) is not a failure.
+// Whether a folder flush's errno says only that the file system cannot flush a folder at all: no failure.
+bool FolderSyncUnsupported(int Error);
+
+// Opens Folder and flushes it: the errno of the step that failed (bOutOpened tells which), 0 when flushed or when
+// the file system cannot flush folders.
+int FolderSyncErrno(const FString& Folder, bool* bOutOpened = nullptr);
+
+// FolderSyncErrno with its reason: false, with the reason in OutError, when Folder cannot be opened or flushed.
 bool SyncFolderEntries(const FString& Folder, FString* OutError = nullptr);

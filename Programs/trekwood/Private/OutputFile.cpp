@@ -20,12 +20,6 @@ namespace Trekwood
 		int FirstStandardOutputErrno = 0;
 		bool bStandardOutputReported = false;
 
-		bool SameFile(const struct stat& A, int Fd)
-		{
-			struct stat B;
-			return ::fstat(Fd, &B) == 0 && A.st_dev == B.st_dev && A.st_ino == B.st_ino;
-		}
-
 		/** stdout or stderr when Path is "-" or names the file one of them writes, else none. */
 		std::FILE* StandardStreamOf(const std::string& Path)
 		{
@@ -38,7 +32,8 @@ namespace Trekwood
 			{
 				return nullptr;
 			}
-			return SameFile(Status, STDOUT_FILENO) ? stdout : SameFile(Status, STDERR_FILENO) ? stderr : nullptr;
+			const int Fd = StandardStreamFdOf(Status);
+			return Fd == STDOUT_FILENO ? stdout : Fd == STDERR_FILENO ? stderr : nullptr;
 		}
 	}
 
@@ -82,13 +77,8 @@ namespace Trekwood
 		{
 			return true;
 		}
-		if (const std::string Missing = MissingOutputFolder(Path); !Missing.empty())
-		{
-			Fail(Missing);
-			return false;
-		}
 		Writer = std::make_unique<FDurableFileWriter>();
-		if (!Writer->Open(FString(Path)))
+		if (!Writer->Open(FString(Path), /*bMakeFolders=*/false))
 		{
 			Fail(Writer->Error().ToStdString());
 			Writer.reset();
@@ -247,26 +237,6 @@ namespace Trekwood
 	std::FILE* ReportStreamFor(const std::string& Path)
 	{
 		return NamesStandardOutput(Path) ? stderr : stdout;
-	}
-
-	std::string MissingOutputFolder(const std::string& Path)
-	{
-		const size_t Slash = Path.find_last_of('/');
-		if (Slash == std::string::npos || Slash == 0)
-		{
-			return std::string(); // the working folder, or the root
-		}
-		const std::string Folder = Path.substr(0, Slash);
-		struct stat Status;
-		if (::stat(Folder.c_str(), &Status) == 0)
-		{
-			return S_ISDIR(Status.st_mode) ? std::string() : "cannot write '" + Path + "': '" + Folder + "' is not a folder";
-		}
-		if (errno == ENOENT || errno == ENOTDIR)
-		{
-			return "cannot write '" + Path + "': there is no folder '" + Folder + "'";
-		}
-		return std::string(); // any other reason is the writer's to tell
 	}
 
 	int StandardOutputErrno()

@@ -75,8 +75,6 @@ namespace Trekwood
 	bool NamesStandardOutput(const std::string& Path);
 	// Where a command says what it wrote to Path: stderr when Path is standard output, stdout otherwise.
 	std::FILE* ReportStreamFor(const std::string& Path);
-	// Empty when Path's folder exists, else the reason ("cannot write 'a/b.png': there is no folder 'a'").
-	std::string MissingOutputFolder(const std::string& Path);
 
 	// The first error standard output met while a command wrote to it, and whether it was reported: the end of the
 	// program reports a failed standard output only when nothing did, with that first errno.

@@ -410,7 +410,7 @@ namespace Trekwood
 	int WriteSaveOutput(const FString& Text, const std::string& Path, const GameDB& Db, const FEventDatabase& Events)
 	{
 		std::FILE* const Said = ReportStreamFor(Path);
-		if (NamesStandardOutput(Path))
+		if (Said == stderr) // the save goes to standard output
 		{
 			if (const int Code = WriteOutputFile(Path, Text.View().data(), Text.View().size()))
 			{
@@ -419,12 +419,8 @@ namespace Trekwood
 		}
 		else
 		{
-			if (const std::string Missing = MissingOutputFolder(Path); !Missing.empty())
-			{
-				return FailContent("save not written: " + Missing);
-			}
 			FSaveFileWriteReport Report;
-			if (!WriteSaveTextToFile(Text, FString(Path), Db, Events, Report))
+			if (!WriteSaveTextToFile(Text, FString(Path), Db, Events, Report, /*bMakeFolders=*/false))
 			{
 				return FailContent("save not written: " + Report.Error.ToStdString());
 			}

@@ -268,9 +268,10 @@ namespace Trekwood
 			Rule = [Settings](FIntPoint Screen) { return Settings->GetDPIScaleBasedOnSize(Screen); };
 		}
 		const FSlateWindowElementList Elements = PaintWidgetFixture(Fixture, PixelSize, Rule, Frames);
+		std::FILE* const Said = ReportStreamFor(*Out);
 		if (Args.Has("elements"))
 		{
-			std::fputs(*DescribeElements(Elements), ReportStreamFor(*Out));
+			std::fputs(*DescribeElements(Elements), Said);
 		}
 		FRenderedImage Image;
 		std::string Png;
@@ -282,7 +283,7 @@ namespace Trekwood
 		{
 			return Code;
 		}
-		std::fprintf(ReportStreamFor(*Out), "Wrote %s: %dx%d pixels, %zu elements, layout scale %g\n", Out->c_str(),
+		std::fprintf(Said, "Wrote %s: %dx%d pixels, %zu elements, layout scale %g\n", Out->c_str(),
 		             PixelSize.X, PixelSize.Y, Elements.GetElements().size(), Rule ? Rule(PixelSize) : 1.0);
 		return 0;
 	}

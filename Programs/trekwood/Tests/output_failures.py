@@ -291,10 +291,15 @@ def output_rows():
             ends_at_once(fifo, "nothing reads it", "a pipe nobody reads")
             check(stat.S_ISFIFO(os.stat(fifo).st_mode), "%s: the pipe stays" % name)
 
-            # A folder that is not there is named, and not made; a name too long for the system is said so.
+            # A folder that is not there is named, and not made, the name's own or that of the file its link ends in; a
+            # name too long for the system is said so.
             typo = os.path.join(where, "typo", "dir", "x.out")
-            ends_at_once(typo, "there is no folder '%s'" % os.path.dirname(typo), "a missing folder")
-            check(not os.path.exists(os.path.join(where, "typo")), "%s: no folder is made" % name)
+            os.symlink(os.path.join("gone", "x.out"), os.path.join(where, "gone.out"))
+            for out, missing, what in ((typo, os.path.dirname(typo), "a missing folder"),
+                                       (os.path.join(where, "gone.out"), os.path.join(where, "gone"),
+                                        "a link into a missing folder")):
+                ends_at_once(out, "there is no folder '%s'" % missing, what)
+                check(not os.path.exists(missing), "%s into %s: no folder is made" % (name, what))
             ends_at_once(os.path.join(where, "a" * 300, "x.out"), "File name too long", "an over-long name")
         if not own_nodes:
             print("NOTE: no device nodes of the test's own (mknod refused): devices are not checked")

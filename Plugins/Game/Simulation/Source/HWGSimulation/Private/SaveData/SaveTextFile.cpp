@@ -91,7 +91,7 @@ FString NextSaveBackupPath(const FString& Filename)
 }
 
 bool WriteSaveTextToFile(const FString& Text, const FString& Filename, const GameDB& Db, const FEventDatabase& Events,
-                         FSaveFileWriteReport& Report)
+                         FSaveFileWriteReport& Report, bool bMakeFolders)
 {
 	Report = FSaveFileWriteReport();
 	// Only a regular file holds an old save to judge: a device, a pipe or a socket is written in place by the file
@@ -142,7 +142,7 @@ bool WriteSaveTextToFile(const FString& Text, const FString& Filename, const Gam
 		}
 	}
 	FString Why;
-	if (!FFileHelper::SaveStringToFile(Text, Filename, EEncodingOptions::ForceUTF8WithoutBOM, &Why))
+	if (!FFileHelper::SaveStringToFile(Text, Filename, EEncodingOptions::ForceUTF8WithoutBOM, &Why, bMakeFolders))
 	{
 		Report.Error = Why;
 		UE_LOG(LogSaveFile, Error, TEXT("save not written: %s"), *Why);

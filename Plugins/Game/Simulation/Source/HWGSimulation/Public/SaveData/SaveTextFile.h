@@ -36,7 +36,8 @@ inline constexpr uint64 MaxJudgedSaveBytes = 64u * 1024u * 1024u;
 
 /**
  * Writes Text to Filename as its UTF-8 bytes; false with Report.Error set when the old file stays. Only a regular
- * file is read and judged (a device or a pipe is written as it is, never read).
+ * file is read and judged (a device or a pipe is written as it is, never read). Without bMakeFolders a missing folder
+ * is an error (FDurableFileWriter::Open).
  */
 bool WriteSaveTextToFile(const FString& Text, const FString& Filename, const GameDB& Db, const FEventDatabase& Events,
-                         FSaveFileWriteReport& Report);
+                         FSaveFileWriteReport& Report, bool bMakeFolders = true);

@@ -580,11 +580,17 @@ namespace aumbra
 		{
 			std::memset(IoData.Buffers[Index].Data, 0, IoData.Buffers[Index].ByteSize);
 		}
-		if (IoData.Count > 0 && IoData.Buffers[0].Channels > 0 && Output->BytesPerSample > 0)
-		{
-			Output->Feed->Count(0, (IoData.Buffers[0].ByteSize / IoData.Buffers[0].Channels) / Output->BytesPerSample);
-		}
+		Output->Feed->Count(0, Output->CallbackFrames(IoData));
 		return 0;
+	}
+
+	uint32_t UnitOutput::CallbackFrames(const UnitBufferList& IoData) const
+	{
+		if (IoData.Count == 0 || IoData.Buffers[0].Channels == 0 || BytesPerSample == 0)
+		{
+			return 0;
+		}
+		return (IoData.Buffers[0].ByteSize / IoData.Buffers[0].Channels) / BytesPerSample;
 	}
 
 	void UnitOutput::LimitPlayedFrames(uint64_t Frames)
@@ -599,9 +605,7 @@ namespace aumbra
 		{
 			return;
 		}
-		const UnitBuffer& First = IoData.Buffers[0];
-		const uint32_t Frames =
-		    First.Channels == 0 || BytesPerSample == 0 ? 0 : (First.ByteSize / First.Channels) / BytesPerSample;
+		const uint32_t Frames = CallbackFrames(IoData);
 		if (bPaused)
 		{
 			for (uint32_t Index = 0; Index < IoData.Count; ++Index)

@@ -284,6 +284,8 @@ namespace aumbra
 
 	protected:
 		void FillBuffers(UnitBufferList& IoData);
+		// One callback's length in device frames, from its first buffer.
+		uint32_t CallbackFrames(const UnitBufferList& IoData) const;
 		void CopyFromQueue(UnitBufferList& IoData, uint32_t Frames);
 		void ApplyBlockFade(UnitBufferList& IoData, uint32_t Frames);
 		// Sizes the queue's rings before the unit starts; the fade buffer is sized for callbacks of up to Frames

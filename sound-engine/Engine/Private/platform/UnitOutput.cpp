@@ -533,6 +533,7 @@ namespace aumbra
 		PrepareFadeGain();
 		std::lock_guard<std::mutex> Lock(Mutex);
 		bPaused = false;
+		bPausedForRender.store(false, std::memory_order_release);
 		bPauseAfterFade = false;
 		bFadeOutPending = false;
 		bFadeInPending = true;
@@ -575,12 +576,16 @@ namespace aumbra
 			return 0;
 		}
 		// The queue is held (or the owner may be waiting for this thread inside a unit call): the device gets
-		// silence at once, late like a dry queue. Only this thread counts, so the count needs no lock.
+		// silence at once, late like a dry queue unless paused, where FillBuffers counts nothing either. Only this
+		// thread counts, so the count needs no lock.
 		for (uint32_t Index = 0; Index < IoData.Count; ++Index)
 		{
 			std::memset(IoData.Buffers[Index].Data, 0, IoData.Buffers[Index].ByteSize);
 		}
-		Output->Feed->Count(0, Output->CallbackFrames(IoData));
+		if (!Output->bPausedForRender.load(std::memory_order_acquire))
+		{
+			Output->Feed->Count(0, Output->CallbackFrames(IoData));
+		}
 		return 0;
 	}
 
@@ -623,6 +628,7 @@ namespace aumbra
 			if (bPauseAfterFade)
 			{
 				bPaused = true;
+				bPausedForRender.store(true, std::memory_order_release);
 				bPauseAfterFade = false;
 			}
 		}

@@ -307,6 +307,8 @@ namespace aumbra
 		uint32_t ExpectedCallbackFrames = 0;
 		uint64_t PlayLimit = UINT64_MAX;
 		std::atomic<bool> bInUnitCall{false};
+		// bPaused, set with it under the mutex, for the render callback that finds the mutex held.
+		std::atomic<bool> bPausedForRender{false};
 		std::shared_ptr<QueueFeedCounter> Feed = std::make_shared<QueueFeedCounter>();
 	};
 

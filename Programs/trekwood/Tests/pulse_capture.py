@@ -116,9 +116,7 @@ def capture(env, log, path, command, hold=False):
     program = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, text=True)
     if hold:
-        deadline = time.monotonic() + 30
-        while not sink_inputs(env) and program.poll() is None and time.monotonic() < deadline:
-            time.sleep(0.05)
+        wait_for_stream(env, program)
         time.sleep(0.7)
         program.send_signal(signal.SIGSTOP)
         time.sleep(HOLD)
@@ -287,6 +285,13 @@ def sink_inputs(env):
     return listed.stdout.strip()
 
 
+def wait_for_stream(env, program, seconds=30):
+    """Waits until the server has the program's stream, the program ended, or the time is up."""
+    deadline = time.monotonic() + seconds
+    while not sink_inputs(env) and program.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.05)
+
+
 def loss(folder, name, arguments, how, cause):
     """A 60 s play whose server is killed or frozen once the stream plays: exit 4 within LOSS_BOUND, naming the
     cause. Answers a failure or None."""
@@ -297,9 +302,7 @@ def loss(folder, name, arguments, how, cause):
         program = subprocess.Popen([TREKWOOD, *arguments, "--seconds", "60", "--device", "pulse"], env=env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                    text=True)
-        deadline = time.monotonic() + 30
-        while not sink_inputs(env) and program.poll() is None and time.monotonic() < deadline:
-            time.sleep(0.05)
+        wait_for_stream(env, program)
         time.sleep(1.0)
         if program.poll() is not None:
             out, err = program.communicate()

@@ -136,31 +136,57 @@ namespace aumbra
 
 	TEST(OutputDriverTest, AHeldQueueGetsSilenceAtOnceCountedLateAndLosesNoFrame)
 	{
-		OutputRig Rig;
-		DriverParameters Parameters;
-		Parameters.FramesPerUpdate = 256;
-		const auto Held = std::make_shared<HeldOutput>(Rig.Platform);
-		HeldOutput& Output = *Held;
-		ASSERT_EQ(Output.Configure(Parameters), 0u);
-		const std::shared_ptr<const QueueFeedCounter> Feed = Output.GetFeedCounter();
-		Output.SubmitBlock(OutputRig::Block(256, 2, 0.5f));
-		Output.EndRenderPass();
-		EXPECT_EQ(Rig.Unit->Pull(50)[0][49], 0.5f);
-		std::vector<std::vector<float>> WhileHeld;
+		// While paused the held callback's silence is the pause's, not late once the queue plays again.
+		struct Case
 		{
-			const std::unique_lock<std::mutex> Lock = Output.Hold();
-			// The render thread does not wait for the lock (a wait would never end here).
-			std::thread([&] { WhileHeld = Rig.Unit->Pull(100); }).join();
+			bool bPausedWhileHeld;
+			uint64_t Late;
+		};
+		for (const Case& Row : {Case{false, 100}, Case{true, 0}})
+		{
+			SCOPED_TRACE(Row.bPausedWhileHeld);
+			OutputRig Rig;
+			DriverParameters Parameters;
+			Parameters.FramesPerUpdate = 256;
+			const auto Held = std::make_shared<HeldOutput>(Rig.Platform);
+			HeldOutput& Output = *Held;
+			ASSERT_EQ(Output.Configure(Parameters), 0u);
+			const std::shared_ptr<const QueueFeedCounter> Feed = Output.GetFeedCounter();
+			Output.SubmitBlock(OutputRig::Block(256, 2, 0.5f));
+			Output.EndRenderPass();
+			EXPECT_EQ(Rig.Unit->Pull(50)[0][49], 0.5f);
+			if (Row.bPausedWhileHeld)
+			{
+				Output.Pause();
+				Rig.Unit->Pull(50);
+				ASSERT_TRUE(Output.IsPaused());
+			}
+			std::vector<std::vector<float>> WhileHeld;
+			{
+				const std::unique_lock<std::mutex> Lock = Output.Hold();
+				// The render thread does not wait for the lock (a wait would never end here).
+				std::thread([&] { WhileHeld = Rig.Unit->Pull(100); }).join();
+			}
+			ASSERT_EQ(WhileHeld.size(), 2u);
+			EXPECT_EQ(std::count(WhileHeld[1].begin(), WhileHeld[1].end(), 0.0f), 100);
+			if (Row.bPausedWhileHeld)
+			{
+				Output.Unpause();
+				// The fade in takes this one frame, so the rest plays at full level.
+				Rig.Unit->Pull(1);
+			}
+			const uint32_t Rest = 256 - uint32_t(Feed->GetQueuedFrames());
+			EXPECT_EQ(Rig.Unit->Pull(Rest)[1][Rest - 1], 1.0f);
+			EXPECT_EQ(Feed->GetQueuedFrames(), 256u);
+			EXPECT_EQ(Feed->GetLateFrames(), Row.Late);
+			ASSERT_EQ(Feed->GetLateRuns().size(), Row.Late > 0 ? 1u : 0u);
+			if (Row.Late > 0)
+			{
+				EXPECT_EQ(Feed->GetLateRuns()[0].At, 50u);
+			}
+			Rig.Unit->Stop();
+			Output.ReleaseAudioUnit();
 		}
-		ASSERT_EQ(WhileHeld.size(), 2u);
-		EXPECT_EQ(std::count(WhileHeld[1].begin(), WhileHeld[1].end(), 0.0f), 100);
-		EXPECT_EQ(Rig.Unit->Pull(206)[1][205], 1.0f);
-		EXPECT_EQ(Feed->GetQueuedFrames(), 256u);
-		EXPECT_EQ(Feed->GetLateFrames(), 100u);
-		ASSERT_EQ(Feed->GetLateRuns().size(), 1u);
-		EXPECT_EQ(Feed->GetLateRuns()[0].At, 50u);
-		Rig.Unit->Stop();
-		Output.ReleaseAudioUnit();
 	}
 
 	TEST(OutputDriverTest, APlayLimitHandsOverThatManyQueuedFramesThenSilenceThatIsNotLate)

@@ -469,6 +469,11 @@ namespace aumbra
 		bLost.store(true, std::memory_order_release);
 	}
 
+	void PulseAudioUnit::LoseConnection()
+	{
+		Lose("the sound server's connection failed: " + Server->Reason());
+	}
+
 	PulseStreamCounts PulseAudioUnit::GetCounts() const
 	{
 		PulseStreamCounts Counts;
@@ -595,7 +600,6 @@ namespace aumbra
 		const uint32_t Channels = WriterTarget.Channels;
 		const double Rate = GetFormat().SampleRate;
 		const auto FramesToMicroseconds = [Rate](int64_t Frames) { return int64_t(double(Frames) * 1e6 / Rate); };
-		const auto StoppedTaking = [&] { Lose("the sound server's connection failed: " + Link.Reason()); };
 		// Written since the first write, against what the device can have played since then at most: the
 		// stream's rate on the monotonic clock, plus the lead and one buffer for the server's own jitter.
 		SteadyClock::time_point FirstWrite;
@@ -605,7 +609,7 @@ namespace aumbra
 			if (pa_stream_write(Link.Stream, Data, size_t(Frames) * Channels * sizeof(float), nullptr, 0,
 			                    PA_SEEK_RELATIVE) < 0)
 			{
-				StoppedTaking();
+				LoseConnection();
 				return false;
 			}
 			if (Written == 0)
@@ -615,11 +619,13 @@ namespace aumbra
 			Written += Frames;
 			return true;
 		};
-		const auto BeyondPlayable = [&]
+		// What the server may still hold: all it was given less what the device can have played since.
+		const auto UnplayedNow = [&]
 		{
 			const double Elapsed = std::chrono::duration<double>(SteadyClock::now() - FirstWrite).count();
-			return double(Written) - (Elapsed * Rate + double(LeadFrames) + double(IoFrames));
+			return double(Written) - Elapsed * Rate;
 		};
+		const auto BeyondPlayable = [&] { return UnplayedNow() - (double(LeadFrames) + double(IoFrames)); };
 		// What the server holds and has not played, in frames: its buffer (written less taken by the sink) and the
 		// sink's latency at the server's last report, less what it has played since on the local clock. After a
 		// stall longer than the lead the server may have run dry and waited, which the local clock cannot know:
@@ -704,7 +710,7 @@ namespace aumbra
 			}
 			if (!Link.Iterate(Wait) || !Link.Healthy())
 			{
-				StoppedTaking();
+				LoseConnection();
 				break;
 			}
 			if (Stalled())
@@ -715,9 +721,8 @@ namespace aumbra
 				break;
 			}
 		}
-		// What the server may still hold, for the drain's limit: all it was given less what the device can have
-		// played since.
-		Unplayed = uint64_t(std::max(0.0, BeyondPlayable() + double(LeadFrames + IoFrames)));
+		// For the drain's limit.
+		Unplayed = uint64_t(std::max(0.0, UnplayedNow()));
 	}
 
 	UnitStatus PulseAudioUnit::Stop()
@@ -756,16 +761,22 @@ namespace aumbra
 				    DrainMargin;
 				if (!Drain)
 				{
-					Lose("the sound server's connection failed: " + Link.Reason());
+					LoseConnection();
 				}
 				else
 				{
 					if (!Link.RunUntil([&] { return bDrained; }, Limit))
 					{
 						pa_operation_cancel(Drain);
-						Lose(Link.Healthy() ? "the sound server did not play out the stream's end in " +
-						                          std::to_string(Limit.count()) + " ms"
-						                    : "the sound server's connection failed: " + Link.Reason());
+						if (Link.Healthy())
+						{
+							Lose("the sound server did not play out the stream's end in " +
+							     std::to_string(Limit.count()) + " ms");
+						}
+						else
+						{
+							LoseConnection();
+						}
 					}
 					pa_operation_unref(Drain);
 				}

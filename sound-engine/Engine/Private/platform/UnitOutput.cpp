@@ -533,6 +533,7 @@ namespace aumbra
 		PrepareFadeGain();
 		std::lock_guard<std::mutex> Lock(Mutex);
 		bPaused = false;
+		bPausedForRender.store(false, std::memory_order_release);
 		bPauseAfterFade = false;
 		bFadeOutPending = false;
 		bFadeInPending = true;
@@ -575,16 +576,26 @@ namespace aumbra
 			return 0;
 		}
 		// The queue is held (or the owner may be waiting for this thread inside a unit call): the device gets
-		// silence at once, late like a dry queue. Only this thread counts, so the count needs no lock.
+		// silence at once, late like a dry queue unless paused, where FillBuffers counts nothing either. Only this
+		// thread counts, so the count needs no lock.
 		for (uint32_t Index = 0; Index < IoData.Count; ++Index)
 		{
 			std::memset(IoData.Buffers[Index].Data, 0, IoData.Buffers[Index].ByteSize);
 		}
-		if (IoData.Count > 0 && IoData.Buffers[0].Channels > 0 && Output->BytesPerSample > 0)
+		if (!Output->bPausedForRender.load(std::memory_order_acquire))
 		{
-			Output->Feed->Count(0, (IoData.Buffers[0].ByteSize / IoData.Buffers[0].Channels) / Output->BytesPerSample);
+			Output->Feed->Count(0, Output->CallbackFrames(IoData));
 		}
 		return 0;
+	}
+
+	uint32_t UnitOutput::CallbackFrames(const UnitBufferList& IoData) const
+	{
+		if (IoData.Count == 0 || IoData.Buffers[0].Channels == 0 || BytesPerSample == 0)
+		{
+			return 0;
+		}
+		return (IoData.Buffers[0].ByteSize / IoData.Buffers[0].Channels) / BytesPerSample;
 	}
 
 	void UnitOutput::LimitPlayedFrames(uint64_t Frames)
@@ -599,9 +610,7 @@ namespace aumbra
 		{
 			return;
 		}
-		const UnitBuffer& First = IoData.Buffers[0];
-		const uint32_t Frames =
-		    First.Channels == 0 || BytesPerSample == 0 ? 0 : (First.ByteSize / First.Channels) / BytesPerSample;
+		const uint32_t Frames = CallbackFrames(IoData);
 		if (bPaused)
 		{
 			for (uint32_t Index = 0; Index < IoData.Count; ++Index)
@@ -619,6 +628,7 @@ namespace aumbra
 			if (bPauseAfterFade)
 			{
 				bPaused = true;
+				bPausedForRender.store(true, std::memory_order_release);
 				bPauseAfterFade = false;
 			}
 		}

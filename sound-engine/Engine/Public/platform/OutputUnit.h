@@ -254,6 +254,8 @@ namespace aumbra
 		void SetError(const std::string& Text);
 		// The device is lost: Text says why.
 		void Lose(const std::string& Text);
+		// Lost through the server's connection, with the reason it gives.
+		void LoseConnection();
 
 		float IOBufferSeconds;
 		uint32_t IoFrames = 0;

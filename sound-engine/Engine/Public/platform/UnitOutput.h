@@ -284,6 +284,8 @@ namespace aumbra
 
 	protected:
 		void FillBuffers(UnitBufferList& IoData);
+		// One callback's length in device frames, from its first buffer.
+		uint32_t CallbackFrames(const UnitBufferList& IoData) const;
 		void CopyFromQueue(UnitBufferList& IoData, uint32_t Frames);
 		void ApplyBlockFade(UnitBufferList& IoData, uint32_t Frames);
 		// Sizes the queue's rings before the unit starts; the fade buffer is sized for callbacks of up to Frames
@@ -305,6 +307,8 @@ namespace aumbra
 		uint32_t ExpectedCallbackFrames = 0;
 		uint64_t PlayLimit = UINT64_MAX;
 		std::atomic<bool> bInUnitCall{false};
+		// bPaused, set with it under the mutex, for the render callback that finds the mutex held.
+		std::atomic<bool> bPausedForRender{false};
 		std::shared_ptr<QueueFeedCounter> Feed = std::make_shared<QueueFeedCounter>();
 	};
 

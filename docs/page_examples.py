@@ -165,9 +165,12 @@ for example in examples:
         if example.startswith(start):
             check(example, out)
 
-# Named commands and forms: the command's help answers.
+# Named commands and forms: the command's help answers, asked once per command (the first span naming it stands
+# for the others in a failure).
+commands = {}
 for span in sorted(names | forms):
-    command = (span.split() + [""])[1]
+    commands.setdefault((span.split() + [""])[1], span)
+for command, span in sorted(commands.items()):
     if command in ("", "help") or command.startswith("-"):
         continue
     code, out, err = run([command, "--help"], timeout=120)

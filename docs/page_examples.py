@@ -24,7 +24,8 @@ import sys
 import tempfile
 
 TREKWOOD, ROOT = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-decode = runpy.run_path(os.path.join(ROOT, "Engine/Tests/UI/png_pixels.py"), run_name="png_pixels")["decode"]
+unlike_reference = runpy.run_path(os.path.join(ROOT, "Engine/Tests/UI/png_pixels.py"),
+                                  run_name="png_pixels")["unlike_reference"]
 failures = []
 
 
@@ -110,15 +111,9 @@ def steps(example, out):
 def fountain(example, out):
     reference = os.path.join(ROOT, "Plugins/UIParticle/UIParticle/Source/UIParticle/Tests/Reference/"
                                    "ParticleFountain_1.5s.png")
-    (width, height, at), (rw, rh, rat) = decode(os.path.join(cwd, "f.png")), decode(reference)
-    if (width, height) != (rw, rh):
-        fail("%s: %dx%d, the reference is %dx%d" % (example, width, height, rw, rh))
-        return
-    pixels = [(at(x, y), rat(x, y)) for y in range(height) for x in range(width)]
-    close = sum(1 for a, b in pixels
-                if all(abs(p - q) <= 2 for p, q in zip(bytes.fromhex(a), bytes.fromhex(b))))
-    if close < 0.995 * len(pixels):
-        fail("%s: %d of %d pixels as the reference image" % (example, close, len(pixels)))
+    unlike = unlike_reference(os.path.join(cwd, "f.png"), reference)
+    if unlike:
+        fail("%s: %s" % (example, unlike))
 
 
 # What the README says of an example's output, by the example's first words.
@@ -170,9 +165,12 @@ for example in examples:
         if example.startswith(start):
             check(example, out)
 
-# Named commands and forms: the command's help answers.
+# Named commands and forms: the command's help answers, asked once per command (the first span naming it stands
+# for the others in a failure).
+commands = {}
 for span in sorted(names | forms):
-    command = (span.split() + [""])[1]
+    commands.setdefault((span.split() + [""])[1], span)
+for command, span in sorted(commands.items()):
     if command in ("", "help") or command.startswith("-"):
         continue
     code, out, err = run([command, "--help"], timeout=120)

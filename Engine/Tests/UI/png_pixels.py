@@ -51,6 +51,19 @@ def decode(path):
     return width, height, lambda x, y: rows[y][x * bpp:(x + 1) * bpp].hex().upper() + alpha
 
 
+def unlike_reference(path, reference):
+    """What sets the image at PATH apart from REFERENCE, or None when it is drawn as that: the same size, and each
+    channel within 2/255 on at least 99.5 % of the pixels."""
+    (width, height, at), (rw, rh, rat) = decode(path), decode(reference)
+    if (width, height) != (rw, rh):
+        return '%dx%d, the reference is %dx%d' % (width, height, rw, rh)
+    close = sum(1 for y in range(height) for x in range(width)
+                if all(abs(p - q) <= 2 for p, q in zip(bytes.fromhex(at(x, y)), bytes.fromhex(rat(x, y)))))
+    if close < 0.995 * width * height:
+        return '%d of %d pixels match the reference' % (close, width * height)
+    return None
+
+
 def main(args):
     width, height, pixel = decode(args[0])
     failures = []

@@ -265,8 +265,6 @@ namespace Trekwood
 		if (SaveDir)
 		{
 			Saves = *SaveDir;
-			std::error_code MakeError;
-			std::filesystem::create_directories(Saves, MakeError);
 			std::error_code Error;
 			std::filesystem::create_directories(Saves, Error);
 			std::error_code Kind;

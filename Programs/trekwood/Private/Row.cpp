@@ -116,15 +116,13 @@ namespace Trekwood
 				}
 				return Index;
 			}
-			const FGameDBTableDesc* Desc = FindDesc(Table.Table);
-			for (uint32 Row = 0; Desc && Row < Count; ++Row)
+			// RunRow names rows of vector tables alone, whose rows the catalogue counts as Table.Count does.
+			uint32 Row = 0;
+			if (!FindGameDBRowByMemberName(Db, Table.Table, Which, Row))
 			{
-				if (MemberName(Db, *Desc, Row) == Which)
-				{
-					return Row;
-				}
+				throw FUsageError("no row '" + Which + "' in " + Table.Table);
 			}
-			throw FUsageError("no row '" + Which + "' in " + Table.Table);
+			return Row;
 		}
 
 		void PrintRow(const void* Struct, void* Context)

@@ -218,14 +218,14 @@ def output_rows():
             real = os.path.join(where, "real.out")
             with open(real, "wb") as f:
                 f.write(b"old bytes")
-            os.symlink("real.out", os.path.join(where, "link.out"))
-            for link in ("link.out",):
-                done = run(command(os.path.join(where, link)))
-                with open(real, "rb") as f:
-                    got = f.read()
-                check(done.returncode == code and os.path.islink(os.path.join(where, link)) and got.startswith(starts)
-                      and len(got) > 8, "%s through %s: exit %d, a link %s" % (
-                          name, link, done.returncode, os.path.islink(os.path.join(where, link))), done.stderr)
+            link = os.path.join(where, "link.out")
+            os.symlink("real.out", link)
+            done = run(command(link))
+            with open(real, "rb") as f:
+                got = f.read()
+            check(done.returncode == code and os.path.islink(link) and got.startswith(starts) and len(got) > 8,
+                  "%s through link.out: exit %d, a link %s" % (name, done.returncode, os.path.islink(link)),
+                  done.stderr)
 
             # A name of standard output, standard output a file: the file holds the bytes, the name stays a link.
             own = os.path.join(where, "stdout")
@@ -245,19 +245,18 @@ def output_rows():
                       "%s into %s: the report is not among the bytes" % (name, out), got[-200:].decode(errors="replace"))
 
             # Standard output a socket, named by the link.
-            for out in (own,):
-                ours, theirs = socket.socketpair()
-                got = []
-                reader = threading.Thread(target=read_socket, args=(ours, got))
-                reader.start()
-                done = subprocess.run([PROGRAM, *command(out)], stdout=theirs, stderr=subprocess.PIPE, timeout=600)
-                theirs.close()
-                reader.join(timeout=600)
-                ours.close()
-                got = b"".join(got)
-                check(done.returncode == code and got.startswith(starts) and len(got) > 8,
-                      "%s into %s, standard output a socket: exit %d, %d bytes" % (name, out, done.returncode,
-                                                                                   len(got)), done.stderr.decode())
+            ours, theirs = socket.socketpair()
+            got = []
+            reader = threading.Thread(target=read_socket, args=(ours, got))
+            reader.start()
+            done = subprocess.run([PROGRAM, *command(own)], stdout=theirs, stderr=subprocess.PIPE, timeout=600)
+            theirs.close()
+            reader.join(timeout=600)
+            ours.close()
+            got = b"".join(got)
+            check(done.returncode == code and got.startswith(starts) and len(got) > 8,
+                  "%s into %s, standard output a socket: exit %d, %d bytes" % (name, own, done.returncode, len(got)),
+                  done.stderr.decode())
 
             # /dev/stdout itself, in a mount namespace of its own whose /dev the test makes: it stays a link.
             if namespace:

@@ -104,9 +104,11 @@ def main():
     failures = []
     met = set()
     by_nodes = queued_by_nodes(root)
+    logs = {}
     with tempfile.TemporaryDirectory() as work:
         for seed in SEEDS[:1] if play else SEEDS:
             done, first = run(program, root, work, seed, "a.jsonl", as_it_stands=play)
+            logs[seed] = first
             end = end_line(first)
             if play:
                 print("Journey (seed %d): %d days, %s, %s, %d steps; party: %s" % (
@@ -145,9 +147,10 @@ def main():
         if not play and set(SOME_RUN) - met:
             failures.append("no seed met %s" % ", ".join(sorted(set(SOME_RUN) - met)))
         seed = SEEDS[0]
-        # The file as it stands: sim run reads its {Table:Key} rows itself, as this script fills them in.
+        # The file as it stands: sim run reads its {Table:Key} rows itself, as this script fills them in. The
+        # filled-in script's log for this seed is the loop's first run (a log names no path).
         done, stands = run(program, root, work, seed, "f.jsonl", as_it_stands=True)
-        _, filled = run(program, root, work, seed, "g.jsonl")
+        filled = logs[seed]
         if done.returncode != 0 or stands != filled:
             failures.append("the file as it stands: exit %d, %s the filled-in script's log: %s" % (
                 done.returncode, "same as" if stands == filled else "not", done.stderr.strip()[-300:]))

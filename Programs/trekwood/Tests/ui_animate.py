@@ -10,7 +10,8 @@ import subprocess
 import sys
 
 program, ui, reference, pixels, out = sys.argv[1:6]
-decode = runpy.run_path(pixels, run_name='png_pixels')['decode']
+png = runpy.run_path(pixels, run_name='png_pixels')
+decode, unlike_reference = png['decode'], png['unlike_reference']
 failures = []
 
 
@@ -53,11 +54,10 @@ if code == 0:
         width, height, at = decode(path)
         return (width, height), [bytes.fromhex(at(x, y)) for y in range(height) for x in range(width)]
 
-    (size, a), (ref_size, b) = pixels_of(drawn), pixels_of(reference)
-    expect('render size', size, ref_size)
-    close = sum(1 for p, q in zip(a, b) if all(abs(x - y) <= 2 for x, y in zip(p, q)))
-    if close < 0.995 * len(b):
-        failures.append('render at 0.5 s: %d of %d pixels match the reference' % (close, len(b)))
+    unlike = unlike_reference(drawn, reference)
+    if unlike:
+        failures.append('render at 0.5 s: ' + unlike)
+    a = pixels_of(drawn)[1]
     run('render', os.path.join(ui, 'TweenBackSize.json'), '--out', os.path.join(out, 'start.png'))
     expect('the unanimated render differs', pixels_of(os.path.join(out, 'start.png'))[1] == a, False)
 

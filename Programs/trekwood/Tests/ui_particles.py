@@ -10,7 +10,8 @@ import subprocess
 import sys
 
 program, fixture, reference, pixels, out = sys.argv[1:6]
-decode = runpy.run_path(pixels, run_name='png_pixels')['decode']
+png = runpy.run_path(pixels, run_name='png_pixels')
+decode, unlike_reference = png['decode'], png['unlike_reference']
 failures = []
 
 
@@ -34,12 +35,10 @@ def expect(name, got, want):
 code, text, err, first = render('fountain.png', '--time', '1.5', '--seed', '7')
 expect('render exit', (code, err), (0, ''))
 if code == 0:
-    (size, a), (ref_size, b) = pixels_of(first), pixels_of(reference)
-    expect('size', size, ref_size)
-    # Each channel within 2/255 on at least 99.5 % of the pixels.
-    close = sum(1 for p, q in zip(a, b) if all(abs(x - y) <= 2 for x, y in zip(p, q)))
-    if close < 0.995 * len(b):
-        failures.append('fountain at 1.5 s: %d of %d pixels match the reference' % (close, len(b)))
+    unlike = unlike_reference(first, reference)
+    if unlike:
+        failures.append('fountain at 1.5 s: ' + unlike)
+    a = pixels_of(first)[1]
     _, _, _, again = render('fountain-again.png', '--time', '1.5', '--seed', '7')
     expect('the same seed draws the same image', pixels_of(again)[1] == a, True)
     _, _, _, other = render('fountain-seed-8.png', '--time', '1.5', '--seed', '8')

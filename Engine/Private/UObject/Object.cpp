@@ -3,6 +3,164 @@
 #include "UObject/Class.h"
 
 #include <algorithm>
+#include <set>
+
+// Objects that outlived their outers, and when to ask which of them are still held. Releases and destructions only
+// ask for a sweep; it runs once the outermost of them is over, so nothing is freed while an object is half made or
+// half gone.
+struct FObjectLifetime
+{
+	// In the order they outlived their outers; each is a direct part of the transient package.
+	static std::vector<UObject*>& Outlived()
+	{
+		static std::vector<UObject*>* List = new std::vector<UObject*>();
+		return *List;
+	}
+	static void Forget(UObject* Object)
+	{
+		if (Object->bOutlivedOuter)
+		{
+			std::erase(Outlived(), Object);
+		}
+	}
+
+	class FScope
+	{
+	public:
+		FScope() { ++Depth; }
+		~FScope()
+		{
+			if (--Depth == 0 && bSweepWanted && !bSweeping)
+			{
+				Sweep();
+			}
+		}
+		FScope(const FScope&) = delete;
+		FScope& operator=(const FScope&) = delete;
+	};
+
+	static void WantSweep() { bSweepWanted = bSweepWanted || !Outlived().empty(); }
+
+	// Frees the outlived objects that nothing outside their own trees keeps alive, one at a time, asking again after
+	// each: freeing one lets go of what it held.
+	static void Sweep()
+	{
+		bSweeping = true;
+		while (bSweepWanted)
+		{
+			bSweepWanted = false;
+			if (UObject* Dead = FirstUnheld())
+			{
+				bSweepWanted = true;
+				Forget(Dead);
+				DestroyObject(Dead);
+			}
+		}
+		bSweeping = false;
+	}
+
+private:
+	static inline thread_local int Depth = 0;
+	static inline thread_local bool bSweepWanted = false;
+	static inline thread_local bool bSweeping = false;
+
+	// The outlived object Object lies in (itself or an outer), or null in a tree that still has its outer.
+	static const UObject* OutlivedRootOf(const UObject* Object)
+	{
+		for (const UObject* Current = Object; Current; Current = Current->Outer)
+		{
+			if (Current->bOutlivedOuter)
+			{
+				return Current;
+			}
+		}
+		return nullptr;
+	}
+
+	// The least fixpoint of "held": an object is held by a hold from outside the object model, or by a holder that
+	// lives (in a tree that has its outer, or in a held outlived tree) and, for a dependent hold, is held itself.
+	// Only the objects of outlived trees and the holders their dependent holds lead back to are looked at.
+	static UObject* FirstUnheld()
+	{
+		const std::vector<UObject*> Roots = Outlived();
+		std::vector<const UObject*> Nodes;
+		std::set<const UObject*> Known;
+		auto Add = [&](const UObject* Object)
+		{
+			if (Known.insert(Object).second)
+			{
+				Nodes.push_back(Object);
+			}
+		};
+		for (const UObject* Root : Roots)
+		{
+			std::vector<const UObject*> Stack{Root};
+			while (!Stack.empty())
+			{
+				const UObject* Current = Stack.back();
+				Stack.pop_back();
+				Add(Current);
+				for (const std::unique_ptr<UObject>& Owned : Current->OwnedObjects)
+				{
+					Stack.push_back(Owned.get());
+				}
+			}
+		}
+		for (size_t Index = 0; Index < Nodes.size(); ++Index)
+		{
+			// A copy: Add may grow Nodes.
+			const std::vector<UObject::FHold> Holds = Nodes[Index]->Holds;
+			for (const UObject::FHold& Hold : Holds)
+			{
+				if (Hold.bDependent && Hold.Holder && IsValidLowLevel(Hold.Holder))
+				{
+					Add(Hold.Holder);
+				}
+			}
+		}
+
+		std::set<const UObject*> Held;
+		std::set<const UObject*> HeldRoots;
+		auto Lives = [&](const UObject* Object)
+		{
+			const UObject* Root = OutlivedRootOf(Object);
+			return !Root || HeldRoots.count(Root) != 0;
+		};
+		auto Keeps = [&](const UObject::FHold& Hold)
+		{
+			// A hold whose holder is gone was copied out of it: it counts as one from outside.
+			if (!Hold.Holder || !IsValidLowLevel(Hold.Holder))
+			{
+				return true;
+			}
+			return Lives(Hold.Holder) && (!Hold.bDependent || Held.count(Hold.Holder) != 0);
+		};
+		for (bool bChanged = true; bChanged;)
+		{
+			bChanged = false;
+			for (const UObject* Node : Nodes)
+			{
+				if (Held.count(Node) == 0 && std::any_of(Node->Holds.begin(), Node->Holds.end(), Keeps))
+				{
+					Held.insert(Node);
+					if (const UObject* Root = OutlivedRootOf(Node))
+					{
+						HeldRoots.insert(Root);
+					}
+					bChanged = true;
+				}
+			}
+		}
+		for (UObject* Root : Roots)
+		{
+			if (HeldRoots.count(Root) == 0)
+			{
+				return Root;
+			}
+		}
+		return nullptr;
+	}
+};
 
 UObject::UObject()
     : AliveToken(std::make_shared<int>(0))
@@ -12,6 +170,8 @@ UObject::UObject()
 
 UObject::~UObject()
 {
+	const FObjectLifetime::FScope Scope;
+	FObjectLifetime::Forget(this);
 	// Owned objects go first, newest first, while this object (their outer) still exists.
 	while (!OwnedObjects.empty())
 	{
@@ -21,6 +181,7 @@ UObject::~UObject()
 		{
 			continue;
 		}
+		FObjectLifetime::Forget(Last.get());
 		Last->MarkPendingKill();
 		Last->ConditionalBeginDestroy();
 		Last.reset();
@@ -47,16 +208,56 @@ bool UObject::HandOverIfHeld(std::unique_ptr<UObject>& Owned)
 	}
 	Owned->Outer = GetTransientPackage();
 	Owned->bOutlivedOuter = true;
+	FObjectLifetime::Outlived().push_back(Owned.get());
 	GetTransientPackage()->AdoptObject(std::move(Owned));
+	// Held, perhaps only from inside its own tree, or by objects that are going too.
+	FObjectLifetime::WantSweep();
 	return true;
 }
 
-void UObject::ReleaseStrongReference()
+void UObject::AddStrongReference(const UObject* Holder, bool bDependent)
 {
-	if (StrongReferences > 0 && --StrongReferences == 0 && bOutlivedOuter)
+	Holds.push_back({Holder, bDependent});
+	if (Holds.size() == 1)
 	{
-		DestroyObject(this);
+		// A copy: a dependent hold taken here may make others.
+		const std::vector<FDependentHold*> Dependents = DependentHolds;
+		for (FDependentHold* Dependent : Dependents)
+		{
+			Dependent->SetActive(true);
+		}
 	}
+}
+
+void UObject::ReleaseStrongReference(const UObject* Holder, bool bDependent)
+{
+	const auto Found = std::find(Holds.begin(), Holds.end(), FHold{Holder, bDependent});
+	if (Found == Holds.end())
+	{
+		return;
+	}
+	const FObjectLifetime::FScope Scope;
+	Holds.erase(Found);
+	if (Holds.empty())
+	{
+		const std::vector<FDependentHold*> Dependents = DependentHolds;
+		for (FDependentHold* Dependent : Dependents)
+		{
+			Dependent->SetActive(false);
+		}
+	}
+	FObjectLifetime::WantSweep();
+}
+
+FDependentHold::FDependentHold(UObject& InHolder)
+    : Holder(InHolder)
+{
+	Holder.DependentHolds.push_back(this);
+}
+
+FDependentHold::~FDependentHold()
+{
+	std::erase(Holder.DependentHolds, this);
 }
 
 UObject* UObject::AdoptObject(std::unique_ptr<UObject> Object)
@@ -77,9 +278,11 @@ bool UObject::DestroyOwnedObject(UObject* Object)
 	{
 		return false;
 	}
+	const FObjectLifetime::FScope Scope;
 	// Take it out first: its destructor may touch this object's list.
 	std::unique_ptr<UObject> Doomed = std::move(*Found);
 	OwnedObjects.erase(Found);
+	FObjectLifetime::Forget(Doomed.get());
 	Doomed->MarkPendingKill();
 	Doomed->ConditionalBeginDestroy();
 	Doomed.reset();

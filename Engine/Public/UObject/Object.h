@@ -8,7 +8,12 @@
 //
 // Delegates and TWeakObjectPtr see an object's death through its alive token. A TStrongObjectPtr keeps an object
 // alive past its outer: when the outer goes, a held object moves to the transient package whole (no BeginDestroy)
-// and is freed when its last strong pointer lets go. DestroyObject frees an object even while it is held.
+// and lives on there while something outside it holds it. DestroyObject frees an object even while it is held.
+//
+// A hold may name its holder, the object it is a part of. Such holds keep an object that outlived its outer alive
+// only while their holder lives, outside that object's own tree, or in a tree that is itself kept alive: a cycle of
+// holds that nothing outside holds is freed whole. A TDependentObjectPtr holds its object only while its holder is
+// itself held, so an object that nothing holds keeps nothing alive (a tween its tweener let go of, say).
 
 #include "Core/Name.h"
 
@@ -18,6 +23,7 @@
 #include <vector>
 
 class UWorld;
+class FDependentHold;
 
 class UObject
 {
@@ -81,12 +87,19 @@ public:
 	// Used by NewObject and the framework classes that create objects themselves.
 	void InitializeObject(UObject* InOuter, FName InName);
 
-	// Counted by TStrongObjectPtr. The last release of an object that outlived its outer frees it.
-	void AddStrongReference() { ++StrongReferences; }
-	void ReleaseStrongReference();
-	bool IsStronglyReferenced() const { return StrongReferences > 0; }
+	// Taken and let go of by TStrongObjectPtr; Holder is the object the hold is part of, or null for a hold from
+	// outside the object model. The first hold sets the object's dependent holds going, the last stops them; a
+	// release may free objects that outlived their outers and are no longer held (see above).
+	// bDependent: the hold of a TDependentObjectPtr, which counts only while its holder is held.
+	void AddStrongReference(const UObject* Holder = nullptr, bool bDependent = false);
+	void ReleaseStrongReference(const UObject* Holder = nullptr, bool bDependent = false);
+	bool IsStronglyReferenced() const { return !Holds.empty(); }
+	// Whether the object moved to the transient package when its outer went, because it was held.
+	bool HasOutlivedOuter() const { return bOutlivedOuter; }
 
 private:
+	friend class FDependentHold;
+	friend struct FObjectLifetime;
 	// Moves a held object this one owns to the transient package, which it then outlives in; false when the object
 	// is not held or this object is the root of its tree.
 	bool HandOverIfHeld(std::unique_ptr<UObject>& Owned);
@@ -101,7 +114,16 @@ private:
 	bool bPendingKill = false;
 	bool bBeginDestroyDone = false;
 	bool bBeginDestroyStarted = false;
-	int32_t StrongReferences = 0;
+	struct FHold
+	{
+		const UObject* Holder = nullptr;
+		bool bDependent = false;
+		bool operator==(const FHold&) const = default;
+	};
+	// One entry a hold on this object.
+	std::vector<FHold> Holds;
+	// This object's own dependent parts.
+	std::vector<FDependentHold*> DependentHolds;
 	bool bOutlivedOuter = false;
 };
 
@@ -197,14 +219,25 @@ private:
 };
 
 // A pointer that keeps its object alive when the object's outer goes (see above); it reads as null once the object
-// is destroyed all the same. Game thread only.
+// is destroyed all the same. One that is part of an object names it as its holder; a copy has the same holder, and
+// an assignment keeps the holder of the pointer assigned to. Game thread only.
 template <typename T>
 class TStrongObjectPtr
 {
 public:
 	TStrongObjectPtr() = default;
 	explicit TStrongObjectPtr(T* InObject) { Hold(InObject); }
-	TStrongObjectPtr(const TStrongObjectPtr& Other) { Hold(Other.Get()); }
+	TStrongObjectPtr(const UObject* InHolder, T* InObject)
+	    : Holder(InHolder)
+	{
+		Hold(InObject);
+	}
+	TStrongObjectPtr(const TStrongObjectPtr& Other)
+	    : Holder(Other.Holder)
+	    , bDependent(Other.bDependent)
+	{
+		Hold(Other.Get());
+	}
 	TStrongObjectPtr& operator=(const TStrongObjectPtr& Other)
 	{
 		if (this != &Other)
@@ -229,7 +262,7 @@ public:
 		if (Previous)
 		{
 			// Last: letting go may free the object, and with it whatever it held.
-			static_cast<UObject*>(Previous)->ReleaseStrongReference();
+			static_cast<UObject*>(Previous)->ReleaseStrongReference(Holder, bDependent);
 		}
 	}
 
@@ -240,12 +273,74 @@ private:
 		{
 			Object = InObject;
 			Alive = InObject->GetAliveToken();
-			static_cast<UObject*>(InObject)->AddStrongReference();
+			static_cast<UObject*>(InObject)->AddStrongReference(Holder, bDependent);
 		}
 	}
 
+	template <typename>
+	friend class TDependentObjectPtr;
+	struct FDependentTag
+	{
+	};
+	TStrongObjectPtr(FDependentTag, const UObject* InHolder)
+	    : Holder(InHolder)
+	    , bDependent(true)
+	{
+	}
+
+	const UObject* Holder = nullptr;
+	bool bDependent = false;
 	T* Object = nullptr;
 	std::weak_ptr<const void> Alive;
+};
+
+// A part of an object (its holder) that the holder sets going while it is held and stops when it is not.
+class FDependentHold
+{
+public:
+	explicit FDependentHold(UObject& InHolder);
+	virtual ~FDependentHold();
+	FDependentHold(const FDependentHold&) = delete;
+	FDependentHold& operator=(const FDependentHold&) = delete;
+
+protected:
+	bool IsHolderHeld() const { return Holder.IsStronglyReferenced(); }
+	virtual void SetActive(bool bActive) = 0;
+	UObject& Holder;
+
+private:
+	friend class UObject;
+};
+
+// A reference, part of its holder, that keeps its object alive only while the holder is itself held; it reads as
+// null once the object is destroyed. Game thread only.
+template <typename T>
+class TDependentObjectPtr : public FDependentHold
+{
+public:
+	explicit TDependentObjectPtr(UObject* InHolder)
+	    : FDependentHold(*InHolder)
+	    , Active(typename TStrongObjectPtr<T>::FDependentTag{}, InHolder)
+	{
+	}
+	~TDependentObjectPtr() override { Active.Reset(); }
+
+	T* Get() const { return Object.Get(); }
+	bool IsValid() const { return Object.IsValid(); }
+	T* operator->() const { return Get(); }
+	explicit operator bool() const { return IsValid(); }
+	void Reset(T* InObject = nullptr)
+	{
+		Object = InObject;
+		Active.Reset(IsHolderHeld() ? InObject : nullptr);
+	}
+
+protected:
+	void SetActive(bool bActive) override { Active.Reset(bActive ? Object.Get() : nullptr); }
+
+private:
+	TWeakObjectPtr<T> Object;
+	TStrongObjectPtr<T> Active;
 };
 
 // Base of Blueprint function libraries: classes of static functions.

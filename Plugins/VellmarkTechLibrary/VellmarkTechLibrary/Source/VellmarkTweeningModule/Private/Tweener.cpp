@@ -112,7 +112,7 @@ void UTweener::HoldTweens()
 	Holds.reserve(Tweens.size());
 	for (const TScriptInterface<ITween>& Tween : Tweens)
 	{
-		Holds.emplace_back(Tween.GetObject());
+		Holds.emplace_back(this, Tween.GetObject());
 	}
 	Holds.swap(TweenHolds);
 }

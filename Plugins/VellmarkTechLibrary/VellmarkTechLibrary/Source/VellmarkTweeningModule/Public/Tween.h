@@ -4,10 +4,11 @@
 // tween keeps no time (its tweener does) and no memory of earlier calls, so it can be driven backwards or shared.
 //
 // The eight tween classes and their 24 creators come from one table, VELLMARK_UI_TWEENS: a fault in how tweens read,
-// interpolate or write is mended in one place. A tween keeps its target and its easing alive (TStrongObjectPtr), so
-// a widget the content lets go of while a tween on it runs is still animated, and freed once the tween goes (its
-// tweener ends or is destroyed). One whose target was destroyed outright (or never was) changes nothing, and a
-// destroyed or pending-kill easing counts as none (linear progress).
+// interpolate or write is mended in one place. A tween keeps its target and its easing alive while it is itself
+// held, by a tweener's list or anyone (TDependentObjectPtr): a widget the content lets go of while a tween on it runs
+// is still animated, and once the tweener lets go of the tween, nothing stays alive because of the tween, whatever
+// its outer (the target itself, an outer of the target, another object). One whose target was destroyed outright
+// (or never was) changes nothing, and a destroyed or pending-kill easing counts as none (linear progress).
 
 #include "Easing.h"
 #include "TweenInterpolation.h"
@@ -38,7 +39,7 @@ public:
 	float GetEasedAlpha(float Value) const;
 
 private:
-	TStrongObjectPtr<UObject> EasingHold;
+	TDependentObjectPtr<UObject> EasingHold{this};
 };
 
 // Name, target class, target property, value type, start and end properties, how the current value is read from
@@ -81,7 +82,7 @@ void ApplyTweenProgress(TweenClass& Tween, float Value)
 	public:                                                                                                            \
 		using FTarget = TargetClass;                                                                                   \
 		using FValue = ValueType;                                                                                      \
-		TStrongObjectPtr<TargetClass> TargetName;                                                                      \
+		TDependentObjectPtr<TargetClass> TargetName{this};                                                             \
 		ValueType FromName{};                                                                                          \
 		ValueType ToName{};                                                                                            \
                                                                                                                        \

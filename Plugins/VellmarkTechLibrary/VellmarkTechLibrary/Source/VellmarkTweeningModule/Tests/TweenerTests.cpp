@@ -385,4 +385,110 @@ namespace
 		ASSERT_TRUE(IsValid(Kept)) << "a widget its owner still holds stays";
 		EXPECT_FLOAT_EQ(Kept->GetRenderOpacity(), 1.0f);
 	}
+
+	// A tween of an image in a canvas, made with each kind of outer, run by a tweener, while the content that holds
+	// the canvas goes: the image lives on and is animated while the tweener runs, and once the tweener lets go of
+	// the tween (it ends, or is destroyed mid-run), nothing stays alive because of the tween.
+	TEST(Tweener, ATweenLetGoOfKeepsNothingAliveWhateverItsOuter)
+	{
+		enum class EOuter
+		{
+			Target,
+			CanvasOfTarget,
+			Separate,
+		};
+		for (const EOuter Kind : {EOuter::Target, EOuter::CanvasOfTarget, EOuter::Separate})
+		{
+			for (const bool bDestroyTweenerMidRun : {false, true})
+			{
+				SCOPED_TRACE(testing::Message() << "outer " << static_cast<int>(Kind) << ", tweener destroyed mid-run "
+				                                << bDestroyTweenerMidRun);
+				FScene S;
+				UObject* Content = NewObject<UObject>(S.World, FName("Content"));
+				auto* Canvas = NewObject<UCanvasPanel>(Content);
+				auto* Image = NewObject<UImage>(Canvas);
+				Canvas->AddChildToCanvas(Image);
+				UObject* Separate = NewObject<UObject>(S.World, FName("Separate"));
+				UObject* Outer = Kind == EOuter::Target ? static_cast<UObject*>(Image)
+				                 : Kind == EOuter::CanvasOfTarget ? static_cast<UObject*>(Canvas)
+				                                                  : Separate;
+				auto* Easing = UEasingUtils::CreateExponentialEasing(Content, EEasingType::EaseIn, 2.0f);
+				auto* Tween = UUserInterfaceTweeningUtils::CreateWidgetOpacityTween(Outer, Image, Easing, 1.0f, 0.0f);
+				UTweener* Tweener = S.Controller->SpawnTweener(S.World, {Tween}, 1.0f, true, true);
+				const TWeakObjectPtr<UImage> ImageAlive(Image);
+				const TWeakObjectPtr<UObject> TweenAlive(Tween);
+				const TWeakObjectPtr<UObject> EasingAlive(Easing);
+
+				S.Tick(0.25f);
+				DestroyObject(Content);
+				ASSERT_TRUE(ImageAlive.IsValid() && TweenAlive.IsValid() && EasingAlive.IsValid());
+				S.Tick(0.25f);
+				EXPECT_FLOAT_EQ(Image->GetRenderOpacity(), 1.0f - 0.5f * 0.5f) << "still animated";
+
+				if (bDestroyTweenerMidRun)
+				{
+					Tweener->Destroy();
+				}
+				else
+				{
+					S.Tick(0.75f);
+				}
+				EXPECT_FALSE(ImageAlive.IsValid()) << "the image went with its canvas once the tween was let go of";
+				EXPECT_FALSE(EasingAlive.IsValid());
+				EXPECT_EQ(TweenAlive.IsValid(), Kind == EOuter::Separate) << "a tween lives as long as its outer";
+				if (Kind == EOuter::Separate)
+				{
+					EXPECT_EQ(Tween->Widget.Get(), nullptr);
+					EXPECT_FALSE(Separate->IsStronglyReferenced());
+				}
+			}
+		}
+	}
+
+	// A tweener owned by the image it animates holds the tween that holds the image: once the content lets go of the
+	// canvas, nothing outside that circle holds any of it, so it is freed whole rather than kept for good, even by
+	// a tweener that would keep its tweens after completing.
+	TEST(Tweener, ATweenerOwnedByItsTargetFormsNoLastingCycle)
+	{
+		FScene S;
+		UObject* Content = NewObject<UObject>(S.World, FName("Content"));
+		auto* Canvas = NewObject<UCanvasPanel>(Content);
+		auto* Image = NewObject<UImage>(Canvas);
+		Canvas->AddChildToCanvas(Image);
+		UTweener* Tweener = S.Controller->SpawnTweener(
+		    Image, {UUserInterfaceTweeningUtils::CreateWidgetOpacityTween(Image, Image, nullptr, 1.0f, 0.0f)}, 1.0f,
+		    true, false);
+		const TWeakObjectPtr<UImage> ImageAlive(Image);
+		const TWeakObjectPtr<UTweener> TweenerAlive(Tweener);
+		S.Tick(0.5f);
+		EXPECT_FLOAT_EQ(Image->GetRenderOpacity(), 0.5f);
+		DestroyObject(Content);
+		EXPECT_FALSE(ImageAlive.IsValid());
+		EXPECT_FALSE(TweenerAlive.IsValid());
+		S.Tick(0.5f);
+		EXPECT_EQ(S.Listed(), "");
+	}
+
+	// A tween whose target is destroyed outright, with the target as its outer: the tween lives on while its
+	// tweener holds it, moves nothing, and is freed when the tweener ends.
+	TEST(Tweener, ATweenWhoseTargetIsDestroyedOutrightMovesNothingAndGoesWithItsTweener)
+	{
+		FScene S;
+		auto* Image = NewObject<UImage>(S.World);
+		auto* Other = NewObject<UImage>(S.World);
+		auto* Tween = UUserInterfaceTweeningUtils::CreateWidgetOpacityTween(Image, Image, nullptr, 1.0f, 0.0f);
+		S.Controller->SpawnTweener(
+		    S.World, {Tween, UUserInterfaceTweeningUtils::CreateWidgetOpacityTween(S.World, Other, nullptr, 0.0f, 1.0f)},
+		    1.0f, true, true);
+		const TWeakObjectPtr<UObject> TweenAlive(Tween);
+		S.Tick(0.25f);
+		DestroyObject(Image);
+		ASSERT_TRUE(TweenAlive.IsValid()) << "its tweener still holds it";
+		EXPECT_EQ(Tween->Widget.Get(), nullptr);
+		S.Tick(0.25f);
+		EXPECT_FLOAT_EQ(Other->GetRenderOpacity(), 0.5f) << "the other tween runs on";
+		S.Tick(0.5f);
+		EXPECT_FALSE(TweenAlive.IsValid());
+		EXPECT_FLOAT_EQ(Other->GetRenderOpacity(), 1.0f);
+	}
 }

@@ -1084,8 +1084,15 @@ void GameKitHelper::ReportRecurringLeaderboardScores(const FString& Json)
 			    const FDateTime End = Occurrence->StartDate + Occurrence->Duration;
 			    const int64 Score = IntegerOf((*Doc)["scores"][Index]);
 			    const std::optional<FDateTime> Time = ParseUtcTimestamp(TextOf((*Doc)["timestamps"][Index]));
-			    // A time that does not read is not checked. One outside its window loses only its own score.
-			    if (Time && (*Time < Occurrence->StartDate || *Time > End))
+			    // A score whose time does not read cannot be placed in a window: it is skipped like one outside it.
+			    // Either loses only its own score.
+			    if (!Time)
+			    {
+				    Log(2, FString::Printf("Score time <%s> does not read, not posting to <%s>",
+				                           *TextOf((*Doc)["timestamps"][Index]), *Identifier));
+				    continue;
+			    }
+			    if (*Time < Occurrence->StartDate || *Time > End)
 			    {
 				    Log(0, "Score is outside of recurrence window");
 				    continue;

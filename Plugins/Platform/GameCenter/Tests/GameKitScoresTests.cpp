@@ -179,6 +179,7 @@ TEST_F(GameKitScores, WithoutSupportNoLeaderboardOperationDoesAnything)
 
 TEST_F(GameKitScores, RecurringScoresSkipOnlyWhatTheCacheOrTheWindowRules)
 {
+	FScopedAppleSDKLogCapture Log;
 	const FDateTime Start(2026, 6, 1);
 	const FTimespan Week = FTimespan::FromDays(7);
 	FFixedDateTimeClock Clock(FDateTime(2026, 6, 3, 12, 0, 0));
@@ -201,10 +202,13 @@ TEST_F(GameKitScores, RecurringScoresSkipOnlyWhatTheCacheOrTheWindowRules)
 	    "\"timestamps\":[\"2026.06.03-09.00.00\",\"2026.06.03-09.00.00\",\"2026.06.09-00.00.00\",\"soon\","
 	    "\"2026.06.02-10.00.00\"]}");
 	Settle();
-	// a is beaten by its cache, c lies outside its week and is skipped alone, d's time does not read.
+	// a is beaten by its cache, c lies outside its week and d's time does not read: each is skipped alone.
 	const TArray<std::pair<FString, int64>> Expected = {
-	    {Full("rec.a"), 900}, {Full("rec.b"), 70}, {Full("rec.d"), 50}, {Full("rec.b"), 75}};
+	    {Full("rec.a"), 900}, {Full("rec.b"), 70}, {Full("rec.b"), 75}};
 	EXPECT_EQ(Posted(), Expected);
+	const auto Messages = Log.GetMessages();
+	EXPECT_TRUE(std::any_of(Messages.begin(), Messages.end(), [](const FScopedAppleSDKLogCapture::FMessage& Message)
+	                        { return Message.Level == 2 && Message.Text.Contains("Score time <soon> does not read"); }));
 	for (const auto& Submission : Kit->GetSubmissions())
 	{
 		EXPECT_EQ(Submission.Context, 0u);

@@ -370,9 +370,18 @@ void UAppleGameCenterSubsystem::HandleCloudSettingsLoaded(const FLoadSettingsFil
 
 void UAppleGameCenterSubsystem::HandleLocalSettingsSaved(const FSaveLocalSettingsReturn& Result)
 {
+	// Files not written must not be taken as saved: no iCloud pass over a stale folder (the job logged each).
 	if (Result.Success && bOnlineEnabled)
 	{
 		CloudHelper::SharedCloudHelper().LoadSettings();
+	}
+}
+
+void UAppleGameCenterSubsystem::HandleCloudSettingsSaved(const FSaveCloudSettingsReturn& Result)
+{
+	if (!Result.Success)
+	{
+		FAppleSDKUtils::Log(2, "HandleGKCallback: failed to save settings to iCloud: " + Result.Message);
 	}
 }
 

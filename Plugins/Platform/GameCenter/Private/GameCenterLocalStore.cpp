@@ -267,13 +267,20 @@ void FSaveLocalSavesWork::Run()
 {
 	FSaveLocalSavesReturn Result;
 	Result.Success = true;
+	// The record names every file that was not deleted or written.
+	auto Failed = [&Result](const char* What, const FString& Path)
+	{
+		Result.Success = false;
+		Result.Message += (Result.Message.IsEmpty() ? FString() : FString("; ")) + What + " <" + Path + ">";
+	};
 	for (const FGameCenterSavegame& Save : ToDelete)
 	{
 		const FString Key = Save.IsUnclaimed ? FString(UnclaimedKey) : UserKey;
-		if (!IFileManager::Get().Delete(SaveFilePath(Key, Save)))
+		const FString Path = SaveFilePath(Key, Save);
+		if (!IFileManager::Get().Delete(Path))
 		{
 			FAppleSDKUtils::Log(LogError, "Failed to delete file");
-			Result.Success = false;
+			Failed("Failed to delete", Path);
 		}
 	}
 	for (const FGameCenterSavegame& Save : ToWrite)
@@ -282,10 +289,11 @@ void FSaveLocalSavesWork::Run()
 		{
 			continue;
 		}
-		const ESaveFailureReason Reason = WriteSaveFile(Save, SaveFilePath(UserKey, Save));
+		const FString Path = SaveFilePath(UserKey, Save);
+		const ESaveFailureReason Reason = WriteSaveFile(Save, Path);
 		if (Reason != ESaveFailureReason::None)
 		{
-			Result.Success = false;
+			Failed("Failed to write", Path);
 			Result.FailureReason = Reason;
 		}
 	}
@@ -336,12 +344,16 @@ FSaveSettingsWork::FSaveSettingsWork(const FGameCenterCallbackSinkRef& InSink, c
 
 void FSaveSettingsWork::RunInTurn()
 {
+	// Every entry that can be is written; the record names the rest, so a stale file is never taken as saved.
+	TArray<FString> Refused;
+	TArray<FString> NotWritten;
 	for (const auto& [Key, File] : SettingsFiles)
 	{
 		// The key names a file as it is, so one that could lead elsewhere is never used.
 		if (!IsSafeSettingsKey(Key))
 		{
 			FAppleSDKUtils::Log(LogError, "Refused settings key that is not a plain file name");
+			Refused.push_back(Key);
 			continue;
 		}
 		const FString Path = SettingsDir + Key + SettingsExtension;
@@ -349,10 +361,25 @@ void FSaveSettingsWork::RunInTurn()
 		if (!FFileHelper::SaveStringToFile(JsonStructToString(File), Path, EEncodingOptions::AutoDetect, &Error))
 		{
 			FAppleSDKUtils::Log(LogError, FString::Printf("Failed to write settings file <%s>: %s", *Path, *Error));
+			NotWritten.push_back(Key);
 		}
 	}
+	auto Listed = [](const char* What, const TArray<FString>& Keys)
+	{
+		FString Text;
+		for (const FString& Key : Keys)
+		{
+			Text += (Text.IsEmpty() ? FString(What) : FString(", ")) + "<" + Key + ">";
+		}
+		return Text;
+	};
 	FSaveLocalSettingsReturn Result;
-	Result.Success = true;
+	Result.Success = Refused.empty() && NotWritten.empty();
+	Result.Message = Listed("Settings not written: ", NotWritten);
+	if (!Refused.empty())
+	{
+		Result.Message += (Result.Message.IsEmpty() ? "" : "; ") + Listed("Settings keys refused: ", Refused);
+	}
 	Report(KindLocalSettingsSaved, Result);
 }
 

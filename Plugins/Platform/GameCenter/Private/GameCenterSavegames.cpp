@@ -290,6 +290,21 @@ void UAppleGameCenterSubsystem::MergeCloudSaves(const FLoadSavegamesReturn& Resu
 			                            { return Candidate.UUID.Equals(L.UUID, ESearchCase::CaseSensitive); });
 			if (C == Cloud.end())
 			{
+				// iCloud holds a record with its tag that did not read: neither a save nor a deletion, so the
+				// pairing stays as it is, the tombstone included, until a load reads it.
+				const bool bUnread = !L.Tag.IsEmpty() &&
+				                     std::any_of(Result.UnreadableTags.begin(), Result.UnreadableTags.end(),
+				                                 [&L](const FString& Tag)
+				                                 { return Tag.Equals(L.Tag, ESearchCase::CaseSensitive); });
+				if (bUnread)
+				{
+					if (!L.Deleted)
+					{
+						Listed(L, Empty.CloudSave);
+					}
+					++At;
+					continue;
+				}
 				if (L.Deleted)
 				{
 					ToDelete.push_back(L);
@@ -374,8 +389,14 @@ void UAppleGameCenterSubsystem::MergeCloudSaves(const FLoadSavegamesReturn& Resu
 	QueueWork(new FSaveLocalSavesWork(CallbackSink, UserKey(), LocalSaves, ToDelete));
 }
 
-void UAppleGameCenterSubsystem::HandleLocalSavesWritten(const FSaveLocalSavesReturn&)
+void UAppleGameCenterSubsystem::HandleLocalSavesWritten(const FSaveLocalSavesReturn& Result)
 {
+	// The merged list is right whatever the disk took, and the content waits for it; the files left out of step are
+	// said once here (the next reload merges them again).
+	if (!Result.Success)
+	{
+		FAppleSDKUtils::Log(2, "HandleGKCallback: local saves not all written after the merge: " + Result.Message);
+	}
 	if (OnSavegamesLoaded.IsBound())
 	{
 		OnSavegamesLoaded.Broadcast(Savegames);

@@ -5,6 +5,8 @@
 #include "Misc/PlatformMisc.h"
 #include "SavegameContainer.h"
 
+#include <optional>
+
 namespace
 {
 	using FDispatch = void (*)(IGameCenterResultHandler& Handler, const FString& Json);
@@ -28,8 +30,8 @@ namespace
 
 	using H = IGameCenterResultHandler;
 
-	// Kind -> struct -> handler. Kind 8 is sent by nobody; 9 (oldest public documents deleted, FGameKitReturn) and
-	// 17 (iCloud settings saved, FSaveCloudSettingsReturn) are read by nobody.
+	// Kind -> struct -> handler. Kind 8 is sent by nobody; 9 (oldest public documents deleted, FGameKitReturn) is
+	// read by nobody.
 	constexpr FDispatch KindTable[] = {
 	    /*  0 */ &HandleRegistrationText,
 	    /*  1 */ &ReadAndHandle<FAuthenticateReturn, &H::HandleAuthenticate>,
@@ -48,7 +50,7 @@ namespace
 	    /* 14 */ &ReadAndHandle<FLoadSettingsFilesReturn, &H::HandleLocalSettingsLoaded>,
 	    /* 15 */ &ReadAndHandle<FLoadSettingsFilesReturn, &H::HandleCloudSettingsLoaded>,
 	    /* 16 */ &ReadAndHandle<FSaveLocalSettingsReturn, &H::HandleLocalSettingsSaved>,
-	    /* 17 */ nullptr,
+	    /* 17 */ &ReadAndHandle<FSaveCloudSettingsReturn, &H::HandleCloudSettingsSaved>,
 	    /* 18 */ &ReadAndHandle<FPublishDocumentReturn, &H::HandleDocumentPublished>,
 	};
 
@@ -79,20 +81,35 @@ namespace
 		return Result;
 	}
 
-	// A pair half from its image: read into a default record when there is an image, then tagged when there is a tag.
-	FGameCenterSavegame ReadHalf(const uint8* Image, size_t Length, const FString& Tag)
+	// The record an image holds; none when it does not read (DecryptSave logs why), rather than a half-read one.
+	std::optional<FGameCenterSavegame> ReadImage(TArray<uint8> Bytes)
 	{
 		FGameCenterSavegame Savegame;
-		if (Image && Length > 0)
+		if (!DecryptSave(Savegame, Bytes))
 		{
-			TArray<uint8> Bytes(Image, Image + Length);
-			DecryptSave(Savegame, Bytes);
-			if (!Tag.IsEmpty())
-			{
-				Savegame.Tag = Tag;
-			}
+			return std::nullopt;
 		}
 		return Savegame;
+	}
+
+	// A pair half from its image: read into a default record when there is an image, then tagged when there is a tag.
+	// An image that does not read leaves the half default, untagged: it names no record.
+	FGameCenterSavegame ReadHalf(const uint8* Image, size_t Length, const FString& Tag)
+	{
+		if (!Image || Length == 0)
+		{
+			return FGameCenterSavegame();
+		}
+		std::optional<FGameCenterSavegame> Savegame = ReadImage(TArray<uint8>(Image, Image + Length));
+		if (!Savegame)
+		{
+			return FGameCenterSavegame();
+		}
+		if (!Tag.IsEmpty())
+		{
+			Savegame->Tag = Tag;
+		}
+		return *Savegame;
 	}
 }
 
@@ -125,11 +142,15 @@ FString MakeLoadSavegamesReturn(bool Success, const FString& Message, const TArr
 	FLoadSavegamesReturn Result = Derived<FLoadSavegamesReturn>(Success, Message);
 	for (size_t Index = 0; Index < Images.size(); ++Index)
 	{
-		FGameCenterSavegame Savegame;
-		TArray<uint8> Bytes = Images[Index];
-		DecryptSave(Savegame, Bytes);
-		Savegame.Tag = Index < Tags.size() ? Tags[Index] : FString();
-		Result.Savegames.push_back(std::move(Savegame));
+		const FString Tag = Index < Tags.size() ? Tags[Index] : FString();
+		std::optional<FGameCenterSavegame> Savegame = ReadImage(Images[Index]);
+		if (!Savegame)
+		{
+			Result.UnreadableTags.push_back(Tag);
+			continue;
+		}
+		Savegame->Tag = Tag;
+		Result.Savegames.push_back(std::move(*Savegame));
 	}
 	return ToJson(Result);
 }

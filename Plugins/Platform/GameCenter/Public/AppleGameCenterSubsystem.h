@@ -148,6 +148,8 @@ public:
 	void HandleLocalSettingsLoaded(const FLoadSettingsFilesReturn& Result) override;
 	void HandleCloudSettingsLoaded(const FLoadSettingsFilesReturn& Result) override;
 	void HandleLocalSettingsSaved(const FSaveLocalSettingsReturn& Result) override;
+	// Nothing waits on it; a failure is logged with its reason.
+	void HandleCloudSettingsSaved(const FSaveCloudSettingsReturn& Result) override;
 	void HandleDocumentPublished(const FPublishDocumentReturn& Result) override;
 
 	// Read-only views for tools and tests.

@@ -100,10 +100,14 @@ struct FAuthenticateReturn : FGameKitReturn
 struct FLoadSavegamesReturn : FGameKitReturn
 {
 	TArray<FGameCenterSavegame> Savegames;
+	// The tags of images that did not read: such a record is neither a save nor a deletion, so it is left out of
+	// Savegames, and a local save paired with one of these tags keeps its pairing.
+	TArray<FString> UnreadableTags;
 	void DescribeJson(FJsonArchive& Ar)
 	{
 		FGameKitReturn::DescribeJson(Ar);
 		JsonField(Ar, "Savegames", Savegames);
+		JsonField(Ar, "UnreadableTags", UnreadableTags);
 	}
 };
 
@@ -237,6 +241,7 @@ public:
 	virtual void HandleLocalSettingsLoaded(const FLoadSettingsFilesReturn& Result) = 0;   // 14
 	virtual void HandleCloudSettingsLoaded(const FLoadSettingsFilesReturn& Result) = 0;   // 15
 	virtual void HandleLocalSettingsSaved(const FSaveLocalSettingsReturn& Result) = 0;    // 16
+	virtual void HandleCloudSettingsSaved(const FSaveCloudSettingsReturn& Result) = 0;    // 17
 	virtual void HandleDocumentPublished(const FPublishDocumentReturn& Result) = 0;       // 18
 };
 

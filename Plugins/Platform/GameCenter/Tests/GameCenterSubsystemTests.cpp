@@ -35,7 +35,10 @@
 #include <set>
 #include <optional>
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
@@ -533,6 +536,73 @@ TEST_F(GameCenterSubsystem, AReloadReconcilesLocalFilesWithICloud)
 	EXPECT_EQ(FilesIn(UserDir).size(), 2u);
 }
 
+// An iCloud record that does not decrypt is neither a save nor a deletion: the local save keeps its pairing, its
+// tombstone too, and nothing is listed or written for the record.
+TEST_F(GameCenterSubsystem, AnICloudRecordThatDoesNotReadIsNeitherASaveNorADeletion)
+{
+	UAppleGameCenterSubsystem& Sub = Start();
+	const FString UserDir = SaveDir("_a1b2c3d4e5f60718293a4b5c6d7e8f90");
+	auto Find = [&Sub](const FString& UUID)
+	{
+		for (const FGameCenterSavegamePair& Pair : Sub.GetSavegames())
+		{
+			if (Pair.Savegame.UUID == UUID)
+			{
+				return Pair;
+			}
+		}
+		ADD_FAILURE() << "not listed: " << *UUID;
+		return FGameCenterSavegamePair();
+	};
+	for (const bool bDeleted : {false, true})
+	{
+		SCOPED_TRACE(bDeleted ? "a tombstone" : "a save");
+		FGameCenterSavegame Save = NewSave("my journey");
+		Sub.Save(Save);
+		Pump();
+		Save = Find(Save.UUID).Savegame;
+		ASSERT_FALSE(Save.Tag.IsEmpty()) << "uploaded";
+		std::optional<FCloudRecord> Record = Cloud->Private().GetRecord(Save.UUID);
+		ASSERT_TRUE(Record);
+		Record->Data = TArray<uint8>(64, 0x3C);
+		Cloud->Private().AddRecord(*Record);
+		if (bDeleted)
+		{
+			// The deletion's own iCloud request fails: the tombstone waits for the next reload.
+			Cloud->Private().SetItemError(Save.UUID, 10);
+			Sub.DeleteSavegame(Save);
+			Pump();
+			Cloud->Private().ClearItemErrors();
+		}
+		const TArray<FGameCenterSavegame> FilesBefore = FilesIn(UserDir);
+		FScopedAppleSDKLogCapture Log;
+		Heard();
+		Sub.ReloadSaves();
+		Pump();
+		// The second round also lists the first round's save, whose iCloud record has gone by then.
+		EXPECT_THAT(Heard(), ElementsAre("SavegamesLoaded 1"));
+		if (!bDeleted)
+		{
+			const FGameCenterSavegamePair Pair = Find(Save.UUID);
+			EXPECT_EQ(Pair.Savegame.Tag, Save.Tag);
+			EXPECT_FALSE(Pair.CloudSave.Deleted) << "iCloud holds a record: it is not called deleted";
+			EXPECT_EQ(Pair.CloudSave.UUID, "");
+		}
+		for (const FGameCenterSavegamePair& Pair : Sub.GetSavegames())
+		{
+			EXPECT_NE(Pair.Savegame.UUID, "") << "no blank save is listed";
+		}
+		const TArray<FGameCenterSavegame> FilesAfter = FilesIn(UserDir);
+		ASSERT_EQ(FilesAfter.size(), FilesBefore.size()) << "nothing is written for the record, the tombstone stays";
+		EXPECT_FALSE(IFileManager::Get().FileExists(UserDir + ".save"));
+		EXPECT_THAT(ErrorsOf(Log), Contains(HasSubstr("DecryptSave")));
+		EXPECT_TRUE(Cloud->Private().GetRecord(Save.UUID)) << "the record is not deleted either";
+		Cloud->Private().RemoveRecord(Save.UUID);
+		Sub.ReloadSaves();
+		Pump();
+	}
+}
+
 TEST_F(GameCenterSubsystem, ADeletedRecordsTombstoneAsksICloudUntilICloudLacksIt)
 {
 	UAppleGameCenterSubsystem& Sub = Start();
@@ -643,6 +713,59 @@ TEST_F(GameCenterSubsystem, AStoredDefaultGivesWayToAnOldICloudValue)
 	Sub.HandleCloudSettingsLoaded(FromCloud);
 	Pump();
 	EXPECT_EQ(Sub.GetRoamingUserSetting("Speed", "1", true), "4");
+}
+
+// A settings file that is not written is not taken as saved: no iCloud pass follows over the stale folder, and the
+// failure is in the log. Once the file can be written the road runs as always.
+TEST_F(GameCenterSubsystem, SettingsThatAreNotWrittenStartNoICloudPass)
+{
+	UAppleGameCenterSubsystem& Sub = Start();
+	Heard();
+	const FString Blocked = GetUserSettingsDir("_a1b2c3d4e5f60718293a4b5c6d7e8f90") + "G:Player7.settings";
+	ASSERT_TRUE(IFileManager::Get().MakeDirectory(Blocked, true));
+	const int32 QueriesBefore = Cloud->Private().NumQueries();
+	FScopedAppleSDKLogCapture Log;
+	Sub.SetRoamingUserSetting("Volume", "3");
+	Pump();
+	EXPECT_THAT(Heard(), IsEmpty());
+	EXPECT_EQ(Cloud->Private().NumQueries(), QueriesBefore) << "the iCloud settings were not loaded";
+	EXPECT_FALSE(Cloud->Private().GetRecord("G:Player7"));
+	EXPECT_THAT(ErrorsOf(Log), Contains(HasSubstr("Failed to write settings file")));
+	EXPECT_EQ(Sub.GetRoamingUserSetting("Volume", "", false), "3") << "the value stays in the map";
+
+	ASSERT_TRUE(IFileManager::Get().DeleteDirectory(Blocked));
+	Sub.SetRoamingUserSetting("Volume", "4");
+	Pump();
+	EXPECT_THAT(Heard(), ElementsAre("SettingsUpdated"));
+}
+
+// The answers nobody waits on are still read: a failed rewrite after a merge and a failed iCloud settings save are
+// logged with their reasons; the content still gets the merged list.
+TEST_F(GameCenterSubsystem, FailedRewritesAndICloudSettingsSavesAreLoggedWithTheirReasons)
+{
+	UAppleGameCenterSubsystem& Sub = Start();
+	const FString UserDir = SaveDir("_a1b2c3d4e5f60718293a4b5c6d7e8f90");
+	FGameCenterSavegame CloudOnly = NewSave("from the other device");
+	PutInCloud(CloudOnly);
+	ASSERT_TRUE(IFileManager::Get().MakeDirectory(UserDir + CloudOnly.UUID + ".save", true));
+	Heard();
+	{
+		FScopedAppleSDKLogCapture Log;
+		Sub.ReloadSaves();
+		Pump();
+		EXPECT_THAT(Heard(), ElementsAre("SavegamesLoaded 1"));
+		EXPECT_THAT(ErrorsOf(Log), Contains(AllOf(HasSubstr("local saves not all written after the merge"),
+		                                          HasSubstr("Failed to write <" + UserDir.ToStdString() +
+		                                                    CloudOnly.UUID.ToStdString() + ".save>"))));
+	}
+	{
+		Cloud->Private().SetModifyError(CloudErrorCode::PermissionFailure);
+		FScopedAppleSDKLogCapture Log;
+		Sub.SetRoamingUserSetting("Volume", "3");
+		Pump();
+		EXPECT_THAT(ErrorsOf(Log), Contains(HasSubstr("failed to save settings to iCloud: Unexpected error")));
+		Cloud->Private().SetModifyError(0);
+	}
 }
 
 TEST_F(GameCenterSubsystem, OfflineSettingsRaiseNothingAndStayWithTheirUserKey)

@@ -45,5 +45,6 @@ public:
 	void HandleLocalSettingsLoaded(const FLoadSettingsFilesReturn&) override { Kinds.push_back(14); }
 	void HandleCloudSettingsLoaded(const FLoadSettingsFilesReturn&) override { Kinds.push_back(15); }
 	void HandleLocalSettingsSaved(const FSaveLocalSettingsReturn&) override { Kinds.push_back(16); }
+	void HandleCloudSettingsSaved(const FSaveCloudSettingsReturn&) override { Kinds.push_back(17); }
 	void HandleDocumentPublished(const FPublishDocumentReturn&) override { Kinds.push_back(18); }
 };

@@ -38,6 +38,7 @@ namespace
 		void HandleLocalSettingsLoaded(const FLoadSettingsFilesReturn& R) override { Note("LocalSettings", Settings, R); }
 		void HandleCloudSettingsLoaded(const FLoadSettingsFilesReturn& R) override { Note("CloudSettings", Settings, R); }
 		void HandleLocalSettingsSaved(const FSaveLocalSettingsReturn&) override { Calls.push_back("LocalSettingsSaved"); }
+		void HandleCloudSettingsSaved(const FSaveCloudSettingsReturn&) override { Calls.push_back("CloudSettingsSaved"); }
 		void HandleDocumentPublished(const FPublishDocumentReturn&) override { Calls.push_back("DocumentPublished"); }
 
 	private:
@@ -101,6 +102,7 @@ TEST_F(GameKitResults, EachKindReachesItsHandler)
 	    {14, MakeLoadSettingsFilesReturn(true, "", {}), "LocalSettings"},
 	    {15, MakeLoadSettingsFilesReturn(true, "", {}), "CloudSettings"},
 	    {16, MakeGameKitReturn(true, ""), "LocalSettingsSaved"},
+	    {17, MakeSaveCloudSettingsReturn(false, "Network error"), "CloudSettingsSaved"},
 	    {18, R"({"success": true, "failureReason": 1})", "DocumentPublished"},
 	};
 	for (const FCase& Case : Cases)
@@ -121,7 +123,7 @@ TEST_F(GameKitResults, UnreadableTextsAndUnhandledKindsChangeNothing)
 		int32 Kind;
 		FString Json;
 	} Cases[] = {
-	    {8, Valid},  {9, Valid},  {17, MakeSaveCloudSettingsReturn(true, "")}, {19, Valid}, {-1, Valid},
+	    {8, Valid},  {9, Valid},  {19, Valid}, {-1, Valid},
 	    {1, ""},     {1, "[]"},   {5, "not json"}, {1, R"({"user": "G:1"})"}, {18, R"({"failureReason": 300})"},
 	};
 	for (const auto& Case : Cases)
@@ -141,19 +143,27 @@ TEST_F(GameKitResults, MakersGiveEmptyTextWhileTheEngineIsNotRunning)
 	EXPECT_EQ(MakeAuthenticateReturn(true, "", "G:1", "Ash", false), "");
 }
 
-TEST_F(GameKitResults, ADamagedImageStillYieldsARecordCarryingItsTag)
+// A damaged image is neither a save nor a deletion: it is left out, and only its tag is told.
+TEST_F(GameKitResults, ADamagedImageIsLeftOutAndOnlyItsTagIsTold)
 {
 	TArray<uint8> Damaged = ImageOf("second", "");
 	Damaged.back() ^= 0x5A;
-	HandleGKCallback(Handler, 3, MakeLoadSavegamesReturn(true, "loaded", {ImageOf("first", "old"), Damaged}, {"t1", "t2"}));
-	ASSERT_EQ(Handler.Savegames.Savegames.size(), 2u);
+	const TArray<uint8> Junk(64, 0xA7);
+	HandleGKCallback(Handler, 3,
+	                 MakeLoadSavegamesReturn(true, "loaded", {ImageOf("first", "old"), Damaged, Junk}, {"t1", "t2", "t3"}));
+	ASSERT_EQ(Handler.Savegames.Savegames.size(), 1u);
 	EXPECT_EQ(Handler.Savegames.Savegames[0].GameContext, "first");
 	EXPECT_EQ(Handler.Savegames.Savegames[0].Tag, "t1");
-	const FGameCenterSavegame& Second = Handler.Savegames.Savegames[1];
-	EXPECT_EQ(Second.Tag, "t2");
-	EXPECT_EQ(Second.UUID, "");
-	EXPECT_EQ(Second.Version, -1);
-	EXPECT_EQ(Second.User.UserID, "Unknown");
+	EXPECT_THAT(Handler.Savegames.UnreadableTags, ::testing::ElementsAre("t2", "t3"));
+	EXPECT_TRUE(Handler.Savegames.Success);
+
+	// A pair half whose image does not read names no record: default and untagged.
+	HandleGKCallback(Handler, 5,
+	                 MakeSaveReturn(true, "", ESaveFailureReason::None, ESaveType::Cloud, nullptr, 0, "", Junk.data(),
+	                                Junk.size(), "t3"));
+	EXPECT_EQ(Handler.Saved.SavegamePair.CloudSave.UUID, "");
+	EXPECT_EQ(Handler.Saved.SavegamePair.CloudSave.Tag, "");
+	EXPECT_EQ(Handler.Saved.SavegamePair.CloudSave.Version, -1);
 }
 
 TEST_F(GameKitResults, SaveReturnReadsEachHalfFromItsImageAndTakesOnlyANonEmptyTag)

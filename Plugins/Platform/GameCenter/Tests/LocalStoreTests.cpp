@@ -335,7 +335,8 @@ TEST_F(LocalStore, SettingsFilesRoundTripInBothEncodingsAndKeepDottedKeys)
 	EXPECT_TRUE(Loaded.SettingsFiles.at("NoGCUser").Settings.empty());
 }
 
-TEST_F(LocalStore, SettingsKeysThatCouldLeaveTheFolderAreRefusedAndFailedWritesLogged)
+// Every entry that can be is written; the record fails and names the keys refused and the files not written.
+TEST_F(LocalStore, SettingsKeysThatCouldLeaveTheFolderAreRefusedAndFailedWritesReported)
 {
 	TMap<FString, FRoamingSettingsFile> Map;
 	for (const char* Key : {"../escape", "a/b", "a\\b", "..", "tab\there", "Player.One"})
@@ -347,7 +348,11 @@ TEST_F(LocalStore, SettingsKeysThatCouldLeaveTheFolderAreRefusedAndFailedWritesL
 	ASSERT_TRUE(IFileManager::Get().MakeDirectory(Dir + "Blocked.settings", true));
 	Map.emplace("Blocked", FRoamingSettingsFile{});
 	QueueWork(new FSaveSettingsWork(Sink, "cloud-1", Map));
-	EXPECT_TRUE(Last<FSaveLocalSettingsReturn>(16).Success);
+	const auto Result = Last<FSaveLocalSettingsReturn>(16);
+	EXPECT_FALSE(Result.Success);
+	EXPECT_EQ(Result.Message, FString("Settings not written: <Blocked>; Settings keys refused: <..>, <../escape>, "
+	                                  "<a/b>, <a\\b>, <") +
+	                              FString(std::string("nul\0x", 5)) + ">, <tab\there>");
 
 	TArray<FString> Written;
 	IFileManager::Get().FindFilesRecursive(Written, AppSupport(), "*", true, false);
@@ -356,6 +361,15 @@ TEST_F(LocalStore, SettingsKeysThatCouldLeaveTheFolderAreRefusedAndFailedWritesL
 	const auto Errors = ErrorsOf(Log);
 	EXPECT_EQ(std::count(Errors.begin(), Errors.end(), "Refused settings key that is not a plain file name"), 6);
 	EXPECT_THAT(Errors, Contains(HasSubstr("Failed to write settings file <" + (Dir + "Blocked.settings").ToStdString())));
+
+	// With the blockage gone, that file is written and the record is whole.
+	Map.clear();
+	Map.emplace("Blocked", FRoamingSettingsFile{});
+	ASSERT_TRUE(IFileManager::Get().DeleteDirectory(Dir + "Blocked.settings"));
+	QueueWork(new FSaveSettingsWork(Sink, "cloud-1", Map));
+	const auto Whole = Last<FSaveLocalSettingsReturn>(16);
+	EXPECT_TRUE(Whole.Success);
+	EXPECT_EQ(Whole.Message, "");
 }
 
 TEST_F(LocalStore, PublishingCopiesBundleFilesByTheirLowerCasedNames)

@@ -166,23 +166,33 @@ void UAppleGameCenterSubsystem::UploadSavegame(const FGameCenterSavegame& Savega
 	TArray<uint8> Image;
 	if (!SerializeSave(Travelling, Image))
 	{
-		// Nothing can go to iCloud: end the save as a failed upload would.
-		FSaveReturn Failed;
-		Failed.Success = false;
-		Failed.Message = "Unable to build the savegame container";
-		Failed.FailureReason = ESaveFailureReason::Unknown;
-		Failed.SaveType = ESaveType::Cloud;
-		Failed.SavegamePair.Savegame = Savegame;
-		HandleNow(5, Failed);
+		FailUnbuiltUpload(Savegame);
 		return;
 	}
 	CloudHelper::SharedCloudHelper().SaveData(Savegame.UUID, Savegame.Tag, Image);
 }
 
+void UAppleGameCenterSubsystem::FailUnbuiltUpload(const FGameCenterSavegame& Savegame)
+{
+	// Nothing can go to iCloud: end the save as a failed upload would, carrying the record.
+	FSaveReturn Failed;
+	Failed.Success = false;
+	Failed.Message = "Unable to build the savegame container";
+	Failed.FailureReason = ESaveFailureReason::Unknown;
+	Failed.SaveType = ESaveType::Cloud;
+	Failed.SavegamePair.Savegame = Savegame;
+	HandleNow(5, Failed);
+}
+
 void UAppleGameCenterSubsystem::SimulateCloudSave(const FGameCenterSavegame& Savegame)
 {
 	TArray<uint8> Image;
-	SerializeSave(Savegame, Image);
+	// Offline the answer is made from the image: one that cannot be built is a failure, not a blank success.
+	if (!SerializeSave(Savegame, Image))
+	{
+		FailUnbuiltUpload(Savegame);
+		return;
+	}
 	const FString Text = MakeSaveReturn(true, "Fake save", ESaveFailureReason::None, ESaveType::Cloud, Image.data(),
 	                                    Image.size(), "", Image.data(), Image.size(), "");
 	HandleGKCallback(*this, 5, Text);

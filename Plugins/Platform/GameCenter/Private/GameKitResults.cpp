@@ -1,5 +1,6 @@
 #include "GameKitResults.h"
 
+#include "AppleSDKUtils.h"
 #include "GameCenterSavegameLibrary.h"
 #include "Misc/App.h"
 #include "Misc/PlatformMisc.h"
@@ -221,8 +222,13 @@ FString MakeGetLeaderboardEntriesReturn(bool Success, const FString& Message, co
 	Result.Entries.ID = LeaderboardID;
 	for (const FString& Text : EntryTexts)
 	{
+		// An entry that does not read is left out rather than shown as a blank player with score 0.
 		FLeaderboardEntry Entry;
-		JsonStringToStruct(Text.View(), Entry);
+		if (!JsonStringToStruct(Text.View(), Entry))
+		{
+			FAppleSDKUtils::Log(2, "Leaderboard entry that does not read left out of <" + LeaderboardID + ">");
+			continue;
+		}
 		Result.Entries.Entries.push_back(std::move(Entry));
 	}
 	SortLeaderboardEntriesByRank(Result.Entries.Entries);

@@ -191,6 +191,8 @@ private:
 	bool EndSave();
 	void RaiseSaved(bool bSuccess, ESaveFailureReason Reason, const FGameCenterSavegamePair& Pair);
 	void SimulateCloudSave(const FGameCenterSavegame& Savegame);
+	// Ends a save whose container could not be built as a failed cloud answer.
+	void FailUnbuiltUpload(const FGameCenterSavegame& Savegame);
 	void WriteSettings();
 
 	FUserDetails ICloudUser;

@@ -196,9 +196,9 @@ TEST_F(GameKitResults, LeaderboardEntriesArriveInRankOrder)
 	{
 		Order.push_back(Entry.UserID + "/" + Entry.Rank);
 	}
-	// The unreadable text is a default entry, rank "0".
-	EXPECT_THAT(Order, ::testing::ElementsAre("/0", "a/1", "b/2", "c/3"));
-	EXPECT_EQ(Board.Entries[1].CustomData, "7");
+	// The unreadable text is left out, not shown as a blank player of rank "0".
+	EXPECT_THAT(Order, ::testing::ElementsAre("a/1", "b/2", "c/3"));
+	EXPECT_EQ(Board.Entries[0].CustomData, "7");
 }
 
 TEST_F(GameKitResults, LaterDuplicateKeysReplaceEarlierOnesAndUnreadableSettingsAreLeftOut)

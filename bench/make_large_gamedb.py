@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes a large, valid game database from the schema, for measuring the loader.
+"""Writes a large game database from the schema, for measuring the loader, and the content it is valid with.
 
     python3 make_large_gamedb.py --out GameDBLarge.json [--rows 400] [--catalogue game|test] [--order shuffled|key]
+                                 [--content DIR]
 
 Every vector table that is read gets --rows rows (an enum or clamped number key repeats once its values run out;
 repeated keys are valid), every single-row table its one row. Keys are distinct where the key's values allow, every
@@ -12,6 +13,12 @@ so that the loader sorts every table; --order key lists them in the order of the
 writes sorted tables would (the loader then finds them sorted). Tables the schema does not read yet are written as in
 the sample database.
 
+Days of the month are days their month has. The database names texts, event scripts and epitaphs that the sample
+content lacks, so it is valid together with the content folder --content writes: a copy of the repository's Content/
+whose DB/GameDB.json is this database, whose string tables hold an entry for every text key it names, and whose
+Events/ holds a one-page script for every event script row the sample lacks ("trekwood check --content DIR" passes on
+it, and the game instance starts on it).
+
 --catalogue test writes the same for the reader's own test tables (Tests/GameDB/Schema), which hold every key and
 column kind.
 """
@@ -19,9 +26,11 @@ column kind.
 from __future__ import annotations
 
 import argparse
+import csv
 import json
 import os
 import re
+import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -30,7 +39,17 @@ SCHEMA = os.path.join(MODULE, "Schema", "GameDB")
 sys.path.insert(0, SCHEMA)
 
 import generate  # noqa: E402
+import texts  # noqa: E402
 from enums import ENUMS  # noqa: E402
+
+REPO = os.path.dirname(HERE)
+CONTENT = os.path.join(REPO, "Content")
+# Columns that hold a day of a month: every month has 28 days at least.
+DAY_COLUMNS = {"StartDay", "WinterDay"}
+# The predefined epitaphs' keys, looked up in a table of their own.
+EPITAPH_KEY_COLUMNS = ("HeadingKey", "PhraseKey")
+# What a generated event script shows: one blank page, titled with a key the sample event table has.
+EVENT_SCRIPT = {"Title": "EVT_A_Title", "Nodes": {"DisplayBlankPage": {}}, "StartNode": "DisplayBlankPage"}
 
 SHAPES = ["*", "**", "*|*", "**|**", "_*|**", "***|*__", "*_*|***", "____*|___**"]
 
@@ -116,6 +135,8 @@ class Generator:
         if k == "string":
             return "" if mix % 5 == 0 else f"{f.name} of {table.name} row {row}" + " and more" * (mix % 4)
         if k == "int":
+            if f.column in DAY_COLUMNS:
+                return 1 + row % 28
             most = self.bounds.get((table.name, f.column))
             if most is not None:
                 # A few negative values still, which the column's rule stores as 0.
@@ -156,6 +177,7 @@ class Generator:
         return obj
 
     def write(self) -> str:
+        self.tables = {}
         model = self.model
         active = model.ordered_active()
         for t in active:
@@ -173,13 +195,82 @@ class Generator:
                     continue
                 body = [f"  {json.dumps(k)}: {json.dumps(v)}" for k, v in rows.items()]
             elif single:
-                tables.append(f" {json.dumps(name)}: {json.dumps(self.row_object(t, 0))}")
+                row = self.row_object(t, 0)
+                self.tables[name] = {"": row}
+                tables.append(f" {json.dumps(name)}: {json.dumps(row)}")
                 continue
             else:
-                body = [f"  {json.dumps(self.member_name(t, r))}: {json.dumps(self.row_object(t, r))}"
-                        for r in (shuffled(self.rows, seed=number + 1) if self.shuffle else range(self.rows))]
+                rows = {self.member_name(t, r): self.row_object(t, r)
+                        for r in (shuffled(self.rows, seed=number + 1) if self.shuffle else range(self.rows))}
+                self.tables[name] = rows
+                body = [f"  {json.dumps(k)}: {json.dumps(v)}" for k, v in rows.items()]
             tables.append(f" {json.dumps(name)}: {{\n" + ",\n".join(body) + "\n }")
         return "{\n" + ",\n".join(tables) + "\n}\n"
+
+
+    def text_keys(self) -> list:
+        """The non-empty texts the written tables name in the columns of texts.TEXT_COLUMNS, row keys included, each
+        once, in table order."""
+        found = {}
+        by_name = {t.name: t for t in self.model.ordered_active()}
+        for table, columns in texts.TEXT_COLUMNS.items():
+            t = by_name.get(table)
+            key_names = [p.name for p in t.key.parts] if t is not None and not t.single and t.key else []
+            for member, row in self.tables.get(table, {}).items():
+                parts = member.split("#")
+                for column in columns:
+                    # A key column is its part of the row's member name rather than a member of the row.
+                    if column in key_names and len(parts) == len(key_names):
+                        value = parts[key_names.index(column)]
+                    else:
+                        value = row.get(column, "")
+                    if isinstance(value, str) and value:
+                        found.setdefault(value, None)
+        return list(found)
+
+    def epitaph_keys(self) -> list:
+        """The non-empty keys of the predefined epitaphs, each once."""
+        found = {}
+        for row in self.tables.get("PredefinedEpitaphs", {}).values():
+            for column in EPITAPH_KEY_COLUMNS:
+                if row.get(column):
+                    found.setdefault(row[column], None)
+        return list(found)
+
+
+def append_string_table(path: str, keys: list) -> None:
+    """Adds an entry for each key the CSV string table at path lacks."""
+    with open(path, encoding="utf-8", newline="") as f:
+        existing = f.read()
+    present = {row[0] for row in csv.reader(existing.splitlines()) if row}
+    with open(path, "a", encoding="utf-8", newline="") as f:
+        if existing and not existing.endswith("\n"):
+            f.write("\n")
+        out = csv.writer(f, lineterminator="\n")
+        for key in keys:
+            if key not in present:
+                out.writerow([key, f"Generated text {len(present)}", "Large benchmark database"])
+                present.add(key)
+
+
+def write_content(folder: str, text: str, generator: Generator) -> None:
+    """A copy of the sample content with this database, its texts and one-page scripts for its event rows."""
+    if os.path.exists(folder):
+        shutil.rmtree(folder)
+    shutil.copytree(CONTENT, folder)
+    with open(os.path.join(folder, "DB", "GameDB.json"), "w", encoding="utf-8") as f:
+        f.write(text)
+    tables = os.path.join(folder, "StringTables")
+    append_string_table(os.path.join(tables, "DBStringTable.csv"), generator.text_keys())
+    append_string_table(os.path.join(tables, "ST_Epitaph_Predefined.csv"),
+                        generator.epitaph_keys())
+    for name in generator.tables.get("GeneratedEventScripts", {}):
+        path = os.path.join(folder, "Events", *name.split("/")) + ".json"
+        if not os.path.exists(path):
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(EVENT_SCRIPT, f, indent=2)
+                f.write("\n")
 
 
 def shuffled(count: int, seed: int) -> list:
@@ -199,6 +290,7 @@ def main(argv) -> int:
     parser.add_argument("--rows", type=int, default=400)
     parser.add_argument("--catalogue", choices=("game", "test"), default="game")
     parser.add_argument("--order", choices=("shuffled", "key"), default="shuffled")
+    parser.add_argument("--content", help="also write the content folder the database is valid with")
     args = parser.parse_args(argv)
     if args.rows < 1:
         parser.error("--rows must be at least 1")
@@ -209,10 +301,15 @@ def main(argv) -> int:
         # The test tables are read by the generic reader alone, which checks no bounds.
         model = generate.Model(os.path.join(MODULE, "Tests", "GameDB", "Schema"), "FTestGameDB", "GameDBTest", "")
         bounds = {}
-    text = Generator(model, args.rows, shuffle=args.order == "shuffled", bounds=bounds).write()
+    generator = Generator(model, args.rows, shuffle=args.order == "shuffled", bounds=bounds)
+    text = generator.write()
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(text)
+    if args.content:
+        if args.catalogue != "game":
+            parser.error("--content is for the game's own catalogue")
+        write_content(args.content, text, generator)
     return 0
 
 

@@ -1,6 +1,7 @@
 // Recording with the file cache on, and building a payload with its cache save, each beside bare writes of the same
 // bytes in the same run; and the save of the k-th waiting payload, whose disk flushes and renames are counted and
-// whose time is held against the 4th's plus the looks and renames its numbering adds, done bare.
+// whose CPU time beyond the looks and renames its numbering adds (done bare) is held against the 4th's, with the wall
+// times printed beside it.
 
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
@@ -385,15 +386,27 @@ int main(int Argc, char** Argv)
 	                            bKth ? KthSaves.at(400).Flushes / KthSaves.at(4).Flushes : 0.0,
 	                            TrekwoodBench::EBound::AtMost, FlushTargetRatio, bKth);
 	// Each waiting payload is looked at and moves one number on by rename, so the 400th save can cost no less than
-	// the 4th plus that for 396 more; past it, it costs what the 4th does.
-	double KthRatio = 0.0;
+	// the 4th plus that for 396 more. The figure is what the 400th costs beyond those renames, against the 4th's
+	// cost, on the thread's CPU clock: it says the save adds no work per waiting payload of its own, not that the
+	// 400th save is as quick as the 4th, which the wall times beside it show.
+	double KthExcess = 0.0;
 	if (bKth)
 	{
 		const FKthSave& Fourth = KthSaves.at(4);
 		const FKthSave& Last = KthSaves.at(400);
-		KthRatio = Last.CpuSeconds / (Fourth.CpuSeconds + Last.BareRenameSeconds - Fourth.BareRenameSeconds);
+		KthExcess = (Last.CpuSeconds - (Last.BareRenameSeconds - Fourth.BareRenameSeconds)) / Fourth.CpuSeconds;
 	}
-	TrekwoodBench::ReportFigure("400th waiting payload save against the 4th's plus its added looks and renames done bare",
-	                            KthRatio, TrekwoodBench::EBound::AtMost, KthTargetRatio, bKth);
+	TrekwoodBench::ReportFigure("CPU time of the 400th waiting payload save beyond the renames its numbering needs, "
+	                            "against the 4th's",
+	                            KthExcess, TrekwoodBench::EBound::AtMost, KthTargetRatio, bKth);
+	if (bKth)
+	{
+		const FKthSave& Fourth = KthSaves.at(4);
+		const FKthSave& Last = KthSaves.at(400);
+		std::printf("Waiting payload 400 against 4, wall clock: %.3f ms against %.3f ms (%.2fx, the numbering's renames "
+		            "included); the 4th waits on the disk for %.0f %% of its wall time\n",
+		            Last.WallSeconds * 1e3, Fourth.WallSeconds * 1e3, Last.WallSeconds / Fourth.WallSeconds,
+		            Fourth.WallSeconds > 0.0 ? 100.0 * (1.0 - Fourth.CpuSeconds / Fourth.WallSeconds) : 0.0);
+	}
 	return 0;
 }

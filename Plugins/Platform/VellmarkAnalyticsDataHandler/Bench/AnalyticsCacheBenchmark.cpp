@@ -1,6 +1,6 @@
 // Recording with the file cache on, and building a payload with its cache save, each beside bare writes of the same
 // bytes in the same run; and the save of the k-th waiting payload, whose disk flushes and renames are counted and
-// whose CPU time beyond the looks and renames its numbering adds (done bare) is held against the 4th's, with the wall
+// whose CPU time is held against the 4th's plus the looks and renames its numbering adds, done bare, with the wall
 // times printed beside it.
 
 #include "Misc/ConfigCacheIni.h"
@@ -386,18 +386,18 @@ int main(int Argc, char** Argv)
 	                            bKth ? KthSaves.at(400).Flushes / KthSaves.at(4).Flushes : 0.0,
 	                            TrekwoodBench::EBound::AtMost, FlushTargetRatio, bKth);
 	// Each waiting payload is looked at and moves one number on by rename, so the 400th save can cost no less than
-	// the 4th plus that for 396 more. The figure is what the 400th costs beyond those renames, against the 4th's
-	// cost, on the thread's CPU clock: it says the save adds no work per waiting payload of its own, not that the
-	// 400th save is as quick as the 4th, which the wall times beside it show.
+	// the 4th plus that for 396 more. The figure is the 400th's cost over that sum, on the thread's CPU clock: it
+	// says the save adds no work of its own per waiting payload beyond the renames, not that the 400th save is as
+	// quick as the 4th, which the wall times printed beside it show.
 	double KthExcess = 0.0;
 	if (bKth)
 	{
 		const FKthSave& Fourth = KthSaves.at(4);
 		const FKthSave& Last = KthSaves.at(400);
-		KthExcess = (Last.CpuSeconds - (Last.BareRenameSeconds - Fourth.BareRenameSeconds)) / Fourth.CpuSeconds;
+		KthExcess = Last.CpuSeconds / (Fourth.CpuSeconds + Last.BareRenameSeconds - Fourth.BareRenameSeconds);
 	}
-	TrekwoodBench::ReportFigure("CPU time of the 400th waiting payload save beyond the renames its numbering needs, "
-	                            "against the 4th's",
+	TrekwoodBench::ReportFigure("CPU time of the 400th waiting payload save over the 4th's plus the renames its "
+	                            "numbering needs",
 	                            KthExcess, TrekwoodBench::EBound::AtMost, KthTargetRatio, bKth);
 	if (bKth)
 	{

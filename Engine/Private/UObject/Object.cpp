@@ -108,9 +108,8 @@ private:
 		}
 		for (size_t Index = 0; Index < Nodes.size(); ++Index)
 		{
-			// A copy: Add may grow Nodes.
-			const std::vector<UObject::FHold> Holds = Nodes[Index]->Holds;
-			for (const UObject::FHold& Hold : Holds)
+			// By index: Add grows Nodes.
+			for (const UObject::FHold& Hold : Nodes[Index]->Holds)
 			{
 				if (Hold.bDependent && Hold.Holder && IsValidLowLevel(Hold.Holder))
 				{

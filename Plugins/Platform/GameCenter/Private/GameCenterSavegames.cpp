@@ -17,6 +17,19 @@ namespace
 {
 	constexpr size_t MaxInDoubtHashes = 100;
 
+	// The answer of a save that went no further, carrying its record.
+	FSaveReturn FailedSave(const char* Message, ESaveFailureReason Reason, ESaveType Type,
+	                       const FGameCenterSavegame& Savegame)
+	{
+		FSaveReturn Failed;
+		Failed.Success = false;
+		Failed.Message = Message;
+		Failed.FailureReason = Reason;
+		Failed.SaveType = Type;
+		Failed.SavegamePair.Savegame = Savegame;
+		return Failed;
+	}
+
 	bool SameTag(const FString& A, const FString& B)
 	{
 		return A.Equals(B, ESearchCase::IgnoreCase);
@@ -105,12 +118,8 @@ void UAppleGameCenterSubsystem::SaveSavegame(FGameCenterSavegame& Savegame, bool
 	int32 I = FindSaveIndex(Savegame.UUID);
 	if (Savegame.Version > 1 || Savegame.GameSaveVersion > GameSaveVersion)
 	{
-		FSaveReturn Refused;
-		Refused.Success = false;
-		Refused.Message = "Unable to save future version";
-		Refused.FailureReason = ESaveFailureReason::FutureVersion;
-		Refused.SaveType = ESaveType::LocalThenCloud;
-		Refused.SavegamePair.Savegame = Savegame;
+		FSaveReturn Refused = FailedSave("Unable to save future version", ESaveFailureReason::FutureVersion,
+		                                 ESaveType::LocalThenCloud, Savegame);
 		if (I >= 0)
 		{
 			Refused.SavegamePair.CloudSave = Savegames[I].CloudSave;
@@ -174,14 +183,9 @@ void UAppleGameCenterSubsystem::UploadSavegame(const FGameCenterSavegame& Savega
 
 void UAppleGameCenterSubsystem::FailUnbuiltUpload(const FGameCenterSavegame& Savegame)
 {
-	// Nothing can go to iCloud: end the save as a failed upload would, carrying the record.
-	FSaveReturn Failed;
-	Failed.Success = false;
-	Failed.Message = "Unable to build the savegame container";
-	Failed.FailureReason = ESaveFailureReason::Unknown;
-	Failed.SaveType = ESaveType::Cloud;
-	Failed.SavegamePair.Savegame = Savegame;
-	HandleNow(5, Failed);
+	// Nothing can go to iCloud: end the save as a failed upload would.
+	HandleNow(5, FailedSave("Unable to build the savegame container", ESaveFailureReason::Unknown, ESaveType::Cloud,
+	                        Savegame));
 }
 
 void UAppleGameCenterSubsystem::SimulateCloudSave(const FGameCenterSavegame& Savegame)

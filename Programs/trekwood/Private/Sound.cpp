@@ -377,6 +377,13 @@ namespace Trekwood
 	{
 		if (!File.IsComplete())
 		{
+			// A write the output refused is its own failure: reported by it, once (standard output too is then
+			// known as reported).
+			if (Sink.Output.Failed())
+			{
+				return Sink.Output.CloseOrReport(Command + ": ");
+			}
+			Sink.Output.Discard();
 			return FailContent(Command + ": " + File.GetError());
 		}
 		if (const int Code = Sink.Output.CloseOrReport(Command + ": "))

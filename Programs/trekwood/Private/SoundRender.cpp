@@ -8,7 +8,6 @@
 
 #include "Clock.h"
 #include "Globals.h"
-#include "LogSink.h"
 #include "Names.h"
 #include "ObjectDatabase.h"
 #include "TaskManager.h"
@@ -191,16 +190,6 @@ namespace Trekwood
 			return Options;
 		}
 
-		// The engine's messages, one line each on stderr.
-		class FStderrLog : public aumbra::LogCallback
-		{
-		public:
-			void Log(const char* Tag, uint32_t, const char* Message) override
-			{
-				std::fprintf(stderr, "trekwood: sound render: %s: %s\n", Tag, Message);
-			}
-		};
-
 		// The engine's output over the chosen unit: a WAV file pulled by hand, the null device or the sound server.
 		struct FRenderOutput
 		{
@@ -249,13 +238,13 @@ namespace Trekwood
 
 		// One engine over the folder with the setup bank, one scene and the banks queued (the caller commits them,
 		// with the calls due at 0 s in the same batch, so that those act on the first block the scene renders).
-		aumbra::Result StartEngine(const FRenderOptions& Options, const std::shared_ptr<FStderrLog>& Log,
-		                           uint64_t& OutRoot)
+		// The engine's own log lines ("[InitializeAudioUnit:966] Error with the output unit : -10851") are not
+		// shown: every failure is said once, by the command, with its cause.
+		aumbra::Result StartEngine(const FRenderOptions& Options, uint64_t& OutRoot)
 		{
 			aumbra::AumbraCreationSettings Settings;
 			Settings.SetupBankPath = SetupBank;
 			Settings.MixingRate = MixingRate;
-			Settings.Log = Log;
 			Settings.FileSystem = std::make_shared<aumbra::PosixFileSystem>(Options.Folder);
 			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
 			if (const aumbra::Result Started = Engine.Initialize(Settings); Started != 0)
@@ -291,7 +280,7 @@ namespace Trekwood
 			return std::string();
 		}
 
-		int CheckContent(const FRenderOptions& Options, const std::shared_ptr<FStderrLog>& Log)
+		int CheckContent(const FRenderOptions& Options)
 		{
 			// A bank that cannot be read is named by the path asked for, with the reason; so is the folder's setup
 			// bank, which every render starts from, asked for or not.
@@ -311,7 +300,7 @@ namespace Trekwood
 			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
 			Engine.SetHost(aumbra::MakeManualPullHost());
 			uint64_t Root = 0;
-			if (StartEngine(Options, Log, Root) != 0)
+			if (StartEngine(Options, Root) != 0)
 			{
 				return Fail("sound render: the engine did not start");
 			}
@@ -559,8 +548,7 @@ namespace Trekwood
 	int RunSoundRender(const FParsedArgs& Args)
 	{
 		const FRenderOptions Options = ParseRender(Args);
-		const auto Log = std::make_shared<FStderrLog>();
-		if (const int Checked = CheckContent(Options, Log); Checked != 0)
+		if (const int Checked = CheckContent(Options); Checked != 0)
 		{
 			return Checked;
 		}
@@ -575,7 +563,7 @@ namespace Trekwood
 		}
 		aumbra::GetAumbraEngine().SetHost(Output.Host(Options));
 		uint64_t Root = 0;
-		if (StartEngine(Options, Log, Root) != 0)
+		if (StartEngine(Options, Root) != 0)
 		{
 			if (Output.File)
 			{

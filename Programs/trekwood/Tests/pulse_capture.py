@@ -21,7 +21,10 @@ With the shim (a library that makes every timing report say the server's buffer 
 more paced wrong on purpose: that run must fail on frames pulled ahead of the device.
 
 Then the server goes away under a 60 s play of each command, killed (SIGKILL) or frozen (SIGSTOP): each must exit
-4 within LOSS_BOUND seconds, naming the cause, never 0.
+4 within LOSS_BOUND seconds of its kind, naming the cause in one line, never 0.
+
+A play of no length is the first play on a fresh server, for each command, twice: an idle null sink plays out the
+block it had begun before the stream's start-up silence, which the drain must wait for; exit 0, nothing on stderr.
 
 The test starts its own server (a private runtime folder, a null sink at 44100 Hz, anonymous access over its own
 socket, a debug log it reads) and stops it, so it needs nothing running; it needs Debian's pulseaudio and
@@ -54,8 +57,11 @@ STREAM = "sound output"
 PLAYED = re.compile(r"^Played .*; (\d+) frames of start-up silence, (\d+) frames pulled ahead of the device, (\d+) "
                     r"frames the engine rendered late(?: \(([^)]*)\))?, (\d+) server underruns(?: \(([^)]*)\))?$",
                     re.M)
-# Seconds from the server's loss to the program's end.
-LOSS_BOUND = 5.0
+# Seconds from the server's loss to the program's end: a killed server is seen at once, a frozen one when a timing
+# request has gone unanswered for 0.69 s (the program's own bound); with room for a busy machine.
+LOSS_BOUND = {"killed": 0.5, "frozen": 1.5}
+# Seconds a play of the capture may take before it is ended as stuck.
+PLAY_LIMIT = 60
 # Seconds the capture goes on after the program ended.
 SINK_LAG = 2.0
 # Seconds the program is held to make the server run dry.
@@ -92,6 +98,13 @@ def start_server(folder):
     sys.exit("pulse_capture: the server did not start: " + open(log).read()[-2000:])
 
 
+def end(process):
+    """Ends a process the test started, if it still runs."""
+    if process is not None and process.poll() is None:
+        process.kill()
+        process.wait(timeout=10)
+
+
 def wait_for_size(path, size, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -108,28 +121,39 @@ def capture(env, log, path, command, hold=False):
     recorder = subprocess.Popen(["parec", "--device=capture.monitor", "--format=float32le", "--rate=%d" % RATE,
                                  "--channels=2", "--raw", "--latency-msec=20", path], env=env,
                                 stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # Recording before the command starts, and on after it ends for as long again as it took (and SINK_LAG: an idle
-    # null sink starts a new stream up to a second late, and its monitor sees the end that much after the drain),
-    # on the monitor's own real-time pace, so that nothing it played is still in the server's record buffer.
-    wait_for_size(path, RATE // 10 * FRAME_BYTES, 20)
-    before, started = os.path.getsize(path), time.monotonic()
-    program = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, text=True)
-    if hold:
-        wait_for_stream(env, program)
-        time.sleep(0.7)
-        program.send_signal(signal.SIGSTOP)
-        time.sleep(HOLD)
-        program.send_signal(signal.SIGCONT)
-    out, err = program.communicate(timeout=60)
-    played = subprocess.CompletedProcess(command, program.returncode, out, err)
-    wanted = before + int((time.monotonic() - started + SINK_LAG) * RATE) * FRAME_BYTES
-    wait_for_size(path, wanted, 20)
-    recorder.send_signal(signal.SIGINT)
+    program = None
     try:
-        recorder.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        recorder.kill()
+        # Recording before the command starts, and on after it ends for as long again as it took (and SINK_LAG: an
+        # idle null sink starts a new stream up to a second late, and its monitor sees the end that much after the
+        # drain), on the monitor's own real-time pace, so that nothing it played is still in the server's record
+        # buffer.
+        wait_for_size(path, RATE // 10 * FRAME_BYTES, 20)
+        before, started = os.path.getsize(path), time.monotonic()
+        program = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        if hold:
+            wait_for_stream(env, program)
+            time.sleep(0.7)
+            program.send_signal(signal.SIGSTOP)
+            time.sleep(HOLD)
+            program.send_signal(signal.SIGCONT)
+        try:
+            out, err = program.communicate(timeout=PLAY_LIMIT)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            out, err = program.communicate()
+            err += "\n(still playing after %d s: ended by the test)" % PLAY_LIMIT
+        played = subprocess.CompletedProcess(command, program.returncode, out, err)
+        wanted = before + int((time.monotonic() - started + SINK_LAG) * RATE) * FRAME_BYTES
+        wait_for_size(path, wanted, 20)
+        recorder.send_signal(signal.SIGINT)
+        try:
+            recorder.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            pass
+    finally:
+        end(program)
+        end(recorder)
     data = open(path, "rb").read() if os.path.exists(path) else b""
     with open(log, errors="replace") as text:
         text.seek(logged)
@@ -292,12 +316,26 @@ def wait_for_stream(env, program, seconds=30):
         time.sleep(0.05)
 
 
-def loss(folder, name, arguments, how, cause):
-    """A 60 s play whose server is killed or frozen once the stream plays: exit 4 within LOSS_BOUND, naming the
-    cause. Answers a failure or None."""
+def fresh_server(folder):
+    """A server of its own in an empty folder: (server, env)."""
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     server, env, _ = start_server(folder)
+    return server, env
+
+
+def stop_server(server):
+    server.send_signal(signal.SIGCONT)
+    server.kill()
+    server.wait(timeout=10)
+
+
+def loss(folder, name, arguments, how, cause):
+    """A 60 s play whose server is killed or frozen once the stream plays: exit 4 within LOSS_BOUND, naming the
+    cause in one line. Answers a failure or None."""
+    server, env = fresh_server(folder)
+    bound = LOSS_BOUND[how]
+    program = None
     try:
         program = subprocess.Popen([TREKWOOD, *arguments, "--seconds", "60", "--device", "pulse"], env=env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -310,21 +348,42 @@ def loss(folder, name, arguments, how, cause):
         server.send_signal(signal.SIGKILL if how == "killed" else signal.SIGSTOP)
         lost = time.monotonic()
         try:
-            out, err = program.communicate(timeout=LOSS_BOUND + 25)
+            out, err = program.communicate(timeout=bound + 25)
         except subprocess.TimeoutExpired:
             program.kill()
             out, err = program.communicate()
-            return "%s, server %s: still playing %.0f s after the loss" % (name, how, LOSS_BOUND + 25)
+            return "%s, server %s: still playing %.0f s after the loss" % (name, how, bound + 25)
         took = time.monotonic() - lost
-        print("%s, server %s: exit %d after %.2f s: %s" % (name, how, program.returncode, took, err.strip()))
-        if program.returncode != 4 or took > LOSS_BOUND or cause not in err or "Played" in out:
-            return ("%s, server %s: exit %d after %.2f s (expected 4 within %.0f s naming %r): %s%s"
-                    % (name, how, program.returncode, took, LOSS_BOUND, cause, out, err))
+        print("%s, server %s: exit %d after %.3f s: %s" % (name, how, program.returncode, took, err.strip()))
+        if (program.returncode != 4 or took > bound or cause not in err or err.count("\n") != 1
+                or "Played" in out):
+            return ("%s, server %s: exit %d after %.3f s (expected 4 within %.1f s naming %r in one line): %s%s"
+                    % (name, how, program.returncode, took, bound, cause, out, err))
         return None
     finally:
-        server.send_signal(signal.SIGCONT)
-        server.kill()
-        server.wait(timeout=10)
+        end(program)
+        stop_server(server)
+
+
+def zero_length(folder, name, arguments):
+    """A play of no length, the first on a fresh server: exit 0, "Played", nothing on stderr. Answers a failure or
+    None."""
+    server, env = fresh_server(folder)
+    try:
+        started = time.monotonic()
+        try:
+            done = subprocess.run([TREKWOOD, *arguments, "--seconds", "0", "--device", "pulse"], env=env,
+                                  stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=PLAY_LIMIT)
+        except subprocess.TimeoutExpired:
+            return "%s of 0 s on a fresh server: still playing after %d s" % (name, PLAY_LIMIT)
+        print("%s of 0 s on a fresh server: exit %d after %.2f s: %s" % (name, done.returncode,
+                                                                        time.monotonic() - started,
+                                                                        (done.stdout + done.stderr).strip()))
+        if done.returncode != 0 or not done.stdout.startswith("Played 0.000 s") or done.stderr:
+            return "%s of 0 s on a fresh server: exit %d: %s%s" % (name, done.returncode, done.stdout, done.stderr)
+        return None
+    finally:
+        stop_server(server)
 
 
 def main():
@@ -400,6 +459,11 @@ def main():
             server.wait(timeout=10)
         except subprocess.TimeoutExpired:
             server.kill()
+    for name, arguments in (("tone", tone[:2]), ("render", render)):
+        for _ in range(2):
+            failure = zero_length(os.path.join(SCRATCH, "pulse_fresh"), name, arguments)
+            if failure:
+                failures.append(failure)
     for how, cause in (("killed", "the sound server's connection failed"), ("frozen", "stopped answering")):
         for name, arguments in (("tone", tone[:2]), ("render", render)):
             failure = loss(os.path.join(SCRATCH, "pulse_loss"), name, arguments, how, cause)

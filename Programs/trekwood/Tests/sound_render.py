@@ -6,8 +6,9 @@
 The delayed tone starts at exactly frame 11025 at 0.5 x 0.70710677 on both channels, follows the tone file's own
 samples for one second and is silent after; a second run is byte-identical; other rates, six channels, stops, bus
 pauses and held tracked tones render as the bank says; the stop falls linearly over its 0.1 s; the music and
-ambience lanes sound 3 and 6 dB below the tone lane; rates below the mixing rate, and unknown names, are usage
-errors; broken banks, and media that is missing or stereo under a mono description, exit 3.
+ambience lanes sound 3 and 6 dB below the tone lane; rates below the mixing rate and unknown names are usage
+errors; broken banks, media that is missing or stereo under a mono description, and an output that cannot be
+written exit 3, said in one line.
 The reverb's impulse, in stereo and 5.1, is wet only (nothing before the pre-delay and the first reflection), leaves
 the LFE channel silent, and its tail after the reflections' window decays with the T30 of an independent model of
 the late network, within 10 %.
@@ -193,9 +194,9 @@ def full_disk_keeps_the_old_file():
         if expected is None:
             check(done.returncode == 0, "%s into %s: exit %d: %s" % (name, where, done.returncode, done.stderr))
             return open(path, "rb").read() if done.returncode == 0 else b""
-        check(done.returncode == 3 and "cannot write '%s': %s" % (path, expected) in done.stderr,
-              "%s into %s: exit %d, expected 3 naming %s and %r: %s" % (name, where, done.returncode, path, expected,
-                                                                       done.stderr))
+        check(done.returncode == 3 and done.stderr == "trekwood: sound %s: cannot write '%s': %s\n" % (
+              name, path, expected), "%s into %s: exit %d, expected 3 naming %s and %r in one line: %s" % (
+              name, where, done.returncode, path, expected, done.stderr))
         return done
 
     def keeps(where, limit, expected):
@@ -233,6 +234,23 @@ def full_disk_keeps_the_old_file():
 
 
 full_disk_keeps_the_old_file()
+
+
+def standard_output_fails_once():
+    """A standard output that fails is said once, in one line, exit 3."""
+    commands = {"tone": ["sound", "tone"], "render": ["sound", "render", "--bank", DEMO, "--action", "play_tone"]}
+    if os.path.exists("/dev/full"):
+        for name, command in commands.items():
+            for seconds in ("0.001", "0.1"):  # within the stream's buffer, and past it
+                with open("/dev/full", "w") as full:
+                    done = subprocess.run([TREKWOOD, *command, "--seconds", seconds, "--out", "-"], stdout=full,
+                                          stderr=subprocess.PIPE, text=True)
+                check(done.returncode == 3 and done.stderr == "trekwood: sound %s: cannot write standard output: No "
+                      "space left on device\n" % name, "%s --out - into a full device, %s s: exit %d: %r" % (
+                          name, seconds, done.returncode, done.stderr))
+
+
+standard_output_fails_once()
 played = subprocess.run([TREKWOOD, "sound", "render", "--bank", DEMO, "--action", "play_tone", "--device", "null",
                          "--seconds", "0.3"], capture_output=True, text=True)
 check(played.returncode == 0 and "Played 0.300 s on the null device" in played.stdout,

@@ -345,6 +345,8 @@ namespace aumbra
 		pa_stream* Stream = nullptr;
 		bool bTimingAsked = false;
 		SteadyClock::time_point TimingAskedAt;
+		// Timing requests answered so far: a report newer than a moment is one answered after it.
+		uint64_t TimingAnswers = 0;
 
 		~Connection()
 		{
@@ -412,7 +414,13 @@ namespace aumbra
 				return true;
 			}
 			pa_operation* Update = pa_stream_update_timing_info(
-			    Stream, [](pa_stream*, int, void* Self) { static_cast<Connection*>(Self)->bTimingAsked = false; },
+			    Stream,
+			    [](pa_stream*, int, void* Self)
+			    {
+				    Connection& Link = *static_cast<Connection*>(Self);
+				    Link.bTimingAsked = false;
+				    ++Link.TimingAnswers;
+			    },
 			    this);
 			if (!Update)
 			{
@@ -422,6 +430,41 @@ namespace aumbra
 			TimingAskedAt = SteadyClock::now();
 			pa_operation_unref(Update);
 			return true;
+		}
+
+		// What the server holds and has not played, in frames: its buffer (written less taken by the sink) and the
+		// sink's latency at the server's last report, less what it has played since on the local clock. A report
+		// older than RefreshAge asks for a new one; none, or one older than StaleAge, answers false: after a stall
+		// longer than the lead the server may have run dry and waited, which the local clock cannot know.
+		bool HeldFrames(double Rate, pa_usec_t RefreshAge, pa_usec_t StaleAge, int64_t& Out)
+		{
+			const pa_timing_info* Timing = pa_stream_get_timing_info(Stream);
+			const pa_usec_t Age = Timing ? pa_timeval_age(&Timing->timestamp) : PA_USEC_INVALID;
+			if (Age > RefreshAge)
+			{
+				AskTiming();
+			}
+			if (Age > StaleAge || Timing->write_index_corrupt || Timing->read_index_corrupt)
+			{
+				return false;
+			}
+			const double FrameBytes = double(pa_frame_size(pa_stream_get_sample_spec(Stream)));
+			const double Buffered = double(Timing->write_index - Timing->read_index) / FrameBytes;
+			const double Played = Timing->playing ? double(Age) * Rate / 1e6 : 0.0;
+			Out = std::max<int64_t>(0, int64_t(Buffered + double(Timing->sink_usec) * Rate / 1e6 - Played));
+			return true;
+		}
+
+		// Whether a timing request has been out for longer than Limit. This thread may itself have been kept from
+		// running: what has arrived meanwhile is read first.
+		bool TimingStalled(SteadyClock::duration Limit)
+		{
+			if (!bTimingAsked || SteadyClock::now() - TimingAskedAt <= Limit)
+			{
+				return false;
+			}
+			RunUntil([&] { return !bTimingAsked; }, std::chrono::milliseconds(50));
+			return bTimingAsked;
 		}
 
 		std::string Reason() const
@@ -499,12 +542,19 @@ namespace aumbra
 		Spec.channels = uint8_t(Stream.ChannelsPerFrame);
 		IoFrames = std::max<uint32_t>(1, uint32_t(Stream.SampleRate * IOBufferSeconds));
 		LeadFrames = 4 * IoFrames;
-		const auto Refuse = [this](const std::string& Reason)
+		const auto Refuse = [this](const std::string& Text)
 		{
 			Server.reset();
 			ManualPullUnit::Uninitialize();
-			SetError("no sound server answers: " + Reason);
+			SetError(Text);
 			return UnitError::DeviceUnavailable;
+		};
+		// libpulse tries the address the environment or its configuration names, else its default ones in turn;
+		// after a failure it tells the last one it tried.
+		const auto Where = [](const Connection& Link)
+		{
+			const char* Address = Link.Context ? pa_context_get_server(Link.Context) : nullptr;
+			return Address ? std::string(" at ") + Address : std::string();
 		};
 
 		auto Made = std::make_unique<Connection>();
@@ -513,7 +563,7 @@ namespace aumbra
 		if (!Made->Context)
 		{
 			Server = std::move(Made);
-			return Refuse("the client library could not start");
+			return Refuse("no sound server answers: the client library could not start");
 		}
 		Connection& Link = *Made;
 		Server = std::move(Made);
@@ -521,13 +571,15 @@ namespace aumbra
 		    !Link.Settle([&] { return pa_context_get_state(Link.Context); },
 		                 [](pa_context_state_t State) { return PA_CONTEXT_IS_GOOD(State); }, PA_CONTEXT_READY))
 		{
-			return Refuse(Link.Reason());
+			const std::string Address = Where(Link);
+			return Refuse("no sound server answers" + Address + (Address.empty() ? "" : " (the last address tried)") +
+			              ": " + Link.Reason());
 		}
 
 		Link.Stream = pa_stream_new(Link.Context, "sound output", &Spec, nullptr);
 		if (!Link.Stream)
 		{
-			return Refuse(Link.Reason());
+			return Refuse("the sound server" + Where(Link) + " refused the stream: " + Link.Reason());
 		}
 		pa_stream_set_underflow_callback(
 		    Link.Stream,
@@ -562,7 +614,7 @@ namespace aumbra
 		    !Link.Settle([&] { return pa_stream_get_state(Link.Stream); },
 		                 [](pa_stream_state_t State) { return PA_STREAM_IS_GOOD(State); }, PA_STREAM_READY))
 		{
-			return Refuse(Link.Reason());
+			return Refuse("the sound server" + Where(Link) + " refused the stream: " + Link.Reason());
 		}
 		return 0;
 	}
@@ -626,43 +678,9 @@ namespace aumbra
 			return double(Written) - Elapsed * Rate;
 		};
 		const auto BeyondPlayable = [&] { return UnplayedNow() - (double(LeadFrames) + double(IoFrames)); };
-		// What the server holds and has not played, in frames: its buffer (written less taken by the sink) and the
-		// sink's latency at the server's last report, less what it has played since on the local clock. After a
-		// stall longer than the lead the server may have run dry and waited, which the local clock cannot know:
-		// then nothing is pulled until a fresh report says how much it really played.
-		const double FrameBytes = double(Channels * sizeof(float));
 		const pa_usec_t RefreshAge = pa_usec_t(FramesToMicroseconds(IoFrames));
 		const pa_usec_t StaleAge = pa_usec_t(FramesToMicroseconds(LeadFrames - IoFrames));
-		const auto Held = [&](int64_t& Out)
-		{
-			const pa_timing_info* Timing = pa_stream_get_timing_info(Link.Stream);
-			const pa_usec_t Age = Timing ? pa_timeval_age(&Timing->timestamp) : PA_USEC_INVALID;
-			if (Age > RefreshAge)
-			{
-				Link.AskTiming();
-			}
-			if (Age > StaleAge || Timing->write_index_corrupt || Timing->read_index_corrupt)
-			{
-				return false;
-			}
-			const double Buffered = double(Timing->write_index - Timing->read_index) / FrameBytes;
-			const double Played = Timing->playing ? double(Age) * Rate / 1e6 : 0.0;
-			Out = std::max<int64_t>(0, int64_t(Buffered + double(Timing->sink_usec) * Rate / 1e6 - Played));
-			return true;
-		};
-		// A timing request unanswered this long past the lead is a server that stopped answering.
-		const auto StallLimit = std::chrono::duration_cast<SteadyClock::duration>(
-		    std::chrono::duration<double>(StallSeconds + double(LeadFrames) / Rate));
-		const auto Stalled = [&]
-		{
-			if (!Link.bTimingAsked || SteadyClock::now() - Link.TimingAskedAt <= StallLimit)
-			{
-				return false;
-			}
-			// This thread may itself have been kept from running: what has arrived meanwhile is read first.
-			Link.RunUntil([&] { return !Link.bTimingAsked; }, std::chrono::milliseconds(50));
-			return Link.bTimingAsked;
-		};
+		const auto Held = [&](int64_t& Out) { return Link.HeldFrames(Rate, RefreshAge, StaleAge, Out); };
 
 		// Start-up silence before anything is pulled: the lead less one buffer, which starts the playback.
 		const std::vector<float> Silence(size_t(LeadFrames - IoFrames) * Channels, 0.0f);
@@ -713,11 +731,9 @@ namespace aumbra
 				LoseConnection();
 				break;
 			}
-			if (Stalled())
+			if (Link.TimingStalled(StallLimit()))
 			{
-				Lose("the sound server stopped answering (no timing report for " +
-				     std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(StallLimit).count()) +
-				     " ms)");
+				LoseStalled();
 				break;
 			}
 		}
@@ -739,6 +755,88 @@ namespace aumbra
 		return ManualPullUnit::Stop();
 	}
 
+	std::chrono::steady_clock::duration PulseAudioUnit::StallLimit() const
+	{
+		return std::chrono::duration_cast<SteadyClock::duration>(
+		    std::chrono::duration<double>(StallSeconds + double(LeadFrames) / GetFormat().SampleRate));
+	}
+
+	void PulseAudioUnit::LoseStalled()
+	{
+		Lose("the sound server stopped answering (no timing report for " +
+		     std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(StallLimit()).count()) + " ms)");
+	}
+
+	void PulseAudioUnit::Drain(Connection& Link)
+	{
+		// The end of the stream empties the server's buffer: that is no underrun.
+		bDraining.store(true, std::memory_order_release);
+		bool bDrained = false;
+		pa_operation* Operation = pa_stream_drain(
+		    Link.Stream, [](pa_stream*, int, void* Flag) { *static_cast<bool*>(Flag) = true; }, &bDrained);
+		if (!Operation)
+		{
+			LoseConnection();
+			return;
+		}
+		const double Rate = GetFormat().SampleRate;
+		const auto TimeOf = [Rate](double Frames)
+		{ return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(Frames / Rate)); };
+		const pa_usec_t RefreshAge = pa_usec_t(1e6 * double(IoFrames) / Rate);
+		const pa_usec_t StaleAge = pa_usec_t(1e6 * double(LeadFrames - IoFrames) / Rate);
+		// The server may hold more than the lead ahead of this stream: a sink that was idle plays out the block it
+		// had begun (up to seconds on a null sink) before it takes the stream's first frame. So the deadline is
+		// what the server itself says it still has to play once it has answered after the drain's request; until
+		// then, at least the lead or what a wrong pace wrote beyond what can have played. A server that stops
+		// answering meanwhile is found as it is while playing.
+		const SteadyClock::time_point Asked = SteadyClock::now();
+		SteadyClock::time_point Deadline =
+		    Asked + TimeOf(double(std::max<uint64_t>(LeadFrames, Unplayed))) + DrainMargin;
+		const uint64_t AnswersBefore = Link.TimingAnswers;
+		bool bCounted = false;
+		Link.AskTiming();
+		while (!bDrained)
+		{
+			// Asked again as it ages, so that a server that stops answering shows.
+			int64_t Held = 0;
+			const bool bReported = Link.HeldFrames(Rate, RefreshAge, StaleAge, Held);
+			if (!bCounted && bReported && Link.TimingAnswers > AnswersBefore)
+			{
+				Deadline = std::max(Deadline, SteadyClock::now() + TimeOf(double(Held)) + DrainMargin);
+				bCounted = true;
+			}
+			const auto Now = SteadyClock::now();
+			if (Now >= Deadline)
+			{
+				Lose("the sound server did not play out the stream's end in " +
+				     std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Asked).count()) +
+				     " ms");
+				break;
+			}
+			const int64_t Wait = std::min<int64_t>(
+			    std::chrono::duration_cast<std::chrono::microseconds>(Deadline - Now).count(), int64_t(RefreshAge));
+			if (!Link.Iterate(Wait) || !Link.Healthy())
+			{
+				LoseConnection();
+				break;
+			}
+			if (!bDrained && Link.TimingStalled(StallLimit()))
+			{
+				// Unless the end came in while the last answers were read.
+				if (!bDrained)
+				{
+					LoseStalled();
+				}
+				break;
+			}
+		}
+		if (!bDrained)
+		{
+			pa_operation_cancel(Operation);
+		}
+		pa_operation_unref(Operation);
+	}
+
 	UnitStatus PulseAudioUnit::Uninitialize()
 	{
 		if (Writer)
@@ -750,36 +848,7 @@ namespace aumbra
 			Connection& Link = *Server;
 			if (Link.Stream && !IsLost() && Link.Healthy())
 			{
-				// The end of the stream empties the server's buffer: that is no underrun.
-				bDraining.store(true, std::memory_order_release);
-				bool bDrained = false;
-				pa_operation* Drain = pa_stream_drain(
-				    Link.Stream, [](pa_stream*, int, void* Flag) { *static_cast<bool*>(Flag) = true; }, &bDrained);
-				const std::chrono::milliseconds Limit =
-				    std::chrono::milliseconds(
-				        int64_t(1000.0 * double(std::max<uint64_t>(LeadFrames, Unplayed)) / GetFormat().SampleRate)) +
-				    DrainMargin;
-				if (!Drain)
-				{
-					LoseConnection();
-				}
-				else
-				{
-					if (!Link.RunUntil([&] { return bDrained; }, Limit))
-					{
-						pa_operation_cancel(Drain);
-						if (Link.Healthy())
-						{
-							Lose("the sound server did not play out the stream's end in " +
-							     std::to_string(Limit.count()) + " ms");
-						}
-						else
-						{
-							LoseConnection();
-						}
-					}
-					pa_operation_unref(Drain);
-				}
+				Drain(Link);
 			}
 			Server.reset();
 		}

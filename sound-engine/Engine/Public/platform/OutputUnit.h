@@ -7,6 +7,7 @@
 #include "EngineThread.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstddef>
 #include <memory>
@@ -223,11 +224,12 @@ namespace aumbra
 	// so the pulls never run faster than the device plays, and the queue's silence is only ever the engine's own
 	// lateness. Initialize fails with UnitError::DeviceUnavailable and one line in GetError when no server answers.
 	//
-	// A server that goes away, refuses a write, or leaves a timing request (or the final drain) unanswered for
-	// longer than StallSeconds past the lead is a loss: the thread stops, IsLost answers true and GetError names
-	// the cause. The render callback this thread calls keeps the render thread's rule (no allocation, no lock
-	// wait); the libpulse calls around it (writes, timing requests, about 40 a second, and its main loop) allocate
-	// inside libpulse, as a device driver's own code does, and touch nothing of the engine.
+	// A server that goes away, refuses a write, or leaves a timing request unanswered for longer than StallSeconds
+	// past the lead is a loss, while playing and while draining: the thread stops, IsLost answers true and GetError
+	// names the cause. The drain may take as long as the server says it still has to play, and a margin. The render
+	// callback this thread calls keeps the render thread's rule (no allocation, no lock wait); the libpulse calls
+	// around it (writes, timing requests, about 40 a second, and its main loop) allocate inside libpulse, as a device
+	// driver's own code does, and touch nothing of the engine.
 	class PulseAudioUnit : public ManualPullUnit, private EngineRunnable
 	{
 	public:
@@ -256,6 +258,11 @@ namespace aumbra
 		void Lose(const std::string& Text);
 		// Lost through the server's connection, with the reason it gives.
 		void LoseConnection();
+		// How long a timing request may stay unanswered, and the loss when one did.
+		std::chrono::steady_clock::duration StallLimit() const;
+		void LoseStalled();
+		// Plays out what the server holds: done, or a loss.
+		void Drain(Connection& Link);
 
 		float IOBufferSeconds;
 		uint32_t IoFrames = 0;

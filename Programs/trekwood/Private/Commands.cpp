@@ -270,7 +270,7 @@ namespace Trekwood
 			  "Play a tone or render banks' actions through the sound engine",
 			  {{0, "done"},
 			   {1, "the device did not open"},
-			   {2, "bad usage (also an unknown action, variable or switch)"},
+			   {2, "bad usage (also an unknown action, variable or switch, or a WAV file past 4 GiB)"},
 			   {3, "a bank does not load, its media is missing or refused, or the file cannot be written"},
 			   {4, "the device stopped taking audio (its server went away, refused or stopped answering: the cause "
 			       "is named) or took it too slowly"}},

@@ -33,6 +33,7 @@ namespace Trekwood
 			double Frequency = 1000.0;
 			uint32_t Rate = MixingRate;
 			uint32_t Channels = 2;
+			uint64_t Frames = 0;
 			std::string OutFile;
 			std::string Device;
 		};
@@ -47,9 +48,10 @@ namespace Trekwood
 			Options.Seconds = ParseSoundNumber(Args, "seconds", 1.0, 0.0, 3600.0);
 			Options.Frequency = ParseSoundNumber(Args, "frequency", 1000.0, 1.0, 22050.0);
 			// The output never runs below the mixing rate, so neither does the device it stands for.
-			const FSoundOutputOptions Output = ParseSoundOutput(Args, "tone", MixingRate);
+			const FSoundOutputOptions Output = ParseSoundOutput(Args, "tone", MixingRate, Options.Seconds);
 			Options.Rate = Output.Rate;
 			Options.Channels = Output.Channels;
+			Options.Frames = Output.Frames;
 			Options.OutFile = Output.OutFile;
 			Options.Device = Output.Device;
 			return Options;
@@ -138,7 +140,7 @@ namespace Trekwood
 			std::shared_ptr<aumbra::PulseAudioUnit> Pulse;
 			aumbra::OutputUnitPtr Unit;
 			// The file takes exactly the tone's length at the device rate.
-			const uint64_t Target = uint64_t(std::llround(Options.Seconds * Options.Rate));
+			const uint64_t Target = Options.Frames;
 			if (!Options.OutFile.empty())
 			{
 				File = OpenWavOutput("sound tone", Options.OutFile, Target, Sink);
@@ -305,11 +307,14 @@ namespace Trekwood
 			            "  after its time; with --out the file holds exactly seconds x rate frames and repeats exactly.\n"
 			            "  --rate is 44100 to 192000 Hz: the output converts up from the 44100 Hz mix, never down.\n"
 			            "  A device plays the whole length, then what it holds; a --set or --switch must come before\n"
-			            "  the end.\n");
+			            "  the end.\n"
+			            "\nA WAV file (--out) holds at most 4 GiB of samples: a longer tone or render is refused before\n"
+			            "anything is written (at 192000 Hz and 6 channels, past 932.067 s).\n");
 		}
 	} // namespace
 
-	FSoundOutputOptions ParseSoundOutput(const FParsedArgs& Args, const std::string& Command, double MinRate)
+	FSoundOutputOptions ParseSoundOutput(const FParsedArgs& Args, const std::string& Command, double MinRate,
+	                                     double Seconds)
 	{
 		FSoundOutputOptions Options;
 		const double Rate = ParseSoundNumber(Args, "rate", Options.Rate, MinRate, 192000.0);
@@ -333,6 +338,20 @@ namespace Trekwood
 		if (!Options.Device.empty() && Options.Device != "null" && Options.Device != "pulse")
 		{
 			throw FUsageError("--device must be null or pulse, not '" + Options.Device + "'");
+		}
+		Options.Frames = uint64_t(std::llround(Seconds * Options.Rate));
+		// Refused before anything is written: a longer file's header could not say its length.
+		if (!Options.OutFile.empty() && Options.Frames > aumbra::WavFileUnit::MaxFrames(Options.Channels))
+		{
+			const uint64_t Most = aumbra::WavFileUnit::MaxFrames(Options.Channels);
+			char Text[256];
+			std::snprintf(Text, sizeof(Text),
+			              "--seconds %g at %u Hz and %u channels is %llu bytes of samples, more than a WAV file holds "
+			              "(4 GiB: at most %.3f s at this rate and channel count)",
+			              Seconds, Options.Rate, Options.Channels,
+			              static_cast<unsigned long long>(Options.Frames * Options.Channels * 4),
+			              std::floor(double(Most) * 1000.0 / Options.Rate) / 1000.0);
+			throw FUsageError(Text);
 		}
 		return Options;
 	}

@@ -20,16 +20,19 @@ namespace Trekwood
 	// The option as a number from Low to High, Default when absent; a usage error otherwise.
 	double ParseSoundNumber(const FParsedArgs& Args, const char* Name, double Default, double Low, double High);
 
-	// Where a command's sound goes and its shape: --rate, a whole number of hertz from MinRate (44100 when absent),
-	// --channels 2 or 6, and exactly one of --out FILE.wav and --device null|pulse; usage errors name the Command.
+	// Where Seconds of a command's sound go and their shape: --rate, a whole number of hertz from MinRate (44100
+	// when absent), --channels 2 or 6, and exactly one of --out FILE.wav and --device null|pulse; Frames is the
+	// length at that rate. Usage errors name the Command; so does a length a WAV file cannot hold.
 	struct FSoundOutputOptions
 	{
 		uint32_t Rate = 44100;
 		uint32_t Channels = 2;
+		uint64_t Frames = 0;
 		std::string OutFile;
 		std::string Device;
 	};
-	FSoundOutputOptions ParseSoundOutput(const FParsedArgs& Args, const std::string& Command, double MinRate);
+	FSoundOutputOptions ParseSoundOutput(const FParsedArgs& Args, const std::string& Command, double MinRate,
+	                                     double Seconds);
 
 	// The WAV unit's bytes into the command's output file (FOutputFile): standard output for "-", else the file in
 	// place only once it is whole.

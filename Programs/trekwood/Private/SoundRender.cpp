@@ -60,16 +60,12 @@ namespace Trekwood
 			double Seconds = 1.0;
 			uint32_t Rate = MixingRate;
 			uint32_t Channels = 2;
+			// The render's length at the device rate: the file's frames, and what a device plays.
+			uint64_t Frames = 0;
 			uint32_t Seed = 1;
 			std::string OutFile;
 			std::string Device;
 		};
-
-		// The render's length at the device rate: the file's frames, and what a device plays.
-		uint64_t DeviceFrames(const FRenderOptions& Options)
-		{
-			return uint64_t(std::llround(Options.Seconds * Options.Rate));
-		}
 
 		// "TEXT@SECONDS": the seconds, 0 without an "@".
 		double SplitTime(std::string& Text, const char* Option)
@@ -176,9 +172,10 @@ namespace Trekwood
 			}
 			// The device runs at the mixing rate or above it (the output converts up, never down), so a lower rate
 			// could not be written as asked.
-			const FSoundOutputOptions Output = ParseSoundOutput(Args, "render", MixingRate);
+			const FSoundOutputOptions Output = ParseSoundOutput(Args, "render", MixingRate, Options.Seconds);
 			Options.Rate = Output.Rate;
 			Options.Channels = Output.Channels;
+			Options.Frames = Output.Frames;
 			Options.OutFile = Output.OutFile;
 			Options.Device = Output.Device;
 			const double Seed = ParseSoundNumber(Args, "seed", 1.0, 0.0, 4294967295.0);
@@ -227,7 +224,7 @@ namespace Trekwood
 						Feed = Driver->GetOutput()->GetFeedCounter();
 						if (!File)
 						{
-							Driver->GetOutput()->LimitPlayedFrames(DeviceFrames(Options));
+							Driver->GetOutput()->LimitPlayedFrames(Options.Frames);
 						}
 					}
 					return Driver;
@@ -426,7 +423,7 @@ namespace Trekwood
 		int RenderToFile(const FRenderOptions& Options, FRenderOutput& Output, uint64_t Root, size_t Next)
 		{
 			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
-			const uint64_t Target = DeviceFrames(Options);
+			const uint64_t Target = Options.Frames;
 			const uint32_t IoFrames = std::max<uint32_t>(1, uint32_t(float(Options.Rate) * Engine.GetDriver()->GetBufferDuration()));
 			const double BlockSeconds = double(aumbra::GetFramesPerUpdate()) / MixingRate;
 			// The pass count runs on across engines of the process; this render counts from here.
@@ -506,7 +503,7 @@ namespace Trekwood
 		int RenderToDevice(const FRenderOptions& Options, FRenderOutput& Output, uint64_t Root, size_t Next)
 		{
 			aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
-			const uint64_t Target = DeviceFrames(Options);
+			const uint64_t Target = Options.Frames;
 			const auto Start = std::chrono::steady_clock::now();
 			const auto Limit = Start + std::chrono::duration<double>(Options.Seconds + 5.0);
 			while (Output.Feed->GetQueuedFrames() < Target)
@@ -555,7 +552,7 @@ namespace Trekwood
 		FRenderOutput Output;
 		if (!Options.OutFile.empty())
 		{
-			Output.File = OpenWavOutput("sound render", Options.OutFile, DeviceFrames(Options), Output.Sink);
+			Output.File = OpenWavOutput("sound render", Options.OutFile, Options.Frames, Output.Sink);
 			if (!Output.File)
 			{
 				return Exit::Content;

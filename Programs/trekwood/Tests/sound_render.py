@@ -6,9 +6,9 @@
 The delayed tone starts at exactly frame 11025 at 0.5 x 0.70710677 on both channels, follows the tone file's own
 samples for one second and is silent after; a second run is byte-identical; other rates, six channels, stops, bus
 pauses and held tracked tones render as the bank says; the stop falls linearly over its 0.1 s; the music and
-ambience lanes sound 3 and 6 dB below the tone lane; rates below the mixing rate and unknown names are usage
-errors; broken banks, media that is missing or stereo under a mono description, and an output that cannot be
-written exit 3, said in one line.
+ambience lanes sound 3 and 6 dB below the tone lane; rates below the mixing rate, unknown names and a length past
+what a WAV file holds are usage errors; broken banks, media that is missing or stereo under a mono description, and
+an output that cannot be written exit 3, said in one line.
 The reverb's impulse, in stereo and 5.1, is wet only (nothing before the pre-delay and the first reflection), leaves
 the LFE channel silent, and its tail after the reflections' window decays with the T30 of an independent model of
 the late network, within 10 %.
@@ -236,8 +236,9 @@ def full_disk_keeps_the_old_file():
 full_disk_keeps_the_old_file()
 
 
-def standard_output_fails_once():
-    """A standard output that fails is said once, in one line, exit 3."""
+def standard_output_and_length_limits():
+    """A standard output that fails is said once, in one line, exit 3; a WAV file longer than its 32-bit sizes can
+    say is refused before anything is written, exit 2, naming the format's limit, the old file left as it was."""
     commands = {"tone": ["sound", "tone"], "render": ["sound", "render", "--bank", DEMO, "--action", "play_tone"]}
     if os.path.exists("/dev/full"):
         for name, command in commands.items():
@@ -248,9 +249,20 @@ def standard_output_fails_once():
                 check(done.returncode == 3 and done.stderr == "trekwood: sound %s: cannot write standard output: No "
                       "space left on device\n" % name, "%s --out - into a full device, %s s: exit %d: %r" % (
                           name, seconds, done.returncode, done.stderr))
+    old = os.path.join(SCRATCH, "long.wav")
+    for name, command in commands.items():
+        for seconds in ("932.068", "1000"):
+            with open(old, "wb") as f:
+                f.write(b"the old file")
+            done = subprocess.run([TREKWOOD, *command, "--seconds", seconds, "--rate", "192000", "--channels", "6",
+                                   "--out", old], capture_output=True, text=True)
+            check(done.returncode == 2 and "more than a WAV file holds (4 GiB: at most 932.067 s at this rate and "
+                  "channel count)" in done.stderr and open(old, "rb").read() == b"the old file",
+                  "%s of %s s at 192000 Hz and 6 channels: exit %d: %s" % (name, seconds, done.returncode,
+                                                                            done.stderr))
 
 
-standard_output_fails_once()
+standard_output_and_length_limits()
 played = subprocess.run([TREKWOOD, "sound", "render", "--bank", DEMO, "--action", "play_tone", "--device", "null",
                          "--seconds", "0.3"], capture_output=True, text=True)
 check(played.returncode == 0 and "Played 0.300 s on the null device" in played.stdout,

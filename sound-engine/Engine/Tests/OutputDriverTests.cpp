@@ -319,6 +319,29 @@ namespace aumbra
 		EXPECT_EQ(OpenWav(std::make_shared<LimitedSink>(10), 10)->Initialize(), UnitError::CannotWrite);
 	}
 
+	TEST(OutputDriverTest, AWavFileLongerThanItsHeaderCanSayIsRefusedBeforeAByteIsWritten)
+	{
+		// The RIFF size, 60 bytes of header and the samples, is the largest 32-bit field.
+		const uint64_t Most = WavFileUnit::MaxFrames(2);
+		EXPECT_EQ(Most, (0xFFFFFFFFull - 60) / 8);
+		EXPECT_EQ(WavFileUnit::MaxFrames(6), (0xFFFFFFFFull - 60) / 24);
+		EXPECT_EQ(WavFileUnit::MaxFrames(0), 0u);
+
+		auto Sink = std::make_shared<LimitedSink>(1 << 20);
+		std::shared_ptr<WavFileUnit> Largest = OpenWav(Sink, Most);
+		ASSERT_EQ(Largest->Initialize(), 0);
+		EXPECT_EQ(U32At(Sink->Bytes, 4), uint32_t(Most * 8 + 60));
+		EXPECT_EQ(U32At(Sink->Bytes, 64), uint32_t(Most * 8));
+
+		auto Untouched = std::make_shared<LimitedSink>(1 << 20);
+		std::shared_ptr<WavFileUnit> Over = OpenWav(Untouched, Most + 1);
+		EXPECT_EQ(Over->Initialize(), UnitError::BadFormat);
+		EXPECT_TRUE(Untouched->Bytes.empty());
+		EXPECT_NE(Over->GetError().find("more than a WAV file holds"), std::string::npos) << Over->GetError();
+		EXPECT_FALSE(Over->IsComplete());
+		EXPECT_EQ(Over->Start(), UnitError::NotInitialised);
+	}
+
 	TEST(OutputDriverTest, PauseFadesOneCallbackOutAndResumeFadesIn)
 	{
 		OutputRig Rig;

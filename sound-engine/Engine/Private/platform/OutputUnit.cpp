@@ -246,6 +246,12 @@ namespace aumbra
 		}
 	} // namespace
 
+	uint64_t WavFileUnit::MaxFrames(uint32_t Channels)
+	{
+		// The RIFF chunk's size (the header after its first 8 bytes, and the data) is the largest of the two.
+		return Channels == 0 ? 0 : (uint64_t(UINT32_MAX) - (WavHeaderBytes - 8)) / (uint64_t(Channels) * 4);
+	}
+
 	bool WavFileUnit::WriteHeaderTo(WavFileSink& Into) const
 	{
 		const UnitStreamFormat Stream = GetFormat();
@@ -254,7 +260,7 @@ namespace aumbra
 		const uint64_t DataBytes = TotalFrames * Channels * 4;
 		std::vector<uint8_t> Header;
 		PutTag(Header, "RIFF");
-		PutU32(Header, uint32_t(std::min<uint64_t>(DataBytes + WavHeaderBytes - 8, 0xFFFFFFFFu)));
+		PutU32(Header, uint32_t(DataBytes + WavHeaderBytes - 8));
 		PutTag(Header, "WAVE");
 		PutTag(Header, "fmt ");
 		PutU32(Header, 40);
@@ -272,7 +278,7 @@ namespace aumbra
 		const uint8_t FloatGuid[16] = {3, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
 		Header.insert(Header.end(), FloatGuid, FloatGuid + 16);
 		PutTag(Header, "data");
-		PutU32(Header, uint32_t(std::min<uint64_t>(DataBytes, 0xFFFFFFFFu)));
+		PutU32(Header, uint32_t(DataBytes));
 		return Into.Write(Header.data(), Header.size());
 	}
 
@@ -282,6 +288,16 @@ namespace aumbra
 		if (Status != 0 || bHeaderWritten)
 		{
 			return Status;
+		}
+		// A header whose sizes cannot say the length would describe another file.
+		const uint32_t Channels = GetFormat().ChannelsPerFrame;
+		if (TotalFrames > MaxFrames(Channels))
+		{
+			Error = std::to_string(TotalFrames) + " frames of " + std::to_string(Channels) +
+			        " channels are more than a WAV file holds (4 GiB, at most " + std::to_string(MaxFrames(Channels)) +
+			        " frames)";
+			ManualPullUnit::Uninitialize();
+			return UnitError::BadFormat;
 		}
 		if (!Sink || !WriteHeaderTo(*Sink))
 		{

@@ -169,7 +169,8 @@ namespace aumbra
 
 	// Pulled by hand like ManualPullUnit; every pull is appended to a 32-bit float WAV file
 	// (WAVE_FORMAT_EXTENSIBLE; front left and right for stereo, mask 0x3F in the order L R C LFE Ls Rs for 5.1) of
-	// exactly Frames frames, whose header, sizes included, goes out first.
+	// exactly Frames frames, whose header, sizes included, goes out first. The header's sizes are 32-bit, so a file
+	// holds at most MaxFrames(channels) frames (4 GiB).
 	class WavFileUnit : public ManualPullUnit
 	{
 	public:
@@ -178,7 +179,10 @@ namespace aumbra
 		    , TotalFrames(Frames)
 		{
 		}
-		// Writes the header; UnitError::CannotWrite when the sink refuses it.
+		// The most frames of that many channels a WAV file's sizes can describe.
+		static uint64_t MaxFrames(uint32_t Channels);
+		// Writes the header; UnitError::BadFormat, before anything is written, for more frames than MaxFrames;
+		// UnitError::CannotWrite when the sink refuses it.
 		UnitStatus Initialize() override;
 		// UnitError::CannotWrite when the file does not hold all its frames.
 		UnitStatus Uninitialize() override;

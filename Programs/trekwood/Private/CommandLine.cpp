@@ -151,8 +151,12 @@ namespace Trekwood
 		return Exit::Content;
 	}
 
-	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why)
+	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why, bool* OutOverLimit)
 	{
+		if (OutOverLimit)
+		{
+			*OutOverLimit = false;
+		}
 		const bool bStandardInput = Path == "-";
 		const std::string Name = bStandardInput ? std::string("standard input") : "'" + Path + "'";
 		std::error_code Ec;
@@ -198,6 +202,10 @@ namespace Trekwood
 		}
 		if (Bytes.size() > MaxInputFileBytes)
 		{
+			if (OutOverLimit)
+			{
+				*OutOverLimit = true;
+			}
 			Bytes.clear();
 			Why = Name + " holds more than " + std::to_string(MaxInputFileBytes >> 20) + " MiB, more than an input may";
 			return false;

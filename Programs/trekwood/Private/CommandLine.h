@@ -137,8 +137,9 @@ namespace Trekwood
 	inline constexpr size_t MaxInputFileBytes = size_t(64) << 20;
 
 	// The one way in for a command's input file: reads Path whole into Bytes, "-" being standard input. False with
-	// the reason in Why ("cannot read 'x': No such file or directory", "standard input holds more than 64 MiB").
-	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why);
+	// the reason in Why ("cannot read 'x': No such file or directory", "standard input holds more than 64 MiB"),
+	// and *OutOverLimit, when given, saying whether the input was larger than MaxInputFileBytes.
+	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why, bool* OutOverLimit = nullptr);
 	// The same as text, read as the engine reads a text file (a UTF-8 byte-order mark dropped, UTF-16 made UTF-8).
 	bool ReadInputText(const std::string& Path, FString& Text, std::string& Why);
 

@@ -45,11 +45,13 @@ namespace Trekwood
 			   {3, "the content folder or its database did not load"}},
 			  {"trekwood check --content Content"}}},
 			{"media",
-			 "Say what the sound engine makes of a sound file: container, codec, rate, channels, frames, loop and "
-			 "a CRC-32 of the decoded 16-bit samples",
+			 "Say what the sound engine makes of a sound file (- reads standard input whole, at most 64 MiB): "
+			 "container, codec, rate, channels, frames, loop and a CRC-32 of the decoded 16-bit samples. The "
+			 "engine reads files of at most 2 GiB; media decodes at most 86400000 frames (30 minutes at 48000 Hz), "
+			 "loop passes included",
 			 {{"loop-start", true, "first frame of a loop to play (with --loop-end)"},
 			  {"loop-end", true, "frame at which the loop goes back to its start"},
-			  {"loops", true, "passes of the loop (default 2 with a loop)"}},
+			  {"loops", true, "passes of the loop, 1 to 1000 (default 2; only with a loop)"}},
 			 &RunMedia,
 			 "FILE",
 			 {ECommandTopic::Content,
@@ -57,7 +59,8 @@ namespace Trekwood
 			  {{0, "done"},
 			   {1, "the file could not be read as sound or did not decode"},
 			   {2, "bad usage"},
-			   {3, "the file could not be opened"}},
+			   {3, "the file could not be opened or read"},
+			   {4, "over a limit: a file over 2 GiB, standard input over 64 MiB, more than 86400000 frames"}},
 			  {"trekwood media Content/aumbra/media/tone_a440.wav"}}},
 			{"event",
 			 "Load the event scripts as start-up does and show one: its fields, nodes and compiled code",

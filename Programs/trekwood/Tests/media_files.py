@@ -2,7 +2,9 @@
 """Checks `trekwood media` against independent tools: rate, channels and frames of sox-made WAV (PCM, MS ADPCM) and
 oggenc-made Ogg Vorbis files as soxi reports them; for 16-bit PCM the CRC-32 of the samples as Python's zlib computes
 it over the file's data chunk; Musepack and aaff files (which soxi does not read) against the WAV they were made
-from. Damaged files exit 1 with the reader's message, at once.
+from. Standard input ("-") reads as the file does. Damaged files exit 1 with the reader's message, at once. The loop
+options accept what their messages say; a file over 2 GiB, standard input over 64 MiB and a header that declares
+more frames than media decodes exit 4, naming the limit.
 
     media_files.py --program PATH
 """
@@ -34,8 +36,14 @@ def soxi(path: str) -> dict:
             "Frames": int(tool("soxi", "-s", path))}
 
 
-def media(program: str, path: str, *extra: str) -> dict:
-    done = run([program, "media", *extra, path])
+def media(program: str, path: str, *extra: str, stdin: str | None = None) -> dict:
+    """The facts media prints of path; with stdin, of that file given as standard input, path being "-"."""
+    if stdin is None:
+        done = run([program, "media", *extra, path])
+    else:
+        with open(stdin, "rb") as given:
+            done = subprocess.run([program, "media", *extra, path], stdin=given, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, timeout=600, text=True)
     if done.returncode != 0:
         raise AssertionError(f"{path}: exit {done.returncode}: {done.stderr.strip()}")
     facts = dict(re.findall(r"^(\w[\w-]*): (.*)$", done.stdout, re.M))
@@ -43,6 +51,11 @@ def media(program: str, path: str, *extra: str) -> dict:
     return {"Container": facts["Container"], "Codec": facts["Codec"], "Rate": int(facts["Rate"]),
             "Channels": int(facts["Channels"]), "Frames": int(facts["Frames"]), "Loop": facts["Loop"],
             "Decoded": int(decoded.group(1)), "Crc": decoded.group(2)}
+
+
+def riff_of(file: str) -> bytes:
+    with open(file, "rb") as src:
+        return src.read()
 
 
 def chunk(tag: bytes, payload: bytes) -> bytes:
@@ -123,6 +136,11 @@ def main() -> int:
             check(f"{os.path.basename(target)}: as the plain file", {**got, "Container": "none"}, plain)
             check(f"{os.path.basename(target)}: container", got["Container"], "aaff")
 
+        # Standard input reads as the file does: plain media, and media in an aaff container.
+        for file in (made[0][0], path("vorbis.ogg"), path("musepack.mpc.aaff")):
+            check(f"{os.path.basename(file)} as standard input", media(program, "-", stdin=file),
+                  media(program, file))
+
         # A loop of 2 passes plays the frames up to its end twice over.
         looped = media(program, made[0][0], "--loop-start", "1000", "--loop-end", "5000", "--loops", "2")
         check("loop: frames decoded", (looped["Loop"], looped["Decoded"]),
@@ -135,9 +153,52 @@ def main() -> int:
         check("loop past the last frame", (past.returncode, past.stdout, "the loop would never play" in past.stderr),
               (2, "", True))
 
+        # The loop options take what their messages say, and nothing they do not: --loops means a loop's passes.
+        for arguments, said in (
+                (["--loops", "3"], "--loops needs a loop to repeat"),
+                (["--loop-start", "0", "--loop-end", "10", "--loops", "0"], "from 1 to 1000, not '0'"),
+                (["--loop-start", "0", "--loop-end", "10", "--loops", "-1"], "from 1 to 1000, not '-1'"),
+                (["--loop-start", "0", "--loop-end", "10", "--loops", "1000000"], "from 1 to 1000, not '1000000'"),
+                (["--loop-start", "-1", "--loop-end", "10"], "from 0 to 4294967295, not '-1'"),
+                (["--loop-start", "5", "--loop-end", "5"], "--loop-start below --loop-end")):
+            done = run([program, "media", made[0][0], *arguments])
+            check(f"media {' '.join(arguments)}", (done.returncode, done.stdout, said in done.stderr), (2, "", True))
+        for loops in (1, 1000):
+            got = media(program, made[0][0], "--loop-start", "10", "--loop-end", "20", "--loops", str(loops))
+            check(f"a loop of {loops} passes", (got["Loop"], got["Decoded"]),
+                  (f"frames 10 to 20, {loops} passes", frames + 10 * (loops - 1)))
+
+        # Past the command's limits: exit 4, the limit named, nothing decoded. A header that declares more frames
+        # than media decodes (an ADPCM "fact" chunk), a file larger than the engine's files (sparse, so it costs no
+        # disk), standard input larger than an input may be.
+        with open(made[3][0], "rb") as src:
+            adpcm = src.read()
+        fact = adpcm.index(b"fact") + 8
+        with open(path("long.wav"), "wb") as out:
+            out.write(adpcm[:fact] + struct.pack("<I", 86400001) + adpcm[fact + 4:])
+        with open(path("huge.wav"), "wb") as out:
+            out.write(riff_of(made[0][0]))
+            out.truncate(2 ** 31)
+        for name, arguments, stdin, said in (
+                ("long.wav", [path("long.wav")], None,
+                 "would decode to 86400001 frames, more than media decodes: at most 86400000 frames (30 minutes at "
+                 "48000 Hz)"),
+                ("a loop past the limit", [synth("loopable.wav", 48000, 1, "-b 16", "2"), "--loop-start", "0",
+                                           "--loop-end", "96000", "--loops", "1000"], None,
+                 "would decode to 96000000 frames, more than media decodes"),
+                ("huge.wav", [path("huge.wav")], None,
+                 "is 2147483648 bytes, more than the sound engine reads of a file (2 GiB, 2147483647 bytes)"),
+                ("64 MiB and a byte on standard input", ["-"], b"\0" * ((64 << 20) + 1),
+                 "standard input holds more than 64 MiB")):
+            done = subprocess.run([program, "media", *arguments], input=stdin,
+                                  stdin=None if stdin is not None else subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, timeout=600)
+            stderr = done.stderr.decode(errors="replace")
+            check(f"{name}: exit 4 naming the limit, once", (done.returncode, said in stderr, stderr.count("\n"),
+                                                              b"Decoded:" in done.stdout), (4, True, 1, False))
+
         # Damaged files: exit 1 and the reader's message, never a hang (the timeout fails the test).
-        with open(made[0][0], "rb") as src:
-            riff = src.read()
+        riff = riff_of(made[0][0])
         damaged = [
             ("empty.wav", b"", "cannot be read: UnsupportedFormat (0x80050001)"),
             ("not-riff.wav", b"RIFX" + riff[4:], "cannot be read: UnsupportedFormat (0x80050001)"),
@@ -156,8 +217,6 @@ def main() -> int:
                   (1, f"trekwood: media: {path(name)} {message}"))
         # Files that decode short of what their header declares: cut in the middle, or an ADPCM block whose
         # samples per block disagree with its block align. Exit 1, saying how many frames decoded.
-        with open(made[3][0], "rb") as src:
-            adpcm = src.read()
         fmt = adpcm.index(b"fmt ") + 8
         short = [("cut-adpcm.wav", adpcm[:len(adpcm) // 20]),
                  ("misaligned-adpcm.wav", adpcm[:fmt + 18] + struct.pack("<H", 500) + adpcm[fmt + 20:])]

@@ -2,8 +2,10 @@
 
 #include "LogSink.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -84,6 +86,50 @@ namespace aumbra
 			int Descriptor;
 		};
 
+		class MemoryFile : public AumbraFile
+		{
+		public:
+			explicit MemoryFile(std::shared_ptr<const std::string> Bytes)
+			    : Bytes(std::move(Bytes))
+			{
+			}
+
+			int32_t Read(void* Destination, uint32_t Length) override
+			{
+				const size_t Count = std::min<size_t>(Length, Bytes->size() - Position);
+				if (Count > 0)
+				{
+					std::memcpy(Destination, Bytes->data() + Position, Count);
+				}
+				Position += Count;
+				return static_cast<int32_t>(Count);
+			}
+
+			int32_t Write(const void*, uint32_t) override { return -1; }
+
+			int32_t Seek(int32_t Offset, int32_t Origin) override
+			{
+				const int64_t Base = Origin == 0   ? 0
+				                     : Origin == 1 ? int64_t(Position)
+				                     : Origin == 2 ? int64_t(Bytes->size())
+				                                   : -1;
+				const int64_t Target = Base + Offset;
+				if (Base < 0 || Target < 0 || Target > int64_t(Bytes->size()))
+				{
+					return -1;
+				}
+				Position = size_t(Target);
+				return 0;
+			}
+
+			int32_t Tell() override { return static_cast<int32_t>(Position); }
+			int32_t GetSize() override { return static_cast<int32_t>(Bytes->size()); }
+
+		private:
+			std::shared_ptr<const std::string> Bytes;
+			size_t Position = 0;
+		};
+
 		// A relative path whose every component stays inside the folder it is joined to.
 		bool IsContainedPath(std::string_view Path)
 		{
@@ -161,6 +207,27 @@ namespace aumbra
 	}
 
 	void PosixFileSystem::Close(AumbraFile* File)
+	{
+		delete File;
+	}
+
+	bool MemoryFileSystem::Add(const std::string& Name, std::shared_ptr<const std::string> Bytes)
+	{
+		if (!Bytes || Bytes->size() > MaxFileBytes)
+		{
+			return false;
+		}
+		Files[Name] = std::move(Bytes);
+		return true;
+	}
+
+	AumbraFile* MemoryFileSystem::Open(const char* Path, uint32_t /*Mode*/)
+	{
+		const auto Found = Path ? Files.find(Path) : Files.end();
+		return Found == Files.end() ? nullptr : new MemoryFile(Found->second);
+	}
+
+	void MemoryFileSystem::Close(AumbraFile* File)
 	{
 		delete File;
 	}

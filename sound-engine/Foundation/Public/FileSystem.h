@@ -3,7 +3,10 @@
 // The host's file system as the engine sees it, and its POSIX form. Every path the engine opens comes from bank
 // text, so the POSIX form only opens relative paths inside its root folder.
 
+#include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -49,6 +52,22 @@ namespace aumbra
 
 	private:
 		std::string RootFolder;
+	};
+
+	// Files held in memory under their names, read-only whatever the mode: bytes that come from elsewhere than a
+	// folder (a tool's standard input). A file holds at most MaxFileBytes, as a file's positions are 32-bit.
+	class MemoryFileSystem : public AumbraFileSystem
+	{
+	public:
+		static constexpr size_t MaxFileBytes = size_t(INT32_MAX);
+
+		// False, and nothing added, for more bytes than a file may hold.
+		bool Add(const std::string& Name, std::shared_ptr<const std::string> Bytes);
+		AumbraFile* Open(const char* Path, uint32_t Mode) override;
+		void Close(AumbraFile* File) override;
+
+	private:
+		std::map<std::string, std::shared_ptr<const std::string>> Files;
 	};
 
 	// The engine-wide holder of the host's file system (GFileSystem).

@@ -228,6 +228,43 @@ namespace
 		EXPECT_NE(Lines[0].find("Refused file path outside the content folder: ../top.wav"), std::string::npos);
 	}
 
+	TEST(MemoryFileSystem, ServesItsNamesReadOnlyAndSeeksOnlyWithinTheBytes)
+	{
+		MemoryFileSystem System;
+		ASSERT_TRUE(System.Add("in.wav", std::make_shared<const std::string>("RIFF1234")));
+		EXPECT_FALSE(System.Add("none.wav", nullptr));
+		EXPECT_EQ(System.Open("other.wav", 0), nullptr);
+		EXPECT_EQ(System.Open(nullptr, 0), nullptr);
+		AumbraFile* File = System.Open("in.wav", 0);
+		ASSERT_NE(File, nullptr);
+		char Got[16] = {};
+		EXPECT_EQ(File->GetSize(), 8);
+		EXPECT_EQ(File->Read(Got, 4), 4);
+		EXPECT_EQ(std::string(Got, 4), "RIFF");
+		EXPECT_EQ(File->Write("x", 1), -1);
+		struct Case
+		{
+			int32_t Offset;
+			int32_t Origin;
+			int32_t Answer;
+			int32_t Position; // after the seek
+		};
+		// From 4: back from the end, on from here, and every way out of the bytes refused where it stood.
+		const Case Cases[] = {{-2, 2, 0, 6}, {1, 1, 0, 7}, {2, 1, -1, 7}, {-8, 1, -1, 7}, {9, 0, -1, 7},
+		                      {1, 2, -1, 7}, {0, 5, -1, 7}, {8, 0, 0, 8}};
+		ASSERT_EQ(File->Seek(4, 0), 0);
+		for (const Case& Item : Cases)
+		{
+			EXPECT_EQ(File->Seek(Item.Offset, Item.Origin), Item.Answer) << Item.Offset << " from " << Item.Origin;
+			EXPECT_EQ(File->Tell(), Item.Position) << Item.Offset << " from " << Item.Origin;
+		}
+		EXPECT_EQ(File->Read(Got, 16), 0) << "nothing past the end";
+		ASSERT_EQ(File->Seek(-3, 2), 0);
+		EXPECT_EQ(File->Read(Got, 16), 3);
+		EXPECT_EQ(std::string(Got, 3), "234");
+		System.Close(File);
+	}
+
 	class FixedMedia : public MediaDataProvider
 	{
 	public:

@@ -290,6 +290,15 @@ namespace Trekwood
 		     &RunSoundRender},
 		};
 
+		// The longest WAV file of that rate and channel count, in seconds, as "932.067".
+		std::string MaxWavSeconds(uint32_t Rate, uint32_t Channels)
+		{
+			char Text[32];
+			std::snprintf(Text, sizeof(Text), "%.3f",
+			              std::floor(double(aumbra::WavFileUnit::MaxFrames(Channels)) * 1000.0 / Rate) / 1000.0);
+			return Text;
+		}
+
 		void PrintSoundHelp()
 		{
 			std::string Text = "Usage: trekwood sound <sub-command> [options]\n\nSub-commands:\n";
@@ -309,7 +318,7 @@ namespace Trekwood
 			            "  A device plays the whole length, then what it holds; a --set or --switch must come before\n"
 			            "  the end.\n"
 			            "\nA WAV file (--out) holds at most 4 GiB of samples: a longer tone or render is refused before\n"
-			            "anything is written (at 192000 Hz and 6 channels, past 932.067 s).\n");
+			            "anything is written (at 192000 Hz and 6 channels, past " + MaxWavSeconds(192000, 6) + " s).\n");
 		}
 	} // namespace
 
@@ -343,15 +352,13 @@ namespace Trekwood
 		// Refused before anything is written: a longer file's header could not say its length.
 		if (!Options.OutFile.empty() && Options.Frames > aumbra::WavFileUnit::MaxFrames(Options.Channels))
 		{
-			const uint64_t Most = aumbra::WavFileUnit::MaxFrames(Options.Channels);
-			char Text[256];
+			char Text[160];
 			std::snprintf(Text, sizeof(Text),
-			              "--seconds %g at %u Hz and %u channels is %llu bytes of samples, more than a WAV file holds "
-			              "(4 GiB: at most %.3f s at this rate and channel count)",
+			              "--seconds %g at %u Hz and %u channels is %llu bytes of samples, more than a WAV file holds ",
 			              Seconds, Options.Rate, Options.Channels,
-			              static_cast<unsigned long long>(Options.Frames * Options.Channels * 4),
-			              std::floor(double(Most) * 1000.0 / Options.Rate) / 1000.0);
-			throw FUsageError(Text);
+			              static_cast<unsigned long long>(Options.Frames * Options.Channels * 4));
+			throw FUsageError(Text + ("(4 GiB: at most " + MaxWavSeconds(Options.Rate, Options.Channels) +
+			                          " s at this rate and channel count)"));
 		}
 		return Options;
 	}

@@ -373,3 +373,26 @@ TEST(Utf8, SequencesAndReplacementsMatchPythonsDecoder)
 		}
 	}
 }
+
+TEST(Utf8, EscapedShowsPrintableTextOnlyAndAnExcerptCutsWholeSequences)
+{
+	const std::pair<std::string, const char*> Cases[] = {
+	    {"plain text", "plain text"},
+	    {"caf\xC3\xA9 \xF0\x9F\x8C\xB2", "caf\xC3\xA9 \xF0\x9F\x8C\xB2"},
+	    {"line\nfake: line\r", "line\\x0Afake: line\\x0D"},
+	    {"\x1B[31mred\x07", "\\x1B[31mred\\x07"},
+	    {"back\\slash", "back\\\\slash"},
+	    {"\xC2\x9B" "2J \xC2\xA0", "\\xC2\\x9B2J \xC2\xA0"}, // C1's CSI escaped, a no-break space kept
+	    {"\xFF\xC3 \x7F", "\\xFF\\xC3 \\x7F"},
+	    {std::string("nul\0", 4), "nul\\x00"},
+	};
+	for (const auto& [Bytes, Expected] : Cases)
+	{
+		EXPECT_EQ(Utf8::Escaped(Bytes), Expected) << Expected;
+	}
+	EXPECT_EQ(Utf8::Excerpt("short", 200), "short");
+	EXPECT_EQ(Utf8::Excerpt(std::string(1000, 'x'), 4), "xxxx ... (1000 bytes)");
+	// A sequence that would be cut stays out whole.
+	EXPECT_EQ(Utf8::Excerpt("ab\xC3\xA9z", 3), "ab ... (5 bytes)");
+	EXPECT_EQ(Utf8::Excerpt("ab\xC3\xA9z", 4), "ab\xC3\xA9 ... (5 bytes)");
+}

@@ -1,5 +1,6 @@
 #include "Core/Utf8.h"
 
+#include <cstdio>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -91,4 +92,72 @@ size_t Utf8::FindInvalid(std::string_view Text)
 		Offset += Sequence.Length;
 	}
 	return std::string_view::npos;
+}
+
+std::string Utf8::Escaped(std::string_view Bytes)
+{
+	std::string Out;
+	Out.reserve(Bytes.size());
+	const auto Hex = [&Out](unsigned char Byte)
+	{
+		char Buffer[8];
+		std::snprintf(Buffer, sizeof(Buffer), "\\x%02X", Byte);
+		Out += Buffer;
+	};
+	for (size_t Offset = 0; Offset < Bytes.size();)
+	{
+		const FSequence Sequence = SequenceAt(Bytes, Offset);
+		const unsigned char Byte = static_cast<unsigned char>(Bytes[Offset]);
+		if (Sequence.bValid && Sequence.Length > 1)
+		{
+			// U+0080..U+009F (C2 80..C2 9F) are control characters too: some terminals take U+009B as an escape.
+			const bool bControl = Byte == 0xC2 && static_cast<unsigned char>(Bytes[Offset + 1]) < 0xA0;
+			for (uint32 Index = 0; Index < Sequence.Length; ++Index)
+			{
+				if (bControl)
+				{
+					Hex(static_cast<unsigned char>(Bytes[Offset + Index]));
+				}
+				else
+				{
+					Out += Bytes[Offset + Index];
+				}
+			}
+			Offset += Sequence.Length;
+			continue;
+		}
+		if (Byte == '\\')
+		{
+			Out += "\\\\";
+		}
+		else if (Byte < 0x20 || Byte >= 0x7F)
+		{
+			Hex(Byte);
+		}
+		else
+		{
+			Out += static_cast<char>(Byte);
+		}
+		++Offset;
+	}
+	return Out;
+}
+
+std::string Utf8::Excerpt(std::string_view Bytes, size_t MaxBytes)
+{
+	if (Bytes.size() <= MaxBytes)
+	{
+		return Escaped(Bytes);
+	}
+	size_t End = 0;
+	while (End < Bytes.size())
+	{
+		const size_t Next = End + SequenceAt(Bytes, End).Length;
+		if (Next > MaxBytes)
+		{
+			break;
+		}
+		End = Next;
+	}
+	return Escaped(Bytes.substr(0, End)) + " ... (" + std::to_string(Bytes.size()) + " bytes)";
 }

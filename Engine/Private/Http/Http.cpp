@@ -1,6 +1,7 @@
 #include "Http/Http.h"
 
 #include "Core/Threading.h"
+#include "Http/HttpAddress.h"
 #include "Core/Ticker.h"
 #include "Logging/LogMacros.h"
 #include "Misc/ConfigCacheIni.h"
@@ -30,7 +31,7 @@ namespace
 		return Scheme.Equals("http") || Scheme.Equals("https");
 	}
 
-	const FString* FindHeader(const TArray<std::pair<FString, FString>>& Headers, const FString& Name)
+	const FString* FindHeaderNoCase(const TArray<std::pair<FString, FString>>& Headers, const FString& Name)
 	{
 		for (const auto& [Key, Value] : Headers)
 		{
@@ -72,19 +73,28 @@ const char* LexToString(EHttpRequestStatus Status)
 	return "Unknown";
 }
 
-bool IsHttpRedirectAllowed(const FString& FromUrl, const FString& ToUrl)
+FString WhyHttpRedirectRefused(const FString& FromUrl, const FString& ToUrl)
 {
 	const FString To = SchemeOf(ToUrl);
 	if (!IsFetchableScheme(To))
 	{
-		return false;
+		return "only http and https are followed";
 	}
-	return !(SchemeOf(FromUrl).Equals("https") && To.Equals("http"));
+	if (SchemeOf(FromUrl).Equals("https") && To.Equals("http"))
+	{
+		return "an https exchange does not go on over plain http";
+	}
+	return FString();
+}
+
+bool IsHttpRedirectAllowed(const FString& FromUrl, const FString& ToUrl)
+{
+	return WhyHttpRedirectRefused(FromUrl, ToUrl).IsEmpty();
 }
 
 FString FHttpResponse::GetHeader(const FString& Name) const
 {
-	const FString* Value = FindHeader(Headers, Name);
+	const FString* Value = FindHeaderNoCase(Headers, Name);
 	return Value ? *Value : FString();
 }
 
@@ -101,6 +111,15 @@ FString FHttpResponse::GetContentAsString() const
 // One transfer in the multi handle. It owns the curl handles and the request's reference while in flight.
 struct FHttpTransfer
 {
+	// Where the body of the answer being read goes, decided at its first byte.
+	enum class EBodyTarget : uint8
+	{
+		Undecided,
+		Dropped, // a redirect's
+		Content,
+		Sink,
+	};
+
 	FHttpRequestPtr Request;
 	CURL* Easy = nullptr;
 	curl_slist* HeaderList = nullptr;
@@ -108,9 +127,20 @@ struct FHttpTransfer
 	FString Url;
 	TArray<uint8> Body;
 	int32 Redirects = 0;
+	bool bBodyLost = false;
 	std::shared_ptr<FHttpResponse> Response = std::make_shared<FHttpResponse>();
 	double TimeoutSeconds = 0.0;
 	double StartSeconds = 0.0;
+	uint64 MaxBodyBytes = DefaultMaxHttpResponseBytes;
+	FHttpBodySink Sink;
+	FHttpAddressRule Rule;
+	// Of the answer being read: its header and body bytes so far, where its body goes.
+	uint64 HeaderBytes = 0;
+	uint64 BodyBytes = 0;
+	EBodyTarget Target = EBodyTarget::Undecided;
+	// Why a callback stopped the transfer; curl then reports only a write error.
+	FString AbortReason;
+	char ErrorBuffer[CURL_ERROR_SIZE] = {};
 
 	~FHttpTransfer()
 	{
@@ -220,36 +250,95 @@ private:
 		return Transfer;
 	}
 
+	// curl's own write-error return stops the transfer; AbortReason says why.
+	static size_t Abort(FHttpTransfer& Transfer, const FString& Reason)
+	{
+		Transfer.AbortReason = Reason;
+		return 0;
+	}
+
+	static bool IsRedirectCode(long Code)
+	{
+		return Code == 301 || Code == 302 || Code == 303 || Code == 307 || Code == 308;
+	}
+
 	static size_t OnBody(char* Data, size_t Size, size_t Count, void* User)
 	{
-		auto* Transfer = static_cast<FHttpTransfer*>(User);
-		Transfer->Response->Content.insert(Transfer->Response->Content.end(), Data, Data + Size * Count);
-		return Size * Count;
+		auto& Transfer = *static_cast<FHttpTransfer*>(User);
+		const size_t Bytes = Size * Count;
+		Transfer.BodyBytes += Bytes;
+		if (Transfer.BodyBytes > Transfer.MaxBodyBytes)
+		{
+			return Abort(Transfer, FString::Printf("the answer is larger than %llu bytes",
+			                                       static_cast<unsigned long long>(Transfer.MaxBodyBytes)));
+		}
+		long Code = 0;
+		curl_easy_getinfo(Transfer.Easy, CURLINFO_RESPONSE_CODE, &Code);
+		if (Transfer.Target == FHttpTransfer::EBodyTarget::Undecided)
+		{
+			const bool bRedirect = IsRedirectCode(Code) && FindHeaderNoCase(Transfer.Response->Headers, "Location");
+			Transfer.Target = bRedirect     ? FHttpTransfer::EBodyTarget::Dropped
+			                  : Transfer.Sink ? FHttpTransfer::EBodyTarget::Sink
+			                                  : FHttpTransfer::EBodyTarget::Content;
+		}
+		if (Transfer.Target == FHttpTransfer::EBodyTarget::Content)
+		{
+			Transfer.Response->Content.insert(Transfer.Response->Content.end(), Data, Data + Bytes);
+		}
+		else if (Transfer.Target == FHttpTransfer::EBodyTarget::Sink)
+		{
+			FString Reason;
+			if (!Transfer.Sink(static_cast<int32>(Code), reinterpret_cast<const uint8*>(Data), Bytes, Reason))
+			{
+				return Abort(Transfer, Reason.IsEmpty() ? FString("the body could not be taken") : Reason);
+			}
+		}
+		return Bytes;
 	}
 
 	static size_t OnHeader(char* Data, size_t Size, size_t Count, void* User)
 	{
-		auto* Transfer = static_cast<FHttpTransfer*>(User);
-		std::string Line(Data, Size * Count);
+		auto& Transfer = *static_cast<FHttpTransfer*>(User);
+		const size_t Bytes = Size * Count;
+		std::string Line(Data, Bytes);
+		if (Line.rfind("HTTP/", 0) == 0)
+		{
+			// A new status line (after "100 Continue"): only the last response's headers count.
+			Transfer.Response->Headers.clear();
+			Transfer.HeaderBytes = 0;
+			Transfer.BodyBytes = 0;
+			Transfer.Target = FHttpTransfer::EBodyTarget::Undecided;
+		}
+		Transfer.HeaderBytes += Bytes;
+		if (Transfer.HeaderBytes > MaxHttpHeaderBytes)
+		{
+			return Abort(Transfer, FString::Printf("the answer's headers are larger than %llu bytes",
+			                                       static_cast<unsigned long long>(MaxHttpHeaderBytes)));
+		}
 		while (!Line.empty() && (Line.back() == '\n' || Line.back() == '\r'))
 		{
 			Line.pop_back();
 		}
-		if (Line.rfind("HTTP/", 0) == 0)
+		if (Line.rfind("HTTP/", 0) == 0 || Line.empty() || Line.front() == ' ' || Line.front() == '\t')
 		{
-			// A new status line (after "100 Continue"): only the last response's headers count.
-			Transfer->Response->Headers.clear();
+			return Bytes;
 		}
-		else if (const size_t Colon = Line.find(':'); Colon != std::string::npos)
+		if (const size_t Colon = Line.find(':'); Colon != std::string::npos)
 		{
 			size_t ValueStart = Colon + 1;
 			while (ValueStart < Line.size() && (Line[ValueStart] == ' ' || Line[ValueStart] == '\t'))
 			{
 				++ValueStart;
 			}
-			Transfer->Response->Headers.emplace_back(FString(Line.substr(0, Colon)), FString(Line.substr(ValueStart)));
+			const std::string_view Name(Line.data(), Colon);
+			const std::string_view Value(Line.data() + ValueStart, Line.size() - ValueStart);
+			// A value with a CR or NUL inside (a header that tries to smuggle in another) is not kept.
+			if (HttpAddress::IsHeaderName(Name) && HttpAddress::IsHeaderValue(Value))
+			{
+				Transfer.Response->Headers.emplace_back(FString(std::string(Name)), FString(std::string(Value)));
+			}
 		}
-		return Size * Count;
+		return Bytes;
 	}
 
 	void Start(FHttpRequestPtr Request)
@@ -261,10 +350,21 @@ private:
 		Transfer->Body = Request->Content;
 		Transfer->TimeoutSeconds = Request->Timeout.value_or(DefaultTimeout.load());
 		Transfer->StartSeconds = SteadySeconds();
+		Transfer->MaxBodyBytes = Request->MaxResponseBytes;
+		Transfer->Sink = Request->BodySink;
+		Transfer->Rule = Request->AddressRule;
 		if (!IsFetchableScheme(SchemeOf(Transfer->Url)))
 		{
 			Finish(*Transfer, false, "only http and https addresses are fetched");
 			return;
+		}
+		if (Transfer->Rule)
+		{
+			if (const FString Why = Transfer->Rule(Transfer->Url); !Why.IsEmpty())
+			{
+				Finish(*Transfer, false, "the address " + HttpAddress::ForLog(Transfer->Url) + " is refused: " + Why);
+				return;
+			}
 		}
 		Transfer->Easy = curl_easy_init();
 		for (const auto& [Key, Value] : Request->Headers)
@@ -281,7 +381,15 @@ private:
 		CURL* Easy = Transfer->Easy;
 		curl_easy_reset(Easy);
 		Transfer->Response = std::make_shared<FHttpResponse>();
+		Transfer->HeaderBytes = 0;
+		Transfer->BodyBytes = 0;
+		Transfer->Target = FHttpTransfer::EBodyTarget::Undecided;
+		Transfer->ErrorBuffer[0] = '\0';
 		curl_easy_setopt(Easy, CURLOPT_URL, *Transfer->Url);
+		curl_easy_setopt(Easy, CURLOPT_ERRORBUFFER, Transfer->ErrorBuffer);
+		// A Content-Length over the bound fails at once; a body without one is counted as it comes (OnBody).
+		curl_easy_setopt(Easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<uint64>(
+		                                                      Transfer->MaxBodyBytes, uint64(INT64_MAX))));
 		curl_easy_setopt(Easy, CURLOPT_PROTOCOLS_STR, "http,https");
 		// Redirects are followed here, one hop at a time, so each hop is checked.
 		curl_easy_setopt(Easy, CURLOPT_FOLLOWLOCATION, 0L);
@@ -324,11 +432,26 @@ private:
 		Active.push_back(std::move(Transfer));
 	}
 
+	static FString FailureText(const FHttpTransfer& Transfer, CURLcode Result)
+	{
+		if (!Transfer.AbortReason.IsEmpty())
+		{
+			return Transfer.AbortReason;
+		}
+		if (Result == CURLE_FILESIZE_EXCEEDED)
+		{
+			return FString::Printf("the answer is larger than %llu bytes",
+			                       static_cast<unsigned long long>(Transfer.MaxBodyBytes));
+		}
+		// curl's own detail ("SSL certificate problem: self-signed certificate") says more than its code's text.
+		return Transfer.ErrorBuffer[0] != '\0' ? FString(Transfer.ErrorBuffer) : FString(curl_easy_strerror(Result));
+	}
+
 	void Done(std::unique_ptr<FHttpTransfer> Transfer, CURLcode Result)
 	{
 		if (Result != CURLE_OK)
 		{
-			Finish(*Transfer, false, curl_easy_strerror(Result));
+			Finish(*Transfer, false, FailureText(*Transfer, Result));
 			return;
 		}
 		long Code = 0;
@@ -339,25 +462,31 @@ private:
 		Transfer->Response->Url = Effective ? FString(Effective) : Transfer->Url;
 		char* Location = nullptr;
 		curl_easy_getinfo(Transfer->Easy, CURLINFO_REDIRECT_URL, &Location);
-		const bool bRedirect = (Code == 301 || Code == 302 || Code == 303 || Code == 307 || Code == 308) && Location;
+		const bool bRedirect = IsRedirectCode(Code) && Location;
 		if (!bRedirect)
 		{
 			Finish(*Transfer, true, FString());
 			return;
 		}
 		const FString Target(Location);
-		if (!IsHttpRedirectAllowed(Transfer->Url, Target))
+		FString Why = WhyHttpRedirectRefused(Transfer->Url, Target);
+		if (Why.IsEmpty() && Transfer->Rule)
 		{
-			Finish(*Transfer, false, "redirect to " + Target + " refused");
+			Why = Transfer->Rule(Target);
+		}
+		if (!Why.IsEmpty())
+		{
+			Finish(*Transfer, false, "the redirect to " + HttpAddress::ForLog(Target) + " is refused: " + Why);
 			return;
 		}
 		if (++Transfer->Redirects > MaxRedirects)
 		{
-			Finish(*Transfer, false, "too many redirects");
+			Finish(*Transfer, false, FString::Printf("more than %d redirects", MaxRedirects));
 			return;
 		}
 		if (Code == 303 || ((Code == 301 || Code == 302) && Transfer->Verb.Equals("POST")))
 		{
+			Transfer->bBodyLost = Transfer->bBodyLost || !Transfer->Verb.Equals("GET") || !Transfer->Body.empty();
 			Transfer->Verb = "GET";
 			Transfer->Body.clear();
 		}
@@ -368,6 +497,7 @@ private:
 	static void Finish(FHttpTransfer& Transfer, bool bResponse, const FString& Reason)
 	{
 		FHttpRequestPtr Request = Transfer.Request;
+		Transfer.Response->bBodyLost = Transfer.bBodyLost;
 		{
 			std::lock_guard Lock(Request->ResultMutex);
 			Request->Response = bResponse ? Transfer.Response : nullptr;
@@ -375,7 +505,7 @@ private:
 		}
 		if (!bResponse)
 		{
-			UE_LOG(LogHttp, Verbose, "Request to %s failed: %s", *Transfer.Url, *Reason);
+			UE_LOG(LogHttp, Verbose, "Request to %s failed: %s", *HttpAddress::ForLog(Transfer.Url), *Reason);
 		}
 		Request->Status.store(bResponse ? EHttpRequestStatus::Succeeded : EHttpRequestStatus::Failed);
 		// A copy, so the completion may rebind or drop the request's own delegate.
@@ -396,22 +526,27 @@ FHttpRequest::FHttpRequest(std::weak_ptr<FHttpManager> InManager)
 
 FHttpRequest::~FHttpRequest() = default;
 
-void FHttpRequest::SetHeader(const FString& Name, const FString& Value)
+bool FHttpRequest::SetHeader(const FString& Name, const FString& Value)
 {
+	if (!HttpAddress::IsHeaderName(Name.View()) || !HttpAddress::IsHeaderValue(Value.View()))
+	{
+		return false;
+	}
 	for (auto& [Key, Existing] : Headers)
 	{
 		if (Key == Name)
 		{
 			Existing = Value;
-			return;
+			return true;
 		}
 	}
 	Headers.emplace_back(Name, Value);
+	return true;
 }
 
 FString FHttpRequest::GetHeader(const FString& Name) const
 {
-	const FString* Value = FindHeader(Headers, Name);
+	const FString* Value = FindHeaderNoCase(Headers, Name);
 	return Value ? *Value : FString();
 }
 

@@ -1,5 +1,8 @@
 #include "Http/HttpAddress.h"
 
+#include "Core/Utf8.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -115,5 +118,58 @@ namespace HttpAddress
 			Host = Host.substr(0, Host.find(':'));
 		}
 		return IsLoopbackHost(Lower(Host));
+	}
+
+	FString WithoutUserInfo(const FString& UrlText)
+	{
+		const std::string& Url = UrlText.ToStdString();
+		const size_t SchemeEnd = Url.find("://");
+		if (SchemeEnd == std::string::npos)
+		{
+			return UrlText;
+		}
+		const size_t AuthorityStart = SchemeEnd + 3;
+		const size_t AuthorityEnd = std::min(Url.find_first_of("/?#", AuthorityStart), Url.size());
+		const size_t At = Url.rfind('@', AuthorityEnd == 0 ? 0 : AuthorityEnd - 1);
+		if (At == std::string::npos || At < AuthorityStart)
+		{
+			return UrlText;
+		}
+		return FString(Url.substr(0, AuthorityStart) + "***" + Url.substr(At));
+	}
+
+	FString ForLog(const FString& Url)
+	{
+		return FString(Utf8::Escaped(WithoutUserInfo(Url).View()));
+	}
+
+	bool IsHeaderName(std::string_view Name)
+	{
+		if (Name.empty())
+		{
+			return false;
+		}
+		for (const char Raw : Name)
+		{
+			const unsigned char Byte = static_cast<unsigned char>(Raw);
+			if (!std::isalnum(Byte) && (Byte == 0 || !std::strchr("!#$%&'*+-.^_`|~", Byte)))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	bool IsHeaderValue(std::string_view Value)
+	{
+		for (const char Raw : Value)
+		{
+			const unsigned char Byte = static_cast<unsigned char>(Raw);
+			if ((Byte < 0x20 && Byte != '\t') || Byte == 0x7F)
+			{
+				return false;
+			}
+		}
+		return true;
 	}
 }

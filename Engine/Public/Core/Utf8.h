@@ -3,6 +3,7 @@
 #include "Core/CoreTypes.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // UTF-8 checks for bytes from outside.
@@ -19,4 +20,12 @@ namespace Utf8
 	// The offset of the first byte that is not part of a valid sequence; npos when Text is valid throughout.
 	size_t FindInvalid(std::string_view Text);
 	inline constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+
+	// Bytes from outside as they may reach a terminal or a log line: valid printable UTF-8 as it is, "\\" doubled,
+	// control characters (C0, DEL and C1) and bytes of no valid sequence as "\xNN", so no text can move the cursor,
+	// colour the screen or fake a line of its own.
+	std::string Escaped(std::string_view Bytes);
+	// Escaped of at most the first MaxBytes bytes (a sequence is not split), then " ... (N bytes)" when Bytes holds
+	// more: how a log quotes an answer it did not write.
+	std::string Excerpt(std::string_view Bytes, size_t MaxBytes = 200);
 } // namespace Utf8

@@ -6,15 +6,24 @@
 // - ProcessRequest may be called from any thread: the request joins the pump's queue and starts on the next frame.
 // - Only "http" and "https" are fetched. TLS peer and host verification are always on.
 // - Redirects are followed as the device's HTTP stack does: at most 5, never from "https" to "http", 301/302 after a
-//   POST and 303 become a GET without body, 307/308 repeat the request. The response's URL is the final address.
+//   POST and 303 become a GET without body (the response says so: LostBodyToRedirect), 307/308 repeat the request.
+//   A request's address rule, when it has one, judges its first address and every hop alike. The response's URL is
+//   the final address.
+// - Every answer is read with a bound: its headers at most MaxHttpHeaderBytes, its body at most the request's
+//   SetMaxResponseBytes (DefaultMaxHttpResponseBytes unless set). An answer over a bound fails the request with that
+//   reason. Bodies are taken as sent: no content coding is asked for or undone, so a compressed bomb stays small.
+// - A header value with a control character is never sent (SetHeader refuses it) nor kept from an answer.
 // - A request without its own time-out gets the module's default, "[HTTP] HttpTimeout" (seconds) of the engine
 //   configuration when the module starts, else 60 s; 0 or less waits for ever.
 // - CancelRequest ends a request in flight on the next frame; its completion then reports failure.
+// - libcurl's proxy variables apply (http_proxy, HTTPS_PROXY, ALL_PROXY, NO_PROXY; upper-case HTTP_PROXY does not),
+//   for loopback addresses too unless NO_PROXY names them.
 
 #include "Core/Delegates.h"
 #include "Modules/ModuleInterface.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,6 +47,18 @@ enum class EHttpRequestStatus : uint8
 
 const char* LexToString(EHttpRequestStatus Status);
 
+// The body an answer may carry when the request sets no bound of its own (it is held in memory).
+inline constexpr uint64 DefaultMaxHttpResponseBytes = uint64(16) << 20;
+// The headers of one answer, all lines together.
+inline constexpr uint64 MaxHttpHeaderBytes = uint64(64) << 10;
+
+// Takes the body of the answer that ends the exchange (never a redirect's) piece by piece, with that answer's status,
+// in place of the response's content, which then stays empty. False stops the transfer: the request fails with
+// OutReason. Called on the game thread, before the completion.
+using FHttpBodySink = std::function<bool(int32 Code, const uint8* Data, size_t Size, FString& OutReason)>;
+// Why an address may not be fetched, or the empty text when it may.
+using FHttpAddressRule = std::function<FString(const FString& Url)>;
+
 class FHttpResponse
 {
 public:
@@ -50,6 +71,9 @@ public:
 	TArray<FString> GetAllHeaders() const;
 	const TArray<uint8>& GetContent() const { return Content; }
 	FString GetContentAsString() const;
+	// Whether a redirect (303, or 301/302 after a POST) turned the request into a GET without its body: an answer to
+	// that GET says nothing about the body sent.
+	bool LostBodyToRedirect() const { return bBodyLost; }
 
 private:
 	friend class FHttpManager;
@@ -57,6 +81,7 @@ private:
 	FString Url;
 	TArray<std::pair<FString, FString>> Headers;
 	TArray<uint8> Content;
+	bool bBodyLost = false;
 };
 
 class FHttpRequest : public std::enable_shared_from_this<FHttpRequest>
@@ -69,8 +94,9 @@ public:
 	void SetURL(const FString& InUrl) { Url = InUrl; }
 	// The address set by the caller.
 	const FString& GetURL() const { return Url; }
-	// Replaces a header of the same name (letter case ignored).
-	void SetHeader(const FString& Name, const FString& Value);
+	// Replaces a header of the same name (letter case ignored). False, and nothing set, for a name that is no token
+	// or a value with a control character (CR, LF or NUL would add header lines of their own).
+	bool SetHeader(const FString& Name, const FString& Value);
 	FString GetHeader(const FString& Name) const;
 	TArray<FString> GetAllHeaders() const;
 	void SetContent(TArray<uint8> InContent) { Content = std::move(InContent); }
@@ -80,6 +106,13 @@ public:
 	void SetTimeout(double Seconds) { Timeout = Seconds; }
 	void ClearTimeout() { Timeout.reset(); }
 	std::optional<double> GetTimeout() const { return Timeout; }
+	// The most body bytes the answer may carry (DefaultMaxHttpResponseBytes unless set); a larger one fails the request.
+	void SetMaxResponseBytes(uint64 Bytes) { MaxResponseBytes = Bytes; }
+	uint64 GetMaxResponseBytes() const { return MaxResponseBytes; }
+	// See FHttpBodySink; none keeps the body in the response.
+	void SetBodySink(FHttpBodySink Sink) { BodySink = std::move(Sink); }
+	// Judges the address and every redirect's target before it is fetched, on top of the module's own scheme rule.
+	void SetAddressRule(FHttpAddressRule Rule) { AddressRule = std::move(Rule); }
 
 	FHttpRequestCompleteDelegate& OnProcessRequestComplete() { return Completion; }
 
@@ -103,6 +136,9 @@ private:
 	TArray<std::pair<FString, FString>> Headers;
 	TArray<uint8> Content;
 	std::optional<double> Timeout;
+	uint64 MaxResponseBytes = DefaultMaxHttpResponseBytes;
+	FHttpBodySink BodySink;
+	FHttpAddressRule AddressRule;
 	FHttpRequestCompleteDelegate Completion;
 	std::atomic<EHttpRequestStatus> Status{EHttpRequestStatus::NotStarted};
 	std::atomic<bool> bCancelRequested{false};
@@ -136,3 +172,5 @@ private:
 // Whether a redirect from one address to another is followed: the target must be http or https, and an https
 // exchange never continues over plain http.
 bool IsHttpRedirectAllowed(const FString& FromUrl, const FString& ToUrl);
+// Why such a redirect is refused, or the empty text when it is followed.
+FString WhyHttpRedirectRefused(const FString& FromUrl, const FString& ToUrl);

@@ -1,9 +1,12 @@
 #pragma once
 
-// Address rules for requests built from outside input: escaping what goes into a path segment or a query value, and
-// which addresses taken from an answer may be fetched or opened.
+// Address rules for requests built from outside input: escaping what goes into a path segment or a query value,
+// which addresses taken from an answer may be fetched or opened, how an address is shown in a log, and which header
+// texts may go into a request.
 
 #include "Core/String.h"
+
+#include <string_view>
 
 namespace HttpAddress
 {
@@ -22,4 +25,17 @@ namespace HttpAddress
 
 	// An https address with a host (scheme letter case ignored).
 	bool IsHttpsAddress(const FString& Url);
+
+	// The address with its user-info part ("user:password@" before the host) replaced by "***@": a password given in
+	// an address never reaches a log.
+	FString WithoutUserInfo(const FString& Url);
+	// How a log or a message shows an address: without its user-info, its control characters and invalid UTF-8
+	// escaped (Utf8::Escaped), since an address may come from an answer.
+	FString ForLog(const FString& Url);
+
+	// Whether a header field name is a token (RFC 9110: letters, digits and !#$%&'*+-.^_`|~), not empty.
+	bool IsHeaderName(std::string_view Name);
+	// Whether a header value may go into a request or be kept from an answer as it is: no control character but the
+	// tab (above all no CR, LF or NUL, which would end the header and start another).
+	bool IsHeaderValue(std::string_view Value);
 }

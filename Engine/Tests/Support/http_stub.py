@@ -5,10 +5,15 @@ It listens on 127.0.0.1 on a free port and prints "PORT <n>" once ready. The rul
 request, so a test can change the answers while the server runs:
   {"routes": {"/path": {"statuses": [503, 200], "location": "/b", "delay": 0.0, "body": "text"}}}
 The n-th request to a path gets the n-th status (the last one repeats); the default is 200 with an empty body.
+A hostile server's answers, per route: "headers" [[name, value]] written as they are (a value may hold a CR),
+"pad_headers" n more headers of 1000 bytes each, "body_size" n bytes of "x" in place of the body (-1: without end,
+until the client leaves or 1 GiB), "chunked" true to send the body chunked without a Content-Length.
+"tls" {"cert": PEM, "key": PEM} at the top, read once at the start, serves https with that certificate.
 Each request is appended to the log as one JSON line: method, path, query (the text after "?"), headers (pairs
 in order), body (UTF-8 text) and body_hex.
 """
 import json
+import ssl
 import sys
 import threading
 import time
@@ -41,15 +46,43 @@ class Handler(BaseHTTPRequestHandler):
         payload = route.get("body", "").encode("utf-8")
         if "body_hex" in route:
             payload = bytes.fromhex(route["body_hex"])
+        size = route.get("body_size")
+        chunked = bool(route.get("chunked"))
         try:
+            if chunked:
+                # Chunks are HTTP/1.1's; the connection still ends with this answer.
+                self.protocol_version = "HTTP/1.1"
+                self.close_connection = True
             self.send_response(status)
             if "location" in route:
                 self.send_header("Location", route["location"])
+            for name, value in route.get("headers", []):
+                # Written as they are: http.server checks no header value.
+                self.send_header(name, value)
+            for number in range(int(route.get("pad_headers", 0))):
+                self.send_header("X-Pad-%d" % number, "p" * 1000)
             self.send_header("Content-Type", "text/plain")
-            self.send_header("Content-Length", str(len(payload)))
+            if chunked:
+                self.send_header("Transfer-Encoding", "chunked")
+                self.send_header("Connection", "close")
+            else:
+                self.send_header("Content-Length", str(len(payload) if size is None else max(size, 0)))
             self.end_headers()
-            self.wfile.write(payload)
-        except (BrokenPipeError, ConnectionResetError):
+            if size is None:
+                if chunked:
+                    self.wfile.write(b"%x\r\n%s\r\n0\r\n\r\n" % (len(payload), payload) if payload else b"0\r\n\r\n")
+                else:
+                    self.wfile.write(payload)
+                return
+            left = size if size >= 0 else 1 << 30
+            piece = b"x" * 65536
+            while left > 0:
+                part = piece[:min(left, len(piece))]
+                self.wfile.write(b"%x\r\n%s\r\n" % (len(part), part) if chunked else part)
+                left -= len(part)
+            if chunked:
+                self.wfile.write(b"0\r\n\r\n")
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             pass
 
     do_GET = do_POST = do_PUT = do_DELETE = _serve
@@ -60,5 +93,11 @@ class Handler(BaseHTTPRequestHandler):
 
 server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 server.daemon_threads = True
+with open(RULES, encoding="utf-8") as f:
+    tls = json.load(f).get("tls")
+if tls:
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(tls["cert"], tls["key"])
+    server.socket = context.wrap_socket(server.socket, server_side=True)
 print("PORT %d" % server.server_address[1], flush=True)
 server.serve_forever()

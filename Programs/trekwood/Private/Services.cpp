@@ -12,6 +12,7 @@
 #include "Core/Threading.h"
 #include "AppleSDKUtils.h"
 #include "Core/Ticker.h"
+#include "Core/Utf8.h"
 #include "FakeCloudKitContainer.h"
 #include "FakeGameKitPlatform.h"
 #include "GameDB/GameDBFiles.h"
@@ -63,8 +64,11 @@ namespace Trekwood
 		    "The player's settings and the downloaded files live below --user-dir (default: a new temporary\n"
 		    "folder, so each run is a first start; give the same folder twice to see a second start). The\n"
 		    "Info.plist is --bundle (default: <project>/Bundle/Services/, which switches the services on).\n"
-		    "Prints each call made of the neighbours and the outcome on stdout, the services' log lines on\n"
-		    "stderr.\n";
+		    "Prints each call made of the neighbours and the outcome on stdout, the services' log lines (with why a\n"
+		    "request failed) on stderr; text of the service's shows its control characters as \\xNN.\n"
+		    "The example needs the stand-in service at that address: python3\n"
+		    "Plugins/Platform/VellmarkTessel/Tests/tessel_stub.py RULES.json LOG.jsonl (RULES.json holding {})\n"
+		    "prints the port it listens on; put that port in the address.\n";
 
 		constexpr double TimeLimitSeconds = 30.0;
 
@@ -237,7 +241,8 @@ namespace Trekwood
 			Instance.Shutdown();
 			for (const std::string& Call : Calls)
 			{
-				std::printf("call %s\n", Call.c_str());
+				// The calls quote the service's answers (the addresses it named).
+				std::printf("call %s\n", Utf8::Escaped(Call).c_str());
 			}
 			std::fflush(stdout);
 			for (const FString& Line : Output.GetLines())

@@ -5,12 +5,13 @@
 #include "Stats.h"
 
 #include "Check.h"
+#include "Core/Utf8.h"
 #include "GameDB/GameDBFiles.h"
 #include "GameDB/GameDBLoader.h"
 #include "LiveContent/CommunityGoalStats.h"
-#include "Misc/FileHelper.h"
 #include "Misc/LowLevelOutput.h"
 #include "Misc/Paths.h"
+#include "OutputFile.h"
 #include "Services/GlobalStats.h"
 #include "Services/WGServicesSubsystem.h"
 
@@ -24,12 +25,13 @@ namespace Trekwood
 		constexpr const char* Usage =
 		    "Usage: trekwood stats [--file FILE] [--db FILE] [--content DIR]\n"
 		    "\n"
-		    "Reads FILE (default: the game's cached globalStats.json below the caches folder, when the Info.plist\n"
-		    "switches the feature on) as the game reads a downloaded file: the 'metrics' are converted and\n"
-		    "resolved against the game database, then the document goes to the community-goal reader. Prints\n"
-		    "'available: yes' or 'available: no' and one line per metric (time span, value, database row) on\n"
-		    "stdout, and the log lines on stderr. A file that does not parse loses its '.etag' beside it, as the\n"
-		    "game's does.\n";
+		    "Reads FILE (- for standard input; default: the game's cached globalStats.json below the caches folder,\n"
+		    "when the Info.plist switches the feature on) as the game reads a downloaded file: the 'metrics' are\n"
+		    "converted and resolved against the game database, then the document goes to the community-goal\n"
+		    "reader. Prints 'available: yes' or 'available: no' and one line per metric (time span, value,\n"
+		    "database row) on stdout, and the log lines on stderr; the file's texts show their control characters\n"
+		    "as \\xNN. A file that does not parse loses its '.etag' beside it, as the game's does. A file larger\n"
+		    "than 4 MiB is refused. Content/Stats/globalStats.json is a sample of the service's file.\n";
 
 		const char* const SpanNames[] = {"NotSet", "Day", "Week", "Fortnight", "Month", "Quarter", "HalfYear", "Year", "Total"};
 
@@ -38,31 +40,36 @@ namespace Trekwood
 			const size_t Span = static_cast<size_t>(Metric.TimeSpanId);
 			return std::string(Name) + ": " + (Span < std::size(SpanNames) ? SpanNames[Span] : "?");
 		}
-		void Print(const char* Name, const FGlobalStatsNumericMetric& Metric)
+		// The file's texts as they may reach the terminal.
+		std::string Shown(const FString& Text)
 		{
-			std::printf("%s %lld\n", Head(Name, Metric).c_str(), static_cast<long long>(Metric.Value));
+			return "'" + Utf8::Escaped(Text.View()) + "'";
+		}
+		std::string Line(const char* Name, const FGlobalStatsNumericMetric& Metric)
+		{
+			return Head(Name, Metric) + " " + std::to_string(Metric.Value) + "\n";
 		}
 		template <typename T>
-		void PrintRow(const char* Name, const T& Metric)
+		std::string RowLine(const char* Name, const T& Metric)
 		{
-			std::printf("%s '%s' row %d\n", Head(Name, Metric).c_str(), *Metric.Value, Metric.Id.GetIndex());
+			return Head(Name, Metric) + " " + Shown(Metric.Value) + " row " + std::to_string(Metric.Id.GetIndex()) + "\n";
 		}
-		void Print(const char* Name, const FGlobalStatsCharacterClassMetric& Metric) { PrintRow(Name, Metric); }
-		void Print(const char* Name, const FGlobalStatsRouteMetric& Metric) { PrintRow(Name, Metric); }
-		void Print(const char* Name, const FGlobalStatsFishMetric& Metric) { PrintRow(Name, Metric); }
-		void Print(const char* Name, const FGlobalStatsEffecstMetric& Metric)
+		std::string Line(const char* Name, const FGlobalStatsCharacterClassMetric& Metric) { return RowLine(Name, Metric); }
+		std::string Line(const char* Name, const FGlobalStatsRouteMetric& Metric) { return RowLine(Name, Metric); }
+		std::string Line(const char* Name, const FGlobalStatsFishMetric& Metric) { return RowLine(Name, Metric); }
+		std::string Line(const char* Name, const FGlobalStatsEffecstMetric& Metric)
 		{
-			std::printf("%s", Head(Name, Metric).c_str());
+			std::string Out = Head(Name, Metric);
 			for (const auto& [Key, Count] : Metric.Value)
 			{
-				std::printf(" '%s'=%lld", *Key, static_cast<long long>(Count));
+				Out += " " + Shown(Key) + "=" + std::to_string(Count);
 			}
-			std::printf(" rows");
+			Out += " rows";
 			for (const auto& [Row, Count] : Metric.Items)
 			{
-				std::printf(" %d=%lld", Row.GetIndex(), static_cast<long long>(Count));
+				Out += " " + std::to_string(Row.GetIndex()) + "=" + std::to_string(Count);
 			}
-			std::printf("\n");
+			return Out + "\n";
 		}
 	} // namespace
 
@@ -88,40 +95,58 @@ namespace Trekwood
 		}
 
 		FGlobalStats Stats;
-		if (const std::optional<std::string> File = Args.Get("file"))
+		const std::optional<std::string> File = Args.Get("file");
+		FString Text;
+		if (File)
 		{
 			// A file the user names must be there and readable: an absent one is no empty table.
-			TArray<uint8> Bytes;
-			FString Reason;
-			if (!FFileHelper::LoadFileToArray(Bytes, FString(*File), &Reason))
+			std::string Why;
+			if (!ReadInputText(*File, Text, Why))
 			{
-				return FailContent("stats: " + Reason.ToStdString());
+				return FailContent("stats: " + Why);
 			}
 			Stats.bActive = true;
-			Stats.AssetName = FPaths::GetCleanFilename(FString(*File));
+			Stats.AssetName = *File == "-" ? FString("globalStats.json") : FPaths::GetCleanFilename(FString(*File));
 			Stats.AssetFile = FString(*File);
 		}
 		FScopedLowLevelOutputCapture Output;
-		if (!Args.Has("file"))
+		const auto ReadCommunityGoals = [](const rapidjson::Value& Root, int32 Version, const FString& Name)
+		{ ParseCommunityGoalStats(Root, Version, Name); };
+		if (!File)
 		{
 			// The configuration and the Info.plist decide where the game keeps its file.
 			auto Owner = std::make_unique<UWGServicesSubsystem>();
 			Stats.LoadConfig(*MakeRealServicesPort(*Owner));
+			if (Stats.bActive)
+			{
+				Stats.LoadFromFile(*Db, ReadCommunityGoals);
+			}
 		}
-		if (Stats.bActive)
+		else if (*File == "-")
 		{
-			Stats.LoadFromFile(*Db, [](const rapidjson::Value& Root, int32 Version, const FString& Name)
-			                   { ParseCommunityGoalStats(Root, Version, Name); });
+			Stats.LoadFromText(Text, *Db, ReadCommunityGoals);
+		}
+		else
+		{
+			Stats.LoadFromFileText(Text, *Db, ReadCommunityGoals);
 		}
 		const bool bAvailable = Stats.Metrics.bResolved;
-		std::printf("available: %s\n", bAvailable ? "yes" : "no");
-#define GLOBAL_STATS_METRIC(Name, Kind) Print(#Name, Stats.Metrics.Name);
+		std::string Report = std::string("available: ") + (bAvailable ? "yes" : "no") + "\n";
+#define GLOBAL_STATS_METRIC(Name, Kind) Report += Line(#Name, Stats.Metrics.Name);
 #include "Services/GlobalStatsMetrics.inc"
 #undef GLOBAL_STATS_METRIC
-		std::fflush(stdout);
+		// Through the program's one output writer, so a closed or full standard output is reported with its reason.
+		FOutputFile Out;
+		Out.Open("-");
+		Out.Write(Report);
+		const int Written = Out.CloseOrReport("stats: ");
 		for (const FString& Line : Output.GetLines())
 		{
 			std::fputs(*Line, stderr);
+		}
+		if (Written != 0)
+		{
+			return Written;
 		}
 		return bAvailable ? 0 : 1;
 	}

@@ -8,7 +8,9 @@
 #include "Core/Ticker.h"
 #include "CrashReporter.h"
 #include "Http/Http.h"
+#include "Http/HttpAddress.h"
 #include "Misc/CommandLine.h"
+#include "Misc/LowLevelOutput.h"
 #include "Misc/PropertyList.h"
 #include "Modules/ModuleManager.h"
 #include "Serialization/JsonParse.h"
@@ -23,6 +25,8 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
+
+#include <unistd.h>
 
 // At global scope, where the modules define their link symbols.
 static void LinkCollectorModules()
@@ -47,7 +51,8 @@ namespace Trekwood
 		    "report's text, empty when none was pending); log lines and what became of the event go to stderr.\n"
 		    "With --server, or a server configured for the instance, the event is posted and the command waits\n"
 		    "for the answer (several addresses, \";\"-separated, are probed first, the last one listed first).\n"
-		    "--user is the user id the event is sent for (default GenericUser).\n"
+		    "--user is the user id the event is sent for (default GenericUser). A post answered by a redirect\n"
+		    "that turned it into a GET without its body, or by the instance's ResponseExitCode, is no delivery.\n"
 		    "The Info.plist Boolean \"VellmarkCrashCollector\" true keeps the collector off: both then fail.\n";
 
 		constexpr double TimeLimitSeconds = 30.0;
@@ -59,10 +64,11 @@ namespace Trekwood
 			FModuleManager::Get().LoadModule("VellmarkCrashCollector");
 		}
 
-		// The collector's handler active, as the game's build switches it on.
+		// The collector's handler active, as the game's build switches it on. The engine's command line holds that
+		// switch alone, as the game's would: the command's own words (a user id with a quote, say) are no switches.
 		void StartAsTheGameDoes()
 		{
-			FCommandLine::Set(FString(FCommandLine::Get()) + " -VellmarkCrashCollector=true");
+			FCommandLine::Set("-VellmarkCrashCollector=true");
 			StartCollectorModules();
 		}
 
@@ -119,6 +125,17 @@ namespace Trekwood
 		int RunCollect(const FParsedArgs& Args)
 		{
 			StartAsTheGameDoes();
+			// The server may answer with the instance's exit code, which ends the process at once, as the game's
+			// forced exit does: the event was not delivered, and the command says so with its own status.
+			FLowLevelOutput::SetForcedExitHandler(
+			    [](int32)
+			    {
+				    std::fflush(stdout);
+				    std::fprintf(stderr, "trekwood: telemetry: the server answered with the exit code "
+				                         "(ResponseExitCode): the event was not delivered; it waits in the file cache\n");
+				    std::fflush(stderr);
+				    ::_exit(Exit::Failed);
+			    });
 			if (const std::optional<std::string> Server = Args.Get("server"))
 			{
 				UVellmarkCrashCollectorLibrary::SetServerAddress(FString(*Server));
@@ -153,7 +170,8 @@ namespace Trekwood
 				return 0;
 			}
 			// With several addresses the one that answered its probe takes the post.
-			const auto Where = [&] { return Handler.GetCurrentServer().IsEmpty() ? Server : Handler.GetCurrentServer(); };
+			const auto Where = [&]
+			{ return HttpAddress::ForLog(Handler.GetCurrentServer().IsEmpty() ? Server : Handler.GetCurrentServer()); };
 			const auto Start = std::chrono::steady_clock::now();
 			while (FHttpModule::Get().NumActiveRequests() > 0 || !Handler.GetPendingPayloads().empty())
 			{

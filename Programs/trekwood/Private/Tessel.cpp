@@ -6,8 +6,10 @@
 
 #include "Core/Async.h"
 #include "Core/Ticker.h"
+#include "Core/Utf8.h"
 #include "Http/Http.h"
 #include "Misc/ConfigCacheIni.h"
+#include "OutputFile.h"
 #include "TesselAddress.h"
 #include "TesselClient.h"
 
@@ -29,11 +31,16 @@ namespace Trekwood
 		    "services prints the service list of this client's data centre, one 'name = address' a line.\n"
 		    "asset fetches that list, then downloads the asset NAME into FILE (its ETag beside it, in FILE.etag) and\n"
 		    "says whether FILE was written, left unchanged (the service answered 304, or --no-etag-check found it\n"
-		    "present) or the download failed.\n"
+		    "present) or the download failed. FILE - is standard output: the asset is fetched whole and no ETag\n"
+		    "is kept. An asset larger than 64 MiB, or an answer of the service over its bound, fails.\n"
 		    "The service's base address is key KEY (default Oru) of the game configuration's [Vellmark] section:\n"
 		    "Config/Game.ini of the user folder ($TREKWOOD_USER_DIR, else ~/.local/share/trekwood/) over\n"
 		    "Config/DefaultGame.ini of the project folder ($TREKWOOD_PROJECT_DIR, else the checkout, which holds\n"
-		    "none). The client id is --client, else [Vellmark] ClientId there.\n";
+		    "none). The client id is --client, else [Vellmark] ClientId there.\n"
+		    "The example needs a service first, such as the stand-in: python3\n"
+		    "Plugins/Platform/VellmarkTessel/Tests/tessel_stub.py RULES.json LOG.jsonl (RULES.json holding {})\n"
+		    "prints its port; put [Vellmark] and Oru=http://127.0.0.1:PORT/ in the user folder's Config/Game.ini.\n"
+		    "Text of the service's printed here has its control characters and invalid UTF-8 shown as \\xNN.\n";
 
 		constexpr double TimeLimitSeconds = 30.0;
 
@@ -52,6 +59,53 @@ namespace Trekwood
 				std::this_thread::sleep_for(std::chrono::milliseconds(5));
 			}
 			return Outcome;
+		}
+
+		// The asset on standard output, through the program's one writer of outputs.
+		class FStandardOutputAsset : public FTesselClient::IAssetOutput
+		{
+		public:
+			explicit FStandardOutputAsset(FOutputFile& InOutput)
+			    : Output(InOutput)
+			{
+			}
+			bool Write(const uint8* Data, size_t Size, FString& OutError) override
+			{
+				if (!Output.Write(Data, Size))
+				{
+					OutError = FString(Output.Error());
+					return false;
+				}
+				return true;
+			}
+			bool Close(bool bWhole, FString& OutError) override
+			{
+				if (!bWhole)
+				{
+					Output.Discard();
+					return false;
+				}
+				if (!Output.Close())
+				{
+					OutError = FString(Output.Error());
+					return false;
+				}
+				return true;
+			}
+
+		private:
+			FOutputFile& Output;
+		};
+
+		// The client's reason as the command says it, its first letter lower-cased after the command's "tessel: ".
+		std::string Reason(const FTesselClient& Client)
+		{
+			std::string Text = Client.GetLastFailureReason().ToStdString();
+			if (!Text.empty() && Text[0] >= 'A' && Text[0] <= 'Z' && (Text.size() < 2 || Text[1] < 'A' || Text[1] > 'Z'))
+			{
+				Text[0] = static_cast<char>(Text[0] - 'A' + 'a');
+			}
+			return Text.empty() ? std::string("no reason given") : Text;
 		}
 
 		// Device and inode and change time: whether the file was replaced (downloads always replace it whole).
@@ -85,6 +139,12 @@ namespace Trekwood
 		{
 			throw FUsageError("tessel: --no-etag-check belongs to 'asset'");
 		}
+		const bool bToStandardOutput = bAsset && NamesStandardOutput(Positional[2]);
+		if (bToStandardOutput && Args.Has("no-etag-check"))
+		{
+			throw FUsageError("tessel: --no-etag-check keeps a FILE that is present, and standard output keeps no "
+			                  "asset or ETag: give a file name");
+		}
 		const FString Key(Args.Get("key").value_or("Oru"));
 		FString ClientId(Args.Get("client").value_or(""));
 		if (ClientId.IsEmpty())
@@ -112,8 +172,7 @@ namespace Trekwood
 		const FGuid Lookup = Client->InitializeAPI(Key, ClientId);
 		if (!Lookup.IsValid())
 		{
-			return Fail("tessel: nothing started: no usable network, or [Vellmark] " + Key.ToStdString() +
-			            " is not configured");
+			return Fail("tessel: nothing started: " + Reason(*Client));
 		}
 		const std::optional<bool> Listed = Wait(Outcome);
 		if (!Listed)
@@ -123,25 +182,34 @@ namespace Trekwood
 		}
 		if (!*Listed)
 		{
-			return Fail("tessel: the service list could not be fetched");
+			return Fail("tessel: the service list could not be fetched: " + Reason(*Client));
 		}
 		if (bServices)
 		{
 			for (const auto& [Name, Address] : Client->GetServices())
 			{
-				std::printf("%s = %s\n", *Name, *Address);
+				std::printf("%s = %s\n", Utf8::Escaped(Name.View()).c_str(), Utf8::Escaped(Address.View()).c_str());
 			}
 			return 0;
 		}
 
 		const std::string& AssetName = Positional[1];
 		const std::string& File = Positional[2];
-		const auto Before = Identity(File);
+		const auto Before = bToStandardOutput ? std::nullopt : Identity(File);
 		Outcome.reset();
-		const FGuid Fetch = Client->RequestAsset(FString(File), FString(AssetName), Args.Has("no-etag-check"));
+		FOutputFile Output;
+		if (bToStandardOutput)
+		{
+			// Whatever the command says goes to stderr, so it must not wait in stdout's buffer behind the asset.
+			std::fflush(stdout);
+			Output.Open(File);
+		}
+		const FGuid Fetch = bToStandardOutput
+		                        ? Client->RequestAssetInto(FString(AssetName), std::make_shared<FStandardOutputAsset>(Output))
+		                        : Client->RequestAsset(FString(File), FString(AssetName), Args.Has("no-etag-check"));
 		if (!Fetch.IsValid())
 		{
-			return Fail("tessel: the download could not start (no \"tessel\" service over https in the list)");
+			return Fail("tessel: the download could not start: " + Reason(*Client));
 		}
 		const std::optional<bool> Fetched = Wait(Outcome);
 		if (!Fetched)
@@ -151,7 +219,19 @@ namespace Trekwood
 		}
 		if (!*Fetched)
 		{
-			return Fail("tessel: downloading " + AssetName + " failed; " + File + " is as it was");
+			const std::string Said = "tessel: downloading " + AssetName + " failed: " + Reason(*Client);
+			if (bToStandardOutput)
+			{
+				// What reached standard output before the failure cannot be taken back.
+				return Client->WasLastFailureAWrite() ? FailContent(Said) : Fail(Said);
+			}
+			return Client->WasLastFailureAWrite() ? FailContent(Said + "; " + File + " is as it was")
+			                                      : Fail(Said + "; " + File + " is as it was");
+		}
+		if (bToStandardOutput)
+		{
+			std::fprintf(ReportStreamFor(File), "%s: written\n", File.c_str());
+			return 0;
 		}
 		const auto After = Identity(File);
 		std::printf("%s: %s\n", File.c_str(), Before && Before == After ? "unchanged" : "written");

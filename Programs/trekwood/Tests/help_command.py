@@ -14,9 +14,9 @@ import tempfile
 
 PROGRAM, ROOT = os.path.abspath(sys.argv[1]), sys.argv[2]
 WIDTH = 100
-# Examples that need what a test cannot give them here: they are checked for their command name only.
-NEEDS = {"services": "the stand-in remote configuration service", "tessel": "the stand-in remote configuration service",
-         "stats": "a downloaded globalStats.json"}
+# Examples that need what a test cannot give them here: they are checked for their command name, and their help must
+# say how to get it first.
+NEEDS = {"services": "tessel_stub.py", "tessel": "tessel_stub.py"}
 failures = []
 
 
@@ -66,6 +66,9 @@ for command, asked in zip(commands, helps):
     listed = [int(code.group(1)) for code in codes if code]
     check(listed == sorted(set(listed)) and {0, 2} <= set(listed), command + ": its exit codes, 0 and 2 among them",
           repr(listed))
+    if command in NEEDS:
+        check(NEEDS[command] in out.replace("\n", " "), command + ": its help says what its example needs first",
+              NEEDS[command])
     shown = section(helped, "Example:") or section(helped, "Examples:")
     check(bool(shown), command + ": an example")
     for example in shown:

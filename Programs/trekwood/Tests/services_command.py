@@ -66,6 +66,33 @@ with tempfile.TemporaryDirectory() as tmp:
         code, out, err = run("stats", "--file", os.path.join(tmp, "none.json"))
         expect(code == 3 and out == "" and "none.json" in err and "No such file" in err, "stats without a file",
                out + err)
+        # Standard input through the program's one bounded reader, as the file itself.
+        with open(cached) as f:
+            piped = subprocess.run([TREKWOOD, "stats", "--file", "-"], stdin=f, capture_output=True, text=True,
+                                   timeout=600)
+        expect(piped.returncode == 0 and "MoneySpent: Total 77" in piped.stdout, "stats reads standard input",
+               piped.stdout + piped.stderr)
+        # Standard output full or closed: the real reason, once, and exit 3.
+        for target, reason in ((">/dev/full", "No space left on device"), (">&-", "Bad file descriptor")):
+            lost = subprocess.run("%s stats --file %s %s" % (TREKWOOD, cached, target), shell=True,
+                                  capture_output=True, text=True, timeout=600)
+            expect(lost.returncode == 3 and lost.stderr.count("trekwood: stats: cannot write standard output: " +
+                                                              reason) == 1,
+                   "stats with standard output %s" % target, lost.stderr)
+        # A file over the bound is refused unread; the file's texts reach the terminal escaped.
+        big = os.path.join(tmp, "big.json")
+        with open(big, "w") as f:
+            f.write(BODY + " " * (4 << 20))
+        code, out, err = run("stats", "--file", big)
+        expect(code == 1 and "available: no" in out and "larger than 4194304 bytes" in err, "an oversized file",
+               out + err)
+        hostile = os.path.join(tmp, "hostile.json")
+        with open(hostile, "w") as f:
+            json.dump({"version": 2, "metrics": {"MostCommonFish": {"TimeSpan": "Total", "Value": "B\nFake: 1\u001b[2J"}}},
+                      f)
+        code, out, err = run("stats", "--file", hostile)
+        expect("MostCommonFish: Total 'B\\x0AFake: 1\\x1B[2J' row 0" in out.splitlines() and "\x1b" not in out,
+               "the file's texts are escaped", out)
 
         # A download cut short (as by a Content-Length too short) does not parse, and an answer without a valid
         # version parses but is refused: either loses its ETag, and the next start fetches the file whole instead of
@@ -89,6 +116,16 @@ with tempfile.TemporaryDirectory() as tmp:
                    str(downloads[-1]))
             expect(code == 0 and "figures available: yes" in out, name + ": the next start has the figures",
                    out + err)
+
+        # A first start answered 304 (nothing on disk that it could confirm) fails, saying why.
+        with open(rules, "w") as f:
+            json.dump(dict(RULES, files={"globalStats.json": {"status": 304, "body": ""}}), f)
+        code, out, err = run("services", "--player", "G:Wren", "--tessel-base", base, "--user-dir",
+                             os.path.join(tmp, "first-304"), "--consent", "16=1,17=1,21=1,22=1")
+        expect(code == 1 and "outcome: a request failed" in out and "figures available: no" in out and
+               "answered 304 (not modified) to a request that named no ETag" in err, "a first start's 304", out + err)
+        with open(rules, "w") as f:
+            json.dump(RULES, f)
 
         # Consents changed at a later start on a full disk are stored first of all, before anything else runs: they
         # are not kept, and the run says so.

@@ -1,5 +1,7 @@
 """trekwood telemetry: a crash raised by the command leaves a report naming its signal; the next collection prints
-the crashReport event and posts it to a local stub server; the Info.plist Boolean keeps the collector off."""
+the crashReport event and posts it to a local stub server; the Info.plist Boolean keeps the collector off. Against a
+hostile server: a post redirected into a body-less GET, the configured exit code, a huge reply and a password in the
+address are no delivery, no success and no leak; a user id with a quote keeps the collector on."""
 
 import json
 import os
@@ -112,6 +114,70 @@ with tempfile.TemporaryDirectory() as root:
     bodies = [open(os.path.join(folder, n)).read() for n in payloads()]
     expect("both wait", [waiting[0] in bodies, any("SIGFPE (8)" in b for b in bodies)], [True, True])
     expect("report purged once kept", os.path.exists(report), False)
+
+    # A hostile ingestion endpoint, each case in a user folder of its own so that only its event waits.
+    hostile_dir = os.path.join(root, "hostile")
+    os.makedirs(hostile_dir)
+    rules, log = os.path.join(hostile_dir, "rules.json"), os.path.join(hostile_dir, "log.jsonl")
+    with open(rules, "w") as f:
+        json.dump({"routes": {"/moved": {"statuses": [302], "location": "/sink"},
+                              "/kept": {"statuses": [307], "location": "/sink"},
+                              "/teapot": {"statuses": [418], "body": "closed\nFake: line"},
+                              "/huge": {"body_size": 50 * 1024 * 1024}}}, f)
+    server = subprocess.Popen([sys.executable, STUB, rules, log], stdout=subprocess.PIPE, text=True)
+    try:
+        port = int(server.stdout.readline().split()[1])
+        cases = [
+            # name, server path, extra engine configuration, exit, a part of stderr, delivered
+            ("302 turns the post into a GET", f"http://127.0.0.1:{port}/moved", "", 1,
+             "a redirect turned the post into a GET without its body", False),
+            ("307 re-posts the body", f"http://127.0.0.1:{port}/kept", "", 0, "Posted to", True),
+            ("the configured exit code", f"http://127.0.0.1:{port}/teapot", "ResponseExitCode=418\n", 1,
+             "the event was not delivered", False),
+            ("a 50 MB reply", f"http://127.0.0.1:{port}/huge", "", 1, "the answer is larger than 65536 bytes", False),
+            ("a password in the address", f"http://walker:secret@127.0.0.1:{port}/kept", "", 0,
+             f"Posted to http://***@127.0.0.1:{port}/kept", True),
+        ]
+        for name, server_url, engine, want_exit, said, delivered in cases:
+            case_root = os.path.join(hostile_dir, name.replace(" ", "-"))
+            os.makedirs(os.path.join(case_root, "Project", "Config"))
+            with open(os.path.join(case_root, "Project", "Config", "DefaultEngine.ini"), "w") as f:
+                f.write("[VellmarkCrashCollector]\n" + engine)
+            case_env = dict(env, TREKWOOD_PROJECT_DIR=os.path.join(case_root, "Project"),
+                            TREKWOOD_USER_DIR=os.path.join(case_root, "User"))
+            before = len(open(log).readlines()) if os.path.exists(log) else 0
+            done = subprocess.run([PROGRAM, "telemetry", "collect", "--server", server_url, "--bundle", bundle],
+                                  env=case_env, capture_output=True, text=True)
+            expect(f"{name}: exit", done.returncode, want_exit)
+            expect(f"{name}: says {said!r}", said in done.stderr, True)
+            expect(f"{name}: posted only when delivered", "Posted to" in done.stderr, delivered)
+            expect(f"{name}: no password anywhere", "secret" in done.stdout + done.stderr, False)
+            expect(f"{name}: the reply is quoted only in part", len(done.stderr) < 20000, True)
+            expect(f"{name}: no fake line", "\nFake: line" in done.stderr, False)
+            cache = subprocess.run([PROGRAM, "analytics", "cache", "VellmarkCrashCollector", "--bundle", bundle],
+                                   env=case_env, capture_output=True, text=True)
+            expect(f"{name}: what waits", "payloads: %d" % (0 if delivered else 1) in cache.stdout, True)
+            seen = [json.loads(l) for l in open(log).readlines()[before:]]
+            if name.startswith("302"):
+                expect(f"{name}: the sink got a GET without the event",
+                       [(r["method"], r["path"], r["body"]) for r in seen],
+                       [("POST", "/moved", seen[0]["body"]), ("GET", "/sink", "")])
+            if name.startswith("307") or name.startswith("a password"):
+                expect(f"{name}: the sink got the event", [(r["method"], r["path"]) for r in seen][-1:],
+                       [("POST", "/sink")])
+                expect(f"{name}: its body", "crashReport" in seen[-1]["body"], True)
+
+        # A user id with a quote is the user id: the collector stays on and the event goes out.
+        quoted_root = os.path.join(hostile_dir, "quoted")
+        quoted_env = dict(env, TREKWOOD_PROJECT_DIR=os.path.join(quoted_root, "Project"),
+                          TREKWOOD_USER_DIR=os.path.join(quoted_root, "User"))
+        quoted = subprocess.run([PROGRAM, "telemetry", "collect", "--server", f"http://127.0.0.1:{port}/kept",
+                                 "--user", 'a"b', "--bundle", bundle], env=quoted_env, capture_output=True, text=True)
+        expect("a quoted user id: exit", quoted.returncode, 0)
+        expect("a quoted user id: posted", "Posted to" in quoted.stderr, True)
+    finally:
+        server.terminate()
+        server.wait()
 
     off = os.path.join(root, "Off")
     write_bundle(off, {"VellmarkCrashCollector": True})

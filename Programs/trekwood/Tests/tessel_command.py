@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """`trekwood tessel` against the service's stub: the service list, a download, its 304, refused addresses, usage, and
-a service that never answers (exit code 4 after 30 s).
+a service that never answers (exit code 4 after 30 s); as a hostile service: a 304 or a 206 that would pin a wrong
+file, an asset over the bound, a hop to another host, text that would fake lines on the terminal, base addresses that
+cannot work; an asset to standard output.
 
 Usage: tessel_command.py TREKWOOD TESSEL_STUB
 """
@@ -13,8 +15,23 @@ import sys
 import tempfile
 import time
 
-PROGRAM, STUB = sys.argv[1], sys.argv[2]
+PROGRAM, STUB = os.path.abspath(sys.argv[1]), sys.argv[2]
 failures = []
+# A loopback server that answers every request by sending the client to another host over plain http.
+HOP_SERVER = """
+from http.server import BaseHTTPRequestHandler, HTTPServer
+class Hop(BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(302)
+        self.send_header("Location", "http://files.example.org/files/x")
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+    def log_message(self, *args):
+        pass
+server = HTTPServer(("127.0.0.1", 0), Hop)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+"""
 
 
 def check(condition, what):
@@ -90,6 +107,72 @@ with tempfile.TemporaryDirectory() as root:
                   "a dot segment is refused: %d %r" % (escaped.returncode, escaped.stderr))
         check(len(open(log).readlines()) == before, "no request for a dot segment")
         check(not os.path.exists(os.path.join(root, "Assets", "escaped")), "nothing is written for a dot segment")
+
+        # A hostile service: each answer fails the download with its reason, and nothing is written.
+        hostile = [
+            ("a 304 for a file that is not there", {"files": {"x": {"status": 304, "body": ""}}},
+             "answered 304 (not modified) to a request that named no ETag"),
+            ("a 206 with an ETag", {"files": {"x": {"status": 206, "body": "PART", "etag": "\"full\""}}},
+             "answered 206: only a 200 answer carries the asset"),
+            ("an asset over 64 MiB", {"files": {"x": {"body_size": 64 * 1024 * 1024 + 1}}},
+             "the answer is larger than 67108864 bytes"),
+        ]
+        got = os.path.join(root, "got.x")
+        for name, rules_now, reason in hostile:
+            set_rules(rules_now)
+            failed = run("asset", "x", got)
+            check(failed.returncode == 1 and reason in failed.stderr and failed.stdout == "",
+                  "%s fails saying why: %d %r" % (name, failed.returncode, failed.stderr))
+            check(not os.path.exists(got) and not os.path.exists(got + ".etag"), name + ": nothing is written")
+        # A download address on loopback that sends the client on to another host over plain http.
+        hop_server = subprocess.Popen([sys.executable, "-c", HOP_SERVER], stdout=subprocess.PIPE, text=True)
+        try:
+            hop = "http://127.0.0.1:%s/hop" % hop_server.stdout.readline().strip()
+            set_rules({"asset_url": hop})
+            hopped = run("asset", "x", got)
+            check(hopped.returncode == 1 and "the redirect to http://files.example.org/files/x is refused" in
+                  hopped.stderr, "a hop to another host is refused: %r" % hopped.stderr)
+            check(not os.path.exists(got), "nothing is written for a hop")
+        finally:
+            hop_server.kill()
+            hop_server.wait()
+
+        # The service's text is shown escaped: no fake line, no colour.
+        set_rules({"services": {"tessel": "{self}/", "motd": "ok\nfake = line\u001b[31m"}})
+        shown = run("services")
+        check(shown.returncode == 0 and "motd = ok\\x0Afake = line\\x1B[31m" in shown.stdout.splitlines()
+              and "\x1b" not in shown.stdout, "service text is escaped: %r" % shown.stdout)
+
+        # Standard output: the asset whole, no file named "-" and no ETag kept; no ETag check asked of it.
+        set_rules({"files": {"maps/north.json": {"body": "{\"fish\": 3}", "etag": "\"n1\""}}})
+        for attempt in (1, 2):
+            piped = subprocess.run([PROGRAM, "tessel", "asset", "maps/north.json", "-"], capture_output=True,
+                                   env=env, timeout=600, cwd=root)
+            check(piped.returncode == 0 and piped.stdout == b"{\"fish\": 3}" and piped.stderr == b"-: written\n",
+                  "asset to standard output, run %d: %d %r %r" % (attempt, piped.returncode, piped.stdout,
+                                                                 piped.stderr))
+        check(not os.path.exists(os.path.join(root, "-")) and not os.path.exists(os.path.join(root, "-.etag")),
+              "no file named '-' and no '-.etag'")
+        refused = run("asset", "maps/north.json", "-", "--no-etag-check")
+        check(refused.returncode == 2 and "standard output" in refused.stderr,
+              "--no-etag-check with standard output is bad usage: %d %r" % (refused.returncode, refused.stderr))
+        full = subprocess.run("%s tessel asset maps/north.json - >/dev/full" % PROGRAM, shell=True,
+                              capture_output=True, text=True, env=env, timeout=600)
+        check(full.returncode == 3 and "No space left on device" in full.stderr,
+              "a full standard output fails the download: %d %r" % (full.returncode, full.stderr))
+
+        # Base addresses that cannot work, each refused with its reason.
+        user_config = os.path.join(root, "Bases")
+        os.makedirs(os.path.join(user_config, "Config"))
+        for oru, reason in (("%s?v=1" % base, "has a query or fragment"),
+                            ("file:///etc/passwd", "only http and https addresses are fetched"),
+                            ("http://127.0.0.1:1/", "could not be fetched: ")):
+            with open(os.path.join(user_config, "Config", "Game.ini"), "w") as f:
+                f.write("[Vellmark]\nOru=%s\n" % oru)
+            bad = subprocess.run([PROGRAM, "tessel", "services", "--client", "c"], capture_output=True, text=True,
+                                 timeout=600, env=dict(env, TREKWOOD_USER_DIR=user_config))
+            check(bad.returncode == 1 and reason in bad.stderr and "root:" not in bad.stdout + bad.stderr,
+                  "base %s: %d %r" % (oru, bad.returncode, bad.stderr))
 
         # No base address configured: nothing starts.
         missing = run("services", "--key", "Elsewhere")

@@ -3,6 +3,7 @@
 #include "GameDB/GameDBLookups.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
+#include "Misc/FileManager.h"
 #include "Misc/Paths.h"
 #include "Serialization/JsonParse.h"
 #include "Services/ServicesLog.h"
@@ -161,13 +162,37 @@ void FGlobalStats::LoadFromFile(const GameDB& Db, const FCommunityGoalReader& Co
 		ServicesLog(LogGlobalStats, ELogVerbosity::Display, "Cannot load file [%s] - does not exist", *AssetFile);
 		return;
 	}
+	// Not read at all past the bound: a file of gigabytes would otherwise be held whole, more than once.
+	const int64 Size = IFileManager::Get().FileSize(AssetFile);
+	if (Size >= 0 && static_cast<uint64>(Size) > MaxFileBytes)
+	{
+		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot parse file [%s]: larger than %llu bytes",
+		            *AssetFile, static_cast<unsigned long long>(MaxFileBytes));
+		ForgetFileETag();
+		return;
+	}
 	FString Text;
 	if (!FFileHelper::LoadFileToString(Text, AssetFile))
 	{
 		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot open file [%s]", *AssetFile);
 		return;
 	}
-	if (!LoadFromText(Text, Db, CommunityGoals) && !FTesselClient::ForgetETag(AssetFile))
+	LoadFromFileText(Text, Db, CommunityGoals);
+}
+
+bool FGlobalStats::LoadFromFileText(const FString& Text, const GameDB& Db, const FCommunityGoalReader& CommunityGoals)
+{
+	if (LoadFromText(Text, Db, CommunityGoals))
+	{
+		return true;
+	}
+	ForgetFileETag();
+	return false;
+}
+
+void FGlobalStats::ForgetFileETag() const
+{
+	if (!FTesselClient::ForgetETag(AssetFile))
 	{
 		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot remove the ETag of [%s]", *AssetFile);
 	}
@@ -179,10 +204,11 @@ bool FGlobalStats::LoadFromText(const FString& Text, const GameDB& Db, const FCo
 	const std::string Bytes(Text.View());
 	rapidjson::Document Root;
 	FJsonParseError Error;
-	if (!ParseJsonText(Bytes, Root, &Error) || !Root.IsObject())
+	if (!ParseJsonText(Bytes, Root, &Error, MaxFileBytes) || !Root.IsObject())
 	{
+		const bool bBound = Error.Kind == FJsonParseError::EKind::TooDeep || Error.Kind == FJsonParseError::EKind::TooLarge;
 		ServicesLog(LogGlobalStats, ELogVerbosity::Error, "Cannot parse file [%s]: %s", *AssetFile,
-		            Error.Kind == FJsonParseError::EKind::TooDeep ? *Error.Message : "invalid JSON format");
+		            bBound ? *Error.Message : "invalid JSON format");
 		return false;
 	}
 	int32 Version = -1;

@@ -122,6 +122,11 @@ namespace
 		{
 			return Get<UVellmarkTesselSubsystem>()->RequestAsset(AssetFile, AssetName, bNoETagCheck);
 		}
+		FString TesselFailureReason() override
+		{
+			const FTesselClient* Client = Get<UVellmarkTesselSubsystem>()->GetClient();
+			return Client ? Client->GetLastFailureReason() : FString();
+		}
 
 		bool HasAppCenterProxy() override { return UAppCenterLibrary::GetAppCenterProxy() != nullptr; }
 		void AppCenterSetCrashesEnabled(bool bEnabled) override

@@ -306,6 +306,12 @@ void UWGServicesSubsystem::OnTesselRequestCompletion(const FGuid& RequestID, boo
 	if (TesselInitRequestId.IsValid() && RequestID == TesselInitRequestId)
 	{
 		bTesselReplyPending = false;
+		if (!bSuccess)
+		{
+			const FString Reason = Port->TesselFailureReason();
+			ServicesLog(LogVellmarkAnalyticsServices, ELogVerbosity::Warning,
+			            "The remote service's addresses could not be fetched%s%s", Reason.IsEmpty() ? "" : ": ", *Reason);
+		}
 	}
 	if (RequestID == TesselInitRequestId && bSuccess)
 	{
@@ -417,8 +423,9 @@ void UWGServicesSubsystem::OnGlobalStatsAssetDownloaded(bool bSuccess)
 	}
 	else
 	{
-		ServicesLog(LogGlobalStats, ELogVerbosity::Warning, "Asset [%s] download failed",
-		            *GlobalStats.AssetName);
+		const FString Reason = Port->TesselFailureReason();
+		ServicesLog(LogGlobalStats, ELogVerbosity::Warning, "Asset [%s] download failed%s%s", *GlobalStats.AssetName,
+		            Reason.IsEmpty() ? "" : ": ", *Reason);
 	}
 	ScheduleGlobalStatsDownload();
 }

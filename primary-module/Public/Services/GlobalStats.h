@@ -129,6 +129,9 @@ struct FGlobalStatsMetrics
 // The feature's state, one per services subsystem.
 struct FGlobalStats
 {
+	// The largest statistics file read: the service's is a few kilobytes, and a larger one is refused unread.
+	static constexpr uint64 MaxFileBytes = uint64(4) << 20;
+
 	bool bActive = false;
 	bool bDownloadEnabled = false;
 	FString AssetName;
@@ -142,14 +145,19 @@ struct FGlobalStats
 	// Reads AssetFile when active and the game instance's database is there: the metrics, then the community goals.
 	void LoadFromFile(IWGServicesPort& Port);
 	// Reads a file's text as LoadFromFile does once it has opened it; CommunityGoals receives the document (root,
-	// version, asset name) whenever it has a version. False when the file is refused: no JSON object, no valid
-	// version, or figures that could not be taken from it.
+	// version, asset name) whenever it has a version. False when the file is refused: larger than MaxFileBytes, no
+	// JSON object, no valid version, or figures that could not be taken from it.
 	using FCommunityGoalReader = std::function<void(const rapidjson::Value&, int32, const FString&)>;
 	bool LoadFromText(const FString& Text, const GameDB& Db, const FCommunityGoalReader& CommunityGoals);
 	// Opens AssetFile and reads it so; missing and unreadable files are logged. A refused file (a download cut short,
-	// or an answer without a valid version or figures) loses its ETag, so the next request fetches it whole instead
-	// of confirming the refused copy at every later start.
+	// one too large, or an answer without a valid version or figures) loses its ETag, so the next request fetches it
+	// whole instead of confirming the refused copy at every later start.
 	void LoadFromFile(const GameDB& Db, const FCommunityGoalReader& CommunityGoals);
+	// LoadFromText of the text read from AssetFile, which loses its ETag when the text is refused.
+	bool LoadFromFileText(const FString& Text, const GameDB& Db, const FCommunityGoalReader& CommunityGoals);
 	// The "metrics" of Root for a file of Version; false when they were not taken.
 	bool ParseMetrics(const rapidjson::Value& Root, const GameDB& Db, int32 Version);
+
+private:
+	void ForgetFileETag() const;
 };

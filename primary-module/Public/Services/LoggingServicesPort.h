@@ -120,6 +120,7 @@ public:
 		Note(FString("InitializeAPI(") + OruKey + "," + ClientId + ")" + " -> " + (Result.IsValid() ? Result.ToString() : FString("zero id")));
 		return Result;
 	}
+	FString TesselFailureReason() override { return Inner->TesselFailureReason(); }
 	FString GetURL(const FString& ServiceName) override
 	{
 		const FString Result = Inner->GetURL(ServiceName);

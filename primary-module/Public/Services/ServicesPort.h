@@ -63,6 +63,8 @@ public:
 	virtual FGuid InitializeAPI(const FString& OruKey, const FString& ClientId) = 0;
 	virtual FString GetURL(const FString& ServiceName) = 0;
 	virtual FGuid RequestAsset(const FString& AssetFile, const FString& AssetName, bool bNoETagCheck) = 0;
+	// Why the client's latest failed request failed, for the log; empty when it has no client or nothing failed.
+	virtual FString TesselFailureReason() = 0;
 
 	// App Center and the App Store.
 	virtual bool HasAppCenterProxy() = 0;

@@ -206,6 +206,9 @@ TEST(GlobalStatsFile, ARefusedFileLosesItsETagAndAnAcceptedOneKeepsIt)
 	    {R"({"version": 2, "metrics": {"Dysentery": {"Value": "many"}}})", false},
 	    {R"({"version": 2, "metrics": {}})", true},
 	    {R"({"version": 12, "metrics": {"Dysentery": {"Value": 3}}})", true},
+	    // A member given twice counts with its first value, as in the service list.
+	    {R"({"version": 2, "version": 3, "metrics": {}})", true},
+	    {R"({"version": 3, "version": 2, "metrics": {}})", false},
 	};
 	FTempDir Temp;
 	for (const auto& Case : Cases)
@@ -220,6 +223,21 @@ TEST(GlobalStatsFile, ARefusedFileLosesItsETagAndAnAcceptedOneKeepsIt)
 		EXPECT_EQ(FPaths::FileExists(Stats.AssetFile + ".etag"), Case.bETagKept);
 		EXPECT_TRUE(FPaths::FileExists(Stats.AssetFile)) << "the file itself stays until the next download";
 	}
+	// A file over the bound is not read at all, and is refused like any other.
+	FRecordingServicesPort Port;
+	FGlobalStats Stats = ActiveStats(Temp / "globalStats.json");
+	WriteTextFile(Stats.AssetFile, R"({"version": 2, "metrics": {}})" + std::string(FGlobalStats::MaxFileBytes, ' '));
+	WriteTextFile(Stats.AssetFile + ".etag", "\"w1\"");
+	FScopedLowLevelOutputCapture Output;
+	Stats.LoadFromFile(SampleDb(), Goals(Port));
+	EXPECT_FALSE(Stats.Metrics.bResolved);
+	EXPECT_FALSE(FPaths::FileExists(Stats.AssetFile + ".etag"));
+	ASSERT_FALSE(Output.GetLines().empty());
+	EXPECT_NE(Output.GetLines().back().ToStdString().find("larger than 4194304 bytes"), std::string::npos)
+	    << Output.GetLines().back();
+	// The same text handed over whole (from standard input) is refused by the parse's own bound.
+	EXPECT_FALSE(Stats.LoadFromText(FString(R"({"version": 2, "metrics": {}})" + std::string(FGlobalStats::MaxFileBytes, ' ')),
+	                                SampleDb(), Goals(Port)));
 }
 
 TEST(GlobalStatsConfig, ConfigurationAndTheInfoPlistGiveTheIntervalAndFile)

@@ -25,6 +25,7 @@ public:
 	bool bStudioBundle = false;
 	FGuid InitializeAnswer = FGuid(1, 2, 3, 4);
 	FGuid AssetAnswer = FGuid(5, 6, 7, 8);
+	FString FailureReason;
 	TMap<FString, FString> Urls;
 	std::vector<std::string> Log;
 
@@ -108,6 +109,7 @@ public:
 		Note("Tessel.RequestAsset(" + AssetName + "," + Bits({bNoETagCheck}) + ")");
 		return AssetAnswer;
 	}
+	FString TesselFailureReason() override { return FailureReason; }
 	bool HasAppCenterProxy() override { return bAppCenter; }
 	void AppCenterSetCrashesEnabled(bool bEnabled) override { Note("AppCenter.SetCrashesEnabled(" + Bits({bEnabled}) + ")"); }
 	void AppCenterSetUserId(const FString& UserId) override { Note("AppCenter.SetUserId(" + UserId + ")"); }

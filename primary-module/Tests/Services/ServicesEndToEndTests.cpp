@@ -179,6 +179,15 @@ namespace
 			}
 			return false;
 		}
+		static std::string AllLines(const FScopedLowLevelOutputCapture& Output)
+		{
+			std::string All;
+			for (const FString& Line : Output.GetLines())
+			{
+				All += Line.ToStdString();
+			}
+			return All;
+		}
 		std::vector<std::string> Paths() const
 		{
 			std::vector<std::string> Out;
@@ -263,6 +272,8 @@ TEST_F(ServicesEndToEnd, AStoppedServerLeavesPostingOffUntilTheNextSignIn)
 	const FGuid Asked = Services->GetTesselInitRequestId();
 	EXPECT_TRUE(Asked.IsValid());
 	EXPECT_FALSE(Contains(Output, "SetUserGameStatsConsent tes"));
+	EXPECT_TRUE(Contains(Output, "The remote service's addresses could not be fetched: The data centres: "
+	                             "http://127.0.0.1:"));
 	Output.Clear();
 	Services->OnGameCenterSignin(Instance->GetSubsystem<UAppleGameCenterSubsystem>()->GetGameCenterUser());
 	EXPECT_TRUE(Contains(Output, "SetUserAnalyticsConsent tes:Enabled:Posting"));
@@ -282,4 +293,31 @@ TEST_F(ServicesEndToEnd, WithoutABaseAddressTheNextSignInAsksAgain)
 	Services->OnGameCenterSignin(Instance->GetSubsystem<UAppleGameCenterSubsystem>()->GetGameCenterUser());
 	EXPECT_TRUE(UWGServicesSubsystem::IsTesselInitRequested());
 	ASSERT_TRUE(PumpUntil([&] { return Services->IsGlobalStatsAvailable(); }));
+}
+
+TEST_F(ServicesEndToEnd, AnAnswerThatPinsNothingOnDiskGivesNoFiguresAndTheLogSaysWhy)
+{
+	// A 304 to a first start's unconditional request, and a 206 (part of a file) with an ETag.
+	const std::pair<const char*, const char*> Cases[] = {
+	    {R"({"services": {"tessel": "{self}/"}, "files": {"globalStats.json": {"status": 304, "body": ""}}})",
+	     "answered 304 (not modified) to a request that named no ETag"},
+	    {R"({"services": {"tessel": "{self}/"},
+	         "files": {"globalStats.json": {"status": 206, "etag": "\"part\"", "body": "{\"version\": 2, \"met"}}})",
+	     "answered 206: only a 200 answer carries the asset"},
+	};
+	Consent("1");
+	for (const auto& [Rules, Reason] : Cases)
+	{
+		Stub.SetRules(Rules);
+		UWGServicesSubsystem::ResetProcessStateForTesting();
+		FScopedLowLevelOutputCapture Output;
+		Start();
+		ASSERT_TRUE(PumpUntil([&] { return Contains(Output, "Asset [globalStats.json] download failed"); })) << Reason;
+		EXPECT_TRUE(Contains(Output, Reason)) << Reason << "\n" << AllLines(Output);
+		EXPECT_FALSE(Services->IsGlobalStatsAvailable()) << Reason;
+		const FString File = FVellmarkBundleUtils::GetCacheDirRootPath() / "Stats/globalStats.json";
+		EXPECT_FALSE(FPaths::FileExists(File)) << Reason;
+		EXPECT_FALSE(FPaths::FileExists(File + ".etag")) << Reason;
+		Stop();
+	}
 }

@@ -1,5 +1,6 @@
 // Events, payloads and the user id (the file cache is VellmarkAnalyticsCacheFiles.cpp).
 
+#include "Http/HttpAddress.h"
 #include "Misc/FileHelper.h"
 #include "Misc/FileManager.h"
 #include "Misc/Paths.h"
@@ -188,7 +189,7 @@ void FVellmarkAnalyticsDataHandlerImpl::RecordEvent(const FString& EventName,
 		{
 			PostAnalyticsPayload(CurrentServer, D.GetText(), EventId.ToString(), true, EAnalyticsRequestKind::Payload,
 			                     FGuid());
-			Sent = FString::Printf("(sent to %s)", *CurrentServer);
+			Sent = FString::Printf("(sent to %s)", *HttpAddress::ForLog(CurrentServer));
 		}
 		Logf(ELogVerbosity::Error, "Non-ANSI character(s) detected in event JSON string. Diagnostic event %s: %s",
 		     *Sent, *EventText);

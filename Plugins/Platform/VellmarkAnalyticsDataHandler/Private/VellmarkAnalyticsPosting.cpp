@@ -1,6 +1,8 @@
 // Server addresses, probes, payload posts, keep-alive pings and the timer that drives them.
 
 #include "Core/Ticker.h"
+#include "Core/Utf8.h"
+#include "Http/HttpAddress.h"
 #include "Misc/LowLevelOutput.h"
 #include "VellmarkAnalyticsDataHandlerImpl.h"
 #include "VellmarkBundleUtils.h"
@@ -12,11 +14,26 @@ namespace
 {
 	// Analytics requests give up quickly; the time-out is theirs alone, so other downloads keep the module's.
 	constexpr double AnalyticsRequestTimeout = 2.0;
+	// An answer is read only for the log: more than this is no ingestion endpoint's, and fails the request.
+	constexpr uint64 MaxAnswerBytes = uint64(64) << 10;
+	// How much of an answer the log quotes.
+	constexpr size_t AnswerExcerptBytes = 200;
 	const char* const ProbeBody = "{\"probe\":true}";
 
 	bool IsSuccess(int32 Code)
 	{
 		return Code >= 200 && Code <= 206;
+	}
+
+	// Addresses come from configuration or from an answer's redirect: a log shows neither a password nor raw bytes.
+	FString Shown(const FString& Url)
+	{
+		return HttpAddress::ForLog(Url);
+	}
+
+	FString AnswerText(const FHttpResponse& Response)
+	{
+		return FString(Utf8::Excerpt(Response.GetContentAsString().View(), AnswerExcerptBytes));
 	}
 } // namespace
 
@@ -80,7 +97,7 @@ int32 FVellmarkAnalyticsDataHandlerImpl::SelectNextServer()
 	}
 	CurrentServer = ServerCandidates.back();
 	ServerCandidates.pop_back();
-	Logf(ELogVerbosity::Display, "Server address is set to %s", *CurrentServer);
+	Logf(ELogVerbosity::Display, "Server address is set to %s", *Shown(CurrentServer));
 	return 1;
 }
 
@@ -92,7 +109,7 @@ void FVellmarkAnalyticsDataHandlerImpl::ProbeAnalyticsServers()
 	}
 	bProbeInFlight = true;
 	bProbeStarted = true;
-	Logf(ELogVerbosity::Display, "Probe: will try the server %s...", *CurrentServer);
+	Logf(ELogVerbosity::Display, "Probe: will try the server %s...", *Shown(CurrentServer));
 	PostAnalyticsPayload(CurrentServer, ProbeBody, FString(), false, EAnalyticsRequestKind::Probe, FGuid());
 }
 
@@ -128,7 +145,7 @@ void FVellmarkAnalyticsDataHandlerImpl::SendAnalyticsKeepAlive()
 	{
 		return;
 	}
-	Logf(ELogVerbosity::Display, "Sending ping to server %s...", *CurrentServer);
+	Logf(ELogVerbosity::Display, "Sending ping to server %s...", *Shown(CurrentServer));
 	bRequestInFlight = true;
 	LastPingTime = FDateTime::UtcNow();
 	PostAnalyticsPayload(CurrentServer, ProbeBody, FString(), false, EAnalyticsRequestKind::Ping, FGuid());
@@ -139,9 +156,10 @@ void FVellmarkAnalyticsDataHandlerImpl::PostAnalyticsPayload(const FString& Url,
                                                              EAnalyticsRequestKind Kind, const FGuid& PayloadId)
 {
 	// Bodies carry user ids: the log names the address and the size only.
-	Logf(RoutineLevel(), "Posting data to %s (%d bytes)", *Url, Body.NumBytes());
+	Logf(RoutineLevel(), "Posting data to %s (%d bytes)", *Shown(Url), Body.NumBytes());
 	FHttpRequestPtr Request = FHttpModule::Get().CreateRequest();
 	Request->SetTimeout(AnalyticsRequestTimeout);
+	Request->SetMaxResponseBytes(MaxAnswerBytes);
 	Request->SetHeader("Content-Type", "application/json; charset=utf-8");
 	if (!GuidText.IsEmpty())
 	{
@@ -175,7 +193,7 @@ void FVellmarkAnalyticsDataHandlerImpl::PostAnalyticsPayload(const FString& Url,
 	if (!Request->ProcessRequest())
 	{
 		Requests.pop_back();
-		Log(ELogVerbosity::Error, FString::Printf("Cannot start a request to %s", *Url));
+		Log(ELogVerbosity::Error, FString::Printf("Cannot start a request to %s", *Shown(Url)));
 		if (!bNoCompletion)
 		{
 			OnAnalyticsHttpResponse(Kind, PayloadId, Request, nullptr, false);
@@ -208,6 +226,11 @@ void FVellmarkAnalyticsDataHandlerImpl::OnAnalyticsHttpResponse(EAnalyticsReques
 		Request->CancelRequest();
 	}
 	const int32 Code = Response ? Response->GetResponseCode() : 0;
+	// A 301 or 302 that turned the post into a body-less GET was answered for a request that carried nothing: its
+	// 200 is no delivery (a server moving http to https would otherwise swallow every payload). 307 and 308 re-post
+	// the body and count.
+	const bool bBodyLost = Response && Response->LostBodyToRedirect();
+	const FString ShownUrl = Shown(Url);
 
 	if (Kind == EAnalyticsRequestKind::Probe)
 	{
@@ -220,25 +243,32 @@ void FVellmarkAnalyticsDataHandlerImpl::OnAnalyticsHttpResponse(EAnalyticsReques
 		// next server's probe is out, and that server's answer is the one the round waits for.
 		if (bProbeCooldown)
 		{
-			Logf(ELogVerbosity::Warning, "Probe: got response from the server %s during cooldown, ignore ...", *Url);
+			Logf(ELogVerbosity::Warning, "Probe: got response from the server %s during cooldown, ignore ...",
+			     *ShownUrl);
 			return;
 		}
 		bProbeInFlight = false;
 		bool bCooldown = false;
-		if (bSucceeded && Response && IsSuccess(Code))
+		if (bSucceeded && Response && IsSuccess(Code) && !bBodyLost)
 		{
 			CurrentServer = Url;
-			Logf(ELogVerbosity::Display, "Probe: success with %s", *Url);
+			Logf(ELogVerbosity::Display, "Probe: success with %s", *ShownUrl);
 		}
 		else
 		{
-			if (Response)
+			if (bBodyLost)
 			{
-				Logf(ELogVerbosity::Warning, "Probe: failed with %d for %s", Code, *Url);
+				Logf(ELogVerbosity::Warning, "Probe: failed for %s: a redirect turned the post into a GET without its "
+				     "body", *ShownUrl);
+			}
+			else if (Response)
+			{
+				Logf(ELogVerbosity::Warning, "Probe: failed with %d for %s", Code, *ShownUrl);
 			}
 			else
 			{
-				Logf(ELogVerbosity::Error, "Probe: no response from the server %s", *Url);
+				Logf(ELogVerbosity::Error, "Probe: no response from the server %s: %s", *ShownUrl,
+				     *Request->GetFailureReason());
 			}
 			std::lock_guard Lock(Mutex);
 			if (Config.ProbeRepeats > 0 && Url != "<not set>")
@@ -283,19 +313,25 @@ void FVellmarkAnalyticsDataHandlerImpl::OnAnalyticsHttpResponse(EAnalyticsReques
 	}
 	if (!bSucceeded || !Response)
 	{
-		Logf(ELogVerbosity::Error, "No response from the server %s", *Url);
+		Logf(ELogVerbosity::Error, "No response from the server %s: %s", *ShownUrl, *Request->GetFailureReason());
+		return;
+	}
+	if (bBodyLost)
+	{
+		Logf(ELogVerbosity::Warning, "Bad response [%d] from %s: a redirect turned the post into a GET without its "
+		     "body, so nothing was delivered", Code, *ShownUrl);
 		return;
 	}
 	if (!IsSuccess(Code))
 	{
 		if (Config.ResponseExitCode > 0 && Config.ResponseExitCode == Code)
 		{
-			Logf(ELogVerbosity::Warning, "Request to exit from [%s] - code: %d. Payload: %s", *Url, Code,
-			     *Response->GetContentAsString());
+			Logf(ELogVerbosity::Warning, "Request to exit from [%s] - code: %d. Payload: %s", *ShownUrl, Code,
+			     *AnswerText(*Response));
 			FLowLevelOutput::ForceExit(0);
 		}
-		Logf(ELogVerbosity::Warning, "Bad response [%d] from %s.\nPayload: %s", Code, *Url,
-		     *Response->GetContentAsString());
+		Logf(ELogVerbosity::Warning, "Bad response [%d] from %s.\nPayload: %s", Code, *ShownUrl,
+		     *AnswerText(*Response));
 		if (Code != 400)
 		{
 			return;
@@ -303,7 +339,7 @@ void FVellmarkAnalyticsDataHandlerImpl::OnAnalyticsHttpResponse(EAnalyticsReques
 	}
 	else
 	{
-		Logf(RoutineLevel(), "Response [%d] from %s.\nPayload: %s", Code, *Url, *Response->GetContentAsString());
+		Logf(RoutineLevel(), "Response [%d] from %s.\nPayload: %s", Code, *ShownUrl, *AnswerText(*Response));
 	}
 	{
 		std::lock_guard Lock(Mutex);

@@ -321,3 +321,107 @@ assert x == {'orig_category': 'rest\\area', 'orig_name': 'caf\u00e9 "stop"', 'or
 print('ok')
 )"), "ok\n");
 }
+
+TEST_F(AnalyticsTest, APostThatARedirectTurnedIntoAGetWithoutItsBodyIsNoDelivery)
+{
+	FHttpStub Stub(R"({"routes": {"/moved": {"statuses": [302], "location": "/sink"},
+	                              "/gone": {"statuses": [301], "location": "/sink"},
+	                              "/other": {"statuses": [303], "location": "/sink"},
+	                              "/kept": {"statuses": [307], "location": "/sink"},
+	                              "/again": {"statuses": [308], "location": "/sink"}}})");
+	const struct
+	{
+		const char* Path;
+		bool bDelivered;
+	} Cases[] = {{"/moved", false}, {"/gone", false}, {"/other", false}, {"/kept", true}, {"/again", true}};
+	for (const auto& Case : Cases)
+	{
+		Output.Clear();
+		WriteEngineConfig(PostingConfig(Stub.Url(Case.Path)));
+		FVellmarkAnalyticsDataHandler& H = Start();
+		H.StartSession({}, "S");
+		H.SetUserID("walker");
+		H.RecordEvent("camp", {});
+		const size_t Before = Stub.Requests().size();
+		H.FlushEvents();
+		ASSERT_TRUE(WaitForAnswers(1)) << Case.Path;
+		EXPECT_EQ(H.GetPendingPayloads().empty(), Case.bDelivered) << Case.Path;
+		const auto Seen = Stub.Requests();
+		ASSERT_EQ(Seen.size(), Before + 2) << Case.Path;
+		EXPECT_EQ(Seen.back().Path, "/sink") << Case.Path;
+		EXPECT_EQ(Seen.back().Body.empty(), !Case.bDelivered) << Case.Path;
+		EXPECT_EQ(CountLines("a redirect turned the post into a GET without its body"), Case.bDelivered ? 0 : 1)
+		    << Case.Path;
+	}
+	// A probe answered that way found no server that takes posts.
+	Output.Clear();
+	WriteEngineConfig(PostingConfig(Stub.Url("/kept") + ";" + Stub.Url("/moved")));
+	FVellmarkAnalyticsDataHandler& H = Start();
+	ASSERT_TRUE(PumpFramesUntil([&] { return CountLines("Probe: success with") == 1; }, 10.0, 0.0f));
+	EXPECT_EQ(CountLines("Probe: failed for " + Stub.Url("/sink").ToStdString()), 1);
+	EXPECT_EQ(H.GetCurrentServer(), Stub.Url("/sink")) << "the 307 hop that kept the body";
+}
+
+TEST_F(AnalyticsTest, AnAnswerOverItsBoundKeepsThePayloadAndTheLogQuotesAnEscapedExcerpt)
+{
+	const std::string Chatty = "taken\n[2026.01.01-00.00.00:000]Fake: Display: line\x1B[2J" + std::string(5000, 'z');
+	FHttpStub Stub(R"({"routes": {"/huge": {"body_size": 1048576},
+	                              "/endless": {"body_size": -1, "chunked": true},
+	                              "/chatty": {"body": ")" + std::string("taken\\n[2026.01.01-00.00.00:000]Fake: Display: "
+	                                                                     "line\\u001b[2J") + std::string(5000, 'z') +
+	               R"("}}})");
+	for (const char* Path : {"/huge", "/endless"})
+	{
+		Output.Clear();
+		WriteEngineConfig(PostingConfig(Stub.Url(Path)));
+		FVellmarkAnalyticsDataHandler& H = Start();
+		H.StartSession({}, "S");
+		H.SetUserID("walker");
+		H.RecordEvent("camp", {});
+		H.FlushEvents();
+		ASSERT_TRUE(WaitForAnswers(1)) << Path;
+		EXPECT_EQ(H.GetPendingPayloads().size(), 1u) << Path;
+		EXPECT_EQ(CountLines("No response from the server " + Stub.Url(Path).ToStdString() +
+		                     ": the answer is larger than 65536 bytes"),
+		          1)
+		    << Path;
+	}
+	Output.Clear();
+	WriteEngineConfig(PostingConfig(Stub.Url("/chatty")));
+	FVellmarkAnalyticsDataHandler& H = Start();
+	H.StartSession({}, "S");
+	H.SetUserID("walker");
+	H.RecordEvent("camp", {});
+	H.FlushEvents();
+	ASSERT_TRUE(WaitForAnswers(1));
+	EXPECT_TRUE(H.GetPendingPayloads().empty());
+	EXPECT_EQ(CountLines("Fake: Display"), 1) << "inside the quoted answer, on the response's own line";
+	for (const FString& Line : Output.GetLines())
+	{
+		const std::string Text = Line.ToStdString();
+		EXPECT_LT(Text.size(), 600u) << Text.substr(0, 200);
+		EXPECT_EQ(Text.find('\x1B'), std::string::npos) << Text.substr(0, 200);
+		EXPECT_NE(Text.rfind("[", 0), std::string::npos) << "every line is the handler's own: " << Text.substr(0, 200);
+	}
+	EXPECT_EQ(CountLines("taken\\x0A[2026.01.01"), 1);
+	EXPECT_EQ(CountLines(" ... (" + std::to_string(Chatty.size()) + " bytes)"), 1);
+}
+
+TEST_F(AnalyticsTest, APasswordInTheServerAddressNeverReachesTheLog)
+{
+	FHttpStub Stub;
+	const std::string Root = Stub.Url("").ToStdString().substr(std::string("http://").size());
+	WriteEngineConfig(PostingConfig(FString("http://walker:secret@" + Root + "/a;http://walker:secret@" + Root +
+	                                        "/ingest")));
+	FVellmarkAnalyticsDataHandler& H = Start();
+	H.StartSession({}, "S");
+	H.SetUserID("walker");
+	H.RecordEvent("camp", {});
+	ASSERT_TRUE(PumpFramesUntil([&] { return CountLines("Probe: success with") == 1; }, 10.0, 0.0f));
+	H.FlushEvents();
+	ASSERT_TRUE(WaitForAnswers(1));
+	EXPECT_TRUE(H.GetPendingPayloads().empty());
+	EXPECT_EQ(CountLines("secret"), 0);
+	EXPECT_GE(CountLines("http://***@" + Root + "/ingest"), 3) << "set, probed and posted to, shown without it";
+	EXPECT_EQ(Stub.Requests().back().Header("Authorization"), "Basic d2Fsa2VyOnNlY3JldA==") << "still sent";
+}

@@ -1,6 +1,9 @@
 #include "TesselAddress.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -59,5 +62,38 @@ namespace TesselAddress
 			Start = End + 1;
 		}
 		return false;
+	}
+
+	std::optional<FString> JsonValueAsText(const rapidjson::Value& Value)
+	{
+		if (Value.IsString())
+		{
+			return FString(std::string(Value.GetString(), Value.GetStringLength()));
+		}
+		if (Value.IsBool())
+		{
+			return FString(Value.GetBool() ? "true" : "false");
+		}
+		if (Value.IsUint64())
+		{
+			return FString(std::to_string(Value.GetUint64()));
+		}
+		if (Value.IsInt64())
+		{
+			return FString(std::to_string(Value.GetInt64()));
+		}
+		if (Value.IsNumber())
+		{
+			// The longest fixed form of a double, 5e-324, has 326 characters with its sign.
+			char Buffer[400];
+			const auto [End, Error] = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value.GetDouble(),
+			                                        std::chars_format::fixed);
+			if (Error != std::errc())
+			{
+				return std::nullopt;
+			}
+			return FString(std::string(Buffer, End));
+		}
+		return std::nullopt;
 	}
 }

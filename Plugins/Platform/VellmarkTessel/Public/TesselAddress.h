@@ -6,6 +6,8 @@
 #include "Core/String.h"
 #include "Http/HttpAddress.h"
 
+#include <rapidjson/fwd.h>
+
 #include <optional>
 
 namespace TesselAddress
@@ -17,6 +19,11 @@ namespace TesselAddress
 	// Whether a name that goes into a request path has a "." or ".." segment (between "/" or "\\"), which would
 	// move the request out of the folder it is meant for.
 	bool HasDotSegment(const FString& Name);
+
+	// A JSON value as the service's answers are read as text: a string as it is, true or false, a number in plain
+	// decimal (an integer exactly, any other number in its shortest exact form: 5, 2.5, 0.0000000001); none for
+	// null, arrays and objects.
+	std::optional<FString> JsonValueAsText(const rapidjson::Value& Value);
 
 	// The escaping and the fetch rule are the HTTP module's, shared with the other clients of outside answers.
 	using HttpAddress::EscapePathSegment;

@@ -1,5 +1,7 @@
 // The remote configuration client against its own stub service on 127.0.0.1: the service list, asset downloads with
-// their ETag files, the queue, resets, refused addresses; the address rules as tables; the subsystem's switch.
+// their ETag files, the queue, resets, refused addresses, a hostile service's answers (304s and 206s that would pin a
+// wrong file, answers over their bounds, hops to other hosts, header injection through an ETag) and the reasons the
+// client gives; the address rules and the number texts as tables; the subsystem's switch.
 
 #include "TesselAddress.h"
 #include "TesselClient.h"
@@ -20,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <rapidjson/document.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -29,6 +33,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -77,6 +82,46 @@ TEST(TesselAddress, EscapesWhatAPathSegmentCannotHoldAndFetchesOnlyHttpsOrLoopba
 	}
 }
 
+TEST(TesselAddress, NumbersReadAsTheirExactDecimalText)
+{
+	const std::pair<const char*, const char*> Cases[] = {
+	    {"5", "5"},
+	    {"2.5", "2.5"},
+	    {"5.0", "5"},
+	    {"-0.0", "-0"},
+	    {"0.1", "0.1"},
+	    {"1.0000001", "1.0000001"},
+	    {"1e-10", "0.0000000001"},
+	    {"12345678901234567890", "12345678901234567890"},
+	    {"-9223372036854775808", "-9223372036854775808"},
+	    {"\"eu-west\"", "eu-west"},
+	    {"true", "true"},
+	};
+	for (const auto& [Json, Expected] : Cases)
+	{
+		rapidjson::Document Value;
+		Value.Parse(Json);
+		ASSERT_FALSE(Value.HasParseError()) << Json;
+		EXPECT_EQ(TesselAddress::JsonValueAsText(Value), std::optional<FString>(FString(Expected))) << Json;
+	}
+	// Huge numbers are written out whole, never cut to a buffer: the double's exact value, as Python's Decimal says.
+	for (const char* Json : {"1e300", "1e308", "-1.7976931348623157e308"})
+	{
+		rapidjson::Document Value;
+		Value.Parse(Json);
+		const std::string Exact =
+		    RunPython(std::string("from decimal import Decimal\nprint(format(Decimal(float('") + Json + "')), 'f'))");
+		EXPECT_EQ(TesselAddress::JsonValueAsText(Value), std::optional<FString>(FString(Exact.substr(0, Exact.size() - 1))))
+		    << Json;
+	}
+	for (const char* Json : {"null", "[1]", "{\"a\": 1}"})
+	{
+		rapidjson::Document Value;
+		Value.Parse(Json);
+		EXPECT_EQ(TesselAddress::JsonValueAsText(Value), std::nullopt) << Json;
+	}
+}
+
 namespace
 {
 	class TesselClientTest : public ::testing::Test
@@ -116,8 +161,14 @@ namespace
 		void StartServices()
 		{
 			const FGuid Id = Client->InitializeAPI("Oru", "");
-			ASSERT_TRUE(Id.IsValid());
-			ASSERT_EQ(WaitFor(Id), true);
+			ASSERT_TRUE(Id.IsValid()) << Client->GetLastFailureReason();
+			ASSERT_EQ(WaitFor(Id), true) << Client->GetLastFailureReason();
+		}
+		// The service list of the stand-in service at Service.
+		void StartServicesFrom(const FHttpStub& Service)
+		{
+			Configure("Oru=" + Service.Url("/").ToStdString() + "\nClientId=trail-client\n");
+			StartServices();
 		}
 		std::vector<std::string> Paths() const
 		{
@@ -472,4 +523,214 @@ TEST_F(TesselClientTest, DownloadsFromARealServerWithItsOwnETag)
 	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("south.json"), "south.json", false)), true);
 	EXPECT_EQ(Read(Asset("south.json")), "kept");
 	EXPECT_EQ(Read(Asset("south.json") + ".etag"), ETag);
+}
+
+TEST_F(TesselClientTest, OnlyA200WritesAnAssetAndA304CountsOnlyForTheETagOfAFileThatIsThere)
+{
+	StartServices();
+	struct FCase
+	{
+		const char* Name;
+		const char* Rules;
+		const char* Reason;
+	};
+	const FCase Cases[] = {
+	    // No If-None-Match was sent: this 304 confirms nothing.
+	    {"a 304 with no file", R"({"files": {"x": {"status": 304, "body": ""}}})",
+	     "answered 304 (not modified) to a request that named no ETag"},
+	    // Part of the asset, with an ETag that would confirm the part at every later start.
+	    {"a 206", R"({"files": {"x": {"status": 206, "body": "PART", "etag": "\"full\""}}})",
+	     "answered 206: only a 200 answer carries the asset"},
+	    {"a 203", R"({"files": {"x": {"status": 203, "body": "elsewhere"}}})",
+	     "answered 203: only a 200 answer carries the asset"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Stub.SetRules(Case.Rules);
+		EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("x"), "x", false)), false) << Case.Name;
+		EXPECT_FALSE(IFileManager::Get().FileExists(Asset("x"))) << Case.Name;
+		EXPECT_FALSE(IFileManager::Get().FileExists(Asset("x") + ".etag")) << Case.Name;
+		EXPECT_FALSE(Stub.Requests().back().HasHeader("If-None-Match")) << Case.Name;
+		EXPECT_NE(Client->GetLastFailureReason().ToStdString().find(Case.Reason), std::string::npos)
+		    << Case.Name << ": " << Client->GetLastFailureReason();
+	}
+	// An ETag file whose asset went away asks nothing, so a 304 for it is no success either.
+	Stub.SetRules(R"({"files": {"x": {"body": "X", "etag": "\"x1\""}}})");
+	ASSERT_EQ(WaitFor(Client->RequestAsset(Asset("x"), "x", false)), true);
+	IFileManager::Get().Delete(Asset("x"));
+	Stub.SetRules(R"({"files": {"x": {"status": 304, "body": ""}}})");
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("x"), "x", false)), false);
+	EXPECT_FALSE(IFileManager::Get().FileExists(Asset("x")));
+}
+
+namespace
+{
+	// The hostile side of the download: an http_stub the download address points at.
+	std::string AssetUrlRules(const FHttpStub& Files, const std::string& Path)
+	{
+		return R"({"asset_url": ")" + Files.Url(Path).ToStdString() + R"("})";
+	}
+}
+
+TEST_F(TesselClientTest, AHostileDownloadLeavesTheOldFileWholeAndSaysWhy)
+{
+	StartServices();
+	WriteTextFile(Asset("north.json"), "old");
+	WriteTextFile(Asset("north.json") + ".etag", "\"old\"");
+	FHttpStub Files(R"({"routes": {
+		"/big": {"body_size": 2097152},
+		"/endless": {"body_size": -1, "chunked": true},
+		"/hop": {"statuses": [302], "location": "http://files.example.org/files/x"},
+		"/file": {"statuses": [302], "location": "file:///etc/passwd"},
+		"/headers": {"pad_headers": 80}}})");
+	Client->SetMaxAssetBytes(uint64(1) << 20);
+	const std::pair<const char*, const char*> Cases[] = {
+	    {"/big", "the answer is larger than 1048576 bytes"},
+	    {"/endless", "the answer is larger than 1048576 bytes"},
+	    {"/hop", "the redirect to http://files.example.org/files/x is refused: an address from an answer is fetched "
+	             "only over https"},
+	    {"/file", "the redirect to file:///etc/passwd is refused: only http and https are followed"},
+	    {"/headers", "the answer's headers are larger than 65536 bytes"},
+	};
+	for (const auto& [Path, Reason] : Cases)
+	{
+		Stub.SetRules(AssetUrlRules(Files, Path));
+		EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("north.json"), "north.json", false)), false) << Path;
+		EXPECT_EQ(Read(Asset("north.json")), "old") << Path;
+		EXPECT_NE(Client->GetLastFailureReason().ToStdString().find(Reason), std::string::npos)
+		    << Path << ": " << Client->GetLastFailureReason();
+	}
+	EXPECT_EQ(Read(Asset("north.json") + ".etag"), "\"old\"") << "a failed download keeps the old ETag";
+	// Nothing but the five requests reached the stub; nothing went to the other host.
+	EXPECT_EQ(Files.Requests().size(), 5u);
+	std::error_code Ignored;
+	size_t Temporaries = 0;
+	for (const auto& Entry : std::filesystem::directory_iterator(Asset("").ToStdString(), Ignored))
+	{
+		Temporaries += Entry.path().filename().string().rfind("north.json", 0) == 0 ? 1 : 0;
+	}
+	EXPECT_EQ(Temporaries, 2u) << "the asset and its ETag, no temporary left behind";
+}
+
+TEST_F(TesselClientTest, AnETagThatCouldAddHeaderLinesIsNeitherKeptNorSent)
+{
+	StartServices();
+	FHttpStub Files(R"({"routes": {"/tag": {"body": "tagged", "headers": [["ETag", "\"abc\"\rX-Evil: injected"]]}}})");
+	Stub.SetRules(AssetUrlRules(Files, "/tag"));
+	WriteTextFile(Asset("t") + ".etag", "\"stale\"");
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("t"), "t", false)), true);
+	EXPECT_EQ(Read(Asset("t")), "tagged");
+	EXPECT_FALSE(IFileManager::Get().FileExists(Asset("t") + ".etag")) << "no ETag kept, and the stale one is gone";
+
+	// An ETag file holding a line break is not sent (nor an X-Evil line with it), and goes.
+	WriteTextFile(Asset("t") + ".etag", "\"v1\"\r\nX-Evil: injected");
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("t"), "t", false)), true);
+	const FHttpStub::FRequest Sent = Files.Requests().back();
+	EXPECT_FALSE(Sent.HasHeader("If-None-Match"));
+	EXPECT_FALSE(Sent.HasHeader("X-Evil"));
+	EXPECT_FALSE(IFileManager::Get().FileExists(Asset("t") + ".etag"));
+}
+
+TEST_F(TesselClientTest, AnswersOfTheServiceAreReadWithinTheirBoundsAndAsOneRule)
+{
+	// A base that answers the service list with a name given twice, then one too large.
+	const std::string Urls = "/config/trail-client/datacenters/eu/urls";
+	FHttpStub Base(R"({"routes": {"/config/trail-client/datacenters": {"body": "[{\"name\": \"eu\"}]"},
+	                  ")" + Urls + R"(": {"body": "{\"tessel\": \"first\", \"TESSEL\": \"second\"}"}}})");
+	Configure("Oru=" + Base.Url("/").ToStdString() + "\nClientId=trail-client\n");
+	StartServices();
+	EXPECT_EQ(Client->GetURL("tessel"), FString("first")) << "a name given twice keeps its first value";
+
+	Base.SetRules(R"({"routes": {"/config/trail-client/datacenters": {"body_size": 1048577}}})");
+	EXPECT_EQ(WaitFor(Client->InitializeAPI("Oru", "")), false);
+	EXPECT_EQ(Client->GetLastFailureReason(),
+	          "The data centres: " + Base.Url("/config/trail-client/datacenters") +
+	              " could not be fetched: the answer is larger than 1048576 bytes");
+	EXPECT_EQ(Client->GetURL("tessel"), FString("first"));
+
+	// A download address with the final line break of a plain-text answer is taken; one with a space inside is not.
+	StartServicesFrom(Stub);
+	Stub.SetRules(R"({"asset_url": "{self}/files/north.json\r\n",
+	                  "files": {"north.json": {"body": "{\"fish\": 3}"}}})");
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("north.json"), "north.json", false)), true);
+	Stub.SetRules(R"({"asset_url": "{self}/files/north json"})");
+	EXPECT_EQ(WaitFor(Client->RequestAsset(Asset("north.json"), "north.json", false)), false);
+	EXPECT_NE(Client->GetLastFailureReason().ToStdString().find("holds a space or a control character"),
+	          std::string::npos)
+	    << Client->GetLastFailureReason();
+}
+
+TEST_F(TesselClientTest, BaseAddressesThatCannotWorkAreRefusedSayingWhy)
+{
+	const std::pair<std::string, const char*> Cases[] = {
+	    {Stub.Url("/?x=1").ToStdString(), "has a query or fragment ('?' or '#')"},
+	    {Stub.Url("/#top").ToStdString(), "has a query or fragment ('?' or '#')"},
+	};
+	for (const auto& [Base, Reason] : Cases)
+	{
+		Configure("Oru=" + Base + "\nClientId=trail-client\n");
+		EXPECT_EQ(Client->InitializeAPI("Oru", ""), FGuid()) << Base;
+		EXPECT_NE(Client->GetLastFailureReason().ToStdString().find(Reason), std::string::npos)
+		    << Base << ": " << Client->GetLastFailureReason();
+	}
+	EXPECT_TRUE(Stub.Requests().empty());
+	// A local file is no service: the request starts, reads nothing and fails with the reason.
+	Configure("Oru=file:///etc/passwd\nClientId=trail-client\n");
+	EXPECT_EQ(WaitFor(Client->InitializeAPI("Oru", "")), false);
+	EXPECT_NE(Client->GetLastFailureReason().ToStdString().find("only http and https addresses are fetched"),
+	          std::string::npos)
+	    << Client->GetLastFailureReason();
+	Configure("Oru=" + FString::Printf("http://127.0.0.1:%d/", FHttpStub::ClosedPort()).ToStdString() + "\n");
+	EXPECT_EQ(WaitFor(Client->InitializeAPI("Oru", "")), false);
+	EXPECT_NE(Client->GetLastFailureReason().ToStdString().find("could not be fetched: "), std::string::npos)
+	    << Client->GetLastFailureReason();
+}
+
+TEST_F(TesselClientTest, APasswordInTheBaseAddressNeverReachesTheVerboseLog)
+{
+	WriteTextFile(Folders.ProjectDir() + "Config/DefaultEngine.ini", "[Tessel]\nVerbose=true\n");
+	const std::string Base = Stub.Url("/").ToStdString();
+	Configure("Oru=http://walker:secret@" + Base.substr(std::string("http://").size()) + "\nClientId=trail-client\n");
+	auto Verbose = std::make_shared<FTesselClient>();
+	ASSERT_TRUE(Verbose->IsVerbose());
+	std::optional<bool> Outcome;
+	Verbose->OnCompletion.BindLambda([&](const FGuid&, bool bSuccess) { Outcome = bSuccess; });
+	FScopedLogCapture Log;
+	Verbose->InitializeAPI("Oru", "");
+	ASSERT_TRUE(PumpFramesUntil([&] { return Outcome.has_value(); }, 10.0));
+	EXPECT_EQ(Outcome, true);
+	EXPECT_EQ(Log.CountContaining("secret"), 0);
+	EXPECT_GT(Log.CountContaining("http://***@127.0.0.1"), 0);
+	EXPECT_EQ(Stub.Requests().front().Header("Authorization"), "Basic d2Fsa2VyOnNlY3JldA==") << "still sent";
+}
+
+TEST_F(TesselClientTest, AnAssetStreamsIntoACallersOutputWholeAndUnconditionally)
+{
+	StartServices();
+	struct FOutput : FTesselClient::IAssetOutput
+	{
+		std::string Bytes;
+		std::vector<bool> Closes;
+		bool Write(const uint8* Data, size_t Size, FString&) override
+		{
+			Bytes.append(reinterpret_cast<const char*>(Data), Size);
+			return true;
+		}
+		bool Close(bool bWhole, FString&) override
+		{
+			Closes.push_back(bWhole);
+			return true;
+		}
+	};
+	auto Output = std::make_shared<FOutput>();
+	EXPECT_EQ(WaitFor(Client->RequestAssetInto("north.json", Output)), true);
+	EXPECT_EQ(Output->Bytes, "{\"fish\": 3}");
+	EXPECT_EQ(Output->Closes, std::vector<bool>{true});
+	EXPECT_FALSE(Stub.Requests().back().HasHeader("If-None-Match"));
+	// A failed fetch closes the output as not whole.
+	Stub.SetRules(R"({"files": {"north.json": {"status": 500, "body": "broken"}}})");
+	auto Failed = std::make_shared<FOutput>();
+	EXPECT_EQ(WaitFor(Client->RequestAssetInto("north.json", Failed)), false);
+	EXPECT_EQ(Failed->Bytes, "");
+	EXPECT_EQ(Failed->Closes, std::vector<bool>{false});
 }

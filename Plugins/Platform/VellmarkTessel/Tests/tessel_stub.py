@@ -8,8 +8,10 @@ is appended to LOG as one JSON line (method, path, headers, body, body_hex). RUL
   "services":     JSON answer of GET /config/<client>/datacenters/<dc>/urls
                   (default {"tessel": "{self}/", "game-data": "https://data.example/", "status": "ok"})
   "asset_url":    text answer of GET /v1/assets/<client>/<asset>/url     (default "{self}/files/<asset>")
-  "files":        {"<asset>": {"body": text, "etag": text or null, "status": n, "delay": s, "drop": bool}}
-                  served at GET /files/<asset>; an "If-None-Match" equal to the etag gets 304. Beside them it
+  "files":        {"<asset>": {"body": text, "etag": text or null, "status": n, "delay": s, "drop": bool,
+                               "body_size": n}}
+                  served at GET /files/<asset> ("body_size": n bytes of "x" in place of the body); an
+                  "If-None-Match" equal to the etag gets 304. Beside them it
                   serves a small "globalStats.json" (version 2, one metric), as the game's start-up asks for,
                   unless RULES gives its own
   "status":       {"<path>": n} answers that path with status n and an empty body
@@ -48,6 +50,17 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         if body and status != 304:
             self.wfile.write(body)
+
+    def _stream(self, status, size, headers):
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(size))
+        self.end_headers()
+        piece = b"x" * 65536
+        while size > 0:
+            self.wfile.write(piece[:min(size, len(piece))])
+            size -= len(piece)
 
     def do_GET(self):
         path = self.path.split("?", 1)[0]
@@ -90,6 +103,9 @@ class Handler(BaseHTTPRequestHandler):
                     self._answer(304, headers=[("ETag", etag)])
                     return
                 headers = [("ETag", etag)] if etag is not None else []
+                if "body_size" in rule:
+                    self._stream(rule.get("status", 200), int(rule["body_size"]), headers)
+                    return
                 self._answer(rule.get("status", 200), rule.get("body", "").encode(), headers)
             else:
                 self._answer(404)

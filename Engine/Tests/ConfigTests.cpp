@@ -440,3 +440,31 @@ TEST(StoredValues, DeletingASectionLeavesTheOthersOfTheStore)
 	EXPECT_TRUE(FPlatformMisc::DeleteStoredSection("NoSuchStore", "Dilemmas"));
 	EXPECT_FALSE(FPlatformMisc::DeleteStoredSection("Vellmark", "[bad]"));
 }
+
+// Replacing a section is one write: it holds exactly the new pairs, the other sections stay, and a store that cannot
+// be written keeps what it held and says why.
+TEST(StoredValues, ReplacingASectionIsOneWrite)
+{
+	FScopedEngineFolders Folders;
+	ASSERT_TRUE(FPlatformMisc::SetStoredValues("Vellmark", "Dilemmas", {{"A", "1"}, {"B", "2"}}));
+	ASSERT_TRUE(FPlatformMisc::SetStoredValue("Vellmark", "Other", "C", "3"));
+	ASSERT_TRUE(FPlatformMisc::ReplaceStoredSection("Vellmark", "DILEMMAS", {{"B", "20"}, {"D", "4"}}));
+	const FString File = FPlatformMisc::GetStoredValuesFolder() + "Vellmark.ini";
+	const std::string Lines = RunPython("for line in open('" + File.ToStdString() + "', encoding='utf-8'):\n"
+	                                    "    print(line.rstrip('\\n'))\n");
+	EXPECT_EQ(Lines, "[DILEMMAS]\nB=20\nD=4\n\n[Other]\nC=3\n");
+	ASSERT_TRUE(FPlatformMisc::ReplaceStoredSection("Vellmark", "Dilemmas", {}));
+	FString Value;
+	EXPECT_FALSE(FPlatformMisc::GetStoredValue("Vellmark", "Dilemmas", "B", Value));
+	EXPECT_TRUE(FPlatformMisc::GetStoredValue("Vellmark", "Other", "C", Value));
+	EXPECT_TRUE(FPlatformMisc::ReplaceStoredSection("NoSuchStore", "Dilemmas", {}));
+	EXPECT_FALSE(FPaths::FileExists(FPlatformMisc::GetStoredValuesFolder() + "NoSuchStore.ini"));
+
+	std::filesystem::create_directories((FPlatformMisc::GetStoredValuesFolder() + "Dir.ini").ToStdString());
+	FString Why;
+	EXPECT_FALSE(FPlatformMisc::ReplaceStoredSection("Dir", "S", {{"K", "v"}}, &Why));
+	EXPECT_FALSE(Why.IsEmpty());
+	Why.Empty();
+	EXPECT_FALSE(FPlatformMisc::SetStoredValue("Vellmark", "S", "Bad=Key", "v", &Why));
+	EXPECT_EQ(Why, "invalid name");
+}

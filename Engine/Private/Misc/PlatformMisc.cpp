@@ -80,15 +80,37 @@ FString FStoredValues::FileOf(const FString& StoreId) const
 	return Folder + StoreId + ".ini";
 }
 
-bool FStoredValues::Set(const FString& StoreId, const FString& Section, const FString& Key, const FString& Value)
+bool FStoredValues::Set(const FString& StoreId, const FString& Section, const FString& Key, const FString& Value,
+                        FString* OutError)
 {
 	FStoredValueMap One;
 	One.emplace(Key, Value);
-	return SetMany(StoreId, Section, One);
+	return SetMany(StoreId, Section, One, OutError);
 }
 
-bool FStoredValues::SetMany(const FString& StoreId, const FString& Section, const FStoredValueMap& KeyValues)
+bool FStoredValues::SetMany(const FString& StoreId, const FString& Section, const FStoredValueMap& KeyValues,
+                            FString* OutError)
 {
+	return WriteSection(StoreId, Section, KeyValues, false, OutError);
+}
+
+bool FStoredValues::ReplaceSection(const FString& StoreId, const FString& Section, const FStoredValueMap& KeyValues,
+                                   FString* OutError)
+{
+	return WriteSection(StoreId, Section, KeyValues, true, OutError);
+}
+
+bool FStoredValues::WriteSection(const FString& StoreId, const FString& Section, const FStoredValueMap& KeyValues,
+                                 bool bReplace, FString* OutError)
+{
+	const auto Failed = [OutError](const FString& Why)
+	{
+		if (OutError != nullptr)
+		{
+			*OutError = Why;
+		}
+		return false;
+	};
 	bool bNamesValid = IsValidStoreId(StoreId) && IsValidSection(Section);
 	for (auto Pair = KeyValues.begin(); bNamesValid && Pair != KeyValues.end(); ++Pair)
 	{
@@ -98,22 +120,30 @@ bool FStoredValues::SetMany(const FString& StoreId, const FString& Section, cons
 	{
 		UE_LOG(LogCore, Warning, "Stored values not written: invalid name (store '%s', section '%s')", *StoreId,
 		       *Section);
-		return false;
+		return Failed("invalid name");
 	}
-	if (KeyValues.empty())
+	if (KeyValues.empty() && !bReplace)
 	{
 		return true;
 	}
 	std::lock_guard Lock(StoreFileMutex());
 	FConfigFile Store(true);
 	const FString Filename = FileOf(StoreId);
+	if (KeyValues.empty() && !FPaths::FileExists(Filename))
+	{
+		return true;
+	}
 	FString Error;
 	if (FPaths::FileExists(Filename) && !Store.CombineFromFile(Filename, &Error))
 	{
 		// Writing now would drop the values we could not read: a write refused is a write failed.
 		FFileHelper::CountFailedWrite();
 		UE_LOG(LogCore, Error, "Stored value not written: %s", *Error);
-		return false;
+		return Failed(Error);
+	}
+	if (bReplace)
+	{
+		Store.RemoveSection(Section);
 	}
 	for (const auto& [Key, Value] : KeyValues)
 	{
@@ -122,7 +152,7 @@ bool FStoredValues::SetMany(const FString& StoreId, const FString& Section, cons
 	if (!Store.Write(Filename, &Error))
 	{
 		UE_LOG(LogCore, Error, "Stored value not written: %s", *Error);
-		return false;
+		return Failed(Error);
 	}
 	return true;
 }
@@ -212,9 +242,9 @@ FString FPlatformMisc::GetStoredValuesFolder()
 }
 
 bool FPlatformMisc::SetStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName,
-                                   const FString& Value)
+                                   const FString& Value, FString* OutError)
 {
-	return FStoredValues(GetStoredValuesFolder()).Set(StoreId, SectionName, KeyName, Value);
+	return FStoredValues(GetStoredValuesFolder()).Set(StoreId, SectionName, KeyName, Value, OutError);
 }
 
 bool FPlatformMisc::GetStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName,
@@ -224,9 +254,15 @@ bool FPlatformMisc::GetStoredValue(const FString& StoreId, const FString& Sectio
 }
 
 bool FPlatformMisc::SetStoredValues(const FString& StoreId, const FString& SectionName,
-                                    const FStoredValueMap& KeyValues)
+                                    const FStoredValueMap& KeyValues, FString* OutError)
 {
-	return FStoredValues(GetStoredValuesFolder()).SetMany(StoreId, SectionName, KeyValues);
+	return FStoredValues(GetStoredValuesFolder()).SetMany(StoreId, SectionName, KeyValues, OutError);
+}
+
+bool FPlatformMisc::ReplaceStoredSection(const FString& StoreId, const FString& SectionName,
+                                         const FStoredValueMap& KeyValues, FString* OutError)
+{
+	return FStoredValues(GetStoredValuesFolder()).ReplaceSection(StoreId, SectionName, KeyValues, OutError);
 }
 
 bool FPlatformMisc::DeleteStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName)

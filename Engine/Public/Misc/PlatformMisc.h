@@ -25,9 +25,16 @@ class FStoredValues
 public:
 	explicit FStoredValues(FString InFolder);
 
-	bool Set(const FString& StoreId, const FString& Section, const FString& Key, const FString& Value);
+	// A write that fails also says why in OutError, when given.
+	bool Set(const FString& StoreId, const FString& Section, const FString& Key, const FString& Value,
+	         FString* OutError = nullptr);
 	// Every pair into one section in one atomic write: all land or none does (a bad name writes none).
-	bool SetMany(const FString& StoreId, const FString& Section, const FStoredValueMap& KeyValues);
+	bool SetMany(const FString& StoreId, const FString& Section, const FStoredValueMap& KeyValues,
+	             FString* OutError = nullptr);
+	// The section becomes exactly these pairs (none: the section goes), in one atomic write: on failure it keeps
+	// what it held.
+	bool ReplaceSection(const FString& StoreId, const FString& Section, const FStoredValueMap& KeyValues,
+	                    FString* OutError = nullptr);
 	bool Get(const FString& StoreId, const FString& Section, const FString& Key, FString& OutValue) const;
 	// True when the value is gone afterwards (also when there was none).
 	bool Delete(const FString& StoreId, const FString& Section, const FString& Key);
@@ -41,6 +48,8 @@ public:
 
 private:
 	FString FileOf(const FString& StoreId) const;
+	bool WriteSection(const FString& StoreId, const FString& Section, const FStoredValueMap& KeyValues, bool bReplace,
+	                  FString* OutError);
 
 	FString Folder;
 };
@@ -48,13 +57,17 @@ private:
 struct FPlatformMisc
 {
 	// The stores live in <user>/StoredValues/, read from FPaths::UserDir on every call.
+	// A write that fails also says why in OutError, when given.
 	static bool SetStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName,
-	                           const FString& Value);
+	                           const FString& Value, FString* OutError = nullptr);
 	static bool GetStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName,
 	                           FString& OutValue);
 	// Several values of one section in one atomic write.
-	static bool SetStoredValues(const FString& StoreId, const FString& SectionName,
-	                            const FStoredValueMap& KeyValues);
+	static bool SetStoredValues(const FString& StoreId, const FString& SectionName, const FStoredValueMap& KeyValues,
+	                            FString* OutError = nullptr);
+	// The section holds exactly these values afterwards, in one atomic write.
+	static bool ReplaceStoredSection(const FString& StoreId, const FString& SectionName,
+	                                 const FStoredValueMap& KeyValues, FString* OutError = nullptr);
 	static bool DeleteStoredValue(const FString& StoreId, const FString& SectionName, const FString& KeyName);
 	static bool DeleteStoredSection(const FString& StoreId, const FString& SectionName);
 	static FString GetStoredValuesFolder();

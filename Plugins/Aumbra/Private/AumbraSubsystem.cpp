@@ -1,16 +1,26 @@
 #include "AumbraSubsystem.h"
 
 #include "Core/GameThreadDelivery.h"
+#include "Logging/LogMacros.h"
 #include "Misc/CommandLine.h"
 #include "Misc/Parse.h"
 #include "Modules/ModuleManager.h"
 #include "api/AumbraEngine.h"
+#include "api/EngineResultNames.h"
 
 #include <map>
 #include <mutex>
 
+DEFINE_LOG_CATEGORY_STATIC(LogAumbraBridge, Log, All);
+
 namespace
 {
+	const char* ResultText(uint32_t Code)
+	{
+		const char* Name = aumbra::GetEngineResultName(Code);
+		return Name != nullptr ? Name : "(unnamed)";
+	}
+
 	// Notifications carry a key, not the subsystem: the engine's thread finds the subsystem's weak pointer under
 	// the key, and a subsystem that has gone has taken its key away.
 	struct FNotificationTargets
@@ -98,13 +108,18 @@ void UAumbraSubsystem::Init(const FString& SetupBank, const TArray<FString>& Add
 	Settings.Log = LogReceiver;
 	Settings.FileSystem = std::make_shared<FUnrealFileSystemAdapter>();
 	aumbra::AumbraEngine& Engine = aumbra::GetAumbraEngine();
-	if (Engine.Initialize(Settings) != 0)
+	// The engine's own messages go nowhere, so a start that fails is said here, or the game would go on mute
+	// without a trace.
+	if (const uint32_t Answer = Engine.Initialize(Settings); Answer != 0)
 	{
+		UE_LOG(LogAumbraBridge, Error, "the sound engine did not start over %s: 0x%08x %s", *SetupPath, Answer,
+		       ResultText(Answer));
 		return;
 	}
 	uint64_t SceneId = 0;
-	if (Engine.CreateScene(SceneId, RootEmitterId) != 0)
+	if (const uint32_t Answer = Engine.CreateScene(SceneId, RootEmitterId); Answer != 0)
 	{
+		UE_LOG(LogAumbraBridge, Error, "the sound engine made no scene: 0x%08x %s", Answer, ResultText(Answer));
 		return;
 	}
 	for (const FString& Bank : AdditionalBanksToLoad)

@@ -3,6 +3,8 @@
 
 #include "AumbraBridgeTestSupport.h"
 
+#include "EngineTestSupport.h"
+
 #include "Core/Threading.h"
 #include "Names.h"
 #include "scene/SoundScene.h"
@@ -24,6 +26,22 @@ namespace
 		EXPECT_EQ(Engine.GetBankLoadResult(aumbra::HashName("demo.aumbrabnk")), 0u);
 		ASSERT_EQ(Engine.GetScenes().size(), 1u) << "a second Init does nothing";
 		EXPECT_EQ(Engine.GetScenes().begin()->second->GetRootEmitter()->GetId(), Aumbra.GetRootEmitterId());
+	}
+
+	// The engine's own messages go nowhere; a start that fails is said by the bridge, with the engine's answer.
+	TEST_F(AumbraBridgeTest, AStartThatFailsIsLoggedWithTheEnginesAnswer)
+	{
+		// The one engine of the process, started by a first game instance, refuses the second one's start.
+		Start().Init("", {});
+		ASSERT_TRUE(aumbra::GetAumbraEngine().IsInitialised());
+		UGameInstance Second;
+		Second.AddSubsystemClass<UAumbraSubsystem>();
+		Second.Init();
+		FScopedLogCapture Log;
+		Second.GetSubsystem<UAumbraSubsystem>()->Init("", {});
+		EXPECT_EQ(Log.CountContaining("the sound engine did not start over setup.aumbrabnk: 0x"), 1);
+		EXPECT_EQ(Log.CountContaining("MayNotInitialise"), 1);
+		Second.Shutdown();
 	}
 
 	TEST_F(AumbraBridgeTest, AnActionWithoutAutocommitIsSilentUntilCommit)

@@ -124,6 +124,10 @@ TEST(Curve, InsertKeepsXStrictlyIncreasing)
 	EXPECT_EQ(Made.GetPoint(0).Y, 1.0f);
 	EXPECT_EQ(Made.Insert(std::make_unique<CurvePoint>(CurvePoint{0.0f, 2.0f, Key::ShapeLinear})), 0u);
 	EXPECT_EQ(Made.GetPoint(0).Y, 2.0f);
+	// The copying form answers the same: a refused point is no success.
+	EXPECT_EQ(Made.AddPoint({0.0f, 1.5f, Key::ShapeLinear}), CurveResult::PointRefused);
+	EXPECT_EQ(Made.GetPoint(0).Y, 2.0f);
+	EXPECT_EQ(Made.GetPointCount(), 1u);
 
 	// Front, back and middle insertions, in an order that exercises each.
 	for (const float X : {5.0f, -3.0f, 2.0f, 4.0f, -1.0f, 10.0f, 3.0f})

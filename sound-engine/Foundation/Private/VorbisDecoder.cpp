@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace aumbra::vorbis_io
@@ -360,9 +361,12 @@ namespace aumbra
 			{
 				VorbisFormat& F = Ogg();
 				(void)File;
-				if (F.Vorbis)
+				// A seek that does not land would play on from wherever the stream stood.
+				if (!F.Vorbis || TargetFrame > int64_t(std::numeric_limits<unsigned int>::max()) ||
+				    vorbis_io::stb_vorbis_seek(F.Vorbis,
+				                               static_cast<unsigned int>(std::max<int64_t>(TargetFrame, 0))) == 0)
 				{
-					vorbis_io::stb_vorbis_seek(F.Vorbis, static_cast<unsigned int>(std::max<int64_t>(TargetFrame, 0)));
+					return CodecSeekFailed;
 				}
 				return 0;
 			}

@@ -233,6 +233,45 @@ namespace aumbra
 		ExpectMatches(Decode(Media, Params(), Wrapped), Media.Expected, 0, Length);
 	}
 
+	// A compressed stream that cannot seek where it is asked (a description longer than the stream, started past the
+	// stream's end) fails the read with the codec's seek code rather than playing on from where the stream stood.
+	TEST(CompressedMedia, ASeekThatDoesNotLandFailsTheRead)
+	{
+		for (const MediaCase& Case : MediaCases)
+		{
+			if (Case.Codec != CodecName::Vorbis)
+			{
+				continue;
+			}
+			SCOPED_TRACE(Case.Name);
+			const PreparedMedia Media = Prepare(Case);
+			const uint32_t Length = static_cast<uint32_t>(Media.Expected.Frames());
+			DecoderParams Params;
+			Params.BlockLength = 1024;
+			Params.EngineRate = Case.Rate;
+			Params.ReadAheadSeconds = 0.3f;
+			Params.StartRate = Case.Rate;
+			DecoderScope Scope;
+
+			// Within the stream the same start decodes.
+			Params.StartPosition = Length - 2000;
+			StreamDecoderPtr Inside = OpenDecoder(
+			    MediaSettings(Case.Codec, Case.Channels, Case.Rate, Length * 2, Case.Bits), Params, Media.File);
+			ASSERT_TRUE(Inside);
+			const Decoded Near = DecodeAll(*Inside, Scope);
+			EXPECT_EQ(Near.LastResult, 0u);
+			EXPECT_GT(Near.Audio.Frames(), 0u);
+
+			Params.StartPosition = Length + 5000;
+			StreamDecoderPtr Past = OpenDecoder(
+			    MediaSettings(Case.Codec, Case.Channels, Case.Rate, Length * 2, Case.Bits), Params, Media.File);
+			ASSERT_TRUE(Past);
+			const Decoded Got = DecodeAll(*Past, Scope);
+			EXPECT_EQ(Got.LastResult, DecoderResults::CodecSeekFailed);
+			EXPECT_EQ(Got.Audio.Frames(), 0u);
+		}
+	}
+
 	INSTANTIATE_TEST_SUITE_P(Codecs, CodecTest, testing::ValuesIn(MediaCases),
 	                         [](const testing::TestParamInfo<MediaCase>& Info)
 	                         {

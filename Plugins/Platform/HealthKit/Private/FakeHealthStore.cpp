@@ -78,6 +78,12 @@ void FFakeHealthStore::SetSampleQueryFails(bool bFails)
 	bSampleQueryFails = bFails;
 }
 
+void FFakeHealthStore::SetDeleteFails(bool bFails)
+{
+	std::lock_guard Lock(Mutex);
+	bDeleteFails = bFails;
+}
+
 void FFakeHealthStore::SetSaveFails(bool bFails)
 {
 	std::lock_guard Lock(Mutex);
@@ -378,13 +384,22 @@ void FFakeHealthStore::SaveObject(const FHealthSample& Sample, FHealthCompletion
 
 void FFakeHealthStore::DeleteObjects(const FString& TypeIdentifier, const FString& Uuid, FHealthCompletion Completion)
 {
+	bool bFails = false;
 	{
 		std::lock_guard Lock(Mutex);
-		Samples.erase(std::remove_if(Samples.begin(), Samples.end(),
-		                             [&](const FHealthSample& Sample)
-		                             { return Sample.Uuid == Uuid && Sample.TypeIdentifier.Equals(TypeIdentifier); }),
-		              Samples.end());
+		bFails = bDeleteFails;
+		if (!bFails)
+		{
+			Samples.erase(std::remove_if(Samples.begin(), Samples.end(),
+			                             [&](const FHealthSample& Sample)
+			                             { return Sample.Uuid == Uuid && Sample.TypeIdentifier.Equals(TypeIdentifier); }),
+			              Samples.end());
+		}
 	}
-	NotifyObservers(TypeIdentifier);
-	StoreQueue.Async([Completion = std::move(Completion)] { Completion(true, NoError); });
+	if (!bFails)
+	{
+		NotifyObservers(TypeIdentifier);
+	}
+	StoreQueue.Async([Completion = std::move(Completion), bFails]
+	                 { Completion(!bFails, bFails ? FString("delete failed") : NoError); });
 }

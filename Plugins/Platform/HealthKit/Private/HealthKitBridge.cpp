@@ -91,6 +91,22 @@ void FHealthKitBridge::DeliverRecords(HealthKitDataRecordsCallback Callback, boo
 	                    });
 }
 
+void FHealthKitBridge::DeliverWritten(HealthKitWriteCallback Callback, bool bSuccess)
+{
+	if (!Callback.IsBound())
+	{
+		return;
+	}
+	DeliverToGameThread(Subsystem,
+	                    [Callback = std::move(Callback), bSuccess](UAppleHealthKitSubsystem& Target)
+	                    {
+		                    if (Target.Bridge)
+		                    {
+			                    Callback.ExecuteIfBound(bSuccess);
+		                    }
+	                    });
+}
+
 void FHealthKitBridge::Authorize(const TSet<EHealthKitDataType>& ReadTypes, const TSet<EHealthKitDataType>& WriteTypes)
 {
 	TSet<FString> Share;
@@ -405,7 +421,7 @@ void FHealthKitBridge::QuerySamplesContainingKey(const FString& MetadataKey, EHe
 
 void FHealthKitBridge::WriteSample(FDateTime FromDate, FDateTime ToDate,
                                    const TArray<FHealthKitMetadataEntry>& Metadata, float Value,
-                                   EHealthKitDataType Type)
+                                   EHealthKitDataType Type, HealthKitWriteCallback Written)
 {
 	FHealthSample Sample;
 	for (const FHealthKitMetadataEntry& Entry : Metadata)
@@ -439,22 +455,51 @@ void FHealthKitBridge::WriteSample(FDateTime FromDate, FDateTime ToDate,
 
 	std::weak_ptr<FHealthKitBridge> Self = weak_from_this();
 	auto AuthorizationHandler = OnAuthorization;
-	HealthStore->RequestAuthorization({Sample.TypeIdentifier}, {},
-	                                  [Self, Sample, AuthorizationHandler](bool bSuccess, const FString&)
-	                                  {
-		                                  if (!bSuccess)
-		                                  {
-			                                  AuthorizationHandler(false);
-			                                  return;
-		                                  }
-		                                  if (auto Bridge = Self.lock())
-		                                  {
-			                                  Bridge->HealthStore->SaveObject(Sample, [](bool, const FString&) {});
-		                                  }
-	                                  });
+	HealthStore->RequestAuthorization(
+	    {Sample.TypeIdentifier}, {},
+	    [Self, Sample, AuthorizationHandler, Written](bool bSuccess, const FString& Error)
+	    {
+		    auto Bridge = Self.lock();
+		    if (!bSuccess)
+		    {
+			    UE_LOG(LogHealthKit, Warning, "sample of %s not written: no permission to write (%s)",
+			           *Sample.TypeIdentifier, *Error);
+			    AuthorizationHandler(false);
+			    if (Bridge)
+			    {
+				    Bridge->DeliverWritten(Written, false);
+			    }
+			    return;
+		    }
+		    if (!Bridge)
+		    {
+			    return;
+		    }
+		    Bridge->HealthStore->SaveObject(
+		        Sample,
+		        [Self, Type = Sample.TypeIdentifier, Written](bool bSaved, const FString& Why)
+		        {
+			        if (!bSaved)
+			        {
+				        UE_LOG(LogHealthKit, Warning, "sample of %s not written: %s", *Type, *Why);
+			        }
+			        if (auto Inner = Self.lock())
+			        {
+				        Inner->DeliverWritten(Written, bSaved);
+			        }
+		        });
+	    });
 }
 
 void FHealthKitBridge::DeleteSample(FGuid Guid, EHealthKitDataType Type)
 {
-	HealthStore->DeleteObjects(TypeIdentifier(Type), GuidToUuidString(Guid), [](bool, const FString&) {});
+	const FString Uuid = GuidToUuidString(Guid);
+	HealthStore->DeleteObjects(TypeIdentifier(Type), Uuid,
+	                           [Uuid](bool bDeleted, const FString& Why)
+	                           {
+		                           if (!bDeleted)
+		                           {
+			                           UE_LOG(LogHealthKit, Warning, "sample %s not deleted: %s", *Uuid, *Why);
+		                           }
+	                           });
 }

@@ -21,6 +21,7 @@ public:
 	std::function<void(EHealthKitDataType)> OnNewData;
 	std::function<void(bool, const TArray<FHealthKitSampleData>&)> OnSampleData;
 	void DeliverRecords(HealthKitDataRecordsCallback Callback, bool bSuccess, FHealthKitDataRecords Records);
+	void DeliverWritten(HealthKitWriteCallback Callback, bool bSuccess);
 
 	IHealthStore& Store() const { return *HealthStore; }
 
@@ -33,7 +34,7 @@ public:
 	                      HealthKitDataRecordsCallback Callback);
 	void QuerySamplesContainingKey(const FString& MetadataKey, EHealthKitDataType Type);
 	void WriteSample(FDateTime FromDate, FDateTime ToDate, const TArray<FHealthKitMetadataEntry>& Metadata, float Value,
-	                 EHealthKitDataType Type);
+	                 EHealthKitDataType Type, HealthKitWriteCallback Written);
 	void DeleteSample(FGuid Guid, EHealthKitDataType Type);
 
 private:

@@ -36,6 +36,8 @@ const FTypeRow& RowOf(EHealthKitDataType Type)
 const FDateTime UnixEpoch(1970, 1, 1);
 } // namespace
 
+DEFINE_LOG_CATEGORY(LogHealthKit);
+
 namespace HealthKitMapping
 {
 FString TypeIdentifier(EHealthKitDataType Type)
@@ -190,11 +192,11 @@ void UAppleHealthKitSubsystem::QuerySamplesContainingKey(const FString& Metadata
 
 void UAppleHealthKitSubsystem::WriteSample(FDateTime FromDate, FDateTime ToDate,
                                            const TArray<FHealthKitMetadataEntry>& Metadata, float Value,
-                                           EHealthKitDataType Type)
+                                           EHealthKitDataType Type, HealthKitWriteCallback Written)
 {
 	if (Bridge)
 	{
-		Bridge->WriteSample(FromDate, ToDate, Metadata, Value, Type);
+		Bridge->WriteSample(FromDate, ToDate, Metadata, Value, Type, std::move(Written));
 	}
 }
 

@@ -2,7 +2,8 @@
 
 // A health store that keeps its samples in memory and answers on its own queue, as the device's store does. Tests
 // (and tools) script what it says: availability, sharing status, the authorisation answer, read denials, refused
-// background delivery and query errors. Days of a statistics collection are local days of FTimeZone::GetLocal().
+// background delivery, query errors and refused saves and deletes. Days of a statistics collection are local days of
+// FTimeZone::GetLocal().
 //
 // As on the device, a read denial is invisible: queries of a denied type succeed and find nothing.
 
@@ -28,6 +29,7 @@ public:
 	void SetStatisticsFails(bool bFails);
 	void SetSampleQueryFails(bool bFails);
 	void SetSaveFails(bool bFails);
+	void SetDeleteFails(bool bFails);
 	// Adds a sample as another app would; running observers of its type hear of it.
 	FString AddSample(FHealthSample Sample);
 	// Tells the observers of the type that its samples changed (bError: the update carries an error).
@@ -78,6 +80,7 @@ private:
 	bool bStatisticsFails = false;
 	bool bSampleQueryFails = false;
 	bool bSaveFails = false;
+	bool bDeleteFails = false;
 	TMap<FString, int32> ShareStatus;
 	TSet<FString> ReadDenied;
 	TArray<FHealthSample> Samples;

@@ -12,6 +12,9 @@
 
 class FHealthKitBridge;
 
+// The module's own messages: a write or delete the store refused, with the store's reason.
+DECLARE_LOG_CATEGORY_EXTERN(LogHealthKit, Log, All);
+
 // The mappings between the game's values and the store's, one place for each.
 namespace HealthKitMapping
 {
@@ -51,7 +54,7 @@ public:
 	                      HealthKitDataRecordsCallback Callback) override;
 	void QuerySamplesContainingKey(const FString& MetadataKey, EHealthKitDataType Type) override;
 	void WriteSample(FDateTime FromDate, FDateTime ToDate, const TArray<FHealthKitMetadataEntry>& Metadata, float Value,
-	                 EHealthKitDataType Type) override;
+	                 EHealthKitDataType Type, HealthKitWriteCallback Written = {}) override;
 	void DeleteSample(FGuid Guid, EHealthKitDataType Type);
 
 	HealthKitAuthorizationCallback ReceiveHealthKitAuthorization;

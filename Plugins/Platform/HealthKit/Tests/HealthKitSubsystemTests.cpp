@@ -236,6 +236,42 @@ TEST_F(HealthKitTest, FailuresAndDenialsReportAsTheyShould)
 	EXPECT_EQ(Store->GetSamples().size(), 1u) << "a refused write stores nothing";
 }
 
+// A write answers whether the store kept the sample; a refused write or delete is logged with the store's reason.
+TEST_F(HealthKitTest, RefusedWritesAndDeletesAreAnsweredAndLogged)
+{
+	UAppleHealthKitSubsystem& HealthKit = Start();
+	UObject* Owner = NewObject<UObject>();
+	TArray<bool> Answers;
+	HealthKitWriteCallback Written;
+	Written.BindWeakLambda(Owner, [&](bool bSuccess) { Answers.push_back(bSuccess); });
+	const FDateTime When(2024, 5, 1, 8);
+	FScopedLogCapture Log;
+
+	HealthKit.WriteSample(When, When, {}, 0.0f, EHealthKitDataType::StepCount, Written);
+	Pump();
+	Store->SetSaveFails(true);
+	HealthKit.WriteSample(When, When, {}, 0.0f, EHealthKitDataType::StepCount, Written);
+	Pump();
+	Store->SetSaveFails(false);
+	Store->SetAuthorizationSucceeds(false);
+	HealthKit.WriteSample(When, When, {}, 0.0f, EHealthKitDataType::StepCount, Written);
+	Pump();
+	EXPECT_EQ(Answers, (TArray<bool>{true, false, false}));
+	ASSERT_EQ(Store->GetSamples().size(), 1u);
+	EXPECT_EQ(Log.CountContaining("sample of HKQuantityTypeIdentifierStepCount not written: save failed"), 1);
+	EXPECT_EQ(Log.CountContaining("sample of HKQuantityTypeIdentifierStepCount not written: no permission"), 1);
+
+	Store->SetDeleteFails(true);
+	const FGuid Guid = UuidStringToGuid(Store->GetSamples()[0].Uuid);
+	HealthKit.DeleteSample(Guid, EHealthKitDataType::StepCount);
+	Pump();
+	EXPECT_EQ(Store->GetSamples().size(), 1u);
+	EXPECT_EQ(
+	    Log.CountContaining(("sample " + GuidToUuidString(Guid).ToStdString() + " not deleted: delete failed").c_str()),
+	    1);
+	DestroyObject(Owner);
+}
+
 TEST_F(HealthKitTest, WithoutStoreOrUsageTextNothingAnswers)
 {
 	for (int32 Case = 0; Case < 3; ++Case)

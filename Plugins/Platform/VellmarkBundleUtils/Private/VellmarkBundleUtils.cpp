@@ -242,7 +242,15 @@ FString FVellmarkBundleUtils::StoredValueSection(const FString& Section, bool bU
 bool FVellmarkBundleUtils::SetStoredValue(const FString& Section, const FString& Key, const FString& Value,
                                           bool bUsePId)
 {
-	return FPlatformMisc::SetStoredValue(StoreName, StoredValueSection(Section, bUsePId), Key, Value);
+	// Most callers have no way to act on a refusal: it is said here, once for all of them.
+	const FString Stored = StoredValueSection(Section, bUsePId);
+	FString Why;
+	if (!FPlatformMisc::SetStoredValue(StoreName, Stored, Key, Value, &Why))
+	{
+		UE_LOG(LogCore, Error, "stored value %s (section %s) not stored: %s", *Key, *Stored, *Why);
+		return false;
+	}
+	return true;
 }
 
 bool FVellmarkBundleUtils::GetStoredValue(const FString& Section, const FString& Key, FString& OutValue,

@@ -168,6 +168,11 @@ TEST_F(BundleUtilsTest, StoredValuesUseProductSections)
 	Settings->SettingSectionSeparator = "";
 	EXPECT_EQ(FVellmarkBundleUtils::StoredValueSection("Settings", true), FString("TrailSettings"));
 	Settings->SettingSectionSeparator = "/";
+
+	// A value the store refuses is no success, and says which one and why.
+	FScopedLogCapture Log;
+	EXPECT_FALSE(FVellmarkBundleUtils::SetStoredValue("Settings", "Bad=Key", "1", true));
+	EXPECT_EQ(Log.CountContaining("stored value Bad=Key (section Trail/Settings) not stored: invalid name"), 1);
 }
 
 TEST_F(BundleUtilsTest, NetworkConnectionKinds)

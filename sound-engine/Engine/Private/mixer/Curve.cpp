@@ -164,8 +164,8 @@ namespace aumbra
 
 	Result Curve::AddPoint(const CurvePoint& Point)
 	{
-		Insert(std::make_unique<CurvePoint>(Point));
-		return 0;
+		// A refused point (one at an x already held with a lower y) is said, as Insert says it.
+		return Insert(std::make_unique<CurvePoint>(Point));
 	}
 
 	Result Curve::Insert(std::unique_ptr<CurvePoint> Point)

@@ -60,7 +60,7 @@ namespace aumbra
 		// Adds the points of the array to this curve.
 		void AddPoints(const PropertyValue& Points, uint32_t* OutRefused = nullptr);
 
-		// Inserts a copy; a refused point is dropped. Always 0.
+		// Inserts a copy; answers as Insert (a refused point is dropped).
 		Result AddPoint(const CurvePoint& Point);
 		// 0 when inserted, 0x800a0008 when a point of the same x and a y not below the new one holds its place.
 		Result Insert(std::unique_ptr<CurvePoint> Point);

@@ -108,5 +108,10 @@ void UWGGameInstance::ForceEnableAnalyticsConsent()
 	FStoredValueMap Consent;
 	Consent["GameAnalyticsEnabled"] = "true";
 	Consent["GameAnalyticsPosting"] = "true";
-	FPlatformMisc::SetStoredValues("Vellmark", GetLocalDeviceSettingsSection(ESettingsSections::General), Consent);
+	FString Why;
+	if (!FPlatformMisc::SetStoredValues("Vellmark", GetLocalDeviceSettingsSection(ESettingsSections::General), Consent,
+	                                    &Why))
+	{
+		UE_LOG(LogWGGameInstance, Error, "the forced analytics consent was not stored: %s", *Why);
+	}
 }

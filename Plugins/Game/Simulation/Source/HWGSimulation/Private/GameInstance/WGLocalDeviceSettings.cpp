@@ -38,8 +38,15 @@ void UWGGameInstance::SetLocalDeviceSetting(ESettingsSections Section, ESettings
 	{
 		return;
 	}
-	FPlatformMisc::SetStoredValue(SettingsStore, GetLocalDeviceSettingsSection(Section),
-	                              MakeLocalDeviceSettingKey(Key, KeySuffix), Value);
+	const FString Name = MakeLocalDeviceSettingKey(Key, KeySuffix);
+	const FString SectionName = GetLocalDeviceSettingsSection(Section);
+	FString Why;
+	if (!FPlatformMisc::SetStoredValue(SettingsStore, SectionName, Name, Value, &Why))
+	{
+		// The caller has no way to hear of it; the setting reads as before on the next start.
+		UE_LOG(LogWGGameInstance, Error, "local device setting %s (section %s) not stored: %s", *Name, *SectionName,
+		       *Why);
+	}
 }
 
 void UWGGameInstance::SetLocalDeviceSettings(ESettingsSections Section, const TMap<ESettingsKeys, FString>& KeyValues,
@@ -54,7 +61,19 @@ void UWGGameInstance::SetLocalDeviceSettings(ESettingsSections Section, const TM
 	{
 		Stored[MakeLocalDeviceSettingKey(Key, KeySuffix)] = Value;
 	}
-	FPlatformMisc::SetStoredValues(SettingsStore, GetLocalDeviceSettingsSection(Section), Stored);
+	const FString SectionName = GetLocalDeviceSettingsSection(Section);
+	FString Why;
+	if (!FPlatformMisc::SetStoredValues(SettingsStore, SectionName, Stored, &Why))
+	{
+		FString Names;
+		for (const auto& Pair : Stored)
+		{
+			Names += Names.IsEmpty() ? "" : ", ";
+			Names += Pair.first;
+		}
+		UE_LOG(LogWGGameInstance, Error, "local device settings %s (section %s) not stored: %s", *Names, *SectionName,
+		       *Why);
+	}
 }
 
 void UWGGameInstance::SetLocalDeviceDateTimeSetting(ESettingsSections Section, ESettingsKeys Key,

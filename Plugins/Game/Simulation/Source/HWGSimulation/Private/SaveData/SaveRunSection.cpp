@@ -1178,7 +1178,7 @@ namespace
 	    Key(AbandonStateField, Minor),
 	    WriteOnly(TraitsField),
 	    Key(StatusEffectsField, Minor),
-	    Key(PartyField<&FPartyMember::IllnessHistory, FIllnessHistory>(ESaveKey::IllnessHistory, NotZero), Silent),
+	    Key(PartyField<&FPartyMember::IllnessHistory, FIllnessHistory>(ESaveKey::IllnessHistory, NotZero), Minor, Keep),
 	    Key(LastRouteField, Silent),
 	};
 
@@ -1425,7 +1425,8 @@ namespace
 	    RunCounter<&FSimRunSaveData::HuntingShotsHit>(ESaveKey::HuntingShotsHit),
 	    RunCounter<&FSimRunSaveData::SkillChecksPerformed>(ESaveKey::SkillChecksPerformed),
 	    RunCounter<&FSimRunSaveData::SkillChecksSucceeded>(ESaveKey::SkillChecksSucceeded),
-	    Key(RunField<&FSimRunSaveData::TimesTalkedToNPC, FTalkCounts>(ESaveKey::TimesTalkedToNPC, NotZero), Silent),
+	    // A count that does not read costs only itself: the others are kept, as a minor repair.
+	    Key(RunField<&FSimRunSaveData::TimesTalkedToNPC, FTalkCounts>(ESaveKey::TimesTalkedToNPC, NotZero), Minor, Keep),
 	    Key(WagonField, Fail),
 	    Key(RunField<&FSimRunSaveData::WagonWear, FSaveFloat>(ESaveKey::WagonWear, Always, Optional, KeepWhenMissing),
 	        Silent, Keep),

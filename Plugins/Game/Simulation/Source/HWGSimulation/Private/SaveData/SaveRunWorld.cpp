@@ -1298,13 +1298,9 @@ void ReadRunQuestsJson(FRunMemberReadContext& Context, const FSaveJsonValue& Obj
 	Run.QuestLogs.clear();
 	if (const FSaveJsonValue* Logs = FindSaveMember(Object, ESaveKey::QuestLogs); Logs != nullptr && !Logs->IsNull())
 	{
+		// What does not read is left out and reported where it stands; every entry that reads is kept.
 		FSaveMemberScope Scope(Context.Save.Path, SaveKeyView(ESaveKey::QuestLogs));
-		if (!ReadQuestLogsJson(Context, *Logs, Run.QuestLogs, Run.RuntimeTexts))
-		{
-			// One unreadable entry costs every quest's log; the run stands.
-			Run.QuestLogs.clear();
-			Context.Save.Report(ESaveReaction::Defaulted, {}, "a quest log does not read: every log is emptied");
-		}
+		ReadQuestLogsJson(Context, *Logs, Run.QuestLogs, Run.RuntimeTexts);
 	}
 
 	const FSaveJsonValue* Successful = FindSaveMember(Object, ESaveKey::SuccessfulQuests);
@@ -1551,19 +1547,16 @@ bool ReadQuestLogEntryJson(FRunMemberReadContext& Context, const FSaveJsonValue&
 	{
 		return false;
 	}
-	Entry.Text = uint32(Context.Events.FormatTexts.size() + RuntimeTexts.size());
 	if (Entry.TextValues.size() != Def.Params.size())
 	{
 		return false;
 	}
-	RuntimeTexts.push_back(std::move(Def));
-	// What fails from here leaves the definition behind: nothing refers to it, and no later save writes it.
 	const FSaveJsonValue* Seen = FindSaveMember(Value, ESaveKey::Seen);
-	Entry.Seen = Seen == nullptr || Seen->IsNull() || Seen->IsTrue();
 	if (Seen != nullptr && !Seen->IsNull() && !Seen->IsBool())
 	{
 		return false;
 	}
+	Entry.Seen = Seen == nullptr || Seen->IsNull() || Seen->IsTrue();
 	const FSaveJsonValue* DateTime = FindSaveMember(Value, ESaveKey::DateTime);
 	if (DateTime == nullptr || !IsSaveU32(*DateTime))
 	{
@@ -1571,31 +1564,70 @@ bool ReadQuestLogEntryJson(FRunMemberReadContext& Context, const FSaveJsonValue&
 	}
 	Entry.DateTime = int32(DateTime->GetUint());
 	const FSaveJsonValue* Type = FindSaveMember(Value, ESaveKey::Type);
-	return Type != nullptr && FQuestLogTypeName::Read(Context.Save, *Type, Entry.Type);
+	if (Type == nullptr || !FQuestLogTypeName::Read(Context.Save, *Type, Entry.Type))
+	{
+		return false;
+	}
+	// Only an entry that is kept adds a text definition, so the definitions stay one per kept entry.
+	Entry.Text = uint32(Context.Events.FormatTexts.size() + RuntimeTexts.size());
+	RuntimeTexts.push_back(std::move(Def));
+	return true;
 }
 
 bool ReadQuestLogListJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value,
                           std::vector<FQuestLogEntry>& Entries, std::vector<FFormatTextDef>& RuntimeTexts)
 {
-	return ReadEachElement(Value, Entries,
-	                       [&](const FSaveJsonValue& Element, FQuestLogEntry& Entry)
-	                       { return ReadQuestLogEntryJson(Context, Element, Entry, RuntimeTexts); });
+	Entries.clear();
+	if (!Value.IsArray())
+	{
+		return false;
+	}
+	Entries.reserve(Value.Size());
+	bool bAll = true;
+	for (rapidjson::SizeType Index = 0; Index < Value.Size(); ++Index)
+	{
+		FQuestLogEntry Entry;
+		if (ReadQuestLogEntryJson(Context, Value[Index], Entry, RuntimeTexts))
+		{
+			Entries.push_back(std::move(Entry));
+			continue;
+		}
+		FSaveElementScope Scope(Context.Save.Path, int64(Index));
+		Context.Minor({}, "a quest log entry does not read: left out");
+		bAll = false;
+	}
+	return bAll;
 }
+
+namespace
+{
+	// A quest's entries: the value itself, or the "Logs" of the older form {"Logs": [...], "UnseenCount": N}.
+	const FSaveJsonValue* FindQuestLogList(const FSaveJsonValue& Value)
+	{
+		if (Value.IsArray())
+		{
+			return &Value;
+		}
+		const FSaveJsonValue* Logs = Value.IsObject() ? FindSaveMember(Value, ESaveKey::Logs) : nullptr;
+		return Logs != nullptr && Logs->IsArray() ? Logs : nullptr;
+	}
+} // namespace
 
 bool ReadQuestLogListValueJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value,
                                std::vector<FQuestLogEntry>& Entries, std::vector<FFormatTextDef>& RuntimeTexts)
 {
-	if (!Value.IsObject())
+	const FSaveJsonValue* Logs = FindQuestLogList(Value);
+	if (Logs == nullptr)
+	{
+		Entries.clear();
+		return false;
+	}
+	if (Logs == &Value)
 	{
 		return ReadQuestLogListJson(Context, Value, Entries, RuntimeTexts);
 	}
-	// The older form: {"Logs": [...], "UnseenCount": N}.
-	static const FSaveJsonValue Null;
-	const FSaveJsonValue* Logs = FindSaveMember(Value, ESaveKey::Logs);
-	if (!ReadQuestLogListJson(Context, Logs != nullptr ? *Logs : Null, Entries, RuntimeTexts))
-	{
-		return false;
-	}
+	FSaveMemberScope Scope(Context.Save.Path, SaveKeyView(ESaveKey::Logs));
+	const bool bAll = ReadQuestLogListJson(Context, *Logs, Entries, RuntimeTexts);
 	if (const FSaveJsonValue* Unseen = FindSaveMember(Value, ESaveKey::UnseenCount);
 	    Unseen != nullptr && IsSaveU32(*Unseen) && Unseen->GetUint() != 0)
 	{
@@ -1604,7 +1636,7 @@ bool ReadQuestLogListValueJson(FRunMemberReadContext& Context, const FSaveJsonVa
 			Entry.Seen = false;
 		}
 	}
-	return true;
+	return bAll;
 }
 
 bool ReadQuestLogsJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value,
@@ -1613,19 +1645,28 @@ bool ReadQuestLogsJson(FRunMemberReadContext& Context, const FSaveJsonValue& Val
 	Logs.clear();
 	if (!Value.IsObject())
 	{
+		Context.Minor({}, "the quest logs are no object: none kept");
 		return false;
 	}
 	bool bAll = true;
 	for (auto It = Value.MemberBegin(); It != Value.MemberEnd(); ++It)
 	{
+		FSaveMemberScope Scope(Context.Save.Path, TextOf(It->name));
 		uint32 Quest = 0;
-		std::vector<FQuestLogEntry> Entries;
-		if (!FQuestName::Read(Context.Save, It->name, Quest) ||
-		    !ReadQuestLogListValueJson(Context, It->value, Entries, RuntimeTexts))
+		if (!FQuestName::Read(Context.Save, It->name, Quest))
 		{
+			Context.Minor({}, "names no quest: its log is left out");
 			bAll = false;
 			continue;
 		}
+		if (FindQuestLogList(It->value) == nullptr)
+		{
+			Context.Minor({}, "holds no list of entries: its log is left out");
+			bAll = false;
+			continue;
+		}
+		std::vector<FQuestLogEntry> Entries;
+		bAll = ReadQuestLogListValueJson(Context, It->value, Entries, RuntimeTexts) && bAll;
 		Logs[Quest] = std::move(Entries);
 	}
 	return bAll;

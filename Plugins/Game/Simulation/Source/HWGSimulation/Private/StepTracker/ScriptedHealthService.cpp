@@ -2,25 +2,6 @@
 
 #include <map>
 
-FString LexToString(EHealthKitDataType Type)
-{
-	switch (Type)
-	{
-	case EHealthKitDataType::StepCount:
-		return "StepCount";
-	case EHealthKitDataType::WalkAndRunDistance:
-		return "WalkAndRunDistance";
-	case EHealthKitDataType::CyclingDistance:
-		return "CyclingDistance";
-	case EHealthKitDataType::PushCount:
-		return "PushCount";
-	case EHealthKitDataType::WheelchairDistance:
-		return "WheelchairDistance";
-	default:
-		return "Undefined";
-	}
-}
-
 void FScriptedHealthService::AddRecord(EHealthKitDataType Type, FDateTime Start, float Value)
 {
 	Records.push_back(FHealthKitData{Start, Start, Value, Type});
@@ -121,7 +102,7 @@ void FScriptedHealthService::QueryDataRecords(FGuid Guid, FDateTime FromDate, FD
 {
 	// The sums are those of the moment the query runs.
 	const FHealthKitDataRecords Answer = SumDays(Guid, FromDate, ToDate, Type);
-	const bool bAllowed = bAuthorised;
+	const bool bAllowed = bAuthorised && !FailingRecordQueries.contains(Type);
 	Pending.push_back({"records " + LexToString(Type), [Answer, bAllowed, Callback]
 	                   {
 		                   if (bAllowed)
@@ -150,19 +131,26 @@ void FScriptedHealthService::QuerySamplesContainingKey(const FString& MetadataKe
 			Found.push_back(Sample);
 		}
 	}
-	Pending.push_back({"samples", [this, Found] { SampleEvent.Broadcast(true, Found); }});
+	const bool bFails = bSampleQueryFails;
+	Pending.push_back({"samples", [this, Found, bFails]
+	                   { SampleEvent.Broadcast(!bFails, bFails ? TArray<FHealthKitSampleData>() : Found); }});
 }
 
 void FScriptedHealthService::WriteSample(FDateTime FromDate, FDateTime ToDate,
                                          const TArray<FHealthKitMetadataEntry>& Metadata, float Value,
-                                         EHealthKitDataType Type)
+                                         EHealthKitDataType Type, HealthKitWriteCallback Callback)
 {
-	FHealthKitSampleData Sample{FGuid::NewGuid(), FromDate, ToDate, Value, Metadata, Type,
-	                            EHealthKitSampleSource::ThisApp};
-	Samples.push_back(Sample);
-	Written.push_back(Sample);
-	if (Value != 0.0f)
+	const bool bKept = !bWriteFails;
+	if (bKept)
 	{
-		AddRecord(Type, FromDate, Value);
+		FHealthKitSampleData Sample{
+		    FGuid::NewGuid(), FromDate, ToDate, Value, Metadata, Type, EHealthKitSampleSource::ThisApp};
+		Samples.push_back(Sample);
+		Written.push_back(Sample);
+		if (Value != 0.0f)
+		{
+			AddRecord(Type, FromDate, Value);
+		}
 	}
+	Pending.push_back({"write " + LexToString(Type), [Callback, bKept] { Callback.ExecuteIfBound(bKept); }});
 }

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+DEFINE_LOG_CATEGORY_STATIC(LogStepTrackerDilemas, Log, All);
+
 namespace
 {
 	constexpr int64 TicksPerDay = ETimespan::TicksPerDay;
@@ -127,8 +129,12 @@ void SaveDilemaState(const FStepTrackerDilemaState& State)
 	Values["LastSelectedOption"] = State.LastSelectedOption <= EDilemaOption::OptionB
 	                                   ? LexToString(State.LastSelectedOption)
 	                                   : FString("None");
-	FPlatformMisc::DeleteStoredSection(StepTrackerStore, StepTrackerDilemaSection);
-	FPlatformMisc::SetStoredValues(StepTrackerStore, StepTrackerDilemaSection, Values);
+	// One write replaces the section: deleting first and then failing to write would lose the whole state.
+	FString Why;
+	if (!FPlatformMisc::ReplaceStoredSection(StepTrackerStore, StepTrackerDilemaSection, Values, &Why))
+	{
+		UE_LOG(LogStepTrackerDilemas, Error, "the dilemma state was not stored (the stored one stands): %s", *Why);
+	}
 }
 
 FStepTrackerDilema UWGStepTracker::GetDilemaForDate(FDateTime Time, bool ClampToLastConditionTime)

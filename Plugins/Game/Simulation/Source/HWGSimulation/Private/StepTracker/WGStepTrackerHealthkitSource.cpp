@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+DEFINE_LOG_CATEGORY_STATIC(LogStepTrackerSource, Log, All);
+
 namespace
 {
 	constexpr int64 TicksPerDay = ETimespan::TicksPerDay;
@@ -80,6 +82,25 @@ namespace
 		}
 	}
 } // namespace
+
+FString LexToString(EHealthKitDataType Type)
+{
+	switch (Type)
+	{
+		case EHealthKitDataType::StepCount:
+			return "StepCount";
+		case EHealthKitDataType::WalkAndRunDistance:
+			return "WalkAndRunDistance";
+		case EHealthKitDataType::CyclingDistance:
+			return "CyclingDistance";
+		case EHealthKitDataType::PushCount:
+			return "PushCount";
+		case EHealthKitDataType::WheelchairDistance:
+			return "WheelchairDistance";
+		default:
+			return "Undefined";
+	}
+}
 
 IHealthKitService* FindHealthKitService(const UObject* WorldContext)
 {
@@ -348,8 +369,6 @@ void UWGStepTrackerHealthkitSource::FetchData()
 
 void UWGStepTrackerHealthkitSource::OnRecievedData(bool Success, const FHealthKitDataRecords& Data)
 {
-	// A failed query is an answer without records.
-	(void)Success;
 	const int32 Slot = SlotOf(Data.Type);
 	FHealthKitDataRecords& Target = Slot >= 0 ? Slots[static_cast<size_t>(Slot)] : ScratchSlot;
 	if (Target.ToDate > Data.ToDate)
@@ -357,10 +376,26 @@ void UWGStepTrackerHealthkitSource::OnRecievedData(bool Success, const FHealthKi
 		return;
 	}
 	Target = Data;
+	if (Slot >= 0)
+	{
+		SlotFailed[static_cast<size_t>(Slot)] = !Success;
+	}
 	for (const FHealthKitDataRecords& Other : Slots)
 	{
 		if (Other.FromDate != Slots[0].FromDate || Other.ToDate != Slots[0].ToDate)
 		{
+			return;
+		}
+	}
+	// A failed query knows nothing of the walk: counting it as none would store and share a walk of zero. The
+	// progress stays as it was, queries wait, and the next data event fetches again.
+	for (size_t Index = 0; Index < SlotFailed.size(); ++Index)
+	{
+		if (SlotFailed[Index])
+		{
+			UE_LOG(LogStepTrackerSource, Warning,
+			       "the health store's query of %s failed: this fetch is neither recorded nor delivered",
+			       *LexToString(StepTrackerDataTypes[Index]));
 			return;
 		}
 	}
@@ -413,7 +448,7 @@ FStepTrackerSyncData UWGStepTrackerHealthkitSource::LoadStepTrackerSyncData()
 	return Record;
 }
 
-void UWGStepTrackerHealthkitSource::SaveStepTrackerSyncData(const FStepTrackerSyncData& Record)
+bool UWGStepTrackerHealthkitSource::SaveStepTrackerSyncData(const FStepTrackerSyncData& Record)
 {
 	auto Whole = [](float Metres) { return FString::FromInt(SaturatingCast<int32>(Metres)); };
 	const FStoredValueMap Values = {
@@ -424,10 +459,20 @@ void UWGStepTrackerHealthkitSource::SaveStepTrackerSyncData(const FStepTrackerSy
 	    {"CurrentSteps", FString::FromInt(Record.CurrentSteps)},
 	    {"CurrentWheelchairPushes", FString::FromInt(Record.CurrentWheelchairPushes)},
 	};
-	FPlatformMisc::SetStoredValues(StepTrackerStore, StepTrackerSyncSection, Values);
+	FString Why;
+	if (!FPlatformMisc::SetStoredValues(StepTrackerStore, StepTrackerSyncSection, Values, &Why))
+	{
+		// The walk goes on in memory; the next progress saves the record again.
+		UE_LOG(LogStepTrackerSource, Error, "the step tracker's sync record (walk from %s) was not stored: %s",
+		       *Record.StartDate.ToIso8601(), *Why);
+		return false;
+	}
+	return true;
 }
 
-void UWGStepTrackerHealthkitSource::WriteSyncSample(FDateTime Date, const FStepTrackerSyncData& Values)
+void UWGStepTrackerHealthkitSource::WriteSyncSample(ESyncSample Kind, FDateTime Date,
+                                                    const FStepTrackerSyncData& Values, FDateTime Stamp,
+                                                    const FStepTrackerSyncData& Before)
 {
 	auto Float = [](const char* Key, float Value)
 	{
@@ -450,7 +495,35 @@ void UWGStepTrackerHealthkitSource::WriteSyncSample(FDateTime Date, const FStepT
 	};
 	if (IHealthKitService* Service = Health())
 	{
-		Service->WriteSample(Date, Date, Metadata, 0.0f, EHealthKitDataType::StepCount);
+		HealthKitWriteCallback Written;
+		Written.BindWeakLambda(this, [this, Kind, Stamp, Values, Before](bool bSuccess)
+		                       { OnSyncSampleWritten(Kind, Stamp, Values, Before, bSuccess); });
+		Service->WriteSample(Date, Date, Metadata, 0.0f, EHealthKitDataType::StepCount, Written);
+	}
+}
+
+void UWGStepTrackerHealthkitSource::OnSyncSampleWritten(ESyncSample Kind, FDateTime Stamp,
+                                                        const FStepTrackerSyncData& Written,
+                                                        const FStepTrackerSyncData& Before, bool bSuccess)
+{
+	if (bSuccess)
+	{
+		return;
+	}
+	const bool bStart = Kind == ESyncSample::Start;
+	UE_LOG(LogStepTrackerSource, Warning, "%s sample of the walk from %s not written: written again at the next chance",
+	       bStart ? "start" : "progress", *Written.StartDate.ToIso8601());
+	// Only while nothing newer has taken the timer's place: a later write, a restart or a resolution.
+	FDateTime& Timer = bStart ? LastStartSampleWrite : LastProgressSampleWrite;
+	if (Timer != Stamp)
+	{
+		return;
+	}
+	Timer = FDateTime(0);
+	if (!bStart && ExternalSync == Written)
+	{
+		// The store does not hold these values: the next progress compares against what it last held.
+		ExternalSync = Before;
 	}
 }
 
@@ -465,7 +538,7 @@ void UWGStepTrackerHealthkitSource::WriteStepTrackerSyncRecord()
 	Values.StartDate = LocalSync.StartDate;
 	Values.MaximumDistance = LocalSync.MaximumDistance;
 	LastStartSampleWrite = Now;
-	WriteSyncSample(LocalSync.StartDate, Values);
+	WriteSyncSample(ESyncSample::Start, LocalSync.StartDate, Values, Now, ExternalSync);
 }
 
 void UWGStepTrackerHealthkitSource::StartSyncCheck()
@@ -482,9 +555,15 @@ void UWGStepTrackerHealthkitSource::StartSyncCheck()
 
 void UWGStepTrackerHealthkitSource::RecievedSampleData(bool Success, const TArray<FHealthKitSampleData>& HealthKitData)
 {
-	(void)Success;
 	if (bConflictPending)
 	{
+		return;
+	}
+	if (!Success)
+	{
+		// A failed query is no word on the walks in the store: deciding on it would start a walk over one there,
+		// or count from a start it may contradict. The next data event asks again.
+		UE_LOG(LogStepTrackerSource, Warning, "the health store's query of the sync samples failed: nothing decided");
 		return;
 	}
 	const FDateTime Now = FDateTime::UtcNow();
@@ -586,6 +665,7 @@ void UWGStepTrackerHealthkitSource::StartConflictQueries()
 		return;
 	}
 	bConflictPending = true;
+	bConflictQueryFailed = false;
 	LocalConflict = FConflictGroup();
 	ExternalConflict = FConflictGroup();
 	LocalConflict.Data.startDate = LocalSync.StartDate;
@@ -615,7 +695,6 @@ void UWGStepTrackerHealthkitSource::StartConflictQueries()
 
 void UWGStepTrackerHealthkitSource::OnRecievedConflictData(bool Success, const FHealthKitDataRecords& Data)
 {
-	(void)Success;
 	// A zero Guid is no conflict query's, and would match the entries already answered.
 	if (!Data.Guid.IsValid())
 	{
@@ -630,6 +709,7 @@ void UWGStepTrackerHealthkitSource::OnRecievedConflictData(bool Success, const F
 			if (Query.Guid == Data.Guid)
 			{
 				bMatched = true;
+				bConflictQueryFailed = bConflictQueryFailed || !Success;
 				Query.Guid.Invalidate();
 				Query.Total = 0.0;
 				for (const FHealthKitData& Record : Data.Records)
@@ -648,6 +728,18 @@ void UWGStepTrackerHealthkitSource::OnRecievedConflictData(bool Success, const F
 	}
 	if (bPending || !bMatched)
 	{
+		return;
+	}
+	if (bConflictQueryFailed)
+	{
+		// A total the store could not give is no walk to choose against. The conflict stays open and the next data
+		// event asks again.
+		UE_LOG(LogStepTrackerSource, Warning,
+		       "a health store query of the conflicting walks failed: the choice is not offered");
+		bConflictPending = false;
+		bConflictQueryFailed = false;
+		LocalConflict = FConflictGroup();
+		ExternalConflict = FConflictGroup();
 		return;
 	}
 	for (FConflictGroup* Group : {&LocalConflict, &ExternalConflict})
@@ -683,6 +775,7 @@ void UWGStepTrackerHealthkitSource::ResolveConflict_Implementation(EStepTrackerC
 	}
 	// Answers still on their way belong to the conflict just settled.
 	bConflictPending = false;
+	bConflictQueryFailed = false;
 	LocalConflict = FConflictGroup();
 	ExternalConflict = FConflictGroup();
 	if (Resolution == EStepTrackerConflictResolution::KeepExternal)
@@ -731,8 +824,9 @@ void UWGStepTrackerHealthkitSource::RecordProgress(const FStepTrackerData& Data)
 		return;
 	}
 	LastProgressSampleWrite = Now;
-	WriteSyncSample(LocalSync.RecordedDate, LocalSync);
+	const FStepTrackerSyncData Before = ExternalSync;
 	ExternalSync = LocalSync;
+	WriteSyncSample(ESyncSample::Progress, LocalSync.RecordedDate, LocalSync, Now, Before);
 }
 
 void UWGStepTrackerHealthkitSource::RestartRun_Implementation()
@@ -748,6 +842,7 @@ void UWGStepTrackerHealthkitSource::RestartRun_Implementation()
 		Slot.FromDate = Now;
 		Slot.ToDate = Now;
 	}
+	SlotFailed = {};
 	FStepTrackerSyncData Fresh;
 	Fresh.RecordedDate = Now;
 	Fresh.StartDate = Now;
@@ -756,6 +851,7 @@ void UWGStepTrackerHealthkitSource::RestartRun_Implementation()
 	ExternalSync = Fresh;
 	// A conflict between walks that no longer count is settled by the new one.
 	bConflictPending = false;
+	bConflictQueryFailed = false;
 	LocalConflict = FConflictGroup();
 	ExternalConflict = FConflictGroup();
 	LastStartSampleWrite = FDateTime(0);

@@ -63,7 +63,7 @@ bool ReadRunWaypointDataJson(FRunMemberReadContext& Context, const FSaveJsonValu
 
 /** "EventCategories", "Quests", "QuestLogs", "SuccessfulQuests", "CompletedQuests". */
 void WriteRunQuestsJson(FSaveWriteContext& Context, const FSimRunState& Run, FSaveJsonValue& Object);
-/** Never makes the run unusable; a "QuestLogs" that does not read whole empties every quest log, silently. */
+/** Never makes the run unusable; a quest-log entry or quest that does not read is left out as a minor repair. */
 void ReadRunQuestsJson(FRunMemberReadContext& Context, const FSaveJsonValue& Object, FSimRunState& Run);
 
 /** "DiscoveredWaypoints". */
@@ -93,7 +93,8 @@ bool WriteRunWorldMembers(FSaveWriteContext& Context, const FSimRunState& Run, c
 bool ReadRunWorldMembers(FRunMemberReadContext& Context, const FSaveJsonValue& Object, FSimRunState& Run,
                          FVisuals& Visuals);
 
-// The quest-log readers. Each returns true when the value had the expected kind and every element was taken.
+// The quest-log readers. Each returns true when the value had the expected kind and every element was taken; what
+// does not read is left out, the rest kept, and each entry or quest left out is a minor repair at its path.
 
 /** The "QuestLogs" object: Quests row name to entries; empties Logs first. */
 bool ReadQuestLogsJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value,
@@ -103,7 +104,10 @@ bool ReadQuestLogListValueJson(FRunMemberReadContext& Context, const FSaveJsonVa
                                std::vector<FQuestLogEntry>& Entries, std::vector<FFormatTextDef>& RuntimeTexts);
 bool ReadQuestLogListJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value,
                           std::vector<FQuestLogEntry>& Entries, std::vector<FFormatTextDef>& RuntimeTexts);
-/** One entry; its text becomes a new run-time text definition, which the entry numbers after the database's own. */
+/**
+ * One entry; its text becomes a new run-time text definition, which the entry numbers after the database's own. An
+ * entry that does not read adds no definition.
+ */
 bool ReadQuestLogEntryJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value, FQuestLogEntry& Entry,
                            std::vector<FFormatTextDef>& RuntimeTexts);
 bool ReadTextParamListJson(FRunMemberReadContext& Context, const FSaveJsonValue& Value,

@@ -90,6 +90,7 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(HealthKitOnNewDataCallback, EHealthK
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(HealthKitSampleCallback, bool, Success,
                                              const TArray<FHealthKitSampleData>&, HealthKitData);
 DECLARE_DYNAMIC_DELEGATE_TwoParams(HealthKitDataRecordsCallback, bool, Success, const FHealthKitDataRecords&, Records);
+DECLARE_DYNAMIC_DELEGATE_OneParam(HealthKitWriteCallback, bool, Success);
 
 /** The calls and events of the health store. Every answer and event arrives later, on the game thread. */
 class IHealthKitService
@@ -108,14 +109,18 @@ public:
 	                              HealthKitDataRecordsCallback Callback) = 0;
 	/** The stored samples of the type that carry the key, through the sample event. */
 	virtual void QuerySamplesContainingKey(const FString& MetadataKey, EHealthKitDataType Type) = 0;
+	/** Written tells whether the store kept the sample (when bound); a failure is also logged with its reason. */
 	virtual void WriteSample(FDateTime FromDate, FDateTime ToDate, const TArray<FHealthKitMetadataEntry>& Metadata,
-	                         float Value, EHealthKitDataType Type) = 0;
+	                         float Value, EHealthKitDataType Type, HealthKitWriteCallback Written = {}) = 0;
 
 	virtual HealthKitAuthorizationCallback& OnAuthorization() = 0;
 	virtual HealthKitStartDataObservingCallback& OnStartDataObserving() = 0;
 	virtual HealthKitOnNewDataCallback& OnNewData() = 0;
 	virtual HealthKitSampleCallback& OnSampleData() = 0;
 };
+
+/** The type's name, as messages and the scripted store's answers give it. */
+FString LexToString(EHealthKitDataType Type);
 
 /** The service of the game instance of WorldContext's world (or of its outers), else the installed one. */
 IHealthKitService* FindHealthKitService(const UObject* WorldContext);

@@ -17,6 +17,10 @@ public:
 	bool bGrantOnRequest = true;
 	// Daily sums: local time is UTC plus this.
 	FTimespan LocalOffset;
+	// Store errors: record queries of these types, the sample query and sample writes answer failure.
+	TSet<EHealthKitDataType> FailingRecordQueries;
+	bool bSampleQueryFails = false;
+	bool bWriteFails = false;
 
 	/** A record of the type (steps, metres or pushes) starting at Start. */
 	void AddRecord(EHealthKitDataType Type, FDateTime Start, float Value);
@@ -35,7 +39,7 @@ public:
 	int32 DeliverAll(int32 Limit = 1000);
 
 	const TArray<FHealthKitSampleData>& GetSamples() const { return Samples; }
-	// Samples this app wrote, in writing order.
+	// Samples this app wrote and the store kept, in writing order.
 	const TArray<FHealthKitSampleData>& GetWrittenSamples() const { return Written; }
 	const TSet<EHealthKitDataType>& GetObservedTypes() const { return Observed; }
 	int32 NumSampleQueries() const { return SampleQueries; }
@@ -48,8 +52,8 @@ public:
 	void QueryDataRecords(FGuid Guid, FDateTime FromDate, FDateTime ToDate, EHealthKitDataType Type,
 	                      HealthKitDataRecordsCallback Callback) override;
 	void QuerySamplesContainingKey(const FString& MetadataKey, EHealthKitDataType Type) override;
-	void WriteSample(FDateTime FromDate, FDateTime ToDate, const TArray<FHealthKitMetadataEntry>& Metadata,
-	                 float Value, EHealthKitDataType Type) override;
+	void WriteSample(FDateTime FromDate, FDateTime ToDate, const TArray<FHealthKitMetadataEntry>& Metadata, float Value,
+	                 EHealthKitDataType Type, HealthKitWriteCallback Written = {}) override;
 
 	HealthKitAuthorizationCallback& OnAuthorization() override { return AuthorizationEvent; }
 	HealthKitStartDataObservingCallback& OnStartDataObserving() override { return StartDataObservingEvent; }
@@ -77,6 +81,3 @@ private:
 	HealthKitOnNewDataCallback NewDataEvent;
 	HealthKitSampleCallback SampleEvent;
 };
-
-/** The type's name, as the answers describe it. */
-FString LexToString(EHealthKitDataType Type);

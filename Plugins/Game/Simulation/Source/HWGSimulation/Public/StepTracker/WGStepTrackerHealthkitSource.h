@@ -82,7 +82,8 @@ public:
 
 	/** The stored sync record, read as the source reads it at start. */
 	static FStepTrackerSyncData LoadStepTrackerSyncData();
-	static void SaveStepTrackerSyncData(const FStepTrackerSyncData& Record);
+	/** False, with the reason logged, when the stored values refuse the record. */
+	static bool SaveStepTrackerSyncData(const FStepTrackerSyncData& Record);
 
 private:
 	struct FConflictQuery
@@ -97,6 +98,12 @@ private:
 		FStepTrackerConflictData Data;
 	};
 
+	enum class ESyncSample : uint8
+	{
+		Start,
+		Progress,
+	};
+
 	void Initialise();
 	IHealthKitService* Health() const;
 	void WriteStepTrackerSyncRecord();
@@ -105,7 +112,12 @@ private:
 	void StartConflictQueries();
 	void RecordProgress(const FStepTrackerData& Data);
 	void Deliver(const FStepTrackerData& Data);
-	void WriteSyncSample(FDateTime Date, const FStepTrackerSyncData& Values);
+	// Writes a sync sample whose timer was set to Stamp; a sample the store refuses is written again at the next
+	// chance (its timer cleared; for a progress sample the external record goes back to Before).
+	void WriteSyncSample(ESyncSample Kind, FDateTime Date, const FStepTrackerSyncData& Values, FDateTime Stamp,
+	                     const FStepTrackerSyncData& Before);
+	void OnSyncSampleWritten(ESyncSample Kind, FDateTime Stamp, const FStepTrackerSyncData& Written,
+	                         const FStepTrackerSyncData& Before, bool bSuccess);
 
 	bool bAvailable = false;
 	bool bObserving = false;
@@ -114,9 +126,13 @@ private:
 	FDateTime LastStartSampleWrite;
 	FDateTime LastProgressSampleWrite;
 	std::array<FHealthKitDataRecords, 4> Slots;
+	// Whether each slot's answer came from a failed query: a fetch with one counts nothing.
+	std::array<bool, 4> SlotFailed{};
 	FHealthKitDataRecords ScratchSlot;
 	FConflictGroup LocalConflict;
 	FConflictGroup ExternalConflict;
+	// A conflict query of the pending conflict failed: its totals are not offered to the resolver.
+	bool bConflictQueryFailed = false;
 	StepTrackerConflictResolver ConflictResolver;
 	// Observers keep the order they were added in; each object and function once.
 	TArray<StepTrackerDataChanged> DataObservers;

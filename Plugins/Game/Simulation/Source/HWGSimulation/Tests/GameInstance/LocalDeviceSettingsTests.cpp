@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 	FString StoredValue(const FString& Section, const FString& Key)
@@ -161,4 +163,31 @@ TEST(LocalDeviceSettings, ASettingStoredByOneProcessIsReadByTheNext)
 		    std::exit(Value == "fr" ? 0 : 1);
 	    },
 	    ::testing::ExitedWithCode(0), "");
+}
+
+// A store that cannot be written loses the setting, but says which one and why.
+TEST(LocalDeviceSettings, ASettingTheStoreRefusesIsLoggedWithItsReason)
+{
+	FGameInstanceTestContent Content;
+	std::filesystem::create_directories((FPlatformMisc::GetStoredValuesFolder() + "Vellmark.ini").ToStdString());
+	FScopedLogCapture Log;
+	UWGGameInstance::SetLocalDeviceSetting(ESettingsSections::General, ESettingsKeys::Language, "fr", "p1=");
+	UWGGameInstance::SetLocalDeviceSettings(
+	    ESettingsSections::General, {{ESettingsKeys::MasterVolume, "0.5"}, {ESettingsKeys::MusicVolume, "1"}}, "");
+	UWGGameInstance::ForceEnableAnalyticsConsent();
+	TArray<std::string> Errors;
+	for (const FBufferedLine& Line : Log.Lines())
+	{
+		if (Line.Category == FName("LogWGGameInstance") && Line.Verbosity == ELogVerbosity::Error)
+		{
+			Errors.push_back(Line.Data.ToStdString());
+		}
+	}
+	ASSERT_EQ(Errors.size(), 3u);
+	EXPECT_EQ(Errors[0].find("local device setting Languagep1_ (section generic) not stored: "), 0u) << Errors[0];
+	EXPECT_GT(Errors[0].size(), std::string("local device setting Languagep1_ (section generic) not stored: ").size());
+	EXPECT_EQ(Errors[1].find("local device settings MasterVolume, MusicVolume (section generic) not stored: "), 0u)
+	    << Errors[1];
+	EXPECT_EQ(Errors[2].find("the forced analytics consent was not stored: "), 0u) << Errors[2];
+	EXPECT_EQ(StoredValue("generic", "Languagep1_"), "<none>");
 }

@@ -312,7 +312,8 @@ TEST(SaveRunSection, StatisticsContractAndAchievements)
 	     }},
 	    {"a counter of another kind reads 0", SetMember("HuntingShotsHit", "-3"), OK,
 	     [](const FSaveReadBack& B) { EXPECT_EQ(B.Run->HuntingShotsHit, 0u); }},
-	    {"TimesTalkedToNPC with a fraction empties the map", SetMember("TimesTalkedToNPC", "{\"x\": 2, \"y\": 1.5}"), OK,
+	    {"TimesTalkedToNPC with a fraction keeps the rest", SetMember("TimesTalkedToNPC", "{\"x\": 2, \"y\": 1.5}"), Minor, [](const FSaveReadBack& B) { EXPECT_EQ(B.Run->TimesTalkedToNPC, (TMap<std::string, int32>{{"x", 2}})); }},
+	    {"TimesTalkedToNPC that is no object", SetMember("TimesTalkedToNPC", "[2]"), Minor,
 	     [](const FSaveReadBack& B) { EXPECT_TRUE(B.Run->TimesTalkedToNPC.empty()); }},
 	});
 }
@@ -411,8 +412,10 @@ TEST(SaveRunSection, PartyMemberRules)
 	    {"DeathStatChange of no row is row 0", InMember("DeathStatChange", "\"NoSuchChange\""), OK,
 	     [](const FSaveReadBack& B) { EXPECT_EQ(B.Visuals.Characters[0].DeathStatChange.GetIndex(), 0); }},
 	    {"SafeName missing", InMember("SafeName", nullptr), Minor},
-	    {"IllnessHistory of -1 empties it silently", InMember("IllnessHistory", ("{\"" + Effect + "\": -1}").c_str()), OK,
+	    {"IllnessHistory of -1 is left out", InMember("IllnessHistory", ("{\"" + Effect + "\": -1}").c_str()), Minor,
 	     [](const FSaveReadBack& B) { EXPECT_TRUE(B.Run->Characters[0].IllnessHistory.empty()); }},
+	    {"IllnessHistory keeps what reads", InMember("IllnessHistory", ("{\"" + Effect + "\": 3, \"Nope\": 1}").c_str()), Minor, [EffectRow](const FSaveReadBack& B)
+	     { EXPECT_EQ(B.Run->Characters[0].IllnessHistory, (TMap<uint32, int32>{{EffectRow, 3}})); }},
 	});
 }
 

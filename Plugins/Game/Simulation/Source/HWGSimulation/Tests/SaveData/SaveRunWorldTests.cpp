@@ -576,7 +576,8 @@ TEST(SaveRunWorld, DiscoveredWaypointsKeepTheScenariosOwn)
 	         });
 }
 
-// Categories, quests and quest logs: the logs read whole or not at all, and never cost the run.
+// Categories, quests and quest logs: a quest-log entry or quest that does not read is left out as a minor repair, the
+// rest kept, and never costs the run.
 TEST(SaveRunWorld, QuestsAndQuestLogs)
 {
 	FRunWorld World;
@@ -602,8 +603,8 @@ TEST(SaveRunWorld, QuestsAndQuestLogs)
 	RunCases(
 	    World,
 	    {
-	        {"values without parameters", "QuestLogs", One(R"(, "TextValues": [1])"), true, false, Logs(0)},
-	        {"parameters without values, even none", "QuestLogs", One(R"(, "TextParams": [])"), true, false, Logs(0)},
+	        {"values without parameters", "QuestLogs", One(R"(, "TextValues": [1])"), true, true, Logs(0)},
+	        {"parameters without values, even none", "QuestLogs", One(R"(, "TextParams": [])"), true, true, Logs(0)},
 	        {"one value for one parameter", "QuestLogs", One(R"(, "TextValues": [5], "TextParams": ["Num0"])"), true,
 	         false,
 	         [Quest, Base](const FRunWorld&, const FReadBack& Back)
@@ -614,19 +615,19 @@ TEST(SaveRunWorld, QuestsAndQuestLogs)
 		         EXPECT_EQ(Back.Run->RuntimeTexts[0].Params, (std::vector<FFormatTextParam>{{0, 0}}));
 	         }},
 	        {"two values for one parameter", "QuestLogs", One(R"(, "TextValues": [5, 6], "TextParams": ["Num0"])"),
-	         true, false, Logs(0)},
+	         true, true, Logs(0)},
 	        {"a misc icon by name alone", "QuestLogs", One(R"(, "TextValues": [5], "TextParams": ["MiscIcon0"])"), true,
-	         false, Logs(0)},
+	         true, Logs(0)},
 	        {"a misc icon with its string", "QuestLogs",
 	         One(R"(, "TextValues": [5], "TextParams": [["MiscIcon0", ")" + Icon + R"("]])"), true, false, Logs(1)},
 	        {"a plain parameter as a pair", "QuestLogs",
-	         One(R"(, "TextValues": [5], "TextParams": [["Num0", ")" + Icon + R"("]])"), true, false, Logs(0)},
-	        {"seen as a number", "QuestLogs", One(R"(, "Seen": 1)"), true, false, Logs(0)},
+	         One(R"(, "TextValues": [5], "TextParams": [["Num0", ")" + Icon + R"("]])"), true, true, Logs(0)},
+	        {"seen as a number", "QuestLogs", One(R"(, "Seen": 1)"), true, true, Logs(0)},
 	        {"seen as null", "QuestLogs", One(R"(, "Seen": null)"), true, false, Logs(1, {true})},
 	        {"a text that is no string of the scripts", "QuestLogs",
-	         R"({"LostMare": [{"DateTime": 5, "Type": "Normal", "Text": "NoSuchText"}]})", true, false, Logs(0)},
+	         R"({"LostMare": [{"DateTime": 5, "Type": "Normal", "Text": "NoSuchText"}]})", true, true, Logs(0)},
 	        {"a negative date", "QuestLogs",
-	         R"({"LostMare": [{"DateTime": -5, "Type": "Normal", "Text": "EVT_FrostRace_Title"}]})", true, false,
+	         R"({"LostMare": [{"DateTime": -5, "Type": "Normal", "Text": "EVT_FrostRace_Title"}]})", true, true,
 	         Logs(0)},
 	        {"the older form with unseen entries", "QuestLogs",
 	         R"({"LostMare": {"Logs": [)" + Plain + "}, " + Plain + R"(, "Seen": true}], "UnseenCount": 2}})", true,
@@ -634,8 +635,13 @@ TEST(SaveRunWorld, QuestsAndQuestLogs)
 	        {"the older form with none unseen", "QuestLogs",
 	         R"({"LostMare": {"Logs": [)" + Plain + R"(, "Seen": false}], "UnseenCount": 0}})", true, false,
 	         Logs(1, {false})},
-	        {"a quest that is no row empties every log", "QuestLogs",
-	         R"({"LostMare": [)" + Plain + R"(}], "Nope": []})", true, false, Logs(0)},
+	        {"a quest that is no row costs only its own log", "QuestLogs",
+	         R"({"LostMare": [)" + Plain + R"(}], "Nope": [)" + Plain + "}]}", true, true, Logs(1)},
+	        {"a quest whose value is no list", "QuestLogs", R"({"LostMare": [)" + Plain + R"(}], "A": 3})", true, true,
+	         Logs(1)},
+	        {"the older form without its list", "QuestLogs", R"({"LostMare": {"UnseenCount": 1}})", true, true,
+	         Logs(0)},
+	        {"logs that are no object", "QuestLogs", "[]", true, true, Logs(0)},
 	        {"null logs", "QuestLogs", "null", true, false, Logs(0)},
 	        {"a quest without its variables", "Quests", R"({"LostMare": {}})", true, true,
 	         [](const FRunWorld&, const FReadBack& Back)
@@ -666,6 +672,46 @@ TEST(SaveRunWorld, QuestsAndQuestLogs)
 	    ReadBack(World, Patched(World.Write(), "EventCategories", "{\"" + Name + "\": {\"Progress\": 9}}"));
 	EXPECT_EQ(Object.Run->EventCategories.back().Progress, 9);
 	EXPECT_TRUE(Object.Run->EventCategories.back().ExecCounts.empty());
+}
+
+// One bad entry among good ones: the good ones of every quest are kept, in order, with their own texts, the bad one
+// is reported at its place, and the run written again holds the good entries.
+TEST(SaveRunWorld, AQuestLogEntryThatDoesNotReadCostsOnlyItself)
+{
+	FRunWorld World;
+	const std::string Good = R"({"DateTime": 5, "Type": "Normal", "Text": "EVT_FrostRace_Title", "Seen": true})";
+	const std::string Later = R"({"DateTime": 9, "Type": "Normal", "Text": "EVT_FrostRace_Title", "Seen": false})";
+	const std::string Bad = R"({"DateTime": 5, "Type": "Normal", "Text": "EVT_FrostRace_Title", "Seen": 1})";
+	const std::string Text =
+	    Patched(World.Write(), "QuestLogs",
+	            R"({"A": [)" + Good + R"(], "LostMare": [)" + Good + ", " + Bad + ", " + Later + "]}");
+	FSaveDiagnostics Diagnostics;
+	const FReadBack Back = ReadBack(World, Text, RunVersionMin, &Diagnostics);
+	ASSERT_TRUE(Back.bUsable);
+	EXPECT_TRUE(Back.bRepaired);
+	const uint32 A = World.Row(&FindQuestsRowIndex, "A");
+	const uint32 Mare = World.Row(&FindQuestsRowIndex, "LostMare");
+	ASSERT_EQ(Back.Run->QuestLogs.size(), 2u);
+	ASSERT_EQ(Back.Run->QuestLogs.at(A).size(), 1u);
+	const std::vector<FQuestLogEntry>& Kept = Back.Run->QuestLogs.at(Mare);
+	ASSERT_EQ(Kept.size(), 2u);
+	EXPECT_EQ(Kept[0].DateTime, 5);
+	EXPECT_TRUE(Kept[0].Seen);
+	EXPECT_EQ(Kept[1].DateTime, 9);
+	EXPECT_FALSE(Kept[1].Seen);
+	// One text definition per kept entry, each entry on its own.
+	const uint32 Base = uint32(World.Events.FormatTexts.size());
+	ASSERT_EQ(Back.Run->RuntimeTexts.size(), 3u);
+	EXPECT_EQ(Back.Run->QuestLogs.at(A)[0].Text, Base);
+	EXPECT_EQ(Kept[0].Text, Base + 1);
+	EXPECT_EQ(Kept[1].Text, Base + 2);
+	ASSERT_EQ(Diagnostics.Entries.size(), 1u);
+	EXPECT_EQ(Diagnostics.Entries[0].Path, "QuestLogs.LostMare[1]");
+	EXPECT_EQ(Diagnostics.Entries[0].Reaction, ESaveReaction::Repaired);
+
+	const FReadBack Again = ReadBack(World, World.Write(*Back.Run, Back.Visuals));
+	EXPECT_FALSE(Again.bRepaired);
+	EXPECT_EQ(Again.Run->QuestLogs, Back.Run->QuestLogs);
 }
 
 // Route challenges must match their event's variables by name and order; legs keep what reads.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 	// The sample database: dilemmas FloodedFord (5), StrangerAtCamp (5) and Berries#Roots (3); result rows 0-2 are
@@ -159,4 +161,15 @@ TEST(StepTrackerDilemas, StoredStateReadsAsWritten)
 	SaveDilemaState(FStepTrackerDilemaState());
 	EXPECT_EQ(F.Stored("Status.Oxen.Condition"), "");
 	EXPECT_EQ(F.Stored("LastConditionTime"), "0");
+}
+
+// A state the store cannot take is reported with the store's reason rather than lost without a word.
+TEST(StepTrackerDilemas, AStateTheStoreRefusesIsReported)
+{
+	FDilemaFixture F;
+	std::filesystem::create_directories(
+	    (FPlatformMisc::GetStoredValuesFolder() + StepTrackerStore + ".ini").ToStdString());
+	FScopedLogCapture Log;
+	SaveDilemaState(FStepTrackerDilemaState());
+	EXPECT_EQ(Log.CountContaining("the dilemma state was not stored (the stored one stands): "), 1);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 	class UObserver : public UObject
@@ -391,4 +393,161 @@ TEST(StepTrackerSync, TheStoredRecordReadsAsFarAsItsDigitsGo)
 	Record.MaximumDistance = 5000.0f;
 	Record.CurrentDistance = 321.0f;
 	EXPECT_EQ(UWGStepTrackerHealthkitSource::LoadStepTrackerSyncData(), Record);
+}
+
+// A fetch with one failed query records nothing, writes nothing and delivers nothing: the stored progress and the
+// store's newest sample stay as they were, queries wait, and the next fetch that reads counts as before.
+TEST(StepTrackerSync, AFailedQueryLeavesTheStoredProgressAndTheStoreAsTheyWere)
+{
+	for (const EHealthKitDataType Failing : StepTrackerDataTypes)
+	{
+		SCOPED_TRACE(LexToString(Failing).ToStdString());
+		FSyncFixture F;
+		const FDateTime WalkStart = F.Clock.UtcNow() - FTimespan::FromDays(3);
+		F.StoreLocalWalk(WalkStart, WalkStart);
+		F.Health.AddSample(SyncSample(WalkStart, WalkStart, 0.0f));
+		for (const EHealthKitDataType Type : StepTrackerDataTypes)
+		{
+			F.Health.AddRecord(Type, WalkStart + FTimespan::FromHours(1), 1000.0f);
+		}
+		F.Start();
+		F.Health.DeliverAll();
+		ASSERT_EQ(F.Delivered.size(), 1u);
+		const FStepTrackerSyncData Stored = UWGStepTrackerHealthkitSource::LoadStepTrackerSyncData();
+		ASSERT_EQ(Stored.CurrentSteps, 1000);
+		const size_t Samples = F.Health.GetWrittenSamples().size();
+
+		// Two hours on, with more walked and one query failing.
+		F.Clock.Advance(FTimespan::FromHours(2));
+		for (const EHealthKitDataType Type : StepTrackerDataTypes)
+		{
+			F.Health.AddRecord(Type, WalkStart + FTimespan::FromHours(5), 500.0f);
+		}
+		F.Health.FailingRecordQueries = {Failing};
+		int32 Answered = 0;
+		StepTrackerDataRecieved Query;
+		Query.BindWeakLambda(F.Observer, "OnQuery", [&](const FStepTrackerData&) { ++Answered; });
+		F.Source->QueryData_Implementation(Query);
+		F.Health.RaiseNewData(Failing);
+		F.Health.DeliverAll();
+		EXPECT_EQ(F.Delivered.size(), 1u);
+		EXPECT_EQ(Answered, 0);
+		EXPECT_EQ(UWGStepTrackerHealthkitSource::LoadStepTrackerSyncData(), Stored);
+		EXPECT_EQ(F.Source->GetLocalSyncRecord().CurrentSteps, Stored.CurrentSteps);
+		EXPECT_EQ(F.Health.GetWrittenSamples().size(), Samples);
+
+		F.Health.FailingRecordQueries.clear();
+		F.Clock.Advance(FTimespan::FromMinutes(1));
+		F.Health.RaiseNewData(Failing);
+		F.Health.DeliverAll();
+		ASSERT_EQ(F.Delivered.size(), 2u);
+		EXPECT_EQ(Answered, 1);
+		EXPECT_EQ(F.Delivered.back().totals.totalSteps, 1500);
+		EXPECT_EQ(F.Delivered.back().totals.wheelchairPushes, 1500);
+		EXPECT_EQ(F.Delivered.back().totals.totalDistance.Value, 3000.0f);
+		EXPECT_EQ(UWGStepTrackerHealthkitSource::LoadStepTrackerSyncData().CurrentSteps, 1500);
+		EXPECT_EQ(F.Health.GetWrittenSamples().size(), Samples + 1);
+	}
+}
+
+// A sample query that fails says nothing about the walks in the store: a fresh device neither starts a walk of its
+// own over the one there nor writes a start sample; the next query that answers adopts the store's walk.
+TEST(StepTrackerSync, AFailedSampleQueryDecidesNothing)
+{
+	FSyncFixture F;
+	const FDateTime WalkStart = F.Clock.UtcNow() - FTimespan::FromDays(20);
+	F.Health.AddSample(SyncSample(WalkStart, WalkStart, 300.0f));
+	F.Health.bSampleQueryFails = true;
+	F.Start();
+	F.Health.DeliverAll();
+	EXPECT_EQ(F.Source->GetLocalSyncRecord().StartDate, FDateTime::MaxValue());
+	EXPECT_EQ(UWGStepTrackerHealthkitSource::LoadStepTrackerSyncData().StartDate, FDateTime::MaxValue());
+	EXPECT_TRUE(F.Health.GetWrittenSamples().empty());
+	EXPECT_TRUE(F.Delivered.empty());
+
+	F.Health.bSampleQueryFails = false;
+	F.Health.RaiseNewData(EHealthKitDataType::StepCount);
+	F.Health.DeliverAll();
+	EXPECT_EQ(F.Source->GetLocalSyncRecord().StartDate, WalkStart);
+	ASSERT_EQ(F.Delivered.size(), 1u);
+	EXPECT_EQ(F.Delivered[0].startDate, WalkStart);
+}
+
+// A conflict whose totals the store could not give is not offered: no walk of 0 to choose against. The conflict is
+// asked again at the next data event, and offered once every total reads.
+TEST(StepTrackerSync, AFailedConflictQueryOffersNoChoice)
+{
+	for (const EHealthKitDataType Failing : StepTrackerDataTypes)
+	{
+		SCOPED_TRACE(LexToString(Failing).ToStdString());
+		FSyncFixture F;
+		const FDateTime LocalStart = F.Clock.UtcNow() - FTimespan::FromDays(4);
+		const FDateTime OtherStart = F.Clock.UtcNow() - FTimespan::FromDays(9);
+		F.StoreLocalWalk(LocalStart, F.Clock.UtcNow() - FTimespan::FromDays(1));
+		F.Health.AddSample(SyncSample(F.Clock.UtcNow() - FTimespan::FromDays(2), OtherStart, 100.0f));
+		for (const EHealthKitDataType Type : StepTrackerDataTypes)
+		{
+			F.Health.AddRecord(Type, OtherStart + FTimespan::FromDays(1), 300.0f);
+		}
+		F.Health.FailingRecordQueries = {Failing};
+		F.Start();
+		F.Health.DeliverAll();
+		EXPECT_TRUE(F.Conflicts.empty());
+		EXPECT_FALSE(F.Source->IsConflictPending());
+		EXPECT_TRUE(F.Delivered.empty());
+		EXPECT_EQ(F.Source->GetLocalSyncRecord().StartDate, LocalStart);
+		EXPECT_TRUE(F.Health.GetWrittenSamples().empty());
+
+		F.Health.FailingRecordQueries.clear();
+		F.Health.RaiseNewData(EHealthKitDataType::StepCount);
+		F.Health.DeliverAll();
+		ASSERT_EQ(F.Conflicts.size(), 1u);
+		const auto& [Local, External] = F.Conflicts[0];
+		EXPECT_EQ(External.StepCount, 300);
+		EXPECT_EQ(External.PushCount, 300);
+		EXPECT_EQ(External.TotalDistance.Value, 600.0f);
+		EXPECT_EQ(Local.StepCount, 0);
+	}
+}
+
+// A sync sample the store refuses is not counted as written: the start sample and the progress sample are written
+// at the next chance rather than an hour later, and the progress is compared against what the store really holds.
+TEST(StepTrackerSync, ASyncSampleTheStoreRefusesIsWrittenAgain)
+{
+	FSyncFixture F;
+	F.Health.AddRecord(EHealthKitDataType::StepCount, F.Clock.UtcNow() + FTimespan::FromMinutes(1), 40.0f);
+	F.Health.bWriteFails = true;
+	F.Start();
+	F.Health.DeliverAll();
+	ASSERT_EQ(F.Delivered.size(), 1u);
+	EXPECT_TRUE(F.Health.GetWrittenSamples().empty());
+	const FStepTrackerSyncData External = F.Source->GetExternalSyncRecord();
+	EXPECT_EQ(External.RecordedDate, FDateTime(0));
+
+	F.Health.bWriteFails = false;
+	F.Clock.Advance(FTimespan::FromMinutes(5));
+	F.Health.RaiseNewData(EHealthKitDataType::StepCount);
+	F.Health.DeliverAll();
+	const TArray<FHealthKitSampleData>& Written = F.Health.GetWrittenSamples();
+	ASSERT_EQ(Written.size(), 2u);
+	const FDateTime WalkStart = F.Source->GetLocalSyncRecord().StartDate;
+	EXPECT_EQ(Written[0].StartDate, WalkStart);
+	EXPECT_EQ(MetadataStart(Written[1]), WalkStart);
+	EXPECT_EQ(F.Source->GetExternalSyncRecord(), F.Source->GetLocalSyncRecord());
+	EXPECT_EQ(F.Delivered.back().totals.totalSteps, 40);
+}
+
+// A sync record the stored values refuse is reported, with the store's reason, and the walk goes on in memory.
+TEST(StepTrackerSync, ARecordTheStoredValuesRefuseIsReported)
+{
+	FStepTrackerFixture F;
+	std::filesystem::create_directories(
+	    (FPlatformMisc::GetStoredValuesFolder() + StepTrackerStore + ".ini").ToStdString());
+	FStepTrackerSyncData Record;
+	Record.StartDate = FDateTime(2026, 2, 1);
+	FScopedLogCapture Log;
+	EXPECT_FALSE(UWGStepTrackerHealthkitSource::SaveStepTrackerSyncData(Record));
+	EXPECT_EQ(Log.CountContaining("the step tracker's sync record (walk from 2026-02-01T00:00:00.000Z) was not "
+	                              "stored: "),
+	          1);
 }

@@ -121,7 +121,8 @@ bool FStoredValues::SetMany(const FString& StoreId, const FString& Section, cons
 	}
 	if (!Store.Write(Filename, &Error))
 	{
-		UE_LOG(LogCore, Error, "Stored value not written: %s", *Error);
+		// Not written, or (a folder that did not sync) written but not yet durable: the reason says which.
+		UE_LOG(LogCore, Error, "Stored value not kept: %s", *Error);
 		return false;
 	}
 	return true;

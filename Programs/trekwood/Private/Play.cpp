@@ -81,7 +81,7 @@ namespace Trekwood
 			if (!FFileHelper::SaveStringToFile(FString(Text), FString(Path.string()),
 			                                   EEncodingOptions::ForceUTF8WithoutBOM, &Why, /*bMakeFolders=*/false))
 			{
-				std::fprintf(stderr, "trekwood: play: stop not written: %s\n", *Why);
+				std::fprintf(stderr, "trekwood: play: the stop is not kept: %s\n", *Why);
 				return false;
 			}
 			return true;

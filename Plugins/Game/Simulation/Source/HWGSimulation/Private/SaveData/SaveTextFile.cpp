@@ -97,13 +97,19 @@ FString NextSaveBackupPath(const FString& Filename)
 
 namespace
 {
+	/** The folder Path names a file in: "a/b" -> "a", "b" -> ".", "/b" -> "/". */
+	std::string FolderOf(const std::string& Path)
+	{
+		const size_t Slash = Path.find_last_of('/');
+		return Slash == std::string::npos ? "." : Slash == 0 ? "/" : Path.substr(0, Slash);
+	}
+
 	/** Whether the last part of Path is a name its folder can hold. */
 	bool NameFitsFolder(const std::string& Path)
 	{
 		const size_t Slash = Path.find_last_of('/');
-		const std::string Folder = Slash == std::string::npos ? "." : Slash == 0 ? "/" : Path.substr(0, Slash);
 		const size_t Length = Path.size() - (Slash == std::string::npos ? 0 : Slash + 1);
-		const long Limit = ::pathconf(Folder.c_str(), _PC_NAME_MAX);
+		const long Limit = ::pathconf(FolderOf(Path).c_str(), _PC_NAME_MAX);
 		return Length <= size_t(Limit > 0 ? Limit : NAME_MAX);
 	}
 
@@ -132,10 +138,8 @@ namespace
 
 FSaveFileLock::FSaveFileLock(const FString& Filename)
 {
-	const std::string Path = Filename.ToStdString();
-	const size_t Slash = Path.find_last_of('/');
-	const FString Folder(Slash == std::string::npos ? "." : Slash == 0 ? "/" : Path.substr(0, Slash));
-	Lock = std::make_unique<FFolderLock>(Folder, std::chrono::seconds(SaveHoldWaitSeconds));
+	Lock = std::make_unique<FFolderLock>(FString(FolderOf(Filename.ToStdString())),
+	                                     std::chrono::seconds(SaveHoldWaitSeconds));
 	if (Lock->IsBusy())
 	{
 		const FString Holder =

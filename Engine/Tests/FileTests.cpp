@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
@@ -404,40 +405,139 @@ TEST(DurableFileWriter, EveryFailureIsAFalseAnswerWithItsReason)
 		}
 	}
 	EXPECT_EQ(FFileHelper::FailedWriteCount(), FailedBefore + 4);
+	// Such a failure says the new file is in place all the same.
+	FDurableFileWriter Writer;
+	ASSERT_TRUE(Writer.Open(Target) && Writer.Write("newer", 5));
+	FFileHelper::SetFolderSyncFaultHook([](const FString&) { return EIO; });
+	EXPECT_FALSE(Writer.Commit());
+	FFileHelper::SetFolderSyncFaultHook(nullptr);
+	EXPECT_TRUE(Writer.Replaced() && Writer.Error().Contains("durable")) << *Writer.Error();
+	EXPECT_EQ(ReadTextFile(Target), "newer");
+	// Before the rename a failure leaves the old file and says nothing was replaced.
+	FFileHelper::SetWriteFaultHook([](const FString&) { return ENOSPC; });
+	ASSERT_TRUE(Writer.Open(Target) && Writer.Write("lost", 4));
+	EXPECT_FALSE(Writer.Commit());
+	FFileHelper::SetWriteFaultHook(nullptr);
+	EXPECT_FALSE(Writer.Replaced());
+	EXPECT_EQ(ReadTextFile(Target), "newer");
 }
 
-TEST(FileHelper, AWriteRemovesTheTemporariesOfDeadWritersOnly)
+TEST(FileHelper, AWriteRemovesTheTemporariesNobodyHoldsWhateverTheirFile)
 {
 	FTempDir Temp;
-	const FString Target = Temp / "Game.save";
-	// A writer that is gone: a child that has ended and been reaped.
-	const pid_t Dead = ::fork();
-	ASSERT_GE(Dead, 0);
-	if (Dead == 0)
-	{
-		::_exit(0);
-	}
-	ASSERT_EQ(::waitpid(Dead, nullptr, 0), Dead);
 	const auto Plant = [&Temp](const std::string& Name)
 	{
-		FFileHelper::SaveStringToFile("half a save", Temp / Name.c_str());
+		WriteTextFile(Temp / Name.c_str(), "half a save");
 		return std::filesystem::path((Temp / Name.c_str()).ToStdString());
 	};
-	const std::filesystem::path Killed = Plant(".Game.save.tmp." + std::to_string(Dead) + ".0");
-	const std::filesystem::path Alive = Plant(".Game.save.tmp." + std::to_string(::getppid()) + ".3");
-	const std::filesystem::path Own = Plant(".Game.save.tmp." + std::to_string(::getpid()) + ".99");
-	const std::filesystem::path OtherTarget = Plant(".Other.save.tmp." + std::to_string(Dead) + ".0");
-	const std::filesystem::path NotOne = Plant(".Game.save.tmp." + std::to_string(Dead) + ".x");
-	ASSERT_TRUE(std::filesystem::exists(Killed));
+	// Writers killed midway, of this file and of another; their numbers may well be live processes now (this one's).
+	const std::filesystem::path Killed = Plant(".Game.save.tmp.1.0");
+	const std::filesystem::path OtherTarget = Plant(".Other.save.tmp." + std::to_string(::getpid()) + ".7");
+	// A live writer of another process holds its temporary.
+	const std::filesystem::path Held = Plant(".Game.save.tmp.424242.3");
+	int Ready[2];
+	int Release[2];
+	ASSERT_EQ(::pipe(Ready), 0);
+	ASSERT_EQ(::pipe(Release), 0);
+	const pid_t Holder = ::fork();
+	ASSERT_GE(Holder, 0);
+	if (Holder == 0)
+	{
+		::close(Release[1]);
+		const int Fd = ::open(Held.c_str(), O_RDONLY);
+		char Byte = Fd >= 0 && ::flock(Fd, LOCK_EX) == 0 ? 'y' : 'n';
+		(void)!::write(Ready[1], &Byte, 1);
+		(void)!::read(Release[0], &Byte, 1); // until the test closes its end
+		::_exit(0);
+	}
+	char Answer = 0;
+	ASSERT_EQ(::read(Ready[0], &Answer, 1), 1);
+	ASSERT_EQ(Answer, 'y');
+	// This process's own writer, still writing.
+	FDurableFileWriter Live;
+	ASSERT_TRUE(Live.Open(Temp / "Live.save"));
+	ASSERT_TRUE(Live.Write("live", 4));
+	// Names that are not a writer's temporary.
+	const std::vector<std::filesystem::path> NotOnes = {Plant(".Game.save.tmp.1.x"), Plant("Game.save.tmp.1.0"),
+	                                                    Plant("..tmp.1.0"), Plant(".Game.save.tmp.1")};
 
-	ASSERT_TRUE(FFileHelper::SaveStringToFile("whole", Target));
-	EXPECT_EQ(ReadTextFile(Target), "whole");
+	ASSERT_TRUE(FFileHelper::SaveStringToFile("whole", Temp / "Game.save"));
+	EXPECT_EQ(ReadTextFile(Temp / "Game.save"), "whole");
 	EXPECT_FALSE(std::filesystem::exists(Killed));
-	// A live writer's (another process's or this one's) may be in use; other names are not ours to touch.
-	EXPECT_TRUE(std::filesystem::exists(Alive));
-	EXPECT_TRUE(std::filesystem::exists(Own));
-	EXPECT_TRUE(std::filesystem::exists(OtherTarget));
-	EXPECT_TRUE(std::filesystem::exists(NotOne));
+	EXPECT_FALSE(std::filesystem::exists(OtherTarget));
+	EXPECT_TRUE(std::filesystem::exists(Held)) << "a held temporary is a live writer's";
+	for (const std::filesystem::path& NotOne : NotOnes)
+	{
+		EXPECT_TRUE(std::filesystem::exists(NotOne)) << NotOne;
+	}
+	ASSERT_TRUE(Live.Commit()) << *Live.Error();
+	EXPECT_EQ(ReadTextFile(Temp / "Live.save"), "live");
+
+	::close(Release[1]);
+	ASSERT_EQ(::waitpid(Holder, nullptr, 0), Holder);
+	// Once its writer is gone, the next write into the folder sweeps it.
+	ASSERT_TRUE(FFileHelper::SaveStringToFile("again", Temp / "Another.save"));
+	EXPECT_FALSE(std::filesystem::exists(Held));
+	::close(Ready[0]);
+	::close(Ready[1]);
+	::close(Release[0]);
+}
+
+// The temporary's name is cut to fit: any name the folder takes is written, and nothing is left beside it.
+TEST(DurableFileWriter, ANameAsLongAsTheFolderTakesIsWritten)
+{
+	std::string Accented;
+	for (int Index = 0; Index < 127; ++Index)
+	{
+		Accented += "\xC3\xA9"; // 254 bytes of two-byte characters
+	}
+	for (const std::string& Name : {std::string(1, 'n'), std::string(200, 'n'), std::string(245, 'n'),
+	                                std::string(255, 'n'), Accented})
+	{
+		FTempDir Temp;
+		const FString Target = Temp / Name.c_str();
+		FString Error;
+		EXPECT_TRUE(FFileHelper::SaveStringToFile("first", Target, &Error)) << Name.size() << ": " << *Error;
+		EXPECT_TRUE(FFileHelper::SaveStringToFile("second", Target, &Error)) << Name.size() << ": " << *Error;
+		EXPECT_EQ(ReadTextFile(Target), "second") << Name.size();
+		EXPECT_EQ(CountEntries(Temp.Path()), 1u) << Name.size();
+	}
+	// One past the folder's bound is the name's own fault, said of the name.
+	FTempDir Temp;
+	FString Error;
+	EXPECT_FALSE(FFileHelper::SaveStringToFile("x", Temp / std::string(256, 'n').c_str(), &Error));
+	EXPECT_TRUE(Error.Contains("File name too long") && !Error.Contains(".tmp.")) << *Error;
+}
+
+// A descriptor named through /proc (a shell's 3>file) is an open file, not a name: written where it stands, never
+// replaced by a file beside the link nor through it.
+TEST(DurableFileWriter, ADescriptorNamedThroughProcIsWrittenInPlace)
+{
+	FTempDir Temp;
+	const FString Out = Temp / "held.txt";
+	const int File = ::open(*Out, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+	ASSERT_GE(File, 3);
+	ASSERT_EQ(::write(File, "before\n", 7), 7);
+	struct stat Before{};
+	ASSERT_EQ(::stat(*Out, &Before), 0);
+	const std::string Number = std::to_string(File);
+	const FString Link = Temp / "through";
+	::symlink(("/proc/self/fd/" + Number).c_str(), *Link);
+	for (const std::string& Name : {"/proc/self/fd/" + Number, "/dev/fd/" + Number, Link.ToStdString()})
+	{
+		FDurableFileWriter Writer;
+		ASSERT_TRUE(Writer.Open(FString(Name))) << Name << ": " << *Writer.Error();
+		EXPECT_TRUE(Writer.WritesInPlace()) << Name;
+		EXPECT_TRUE(Writer.Write("by " + Name + "\n"));
+		EXPECT_TRUE(Writer.Commit()) << *Writer.Error();
+	}
+	::close(File);
+	EXPECT_EQ(ReadTextFile(Out), "before\nby /proc/self/fd/" + Number + "\nby /dev/fd/" + Number + "\nby " +
+	                                 Link.ToStdString() + "\n");
+	struct stat After{};
+	ASSERT_EQ(::stat(*Out, &After), 0);
+	EXPECT_EQ(After.st_ino, Before.st_ino) << "the file is the same, not replaced";
+	EXPECT_EQ(CountEntries(Temp.Path()), 2u);
 }
 
 TEST(FileHelper, ReadsTextAndLines)

@@ -1,6 +1,7 @@
 #include "Misc/FileHelper.h"
 #include "Misc/DurableFileWriter.h"
 #include "Misc/FolderSync.h"
+#include "Misc/StopSignalCleanup.h"
 
 #include "Core/Containers.h"
 
@@ -8,12 +9,14 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <signal.h>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -43,50 +46,6 @@ namespace
 	FString ErrnoText(const char* What, const FString& Path, int Error)
 	{
 		return FString::Printf("%s '%s': %s", What, *Path, std::strerror(Error));
-	}
-
-	/** The process id of a temporary of Target's ("." Target ".tmp." pid "." counter), 0 for any other name. */
-	pid_t TemporaryWriter(const std::string& Name, const std::string& Target)
-	{
-		const std::string Lead = "." + Target + ".tmp.";
-		if (Name.size() <= Lead.size() || Name.compare(0, Lead.size(), Lead) != 0)
-		{
-			return 0;
-		}
-		const size_t Dot = Name.find('.', Lead.size());
-		if (Dot == std::string::npos || Dot == Lead.size() || Dot - Lead.size() > 9 || Dot + 1 == Name.size())
-		{
-			return 0;
-		}
-		const auto IsDigits = [&Name](size_t From, size_t To)
-		{ return std::all_of(Name.begin() + From, Name.begin() + To, [](char C) { return C >= '0' && C <= '9'; }); };
-		if (!IsDigits(Lead.size(), Dot) || !IsDigits(Dot + 1, Name.size()))
-		{
-			return 0;
-		}
-		return pid_t(std::stol(Name.substr(Lead.size(), Dot - Lead.size())));
-	}
-
-	/**
-	 * Removes the temporaries that writers of Target killed midway left in Folder: only those whose process is gone,
-	 * never one of this process or of a live one (which may be writing now).
-	 */
-	void RemoveDeadWritersTemporaries(const std::filesystem::path& Folder, const std::string& Target)
-	{
-		// A folder of many files is looked through only so far: what is left waits for a later write.
-		constexpr uint32 MaxEntries = 65536;
-		std::error_code Error;
-		std::filesystem::directory_iterator It(Folder, Error);
-		uint32 Seen = 0;
-		for (; !Error && It != std::filesystem::directory_iterator() && Seen < MaxEntries; It.increment(Error), ++Seen)
-		{
-			const pid_t Writer = TemporaryWriter(It->path().filename().string(), Target);
-			if (Writer <= 0 || Writer == ::getpid() || ::kill(Writer, 0) == 0 || errno != ESRCH)
-			{
-				continue;
-			}
-			::unlink(It->path().c_str());
-		}
 	}
 
 	void AppendUtf8(std::string& Out, uint32 CodePoint)
@@ -265,13 +224,23 @@ namespace
 		OutName = Path.substr(Slash + 1);
 	}
 
+	/** Whether the link whose lstat is Link lives in /proc: a descriptor's (/proc/self/fd/N) or another of its own. */
+	bool IsProcLink(const struct stat& Link)
+	{
+		struct stat Proc;
+		return ::lstat("/proc/self", &Proc) == 0 && Proc.st_dev == Link.st_dev;
+	}
+
 	/**
 	 * The file a chain of symbolic links at Path ends in (Path itself when it is none): replacing that file keeps the
-	 * link. The folders on the way are not resolved; the rename happens inside the last one. False with the errno.
+	 * link. The folders on the way are not resolved; the rename happens inside the last one. A link of /proc on the way
+	 * (/dev/stderr, /dev/fd/3) stands for an open file, not a name: bOutProcLink, with OutResolved that link. False
+	 * with the errno.
 	 */
-	bool ResolveLinks(const std::string& Path, std::string& OutResolved, int& OutErrno)
+	bool ResolveLinks(const std::string& Path, std::string& OutResolved, bool& bOutProcLink, int& OutErrno)
 	{
 		constexpr int MaxLinks = 40; // as the kernel's own bound (ELOOP)
+		bOutProcLink = false;
 		std::string Current = Path;
 		for (int Hop = 0; Hop <= MaxLinks; ++Hop)
 		{
@@ -289,6 +258,12 @@ namespace
 			if (!S_ISLNK(Link.st_mode))
 			{
 				OutResolved = Current;
+				return true;
+			}
+			if (IsProcLink(Link))
+			{
+				OutResolved = Current;
+				bOutProcLink = true;
 				return true;
 			}
 			char Buffer[PATH_MAX];
@@ -317,6 +292,26 @@ namespace
 		return false;
 	}
 
+	/** This process's descriptor that the /proc link Path stands for (its last part names it), else -1. */
+	int OwnDescriptorOf(const std::string& Path)
+	{
+		std::string Folder;
+		std::string Name;
+		SplitPath(Path, Folder, Name);
+		if (Name.empty() || Name.size() > 9 || !std::all_of(Name.begin(), Name.end(), [](char C) { return C >= '0' && C <= '9'; }))
+		{
+			return -1;
+		}
+		const int Fd = std::stoi(Name);
+		struct stat Named;
+		struct stat Own;
+		// Another process's descriptor of the same number holds another file, or is found apart by the comparison.
+		return ::stat(Path.c_str(), &Named) == 0 && ::fstat(Fd, &Own) == 0 && Named.st_dev == Own.st_dev &&
+		               Named.st_ino == Own.st_ino
+		           ? Fd
+		           : -1;
+	}
+
 	/** Why Filename cannot be written when its Folder is not one, empty when it is (or when stat cannot say). */
 	FString MissingFolder(const FString& Filename, const std::string& Folder)
 	{
@@ -334,7 +329,7 @@ namespace
 		return FString(); // any other reason is told by the step that meets it
 	}
 
-		/** Makes Folder and its missing parents (as mkdir -p); false with the errno of the first that fails. */
+	/** Makes Folder and its missing parents (as mkdir -p); false with the errno of the first that fails. */
 	bool MakeFolders(const std::string& Folder, int& OutErrno)
 	{
 		struct stat Status;
@@ -361,6 +356,98 @@ namespace
 			return false;
 		}
 		return true;
+	}
+
+	constexpr std::string_view TemporaryMark = ".tmp.";
+
+	bool IsDigits(std::string_view Text)
+	{
+		return !Text.empty() && Text.size() <= 10 &&
+		       std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; });
+	}
+
+	/** Whether Name is a writer's temporary: "." Lead ".tmp." pid "." counter, Lead not empty. */
+	bool IsTemporaryName(std::string_view Name)
+	{
+		const size_t LastDot = Name.rfind('.');
+		if (Name.size() < 2 || Name[0] != '.' || LastDot == std::string_view::npos || !IsDigits(Name.substr(LastDot + 1)))
+		{
+			return false;
+		}
+		const size_t PidDot = Name.rfind('.', LastDot - 1);
+		if (PidDot == std::string_view::npos || !IsDigits(Name.substr(PidDot + 1, LastDot - PidDot - 1)))
+		{
+			return false;
+		}
+		const size_t Mark = PidDot + 1 - TemporaryMark.size();
+		return PidDot + 1 > TemporaryMark.size() + 1 && Name.substr(Mark, TemporaryMark.size()) == TemporaryMark;
+	}
+
+	/**
+	 * The temporary of Name: "." Name ".tmp." pid "." counter, Name cut (at a character's start) so the whole is no
+	 * longer than the folder takes: any name the folder holds gets a temporary.
+	 */
+	std::string TemporaryNameFor(const std::string& Name, long MaxName, uint32 Counter)
+	{
+		const std::string Tail = std::string(TemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(Counter);
+		const size_t Limit = MaxName > 0 ? size_t(std::min<long>(MaxName, NAME_MAX)) : size_t(NAME_MAX);
+		size_t Lead = Name.size();
+		if (1 + Lead + Tail.size() > Limit)
+		{
+			Lead = Limit > Tail.size() + 2 ? Limit - Tail.size() - 1 : 1;
+			while (Lead > 1 && (static_cast<unsigned char>(Name[Lead]) & 0xC0) == 0x80)
+			{
+				--Lead;
+			}
+		}
+		return "." + Name.substr(0, Lead) + Tail;
+	}
+
+	/**
+	 * Removes the temporaries in the folder open as FolderFd whose writers died (killed midway), whatever file they
+	 * were for: each live writer holds a flock on its own, so one that can be locked is nobody's. One of this process
+	 * is held by its writer too.
+	 */
+	void RemoveDeadWritersTemporaries(int FolderFd)
+	{
+		const int ListFd = ::fcntl(FolderFd, F_DUPFD_CLOEXEC, 3);
+		DIR* const Folder = ListFd >= 0 ? ::fdopendir(ListFd) : nullptr;
+		if (Folder == nullptr)
+		{
+			if (ListFd >= 0)
+			{
+				::close(ListFd);
+			}
+			return;
+		}
+		::rewinddir(Folder);
+		// A folder of many files is looked through only so far: what is left waits for a later write.
+		constexpr uint32 MaxEntries = 65536;
+		uint32 Seen = 0;
+		for (const dirent* Entry = ::readdir(Folder); Entry != nullptr && Seen < MaxEntries;
+		     Entry = ::readdir(Folder), ++Seen)
+		{
+			if (!IsTemporaryName(Entry->d_name))
+			{
+				continue;
+			}
+			int Fd = ::openat(FolderFd, Entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+			if (Fd < 0 && errno == EACCES)
+			{
+				Fd = ::openat(FolderFd, Entry->d_name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+			}
+			if (Fd < 0)
+			{
+				continue;
+			}
+			struct stat Status;
+			if (::fstat(Fd, &Status) == 0 && S_ISREG(Status.st_mode) && ::flock(Fd, LOCK_EX | LOCK_NB) == 0)
+			{
+				::unlinkat(FolderFd, Entry->d_name, 0);
+			}
+			::close(Fd);
+		}
+		::closedir(Folder);
 	}
 } // namespace
 
@@ -391,13 +478,13 @@ void FDurableFileWriter::Fail(const FString& Message)
 	}
 }
 
-bool FDurableFileWriter::OpenInPlace(const std::string& Path, int StandardFd)
+bool FDurableFileWriter::OpenInPlace(const std::string& Path, int ExistingFd)
 {
-	if (StandardFd >= 0)
+	if (ExistingFd >= 0)
 	{
-		// The same file as a standard stream (/dev/stdout, a name of the file the shell sent it to): the stream's
-		// own descriptor, so the bytes land where the stream stands rather than over what it wrote.
-		Fd = ::fcntl(StandardFd, F_DUPFD_CLOEXEC, 3);
+		// A standard stream, or a descriptor named through /proc: a copy of it, so the bytes land where it stands
+		// rather than over what it wrote.
+		Fd = ::fcntl(ExistingFd, F_DUPFD_CLOEXEC, 3);
 	}
 	else
 	{
@@ -426,10 +513,49 @@ bool FDurableFileWriter::OpenInPlace(const std::string& Path, int StandardFd)
 	return true;
 }
 
+bool FDurableFileWriter::OpenTemporary(const std::string& Name, unsigned Mode)
+{
+	static std::atomic<uint32> Counter{0};
+	const long MaxName = ::fpathconf(FolderFd, _PC_NAME_MAX);
+	// A name taken already is a dead writer's of the same process id; one a sweeper removed before this writer
+	// locked it is made again.
+	for (int Attempt = 0; Attempt < 64; ++Attempt)
+	{
+		const std::string Candidate = TemporaryNameFor(Name, MaxName, Counter.fetch_add(1));
+		Fd = ::openat(FolderFd, Candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(Mode));
+		if (Fd < 0)
+		{
+			if (errno == EEXIST)
+			{
+				continue;
+			}
+			Fail(ErrnoText("cannot write", Target, errno));
+			return false;
+		}
+		while (::flock(Fd, LOCK_EX) != 0 && errno == EINTR)
+		{
+		}
+		struct stat Opened;
+		struct stat Named;
+		if (::fstat(Fd, &Opened) == 0 && ::fstatat(FolderFd, Candidate.c_str(), &Named, AT_SYMLINK_NOFOLLOW) == 0 &&
+		    Opened.st_dev == Named.st_dev && Opened.st_ino == Named.st_ino)
+		{
+			TemporaryName = Candidate;
+			CleanupSlot = StopSignalCleanup::Record(FolderFd, TemporaryName.c_str(), /*bTree=*/false);
+			return true;
+		}
+		::close(Fd);
+		Fd = -1;
+	}
+	Fail(FString::Printf("cannot write '%s': no free name for its temporary in '%s'", *Target, FolderPath.c_str()));
+	return false;
+}
+
 bool FDurableFileWriter::Open(const FString& Filename, bool bMakeFolders)
 {
 	Discard();
 	bInPlace = false;
+	bReplaced = false;
 	ErrorText = FString();
 	Target = Filename;
 	const std::string Path = Filename.ToStdString();
@@ -482,11 +608,18 @@ bool FDurableFileWriter::Open(const FString& Filename, bool bMakeFolders)
 
 	// A link stays a link: the file it ends in is the one replaced, by a temporary beside it.
 	std::string Resolved;
+	bool bProcLink = false;
 	int Error = 0;
-	if (!ResolveLinks(Path, Resolved, Error))
+	if (!ResolveLinks(Path, Resolved, bProcLink, Error))
 	{
 		Fail(ErrnoText("cannot write", Filename, Error));
 		return false;
+	}
+	if (bProcLink)
+	{
+		// An open file named through /proc (a shell's 3>file): written where its descriptor stands, never replaced
+		// by a file beside the link.
+		return OpenInPlace(Resolved, OwnDescriptorOf(Resolved));
 	}
 	SplitPath(Resolved, Folder, Name);
 	if (Name.empty() || Name == "." || Name == "..")
@@ -508,22 +641,21 @@ bool FDurableFileWriter::Open(const FString& Filename, bool bMakeFolders)
 		Fail(FString::Printf("cannot make folder '%s': %s", Folder.c_str(), std::strerror(Error)));
 		return false;
 	}
-
-	RemoveDeadWritersTemporaries(Folder, Name);
-	static std::atomic<uint32> Counter{0};
-	const std::string Temporary =
-	    Folder + "/." + Name + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(Counter.fetch_add(1));
-	// A new file keeps the permissions of the one it replaces.
-	const mode_t Mode = bExists ? Existing.st_mode & 07777 : 0644;
-	Fd = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
-	if (Fd < 0)
+	FolderFd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (FolderFd < 0)
 	{
-		Fail(ErrnoText("cannot write", FString(Temporary), errno));
+		Fail(ErrnoText("cannot write", Filename, errno));
 		return false;
 	}
-	TemporaryPath = Temporary;
-	ReplacedPath = Resolved;
 	FolderPath = Folder;
+	RemoveDeadWritersTemporaries(FolderFd);
+	// A new file keeps the permissions of the one it replaces.
+	if (!OpenTemporary(Name, bExists ? Existing.st_mode & 07777 : 0644))
+	{
+		CloseFolder();
+		return false;
+	}
+	ReplacedName = Name;
 	return true;
 }
 
@@ -589,24 +721,22 @@ bool FDurableFileWriter::Commit()
 		Fail(FString::Printf("cannot write '%s': not open", *Target));
 		return false;
 	}
-	int WriteErrno = 0;
-	if (!Failed() && !bInPlace && ::fsync(Fd) != 0)
-	{
-		WriteErrno = errno;
-	}
-	if (::close(Fd) != 0 && WriteErrno == 0)
-	{
-		WriteErrno = errno;
-	}
-	Fd = -1;
 	if (bInPlace)
 	{
+		const int CloseErrno = ::close(Fd) == 0 ? 0 : errno;
+		Fd = -1;
 		bInPlace = false;
-		if (WriteErrno != 0)
+		if (CloseErrno != 0)
 		{
-			Fail(ErrnoText("cannot write", Target, WriteErrno));
+			Fail(ErrnoText("cannot write", Target, CloseErrno));
 		}
-		return !Failed();
+		bReplaced = !Failed();
+		return bReplaced;
+	}
+	int WriteErrno = 0;
+	if (!Failed() && ::fsync(Fd) != 0)
+	{
+		WriteErrno = errno;
 	}
 	if (!Failed() && WriteErrno == 0)
 	{
@@ -621,40 +751,65 @@ bool FDurableFileWriter::Commit()
 		Discard();
 		return false;
 	}
-	if (::rename(TemporaryPath.c_str(), ReplacedPath.c_str()) != 0)
+	// The temporary stays open, and so locked, until it has its new name: a sweeper never takes it for a dead one.
+	if (::renameat(FolderFd, TemporaryName.c_str(), FolderFd, ReplacedName.c_str()) != 0)
 	{
 		Fail(ErrnoText("cannot replace", Target, errno));
 		Discard();
 		return false;
 	}
-	TemporaryPath.clear();
+	bReplaced = true;
+	StopSignalCleanup::Forget(CleanupSlot);
+	CleanupSlot = -1;
+	TemporaryName.clear();
+	const int CloseErrno = ::close(Fd) == 0 ? 0 : errno;
+	Fd = -1;
 	// Until the folder is on disk too the rename may be lost at a power cut, and a caller that deletes something once
 	// the file is kept must not: a folder that cannot be synced is a failure, the new file in place all the same.
-	int SyncErrno = FolderSyncErrno(FString(FolderPath));
+	int SyncErrno = ::fsync(FolderFd) == 0 ? 0 : errno;
 	if (SyncErrno == 0)
 	{
 		SyncErrno = AskFaultHook(FolderSyncFaultHook, Target); // stands for the sync's own answer, read as it is
 	}
+	CloseFolder();
 	if (SyncErrno != 0 && !FolderSyncUnsupported(SyncErrno))
 	{
 		Fail(FString::Printf("cannot make the new '%s' durable: its folder '%s' does not sync: %s", *Target,
 		                     FolderPath.c_str(), std::strerror(SyncErrno)));
 		return false;
 	}
+	if (CloseErrno != 0)
+	{
+		Fail(FString::Printf("cannot make the new '%s' durable: %s", *Target, std::strerror(CloseErrno)));
+		return false;
+	}
 	return true;
+}
+
+void FDurableFileWriter::CloseFolder()
+{
+	if (FolderFd >= 0)
+	{
+		::close(FolderFd);
+		FolderFd = -1;
+	}
 }
 
 void FDurableFileWriter::Discard()
 {
+	if (!TemporaryName.empty())
+	{
+		// Removed while still locked, so no sweeper meets it half gone.
+		::unlinkat(FolderFd, TemporaryName.c_str(), 0);
+		StopSignalCleanup::Forget(CleanupSlot);
+		CleanupSlot = -1;
+		TemporaryName.clear();
+	}
 	if (Fd >= 0)
 	{
 		::close(Fd);
 		Fd = -1;
 	}
+	CloseFolder();
 	bInPlace = false;
-	if (!TemporaryPath.empty())
-	{
-		::unlink(TemporaryPath.c_str());
-		TemporaryPath.clear();
-	}
 }

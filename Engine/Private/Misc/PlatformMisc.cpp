@@ -151,7 +151,8 @@ bool FStoredValues::WriteSection(const FString& StoreId, const FString& Section,
 	}
 	if (!Store.Write(Filename, &Error))
 	{
-		UE_LOG(LogCore, Error, "Stored value not written: %s", *Error);
+		// Not written, or (a folder that did not sync) written but not yet durable: the reason says which.
+		UE_LOG(LogCore, Error, "Stored value not kept: %s", *Error);
 		return Failed(Error);
 	}
 	return true;

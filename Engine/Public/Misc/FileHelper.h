@@ -3,8 +3,9 @@
 // Whole-file reads and atomic writes. A write goes to a temporary file beside the target, is flushed to disk and then
 // renamed over the target, so the target holds either its old content or the new one, never a part (FDurableFileWriter
 // says what a link, a device or a pipe gets). Missing folders of the target are made. A write first removes the
-// temporaries of earlier writes of the same target whose process is gone (killed midway). Each call takes an optional
-// text that receives the reason of a failure.
+// temporaries in its folder whose writers died (killed midway), whatever file they were for. A failed save answers
+// false with the old file as it was, except when only the folder's sync failed after the rename: the new file is then
+// in place, and the reason says it is not yet durable. Each call takes an optional text that receives the reason.
 
 #include "Core/String.h"
 

@@ -38,7 +38,8 @@ bool RenderElements(const FSlateWindowElementList& Elements, FIntPoint Size, FRe
 
 // The image as a PNG file's bytes; false with the reason in Error.
 bool EncodePng(const FRenderedImage& Image, std::string& Out, FString& Error);
-// Writes the PNG whole through the durable writer: a failed write leaves the old file as it was.
+// Writes the PNG whole through the durable writer: a failed write leaves the old file as it was (unless only the
+// folder's sync failed after the new file took its place, which the reason then says).
 bool SavePng(const FRenderedImage& Image, const FString& Path, FString& Error);
 bool LoadPng(const FString& Path, FRenderedImage& Out, FString& Error);
 

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "OutputFile.h"
 #include "Misc/CommandLine.h"
+#include "Misc/StopSignalCleanup.h"
 #include "Modules/ModuleManager.h"
 
 #include <fcntl.h>
@@ -144,21 +145,37 @@ namespace
 		return Trekwood::Exit::Usage;
 	}
 
-	// A standard stream that came closed gets /dev/null in its place, so that no file the command opens takes its
-	// number: printed lines would land in that file. Standard output gets it read-only, so that writing to it still
-	// fails as writing to a closed stream does, and the end of the run reports it.
+	// A standard stream that came closed gets a stand-in, so that no file the command opens takes its number: printed
+	// lines would land in that file. Standard output gets the reading end of a pipe of its own, so that writing to it
+	// still fails as writing to a closed stream does (and the end of the run reports it), and so that no file a
+	// command is told to write (/dev/null) is taken for it; the others get /dev/null.
 	void GuardStandardStreams()
 	{
 		for (const int Fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
 		{
-			if (::fcntl(Fd, F_GETFD) == -1 && errno == EBADF)
+			if (::fcntl(Fd, F_GETFD) != -1 || errno != EBADF)
 			{
-				const int Opened = ::open("/dev/null", Fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
-				if (Opened >= 0 && Opened != Fd)
+				continue;
+			}
+			int Opened = -1;
+			if (Fd == STDOUT_FILENO)
+			{
+				int Ends[2];
+				if (::pipe(Ends) == 0)
 				{
-					::dup2(Opened, Fd);
-					::close(Opened);
+					// The lowest free numbers: 1 is one of them, as it is closed.
+					::close(Ends[1]);
+					Opened = Ends[0];
 				}
+			}
+			else
+			{
+				Opened = ::open("/dev/null", Fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+			}
+			if (Opened >= 0 && Opened != Fd)
+			{
+				::dup2(Opened, Fd);
+				::close(Opened);
 			}
 		}
 	}
@@ -300,5 +317,7 @@ namespace
 int main(int Argc, char** Argv)
 {
 	GuardStandardStreams();
+	// A run stopped by Ctrl-C or a kill leaves none of its half-written temporaries behind.
+	StopSignalCleanup::InstallHandlers();
 	return FinishStandardOutput(Run(Argc, Argv));
 }

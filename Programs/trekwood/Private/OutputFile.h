@@ -5,8 +5,9 @@
 // "-" is standard output, and so is a name of the file standard output (or error) already writes, such as
 // /dev/stdout: the bytes go through that stream, in order with what the command prints there. Any other name goes
 // through the durable writer: a file appears whole when the output is finished or not at all, a link stays a link and
-// its file is replaced, a device, a pipe or a socket is written in place. A name in a folder that does not exist is
-// an error naming the folder: the program makes no folders the user did not ask for.
+// its file is replaced, a device, a pipe, a socket or a descriptor named through /proc is written in place. A name in a
+// folder that does not exist is an error naming the folder: the program makes no folders the user did not ask for.
+// A run stopped by a signal removes the temporary of an output it had not finished (StopSignalCleanup).
 //
 // Every failure is kept (the first one) and reported once: a standard output that fails here is not reported again
 // when the program ends.
@@ -40,7 +41,8 @@ namespace Trekwood
 		std::FILE* Stream();
 
 		// Ends the output: the new file is put in place (or the stream flushed). False, with the reason in Error(), when
-		// any of it could not be written; an old file then stays as it was.
+		// any of it could not be written: an old file then stays as it was, unless only the folder's sync failed after
+		// the new file took its place (the reason says "cannot make the new '...' durable").
 		bool Close();
 		// Close, or the reason printed on stderr (after Context) and Exit::Content.
 		int CloseOrReport(const std::string& Context = "");

@@ -59,9 +59,11 @@ namespace Trekwood
 		                  const FEventDatabase& Events)
 		{
 			FSaveFileWriteReport Report;
-			if (!WriteSaveTextToFile(Text, FString(Path.string()), Db, Events, Report))
+			// The save folder is made at the start: a link into a folder that is not there is refused, not followed.
+			if (!WriteSaveTextToFile(Text, FString(Path.string()), Db, Events, Report, /*bMakeFolders=*/false))
 			{
-				std::fprintf(stderr, "trekwood: play: save not written: %s\n", *Report.Error);
+				std::fprintf(stderr, "trekwood: play: %s%s\n", Report.bReplaced ? "" : "save not written: ",
+				             *Report.Error);
 				return false;
 			}
 			if (!Report.BackupPath.IsEmpty())
@@ -77,9 +79,9 @@ namespace Trekwood
 		{
 			FString Why;
 			if (!FFileHelper::SaveStringToFile(FString(Text), FString(Path.string()),
-			                                   EEncodingOptions::ForceUTF8WithoutBOM, &Why))
+			                                   EEncodingOptions::ForceUTF8WithoutBOM, &Why, /*bMakeFolders=*/false))
 			{
-				std::fprintf(stderr, "trekwood: play: stop not written: %s\n", *Why);
+				std::fprintf(stderr, "trekwood: play: the stop is not kept: %s\n", *Why);
 				return false;
 			}
 			return true;
@@ -262,6 +264,7 @@ namespace Trekwood
 		}
 
 		std::filesystem::path Saves;
+		std::unique_ptr<FSaveFileLock> SaveHold;
 		if (SaveDir)
 		{
 			Saves = *SaveDir;
@@ -274,6 +277,13 @@ namespace Trekwood
 				                        : std::filesystem::exists(Saves, Kind) ? "it is a file, not a folder"
 				                                                               : "it is not there after making it";
 				return FailContent("cannot make the save folder '" + *SaveDir + "': " + Why);
+			}
+			// The run holds its save from here to its end, autosaves and all: a second run into the folder waits for
+			// it, or ends saying who holds it, rather than writing over its journey.
+			SaveHold = std::make_unique<FSaveFileLock>(FString((Saves / SaveFileName).string()));
+			if (!SaveHold->IsHeld())
+			{
+				return FailContent(SaveHold->Error().ToStdString());
 			}
 			Options.KeepSave = [Saves, &Db, &Events](const FString& Text) {
 				return KeepSaveText(Saves / SaveFileName, Text, *Db, *Events);

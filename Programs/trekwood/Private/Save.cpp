@@ -422,7 +422,8 @@ namespace Trekwood
 			FSaveFileWriteReport Report;
 			if (!WriteSaveTextToFile(Text, FString(Path), Db, Events, Report, /*bMakeFolders=*/false))
 			{
-				return FailContent("save not written: " + Report.Error.ToStdString());
+				// A folder that did not sync leaves the new text in place: its message says so itself.
+				return FailContent((Report.bReplaced ? "" : "save not written: ") + Report.Error.ToStdString());
 			}
 			if (!Report.BackupPath.IsEmpty())
 			{

@@ -9,7 +9,6 @@
 
 #include "GameFramework/World.h"
 #include "GameInstance/WGGameInstance.h"
-#include "Misc/FileHelper.h"
 #include "SaveData/SaveTextEdits.h"
 #include "SaveData/SaveTextFile.h"
 
@@ -215,6 +214,10 @@ namespace Trekwood
 		                    "edit makes one profile edit of the save as the game makes it outside a run and writes the\n"
 		                    "new text to OUT (default: FILE) through the game's save-file writer; every stored run is\n"
 		                    "kept as it stands; a row or value the content does not have leaves the file as it stands.\n"
+		                    "FILE - reads standard input, and the text then goes to standard output unless -o names a\n"
+		                    "file. A run that replaces a save holds it from the read to the write: another waits for\n"
+		                    "it, at most " + std::to_string(SaveHoldWaitSeconds) + " s, then ends with exit 3 naming "
+		                    "the process that holds it.\n"
 		                    "The operations:\n";
 		for (const FSaveTextEdit& Edit : SaveTextEditTable())
 		{
@@ -285,11 +288,22 @@ namespace Trekwood
 			throw FUsageError(std::string(Edit->Command) + ": " + Fault + "; the save is left as it stands");
 		}
 
-		FString Text;
-		FString Why;
-		if (!FFileHelper::LoadFileToString(Text, FString(Path), &Why))
+		// The save written back is held from before it is read until it is replaced: another run's edit in between
+		// would be lost.
+		std::unique_ptr<FSaveFileLock> Hold;
+		if (!NamesStandardOutput(OutPath))
 		{
-			return FailContent("cannot read the save: " + Why.ToStdString());
+			Hold = std::make_unique<FSaveFileLock>(FString(OutPath));
+			if (!Hold->IsHeld())
+			{
+				return FailContent(Hold->Error().ToStdString());
+			}
+		}
+		FString Text;
+		std::string Why;
+		if (!ReadInputText(Path, Text, Why))
+		{
+			return FailContent("cannot read the save: " + Why);
 		}
 		FSaveEditResults Results;
 		ESaveEditOutcome Outcome = ESaveEditOutcome::Unchanged;
@@ -324,7 +338,7 @@ namespace Trekwood
 		}
 		PrintRows(Said, "completed", Results.Events.GuidebookAchievementCompleted, Db);
 		PrintRows(Said, "progress", Results.Events.GuidebookAchievementProgressUpdated, Db);
-		if (Outcome != ESaveEditOutcome::Written && OutPath == Path)
+		if (Outcome != ESaveEditOutcome::Written && OutPath == Path && Path != "-")
 		{
 			return 0; // nothing to write back
 		}

@@ -20,6 +20,7 @@
 #include "GameKitHelper.h"
 #include "Check.h"
 #include "Http/Http.h"
+#include "Misc/StopSignalCleanup.h"
 #include "Misc/App.h"
 #include "Misc/Base64.h"
 #include "Misc/ConfigCacheIni.h"
@@ -160,6 +161,12 @@ namespace Trekwood
 
 		const std::optional<std::string> UserDirArg = Args.Get("user-dir");
 		const std::string UserDir = UserDirArg ? *UserDirArg : MakeTempDir();
+		// The scratch user folder goes with a run stopped midway, as it goes at the end.
+		std::optional<FScopedStopCleanupFolder> ScratchCleanup;
+		if (!UserDirArg)
+		{
+			ScratchCleanup.emplace(FString(UserDir));
+		}
 		FPaths::SetUserDir(FString(UserDir));
 		FMainBundle::SetBundleDir(FString(Args.Get("bundle").value_or((FPaths::ProjectDir() + "Bundle/Services").ToStdString())));
 		FConfigCacheIni::Get().UnloadAll();

@@ -63,6 +63,20 @@ with tempfile.TemporaryDirectory() as folder:
             check(done.returncode == named.returncode and done.stdout.splitlines() == same,
                   "%s - from %s answers as %s does" % (" ".join(args), way, path), text(done) + text(named))
 
+    # save edit - reads standard input through the same reader: the edited text goes to standard output (what the
+    # edit says to stderr), as -o - writes it from the file, or to the file -o names.
+    edit = ["save", "edit", "-", "set-gallery-tokens", "9", "--now", "2024-05-01T12:00:00Z", "--content", CONTENT]
+    named = run(["save", "edit", save, *edit[3:], "-o", "-"])
+    piped = run(edit, data=save_bytes)
+    edited = os.path.join(folder, "edited.json")
+    into = run(edit + ["-o", edited], data=save_bytes)
+    check(piped.returncode == 0 and piped.stdout == named.stdout and b'"GalleryTokens": 9' in piped.stdout and
+          b"written" in piped.stderr, "save edit - answers on standard output as -o - does", text(piped) + text(named))
+    with open(edited, "rb") as f:
+        check(into.returncode == 0 and f.read() == named.stdout, "save edit - -o FILE", text(into))
+    with open(save, "rb") as f:
+        check(f.read() == save_bytes, "save edit - leaves the file it was fed from")
+
     # A savegame container through standard input decodes as the file does.
     container = os.path.join(folder, "save.sav")
     record = os.path.join(folder, "record.json")
@@ -77,10 +91,11 @@ with tempfile.TemporaryDirectory() as folder:
           "savegame decode - answers as the file does", text(piped) + text(named))
 
 # Standard input beyond the bound is refused, not read on: exit 3 and the reason, naming the command once.
-done = run(["save", "check", "-", "--content", CONTENT], data=b" " * ((64 << 20) + 1))
-check(done.returncode == 3 and done.stderr.decode() ==
-      "trekwood: save: cannot read the save: standard input holds more than 64 MiB, more than an input may\n",
-      "an oversized standard input", text(done))
+for args in (["save", "check", "-"], ["save", "edit", "-", "set-gallery-tokens", "1"]):
+    done = run(args + ["--content", CONTENT], data=b" " * ((64 << 20) + 1))
+    check(done.returncode == 3 and done.stderr.decode() ==
+          "trekwood: save: cannot read the save: standard input holds more than 64 MiB, more than an input may\n",
+          "an oversized standard input to %s" % " ".join(args[:2]), text(done))
 
 # Every command's error line names it once, whoever printed it.
 for args, said in ((["save", "check", "/no/such/save.json"],

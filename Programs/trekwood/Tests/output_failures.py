@@ -18,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 PROGRAM, ROOT = sys.argv[1], sys.argv[2]
 CONTENT = os.path.join(ROOT, "Content")
@@ -244,6 +245,44 @@ def output_rows():
                 check(len(got) <= len(bytes_) + 64 and b"Wrote " not in got and b"wrote " not in got,
                       "%s into %s: the report is not among the bytes" % (name, out), got[-200:].decode(errors="replace"))
 
+            # A name as long as the folder takes, and one that leaves no room for a suffix: written, nothing beside.
+            for length in (245, 255):
+                long_name = os.path.join(where, "N" * length)
+                done = run(command(long_name))
+                with open(long_name, "rb") as f:
+                    got = f.read()
+                check(done.returncode == code and got.startswith(starts) and len(got) > 8 and
+                      not [n for n in os.listdir(where) if ".tmp." in n],
+                      "%s into a %d-byte name: exit %d" % (name, length, done.returncode), done.stderr)
+                os.remove(long_name)
+
+            # Standard error a file that already holds lines, named by a link of /proc: written after them, in place,
+            # never read as an old file nor backed up beside the link.
+            own_err = os.path.join(where, "stderr")
+            os.symlink("/proc/self/fd/2", own_err)
+            logged = os.path.join(where, "logged.txt")
+            with open(logged, "wb") as target:
+                target.write(b"an earlier line\n")
+                target.flush()
+                done = subprocess.run([PROGRAM, *command(own_err)], stdout=subprocess.PIPE, stderr=target,
+                                      timeout=600)
+            with open(logged, "rb") as f:
+                got = f.read()
+            earlier = b"an earlier line\n"
+            check(done.returncode == code and got.startswith(earlier) and starts in got[len(earlier):] and
+                  len(got) > len(earlier) + 8 and os.path.islink(own_err)
+                  and not [n for n in os.listdir(where) if n.startswith(("stderr.", "logged.txt."))],
+                  "%s into standard error, a file with lines: exit %d, entries %s" % (
+                      name, done.returncode, sorted(os.listdir(where))), got[:300].decode(errors="replace"))
+
+            # /dev/null with standard output closed is written as named: the stand-in of a closed stream is not it.
+            # A command that reports on standard output still fails for that report, and says so.
+            reports = bool(run(command(plain)).stdout)
+            done = run(command(os.devnull), stdout=None, preexec_fn=lambda: os.close(1))
+            check(done.returncode == (3 if reports else code) and
+                  (reports or "cannot write standard output" not in done.stderr),
+                  "%s into /dev/null, standard output closed: exit %d" % (name, done.returncode), done.stderr)
+
             # Standard output a socket, named by the link.
             ours, theirs = socket.socketpair()
             got = []
@@ -272,6 +311,18 @@ def output_rows():
                 check(done.returncode == code and got.startswith(starts) and len(got) > 8,
                       "%s into /dev/stdout in a namespace: exit %d (99: /dev/stdout is no longer a link), %d bytes" %
                       (name, done.returncode, len(got)), done.stderr.decode())
+
+            # A read-only file system: the message names the file asked for, never a temporary.
+            if namespace:
+                frozen = os.path.join(where, "frozen")
+                os.makedirs(frozen)
+                out = os.path.join(frozen, "x.out")
+                done = subprocess.run(["unshare", "-m", "--propagation", "private", "sh", "-c",
+                                       'mount -t tmpfs -o ro none "$DIR" && exec "$@"', "sh", PROGRAM, *command(out)],
+                                      env=dict(os.environ, DIR=frozen), capture_output=True, timeout=600)
+                said = done.stderr.decode(errors="replace")
+                check(done.returncode == 3 and "cannot write '%s': Read-only file system" % out in said and
+                      ".tmp." not in said, "%s into a read-only file system: exit %d" % (name, done.returncode), said)
 
             # Devices of the test's own: a full one fails and stays, a block device is refused, nothing reads a pipe.
             full, block = os.path.join(where, "full"), os.path.join(where, "block")
@@ -339,6 +390,92 @@ def output_rows():
 
 
 output_rows()
+
+
+def entries_while(process, folder, wanted):
+    """Waits (bounded) until the folder holds an entry wanted() accepts, or the process ends: answers the entries."""
+    deadline = time.time() + 600
+    while time.time() < deadline and process.poll() is None:
+        names = os.listdir(folder)
+        if any(wanted(n) for n in names):
+            return names
+        time.sleep(0.01)
+    return os.listdir(folder)
+
+
+def is_temporary(name):
+    return name.startswith(".") and ".tmp." in name
+
+
+# A run stopped midway leaves none of what it was writing: SIGINT and SIGTERM remove the temporary of an output in
+# progress (the old file stays), a scratch folder goes too, and a temporary of a run killed outright is swept by the
+# next write into its folder, whatever name that write is for.
+def stopped_runs():
+    bank = os.path.join(CONTENT, "aumbra", "demo.aumbrabnk")
+    long_runs = {
+        "sound render --out": lambda out: ["sound", "render", "--bank", bank, "--action", "play_tone", "--seconds",
+                                           "3600", "--out", out],
+        "play --log": lambda out: ["play", "--quiet", "--log", out, "--content", CONTENT],
+    }
+    with tempfile.TemporaryDirectory() as folder:
+        for name, command in long_runs.items():
+            for stop in (signal.SIGINT, signal.SIGTERM):
+                where = os.path.join(folder, "%s-%d" % (name.split()[0], stop))
+                os.makedirs(where)
+                out = os.path.join(where, "take.out")
+                with open(out, "wb") as f:
+                    f.write(b"the old take")
+                process = subprocess.Popen([PROGRAM, *command(out)], stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.PIPE)
+                seen = entries_while(process, where, is_temporary)
+                process.send_signal(stop)
+                said = process.communicate(timeout=600)[1].decode(errors="replace")
+                with open(out, "rb") as f:
+                    kept = f.read() == b"the old take"
+                check(any(is_temporary(n) for n in seen) and process.returncode == -stop and kept and
+                      os.listdir(where) == ["take.out"], "%s stopped by %s: exit %d, seen %s, left %s, old kept %s" % (
+                          name, signal.Signals(stop).name, process.returncode, seen, os.listdir(where), kept), said)
+
+        # Killed outright: the next write into the folder, of another name, sweeps what the killed run left.
+        where = os.path.join(folder, "killed")
+        os.makedirs(where)
+        process = subprocess.Popen([PROGRAM, *long_runs["sound render --out"](os.path.join(where, "take1.wav"))],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        seen = entries_while(process, where, is_temporary)
+        process.kill()
+        process.wait()
+        done = run(["sound", "tone", "--seconds", "0.1", "--out", os.path.join(where, "take2.wav")])
+        check(any(is_temporary(n) for n in seen) and done.returncode == 0 and os.listdir(where) == ["take2.wav"],
+              "a killed render's temporary after the next write: seen %s, left %s" % (seen, os.listdir(where)),
+              done.stderr)
+
+        # A services run stopped while it waits for an answer takes its scratch user folder with it.
+        scratch = os.path.join(folder, "tmp")
+        os.makedirs(scratch)
+        silent = socket.socket()
+        silent.bind(("127.0.0.1", 0))
+        silent.listen(4)
+        process = subprocess.Popen([PROGRAM, "services", "--player", "G:Wren", "--consent", "21=1", "--tessel-base",
+                                    "http://127.0.0.1:%d/" % silent.getsockname()[1], "--content", CONTENT],
+                                   env=dict(os.environ, TMPDIR=scratch), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE)
+        silent.settimeout(600)
+        try:
+            asked, _ = silent.accept()
+        except socket.timeout:
+            asked = None
+        seen = os.listdir(scratch)
+        process.send_signal(signal.SIGTERM)
+        said = process.communicate(timeout=600)[1].decode(errors="replace")
+        if asked:
+            asked.close()
+        silent.close()
+        check(asked is not None and seen and process.returncode == -signal.SIGTERM and os.listdir(scratch) == [],
+              "services stopped while it waits: exit %d, seen %s, left %s" % (process.returncode, seen,
+                                                                             os.listdir(scratch)), said)
+
+
+stopped_runs()
 
 # Input files that are not there, or are folders: exit 3 and the reason.
 with tempfile.TemporaryDirectory() as folder:

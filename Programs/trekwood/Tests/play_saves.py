@@ -3,6 +3,7 @@
 folder is kept as a backup before it is replaced; a run killed while it writes leaves the previous save whole, and
 the next write removes the temporary files of writers that are gone."""
 
+import fcntl
 import glob
 import os
 import signal
@@ -57,6 +58,18 @@ with tempfile.TemporaryDirectory() as work:
     if code != 0 or not os.path.isfile(backup) or open(backup).read() != newer_text or "kept as" not in out:
         failures.append("a newer save: exit %d, backup %s: %s" % (code, os.path.isfile(backup), out.strip()[-300:]))
 
+    # A save that is a link into folders that are not there is refused, as every other output refuses one: only
+    # --save-dir itself is made.
+    for target, missing in (("elsewhere/deep/x.json", "elsewhere/deep"), ("gone/x", "gone")):
+        dangling = os.path.join(work, "dangling-" + missing.replace("/", "-"))
+        os.makedirs(dangling)
+        os.symlink(target, os.path.join(dangling, "GameSave.json"))
+        code, out = run("play", "--seed", "2", "--save-dir", dangling, "--stop-at-location", "1", "--quiet")
+        if code != 3 or "there is no folder '%s'" % os.path.join(dangling, missing) not in out or \
+                os.path.exists(os.path.join(dangling, missing.split("/")[0])):
+            failures.append("a save linked to %s: exit %d, folders %s: %s" % (
+                target, code, os.listdir(dangling), out.strip()[-300:]))
+
     # Killed while it writes: a temporary of the killed process may stay, the save beside it is whole.
     killed = os.path.join(work, "killed")
     os.makedirs(killed)
@@ -72,13 +85,19 @@ with tempfile.TemporaryDirectory() as work:
         code, out = run("save", "check", save)
         if code != 0:
             failures.append("the save beside a killed write does not check clean: %s" % out.strip()[-300:])
-    # Whether or not the kill landed mid-write, the folder also holds one of a writer that is surely gone, and one of
-    # a live process, which stays.
+    # Whether or not the kill landed mid-write, the folder also holds one of a writer that is surely gone (of another
+    # file, too), and one a live writer holds locked, which stays.
     planted = os.path.join(killed, ".GameSave.json.tmp.%d.0" % dead_pid())
+    other = os.path.join(killed, ".stop.json.tmp.%d.4" % dead_pid())
     alive = os.path.join(killed, ".GameSave.json.tmp.%d.0" % os.getpid())
-    for path in (planted, alive):
+    for path in (planted, other, alive):
         open(path, "w").write('{"VersionSave": 11, "Prof')
+    holder = open(alive)
+    fcntl.flock(holder, fcntl.LOCK_EX)
     code, out = run("play", "--seed", "3", "--save-dir", killed, "--stop-at-location", "1", "--quiet")
+    holder.close()
+    if os.path.exists(other):
+        failures.append("a dead writer's temporary of another file stays after the next write")
     left = temporaries(killed)
     if code != 0 or left != [alive]:
         failures.append("after the next write (a real temporary caught: %s): exit %d, left %s: %s" % (
@@ -90,4 +109,5 @@ with tempfile.TemporaryDirectory() as work:
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print("play saves: every stopped save checks identical, a newer save is kept, killed writes leave no mess")
+print("play saves: every stopped save checks identical, a newer save is kept, a dangling link is refused, killed "
+      "writes leave no mess")

@@ -1,7 +1,7 @@
 // The file cache on disk: restoring it at start and saving it after each change, safely beside other processes that
 // use the same folder and against a process killed at any moment.
 //
-// - Every save runs under the folder's lock (FCacheFolderLock, taken before Mutex) and starts from what is on disk,
+// - Every save runs under the folder's lock (FFolderLock, taken before Mutex) and starts from what is on disk,
 //   not from what this handler last wrote: a file it does not know (another process's event or payload) is kept; one
 //   it knows and no longer holds (delivered, or built into a payload) goes.
 // - A payload file is written whole through the durable writer (temporary, flush, rename), never rewritten in place.

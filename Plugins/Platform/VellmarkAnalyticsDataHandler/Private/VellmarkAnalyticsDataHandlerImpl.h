@@ -141,7 +141,7 @@ public:
 	// Keeps the largest body storage of Payloads as the spare, then empties the list.
 	void ReleasePayloads(TArray<FVellmarkAnalyticsPayload>& Payloads);
 	void ReleasePayload(FVellmarkAnalyticsPayload& Payload);
-	// Lock order: the cache folder's lock (FCacheFolderLock), then Mutex. The crash collector holds the folder's lock
+	// Lock order: the cache folder's lock (FFolderLock), then Mutex. The crash collector holds the folder's lock
 	// while it calls in, so Mutex is never held while waiting for the folder: a path that saves or loads the cache
 	// takes both through FCacheLock, and none calls it with Mutex already held.
 	mutable std::recursive_mutex Mutex;
@@ -153,7 +153,7 @@ public:
 
 	private:
 		FString Folder;
-		std::optional<FCacheFolderLock> FolderLock;
+		std::optional<FFolderLock> FolderLock;
 		std::unique_lock<std::recursive_mutex> Lock;
 	};
 	// Every request made and not answered yet, so Initialize and destruction can cancel them all.

@@ -1,36 +1,14 @@
 #pragma once
 
 // A cache folder that several processes use at once (two game starts, a collection beside a crash). Each one that
-// changes the folder's files reads what is there, merges and writes under an exclusive lock on the folder itself
-// (flock on the directory: no extra file), so no process writes over what another has just written.
-//
-// - The lock is re-entrant for the thread that holds it: a collector holding it may call a handler that takes it.
-// - It comes before any other lock of its users: a handler takes it before its own, as the collector holding it and
-//   calling in does.
-// - Another thread of the same process waits as another process does.
+// changes the folder's files reads what is there, merges and writes under the folder's lock (FFolderLock), so no
+// process writes over what another has just written. The lock comes before any other lock of its users: a handler
+// takes it before its own, as the collector holding it and calling in does.
 
 #include "CoreMinimal.h"
+#include "Misc/FolderLock.h"
 
 #include <functional>
-#include <memory>
-
-class FCacheFolderLock
-{
-public:
-	// Blocks until the folder is this thread's. A folder that cannot be opened is not locked (IsLocked false); the
-	// caller goes on, as it would without other processes.
-	explicit FCacheFolderLock(const FString& Folder);
-	~FCacheFolderLock();
-	FCacheFolderLock(const FCacheFolderLock&) = delete;
-	FCacheFolderLock& operator=(const FCacheFolderLock&) = delete;
-
-	bool IsLocked() const;
-
-	struct FEntry;
-
-private:
-	std::shared_ptr<FEntry> Entry;
-};
 
 namespace VellmarkAnalytics
 {

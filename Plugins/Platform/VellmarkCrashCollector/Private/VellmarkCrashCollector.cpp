@@ -227,7 +227,7 @@ namespace
 		// One collection of a folder at a time, across processes: another one's report is not read twice or
 		// dropped for its lock, and the payload files are written by one process at a time. The handler takes the
 		// same lock before its own, so a thread recording on it meanwhile waits here rather than deadlocking.
-		FCacheFolderLock Folder(CrashReportFolder());
+		FFolderLock Folder(CrashReportFolder());
 		bool bRead = false;
 		if (Reporter && Reporter->HasPendingCrashReport())
 		{

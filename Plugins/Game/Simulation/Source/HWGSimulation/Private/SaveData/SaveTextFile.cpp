@@ -5,15 +5,20 @@
 #include "GameDB/GameDB.h"
 #include "Logging/LogMacros.h"
 #include "Serialization/JsonParse.h"
+#include "Misc/DurableFileWriter.h"
 #include "Misc/FileHelper.h"
+#include "Misc/FolderLock.h"
 #include "SaveData/SaveDataJson.h"
 #include "SaveData/SaveDataKeys.h"
 #include "SaveData/SavedProfile.h"
 #include "Simulation/SimRunState.h"
 
+#include <chrono>
+#include <climits>
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 DEFINE_LOG_CATEGORY_STATIC(LogSaveFile, Log, All);
 
@@ -90,14 +95,79 @@ FString NextSaveBackupPath(const FString& Filename)
 	}
 }
 
+namespace
+{
+	/** The folder Path names a file in: "a/b" -> "a", "b" -> ".", "/b" -> "/". */
+	std::string FolderOf(const std::string& Path)
+	{
+		const size_t Slash = Path.find_last_of('/');
+		return Slash == std::string::npos ? "." : Slash == 0 ? "/" : Path.substr(0, Slash);
+	}
+
+	/** Whether the last part of Path is a name its folder can hold. */
+	bool NameFitsFolder(const std::string& Path)
+	{
+		const size_t Slash = Path.find_last_of('/');
+		const size_t Length = Path.size() - (Slash == std::string::npos ? 0 : Slash + 1);
+		const long Limit = ::pathconf(FolderOf(Path).c_str(), _PC_NAME_MAX);
+		return Length <= size_t(Limit > 0 ? Limit : NAME_MAX);
+	}
+
+	/** The old save's backup, before the new text replaces it; false with Report.Error set when it cannot be kept. */
+	bool KeepOldSave(const FString& Filename, const TArray<uint8>& OldBytes, FSaveFileWriteReport& Report)
+	{
+		Report.BackupPath = NextSaveBackupPath(Filename);
+		FString Why;
+		if (!NameFitsFolder(Report.BackupPath.ToStdString()))
+		{
+			Why = FString::Printf("its folder cannot hold the name '%s'; the old save is left as it was, not replaced",
+			                      *Report.BackupPath);
+		}
+		else if (FFileHelper::SaveBytesToFile(OldBytes.data(), OldBytes.size(), Report.BackupPath, &Why))
+		{
+			UE_LOG(LogSaveFile, Warning, TEXT("%s read as %s; kept as %s"), *Filename,
+			       LoadResultName(Report.OldResult), *Report.BackupPath);
+			return true;
+		}
+		Report.Error = FString::Printf("cannot keep the old save '%s' (%s): %s", *Filename,
+		                               LoadResultName(Report.OldResult), *Why);
+		Report.BackupPath = FString();
+		return false;
+	}
+} // namespace
+
+FSaveFileLock::FSaveFileLock(const FString& Filename)
+{
+	Lock = std::make_unique<FFolderLock>(FString(FolderOf(Filename.ToStdString())),
+	                                     std::chrono::seconds(SaveHoldWaitSeconds));
+	if (Lock->IsBusy())
+	{
+		const FString Holder =
+		    Lock->HolderPid() > 0 ? FString::Printf("process %d", Lock->HolderPid()) : FString("another process");
+		ErrorText = FString::Printf("the save '%s' is in use by %s (waited %d s for it)", *Filename, *Holder,
+		                            SaveHoldWaitSeconds);
+	}
+}
+
+FSaveFileLock::~FSaveFileLock() = default;
+
 bool WriteSaveTextToFile(const FString& Text, const FString& Filename, const GameDB& Db, const FEventDatabase& Events,
                          FSaveFileWriteReport& Report, bool bMakeFolders)
 {
 	Report = FSaveFileWriteReport();
-	// Only a regular file holds an old save to judge: a device, a pipe or a socket is written in place by the file
-	// writer and never read here (reading /dev/zero or a pipe would not end), and a missing file has nothing to keep.
+	const FSaveFileLock Hold(Filename);
+	FDurableFileWriter Writer;
+	if (!Hold.IsHeld() || !Writer.Open(Filename, bMakeFolders))
+	{
+		Report.Error = Hold.IsHeld() ? Writer.Error() : Hold.Error();
+		UE_LOG(LogSaveFile, Error, TEXT("save not written: %s"), *Report.Error);
+		return false;
+	}
+	// Only a regular file that is replaced holds an old save to judge: a device, a pipe, a socket or a standard
+	// stream is written in place and never read here (reading /dev/zero or a pipe would not end, and a log on
+	// standard error is no save), and a missing file has nothing to keep.
 	struct stat Status;
-	if (::stat(*Filename, &Status) == 0 && S_ISREG(Status.st_mode))
+	if (!Writer.WritesInPlace() && ::stat(*Filename, &Status) == 0 && S_ISREG(Status.st_mode))
 	{
 		if (uint64(Status.st_size) > MaxJudgedSaveBytes)
 		{
@@ -127,25 +197,17 @@ bool WriteSaveTextToFile(const FString& Text, const FString& Filename, const Gam
 			// A run that does not read is lost once a save stops carrying it (a new run in its slot replaces it).
 			RaiseTo(Report.OldResult, ClassifyReplacedRuns(OldText, Text, Db, Events));
 		}
-		if (Report.OldResult > ELoadResult::OK_Recover_Minor)
+		if (Report.OldResult > ELoadResult::OK_Recover_Minor && !KeepOldSave(Filename, OldBytes, Report))
 		{
-			Report.BackupPath = NextSaveBackupPath(Filename);
-			if (!FFileHelper::SaveBytesToFile(OldBytes.data(), OldBytes.size(), Report.BackupPath, &Why))
-			{
-				Report.Error = FString::Printf("cannot keep the old save (%s) as %s: %s",
-				                               LoadResultName(Report.OldResult), *Report.BackupPath, *Why);
-				Report.BackupPath = FString();
-				return false;
-			}
-			UE_LOG(LogSaveFile, Warning, TEXT("%s read as %s; kept as %s"), *Filename,
-			       LoadResultName(Report.OldResult), *Report.BackupPath);
+			return false;
 		}
 	}
-	FString Why;
-	if (!FFileHelper::SaveStringToFile(Text, Filename, EEncodingOptions::ForceUTF8WithoutBOM, &Why, bMakeFolders))
+	if (!Writer.Write(Text.View().data(), Text.View().size()) || !Writer.Commit())
 	{
-		Report.Error = Why;
-		UE_LOG(LogSaveFile, Error, TEXT("save not written: %s"), *Why);
+		Report.Error = Writer.Error();
+		Report.bReplaced = Writer.Replaced();
+		UE_LOG(LogSaveFile, Error, TEXT("save %s: %s"), Report.bReplaced ? "written, not durable" : "not written",
+		       *Report.Error);
 		return false;
 	}
 	return true;

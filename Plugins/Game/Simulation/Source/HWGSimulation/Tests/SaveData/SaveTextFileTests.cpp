@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <sys/stat.h>
@@ -69,6 +71,34 @@ TEST(SaveTextFile, AnOldSaveThatDoesNotReadIsKeptBeforeItIsReplaced)
 			WriteTextFile(File, Case.Old);
 			ASSERT_TRUE(WriteSaveTextToFile(FString(Good), File, Db, EmptyEvents(), Report));
 			EXPECT_EQ(Report.BackupPath.ToStdString(), File.ToStdString() + ".bak.2") << Case.Name;
+		}
+	}
+}
+
+// A damaged old save whose backup's name its folder cannot hold: refused, naming the save, the old file kept.
+TEST(SaveTextFile, ABackupNameTooLongIsRefusedAndTheOldSaveKept)
+{
+	const GameDB& Db = SampleSaveGameDB();
+	FTempDir Temp;
+	const FString Text(WriteSave(Db, GenerateSave(Db, 2)));
+	for (const size_t Length : {size_t(200), size_t(238), size_t(255)})
+	{
+		const FString File = Temp / std::string(Length, 'M').c_str();
+		WriteTextFile(File, "{\"VersionSave\": 11, \"Prof");
+		FSaveFileWriteReport Report;
+		const bool bWritten = WriteSaveTextToFile(Text, File, Db, EmptyEvents(), Report);
+		const bool bFits = Length + std::strlen(".bak.1") <= 255;
+		EXPECT_EQ(bWritten, bFits) << Length << ": " << *Report.Error;
+		if (bFits)
+		{
+			EXPECT_EQ(ReadTextFile(Report.BackupPath), "{\"VersionSave\": 11, \"Prof") << Length;
+		}
+		else
+		{
+			EXPECT_TRUE(Report.Error.StartsWith(FString::Printf("cannot keep the old save '%s' (", *File)) &&
+			            Report.Error.Contains("left as it was") && !Report.Error.Contains(".tmp."))
+			    << *Report.Error;
+			EXPECT_EQ(ReadTextFile(File), "{\"VersionSave\": 11, \"Prof") << Length;
 		}
 	}
 }
@@ -159,6 +189,19 @@ TEST(SaveTextFile, OnlyARegularOldFileIsReadAndWithinABound)
 		ASSERT_EQ(::stat(*Zero, &Info), 0);
 		EXPECT_TRUE(S_ISCHR(Info.st_mode));
 	}
+
+	// An open file named through /proc (standard error sent to a log, a shell's 3>file) holds no old save: it is
+	// written after what it holds, never read as one nor backed up beside its name.
+	const FString Log = Temp / "log.txt";
+	const int LogFd = ::open(*Log, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+	ASSERT_GE(LogFd, 0);
+	ASSERT_EQ(::write(LogFd, "a log line\n", 11), 11);
+	const FString Named(("/proc/self/fd/" + std::to_string(LogFd)).c_str());
+	EXPECT_TRUE(WriteSaveTextToFile(Text, Named, Db, EmptyEvents(), Report)) << *Report.Error;
+	::close(LogFd);
+	EXPECT_TRUE(Report.BackupPath.IsEmpty()) << *Report.BackupPath;
+	EXPECT_EQ(ReadTextFile(Log), "a log line\n" + Text.ToStdString());
+	EXPECT_FALSE(std::filesystem::exists(Named.ToStdString() + ".bak.1"));
 
 	const FString Large = Temp / "large.save";
 	WriteTextFile(Large, "{");

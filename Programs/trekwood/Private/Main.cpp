@@ -108,10 +108,19 @@ namespace
 		Trekwood::PrintHelpText(Text);
 	}
 
-	// What every command's help ends with: its own exit codes and examples.
+	// What every command's help ends with: where its content comes from, when it reads some, its own exit codes and
+	// examples.
 	void PrintCommandFooter(const Trekwood::FCommand& Command)
 	{
-		std::string Text = "\nExit codes:\n";
+		std::string Text;
+		for (const Trekwood::FOptionSpec& Option : Command.Options)
+		{
+			if (std::string(Option.Name) == "content")
+			{
+				Text += "\n" + Trekwood::ContentDirHelp() + "\n";
+			}
+		}
+		Text += "\nExit codes:\n";
 		for (const Trekwood::FExitCodeHelp& Entry : Command.Help.ExitCodes)
 		{
 			Text += "  " + std::to_string(Entry.Code) + "  " + Entry.Meaning + "\n";
@@ -209,6 +218,7 @@ namespace
 		try
 		{
 			const Trekwood::FParsedArgs Parsed(CommandArgs, Command.Options);
+			Trekwood::ResolveContentDir(Parsed);
 			return Command.Run(Parsed);
 		}
 		catch (const Trekwood::FUsageError& Error)

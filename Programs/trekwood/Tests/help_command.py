@@ -200,7 +200,8 @@ with tempfile.TemporaryDirectory() as work:
         def answer(args, data=None):
             done = subprocess.run([PROGRAM, *args], input=data, capture_output=True, timeout=600, cwd=work,
                                   env=stream_env)
-            return done.returncode, done.stdout, done.stderr
+            # Log lines carry the time they were written: the rest of each is what must agree.
+            return done.returncode, done.stdout, re.sub(rb"^\[[0-9.:-]+\]", b"", done.stderr, flags=re.M)
 
         def stream_row(row):
             args, named = row

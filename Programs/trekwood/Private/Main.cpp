@@ -103,7 +103,8 @@ namespace
 			}
 		}
 		Text += "\n'trekwood <command> --help' says what a command does, its options, its exit codes and an "
-		        "example.\n\n" +
+		        "example. A file named '-' is standard input where a command reads it and standard output where it "
+		        "writes it; '--' ends the options.\n\n" +
 		        ExitCodesText();
 		Trekwood::PrintHelpText(Text);
 	}

@@ -169,6 +169,7 @@ with tempfile.TemporaryDirectory() as work:
         (["check", "--db", "IN"], db), (["row", "Items", "A", "--db", "IN"], db),
         (["live", "--now", "2024-05-01T12:00:00Z", "--db", "IN"], db), (["sim", "info", "--db", "IN"], db),
         (["play", "--db", "IN", "--max-days", "1", "--quiet"], db), (["stats", "--file", "IN"], stats),
+        (["stats", "--file", stats, "--db", "IN"], db),
         (["ui", "render", "IN", "--out", os.path.join(work, "rows.png")],
          os.path.join(content, "UI", "WrapBoxRows.json")),
         (["ui", "animate", "IN", "--fps", "2"], os.path.join(content, "UI", "TweenBackSize.json")),
@@ -185,8 +186,8 @@ with tempfile.TemporaryDirectory() as work:
           "--seconds", "0.2", "--out", "OUT"], None),
         (["tessel", "asset", "globalStats.json", "OUT", "--client", "reader"], None),
     ]
-    PENDING = {"media": "the sound engine's slice", "save edit": "the save writer's slice",
-               "stats --file": "the network slice", "tessel asset": "the network slice"}
+    PENDING = {"media -": "the sound engine's slice", "save edit -": "the save writer's slice",
+               "stats --file -": "the network slice", "tessel asset globalStats.json -": "the network slice"}
     rules, log, user = (os.path.join(work, name) for name in ("rules.json", "log.jsonl", "user"))
     with open(rules, "w") as f:
         f.write("{}")
@@ -229,9 +230,9 @@ with tempfile.TemporaryDirectory() as work:
         server.terminate()
         server.wait()
     for (args, named), (held, detail) in zip(STREAMS, results):
-        shown = " ".join("-" if a in ("IN", "OUT") else a for a in args if not a.startswith(work))
-        pending = next((who for key, who in PENDING.items() if shown.startswith(key) or
-                        " ".join(args[:2]).startswith(key)), None)
+        shown = " ".join("-" if a in ("IN", "OUT") else os.path.basename(a) if a.startswith((work, ROOT)) else a
+                         for a in args)
+        pending = next((who for key, who in PENDING.items() if shown.startswith(key)), None)
         if pending:
             print("%s %s (pending: %s)%s" % ("holds:" if held else "not yet:", shown, pending,
                                              "" if held else ": " + detail[-200:]))

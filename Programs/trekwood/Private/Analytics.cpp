@@ -110,7 +110,8 @@ namespace Trekwood
 		const std::vector<std::string>& Words = Args.Positional();
 		if (Words.empty() || Words[0] != "cache")
 		{
-			throw FUsageError("analytics needs the sub-command 'cache'");
+			throw FUsageError(Words.empty() ? "say what to show: 'cache [INSTANCE]'"
+			                                : "unknown job '" + Words[0] + "' (cache)");
 		}
 		if (Words.size() > 2)
 		{

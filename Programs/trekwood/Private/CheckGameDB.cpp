@@ -85,34 +85,20 @@ namespace Trekwood
 			}
 			return false;
 		};
-		std::error_code Ec;
-		if (std::filesystem::is_directory(Path, Ec))
+		std::string Text;
+		std::string Why;
+		if (!ReadInputFile(Path, Text, Why))
 		{
-			return Unreadable(Path + " is a folder");
+			return Unreadable(Why);
 		}
-		errno = 0;
-		std::ifstream In(Path, std::ios::binary);
-		std::ostringstream Text;
-		if (!In)
+		if (Text.empty())
 		{
-			return Unreadable("cannot read " + Path + (errno ? ": " + std::generic_category().message(errno) : ""));
-		}
-		// An empty file leaves the stream's failure bit set by the copy: tell it apart from a read that failed.
-		if (In.peek() == std::ifstream::traits_type::eof())
-		{
-			if (In.bad())
-			{
-				return Unreadable(Path + " cannot be read");
-			}
-			Error = "Failure to load game database: " + Path + " is empty";
+			Error = "Failure to load game database: " + (Path == "-" ? std::string("standard input") : Path) +
+			        " is empty";
 			return false;
 		}
-		if (!(Text << In.rdbuf()))
-		{
-			return Unreadable("cannot read " + Path);
-		}
 		FGameDBLoadDiagnostics Diagnostics;
-		if (!LoadGameDBFromJson(Text.str().c_str(), Db, &Diagnostics))
+		if (!LoadGameDBFromJson(Text.c_str(), Db, &Diagnostics))
 		{
 			Error = "Failure to load game database: " + Diagnostics.Describe();
 			return false;

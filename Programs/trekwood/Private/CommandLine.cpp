@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -93,6 +94,19 @@ namespace Trekwood
 		return Found->second;
 	}
 
+	void ExpectPositionals(const FParsedArgs& Args, size_t Count, const std::string& Missing)
+	{
+		const std::vector<std::string>& Positional = Args.Positional();
+		if (Positional.size() > Count)
+		{
+			throw FUsageError("unexpected argument '" + Positional[Count] + "'");
+		}
+		if (Positional.size() < Count)
+		{
+			throw FUsageError(Missing.empty() ? "too few arguments" : Missing);
+		}
+	}
+
 	std::vector<std::string> SplitWords(const std::string& Text)
 	{
 		std::istringstream Stream(Text);
@@ -106,12 +120,29 @@ namespace Trekwood
 
 	std::string ResolveContentDir(const FParsedArgs& Args)
 	{
-		// --content becomes the engine's content folder, so engine code that asks FPaths sees the same folder.
+		// The choice becomes the engine's content folder, so engine code that asks FPaths sees the same folder.
 		if (const std::optional<std::string> Dir = Args.Get("content"))
 		{
 			FPaths::SetProjectContentDir(FString(*Dir));
 		}
+		else if (const char* FromEnv = std::getenv("TREKWOOD_CONTENT_DIR"); !FromEnv || !*FromEnv)
+		{
+			// Positional paths are read from the current folder: so is its content, when it has some.
+			std::error_code Ec;
+			const std::filesystem::path Here = std::filesystem::current_path(Ec);
+			if (!Ec && std::filesystem::is_directory(Here / "Content", Ec))
+			{
+				FPaths::SetProjectContentDir(FString((Here / "Content").string() + "/"));
+			}
+		}
 		return FPaths::ProjectContentDir().ToStdString();
+	}
+
+	std::string ContentDirHelp()
+	{
+		return "Without --content the content folder is TREKWOOD_CONTENT_DIR when that is set, else Content/ of "
+		       "the current folder when it has one, else the checkout's (" +
+		       (FPaths::ProjectDir() + "Content/").ToStdString() + ").";
 	}
 
 	namespace
@@ -126,8 +157,17 @@ namespace Trekwood
 
 	std::string WithCommandName(const std::string& Name, const std::string& Message)
 	{
-		const bool bNamed = Message.compare(0, Name.size(), Name) == 0 && Message.size() > Name.size() &&
-		                    (Message[Name.size()] == ':' || Message[Name.size()] == ' ');
+		// Named as "save: ..." or with its job, "sound tone: ...", but not by a sentence that begins with the name.
+		bool bNamed = Message.compare(0, Name.size(), Name) == 0 && Message.size() > Name.size();
+		if (bNamed && Message[Name.size()] == ' ')
+		{
+			const size_t JobEnd = Message.find_first_of(" :", Name.size() + 1);
+			bNamed = JobEnd != std::string::npos && JobEnd > Name.size() + 1 && Message[JobEnd] == ':';
+		}
+		else if (bNamed)
+		{
+			bNamed = Message[Name.size()] == ':';
+		}
 		return bNamed ? Message : Name + ": " + Message;
 	}
 
@@ -165,6 +205,14 @@ namespace Trekwood
 			Why = "cannot read " + Name + ": it is a folder";
 			return false;
 		}
+		// Two "-" of one command would share one stream: the second would read what the first left, nothing.
+		static bool bStandardInputRead = false;
+		if (bStandardInput && bStandardInputRead)
+		{
+			Why = "cannot read standard input twice: give one of the files by its name";
+			return false;
+		}
+		bStandardInputRead = bStandardInputRead || bStandardInput;
 		const int Fd = bStandardInput ? STDIN_FILENO : ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
 		if (Fd < 0)
 		{

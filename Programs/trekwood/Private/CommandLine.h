@@ -114,17 +114,24 @@ namespace Trekwood
 		return Error == std::errc() && End == Text.data() + Text.size();
 	}
 
+	// Checks that Args holds exactly Count positional arguments, the job's word among them: a stray one is named
+	// ("unexpected argument '-x'"), and fewer throw Missing, which says what is missing ("render needs a FIXTURE").
+	void ExpectPositionals(const FParsedArgs& Args, size_t Count, const std::string& Missing = {});
+
 	// The words of Text, split at white space.
 	std::vector<std::string> SplitWords(const std::string& Text);
 
-	// The content folder, ending with "/": --content, else TREKWOOD_CONTENT_DIR, else the repository's Content/
-	// (FPaths::ProjectContentDir, which --content also sets).
+	// The content folder, ending with "/": --content, else TREKWOOD_CONTENT_DIR, else Content/ of the current folder
+	// when it has one, else the checkout's (FPaths::ProjectContentDir, which the choice also sets). Main resolves it
+	// before a command runs, so engine code reading FPaths sees the same folder.
 	std::string ResolveContentDir(const FParsedArgs& Args);
+	// The help's sentence of that choice, under every command that takes --content.
+	std::string ContentDirHelp();
 
 	// The command being run ("check", "sound"): every error line names it once (Main.cpp sets it).
 	void SetRunningCommand(const char* Name);
-	// "<Name>: <Message>", unless the message already begins with that name ("tiles: ...", "minigame hunt: ...",
-	// "check failed: ...").
+	// "<Name>: <Message>", unless the message already begins with that name and a colon, or the name, one word and a
+	// colon ("tiles: ...", "minigame hunt: ...", "check failed: ..."; not "save takes ...").
 	std::string WithCommandName(const std::string& Name, const std::string& Message);
 	// Prints "trekwood: <command>: <Message>" on stderr, after what standard output holds so far.
 	void PrintError(const std::string& Message);

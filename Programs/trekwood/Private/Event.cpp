@@ -32,7 +32,8 @@ namespace Trekwood
 		    "a line as \"<index>: <CodeName> <operands>\".\n"
 		    "With --file, FILE is compiled alone into an empty event database over the content folder's game\n"
 		    "database, with the include scripts of Events/Include/; its id is its row when its name is a key of\n"
-		    "GeneratedEventScripts (Include/<name> for a file in an Include folder), else the number of rows.\n";
+		    "GeneratedEventScripts (Include/<name> for a file in an Include folder), else the number of rows;\n"
+		    "FILE '-' reads standard input, which has no name: its id is the number of rows.\n";
 
 		std::string Numbers(const std::vector<uint32>& Values)
 		{

@@ -2,7 +2,9 @@
 // author typed.
 
 #include "CommandLine.h"
+#include "OutputFile.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace Trekwood
@@ -135,6 +137,11 @@ namespace Trekwood
 
 	void PrintHelpText(const std::string& Text)
 	{
-		std::fputs(WrapHelpText(Text).c_str(), stdout);
+		// A help longer than the stream's buffer is written out at once: the reason it failed is known only now.
+		errno = 0;
+		if (std::fputs(WrapHelpText(Text).c_str(), stdout) == EOF)
+		{
+			NoteStandardOutputErrno(errno);
+		}
 	}
 }

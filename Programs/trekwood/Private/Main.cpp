@@ -104,15 +104,25 @@ namespace
 			}
 		}
 		Text += "\n'trekwood <command> --help' says what a command does, its options, its exit codes and an "
-		        "example.\n\n" +
+		        "example. A file named '-' is standard input where a command reads it and standard output where it "
+		        "writes it; '--' ends the options.\n\n" +
 		        ExitCodesText();
 		Trekwood::PrintHelpText(Text);
 	}
 
-	// What every command's help ends with: its own exit codes and examples.
+	// What every command's help ends with: where its content comes from, when it reads some, its own exit codes and
+	// examples.
 	void PrintCommandFooter(const Trekwood::FCommand& Command)
 	{
-		std::string Text = "\nExit codes:\n";
+		std::string Text;
+		for (const Trekwood::FOptionSpec& Option : Command.Options)
+		{
+			if (std::string(Option.Name) == "content")
+			{
+				Text += "\n" + Trekwood::ContentDirHelp() + "\n";
+			}
+		}
+		Text += "\nExit codes:\n";
 		for (const Trekwood::FExitCodeHelp& Entry : Command.Help.ExitCodes)
 		{
 			Text += "  " + std::to_string(Entry.Code) + "  " + Entry.Meaning + "\n";
@@ -226,6 +236,7 @@ namespace
 		try
 		{
 			const Trekwood::FParsedArgs Parsed(CommandArgs, Command.Options);
+			Trekwood::ResolveContentDir(Parsed);
 			return Command.Run(Parsed);
 		}
 		catch (const Trekwood::FUsageError& Error)

@@ -49,7 +49,7 @@ namespace Trekwood
 			const std::optional<std::string> SeedText = Args.Get("seed");
 			if (!SeedText || !ParseWholeText(*SeedText, Seed) || Seed == 0)
 			{
-				throw FUsageError(std::string("minigame hunt: --seed takes a whole number of 1 or more\n") + Usage);
+				throw FUsageError("minigame hunt: --seed takes a whole number of 1 or more");
 			}
 			float Seconds = 30.0f;
 			if (const auto Text = Args.Get("seconds"))
@@ -128,22 +128,21 @@ namespace Trekwood
 
 	int RunMinigame(const FParsedArgs& Args)
 	{
-		const bool bRaft = Args.Positional().size() == 1 && Args.Positional()[0] == "raft";
+		const std::string Job = Args.Positional().empty() ? std::string() : Args.Positional()[0];
+		const bool bRaft = Job == "raft";
+		const bool bHunt = Job == "hunt";
 		if (Args.Has("help"))
 		{
 			// A job named gets its own help; none, every job's.
-			const bool bHunt = Args.Positional().size() == 1 && Args.Positional()[0] == "hunt";
 			PrintHelpText(bRaft ? RaftUsage : bHunt ? std::string(Usage) : std::string(Usage) + "\n" + RaftUsage);
 			return 0;
 		}
-		if (bRaft)
+		if (!bRaft && !bHunt)
 		{
-			return RunRaft(Args);
+			throw FUsageError(Job.empty() ? "name the minigame to play (hunt or raft)"
+			                              : "unknown minigame '" + Job + "' (hunt or raft)");
 		}
-		if (Args.Positional().size() != 1 || Args.Positional()[0] != "hunt")
-		{
-			throw FUsageError(std::string("minigame: name the minigame to play (hunt or raft)\n") + Usage);
-		}
-		return RunHunt(Args);
+		ExpectPositionals(Args, 1);
+		return bRaft ? RunRaft(Args) : RunHunt(Args);
 	}
 }

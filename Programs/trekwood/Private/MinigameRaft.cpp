@@ -49,7 +49,7 @@ namespace Trekwood
 		const std::optional<std::string> SeedText = Args.Get("seed");
 		if (!SeedText || !ParseWholeText(*SeedText, Seed) || Seed == 0)
 		{
-			throw FUsageError(std::string("minigame raft: --seed takes a whole number of 1 or more\n") + RaftUsage);
+			throw FUsageError("minigame raft: --seed takes a whole number of 1 or more");
 		}
 		float Seconds = 60.0f;
 		if (const auto Text = Args.Get("seconds"))

@@ -244,6 +244,14 @@ namespace Trekwood
 		return FirstStandardOutputErrno;
 	}
 
+	void NoteStandardOutputErrno(int Errno)
+	{
+		if (FirstStandardOutputErrno == 0)
+		{
+			FirstStandardOutputErrno = Errno != 0 ? Errno : EIO;
+		}
+	}
+
 	bool StandardOutputReported()
 	{
 		return bStandardOutputReported;

@@ -82,4 +82,7 @@ namespace Trekwood
 	// program reports a failed standard output only when nothing did, with that first errno.
 	int StandardOutputErrno();
 	bool StandardOutputReported();
+	// Keeps Errno as that first error unless one is kept: for a plain write to stdout that failed, whose errno a
+	// later flush no longer knows.
+	void NoteStandardOutputErrno(int Errno);
 }

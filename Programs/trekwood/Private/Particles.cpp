@@ -33,7 +33,10 @@ namespace Trekwood
 		    "time, with random seed S, on a widget of WxH (default 200x200). For each second of simulated time it\n"
 		    "prints the live particles per depth, the particles spawned and finished and the pool's capacity, and\n"
 		    "at the end a hash of every node. --multithread splits large levels over four workers; the hash is\n"
-		    "the same.\n";
+		    "the same.\n"
+		    "\n"
+		    "ASSET '-' reads standard input, as an emitter asset; its references resolve in the content folder as\n"
+		    "every asset's do.\n";
 
 		std::string Number(float Value)
 		{
@@ -84,6 +87,32 @@ namespace Trekwood
 		}
 	} // namespace
 
+	UObject* LoadParticleAssetArgument(FUIParticleAssetLibrary& Library, const std::string& File, FString& Error)
+	{
+		if (File != "-")
+		{
+			return Library.LoadFile(FString(File), Error);
+		}
+		// Standard input has no name to tell its kind by: it holds an emitter asset, as a plain ".json" does.
+		std::string Text;
+		std::string Why;
+		if (!ReadInputFile(File, Text, Why))
+		{
+			Error = FString(Why);
+			return nullptr;
+		}
+		UObject* Asset = Library.LoadEmitterFromString(Text, FString(File), Error);
+		// The library names what it read by its absolute path: standard input keeps the name it was given.
+		std::error_code Ec;
+		const std::string Absolute = std::filesystem::absolute(File, Ec).string();
+		std::string Said = Error.ToStdString();
+		if (!Asset && !Ec && Said.compare(0, Absolute.size() + 1, Absolute + ":") == 0)
+		{
+			Error = FString(File + Said.substr(Absolute.size()));
+		}
+		return Asset;
+	}
+
 	int RunParticles(const FParsedArgs& Args)
 	{
 		if (Args.Has("help"))
@@ -106,14 +135,14 @@ namespace Trekwood
 			throw FUsageError("describe takes one asset file");
 		}
 		const FString File(Positional[1]);
-		if (GetUIParticleAssetKind(File) == EUIParticleAssetKind::Texture ||
-		    GetUIParticleAssetKind(File) == EUIParticleAssetKind::Unknown)
+		if (Positional[1] != "-" && (GetUIParticleAssetKind(File) == EUIParticleAssetKind::Texture ||
+		                             GetUIParticleAssetKind(File) == EUIParticleAssetKind::Unknown))
 		{
 			throw FUsageError("'" + Positional[1] + "' is no UI particle asset file (.json)");
 		}
 		FUIParticleAssetLibrary Library(FString(ResolveContentDir(Args)));
 		FString Error;
-		UObject* Asset = Library.LoadFile(File, Error);
+		UObject* Asset = LoadParticleAssetArgument(Library, Positional[1], Error);
 		if (!Asset)
 		{
 			return FailContent(Error.ToStdString());

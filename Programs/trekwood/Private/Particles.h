@@ -5,9 +5,15 @@
 #include "Check.h"
 #include "CommandLine.h"
 
+class FString;
+class FUIParticleAssetLibrary;
+class UObject;
+
 namespace Trekwood
 {
 	int RunParticles(const FParsedArgs& Args);
+	// The asset a command names, "-" being standard input, read as an emitter asset; null with the reason in Error.
+	UObject* LoadParticleAssetArgument(FUIParticleAssetLibrary& Library, const std::string& File, FString& Error);
 	// `particles simulate`, in its own file.
 	int RunParticlesSimulate(const FParsedArgs& Args);
 

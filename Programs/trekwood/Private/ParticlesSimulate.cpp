@@ -92,14 +92,14 @@ namespace Trekwood
 		const uint32 Seed = ParseNumber<uint32>("seed", *Args.Get("seed"), 0u);
 		const FVector2D Size = Args.Get("size") ? ParseSize(*Args.Get("size")) : FVector2D(200.0f, 200.0f);
 		const FString File(Positional[1]);
-		if (GetUIParticleAssetKind(File) != EUIParticleAssetKind::Emitter)
+		if (Positional[1] != "-" && GetUIParticleAssetKind(File) != EUIParticleAssetKind::Emitter)
 		{
 			throw FUsageError("'" + Positional[1] + "' is no UI particle emitter asset file (.json)");
 		}
 
 		FUIParticleAssetLibrary Library(FString(ResolveContentDir(Args)));
 		FString Error;
-		UUIParticleEmitterAsset* Asset = Library.LoadEmitterFile(File, Error);
+		UUIParticleEmitterAsset* Asset = Cast<UUIParticleEmitterAsset>(LoadParticleAssetArgument(Library, Positional[1], Error));
 		if (!Asset)
 		{
 			return FailContent(Error.ToStdString());

@@ -27,7 +27,10 @@ namespace Trekwood
 			            "root, connectivity and the device profile picked for the machine. The bundle folder holds\n"
 			            "Info.plist (default: TREKWOOD_BUNDLE_DIR, else <project>/Bundle/); the game configuration is\n"
 			            "Config/Game.ini of the user folder over <project>/Config/DefaultGame.ini, which the checkout\n"
-			            "does not hold (<project>: TREKWOOD_PROJECT_DIR, else the checkout).\n");
+			            "does not hold (<project>: TREKWOOD_PROJECT_DIR, else the checkout). The device profiles and\n"
+			            "the machine mappings come from <project>/Config/DefaultDeviceProfiles.ini, the checkout's\n"
+			            "sample ones (Handset12,1 is a Handset_High) unless the user's Config/DeviceProfiles.ini says\n"
+			            "otherwise.\n");
 		}
 	} // namespace
 

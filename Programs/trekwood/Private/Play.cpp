@@ -139,10 +139,7 @@ namespace Trekwood
 
 	int RunPlay(const FParsedArgs& Args)
 	{
-		if (!Args.Positional().empty())
-		{
-			throw FUsageError("play takes no positional arguments");
-		}
+		ExpectPositionals(Args, 0);
 		FHeadlessJourneyOptions Options;
 		Options.Seed = ParseSimNumber<uint32>(Args, "seed", 1);
 		// The run's seed is a signed word whose negative values mean "none": a seed it cannot hold is refused.

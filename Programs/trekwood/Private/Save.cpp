@@ -454,13 +454,14 @@ namespace Trekwood
 		{
 			throw FUsageError("--out belongs to save edit");
 		}
-		if (Words.size() != 2 ||
-		    (Words[0] != "check" && Words[0] != "new" && Words[0] != "stats" && Words[0] != "details" &&
-		     Words[0] != "notifications"))
+		if (Words.empty() || (Words[0] != "check" && Words[0] != "new" && Words[0] != "stats" &&
+		                      Words[0] != "details" && Words[0] != "notifications"))
 		{
-			throw FUsageError("save takes 'check FILE', 'new FILE', 'stats FILE', 'details FILE', 'notifications FILE' "
-			                  "or 'edit FILE OP ...'");
+			throw FUsageError((Words.empty() ? std::string("say what to do: ") : "unknown job '" + Words[0] + "': ") +
+			                  "'check FILE', 'new FILE', 'stats FILE', 'details FILE', 'notifications FILE' or "
+			                  "'edit FILE OP ...'");
 		}
+		ExpectPositionals(Args, 2, Words[0] + " needs the save FILE");
 		if ((Args.Has("from") || Args.Has("to")) && Words[0] != "notifications")
 		{
 			throw FUsageError("--from and --to belong to save notifications");

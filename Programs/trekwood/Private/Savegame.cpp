@@ -287,14 +287,19 @@ namespace Trekwood
 			return 0;
 		}
 		const std::vector<std::string>& Words = Args.Positional();
-		const bool bDecode = Words.size() == 2 && Words[0] == "decode";
-		const bool bEncode = Words.size() == 3 && Words[0] == "encode";
-		const bool bList = Words.size() == 1 && Words[0] == "list";
-		const bool bSave = Words.size() == 1 && Words[0] == "save";
+		const std::string Job = Words.empty() ? std::string() : Words[0];
+		const bool bDecode = Job == "decode";
+		const bool bEncode = Job == "encode";
+		const bool bList = Job == "list";
+		const bool bSave = Job == "save";
 		if (!bDecode && !bEncode && !bList && !bSave)
 		{
-			throw FUsageError("savegame needs 'decode FILE', 'encode JSON FILE', 'list' or 'save'");
+			throw FUsageError(Job.empty() ? "say what to do: 'decode FILE', 'encode JSON FILE', 'list' or 'save'"
+			                              : "unknown job '" + Job + "' (decode, encode, list, save)");
 		}
+		ExpectPositionals(Args, bDecode ? 2 : bEncode ? 3 : 1,
+		                  bDecode ? "decode needs the container FILE ('-' for standard input)"
+		                          : "encode needs the JSON to read and the container FILE to write");
 		if (!bSave && (Args.Get("data") || Args.Get("game-save-version")))
 		{
 			throw FUsageError("--data and --game-save-version belong to 'savegame save'");
@@ -304,7 +309,7 @@ namespace Trekwood
 			const std::optional<std::string> Data = Args.Get("data");
 			if (!Data)
 			{
-				throw FUsageError("savegame save needs --data TEXT");
+				throw FUsageError("save needs --data TEXT");
 			}
 			int32 Version = 0;
 			if (const std::optional<std::string> Text = Args.Get("game-save-version"))

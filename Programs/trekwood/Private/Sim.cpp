@@ -26,9 +26,10 @@ namespace Trekwood
 	{
 		const std::string Path = Args.Get("db").value_or(GameDBFilePath(ContentDir));
 		std::string Text;
-		if (!ReadEventScriptFile(Path, Text))
+		std::string ReadError;
+		if (!ReadInputFile(Path, Text, ReadError))
 		{
-			return FailContent("Failure to load game database: cannot read " + Path);
+			return FailContent("Failure to load game database: " + ReadError);
 		}
 		FGameDBLoadDiagnostics Why;
 		if (!LoadGameDBFromJson(Text.c_str(), Db, &Why))
@@ -393,9 +394,13 @@ namespace Trekwood
 		{
 			return RunSimTravel(Args);
 		}
-		if (What.size() != 1)
+		if (What.empty())
 		{
 			throw FUsageError("say what to run: 'random', 'info', 'characters', 'eval', 'river', 'event', 'run' or 'travel'");
+		}
+		if (What[0] == "random" || What[0] == "info" || What[0] == "characters" || What[0] == "river")
+		{
+			ExpectPositionals(Args, 1);
 		}
 		if (What[0] == "random")
 		{

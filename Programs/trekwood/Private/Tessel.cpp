@@ -129,12 +129,15 @@ namespace Trekwood
 			return 0;
 		}
 		const std::vector<std::string>& Positional = Args.Positional();
-		const bool bServices = Positional.size() == 1 && Positional[0] == "services";
-		const bool bAsset = Positional.size() == 3 && Positional[0] == "asset";
+		const bool bServices = !Positional.empty() && Positional[0] == "services";
+		const bool bAsset = !Positional.empty() && Positional[0] == "asset";
 		if (!bServices && !bAsset)
 		{
-			throw FUsageError(std::string("tessel: say 'services' or 'asset NAME FILE'\n") + Usage);
+			throw FUsageError("tessel: say 'services' or 'asset NAME FILE'");
 		}
+		ExpectPositionals(Args, bAsset ? 3 : 1,
+		                  Positional.size() == 1 ? "asset needs the asset's NAME and the FILE to keep it in"
+		                                         : "asset needs the FILE to keep " + Positional[1] + " in");
 		if (bServices && Args.Has("no-etag-check"))
 		{
 			throw FUsageError("tessel: --no-etag-check belongs to 'asset'");

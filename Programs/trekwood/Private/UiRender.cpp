@@ -54,8 +54,8 @@ namespace Trekwood
 		    "  --elements   also print the painted elements, one a line\n"
 		    "  --time S     run the fixture's animations, then tick its widgets, for S seconds first (0 to 3600)\n"
 		    "  --seed N     the particle effects' random seed (0 to 4294967295, default 1)\n"
-		    "  --content D  the content folder particle widgets read their assets from (default: the\n"
-		    "               repository's)\n"
+		    "  --content D  the content folder particle widgets read their assets from (default: ./Content/,\n"
+		    "               else the checkout's)\n"
 		    "\n"
 		    "Usage: trekwood ui animate FIXTURE --fps N [--seconds S]\n"
 		    "  Runs the fixture's animations frame by frame and prints one line a frame: the time, every animated\n"
@@ -69,7 +69,11 @@ namespace Trekwood
 		    "  the widget's path from the viewport, a tab, and the text in quotes. A formatted text gives its\n"
 		    "  pattern and its text arguments instead; the mark [localized] follows texts from a string table and\n"
 		    "  numbers.\n"
-		    "  --unique     collect a text shown in several places once\n";
+		    "  --unique     collect a text shown in several places once\n"
+		    "\n"
+		    "FIXTURE '-' reads standard input; the images and fonts it names are then found from the current\n"
+		    "folder, as they are from the fixture's own folder otherwise. --out - writes the PNG to standard\n"
+		    "output and says what it wrote on standard error.\n";
 
 		FIntPoint ParseSize(const std::string& Text)
 		{
@@ -111,12 +115,12 @@ namespace Trekwood
 			const std::vector<std::string>& Positional = Args.Positional();
 			if (Positional.size() != 2)
 			{
-				throw FUsageError(Positional.size() < 2 ? "ui animate needs a FIXTURE"
+				throw FUsageError(Positional.size() < 2 ? "animate needs a FIXTURE ('-' for standard input)"
 				                                        : "unexpected argument '" + Positional[2] + "'");
 			}
 			if (!Args.Has("fps"))
 			{
-				throw FUsageError("ui animate needs --fps N");
+				throw FUsageError("animate needs --fps N");
 			}
 			for (const char* RenderOnly : {"out", "size", "elements", "time", "seed", "content"})
 			{
@@ -171,12 +175,15 @@ namespace Trekwood
 
 	bool LoadFixtureFile(const std::string& File, FWidgetFixture& Out, FString& Error)
 	{
-		TArray<uint8> Bytes;
-		if (!FFileHelper::LoadFileToArray(Bytes, FString(File), &Error))
+		std::string Bytes;
+		std::string Why;
+		if (!ReadInputFile(File, Bytes, Why))
 		{
+			Error = FString(Why);
 			return false;
 		}
-		return LoadWidgetFixtureFromString(std::string(Bytes.begin(), Bytes.end()), FString(File), Out, Error);
+		// Read from standard input ("-"), the files it names are found from the current folder.
+		return LoadWidgetFixtureFromString(Bytes, FString(File), Out, Error);
 	}
 
 	int RunUi(const FParsedArgs& Args)
@@ -197,8 +204,9 @@ namespace Trekwood
 		}
 		if (Positional.empty() || Positional[0] != "render")
 		{
-			throw FUsageError(Positional.empty() ? "which ui job? (ui render FIXTURE --out FILE.png)"
-			                                     : "unknown ui job '" + Positional[0] + "'");
+			throw FUsageError(Positional.empty() ? "say what to do: 'render FIXTURE --out FILE.png', 'animate FIXTURE "
+			                                       "--fps N' or 'texts FIXTURE'"
+			                                     : "unknown job '" + Positional[0] + "' (render, animate, texts)");
 		}
 		if (Args.Has("unique"))
 		{
@@ -211,14 +219,11 @@ namespace Trekwood
 				throw FUsageError("--" + std::string(AnimateOnly) + " belongs to ui animate");
 			}
 		}
-		if (Positional.size() != 2)
-		{
-			throw FUsageError(Positional.size() < 2 ? "ui render needs a FIXTURE" : "unexpected argument '" + Positional[2] + "'");
-		}
+		ExpectPositionals(Args, 2, "render needs a FIXTURE ('-' for standard input)");
 		const std::optional<std::string> Out = Args.Get("out");
 		if (!Out || Out->empty())
 		{
-			throw FUsageError("ui render needs --out FILE.png");
+			throw FUsageError("render needs --out FILE.png ('-' for standard output)");
 		}
 		// Read before the fixture loads, so that a bad size is bad usage whatever the fixture.
 		const bool bSized = Args.Has("size");

@@ -17,7 +17,7 @@ namespace Trekwood
 		const std::vector<std::string>& Positional = Args.Positional();
 		if (Positional.size() != 2)
 		{
-			throw FUsageError(Positional.size() < 2 ? "ui texts needs a FIXTURE"
+			throw FUsageError(Positional.size() < 2 ? "texts needs a FIXTURE ('-' for standard input)"
 			                                        : "unexpected argument '" + Positional[2] + "'");
 		}
 		for (const char* Other : {"out", "size", "elements", "time", "fps", "seconds", "seed"})

@@ -1,6 +1,7 @@
 """The command line's conventions under trekwood: "--" ends the options, "-" is standard input where a command reads
 one file (and a standard input larger than an input may be is refused), every error line names its command once,
-and test-events says its finding on standard output alone.
+the content folder defaults to the current folder's Content/, and test-events says its finding on standard output
+alone.
 
 Usage: conventions.py TREKWOOD CONTENT
 """
@@ -9,7 +10,7 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAM, CONTENT = sys.argv[1], sys.argv[2]
+PROGRAM, CONTENT = os.path.abspath(sys.argv[1]), sys.argv[2]
 failures = []
 
 
@@ -97,6 +98,10 @@ for args in (["save", "check", "-"], ["save", "edit", "-", "set-gallery-tokens",
           "trekwood: save: cannot read the save: standard input holds more than 64 MiB, more than an input may\n",
           "an oversized standard input to %s" % " ".join(args[:2]), text(done))
 
+# Two "-" of one command cannot both have standard input: the second is refused, not read as empty.
+done = run(["sim", "run", "-", "--db", "-", "--content", CONTENT], data=b"step 5\n")
+check(done.returncode == 3 and b"cannot read standard input twice" in done.stderr, "sim run - --db -", text(done))
+
 # Every command's error line names it once, whoever printed it.
 for args, said in ((["save", "check", "/no/such/save.json"],
                     "trekwood: save: cannot read the save: cannot read '/no/such/save.json': No such file or directory\n"),
@@ -106,6 +111,20 @@ for args, said in ((["save", "check", "/no/such/save.json"],
                     "trekwood: event: cannot read '/no/such.json': No such file or directory\n")):
     done = run(args + ["--content", CONTENT])
     check(done.stderr.decode().endswith(said) and done.returncode != 0, " ".join(args), text(done))
+
+# Without --content, the content folder is the current folder's Content/ when it has one, else the checkout's; the
+# check's first line names the one it read.
+with tempfile.TemporaryDirectory() as folder:
+    own = os.path.join(os.path.realpath(folder), "Content")
+    os.makedirs(os.path.join(own, "DB"))
+    env = {k: v for k, v in os.environ.items() if k != "TREKWOOD_CONTENT_DIR"}
+    for where, args, read in ((folder, [], own + "/"), (folder, ["--content", CONTENT], CONTENT),
+                              (os.path.join(folder, "DB"), [], os.path.dirname(os.path.abspath(CONTENT)) + "/Content/")):
+        os.makedirs(where, exist_ok=True)
+        done = subprocess.run([PROGRAM, "check", *args], cwd=where, env=env, capture_output=True, timeout=600)
+        first = done.stdout.decode().split("\n", 1)[0]
+        check(first.rstrip("/") == "Content: " + read.rstrip("/"), "check %s from %s reads %s" % (args, where, read),
+              first + text(done)[-300:])
 
 # test-events: the report is its answer, on standard output once; nothing of it on standard error.
 done = run(["test-events", "--content", CONTENT])

@@ -347,20 +347,20 @@ def input_cases(scratch: str, content: str) -> list:
          r"^trekwood: check: content folder not found: .*/nowhere/$"),
         ("a content folder that is a file", ["--content", unreadable], 3, r"^trekwood: check: content folder not found: "),
         ("a --db file that is not there", ["--content", content, "--db", os.path.join(scratch, "none.json")], 3,
-         r"^trekwood: check: Failure to load game database: cannot read .*/none\.json: No such file or directory$"),
+         r"^trekwood: check: Failure to load game database: cannot read '.*/none\.json': No such file or directory$"),
         ("a --db that is a folder", ["--content", content, "--db", scratch], 3,
          r"^trekwood: check: Failure to load game database: .* is a folder$"),
         # Opens, and its first read fails (EIO), for root too.
         ("a --db file whose read fails", ["--content", content, "--db", "/proc/self/mem"], 3,
-         r"^trekwood: check: Failure to load game database: /proc/self/mem cannot be read$"),
+         r"^trekwood: check: Failure to load game database: cannot read '/proc/self/mem': Input/output error$"),
         # The content folder is there but lacks its database: a fault of the content.
         ("a content folder without its database", ["--content", no_db], 1,
-         r"^trekwood: check: Failure to load game database: cannot read .*/no-db/DB/GameDB\.json: No such file"),
+         r"^trekwood: check: Failure to load game database: cannot read '.*/no-db/DB/GameDB\.json': No such file"),
     ]
     # Permissions hold nothing back from root.
     if os.geteuid() != 0:
         cases.append(("a --db file that cannot be read", ["--content", content, "--db", unreadable], 3,
-                      r"^trekwood: check: Failure to load game database: cannot read .*/unreadable\.json: Permission denied$"))
+                      r"^trekwood: check: Failure to load game database: cannot read '.*/unreadable\.json': Permission denied$"))
     return cases
 
 

@@ -1,6 +1,7 @@
 """The help of trekwood: `trekwood --help` a short list of the commands, play first, and each command's own help,
 asked any of three ways, the same text within 100 columns with its exit codes and examples; every example runs as
-written from the repository's root.
+written from the repository's root (and shows what it is there to show); every usage error is one line naming its
+command and the hint; "-" stands for standard input and output wherever a command reads or writes one file.
 
 Usage: help_command.py TREKWOOD ROOT
 """
@@ -8,6 +9,7 @@ import concurrent.futures
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -104,6 +106,143 @@ with tempfile.TemporaryDirectory() as work:
             for words, result in results:
                 check(result.returncode == 0, "example '%s' exits 0" % shlex.join(words),
                       "exit %d: %s" % (result.returncode, result.stderr.strip()[-400:]))
+
+# What an example must show beyond its exit code, by its command: the case the example is there to show.
+SHOWS = {"platform": (r"^Device mapping: \[IOSDeviceMappings\] \S+=\S+$", "a device profile picked by a mapping")}
+for command, words in examples:
+    if command in SHOWS and command not in NEEDS:
+        pattern, what = SHOWS[command]
+        done = run(*words[1:], cwd=ROOT)
+        check(re.search(pattern, done.stdout, re.M) is not None, "example '%s' shows %s" % (shlex.join(words), what),
+              done.stdout[-400:])
+
+# Usage errors: one line "trekwood: CMD: ..." (or "trekwood: CMD JOB: ...") and the hint to the command's help,
+# whatever went wrong.
+USAGE_ERRORS = [
+    (["save"], None), (["save", "new"], "new needs the save FILE"), (["savegame", "decode"], None),
+    (["savegame", "encode", "r.json"], None), (["analytics"], None), (["play", "-x"], "unexpected argument '-x'"),
+    (["ui", "render"], None), (["ui", "render", "x.json"], "--out"), (["ui"], None),
+    (["sim", "info", "-x"], "unexpected argument '-x'"), (["savegame", "list", "-x"], "unexpected argument '-x'"),
+    (["minigame", "hunt", "--seed", "1", "-x"], "unexpected argument '-x'"), (["minigame", "hunt"], "--seed"),
+    (["minigame", "raft"], "--seed"), (["minigame"], None), (["tessel", "asset"], "NAME and the FILE"),
+    (["tessel", "asset", "maps/north.json"], "FILE"), (["check", "--bogus"], "unknown option '--bogus'"),
+]
+for args, said in USAGE_ERRORS:
+    done = run(*args)
+    lines = done.stderr.splitlines()
+    named = ("trekwood: %s: " % args[0],) + (("trekwood: %s %s: " % tuple(args[:2]),) if len(args) > 1 else ())
+    check(done.returncode == 2 and len(lines) == 2 and lines[0].startswith(named) and
+          lines[1] == "Try 'trekwood %s --help'." % args[0] and (said is None or said in lines[0]),
+          "trekwood %s: one error line 'trekwood: %s: ...'%s and the hint" % (
+              shlex.join(args), args[0], " saying %r" % said if said else ""), "exit %d: %r" % (done.returncode, lines))
+
+# "-" for every command's one input file (standard input) and one output file (standard output). A reader answers
+# as it does for the file by its name (its own name aside); a writer's standard output holds the file's bytes. IN
+# and OUT stand for the file; the third field names the file a reader is given. A row whose fix is another slice's
+# names it in PENDING until that has landed: its result is shown, not counted.
+with tempfile.TemporaryDirectory() as work:
+    content = os.path.join(ROOT, "Content")
+    save, script, record, container = (os.path.join(work, name) for name in
+                                       ("GameSave.json", "script.txt", "record.json", "save.sav"))
+    stats = os.path.join(work, "globalStats.json")
+    check(run("save", "new", save).returncode == 0, "save new writes the save the rows read")
+    # A name that is no script's key: its id is then the count of scripts, as standard input's is.
+    sample_event = os.path.join(work, "Sample.json")
+    shutil.copy(os.path.join(content, "Events", "WillowFord.json"), sample_event)
+    for path, text in ((script, "step 50\n"), (record, '{"Data": "a text"}'),
+                       (stats, '{"version": 2, "metrics": {"MoneySpent": {"TimeSpan": "Total", "Value": 1250}}, '
+                               '"community_goal": []}')):
+        with open(path, "w") as f:
+            f.write(text)
+    check(run("savegame", "encode", record, container, "--key-text", "k").returncode == 0,
+          "savegame encode writes the container the rows read")
+    db = os.path.join(content, "DB", "GameDB.json")
+    stub = os.path.join(ROOT, "Plugins/Platform/VellmarkTessel/Tests/tessel_stub.py")
+    STREAMS = [
+        (["save", "check", "IN"], save), (["save", "details", "IN"], save), (["save", "stats", "IN"], save),
+        (["save", "notifications", "IN", "--from", "2024-06-01T00:00:00Z", "--to", "2024-06-08T00:00:00Z"], save),
+        (["save", "edit", "IN", "set-gallery-tokens", "5", "-o", os.path.join(work, "edited.json")], save),
+        (["savegame", "decode", "IN", "--key-text", "k"], container),
+        (["savegame", "encode", "IN", os.path.join(work, "again.sav"), "--key-text", "k"], record),
+        (["sim", "run", "IN"], script),
+        (["steps", "--distance", "5", "--now", "2024-06-01T12:00:00Z", "--db", "IN"],
+         os.path.join(content, "DBStepTracker", "StepTrackerDB.json")),
+        (["event", "--file", "IN"], sample_event),
+        (["live", "--now", "2024-05-01T12:00:00Z", "--stats", "IN"], stats),
+        (["play", "--load", "IN", "--quiet"], save),
+        (["check", "--db", "IN"], db), (["row", "Items", "A", "--db", "IN"], db),
+        (["live", "--now", "2024-05-01T12:00:00Z", "--db", "IN"], db), (["sim", "info", "--db", "IN"], db),
+        (["play", "--db", "IN", "--max-days", "1", "--quiet"], db), (["stats", "--file", "IN"], stats),
+        (["stats", "--file", stats, "--db", "IN"], db),
+        (["ui", "render", "IN", "--out", os.path.join(work, "rows.png")],
+         os.path.join(content, "UI", "WrapBoxRows.json")),
+        (["ui", "animate", "IN", "--fps", "2"], os.path.join(content, "UI", "TweenBackSize.json")),
+        (["ui", "texts", "IN"], os.path.join(content, "UI", "WrapBoxRows.json")),
+        (["particles", "describe", "IN"], os.path.join(content, "UIParticles", "Embers.json")),
+        (["particles", "simulate", "IN", "--frames", "64", "--fps", "64", "--seed", "1"],
+         os.path.join(content, "UIParticles", "Steady8.json")),
+        (["media", "IN"], os.path.join(content, "aumbra", "media", "click.wav")),
+        (["save", "new", "OUT"], None), (["savegame", "encode", record, "OUT", "--key-text", "k"], None),
+        (["sim", "run", script, "--log", "OUT"], None), (["play", "--max-days", "1", "--log", "OUT"], None),
+        (["ui", "render", os.path.join(content, "UI", "WrapBoxRows.json"), "--out", "OUT"], None),
+        (["sound", "tone", "--seconds", "0.1", "--out", "OUT"], None),
+        (["sound", "render", "--bank", os.path.join(content, "aumbra", "demo.aumbrabnk"), "--action", "play_tone",
+          "--seconds", "0.2", "--out", "OUT"], None),
+        (["tessel", "asset", "globalStats.json", "OUT", "--client", "reader"], None),
+    ]
+    PENDING = {"media -": "the sound engine's slice", "save edit -": "the save writer's slice",
+               "stats --file -": "the network slice", "tessel asset globalStats.json -": "the network slice"}
+    rules, log, user = (os.path.join(work, name) for name in ("rules.json", "log.jsonl", "user"))
+    with open(rules, "w") as f:
+        f.write("{}")
+    os.makedirs(os.path.join(user, "Config"))
+    server = subprocess.Popen(["/usr/bin/python3", stub, rules, log], stdout=subprocess.PIPE, text=True)
+    try:
+        with open(os.path.join(user, "Config", "Game.ini"), "w") as f:
+            f.write("[Vellmark]\nOru=http://127.0.0.1:%d/\n" % int(server.stdout.readline().split()[1]))
+        stream_env = dict(os.environ, TREKWOOD_USER_DIR=user)
+
+        def answer(args, data=None):
+            done = subprocess.run([PROGRAM, *args], input=data, capture_output=True, timeout=600, cwd=work,
+                                  env=stream_env)
+            # Log lines carry the time they were written: the rest of each is what must agree.
+            return done.returncode, done.stdout, re.sub(rb"^\[[0-9.:-]+\]", b"", done.stderr, flags=re.M)
+
+        def stream_row(row):
+            args, named = row
+            if named is not None:
+                with open(named, "rb") as f:
+                    data = f.read()
+                by_name = answer([named if a == "IN" else a for a in args])
+                piped = answer(["-" if a == "IN" else a for a in args], data)
+                same = tuple(part.replace(named.encode(), b"-") if isinstance(part, bytes) else part
+                             for part in by_name)
+                return piped == same and b"cannot" not in piped[2], "%r, not %r" % (piped, same)
+            target = os.path.join(work, "out-%d" % STREAMS.index(row))
+            by_name = answer([target if a == "OUT" else a for a in args])
+            piped = answer(["-" if a == "OUT" else a for a in args])
+            with open(target, "rb") as f:
+                wrote = f.read()
+            # What a writer says of its file goes to standard error once standard output holds the file.
+            return (piped[0] == by_name[0] and piped[1] == wrote and len(wrote) > 0,
+                    "exit %d and %d, %d bytes out of %d: %r" % (by_name[0], piped[0], len(piped[1]), len(wrote),
+                                                                piped[2][-300:]))
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            results = list(pool.map(stream_row, STREAMS))
+    finally:
+        server.terminate()
+        server.wait()
+    for (args, named), (held, detail) in zip(STREAMS, results):
+        shown = " ".join("-" if a in ("IN", "OUT") else os.path.basename(a) if a.startswith((work, ROOT)) else a
+                         for a in args)
+        pending = next((who for key, who in PENDING.items() if shown.startswith(key)), None)
+        if pending:
+            print("%s %s (pending: %s)%s" % ("holds:" if held else "not yet:", shown, pending,
+                                             "" if held else ": " + detail[-200:]))
+        else:
+            check(held, "trekwood %s: '-' %s" % (shown, "reads standard input" if named else
+                                                 "writes standard output"), detail)
 
 for failure in failures:
     print("FAIL: " + failure)

@@ -67,7 +67,7 @@ with tempfile.TemporaryDirectory() as folder:
     code, out, err = run(os.path.join(folder, "missing.json"))
     check(code == 3, "a missing fixture gives %d" % code)
     code, out, err = run()
-    check(code == 2 and "ui texts needs a FIXTURE" in err, "no fixture gives %d %s" % (code, err))
+    check(code == 2 and "ui: texts needs a FIXTURE" in err, "no fixture gives %d %s" % (code, err))
     code, out, err = run(path, "--out", "x.png")
     check(code == 2, "--out with ui texts gives %d" % code)
     code, out, err = subprocess.run([PROGRAM, "ui", "render", path, "--out", "x.png", "--unique"],

@@ -3,7 +3,6 @@
 
 #include "Analytics.h"
 
-#include "Core/Utf8.h"
 #include "Misc/FileHelper.h"
 #include "Misc/PropertyList.h"
 #include "Serialization/JsonParse.h"
@@ -28,40 +27,6 @@ namespace Trekwood
 			              "time, bytes and number of events. Files the handler would skip are listed as such; a user id's\n"
 			              "control characters and bytes of no valid UTF-8 sequence print as \\xNN. The cache root is the\n"
 			              "user's Caches folder and the bundle identifier. Nothing is written.\n");
-		}
-
-		// Bytes read from a cache file as they may reach the terminal: valid printable UTF-8 as it is, '\\' doubled,
-		// control characters and bytes of no valid sequence as \xNN.
-		std::string Escaped(std::string_view Bytes)
-		{
-			std::string Out;
-			for (size_t Offset = 0; Offset < Bytes.size();)
-			{
-				const Utf8::FSequence Sequence = Utf8::SequenceAt(Bytes, Offset);
-				const unsigned char Byte = static_cast<unsigned char>(Bytes[Offset]);
-				if (Sequence.bValid && Sequence.Length > 1)
-				{
-					Out.append(Bytes, Offset, Sequence.Length);
-					Offset += Sequence.Length;
-					continue;
-				}
-				if (Byte == '\\')
-				{
-					Out += "\\\\";
-				}
-				else if (Byte < 0x20 || Byte >= 0x7F)
-				{
-					char Buffer[8];
-					std::snprintf(Buffer, sizeof(Buffer), "\\x%02X", Byte);
-					Out += Buffer;
-				}
-				else
-				{
-					Out += static_cast<char>(Byte);
-				}
-				++Offset;
-			}
-			return Out;
 		}
 
 		// The number of events of a payload body, or -1 when it is not a payload object.
@@ -126,7 +91,7 @@ namespace Trekwood
 				}
 				const int64_t Events = CountEvents(File.Body);
 				std::printf("    %s: user %s, created %s, %d bytes, %s events\n", *Name,
-				            File.UserId.IsEmpty() ? "(none)" : Escaped(File.UserId.View()).c_str(),
+				            File.UserId.IsEmpty() ? "(none)" : EscapedText(File.UserId.View()).c_str(),
 				            File.bHasCreated ? *File.Created.ToString() : "(unreadable, taken as now)", Text.NumBytes(),
 				            Events < 0 ? "no readable" : std::to_string(Events).c_str());
 			}

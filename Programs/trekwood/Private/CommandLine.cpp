@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Core/Utf8.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <sstream>
 
@@ -93,6 +95,45 @@ namespace Trekwood
 		return Found->second;
 	}
 
+	std::string EscapedText(std::string_view Bytes)
+	{
+		std::string Out;
+		for (size_t Offset = 0; Offset < Bytes.size();)
+		{
+			const Utf8::FSequence Sequence = Utf8::SequenceAt(Bytes, Offset);
+			const unsigned char Byte = static_cast<unsigned char>(Bytes[Offset]);
+			if (Sequence.bValid && Sequence.Length > 1)
+			{
+				Out.append(Bytes, Offset, Sequence.Length);
+				Offset += Sequence.Length;
+				continue;
+			}
+			if (Byte == '\\')
+			{
+				Out += "\\\\";
+			}
+			else if ((Byte < 0x20 && Byte != '\n') || Byte >= 0x7F)
+			{
+				char Buffer[8];
+				std::snprintf(Buffer, sizeof(Buffer), "\\x%02X", Byte);
+				Out += Buffer;
+			}
+			else
+			{
+				Out += static_cast<char>(Byte);
+			}
+			++Offset;
+		}
+		return Out;
+	}
+
+	const char* KeptText(std::string Text)
+	{
+		// A deque never moves what it holds, so every pointer handed out stays good.
+		static std::deque<std::string> Kept;
+		return Kept.emplace_back(std::move(Text)).c_str();
+	}
+
 	std::vector<std::string> SplitWords(const std::string& Text)
 	{
 		std::istringstream Stream(Text);
@@ -136,7 +177,7 @@ namespace Trekwood
 		// What was printed before the failure comes first, whether the streams go to one place or two.
 		std::fflush(stdout);
 		const std::string Line = RunningCommand ? WithCommandName(RunningCommand, Message) : Message;
-		std::fprintf(stderr, "trekwood: %s\n", Line.c_str());
+		std::fprintf(stderr, "trekwood: %s\n", EscapedText(Line).c_str());
 	}
 
 	int Fail(const std::string& Message)

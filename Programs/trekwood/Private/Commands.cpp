@@ -146,7 +146,8 @@ namespace Trekwood
 			  {"time", true, "render: run the animations for S seconds first"},
 			  {"fps", true, "animate: frames a second"},
 			  {"seconds", true, "animate: stop after S seconds (default: when every animation has ended)"},
-			  {"size", true, "WxH: draw on a screen of that many pixels, scaled by the DPI rule"},
+			  {"size", true, KeptText("WxH: draw on a screen of that many pixels, each side " + UiScreenSides.Text() +
+			                          ", scaled by the DPI rule")},
 			  {"elements", false, "also print the painted elements"},
 			  {"seed", true, "render: the particle effects' random seed (default 1)"},
 			  {"content", true, "render: content folder of the particle widgets' assets (default: the repository's Content/)"},
@@ -170,7 +171,8 @@ namespace Trekwood
 			  {"zen", false, "a zen run: a random party past the outfitter, never saved"},
 			  {"contract", true, "launch this contract (a Contracts key) in place of the scenario, as the menus do; "
 			                     "not with --zen, and with a --clock from 2020-01-01T00:00:01Z on"},
-			  {"seed", true, "the debug seed; the run, the player and the platform's chance follow it (default 1)"},
+			  {"seed", true, KeptText("the debug seed, " + PlaySeeds.Text() + "; the run, the player and the platform's "
+			                          "chance follow it (default 1)")},
 			  {"clock", true, "the fixed live clock, ISO 8601 UTC (default 2024-06-01T12:00:00Z)"},
 			  {"travel-scale", true, "travel time scale, above 0 and at most 200, set on every way out (default 1)"},
 			  {"load", true, "resume the save text or stop.json in FILE (the file is only read)"},
@@ -227,8 +229,9 @@ namespace Trekwood
 			 "river crossing on a day of waiting, 'event NAME' one event run to its end, 'run SCRIPT' a command script on a new "
 			 "run, 'travel' a sample party on the first route, a line a day",
 			 {{"seed", true, "random, characters: the seed (default 0); eval, event: the generator's seed (default: none); run, travel: the run's seed"},
-			  {"days", true, "travel: stop after N days (default: at the arrival)"},
-			  {"count", true, "random: how many words, characters: how many members (default 8)"},
+			  {"days", true, "travel: stop after N days, 0 at the start (default: at the arrival)"},
+			  {"count", true, KeptText("random: how many words (" + SimRandomCounts.Text() + "), characters: how many "
+			                           "members (" + SimCharacterCounts.Text() + "; default 8)")},
 			  {"answer", true, "event: menu positions to answer with, separated by commas"},
 			  {"log", true, "run: the file the JSON lines go to (default: stdout)"},
 			  {"scenario", true, "info, characters, eval, river, event, run, travel: the scenario's name (default Globals.TrekwoodScenario)"},
@@ -295,10 +298,11 @@ namespace Trekwood
 			 "UI particle assets: 'particles describe ASSET' lists every field with its value, marking defaults, and "
 			 "each property's value over a particle's life; 'particles simulate ASSET' runs an emitter frame by frame",
 			 {{"content", true, "content folder references resolve in (default: the repository's Content/)"},
-			  {"frames", true, "simulate: frames to run"},
-			  {"fps", true, "simulate: frames per second"},
+			  {"frames", true, KeptText("simulate: frames to run, " + ParticleFrames.Text())},
+			  {"fps", true, KeptText("simulate: frames per second, " + ParticleFps.Text())},
 			  {"seed", true, "simulate: the random seed"},
-			  {"size", true, "simulate: the widget's size WxH (default 200x200)"},
+			  {"size", true, KeptText("simulate: the widget's size WxH, each side " + ParticleSides.Text() +
+			                          " (default 200x200)")},
 			  {"multithread", false, "simulate: split large levels over worker tasks"},
 			  {"help", false, "say what the listing shows"}},
 			 &RunParticles,
@@ -437,10 +441,10 @@ namespace Trekwood
 			  {"trekwood tiles \"deploy X 3 2 1\" \"fetch trail 2\""}}},
 			{"minigame",
 			 "Play a minigame headless over the minigame fixture and print its course, results and a state hash",
-			 {{"seed", true, "the minigame's and the player's seed (1 or more)"},
-			  {"seconds", true, "seconds of gameplay (default 30; the raft's 60)"},
-			  {"raft", true, "the raft to run (a Rafts key)"},
-			  {"input", true, "random (default) or idle"},
+			 {{"seed", true, KeptText("the minigame's and the player's seed, " + MinigameSeeds.Text())},
+			  {"seconds", true, KeptText("seconds of gameplay, " + MinigameSeconds.Text() + " (default 30; the raft's 60)")},
+			  {"raft", true, "raft: the raft to run (a Rafts key)"},
+			  {"input", true, "hunt: random (default) or idle"},
 			  {"help", false, "show what the command prints"}},
 			 &RunMinigame,
 			 "hunt | raft",

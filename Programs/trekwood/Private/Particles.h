@@ -4,9 +4,17 @@
 
 #include "Check.h"
 #include "CommandLine.h"
+#include "Core/CoreTypes.h"
 
 namespace Trekwood
 {
+	/** `particles simulate --frames`: over four hours at 60 frames a second. */
+	inline constexpr TRange<int32> ParticleFrames{1, 1000000};
+	/** `particles simulate --fps`. */
+	inline constexpr TRange<float> ParticleFps{1.0f, 1000.0f};
+	/** `particles simulate --size`: each side, in pixels. */
+	inline constexpr TRange<float> ParticleSides{1.0f, 16384.0f};
+
 	int RunParticles(const FParsedArgs& Args);
 	// `particles simulate`, in its own file.
 	int RunParticlesSimulate(const FParsedArgs& Args);

@@ -142,21 +142,15 @@ namespace Trekwood
 			throw FUsageError("play takes no positional arguments");
 		}
 		FHeadlessJourneyOptions Options;
-		Options.Seed = ParseSimNumber<uint32>(Args, "seed", 1);
-		// The run's seed is a signed word whose negative values mean "none": a seed it cannot hold is refused.
-		if (Options.Seed > uint32(std::numeric_limits<int32>::max()))
-		{
-			throw FUsageError("--seed takes 0 to " + std::to_string(std::numeric_limits<int32>::max()) + ", not " +
-			                  std::to_string(Options.Seed));
-		}
+		Options.Seed = NumberOption<uint32>(Args, "seed", 1, PlaySeeds);
 		Options.MaxDays = Number<uint64>(Args, "max-days", Options.MaxDays, 1);
 		Options.MaxSteps = Number<uint64>(Args, "max-steps", Options.MaxSteps, 1);
 		Options.StopAtLocation = Args.Has("stop-at-location") ? Number<uint32>(Args, "stop-at-location", 0, 1) : 0;
 		const uint32 Runs = Number<uint32>(Args, "runs", 1, 1);
-		if (uint64(Options.Seed) + Runs - 1 > uint64(std::numeric_limits<int32>::max()))
+		if (uint64(Options.Seed) + Runs - 1 > PlaySeeds.Max)
 		{
 			throw FUsageError("--runs " + std::to_string(Runs) + " from seed " + std::to_string(Options.Seed) +
-			                  " would pass seed " + std::to_string(std::numeric_limits<int32>::max()));
+			                  " would pass seed " + std::to_string(PlaySeeds.Max));
 		}
 		Options.bZen = Args.Has("zen");
 		if (const std::optional<std::string> Scale = Args.Get("travel-scale"))

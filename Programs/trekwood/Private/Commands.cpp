@@ -340,7 +340,7 @@ namespace Trekwood
 			 {ECommandTopic::Online,
 			  "Show what the analytics file cache holds",
 			  {{0, "done"},
-			   {2, "bad usage"},
+			   {2, "bad usage (also an INSTANCE without a cache folder)"},
 			   {3, "a file cannot be read"}},
 			  {"trekwood analytics cache"}}},
 			{"telemetry",

@@ -59,7 +59,8 @@ namespace Trekwood
 		    "words are cut into characters.\n"
 		    "\n"
 		    "distance prints the number the game shows and its unit: kilometres (km) under metric units, miles\n"
-		    "(mi) under imperial ones.\n"
+		    "(mi) under imperial ones, figured in double precision (the game's own single precision keeps some\n"
+		    "seven digits).\n"
 		    "Without --units the culture's region decides (US and GB read imperial). --culture names a culture\n"
 		    "such as en-US, en-GB or zh-Hans (default: en).\n";
 
@@ -138,7 +139,8 @@ namespace Trekwood
 			{
 				throw FUsageError("distance takes a value and its unit (miles, kilometers or meters)");
 			}
-			float Value = 0.0f;
+			// Read and figured in double precision: the game's single precision would show noise past seven digits.
+			double Value = 0.0;
 			const std::string& ValueText = Positional[1];
 			if (!ParseWholeText(ValueText, Value) || !std::isfinite(Value))
 			{
@@ -175,22 +177,19 @@ namespace Trekwood
 			Game->SetWorld(World);
 			GEngine->SetGameWorld(World);
 
-			using L = UWGDistanceMathLibrary;
-			const auto Format = [&](auto Function, auto Distance) {
-				Distance.Units = Value;
-				return Function(Distance, Defaults.RoundingMode, Defaults.AlwaysSign, Defaults.UseGrouping,
-				                Defaults.MinimumIntegralDigits, Defaults.MaximumIntegralDigits, MinFraction,
-				                MaxFraction);
-			};
-			FText Text;
-			if (Unit == "miles")
-				Text = Format(&L::Conv_MilesToText, FMiles());
-			else if (Unit == "kilometers")
-				Text = Format(&L::Conv_KilometersToText, FKilometers());
-			else
-				Text = Format(&L::Conv_MetersToText, FMeters());
-			// The content puts the unit beside the number; here it follows it.
+			// The number the game's text shows (kilometres under metric units, miles otherwise), by the same factors.
+			namespace F = WGDistanceFactors;
 			const bool bMetric = UWGGameInstance::GetDistanceUnitsSetting() == EDistanceUnits::Metric;
+			const double ToKilometers = Unit == "miles" ? F::KilometersPerMileDecimal
+			                            : Unit == "kilometers" ? 1.0
+			                                                   : F::KilometersPerMeterDecimal;
+			const double ToMiles = Unit == "miles" ? 1.0
+			                       : Unit == "kilometers" ? F::MilesPerKilometerDecimal
+			                                              : F::MilesPerMeterDecimal;
+			FNumberFormattingOptions Options = Defaults;
+			Options.SetMinimumFractionalDigits(MinFraction).SetMaximumFractionalDigits(MaxFraction);
+			const FText Text = FText::AsNumber(Value * (bMetric ? ToKilometers : ToMiles), &Options);
+			// The content puts the unit beside the number; here it follows it.
 			GEngine->SetGameWorld(nullptr);
 			std::printf("%s %s\n", Text.ToString().ToStdString().c_str(), bMetric ? "km" : "mi");
 			return 0;

@@ -243,5 +243,16 @@ std::string SimEventToJson(const FSimEvent& Event, FSimulation& Sim)
 		AppendJsonString(Json, Trigger != nullptr ? Trigger : "?");
 		Json += "}";
 	}
+	else if (Event.GetType() == ESimEventType::GameStateChange)
+	{
+		Json.pop_back();
+		for (const auto& [Key, Word] : {std::pair{",\"OldStateName\":", 0u}, std::pair{",\"NewStateName\":", 1u}})
+		{
+			const char* Name = GetGameStateName(EGameState(Event.GetByte(Word)));
+			Json += Key;
+			AppendJsonString(Json, Name != nullptr && *Name != '\0' ? Name : "?");
+		}
+		Json += "}";
+	}
 	return Json;
 }

@@ -46,12 +46,7 @@ namespace Trekwood
 		template <typename T>
 		T Number(const FParsedArgs& Args, const char* Name, T Default, T Min)
 		{
-			const T Value = ParseSimNumber<T>(Args, Name, Default);
-			if (Value < Min)
-			{
-				throw FUsageError("--" + std::string(Name) + " must be at least " + std::to_string(Min));
-			}
-			return Value;
+			return NumberOption<T>(Args, Name, Default, {Min, std::numeric_limits<T>::max()});
 		}
 
 		/** The save through the game's save-file writer: a damaged or newer save is kept before it is replaced. */

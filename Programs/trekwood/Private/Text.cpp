@@ -47,6 +47,17 @@ namespace Trekwood
 
 	namespace
 	{
+		// The game's text factors as their decimals, for a figure past single precision's seven digits; each float
+		// of the game's is the nearest to its decimal.
+		constexpr double KilometersPerMile = 1.60934;
+		constexpr double MilesPerKilometer = 0.62137276;
+		constexpr double MilesPerMeter = 0.00062137276;
+		constexpr double KilometersPerMeter = 0.001;
+		static_assert(float(KilometersPerMile) == WGDistanceFactors::KilometersPerMile &&
+		              float(MilesPerKilometer) == WGDistanceFactors::MilesPerKilometer &&
+		              float(MilesPerMeter) == WGDistanceFactors::MilesPerMeter &&
+		              float(KilometersPerMeter) == WGDistanceFactors::KilometersPerMeter);
+
 		constexpr const char* Usage =
 		    "Usage: trekwood text split TEXT [--rich] [--chars] [--culture NAME]\n"
 		    "       trekwood text distance VALUE miles|kilometers|meters [--units metric|imperial]\n"
@@ -178,14 +189,9 @@ namespace Trekwood
 			GEngine->SetGameWorld(World);
 
 			// The number the game's text shows (kilometres under metric units, miles otherwise), by the same factors.
-			namespace F = WGDistanceFactors;
 			const bool bMetric = UWGGameInstance::GetDistanceUnitsSetting() == EDistanceUnits::Metric;
-			const double ToKilometers = Unit == "miles" ? F::KilometersPerMileDecimal
-			                            : Unit == "kilometers" ? 1.0
-			                                                   : F::KilometersPerMeterDecimal;
-			const double ToMiles = Unit == "miles" ? 1.0
-			                       : Unit == "kilometers" ? F::MilesPerKilometerDecimal
-			                                              : F::MilesPerMeterDecimal;
+			const double ToKilometers = Unit == "miles" ? KilometersPerMile : Unit == "kilometers" ? 1.0 : KilometersPerMeter;
+			const double ToMiles = Unit == "miles" ? 1.0 : Unit == "kilometers" ? MilesPerKilometer : MilesPerMeter;
 			FNumberFormattingOptions Options = Defaults;
 			Options.SetMinimumFractionalDigits(MinFraction).SetMaximumFractionalDigits(MaxFraction);
 			const FText Text = FText::AsNumber(Value * (bMetric ? ToKilometers : ToMiles), &Options);

@@ -227,6 +227,8 @@ std::string SimEventToJson(const FSimEvent& Event)
 	return Out + "}";
 }
 
+// A GameStateChange also names its states after their numbers ("OldStateName", "NewStateName"; "?" for no state), so
+// a reader of the log needs no table of them.
 std::string SimEventToJson(const FSimEvent& Event, FSimulation& Sim)
 {
 	std::string Json = SimEventToJson(Event);

@@ -17,15 +17,6 @@ namespace WGDistanceFactors
 	inline constexpr float MilesPerMeter = 0.00062137276f;
 	inline constexpr float KilometersPerMeter = 0.001f;
 	inline constexpr float MetersPerKilometer = 1000.0f;
-
-	// The text factors as their decimals, for a figure past single precision's seven digits (trekwood's text
-	// distance); each float above is the nearest to its decimal.
-	inline constexpr double KilometersPerMileDecimal = 1.60934;
-	inline constexpr double MilesPerKilometerDecimal = 0.62137276;
-	inline constexpr double MilesPerMeterDecimal = 0.00062137276;
-	inline constexpr double KilometersPerMeterDecimal = 0.001;
-	static_assert(float(KilometersPerMileDecimal) == KilometersPerMile && float(MilesPerKilometerDecimal) == MilesPerKilometer &&
-	              float(MilesPerMeterDecimal) == MilesPerMeter && float(KilometersPerMeterDecimal) == KilometersPerMeter);
 }
 
 // One operation set per unit, written once: (struct, name in the function names, name of Divide-by-float).

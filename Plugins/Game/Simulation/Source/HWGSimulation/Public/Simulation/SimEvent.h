@@ -106,8 +106,6 @@ std::string SimEventToJson(const FSimEvent& Event);
 class FSimulation;
 /**
  * The same for an event Sim posts now: an EventStart then also names the script of the event it starts and the
- * trigger that started it ("Script", "Trigger"; "?" for a row or trigger the tables do not hold), and a
- * GameStateChange names its states after their numbers ("OldStateName", "NewStateName"; "?" for no state), so a
- * reader needs no table of them.
+ * trigger that started it ("Script", "Trigger"; "?" for a row or trigger the tables do not hold).
  */
 std::string SimEventToJson(const FSimEvent& Event, FSimulation& Sim);

@@ -3,7 +3,6 @@
 
 #include "Analytics.h"
 
-#include "Core/Utf8.h"
 #include "Misc/FileHelper.h"
 #include "Misc/PropertyList.h"
 #include "Serialization/JsonParse.h"
@@ -12,6 +11,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -25,9 +25,10 @@ namespace Trekwood
 			              "For each analytics instance (or only INSTANCE) prints its cache folder, the cached events\n"
 			              "(count and bytes of events.cache, and the damaged lines the handler would skip) and one line\n"
 			              "per payload file: index, user id (\"(none)\" for a payload built before sign-in), creation\n"
-			              "time, bytes and number of events. Files the handler would skip are listed as such; a user id's\n"
-			              "control characters and bytes of no valid UTF-8 sequence print as \\xNN. The cache root is the\n"
-			              "user's Caches folder and the bundle identifier. Nothing is written.\n");
+			              "time, bytes and number of events. Files the handler would skip are listed as such; in folder\n"
+			              "names and user ids, control characters and bytes of no valid UTF-8 sequence print as \\xNN\n"
+			              "and '\\' as '\\\\'. An instance is one with a cache folder: another INSTANCE is bad usage. The\n"
+			              "cache root is the user's Caches folder and the bundle identifier. Nothing is written.\n");
 		}
 
 		// The number of events of a payload body, or -1 when it is not a payload object.
@@ -44,7 +45,8 @@ namespace Trekwood
 		bool PrintInstance(const std::filesystem::path& Folder)
 		{
 			bool bReadAll = true;
-			std::printf("%s\n  folder: %s\n", Folder.filename().c_str(), Folder.c_str());
+			std::printf("%s\n  folder: %s\n", EscapedText(Folder.filename().string()).c_str(),
+			            EscapedText(Folder.string()).c_str());
 			const FString Dir(Folder.string());
 			const std::filesystem::path EventsPath = Folder / VellmarkAnalytics::EventsCacheFile;
 			std::error_code Error;
@@ -128,14 +130,10 @@ namespace Trekwood
 			FMainBundle::SetBundleDir(FString(*Bundle));
 		}
 		const std::filesystem::path Root(FVellmarkBundleUtils::GetCacheDirRootPath().ToStdString());
-		std::printf("Cache root: %s\n", Root.c_str());
+		// An instance is known here by its cache folder: every handler makes its own under the root.
 		std::vector<std::filesystem::path> Folders;
 		std::error_code Error;
-		if (!Instance.empty())
-		{
-			Folders.push_back(Root / Instance);
-		}
-		else if (std::filesystem::is_directory(Root, Error))
+		if (std::filesystem::is_directory(Root, Error))
 		{
 			for (const auto& Entry : std::filesystem::directory_iterator(Root, Error))
 			{
@@ -146,14 +144,24 @@ namespace Trekwood
 			}
 			std::sort(Folders.begin(), Folders.end());
 		}
+		if (!Instance.empty())
+		{
+			if (std::find(Folders.begin(), Folders.end(), Root / Instance) == Folders.end())
+			{
+				std::string Known;
+				for (const std::filesystem::path& Folder : Folders)
+				{
+					Known += (Known.empty() ? "" : ", ") + Folder.filename().string();
+				}
+				throw FUsageError("no analytics instance '" + Instance + "' has a cache under " + Root.string() +
+				                  " (" + (Known.empty() ? std::string("none has") : "those that have: " + Known) + ")");
+			}
+			Folders = {Root / Instance};
+		}
+		std::printf("Cache root: %s\n", EscapedText(Root.string()).c_str());
 		bool bReadAll = true;
 		for (const std::filesystem::path& Folder : Folders)
 		{
-			if (!std::filesystem::is_directory(Folder, Error))
-			{
-				std::printf("%s\n  folder: %s (none)\n", Folder.filename().c_str(), Folder.c_str());
-				continue;
-			}
 			bReadAll = PrintInstance(Folder) && bReadAll;
 		}
 		if (Folders.empty())

@@ -4,10 +4,17 @@
 
 namespace Trekwood
 {
+	namespace
+	{
+		// UtcOffsetRange as minutes.
+		constexpr int32 MaxOffsetMinutes = 14 * 60;
+	}
+
 	std::vector<FOptionSpec> WithClockOptions(std::vector<FOptionSpec> Options)
 	{
 		Options.push_back({"now", true, "the moment to run at, ISO 8601 (2024-05-01T12:00:00Z); default: the system clock"});
-		Options.push_back({"utc-offset", true, "with --now: local time minus UTC, +hh:mm or -hh:mm (default +00:00)"});
+		Options.push_back({"utc-offset", true, KeptText(std::string("with --now: local time minus UTC, +hh:mm or -hh:mm, ") +
+		                                                UtcOffsetRange + " (default +00:00)")});
 		return Options;
 	}
 
@@ -21,13 +28,23 @@ namespace Trekwood
 		}
 		const int32 Hours = (Text[1] - '0') * 10 + (Text[2] - '0');
 		const int32 Minutes = (Text[4] - '0') * 10 + (Text[5] - '0');
-		if (Hours > 14 || Minutes > 59)
+		if (Hours * 60 + Minutes > MaxOffsetMinutes || Minutes > 59)
 		{
 			return false;
 		}
 		const FTimespan Offset(Hours, Minutes, 0);
 		OutOffset = Text[0] == '-' ? -Offset : Offset;
 		return true;
+	}
+
+	FTimespan ParseUtcOffsetOption(const std::string& What, const std::string& Text)
+	{
+		FTimespan Offset;
+		if (!ParseUtcOffset(Text, Offset))
+		{
+			throw FUsageError(What + " takes +hh:mm or -hh:mm from " + UtcOffsetRange + ", not '" + Text + "'");
+		}
+		return Offset;
 	}
 
 	std::unique_ptr<FFixedDateTimeClock> MakeClockFromOptions(const FParsedArgs& Args)
@@ -47,11 +64,7 @@ namespace Trekwood
 		{
 			throw FUsageError("--now wants an ISO 8601 date-time such as 2024-05-01T12:00:00Z, not '" + *Now + "'");
 		}
-		FTimespan Offset;
-		if (OffsetText && !ParseUtcOffset(*OffsetText, Offset))
-		{
-			throw FUsageError("--utc-offset wants +hh:mm or -hh:mm, not '" + *OffsetText + "'");
-		}
+		const FTimespan Offset = OffsetText ? ParseUtcOffsetOption("--utc-offset", *OffsetText) : FTimespan();
 		return std::make_unique<FFixedDateTimeClock>(Utc, Offset);
 	}
 }

@@ -22,6 +22,11 @@ namespace Trekwood
 	 */
 	std::unique_ptr<FFixedDateTimeClock> MakeClockFromOptions(const FParsedArgs& Args);
 
-	/** Reads "+hh:mm" or "-hh:mm" (hours to 14); false on anything else. */
+	/** The offsets --utc-offset takes, as the help and the refusal say them: the zones of the world lie inside. */
+	inline constexpr const char* UtcOffsetRange = "-14:00 to +14:00";
+
+	/** Reads "+hh:mm" or "-hh:mm" within UtcOffsetRange; false on anything else. */
 	bool ParseUtcOffset(const std::string& Text, FTimespan& OutOffset);
+	/** ParseUtcOffset of --utc-offset; FUsageError "<What> takes +hh:mm or -hh:mm from ... , not '<Text>'". */
+	FTimespan ParseUtcOffsetOption(const std::string& What, const std::string& Text);
 }

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Core/Utf8.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <sstream>
 
@@ -107,6 +109,30 @@ namespace Trekwood
 		}
 	}
 
+	std::string EscapedText(std::string_view Bytes)
+	{
+		// A message may span lines of its own; every other byte is escaped as any outside text is.
+		std::string Out;
+		for (size_t Start = 0;;)
+		{
+			const size_t End = Bytes.find('\n', Start);
+			if (End == std::string_view::npos)
+			{
+				return Out + Utf8::Escaped(Bytes.substr(Start));
+			}
+			Out += Utf8::Escaped(Bytes.substr(Start, End - Start));
+			Out += '\n';
+			Start = End + 1;
+		}
+	}
+
+	const char* KeptText(std::string Text)
+	{
+		// A deque never moves what it holds, so every pointer handed out stays good.
+		static std::deque<std::string> Kept;
+		return Kept.emplace_back(std::move(Text)).c_str();
+	}
+
 	std::vector<std::string> SplitWords(const std::string& Text)
 	{
 		std::istringstream Stream(Text);
@@ -176,7 +202,7 @@ namespace Trekwood
 		// What was printed before the failure comes first, whether the streams go to one place or two.
 		std::fflush(stdout);
 		const std::string Line = RunningCommand ? WithCommandName(RunningCommand, Message) : Message;
-		std::fprintf(stderr, "trekwood: %s\n", Line.c_str());
+		std::fprintf(stderr, "trekwood: %s\n", EscapedText(Line).c_str());
 	}
 
 	int Fail(const std::string& Message)

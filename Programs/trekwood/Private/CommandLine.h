@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class FString;
@@ -117,6 +118,55 @@ namespace Trekwood
 	// Checks that Args holds exactly Count positional arguments, the job's word among them: a stray one is named
 	// ("unexpected argument '-x'"), and fewer throw Missing, which says what is missing ("render needs a FIXTURE").
 	void ExpectPositionals(const FParsedArgs& Args, size_t Count, const std::string& Missing = {});
+	// Outside bytes (an argument, a name read from a file) as a line of ours may show them: valid UTF-8 that prints
+	// as it is, '\\' doubled, line breaks kept, other control characters and bytes of no valid UTF-8 sequence as \xNN.
+	// Every error line passes through it (PrintError, the usage errors), so no command echoes raw bytes.
+	std::string EscapedText(std::string_view Bytes);
+
+	// A range bound as a message says it: a whole number as it is, another at its shortest ("1", "0.5").
+	template <typename T>
+	std::string RangeBoundText(T Value)
+	{
+		char Buffer[64];
+		const auto Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value);
+		return std::string(Buffer, Result.ptr);
+	}
+
+	// The bounds a value holds to, both included: its refusal and its help say them from here, so the range a value
+	// accepts and the range said are one.
+	template <typename T>
+	struct TRange
+	{
+		T Min;
+		T Max;
+		// "1 to 4294967295"
+		std::string Text() const { return RangeBoundText(Min) + " to " + RangeBoundText(Max); }
+	};
+
+	// Text as a number of T within Range. Throws FUsageError "<What> takes a whole number from <Min> to <Max>, not
+	// '<Text>'" ("a number" for a floating type; NaN is none).
+	template <typename T>
+	T ParseNumberInRange(const std::string& What, std::string_view Text, const TRange<T>& Range)
+	{
+		T Value{};
+		if (!ParseWholeText(Text, Value) || !(Value >= Range.Min && Value <= Range.Max))
+		{
+			throw FUsageError(What + " takes " + (std::is_floating_point_v<T> ? "a number" : "a whole number") +
+			                  " from " + Range.Text() + ", not '" + std::string(Text) + "'");
+		}
+		return Value;
+	}
+
+	// The value of --Name by ParseNumberInRange, or Default when the option is absent.
+	template <typename T>
+	T NumberOption(const FParsedArgs& Args, const char* Name, T Default, const TRange<T>& Range)
+	{
+		const std::optional<std::string> Text = Args.Get(Name);
+		return Text ? ParseNumberInRange<T>(std::string("--") + Name, *Text, Range) : Default;
+	}
+
+	// Text kept for the rest of the run, for a help line built from a range at start-up.
+	const char* KeptText(std::string Text);
 
 	// The words of Text, split at white space.
 	std::vector<std::string> SplitWords(const std::string& Text);

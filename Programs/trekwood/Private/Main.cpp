@@ -151,7 +151,7 @@ namespace
 	int UsageError(const std::string& Message, const Trekwood::FCommand* Command = nullptr)
 	{
 		const std::string Help = Command ? std::string("trekwood ") + Command->Name + " --help" : "trekwood --help";
-		std::fprintf(stderr, "trekwood: %s\nTry '%s'.\n", Message.c_str(), Help.c_str());
+		std::fprintf(stderr, "trekwood: %s\nTry '%s'.\n", Trekwood::EscapedText(Message).c_str(), Help.c_str());
 		return Trekwood::Exit::Usage;
 	}
 

@@ -29,8 +29,9 @@ namespace Trekwood
 		    "more) seeds the hunt and the player: with --input random (the default) the player turns every half\n"
 		    "second and pulls the trigger on one frame in four; with idle it stands and never shoots.\n"
 		    "\n"
-		    "Prints 'second T: hunter X Y, animals A roaming, shots F/H' every five seconds, then 'phase P',\n"
-		    "'results meat M pelts P shots F hit H score S' and 'hash H' (of the final state).\n";
+		    "Prints 'second T: hunter X Y, animals A roaming, shots F/H' every five seconds, then 'phase P' (0\n"
+		    "setup, 1 pregame, 2 gameplay, 3 paused, 4 postgame), 'results meat M pelts P shots F hit H score S'\n"
+		    "and 'hash H' (of the final state).\n";
 
 		constexpr float FrameSeconds = 1.0f / 60.0f;
 
@@ -45,20 +46,12 @@ namespace Trekwood
 
 		int RunHunt(const FParsedArgs& Args)
 		{
-			uint32 Seed = 0;
-			const std::optional<std::string> SeedText = Args.Get("seed");
-			if (!SeedText || !ParseWholeText(*SeedText, Seed) || Seed == 0)
+			if (Args.Has("raft"))
 			{
-				throw FUsageError("minigame hunt: --seed takes a whole number of 1 or more");
+				throw FUsageError("minigame hunt: --raft is not one of its options (the raft's own job does: minigame raft --raft KEY)");
 			}
-			float Seconds = 30.0f;
-			if (const auto Text = Args.Get("seconds"))
-			{
-				if (!ParseWholeText(*Text, Seconds) || !(Seconds >= 0.0f) || Seconds > 3600.0f)
-				{
-					throw FUsageError("minigame hunt: --seconds takes 0 to 3600 seconds");
-				}
-			}
+			const uint32 Seed = ParseMinigameSeed(Args, "hunt");
+			const float Seconds = NumberOption<float>(Args, "seconds", 30.0f, MinigameSeconds);
 			const std::string Input = Args.Get("input").value_or("random");
 			if (Input != "random" && Input != "idle")
 			{
@@ -125,6 +118,17 @@ namespace Trekwood
 			return 0;
 		}
 	} // namespace
+
+	uint32 ParseMinigameSeed(const FParsedArgs& Args, const char* Job)
+	{
+		const std::string What = std::string("minigame ") + Job + ": --seed";
+		const std::optional<std::string> Text = Args.Get("seed");
+		if (!Text)
+		{
+			throw FUsageError(What + " is needed, a whole number from " + MinigameSeeds.Text());
+		}
+		return ParseNumberInRange(What, *Text, MinigameSeeds);
+	}
 
 	int RunMinigame(const FParsedArgs& Args)
 	{

@@ -26,8 +26,6 @@ namespace Trekwood
 	namespace
 	{
 		constexpr float FrameSeconds = 1.0f / 60.0f;
-		// A course's run times fit well inside this; a run that has not ended by then is stuck.
-		constexpr float MaxSeconds = 3600.0f;
 	} // namespace
 
 	const char* RaftUsage =
@@ -39,26 +37,18 @@ namespace Trekwood
 	    "its tiles and obstacle sets, and the steersman, who holds left, right or nothing for half a second\n"
 	    "at a time.\n"
 	    "\n"
-	    "Prints 'second T: distance D strafe X score S health H' every five seconds, then 'state S',\n"
-	    "'results score S collisions C distance D' and 'hash H' (of the final state). An unknown raft is bad\n"
-	    "usage.\n";
+	    "Prints 'second T: distance D strafe X score S health H' every five seconds, then 'state S' (0\n"
+	    "idle, 1 loading, 2 pregame, 3 running, 5 complete), 'results score S collisions C distance D' and\n"
+	    "'hash H' (of the final state). An unknown raft is bad usage.\n";
 
 	int RunRaft(const FParsedArgs& Args)
 	{
-		uint32 Seed = 0;
-		const std::optional<std::string> SeedText = Args.Get("seed");
-		if (!SeedText || !ParseWholeText(*SeedText, Seed) || Seed == 0)
+		if (Args.Has("input"))
 		{
-			throw FUsageError("minigame raft: --seed takes a whole number of 1 or more");
+			throw FUsageError("minigame raft: --input is not one of its options (its steersman is always the seeded one)");
 		}
-		float Seconds = 60.0f;
-		if (const auto Text = Args.Get("seconds"))
-		{
-			if (!ParseWholeText(*Text, Seconds) || !(Seconds >= 0.0f) || Seconds > MaxSeconds)
-			{
-				throw FUsageError("minigame raft: --seconds takes 0 to 3600 seconds");
-			}
-		}
+		const uint32 Seed = ParseMinigameSeed(Args, "raft");
+		const float Seconds = NumberOption<float>(Args, "seconds", 60.0f, MinigameSeconds);
 		auto Instance = std::make_unique<UWGGameInstance>();
 		FillMinigameFixture(Instance->GameDB);
 		Instance->bDatabaseLoaded = true;

@@ -31,9 +31,9 @@ namespace Trekwood
 		    "\n"
 		    "Drives one root of the emitter asset ASSET for N frames of 1/F s on a clock that moves by the frame\n"
 		    "time, with random seed S, on a widget of WxH (default 200x200). For each second of simulated time it\n"
-		    "prints the live particles per depth, the particles spawned and finished and the pool's capacity, and\n"
-		    "at the end a hash of every node. --multithread splits large levels over four workers; the hash is\n"
-		    "the same.\n"
+		    "prints the live particles per depth, the particles spawned and finished (their life and their\n"
+		    "children's over) and the pool's capacity, and at the end a hash of every node. --multithread splits\n"
+		    "large levels over four workers; the hash is the same.\n"
 		    "\n"
 		    "ASSET '-' reads standard input, as an emitter asset; its references resolve in the content folder as\n"
 		    "every asset's do.\n";

@@ -4,6 +4,7 @@
 
 #include "Check.h"
 #include "CommandLine.h"
+#include "Core/CoreTypes.h"
 
 class FString;
 class FUIParticleAssetLibrary;
@@ -11,6 +12,13 @@ class UObject;
 
 namespace Trekwood
 {
+	/** `particles simulate --frames`: over four hours at 60 frames a second. */
+	inline constexpr TRange<int32> ParticleFrames{1, 1000000};
+	/** `particles simulate --fps`. */
+	inline constexpr TRange<float> ParticleFps{1.0f, 1000.0f};
+	/** `particles simulate --size`: each side, in pixels. */
+	inline constexpr TRange<float> ParticleSides{1.0f, 16384.0f};
+
 	int RunParticles(const FParsedArgs& Args);
 	// The asset a command names, "-" being standard input, read as an emitter asset; null with the reason in Error.
 	UObject* LoadParticleAssetArgument(FUIParticleAssetLibrary& Library, const std::string& File, FString& Error);

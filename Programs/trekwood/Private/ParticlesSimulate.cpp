@@ -11,6 +11,7 @@
 #include "Widget/UIParticleUtility.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <memory>
 
@@ -18,18 +19,6 @@ namespace Trekwood
 {
 	namespace
 	{
-		template <typename T>
-		T ParseNumber(const std::string& Name, const std::string& Text, T Min)
-		{
-			T Value{};
-			if (!ParseWholeText(Text, Value) || !(Value >= Min))
-			{
-				throw FUsageError("--" + Name + " takes a number of at least " + std::to_string(Min) + ", not '" +
-				                  Text + "'");
-			}
-			return Value;
-		}
-
 		FVector2D ParseSize(const std::string& Text)
 		{
 			const size_t Cross = Text.find('x');
@@ -37,13 +26,14 @@ namespace Trekwood
 			{
 				throw FUsageError("--size takes WxH, not '" + Text + "'");
 			}
-			return FVector2D(ParseNumber<float>("size", Text.substr(0, Cross), 1.0f),
-			                 ParseNumber<float>("size", Text.substr(Cross + 1), 1.0f));
+			return FVector2D(ParseNumberInRange("--size's width", std::string_view(Text).substr(0, Cross), ParticleSides),
+			                 ParseNumberInRange("--size's height", std::string_view(Text).substr(Cross + 1), ParticleSides));
 		}
 
 		// Nodes of the tree at each depth (the root's particles are depth 1) that are alive: spawned and not past
-		// their life.
-		void CountLive(const FUIParticleNode& Node, int32 (&Counts)[5])
+		// their life. Unfinished counts the particles still running: alive, or past their life while their own
+		// children run on.
+		void CountLive(const FUIParticleNode& Node, int32 (&Counts)[5], int64& Unfinished)
 		{
 			for (const FUIParticleChildSlot& Slot : Node.Slots)
 			{
@@ -54,7 +44,11 @@ namespace Trekwood
 					{
 						++Counts[Particle->Depth];
 					}
-					CountLive(*Particle, Counts);
+					if (!Particle->bDead && !(Particle->IsFinished() && Particle->IsEmissionFinished()))
+					{
+						++Unfinished;
+					}
+					CountLive(*Particle, Counts, Unfinished);
 				}
 			}
 		}
@@ -87,9 +81,9 @@ namespace Trekwood
 				throw FUsageError(std::string("simulate needs --") + Required);
 			}
 		}
-		const int32 Frames = ParseNumber<int32>("frames", *Args.Get("frames"), 1);
-		const float Fps = ParseNumber<float>("fps", *Args.Get("fps"), 1.0f);
-		const uint32 Seed = ParseNumber<uint32>("seed", *Args.Get("seed"), 0u);
+		const int32 Frames = NumberOption<int32>(Args, "frames", 0, ParticleFrames);
+		const float Fps = NumberOption<float>(Args, "fps", 0.0f, ParticleFps);
+		const uint32 Seed = NumberOption<uint32>(Args, "seed", 0, {0, std::numeric_limits<uint32>::max()});
 		const FVector2D Size = Args.Get("size") ? ParseSize(*Args.Get("size")) : FVector2D(200.0f, 200.0f);
 		const FString File(Positional[1]);
 		if (Positional[1] != "-" && GetUIParticleAssetKind(File) != EUIParticleAssetKind::Emitter)
@@ -125,6 +119,8 @@ namespace Trekwood
 		FUIParticlePool::Get().RegisterRoot(Root.get(), Root);
 		Root->InitRoot(Asset, 0, 0.0f);
 		int64 SpawnedBefore = 0;
+		// A particle's parent recycles it on the tick after it finished, so the recycled count alone would miss
+		// the last ones of an effect that ends: finished is every particle spawned that no longer runs.
 		int64 FinishedBefore = 0;
 		double NextReport = 1.0;
 		bool bEnded = false;
@@ -137,8 +133,9 @@ namespace Trekwood
 			if (Time + 1e-9 >= NextReport || Frame == Frames || bEnded)
 			{
 				int32 Live[5] = {0, 0, 0, 0, 0};
-				CountLive(*Root, Live);
-				const int64 Finished = Root->FinishedCount.load();
+				int64 Unfinished = 0;
+				CountLive(*Root, Live, Unfinished);
+				const int64 Finished = Root->SpawnedCount - Unfinished;
 				std::printf("t %.3f s: live %d %d %d %d (depth 1-4), spawned %lld, finished %lld, pool %d\n", Time,
 				            Live[1], Live[2], Live[3], Live[4], static_cast<long long>(Root->SpawnedCount - SpawnedBefore),
 				            static_cast<long long>(Finished - FinishedBefore), PoolCapacity(*Root));

@@ -46,12 +46,7 @@ namespace Trekwood
 		template <typename T>
 		T Number(const FParsedArgs& Args, const char* Name, T Default, T Min)
 		{
-			const T Value = ParseSimNumber<T>(Args, Name, Default);
-			if (Value < Min)
-			{
-				throw FUsageError("--" + std::string(Name) + " must be at least " + std::to_string(Min));
-			}
-			return Value;
+			return NumberOption<T>(Args, Name, Default, {Min, std::numeric_limits<T>::max()});
 		}
 
 		/** The save through the game's save-file writer: a damaged or newer save is kept before it is replaced. */
@@ -141,21 +136,15 @@ namespace Trekwood
 	{
 		ExpectPositionals(Args, 0);
 		FHeadlessJourneyOptions Options;
-		Options.Seed = ParseSimNumber<uint32>(Args, "seed", 1);
-		// The run's seed is a signed word whose negative values mean "none": a seed it cannot hold is refused.
-		if (Options.Seed > uint32(std::numeric_limits<int32>::max()))
-		{
-			throw FUsageError("--seed takes 0 to " + std::to_string(std::numeric_limits<int32>::max()) + ", not " +
-			                  std::to_string(Options.Seed));
-		}
+		Options.Seed = NumberOption<uint32>(Args, "seed", 1, PlaySeeds);
 		Options.MaxDays = Number<uint64>(Args, "max-days", Options.MaxDays, 1);
 		Options.MaxSteps = Number<uint64>(Args, "max-steps", Options.MaxSteps, 1);
 		Options.StopAtLocation = Args.Has("stop-at-location") ? Number<uint32>(Args, "stop-at-location", 0, 1) : 0;
 		const uint32 Runs = Number<uint32>(Args, "runs", 1, 1);
-		if (uint64(Options.Seed) + Runs - 1 > uint64(std::numeric_limits<int32>::max()))
+		if (uint64(Options.Seed) + Runs - 1 > PlaySeeds.Max)
 		{
 			throw FUsageError("--runs " + std::to_string(Runs) + " from seed " + std::to_string(Options.Seed) +
-			                  " would pass seed " + std::to_string(std::numeric_limits<int32>::max()));
+			                  " would pass seed " + std::to_string(PlaySeeds.Max));
 		}
 		Options.bZen = Args.Has("zen");
 		if (const std::optional<std::string> Scale = Args.Get("travel-scale"))

@@ -32,7 +32,7 @@ namespace Trekwood
 	namespace
 	{
 		const char* const Usage =
-		    "usage: trekwood save check FILE [--slot KEY] [--now TIME] [--content DIR] [--db FILE]\n"
+		    "Usage: trekwood save check FILE [--slot KEY] [--now TIME] [--content DIR] [--db FILE]\n"
 		    "       trekwood save new FILE [--content DIR] [--db FILE]\n"
 		    "\n"
 		    "check reads a save text as the game does and prints:\n"
@@ -49,16 +49,16 @@ namespace Trekwood
 		    "\n"
 		    "new writes a fresh profile (no run) to FILE through the game's save-file writer.\n"
 		    "\n"
-		    "usage: trekwood save stats FILE [--now ISO] [--utc-offset +hh:mm] [--content DIR] [--db FILE]\n"
+		    "Usage: trekwood save stats FILE [--now ISO] [--utc-offset +hh:mm] [--content DIR] [--db FILE]\n"
 		    "stats prints every profile statistic of the save as the menus read it outside a run.\n"
 		    "\n"
-		    "usage: trekwood save details FILE [--now ISO] [--content DIR] [--db FILE]\n"
+		    "Usage: trekwood save details FILE [--now ISO] [--content DIR] [--db FILE]\n"
 		    "details prints what the main menu shows of the save (its scenarios in menu order, the run to\n"
 		    "continue, the weekly challenge, the guidebook, the lifetime figures, the unlockable contracts) and\n"
 		    "the store's leaderboard scores and achievement percentages it implies, at the weekly-challenge clock\n"
 		    "of --now.\n"
 		    "\n"
-		    "usage: trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm] [--content DIR]\n"
+		    "Usage: trekwood save notifications FILE --from ISO --to ISO [--utc-offset +hh:mm] [--content DIR]\n"
 		    "notifications prints the local notifications the profile schedules from --from to --to (UTC), at a\n"
 		    "clock that reads --from, local time being UTC plus --utc-offset (default +00:00); the span is at\n"
 		    "most 3660 days.\n";

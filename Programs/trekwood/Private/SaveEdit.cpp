@@ -210,7 +210,7 @@ namespace Trekwood
 
 	std::string SaveEditUsage()
 	{
-		std::string Usage = "usage: trekwood save edit FILE OP [ARGS...] [-o OUT] [--now TIME] [--content DIR]\n"
+		std::string Usage = "Usage: trekwood save edit FILE OP [ARGS...] [-o OUT] [--now TIME] [--content DIR]\n"
 		                    "edit makes one profile edit of the save as the game makes it outside a run and writes the\n"
 		                    "new text to OUT (default: FILE) through the game's save-file writer; every stored run is\n"
 		                    "kept as it stands; a row or value the content does not have leaves the file as it stands.\n"
@@ -261,6 +261,12 @@ namespace Trekwood
 		}
 		FSaveEditArgs EditArgs;
 		ParseArguments(*Edit, Rest, EditArgs);
+		// The game makes a negative token count 0 and the save may already hold 0; typed here, it is a mistake.
+		if (Edit->Body == FindSaveTextEdit("SetGalleryTokensInSaveJson")->Body)
+		{
+			ParseNumberInRange<int64>(std::string(Edit->Command) + ": AMOUNT", std::to_string(EditArgs.Amount),
+			                          {0, std::numeric_limits<int32>::max()});
+		}
 
 		const std::unique_ptr<FFixedDateTimeClock> Clock = MakeClockFromOptions(Args);
 		std::unique_ptr<FScopedDateTimeClock> Installed;

@@ -55,11 +55,9 @@ namespace Trekwood
 			throw FUsageError("notifications: --from to --to spans more than " + std::to_string(MaxSpanDays) +
 			                  " days");
 		}
-		FTimespan Offset;
-		if (const auto Text = Args.Get("utc-offset"); Text && !ParseUtcOffset(*Text, Offset))
-		{
-			throw FUsageError("notifications: --utc-offset takes +hh:mm or -hh:mm");
-		}
+		const std::optional<std::string> OffsetText = Args.Get("utc-offset");
+		const FTimespan Offset =
+		    OffsetText ? ParseUtcOffsetOption("notifications: --utc-offset", *OffsetText) : FTimespan();
 		FFixedDateTimeClock Clock(From, Offset);
 		FScopedDateTimeClock Scope(Clock);
 		FSavedStatsSession Session;

@@ -132,17 +132,19 @@ namespace Trekwood
 			"state NAME [max N]', 'until event NAME [max N]', and 'answer EVENT COMMAND ...', which sends COMMAND\n"
 			"whenever EVENT is posted, and 'copy', which goes on in a fresh simulation loaded with the saved\n"
 			"section of the run (kind 'copy'). Writes one JSON line per event (kind 'sim'; an EventStart names\n"
-			"its Script and Trigger) and command (kind 'command', accepted or not), then the run's state,\n"
-			"status, steps, days, party and events-completed count (kind 'end'), to --log or stdout.\n"
+			"its Script and Trigger; a GameStateChange gives its OldState and NewState as numbers and, after\n"
+			"them, as OldStateName and NewStateName) and command (kind 'command', accepted or not), then the\n"
+			"run's state, status, steps, days, party and events-completed count (kind 'end'), to --log or\n"
+			"stdout.\n"
 			"travel: a sample party of four on a new run (seeded with S) sets out on the first route from the\n"
 			"start and travels, printing a line at the start and at each day's end: the date, the route's\n"
 			"progress, the food, each member's health and stamina and the weather; menus get their first enabled\n"
-			"option. Stops at the arrival or after N days (default: no limit).\n";
+			"option. Stops at the arrival or after N days (default: no limit; 0 prints the start alone).\n";
 
 		int RunRandom(const FParsedArgs& Args)
 		{
 			const uint32 Seed = ParseSimNumber<uint32>(Args, "seed", 0);
-			const uint32 Count = ParseSimNumber<uint32>(Args, "count", 8);
+			const uint32 Count = NumberOption<uint32>(Args, "count", 8, SimRandomCounts);
 			FSimRandom Random(Seed);
 			for (uint32 I = 0; I < Count; ++I)
 			{
@@ -165,7 +167,7 @@ namespace Trekwood
 		int RunCharacters(const FParsedArgs& Args)
 		{
 			const uint32 Seed = ParseSimNumber<uint32>(Args, "seed", 0);
-			const uint32 Count = ParseSimNumber<uint32>(Args, "count", 8);
+			const uint32 Count = NumberOption<uint32>(Args, "count", 8, SimCharacterCounts);
 			auto Db = std::make_unique<GameDB>();
 			uint32 Scenario = 0;
 			if (const int Code = LoadScenario(Args, *Db, Scenario))
@@ -270,7 +272,6 @@ namespace Trekwood
 					throw FUsageError(std::string("river takes no --") + Foreign);
 				}
 			}
-			const uint32 DaysWaited = ParseSimNumber<uint32>(Args, "day", 0);
 			auto Db = std::make_unique<GameDB>();
 			uint32 Scenario = 0;
 			if (const int Code = LoadScenario(Args, *Db, Scenario))
@@ -321,17 +322,12 @@ namespace Trekwood
 			const uint32 Year = uint32(Row.StartYear);
 			Run->LocationArriveDay = GetYearDay(Year, uint32(Row.StartMonth), uint32(Row.StartDay));
 			// The date counts seconds of the year in one word; a wait past what it holds would wrap to an earlier day.
-			const uint64 Seconds = (uint64(Run->LocationArriveDay) + DaysWaited) * SecondsPerDay +
-			                       uint64(std::max(Row.StartHour, 0)) * 3600;
-			if (Seconds > std::numeric_limits<uint32>::max())
-			{
-				const uint64 MaxDays = (std::numeric_limits<uint32>::max() - uint64(std::max(Row.StartHour, 0)) * 3600) /
-				                           SecondsPerDay -
-				                       Run->LocationArriveDay;
-				throw FUsageError("--day takes at most " + std::to_string(MaxDays) + " days of waiting, not " +
-				                  std::to_string(DaysWaited));
-			}
-			Run->DateTime = {Year, uint32(Seconds)};
+			const uint64 StartSeconds = uint64(std::max(Row.StartHour, 0)) * 3600;
+			const uint32 MaxDays = uint32((std::numeric_limits<uint32>::max() - StartSeconds) / SecondsPerDay -
+			                              Run->LocationArriveDay);
+			// Read once its bound is known: the scenario's start day and hour set it.
+			const uint32 DaysWaited = NumberOption<uint32>(Args, "day", 0, {0, MaxDays});
+			Run->DateTime = {Year, uint32((uint64(Run->LocationArriveDay) + DaysWaited) * SecondsPerDay + StartSeconds)};
 
 			const FRiverCrossingInfo River(*Db, *Run);
 			FInventoryGrid Scratch;

@@ -7,6 +7,7 @@
 #include "Core/CoreTypes.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -26,22 +27,17 @@ namespace Trekwood
 	/** `trekwood sim travel` (SimTravel.cpp). */
 	int RunSimTravel(const FParsedArgs& Args);
 
-	/** The value of --Name as a whole number of T, or Default when it is absent; FUsageError when it is no such number. */
+	/** The value of --Name as a whole number of T, or Default when it is absent; FUsageError, saying T's range, when it is no such number. */
 	template <typename T>
 	T ParseSimNumber(const FParsedArgs& Args, const char* Name, T Default)
 	{
-		const std::optional<std::string> Text = Args.Get(Name);
-		if (!Text)
-		{
-			return Default;
-		}
-		T Value{};
-		if (!ParseWholeText(*Text, Value))
-		{
-			throw FUsageError("--" + std::string(Name) + " wants a whole number in range, not '" + *Text + "'");
-		}
-		return Value;
+		return NumberOption<T>(Args, Name, Default, {std::numeric_limits<T>::min(), std::numeric_limits<T>::max()});
 	}
+
+	/** `sim random --count`: words of the generator, a line of some 11 bytes each. */
+	inline constexpr TRange<uint32> SimRandomCounts{0, 1000000};
+	/** `sim characters --count`: members, each drawn over the classes' rules. */
+	inline constexpr TRange<uint32> SimCharacterCounts{0, 100000};
 
 	/** 0 with the game database (--db, else the content's) loaded, else the exit code after saying why. */
 	int LoadSimDatabase(const FParsedArgs& Args, const std::string& ContentDir, GameDB& Db);

@@ -105,7 +105,9 @@ namespace Trekwood
 			throw FUsageError("travel takes no arguments, only options");
 		}
 		const uint32 Seed = ParseSimNumber<uint32>(Args, "seed", 0);
-		const uint32 Days = ParseSimNumber<uint32>(Args, "days", 0);
+		// Absent, the journey's arrival ends the run; 0 travels no day at all.
+		const std::optional<uint32> Days =
+		    Args.Has("days") ? std::optional<uint32>(ParseSimNumber<uint32>(Args, "days", 0)) : std::nullopt;
 		auto Db = std::make_unique<GameDB>();
 		auto Events = std::make_unique<FEventDatabase>();
 		uint32 Scenario = 0;
@@ -159,6 +161,10 @@ namespace Trekwood
 		bool bSetOut = false;
 		uint32 Clock = 1;
 		PrintDay(*Sim, *Db);
+		if (Days == 0u)
+		{
+			return 0;
+		}
 		for (;;)
 		{
 			const EGameState State = Sim->GetCurrentState();
@@ -218,7 +224,7 @@ namespace Trekwood
 				StepsToday = 0;
 				++DaysTravelled;
 				PrintDay(*Sim, *Db);
-				if (Days != 0 && DaysTravelled >= Days)
+				if (Days && DaysTravelled >= *Days)
 				{
 					return 0;
 				}

@@ -17,7 +17,7 @@ namespace Trekwood
 	namespace
 	{
 		const char* const Usage =
-		    "usage: trekwood steps --distance M [--claimed M] [--now ISO] [--db FILE] [--content DIR]\n"
+		    "Usage: trekwood steps --distance M [--claimed M] [--now ISO] [--db FILE] [--content DIR]\n"
 		    "\n"
 		    "Answers as the step tracker would for a walk of M metres:\n"
 		    "  the most recent landmark of the trail and its distance from the start;\n"

@@ -26,7 +26,8 @@ namespace Trekwood
 		    "that tries every menu branch, and prints 'EventTester: SCRIPT: NODETYPE (node N)' for each reachable\n"
 		    "node no test ran, 'EventTester: test K stuck ...' for a test that made no progress ('... did not\n"
 		    "start' for one whose profile or events the run start refused), then 'tests T, stuck S, not started\n"
-		    "U, events E, nodes reachable R, reached V'. N (default 1) seeds the runs.\n";
+		    "U, events E, nodes reachable R, reached V': E counts the event scripts the tests entered (not every\n"
+		    "script of the content, as check does), R and V their nodes. N (default 1) seeds the runs.\n";
 
 		constexpr int ExitContent = 3;
 		constexpr int ExitStuck = 4;

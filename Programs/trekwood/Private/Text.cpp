@@ -47,6 +47,17 @@ namespace Trekwood
 
 	namespace
 	{
+		// The game's text factors as their decimals, for a figure past single precision's seven digits; each float
+		// of the game's is the nearest to its decimal.
+		constexpr double KilometersPerMile = 1.60934;
+		constexpr double MilesPerKilometer = 0.62137276;
+		constexpr double MilesPerMeter = 0.00062137276;
+		constexpr double KilometersPerMeter = 0.001;
+		static_assert(float(KilometersPerMile) == WGDistanceFactors::KilometersPerMile &&
+		              float(MilesPerKilometer) == WGDistanceFactors::MilesPerKilometer &&
+		              float(MilesPerMeter) == WGDistanceFactors::MilesPerMeter &&
+		              float(KilometersPerMeter) == WGDistanceFactors::KilometersPerMeter);
+
 		constexpr const char* Usage =
 		    "Usage: trekwood text split TEXT [--rich] [--chars] [--culture NAME]\n"
 		    "       trekwood text distance VALUE miles|kilometers|meters [--units metric|imperial]\n"
@@ -59,7 +70,8 @@ namespace Trekwood
 		    "words are cut into characters.\n"
 		    "\n"
 		    "distance prints the number the game shows and its unit: kilometres (km) under metric units, miles\n"
-		    "(mi) under imperial ones.\n"
+		    "(mi) under imperial ones, figured in double precision (the game's own single precision keeps some\n"
+		    "seven digits).\n"
 		    "Without --units the culture's region decides (US and GB read imperial). --culture names a culture\n"
 		    "such as en-US, en-GB or zh-Hans (default: en).\n";
 
@@ -138,7 +150,8 @@ namespace Trekwood
 			{
 				throw FUsageError("distance takes a value and its unit (miles, kilometers or meters)");
 			}
-			float Value = 0.0f;
+			// Read and figured in double precision: the game's single precision would show noise past seven digits.
+			double Value = 0.0;
 			const std::string& ValueText = Positional[1];
 			if (!ParseWholeText(ValueText, Value) || !std::isfinite(Value))
 			{
@@ -175,22 +188,14 @@ namespace Trekwood
 			Game->SetWorld(World);
 			GEngine->SetGameWorld(World);
 
-			using L = UWGDistanceMathLibrary;
-			const auto Format = [&](auto Function, auto Distance) {
-				Distance.Units = Value;
-				return Function(Distance, Defaults.RoundingMode, Defaults.AlwaysSign, Defaults.UseGrouping,
-				                Defaults.MinimumIntegralDigits, Defaults.MaximumIntegralDigits, MinFraction,
-				                MaxFraction);
-			};
-			FText Text;
-			if (Unit == "miles")
-				Text = Format(&L::Conv_MilesToText, FMiles());
-			else if (Unit == "kilometers")
-				Text = Format(&L::Conv_KilometersToText, FKilometers());
-			else
-				Text = Format(&L::Conv_MetersToText, FMeters());
-			// The content puts the unit beside the number; here it follows it.
+			// The number the game's text shows (kilometres under metric units, miles otherwise), by the same factors.
 			const bool bMetric = UWGGameInstance::GetDistanceUnitsSetting() == EDistanceUnits::Metric;
+			const double ToKilometers = Unit == "miles" ? KilometersPerMile : Unit == "kilometers" ? 1.0 : KilometersPerMeter;
+			const double ToMiles = Unit == "miles" ? 1.0 : Unit == "kilometers" ? MilesPerKilometer : MilesPerMeter;
+			FNumberFormattingOptions Options = Defaults;
+			Options.SetMinimumFractionalDigits(MinFraction).SetMaximumFractionalDigits(MaxFraction);
+			const FText Text = FText::AsNumber(Value * (bMetric ? ToKilometers : ToMiles), &Options);
+			// The content puts the unit beside the number; here it follows it.
 			GEngine->SetGameWorld(nullptr);
 			std::printf("%s %s\n", Text.ToString().ToStdString().c_str(), bMetric ? "km" : "mi");
 			return 0;

@@ -17,6 +17,9 @@ namespace Trekwood
 	// Error (UiRender.cpp).
 	bool LoadFixtureFile(const std::string& File, FWidgetFixture& Out, FString& Error);
 
+	/** `ui render --size`: each side of the screen, in pixels. */
+	inline constexpr TRange<int32> UiScreenSides{1, 16384};
+
 	int RunUi(const FParsedArgs& Args);
 	// `ui texts FIXTURE [--unique]` (UiTexts.cpp).
 	int RunUiTexts(const FParsedArgs& Args);

@@ -49,7 +49,7 @@ namespace Trekwood
 		    "Usage: trekwood ui render FIXTURE --out FILE.png [--size WxH] [--elements] [--time S] [--seed N]\n"
 		    "                         [--content D]\n"
 		    "  Lays the widget fixture out, ticks and paints it, and draws the painted boxes into FILE.png.\n"
-		    "  --size WxH   draw on a screen of W x H pixels, scaled by the project's DPI rule\n"
+		    "  --size WxH   draw on a screen of W x H pixels (each 1 to 16384), scaled by the project's DPI rule\n"
 		    "               (default: the fixture's window, at scale 1)\n"
 		    "  --elements   also print the painted elements, one a line\n"
 		    "  --time S     run the fixture's animations, then tick its widgets, for S seconds first (0 to 3600)\n"
@@ -77,19 +77,13 @@ namespace Trekwood
 
 		FIntPoint ParseSize(const std::string& Text)
 		{
-			static const std::regex Pattern("([0-9]{1,5})x([0-9]{1,5})");
-			std::smatch Match;
-			if (!std::regex_match(Text, Match, Pattern))
+			const size_t Cross = Text.find('x');
+			if (Cross == std::string::npos)
 			{
 				throw FUsageError("--size wants WxH, such as 2688x1242, not '" + Text + "'");
 			}
-			const int32 Width = std::stoi(Match[1].str());
-			const int32 Height = std::stoi(Match[2].str());
-			if (Width < 1 || Height < 1 || Width > 16384 || Height > 16384)
-			{
-				throw FUsageError("--size sides are 1 to 16384 pixels, not '" + Text + "'");
-			}
-			return {Width, Height};
+			return {ParseNumberInRange("--size's width", std::string_view(Text).substr(0, Cross), UiScreenSides),
+			        ParseNumberInRange("--size's height", std::string_view(Text).substr(Cross + 1), UiScreenSides)};
 		}
 
 		int FailToLoad(const std::string& Message)

@@ -72,9 +72,22 @@ with tempfile.TemporaryDirectory() as root:
     every = run("cache")
     expect("all exit", every.returncode, 0)
     expect("all instances", [l for l in every.stdout.splitlines() if not l.startswith(" ")][1:], ["EmptyOne", "TrailStats"])
+    # An instance is known by its cache folder: another name is refused, naming the ones there are.
     missing = run("cache", "Nobody")
-    expect("missing", missing.stdout.splitlines()[-1], "  folder: " + os.path.join(cache, "Nobody") + " (none)")
+    expect("missing", (missing.returncode, missing.stdout, missing.stderr),
+           (2, "", "trekwood: analytics: no analytics instance 'Nobody' has a cache under %s (those that have: EmptyOne, "
+            "TrailStats)\nTry 'trekwood analytics --help'.\n" % cache))
     expect("missing made nothing", os.path.exists(os.path.join(cache, "Nobody")), False)
+    # Bytes of no valid UTF-8 sequence print as \xNN wherever a name is echoed.
+    odd = os.path.join(cache.encode(), b"Odd\xff")
+    os.makedirs(odd)
+    listed = subprocess.run([PROGRAM, "analytics", "cache", "--bundle", bundle], env=env, capture_output=True)
+    expect("odd listed", b"\nOdd\\xFF\n" in listed.stdout, True)
+    refused = subprocess.run([PROGRAM, "analytics", "cache", b"Nob\xffdy", "--bundle", bundle], env=env,
+                             capture_output=True)
+    expect("odd refused", (refused.returncode, b"'Nob\\xFFdy'" in refused.stderr, b"\xff" in refused.stderr),
+           (2, True, False))
+    os.rmdir(odd)
     for bad in (["cache", "../x"], ["purge"], ["cache", "a", "b"]):
         expect(f"usage {bad}", run(*bad).returncode, 2)
     expect("help", run("--help").returncode, 0)

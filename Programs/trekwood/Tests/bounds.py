@@ -5,6 +5,7 @@ Python's json reads the game database (for rows) and writes the edited content a
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -82,9 +83,7 @@ CASES = [
     ("a gravestone at NaN miles", lambda w: script(w, "OnPublicDataLoaded 1 nan", before_setup=True), 0,
      "gravestone's RouteProgress is no finite number", lambda w: refused_in_log(w, "OnPublicDataLoaded")),
     ("sim river --day 4294967295", lambda w: ["sim", "river", "--day", "4294967295", "--content", CONTENT], 2,
-     "--day takes at most", None),
-    ("play --seed 2147483649", lambda w: ["play", "--seed", "2147483649", "--content", CONTENT], 2,
-     "--seed takes 0 to 2147483647, not 2147483649", None),
+     "--day takes a whole number from 0 to ", None),
     ("play --runs past the last seed", lambda w: ["play", "--seed", "2147483647", "--runs", "2", "--content", CONTENT],
      2, "would pass seed 2147483647", None),
     ("check on a 100000 x 100000 wagon", lambda w: ["check", "--content", wide_wagon(w)], 1,
@@ -97,7 +96,82 @@ CASES = [
      "does not read (Error_Version)", None),
 ]
 
+SPARKS = os.path.join(CONTENT, "UIParticles/Sparks.json")
+FIXTURE = os.path.join(CONTENT, "UI/WrapBoxRows.json")
+
+
+def new_save(work):
+    path = os.path.join(work, "GameSave.json")
+    done = subprocess.run([PROGRAM, "save", "new", path, "--content", CONTENT], capture_output=True, text=True)
+    assert done.returncode == 0, done.stderr
+    return path
+
+
+def attempt(arguments):
+    with tempfile.TemporaryDirectory() as work:
+        return subprocess.run([PROGRAM] + arguments(work), capture_output=True, text=True, timeout=120)
+
+
+# The longest wait at the first crossing comes from the scenario's start (the date's word of seconds): read it from a
+# refusal once, then hold it to its edges like the others.
+RIVER = re.search(r"--day takes a whole number from 0 to (\d+), not",
+                  attempt(lambda w: ["sim", "river", "--day", "4294967295", "--content", CONTENT]).stderr)
+RIVER_MAX = RIVER.group(1) if RIVER else "?"
+
+# Each bounded value: the command with the value V in it, the range its refusal names, the edge values just inside
+# (taken: not bad usage) and just outside (refused with exit 2, naming the range).
+RANGES = [
+    ("minigame hunt --seed", lambda w, v: ["minigame", "hunt", "--seed", v, "--seconds", "0"],
+     "--seed takes a whole number from 1 to 4294967295", ("1", "4294967295"), ("0", "4294967296", "-1")),
+    ("minigame raft --seconds", lambda w, v: ["minigame", "raft", "--raft", "Driftwood", "--seed", "1", "--seconds", v],
+     "--seconds takes a number from 0 to 3600", ("0", "1"), ("-0.5", "3600.5", "nan")),
+    ("particles simulate --frames", lambda w, v: ["particles", "simulate", SPARKS, "--frames", v, "--fps", "1000",
+                                                  "--seed", "1"],
+     "--frames takes a whole number from 1 to 1000000", ("1", "1000000"), ("0", "1000001", "99999999999")),
+    ("particles simulate --fps", lambda w, v: ["particles", "simulate", SPARKS, "--frames", "1", "--fps", v,
+                                               "--seed", "1"],
+     "--fps takes a number from 1 to 1000", ("1", "1000"), ("0.5", "1000.5")),
+    ("particles simulate --size", lambda w, v: ["particles", "simulate", SPARKS, "--frames", "1", "--fps", "60",
+                                                "--seed", "1", "--size", v + "x1"],
+     "--size's width takes a number from 1 to 16384", ("1", "16384"), ("0.5", "16385")),
+    ("live --utc-offset", lambda w, v: ["live", "--now", "2024-05-01T12:00:00Z", "--utc-offset", v,
+                                        "--content", CONTENT],
+     "--utc-offset takes +hh:mm or -hh:mm from -14:00 to +14:00", ("-14:00", "+14:00"), ("+14:01", "-14:01", "+15:00")),
+    ("save notifications --utc-offset", lambda w, v: ["save", "notifications", new_save(w), "--from",
+                                                      "2024-05-01T12:00:00Z", "--to", "2024-05-02T12:00:00Z",
+                                                      "--utc-offset", v, "--content", CONTENT],
+     "--utc-offset takes +hh:mm or -hh:mm from -14:00 to +14:00", ("+14:00",), ("+14:30",)),
+    ("ui render --size", lambda w, v: ["ui", "render", FIXTURE, "--out", os.path.join(w, "x.png"), "--size", "1x" + v],
+     "--size's height takes a whole number from 1 to 16384", ("1", "16384"), ("0", "16385", "100000")),
+    ("play --seed", lambda w, v: ["play", "--seed", v, "--max-steps", "1", "--quiet", "--content", CONTENT],
+     "--seed takes a whole number from 0 to 2147483647", ("0", "2147483647"), ("-1", "2147483648")),
+    ("sim random --count", lambda w, v: ["sim", "random", "--count", v],
+     "--count takes a whole number from 0 to 1000000", ("0", "1000000"), ("-1", "1000001")),
+    ("sim characters --count", lambda w, v: ["sim", "characters", "--count", v, "--content", CONTENT],
+     "--count takes a whole number from 0 to 100000", ("0",), ("-1", "100001")),
+    ("sim travel --days", lambda w, v: ["sim", "travel", "--days", v, "--content", CONTENT],
+     "--days takes a whole number from 0 to 4294967295", ("0",), ("-1", "1.5")),
+    ("sim river --day", lambda w, v: ["sim", "river", "--day", v, "--content", CONTENT],
+     "--day takes a whole number from 0 to " + RIVER_MAX, ("0", RIVER_MAX), ("1.5", "-1", str(int(RIVER_MAX) + 1)
+                                                                             if RIVER else "?")),
+    ("save edit set-gallery-tokens", lambda w, v: ["save", "edit", new_save(w), "set-gallery-tokens", v,
+                                                   "--content", CONTENT],
+     "set-gallery-tokens: AMOUNT takes a whole number from 0 to 2147483647", ("0", "2147483647"), ("-1", "-5", "2147483648")),
+]
+
 failures = []
+for name, arguments, said, inside, outside in RANGES:
+    for value in outside:
+        done = attempt(lambda w: arguments(w, value))
+        want = "%s, not '%s'" % (said, value)
+        if done.returncode != 2 or want not in done.stderr:
+            failures.append("%s %s: exit %d (want 2), %r (want %r)" % (name, value, done.returncode, done.stderr[-300:],
+                                                                      want))
+    for value in inside:
+        done = attempt(lambda w: arguments(w, value))
+        if done.returncode == 2:
+            failures.append("%s %s is inside the range but refused: %r" % (name, value, done.stderr[-300:]))
+
 for name, arguments, code, message, kept in CASES:
     with tempfile.TemporaryDirectory() as work:
         try:
@@ -112,4 +186,4 @@ for name, arguments, code, message, kept in CASES:
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print("bounds: %d inputs past their bounds are each refused" % len(CASES))
+print("bounds: %d inputs past their bounds are each refused, %d ranges said as they are held" % (len(CASES), len(RANGES)))

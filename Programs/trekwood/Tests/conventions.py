@@ -125,6 +125,16 @@ with tempfile.TemporaryDirectory() as folder:
         first = done.stdout.decode().split("\n", 1)[0]
         check(first.rstrip("/") == "Content: " + read.rstrip("/"), "check %s from %s reads %s" % (args, where, read),
               first + text(done)[-300:])
+# An argument echoed in an error line shows a byte of no UTF-8 sequence, a control character and '\\' escaped, never
+# raw, whatever the command; valid UTF-8 shows as it is.
+for args, said in ((["row", "Items", b"\xff\x1b", "--content", CONTENT], b"no row '\\xFF\\x1B' in Items"),
+                   (["row", "Items", b"a\\b", "--content", CONTENT], b"no row 'a\\\\b' in Items"),
+                   (["row", "Items", "Trail\u00e9", "--content", CONTENT], "no row 'Trail\u00e9' in Items".encode()),
+                   (["sim", "random", "--count", b"9\xff"], b"--count takes a whole number from 0 to 1000000, not '9\\xFF'"),
+                   (["event", b"No\x07Such", "--content", CONTENT], b"'No\\x07Such'")):
+    done = run(args)
+    check(done.returncode == 2 and said in done.stderr and b"\xff" not in done.stderr and b"\x1b" not in done.stderr
+          and b"\x07" not in done.stderr, "escaped echo: %r" % args, text(done))
 
 # test-events: the report is its answer, on standard output once; nothing of it on standard error.
 done = run(["test-events", "--content", CONTENT])

@@ -35,7 +35,8 @@ def main():
     assert all("hunter 0.00 0.00" in l for l in idle.stdout.splitlines() if l.startswith("second ")), idle.stdout
 
     for bad in (["hunt"], ["hunt", "--seed", "0"], ["hunt", "--seed", "x"], ["hunt", "--seed", "3", "--input", "wild"],
-                ["hunt", "--seed", "3", "--seconds", "-1"], ["fly", "--seed", "3"], []):
+                ["hunt", "--seed", "3", "--seconds", "-1"], ["fly", "--seed", "3"], [],
+                ["hunt", "--seed", "3", "--raft", "Driftwood"]):
         result = run(*bad)
         assert result.returncode == 2, (bad, result.returncode, result.stderr)
     helped = run("--help")
@@ -52,7 +53,8 @@ def main():
     assert re.fullmatch(r"hash [0-9a-f]{16}", raft_lines[-1]), raft_lines[-1]
     assert run("raft", "--raft", "Driftwood", "--seed", "8").stdout.splitlines()[-1] != raft_lines[-1]
     for bad in (["raft", "--seed", "3"], ["raft", "--raft", "Reedboat", "--seed", "3"], ["raft", "--raft", "Ironpine"],
-                ["raft", "--raft", "Ironpine", "--seed", "3", "--seconds", "4000"]):
+                ["raft", "--raft", "Ironpine", "--seed", "3", "--seconds", "4000"],
+                ["raft", "--raft", "Driftwood", "--seed", "3", "--input", "idle"]):
         result = run(*bad)
         assert result.returncode == 2, (bad, result.returncode, result.stderr)
     assert "Usage: trekwood minigame raft" in run("raft", "--help").stdout

@@ -312,7 +312,7 @@ def failures_exit(run, failures):
         (3, "playSecondFraction is not a number from 0 to below 1", ["--load", bad_stops[1]]),
         (3, "autoPlayPause names no game state", ["--load", bad_stops[2]]),
         (3, "frameLeft is neither", ["--load", bad_stops[3]]),
-        (4, "over the limit of 1 days", ["--max-days", "1"]),
+        (4, "over the limit of 1 day (", ["--max-days", "1"]),
         (4, "over the limit of 500 steps", ["--max-steps", "500"]),
         (2, "no scenario 'Nowhere'", ["--scenario", "Nowhere"]),
         (2, "--travel-scale takes", ["--travel-scale", "0"]),

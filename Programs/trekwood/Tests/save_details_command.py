@@ -47,6 +47,6 @@ with tempfile.TemporaryDirectory() as folder:
         code, out = run(*bad)
         expect(code == 2, "bad usage: " + " ".join(bad), out)
     code, out = run("--help")
-    expect(code == 0 and "usage: trekwood save details FILE [--now ISO] [--content DIR] [--db FILE]" in out, "help",
+    expect(code == 0 and "Usage: trekwood save details FILE [--now ISO] [--content DIR] [--db FILE]" in out, "help",
            out)
 print("ok")

@@ -76,6 +76,10 @@ changes = [(STATES[l["OldState"]], STATES[l["NewState"]]) for l in lines
 want = [("SetupCharacter", "Shop"), ("Shop", "Location"), ("Location", "LocationPost"), ("LocationPost", "Travelling")]
 if changes != want:
     failures.append("state changes %s, want %s" % (changes, want))
+# Each state change names its states beside their numbers, as this table of the enum does.
+named = [(l["OldStateName"], l["NewStateName"]) for l in lines if l["kind"] == "sim" and l["Name"] == "GameStateChange"]
+if named != changes:
+    failures.append("state names %s, want %s" % (named, changes))
 commands = [l for l in lines if l["kind"] == "command"]
 accepted = [(c["Name"], c["accepted"]) for c in commands]
 # The fifth member is refused; the route is answered once, then the first leg's map asks for the way from Ferngate.

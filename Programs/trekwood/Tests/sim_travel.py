@@ -1,5 +1,5 @@
 """trekwood sim travel: the sample party sets out on the first route and reaches its end, a line a day with the date
-counting up one day at a time (checked with Python's datetime); --days stops early; bad options and bad content get
+counting up one day at a time (checked with Python's datetime); --days stops early (0 at the start); bad options and bad content get
 their exit codes."""
 
 import datetime
@@ -44,6 +44,10 @@ else:
 two = travel("--seed", "3", "--days", "2")
 if two.returncode != 0 or len(two.stdout.splitlines()) != 3:
     failures.append("--days 2: exit %d, %r" % (two.returncode, two.stdout))
+# No days travels none: the start line alone, the same line the whole journey starts with.
+none = travel("--seed", "3", "--days", "0")
+if none.returncode != 0 or none.stdout.splitlines() != lines[:1]:
+    failures.append("--days 0: exit %d, %r (want the start line %r alone)" % (none.returncode, none.stdout, lines[:1]))
 if travel("--days", "x").returncode != 2:
     failures.append("--days x is not bad usage")
 with tempfile.TemporaryDirectory() as empty:

@@ -84,7 +84,11 @@ for args, want in ((("1609.34", "meters", "--units", "imperial", "--max-fraction
                    (("1609.34", "meters", "--units", "metric", "--max-fraction", "3"), "1.609 km\n"),
                    (("1609.34", "meters", "--culture", "en-GB", "--max-fraction", "2"), "1 mi\n"),
                    (("1500", "meters", "--culture", "en"), "1.5 km\n"),
-                   (("2", "miles", "--units", "metric", "--min-fraction", "2", "--max-fraction", "2"), "3.22 km\n")):
+                   (("2", "miles", "--units", "metric", "--min-fraction", "2", "--max-fraction", "2"), "3.22 km\n"),
+                   # Past single precision's seven digits the figure is still the decimal's, as Python figures it.
+                   (("1e15", "meters", "--units", "metric"), f"{1e15 * 0.001:,.0f} km\n"),
+                   (("1e15", "meters", "--units", "imperial", "--max-fraction", "0"), f"{1e15 * 0.00062137276:,.0f} mi\n"),
+                   (("123456789", "miles", "--units", "metric", "--max-fraction", "2"), f"{123456789 * 1.60934:,.2f} km\n")):
     code, out, err = run("distance", *args)
     expect(f"distance {args}", (code, out), (0, want))
 

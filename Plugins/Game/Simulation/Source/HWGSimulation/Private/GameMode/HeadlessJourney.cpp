@@ -509,9 +509,10 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		if (Host->Steps >= Options.MaxSteps || Days > Options.MaxDays)
 		{
 			Result.End = EHeadlessJourneyEnd::Timeout;
-			Result.Message = Host->Steps >= Options.MaxSteps
-			                     ? "over the limit of " + std::to_string(Options.MaxSteps) + " steps"
-			                     : "over the limit of " + std::to_string(Options.MaxDays) + " days";
+			const bool bSteps = Host->Steps >= Options.MaxSteps;
+			const uint64 Limit = bSteps ? Options.MaxSteps : Options.MaxDays;
+			Result.Message = "over the limit of " + std::to_string(Limit) + (bSteps ? " step" : " day") +
+			                 (Limit == 1 ? "" : "s");
 			Result.Message += " (" + DescribeWait(*Host) + ")";
 			break;
 		}

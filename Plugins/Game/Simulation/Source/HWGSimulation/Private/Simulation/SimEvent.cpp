@@ -227,6 +227,8 @@ std::string SimEventToJson(const FSimEvent& Event)
 	return Out + "}";
 }
 
+// A GameStateChange also names its states after their numbers ("OldStateName", "NewStateName"; "?" for no state), so
+// a reader of the log needs no table of them.
 std::string SimEventToJson(const FSimEvent& Event, FSimulation& Sim)
 {
 	std::string Json = SimEventToJson(Event);
@@ -241,6 +243,17 @@ std::string SimEventToJson(const FSimEvent& Event, FSimulation& Sim)
 		AppendJsonString(Json, Request.EventId < Scripts.size() ? Scripts[Request.EventId].Name : "?");
 		Json += ",\"Trigger\":";
 		AppendJsonString(Json, Trigger != nullptr ? Trigger : "?");
+		Json += "}";
+	}
+	else if (Event.GetType() == ESimEventType::GameStateChange)
+	{
+		Json.pop_back();
+		for (const auto& [Key, Word] : {std::pair{",\"OldStateName\":", 0u}, std::pair{",\"NewStateName\":", 1u}})
+		{
+			const char* Name = GetGameStateName(EGameState(Event.GetByte(Word)));
+			Json += Key;
+			AppendJsonString(Json, Name != nullptr && *Name != '\0' ? Name : "?");
+		}
 		Json += "}";
 	}
 	return Json;

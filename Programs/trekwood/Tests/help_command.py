@@ -138,8 +138,7 @@ for args, said in USAGE_ERRORS:
 
 # "-" for every command's one input file (standard input) and one output file (standard output). A reader answers
 # as it does for the file by its name (its own name aside); a writer's standard output holds the file's bytes. IN
-# and OUT stand for the file; the third field names the file a reader is given. A row whose fix is another slice's
-# names it in PENDING until that has landed: its result is shown, not counted.
+# and OUT stand for the file; the third field names the file a reader is given.
 with tempfile.TemporaryDirectory() as work:
     content = os.path.join(ROOT, "Content")
     save, script, record, container = (os.path.join(work, name) for name in
@@ -190,8 +189,6 @@ with tempfile.TemporaryDirectory() as work:
           "--seconds", "0.2", "--out", "OUT"], None),
         (["tessel", "asset", "globalStats.json", "OUT", "--client", "reader"], None),
     ]
-    PENDING = {"media -": "the sound engine's slice", "save edit -": "the save writer's slice",
-               "stats --file -": "the network slice", "tessel asset globalStats.json -": "the network slice"}
     rules, log, user = (os.path.join(work, name) for name in ("rules.json", "log.jsonl", "user"))
     with open(rules, "w") as f:
         f.write("{}")
@@ -236,13 +233,8 @@ with tempfile.TemporaryDirectory() as work:
     for (args, named), (held, detail) in zip(STREAMS, results):
         shown = " ".join("-" if a in ("IN", "OUT") else os.path.basename(a) if a.startswith((work, ROOT)) else a
                          for a in args)
-        pending = next((who for key, who in PENDING.items() if shown.startswith(key)), None)
-        if pending:
-            print("%s %s (pending: %s)%s" % ("holds:" if held else "not yet:", shown, pending,
-                                             "" if held else ": " + detail[-200:]))
-        else:
-            check(held, "trekwood %s: '-' %s" % (shown, "reads standard input" if named else
-                                                 "writes standard output"), detail)
+        check(held, "trekwood %s: '-' %s" % (shown, "reads standard input" if named else "writes standard output"),
+              detail)
 
 for failure in failures:
     print("FAIL: " + failure)

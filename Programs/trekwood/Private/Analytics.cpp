@@ -3,6 +3,7 @@
 
 #include "Analytics.h"
 
+#include "Core/Utf8.h"
 #include "Misc/FileHelper.h"
 #include "Misc/PropertyList.h"
 #include "Serialization/JsonParse.h"

@@ -419,6 +419,8 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	NoteLocation();
 	bool bStopped = false;
 	uint64 StepsAtStop = 0;
+	// Set while the resumed run writes back the text it loaded: a stop there stands where the loaded one stood.
+	bool bResumeSave = false;
 	Host->OnSaved = [&](const FString& Text) {
 		NoteLocation();
 		if (Options.StopAtLocation != 0 && LocationCount == Options.StopAtLocation &&
@@ -430,13 +432,13 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 			// The save is written after the game mode's part of its frame and before the player's, or inside the
 			// game mode's part, at the start of a step (one the player's answer asked for).
 			FHeadlessStopState State;
-			State.bSavedInStep = Host->bTicking;
+			State.bSavedInStep = bResumeSave ? Kept.bSavedInStep : Host->bTicking;
 			State.AutoPlay = Player.GetRandom();
 			State.Platform = Host->PlatformRandom.GetState();
 			State.bHasCharacterRandom = true;
 			State.CharacterRandom = Host->CharacterRandom;
 			State.PlaySecondFraction = Host->PlaySecondFraction;
-			State.StepAccumulator = Host->StepAccumulator;
+			State.StepAccumulator = bResumeSave ? Kept.StepAccumulator : Host->StepAccumulator;
 			State.TravelStepCarry = Run.TravelStepCarry;
 			State.bNoWeather = Run.Weather == uint32(Db.GlobalNulls.WeatherProfile);
 			State.AutoPlayTiming = Player.GetTiming();
@@ -464,6 +466,9 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		{
 			Host->CharacterRandom = Kept.CharacterRandom;
 		}
+		// The core's construction and the run start drew from the platform source again; the uninterrupted run
+		// made those draws once, before the stop, so the source goes on from where the stop left it.
+		Host->PlatformRandom = FPlatformRandom::FromState(Kept.Platform);
 		Player.SetTiming(Kept.AutoPlayTiming);
 		std::string Line = "{\"kind\":\"resume\",\"state\":";
 		AppendQuoted(Line, GameStateName(Run.GameState));
@@ -472,7 +477,9 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		Line += "}";
 		Host->Emit(Line);
 		// The resumed run saves at once: it writes the text it loaded.
+		bResumeSave = true;
 		Host->SaveNow();
+		bResumeSave = false;
 		// A stop that came between the game mode's part of its frame and the player's leaves the player's part. A
 		// stop file without the pause starts a fresh player, which that part sets to the state it sees.
 		if (!Kept.bSavedInStep)

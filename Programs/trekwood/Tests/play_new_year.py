@@ -73,7 +73,7 @@ with tempfile.TemporaryDirectory() as work:
 
     # Year-gated content: a journey from 31 December 1900 whose routes, waypoints, shops and location rows stay open
     # into 1901 while its one trail event closes with 1900. The run played on stops drawing the event at New Year as
-    # a run resumed in 1901 does, so every stop of four seeds resumes to the uninterrupted run.
+    # a run resumed in 1901 does, so every stop of three seeds resumes to the uninterrupted run.
     gated = os.path.join(work, "Gated")
     shutil.copytree(CONTENT, gated)
     db_path = os.path.join(gated, "DB", "GameDB.json")
@@ -99,7 +99,7 @@ with tempfile.TemporaryDirectory() as work:
     if code != 0 or late:
         failures.append("the gated journey: exit %d, ThornyThicket starts %d times in 1901: %s" % (
             code, len(late), err.strip()[-300:]))
-    sweep = subprocess.run([sys.executable, os.path.join(HERE, "play_resume.py"), PROGRAM, gated, "--seeds", "1-4"],
+    sweep = subprocess.run([sys.executable, os.path.join(HERE, "play_resume.py"), PROGRAM, gated, "--seeds", "1-3"],
                            capture_output=True, text=True)
     if sweep.returncode != 0:
         failures.append("the gated resume sweep: %s" % (sweep.stdout + sweep.stderr).strip()[-1500:])

@@ -151,10 +151,15 @@ namespace Trekwood
 		return Exit::Content;
 	}
 
+	std::string InputFileName(const std::string& Path)
+	{
+		return Path == "-" ? std::string("standard input") : "'" + Path + "'";
+	}
+
 	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why)
 	{
 		const bool bStandardInput = Path == "-";
-		const std::string Name = bStandardInput ? std::string("standard input") : "'" + Path + "'";
+		const std::string Name = InputFileName(Path);
 		std::error_code Ec;
 		if (!bStandardInput && std::filesystem::is_directory(Path, Ec))
 		{

@@ -18,6 +18,7 @@
 #include "Simulation/SimDateText.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimSetup.h"
+#include "Simulation/SimWaypoints.h"
 #include "Simulation/Simulation.h"
 
 #include <rapidjson/document.h>
@@ -266,6 +267,15 @@ namespace
 		         Sim.GetRunState().Location == uint32(Sim.GetGameDB()->Globals.FinalLocation))
 		{
 			Text += " at the final location, waiting for the journey to be finished";
+		}
+		else if ((Sim.GetCurrentState() == EGameState::Location || Sim.GetCurrentState() == EGameState::LocationPost) &&
+		         !HasOpenRouteFrom(*Sim.GetGameDB(), Sim.GetRunState().Location, Sim.GetRunState().DateTime.Year))
+		{
+			const FSimRunState& Run = Sim.GetRunState();
+			const GameDB& Db = *Sim.GetGameDB();
+			Text += ", waiting for a route: none leaves " +
+			        (Run.Location < Db.Locations.size() ? Db.Locations[Run.Location].Name : std::to_string(Run.Location)) +
+			        " open in " + std::to_string(Run.DateTime.Year);
 		}
 		else
 		{

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ namespace Trekwood
 		bool bUnreadable = false;
 		// The loader's numbers that load as infinity, one line each.
 		std::vector<std::string> NonFiniteNumbers;
+		// The Scenarios rows' start years as the file writes them (the loader holds one below 1800 at 1800).
+		std::map<std::string, int64_t> WrittenStartYears;
 	};
 
 	// Reads the game database file at Path into Db, or returns false with the reason in Error (CheckGameDB.cpp).
@@ -70,8 +73,15 @@ namespace Trekwood
 	// (CheckGameDB.cpp).
 	std::vector<std::string> GameDBDateFaults(const GameDB& Db);
 
-	// Loads the game database of the content folder, or --db; a number that loads as infinity is a fault, as is a
-	// date no month has (CheckGameDB.cpp).
+	// The scenarios whose journey cannot begin: a start year out of the range a run's date holds (as the file
+	// writes it, from WrittenStartYears where it has the row), or one in which no route leaves the start location.
+	// A row whose start location reaches the final location by no route at all is no journey and is left alone
+	// (CheckGameDB.cpp).
+	std::vector<std::string> GameDBJourneyFaults(const GameDB& Db,
+	                                             const std::map<std::string, int64_t>& WrittenStartYears);
+
+	// Loads the game database of the content folder, or --db; a number that loads as infinity is a fault, as are a
+	// date no month has and a scenario whose journey cannot begin (CheckGameDB.cpp).
 	bool CheckGameDB(FCheckContext& Context, std::string& Error);
 
 	// Loads the sound banks of the content folder into an object database (CheckSoundBanks.cpp).

@@ -1,12 +1,14 @@
-// `trekwood check`: loads the game database and prints its size, or why it failed to load or what of it loads as
-// no number.
+// `trekwood check`: loads the game database and prints its size, or why it failed to load, what of it loads as no
+// number, the dates no month has and the scenarios whose journey cannot begin.
 
 #include "Check.h"
 
 #include "GameDB/GameDBFiles.h"
 #include "GameDB/GameDBEnums.h"
 #include "GameDB/GameDBLoader.h"
+#include "Serialization/JsonParse.h"
 #include "Simulation/SimCalendar.h"
+#include "Simulation/SimWaypoints.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -48,6 +50,33 @@ namespace Trekwood
 			Out.push_back(Where + ", column \"" + Column + "\": " + std::to_string(Day) + " is no day of " + MonthText +
 			              " (it has " + std::to_string(DaysInMonth(Month, Year)) + " days)");
 		}
+
+		constexpr int64_t MinScenarioStartYear = 1800;
+		constexpr int64_t MaxScenarioStartYear = 9999;
+
+		// The start years of the Scenarios rows as the text writes them, for the rows that write a whole number.
+		void ReadWrittenStartYears(const std::string& Text, std::map<std::string, int64_t>& Out)
+		{
+			rapidjson::Document Document;
+			if (!ParseJsonText(Text, Document) || !Document.IsObject())
+			{
+				return;
+			}
+			const auto Table = Document.FindMember("Scenarios");
+			if (Table == Document.MemberEnd() || !Table->value.IsObject())
+			{
+				return;
+			}
+			for (auto Row = Table->value.MemberBegin(); Row != Table->value.MemberEnd(); ++Row)
+			{
+				const auto Year = Row->value.IsObject() ? Row->value.FindMember("StartYear") : Row->value.MemberEnd();
+				if (Row->value.IsObject() && Year != Row->value.MemberEnd() && Year->value.IsInt64())
+				{
+					Out.emplace(std::string(Row->name.GetString(), Row->name.GetStringLength()),
+					            Year->value.GetInt64());
+				}
+			}
+		}
 	} // namespace
 
 	std::vector<std::string> GameDBDateFaults(const GameDB& Db)
@@ -70,6 +99,74 @@ namespace Trekwood
 		{
 			NoteDate("table \"CommunityChallengePeriodSettings\", row \"" + Row.Name + "\"", "StartDay",
 			         Row.StartMonth, Row.StartDay, Row.StartYear, Faults);
+		}
+		return Faults;
+	}
+
+	std::vector<std::string> GameDBJourneyFaults(const GameDB& Db,
+	                                             const std::map<std::string, int64_t>& WrittenStartYears)
+	{
+		std::vector<std::string> Faults;
+		const uint32 Final = uint32(Db.Globals.FinalLocation);
+		const uint32 NullRoute = uint32(Db.GlobalNulls.Route);
+		// Every location some route leads from to the final location, in any year.
+		std::vector<bool> Reaches(Db.Locations.size(), false);
+		if (Final < Reaches.size())
+		{
+			Reaches[Final] = true;
+			for (bool bGrew = true; bGrew;)
+			{
+				bGrew = false;
+				for (uint32 Route = 0; Route < Db.Routes.size(); ++Route)
+				{
+					const RoutesRow& Row = Db.Routes[Route];
+					const uint32 Start = uint32(Row.Start);
+					if (Route != NullRoute && Start < Reaches.size() && uint32(Row.End) < Reaches.size() &&
+					    Reaches[uint32(Row.End)] && !Reaches[Start])
+					{
+						Reaches[Start] = bGrew = true;
+					}
+				}
+			}
+		}
+		for (uint32 Index = 0; Index < Db.Scenarios.size(); ++Index)
+		{
+			const ScenariosRow& Row = Db.Scenarios[Index];
+			const uint32 Start = uint32(Row.StartLocation);
+			if (Index == uint32(Db.GlobalNulls.Scenario) || Start >= Reaches.size() || Start == Final ||
+			    !Reaches[Start])
+			{
+				continue;
+			}
+			const std::string Where = "table \"Scenarios\", row \"" + Row.Name + "\", column \"StartYear\": ";
+			const auto Written = WrittenStartYears.find(Row.Name);
+			const int64_t Year = Written != WrittenStartYears.end() ? Written->second : Row.StartYear;
+			// The loader holds a year below 1800 at 1800; the game mode shows the run's date as an engine date-time,
+			// which ends with the year 9999.
+			if (Year < MinScenarioStartYear || Year > MaxScenarioStartYear)
+			{
+				Faults.push_back(Where + std::to_string(Year) + " is out of range (" +
+				                 std::to_string(MinScenarioStartYear) + " to " + std::to_string(MaxScenarioStartYear) +
+				                 ")" + (Year != Row.StartYear ? "; the run would start in " + std::to_string(Row.StartYear)
+				                                              : std::string()));
+			}
+			if (HasOpenRouteFrom(Db, Start, Row.StartYear))
+			{
+				continue;
+			}
+			std::string Routes;
+			for (uint32 Route = 0; Route < Db.Routes.size(); ++Route)
+			{
+				const RoutesRow& Leaving = Db.Routes[Route];
+				if (Route != NullRoute && uint32(Leaving.Start) == Start)
+				{
+					Routes += (Routes.empty() ? " (" : ", ") + Leaving.Name + ": " + std::to_string(Leaving.StartYear) +
+					          " to " + std::to_string(Leaving.EndYear);
+				}
+			}
+			Faults.push_back(Where + "no route leaves the start location " + Db.Locations[Start].Name + " open in " +
+			                 std::to_string(Row.StartYear) + (Routes.empty() ? std::string() : Routes + ")") +
+			                 ": the journey cannot begin");
 		}
 		return Faults;
 	}
@@ -106,6 +203,7 @@ namespace Trekwood
 		if (Notes)
 		{
 			Notes->NonFiniteNumbers = std::move(Diagnostics.NonFiniteNumbers);
+			ReadWrittenStartYears(Text.str(), Notes->WrittenStartYears);
 		}
 		return true;
 	}
@@ -154,6 +252,10 @@ namespace Trekwood
 		for (const std::string& Date : GameDBDateFaults(*Db))
 		{
 			Error += Path + ": " + Date + "\n";
+		}
+		for (const std::string& Journey : GameDBJourneyFaults(*Db, Notes.WrittenStartYears))
+		{
+			Error += Path + ": " + Journey + "\n";
 		}
 		Context.LoadedGameDB = std::move(Db);
 		if (Read < Catalogue.TableCount)

@@ -26,7 +26,8 @@ namespace Trekwood
 		// Its start-up would stop at the first fault of the database or the scripts, which their steps name.
 		if (!Context.LoadedGameDB || !Context.LoadedEvents)
 		{
-			std::printf("Game instance: not checked (the game database or the event scripts did not load)\n");
+			std::printf("Game instance: not checked (the %s did not load)\n",
+			            Context.LoadedGameDB ? "event scripts" : "game database");
 			return true;
 		}
 		std::error_code Missing;

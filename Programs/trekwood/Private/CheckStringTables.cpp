@@ -1,6 +1,6 @@
 // `trekwood check`: registers the string tables of the content folder's list files, then looks up every text the
-// content shows, each in the tables the game looks it up in: a text without an entry is a fault, as is a table the
-// game reads that no list file registers.
+// content shows, each in the tables the game looks it up in: a text without an entry, or whose entry is empty, is a
+// fault, as is a table the game reads that no list file registers.
 
 #include "Check.h"
 #include "Row.h"
@@ -50,12 +50,23 @@ namespace Trekwood
 			return FStringTableRegistry::Get().FindStringTable(TableId) != nullptr;
 		}
 
-		// Whether the table holds a text for the key; an entry that reads as the missing-entry text is none.
-		bool HasEntry(const char* TableId, const std::string& Key)
+		enum class EEntry
+		{
+			None, // no entry, or one that reads as the missing-entry text
+			Empty,
+			Text,
+		};
+
+		// What the table holds for the key.
+		EEntry FindEntry(const char* TableId, const std::string& Key)
 		{
 			FString Text;
-			return FStringTableRegistry::Get().FindEntry(TableId, FString(Key), Text) &&
-			       !Text.Equals(FStringTableRegistry::GetMissingEntryText(), ESearchCase::CaseSensitive);
+			if (!FStringTableRegistry::Get().FindEntry(TableId, FString(Key), Text) ||
+			    Text.Equals(FStringTableRegistry::GetMissingEntryText(), ESearchCase::CaseSensitive))
+			{
+				return EEntry::None;
+			}
+			return Text.IsEmpty() ? EEntry::Empty : EEntry::Text;
 		}
 
 		// One kind of text the content shows: the tables it is looked up in, in order, and each distinct key with
@@ -65,15 +76,18 @@ namespace Trekwood
 			std::vector<const char*> Tables;
 			const char* Whose; // "the game database's", for the fault of a table not registered
 			std::map<std::string, std::string> Keys;
+			// Why the texts were not looked up: what they come from did not load; null when they were.
+			const char* NotChecked = nullptr;
 		};
 
-		// The faults of one kind of text. A key is named when its first table holds entries and no table has it;
-		// a first table that is not registered or holds none is one fault, which says how many keys it leaves
-		// without a text (a table that did not import is named where its list file registers it, too).
+		// The faults of one kind of text. A key is named when its first table holds entries and no table has it,
+		// or when the first table that has it holds an empty text, which the game would show as nothing; a first
+		// table that is not registered or holds none is one fault, which says how many keys it leaves without a
+		// text (a table that did not import is named where its list file registers it, too).
 		void CheckLookup(const FTextLookup& Lookup, const std::string& ListWhere, std::vector<std::string>& Faults,
-		                 size_t& Missing)
+		                 size_t& Missing, size_t& Empty)
 		{
-			if (Lookup.Keys.empty())
+			if (Lookup.Keys.empty() || Lookup.NotChecked)
 			{
 				return;
 			}
@@ -90,12 +104,21 @@ namespace Trekwood
 			size_t Unfound = 0;
 			for (const auto& [Key, Where] : Lookup.Keys)
 			{
-				bool bFound = false;
+				EEntry Found = EEntry::None;
+				const char* FoundIn = nullptr;
 				for (const char* TableId : Lookup.Tables)
 				{
-					bFound = bFound || HasEntry(TableId, Key);
+					if (Found == EEntry::None && (Found = FindEntry(TableId, Key)) != EEntry::None)
+					{
+						FoundIn = TableId;
+					}
 				}
-				if (bFound)
+				if (Found == EEntry::Empty)
+				{
+					++Empty;
+					Faults.push_back(Where + ": the text \"" + Key + "\" has an empty entry in " + FoundIn);
+				}
+				if (Found != EEntry::None)
 				{
 					continue;
 				}
@@ -131,6 +154,7 @@ namespace Trekwood
 			FTextLookup Lookup{{DatabaseStringTableId, StepTrackerStringTableId}, "the game database's", {}};
 			if (!Context.LoadedGameDB)
 			{
+				Lookup.NotChecked = "the game database did not load";
 				return Lookup;
 			}
 			const std::string File = Context.Args.Get("db").value_or(GameDBFilePath(Context.ContentDir));
@@ -155,6 +179,8 @@ namespace Trekwood
 			FTextLookup Lookup{{EventTableId}, "the event scripts'", {}};
 			if (!Context.LoadedEvents || !Context.LoadedEventsReport || !Context.LoadedGameDB)
 			{
+				Lookup.NotChecked =
+				    Context.LoadedGameDB ? "the event scripts did not load" : "the game database did not load";
 				return Lookup;
 			}
 			const FEventDatabase& Events = *Context.LoadedEvents;
@@ -193,6 +219,7 @@ namespace Trekwood
 			FTextLookup Lookup{{EpitaphPredefinedTableId}, "the predefined epitaphs'", {}};
 			if (!Context.LoadedGameDB)
 			{
+				Lookup.NotChecked = "the game database did not load";
 				return Lookup;
 			}
 			const std::string File = Context.Args.Get("db").value_or(GameDBFilePath(Context.ContentDir));
@@ -218,16 +245,31 @@ namespace Trekwood
 			const FTextLookup Lookups[] = {DatabaseTexts(Context, EmptyKeys), EventTexts(Context),
 			                               EpitaphTexts(Context)};
 			size_t Missing[3] = {};
+			size_t Empty[3] = {};
+			const char* const Kinds[3] = {"Database texts", "Event texts", "Epitaph texts"};
 			for (size_t Index = 0; Index < 3; ++Index)
 			{
-				CheckLookup(Lookups[Index], ListWhere, Faults, Missing[Index]);
+				const FTextLookup& Lookup = Lookups[Index];
+				CheckLookup(Lookup, ListWhere, Faults, Missing[Index], Empty[Index]);
+				if (Lookup.NotChecked)
+				{
+					std::printf("%s: not checked (%s)\n", Kinds[Index], Lookup.NotChecked);
+					continue;
+				}
+				std::string Tables;
+				for (const char* TableId : Lookup.Tables)
+				{
+					Tables += (Tables.empty() ? "" : " or ") + std::string(TableId);
+				}
+				std::printf("%s: %zu keys, %zu without an entry in %s, %zu with an empty text", Kinds[Index],
+				            Lookup.Keys.size(), Missing[Index], Tables.c_str(), Empty[Index]);
+				// Only the database writes a text column with no key in it.
+				if (Index == 0)
+				{
+					std::printf(", %zu empty keys", EmptyKeys);
+				}
+				std::printf("\n");
 			}
-			std::printf("Database texts: %zu keys, %zu without an entry in %s or %s, %zu empty\n",
-			            Lookups[0].Keys.size(), Missing[0], DatabaseStringTableId, StepTrackerStringTableId, EmptyKeys);
-			std::printf("Event texts: %zu keys, %zu without an entry in %s\n", Lookups[1].Keys.size(), Missing[1],
-			            EventTableId);
-			std::printf("Epitaph texts: %zu keys, %zu without an entry in %s\n", Lookups[2].Keys.size(), Missing[2],
-			            EpitaphPredefinedTableId);
 			// The gravestone offers every entry of these tables: content with gravestones needs them.
 			bool bGravestones = false;
 			if (Context.LoadedGameDB)

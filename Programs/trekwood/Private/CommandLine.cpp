@@ -217,6 +217,11 @@ namespace Trekwood
 		return Exit::Content;
 	}
 
+	std::string InputFileName(const std::string& Path)
+	{
+		return Path == "-" ? std::string("standard input") : "'" + Path + "'";
+	}
+
 	bool ReadInputFile(const std::string& Path, std::string& Bytes, std::string& Why, bool* OutOverLimit)
 	{
 		if (OutOverLimit)
@@ -224,7 +229,7 @@ namespace Trekwood
 			*OutOverLimit = false;
 		}
 		const bool bStandardInput = Path == "-";
-		const std::string Name = bStandardInput ? std::string("standard input") : "'" + Path + "'";
+		const std::string Name = InputFileName(Path);
 		std::error_code Ec;
 		if (!bStandardInput && std::filesystem::is_directory(Path, Ec))
 		{

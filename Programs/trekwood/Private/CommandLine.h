@@ -193,6 +193,8 @@ namespace Trekwood
 	// The most one input file may hold, standard input too: a larger one is refused, not read on.
 	inline constexpr size_t MaxInputFileBytes = size_t(64) << 20;
 
+	// How messages name an input file: 'x' in quotes, or "standard input" for "-".
+	std::string InputFileName(const std::string& Path);
 	// The one way in for a command's input file: reads Path whole into Bytes, "-" being standard input. False with
 	// the reason in Why ("cannot read 'x': No such file or directory", "standard input holds more than 64 MiB"),
 	// and *OutOverLimit, when given, saying whether the input was larger than MaxInputFileBytes.

@@ -198,19 +198,40 @@ namespace Trekwood
 		std::sort(Files.begin(), Files.end());
 		FUIParticleAssetLibrary Library{FString(Context.ContentDir)};
 		std::map<EUIParticleAssetKind, int32> Counts;
+		// Every file that does not load is named once, not only the first; one that does not load only because a
+		// file it refers to does not is told beside the faults, naming that file.
+		std::map<std::string, std::string> Broken; // reference path -> the loader's reason
+		std::vector<std::pair<std::string, std::string>> Blocked; // file -> the broken file it refers to
+		const std::filesystem::path Root = std::filesystem::absolute(Context.ContentDir, Ec).lexically_normal();
 		for (const std::filesystem::path& File : Files)
 		{
-			// Every file that does not load is named, not only the first.
 			FString Problem;
-			if (!Library.LoadFile(FString(File.string()), Problem))
+			FString Faulty;
+			if (Library.LoadFile(FString(File.string()), Problem, &Faulty))
 			{
-				Error += Problem.ToStdString() + "\n";
+				++Counts[GetUIParticleAssetKind(FString(File.string()))];
 				continue;
 			}
-			++Counts[GetUIParticleAssetKind(FString(File.string()))];
+			const std::string Own =
+			    std::filesystem::absolute(File, Ec).lexically_normal().lexically_relative(Root).generic_string();
+			const std::string About = Faulty.IsEmpty() ? Own : Faulty.ToStdString();
+			Broken.emplace(About, Problem.ToStdString());
+			if (About != Own)
+			{
+				Blocked.emplace_back(Own, About);
+			}
 		}
-		if (!Error.empty())
+		if (!Broken.empty())
 		{
+			std::printf("UI particles: %zu of %zu files do not load\n", Broken.size() + Blocked.size(), Files.size());
+			for (const auto& [File, Cause] : Blocked)
+			{
+				std::printf("  %s: not loaded: it refers to %s, which does not load\n", File.c_str(), Cause.c_str());
+			}
+			for (const auto& [File, Problem] : Broken)
+			{
+				Error += Problem + "\n";
+			}
 			return false;
 		}
 		std::printf("UI particles: %d emitter assets, %d particle assets, %d materials, %d textures under "

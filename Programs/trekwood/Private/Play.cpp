@@ -38,9 +38,12 @@ namespace Trekwood
 		 */
 		constexpr uint64 MinStallFrames = 3000;
 
+		/** Held at the largest count when a slow enough scale stretches the mile past what a count holds. */
 		uint64 StallFloor(float TravelScale)
 		{
-			return uint64(std::ceil(double(MinStallFrames) / std::min(1.0, double(TravelScale))));
+			const double Frames = std::ceil(double(MinStallFrames) / std::min(1.0, double(TravelScale)));
+			// 2^64 is exactly a double; anything from it on does not convert.
+			return Frames < 18446744073709551616.0 ? uint64(Frames) : std::numeric_limits<uint64>::max();
 		}
 
 		template <typename T>
@@ -161,6 +164,12 @@ namespace Trekwood
 		{
 			Options.StallFrames = std::max(Options.StallFrames, MinStall);
 		}
+		else if (MinStall == std::numeric_limits<uint64>::max())
+		{
+			// No count is enough: the stall guard stays off, and --max-steps and --max-days bound the run.
+			throw FUsageError("--stall-frames cannot be given at --travel-scale " + *Args.Get("travel-scale") +
+			                  ": a slow wagon's mile takes more frames than the guard counts");
+		}
 		else if ((Options.StallFrames = ParseSimNumber<uint64>(Args, "stall-frames", Options.StallFrames)) < MinStall)
 		{
 			throw FUsageError("--stall-frames must be at least " + std::to_string(MinStall) +
@@ -245,7 +254,7 @@ namespace Trekwood
 			}
 			if (Options.LoadText.IsEmpty())
 			{
-				return FailContent("Failed to init simulation: " + *Load + " is empty");
+				return FailContent("Failed to init simulation: " + InputFileName(*Load) + " is empty");
 			}
 		}
 

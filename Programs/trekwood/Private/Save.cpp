@@ -20,7 +20,9 @@
 #include "StringTables/StringTableLists.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -40,11 +42,13 @@ namespace Trekwood
 		    "  the profile read alone, and each slot's run read with its key (--slot: that slot only): its\n"
 		    "  result, how many members it mended, or the member and value it was refused over;\n"
 		    "  (--now: the weekly-challenge clock, so a weekly run past its week is refused;)\n"
-		    "  what the reader skipped, repaired and refused, by member path;\n"
-		    "  \"round trip: identical\", or the first line where the text written from what was read differs\n"
-		    "  (\"identical but for a default the reader fills in\" when the text written only adds members, as one\n"
-		    "  left out at its null value that reads as its default, and reads and writes back unchanged: no\n"
-		    "  fault).\n"
+		    "  what the reader skipped, repaired and refused, by member path (each one a fault);\n"
+		    "  \"round trip: identical\" when the text written back from what was read holds the same members\n"
+		    "  in the same order with the same values, whatever its layout: each run that reads is written back\n"
+		    "  in turn (--slot: that one), or the profile alone when none does; else the first line where it\n"
+		    "  differs and the first member (\"identical but for a default the reader fills in\" when the text\n"
+		    "  written only adds members, as one left out at its null value that reads as its default, and reads\n"
+		    "  and writes back unchanged: no fault).\n"
 		    "A shared gravestone document (a root \"Version\") gets its result code and its fields instead.\n"
 		    "\n"
 		    "new writes a fresh profile (no run) to FILE through the game's save-file writer.\n"
@@ -160,78 +164,144 @@ namespace Trekwood
 			}
 		}
 
-		// Whether Written is Text with lines added and none changed, removed or moved.
-		bool OnlyAddsLines(const std::string& Text, const std::string& Written)
+		// The path of a member, as the messages write it: "VovovIza/WillowRun/Characters[2]/Name".
+		std::string JoinPath(const std::vector<std::string>& Path)
 		{
-			std::istringstream StreamText(Text);
-			std::istringstream StreamWritten(Written);
-			std::string Wanted;
-			std::string Line;
-			bool bWanted = bool(std::getline(StreamText, Wanted));
-			while (bWanted && std::getline(StreamWritten, Line))
+			std::string Joined;
+			for (const std::string& Part : Path)
 			{
-				if (Line == Wanted)
-				{
-					bWanted = bool(std::getline(StreamText, Wanted));
-				}
+				Joined += Joined.empty() || Part.front() == '[' ? "" : "/";
+				Joined += Part;
 			}
-			return !bWanted;
+			return Joined;
 		}
+
+		bool SameScalar(const FSaveJsonValue& A, const FSaveJsonValue& B)
+		{
+			if (A.IsNumber() && B.IsNumber())
+			{
+				// Every fraction a save holds is a float: two texts of one float (a writer's 17 digits, another's
+				// shortest form) read as the same value. 2 and 2.0 are one number; integers beyond a double's
+				// precision are compared as integers.
+				if (A.IsDouble() || B.IsDouble())
+				{
+					const double Largest = double(std::numeric_limits<float>::max());
+					const double X = A.GetDouble();
+					const double Y = B.GetDouble();
+					return std::fabs(X) > Largest || std::fabs(Y) > Largest ? X == Y : float(X) == float(Y);
+				}
+				return A.IsInt64() && B.IsInt64() ? A.GetInt64() == B.GetInt64()
+				                                  : A.IsUint64() && B.IsUint64() && A.GetUint64() == B.GetUint64();
+			}
+			if (A.IsString() && B.IsString())
+			{
+				return std::string_view(A.GetString(), A.GetStringLength()) ==
+				       std::string_view(B.GetString(), B.GetStringLength());
+			}
+			return A.GetType() == B.GetType() && !A.IsNumber() && !A.IsString();
+		}
+
+		enum class ETreeMatch
+		{
+			Same,
+			AddsUnset, // Written adds run members the writer leaves out while unset; the rest is the same
+			Differs,
+		};
 
 		/**
-		 * Whether every member of Written that Text lacks is a run member the writer leaves out while unset, and
-		 * everything else is the same: the reader filled those in for their absence. A member the writer writes
-		 * always, gone from the text, is damage, whatever the reader made of it.
+		 * Compares the tree of a save text with the tree written from what was read, members in their order, so that
+		 * layout alone (indentation, spacing) is no difference but a member moved out of place is. Where is the path
+		 * of the first difference; bLacks says the text lacks that member, one the writer always writes.
 		 */
-		bool AddsOnlyUnsetRunMembers(const FSaveJsonValue& Text, const FSaveJsonValue& Written,
-		                             std::vector<std::string_view>& Path, std::string& Added)
+		ETreeMatch CompareTrees(const FSaveJsonValue& Text, const FSaveJsonValue& Written, std::vector<std::string>& Path,
+		                        std::string& Where, bool& bLacks)
 		{
-			if (!Text.IsObject() || !Written.IsObject())
-			{
-				return Text == Written;
-			}
-			if (Text.MemberCount() > Written.MemberCount())
-			{
-				return false;
-			}
-			for (auto It = Written.MemberBegin(); It != Written.MemberEnd(); ++It)
-			{
-				const std::string_view Name(It->name.GetString(), It->name.GetStringLength());
-				const auto Found = Text.FindMember(It->name);
-				if (Found == Text.MemberEnd())
-				{
-					// The run objects stand at "VovovIza" -> slot key -> member.
-					if (Path.size() != 2 || Path[0] != SaveKeyView(ESaveKey::VovovIza) || !IsRunMemberLeftOutUnset(Name))
-					{
-						for (const std::string_view Part : Path)
-						{
-							Added.append(Part).append("/");
-						}
-						Added.append(Name);
-						return false;
-					}
-					continue;
-				}
-				Path.push_back(Name);
-				const bool bSame = AddsOnlyUnsetRunMembers(Found->value, It->value, Path, Added);
+			const auto Differs = [&](std::string Part) {
+				Path.push_back(std::move(Part));
+				Where = JoinPath(Path);
 				Path.pop_back();
-				if (!bSame)
+				return ETreeMatch::Differs;
+			};
+			if (Text.IsObject() && Written.IsObject())
+			{
+				ETreeMatch Match = ETreeMatch::Same;
+				auto Next = Text.MemberBegin();
+				for (auto It = Written.MemberBegin(); It != Written.MemberEnd(); ++It)
 				{
-					return false;
+					std::string Name(It->name.GetString(), It->name.GetStringLength());
+					if (Next == Text.MemberEnd() || !SameScalar(Next->name, It->name))
+					{
+						// The run objects stand at "VovovIza" -> slot key -> member.
+						const bool bUnset = Path.size() == 2 && Path[0] == SaveKeyView(ESaveKey::VovovIza) &&
+						                    IsRunMemberLeftOutUnset(Name);
+						if (Text.FindMember(It->name) != Text.MemberEnd() || !bUnset)
+						{
+							bLacks = Text.FindMember(It->name) == Text.MemberEnd();
+							return Differs(std::move(Name));
+						}
+						Match = ETreeMatch::AddsUnset;
+						continue;
+					}
+					Path.push_back(std::move(Name));
+					const ETreeMatch Inner = CompareTrees(Next->value, It->value, Path, Where, bLacks);
+					Path.pop_back();
+					if (Inner == ETreeMatch::Differs)
+					{
+						return Inner;
+					}
+					Match = Inner == ETreeMatch::AddsUnset ? Inner : Match;
+					++Next;
 				}
+				return Next == Text.MemberEnd() ? Match
+				                                : Differs(std::string(Next->name.GetString(), Next->name.GetStringLength()));
 			}
-			return true;
+			if (Text.IsArray() && Written.IsArray())
+			{
+				ETreeMatch Match = ETreeMatch::Same;
+				for (rapidjson::SizeType Index = 0; Index < Text.Size() || Index < Written.Size(); ++Index)
+				{
+					if (Index >= Text.Size() || Index >= Written.Size())
+					{
+						return Differs("[" + std::to_string(Index) + "]");
+					}
+					Path.push_back("[" + std::to_string(Index) + "]");
+					const ETreeMatch Inner = CompareTrees(Text[Index], Written[Index], Path, Where, bLacks);
+					Path.pop_back();
+					if (Inner == ETreeMatch::Differs)
+					{
+						return Inner;
+					}
+					Match = Inner == ETreeMatch::AddsUnset ? Inner : Match;
+				}
+				return Match;
+			}
+			if (!SameScalar(Text, Written))
+			{
+				Where = JoinPath(Path);
+				return ETreeMatch::Differs;
+			}
+			return ETreeMatch::Same;
 		}
 
-		/** As above, for the two texts; Added names the first member that the text lacks and should not. */
-		bool AddsOnlyUnsetRunMembers(const std::string& Text, const std::string& Written, std::string& Added)
+		/** What writing back what was read made of a save text. */
+		struct FRoundTrip
 		{
-			FSaveJsonDocument Read;
-			FSaveJsonDocument Wrote;
-			std::vector<std::string_view> Path;
-			return ParseSaveJson(Text, Read) && ParseSaveJson(Written, Wrote) &&
-			       AddsOnlyUnsetRunMembers(Read, Wrote, Path, Added);
-		}
+			enum class EKind
+			{
+				Identical,
+				Settled, // identical but for a default the reader fills in
+				Differs,
+				NotWritten,
+			};
+			EKind Kind = EKind::Identical;
+			std::string Slot; // the run held, empty for the profile alone
+			std::string Why;  // NotWritten: why
+			size_t Line = 0;
+			std::string LineRead;
+			std::string LineWrote;
+			std::string Where; // Differs: the first member that differs
+			bool bLacks = false;
+		};
 
 		int CheckGravestoneDocument(const FSaveContent& Content, const FString& Text)
 		{
@@ -254,6 +324,84 @@ namespace Trekwood
 			}
 			PrintDiagnostics("diagnostic", Diagnostics);
 			return Code == 0 && Diagnostics.Entries.empty() ? 0 : 1;
+		}
+
+		/**
+		 * Reads the text as the game does, with Slot's run held (or the profile alone), writes it back and compares.
+		 * A member the writer leaves out at its null value but the reader fills with a default (a run's weather
+		 * before it has any) only adds members, and the written text reads and writes back as it is: that text is
+		 * no fault, unless an earlier read found some (bFaults). A changed, dropped or moved member, a mended one,
+		 * or one the writer always writes that the text lacks, is.
+		 */
+		FRoundTrip WriteBack(const FSaveContent& Content, const FString& Text, const FSaveJsonDocument& Tree,
+		                     const std::string& Slot, int32 Flags, bool bFaults)
+		{
+			FRoundTrip Trip;
+			const FSaveReadOutcome Back = Read(Content, Text, Slot, Flags);
+			FString Written;
+			if (Back.Result > ELoadResult::OK_Recover_Major ||
+			    !WriteSaveDataJson(*Content.Db, Content.Events, *Back.Run, Back.Profile, Back.Visuals, Back.OtherRuns,
+			                       Written))
+			{
+				Trip.Kind = FRoundTrip::EKind::NotWritten;
+				Trip.Why = LoadResultName(Back.Result);
+				return Trip;
+			}
+			FSaveJsonDocument WrittenTree;
+			std::vector<std::string> Path;
+			const ETreeMatch Match = ParseSaveJson(Written.View(), WrittenTree)
+			                             ? CompareTrees(Tree, WrittenTree, Path, Trip.Where, Trip.bLacks)
+			                             : ETreeMatch::Differs;
+			if (Match == ETreeMatch::Same)
+			{
+				return Trip;
+			}
+			Trip.Line = FirstDifferentLine(Text.ToStdString(), Written.ToStdString(), Trip.LineRead, Trip.LineWrote);
+			Trip.Kind = FRoundTrip::EKind::Differs;
+			if (Match == ETreeMatch::AddsUnset && !bFaults && Back.Result == ELoadResult::OK)
+			{
+				const FSaveReadOutcome Again = Read(Content, Written, Slot, Flags);
+				FString WrittenAgain;
+				if (Again.Result == ELoadResult::OK &&
+				    WriteSaveDataJson(*Content.Db, Content.Events, *Again.Run, Again.Profile, Again.Visuals,
+				                      Again.OtherRuns, WrittenAgain) &&
+				    WrittenAgain == Written)
+				{
+					Trip.Kind = FRoundTrip::EKind::Settled;
+				}
+			}
+			return Trip;
+		}
+
+		/** Prints a round trip's line and what it found; 0 when it is no fault. */
+		int PrintRoundTrip(const FRoundTrip& Trip, bool bNameRun)
+		{
+			const std::string Run = bNameRun && !Trip.Slot.empty() ? " (run " + Trip.Slot + " held)" : std::string();
+			switch (Trip.Kind)
+			{
+			case FRoundTrip::EKind::Identical:
+				std::printf("round trip: identical\n");
+				return 0;
+			case FRoundTrip::EKind::NotWritten:
+				std::printf("round trip: not written (%s)\n", Trip.Why.c_str());
+				return 1;
+			case FRoundTrip::EKind::Settled:
+			case FRoundTrip::EKind::Differs:
+				break;
+			}
+			const bool bSettled = Trip.Kind == FRoundTrip::EKind::Settled;
+			std::printf("round trip: %s at line %zu%s\n  read:  %s\n  wrote: %s\n",
+			            bSettled ? "identical but for a default the reader fills in" : "differs", Trip.Line,
+			            Run.c_str(), Trip.LineRead.c_str(), Trip.LineWrote.c_str());
+			if (!bSettled && Trip.bLacks)
+			{
+				std::printf("  the text lacks %s, which the writer always writes\n", Trip.Where.c_str());
+			}
+			else if (!bSettled && !Trip.Where.empty())
+			{
+				std::printf("  first member that differs: %s\n", Trip.Where.c_str());
+			}
+			return bSettled ? 0 : 1;
 		}
 
 		int RunCheck(const FParsedArgs& Args, const std::string& Path)
@@ -319,6 +467,7 @@ namespace Trekwood
 				Listed.insert(DiagnosticKey(Entry));
 			}
 			const std::optional<std::string> Only = Args.Get("slot");
+			std::set<std::string> Readable;
 			for (const std::string& Slot : Slots)
 			{
 				if (Only && *Only != Slot)
@@ -329,6 +478,10 @@ namespace Trekwood
 				std::printf("run %s: %s\n", Slot.c_str(), LoadResultName(Run.Result));
 				PrintRunVerdict(Run);
 				bFaults |= Run.Result != ELoadResult::OK;
+				if (Run.Result <= ELoadResult::OK_Recover_Major)
+				{
+					Readable.insert(Slot);
+				}
 				// Every read of the text mends the same bytes and says so: a fact already listed is listed once.
 				for (const FSaveDiagnostic& Entry : Run.Diagnostics.Entries)
 				{
@@ -338,54 +491,51 @@ namespace Trekwood
 					}
 				}
 			}
-			if (Only && std::find(Slots.begin(), Slots.end(), *Only) == Slots.end())
+			const bool bNoSuchRun = Only && std::find(Slots.begin(), Slots.end(), *Only) == Slots.end();
+			if (bNoSuchRun)
 			{
-				std::printf("run %s: no such slot\n", Only->c_str());
+				std::string Held;
+				for (const std::string& Slot : Slots)
+				{
+					Held += (Held.empty() ? "" : ", ") + Slot;
+				}
+				std::printf("run %s: no such run (the save holds %s)\n", Only->c_str(),
+				            Held.empty() ? "no run at all" : Held.c_str());
 				bFaults = true;
 			}
+			// A read that reports anything it skipped, defaulted or mended is a fault, whatever its result says.
+			bFaults |= !All.Entries.empty();
 			std::printf("diagnostics: %zu\n", All.Entries.size());
 			PrintDiagnostics("at", All);
-
-			// What the game would write back after reading it: the held run, if any, and the others as text.
-			const std::string Slot = Only ? *Only : NullSlotKey(*Content.Db);
-			const int32 Flags = (Only ? 0 : SaveReadProfileOnly) | SaveReadKeepOtherRuns;
-			FSaveReadOutcome Back = Read(Content, Text, Slot, Flags);
-			FString Written;
-			if (Back.Result > ELoadResult::OK_Recover_Major ||
-			    !WriteSaveDataJson(*Content.Db, Content.Events, *Back.Run, Back.Profile, Back.Visuals, Back.OtherRuns,
-			                       Written))
+			if (bNoSuchRun)
 			{
-				std::printf("round trip: not written (%s)\n", LoadResultName(Back.Result));
+				std::printf("round trip: not written (no run %s to hold)\n", Only->c_str());
 				return 1;
 			}
-			std::string LineA;
-			std::string LineB;
-			if (const size_t Line = FirstDifferentLine(Text.ToStdString(), Written.ToStdString(), LineA, LineB))
+
+			// What the game would write back after reading it: each run that reads, held in turn, with the others
+			// as text, so that every member of it goes through the reader and the writer; without one, the profile.
+			std::vector<FRoundTrip> Trips;
+			for (const std::string& Slot : Slots)
 			{
-				// A member the writer leaves out at its null value but the reader fills with a default (a run's
-				// weather before it has any) only adds lines, and the written text reads and writes back as it is:
-				// that text is no fault. A changed, dropped or moved member, a mended one, or one the writer always
-				// writes that the text lacks, still is.
-				FSaveReadOutcome Again = Read(Content, Written, Slot, Flags);
-				std::string Added;
-				FString WrittenAgain;
-				const bool bSettled = !bFaults && Again.Result == ELoadResult::OK && Back.Result == ELoadResult::OK &&
-				                      OnlyAddsLines(Text.ToStdString(), Written.ToStdString()) &&
-				                      AddsOnlyUnsetRunMembers(Text.ToStdString(), Written.ToStdString(), Added) &&
-				                      WriteSaveDataJson(*Content.Db, Content.Events, *Again.Run, Again.Profile,
-				                                        Again.Visuals, Again.OtherRuns, WrittenAgain) &&
-				                      WrittenAgain == Written;
-				std::printf("round trip: %s at line %zu\n  read:  %s\n  wrote: %s\n",
-				            bSettled ? "identical but for a default the reader fills in" : "differs", Line,
-				            LineA.c_str(), LineB.c_str());
-				if (!Added.empty())
+				if (Only ? *Only == Slot : Readable.count(Slot) != 0)
 				{
-					std::printf("  the text lacks %s, which the writer always writes\n", Added.c_str());
+					Trips.push_back(WriteBack(Content, Text, Document, Slot, SaveReadKeepOtherRuns, bFaults));
+					Trips.back().Slot = Slot;
 				}
-				return bSettled ? 0 : 1;
 			}
-			std::printf("round trip: identical\n");
-			return bFaults ? 1 : 0;
+			if (Trips.empty())
+			{
+				Trips.push_back(WriteBack(Content, Text, Document, NullSlotKey(*Content.Db),
+				                          SaveReadProfileOnly | SaveReadKeepOtherRuns, bFaults));
+			}
+			// The worst of them is told: a fault before a default filled in, that before an identical one.
+			const auto Rank = [](const FRoundTrip& Trip) {
+				return Trip.Kind == FRoundTrip::EKind::Identical ? 0 : Trip.Kind == FRoundTrip::EKind::Settled ? 1 : 2;
+			};
+			const FRoundTrip& Told = *std::max_element(
+			    Trips.begin(), Trips.end(), [&](const FRoundTrip& A, const FRoundTrip& B) { return Rank(A) < Rank(B); });
+			return PrintRoundTrip(Told, !Only) != 0 || bFaults ? 1 : 0;
 		}
 
 		int RunNew(const FParsedArgs& Args, const std::string& Path)

@@ -145,8 +145,9 @@ LIST_LINE = '"DBStringTable" "DBStringTable" "StringTables/DBStringTable.csv"'
 
 # (name, damage(root), extra arguments, exit code, a fault's line (None: the run passes)[, more]); more is a dict:
 # "said", how many fault lines match it (default 1); "lines", more lines each said once; "faults", how many faults
-# the closing line counts (default: unchecked); "play", (exit code, message) of the same content under `trekwood
-# play`, whose start-up stops at the first failure.
+# the closing line counts (default: unchecked); "shown", lines of the report before the faults, each said once;
+# "unshown", lines no line of the report may match; "play", (exit code, message) of the same content under `trekwood
+# play`, whose start-up stops at the first failure (or whose journey sticks).
 CASES = [
     ("sample", lambda root: None, [], 0, None),
     # Key shapes that once made the load quadratic (minutes for these): they load like any other.
@@ -290,8 +291,46 @@ CASES = [
     ("a bus volume under a property buses never read",
      lambda root: replace_in(os.path.join(root, "aumbra", "setup.aumbrabnk"), '"gain_factor_bzpqpy9": -6', '"gain": -6'),
      [], 1, r"^trekwood: check: sound scene: mix bus bus_ambience sets gain \(0xd0952d00\), which a mix bus never reads$"),
-    ("event script not JSON", lambda root: write(os.path.join(root, "Events", "B.json"), '{"Title": '), [], 1,
-     r"^trekwood: check: .*/Events/B\.json: Failure to load event:B: Json parse error in event database at "),
+    # The steps that read the scripts say they did not check them, rather than what they would have found.
+    ("event script not JSON", lambda root: write(os.path.join(root, "Events", "B.json"), '['), [], 1,
+     r"^trekwood: check: .*/Events/B\.json: Failure to load event:B: Json parse error in event database at ",
+     {"faults": 1, "shown": [r"^Event texts: not checked \(the event scripts did not load\)$",
+                             r"^Game instance: not checked \(the event scripts did not load\)$",
+                             r"^Database texts: \d+ keys, 0 without an entry"],
+      "unshown": [r"^Event texts: \d+ keys"]}),
+    # A journey that cannot begin: the start year outside what a run's date holds, or one in which no route leaves
+    # the start location.
+    ("a start year no route is open in",
+     lambda root: edit_db(root, lambda db: db["Scenarios"]["WillowRun"].update(StartYear=1901)), [], 1,
+     r'^trekwood: check: .*/DB/GameDB\.json: table "Scenarios", row "WillowRun", column "StartYear": no route leaves '
+     r"the start location Emberfield open in 1901 \(EmberfieldToCopperford: 1800 to 1900\): the journey cannot "
+     r"begin$", {"faults": 1, "play": (4, r"^trekwood: play \(seed 1\): no progress in \d+ frames: state "
+                                         r"\w+, waiting for a route: none leaves Emberfield open in 1901$")}),
+    ("a start year below the range",
+     lambda root: edit_db(root, lambda db: db["Scenarios"]["WillowRun"].update(StartYear=-4)), [], 1,
+     r'^trekwood: check: .*/DB/GameDB\.json: table "Scenarios", row "WillowRun", column "StartYear": -4 is out of '
+     r"range \(1800 to 9999\); the run would start in 1800$", {"faults": 1}),
+    ("a start year above the range",
+     lambda root: edit_db(root, lambda db: db["Scenarios"]["WillowRun"].update(StartYear=10000)), [], 1,
+     r'^trekwood: check: .*/DB/GameDB\.json: table "Scenarios", row "WillowRun", column "StartYear": 10000 is out of '
+     r"range \(1800 to 9999\)$", {"faults": 2, "lines": [r": no route leaves the start location Emberfield open in "
+                                                        r"10000 "]}),
+    ("a database text whose entry is empty",
+     lambda root: replace_in(os.path.join(root, "StringTables", "DBStringTable.csv"), "\nPrairie,Prairie,",
+                             "\nPrairie,,"), [], 1,
+     r'^trekwood: check: .*/DB/GameDB\.json: table "Wagons", row "Prairie", column "Name": the text "Prairie" has an '
+     r"empty entry in DBStringTable$",
+     {"faults": 1, "shown": [r"^Database texts: \d+ keys, 0 without an entry in DBStringTable or ST_StepTracker, 1 "
+                             r"with an empty text, 0 empty keys$"]}),
+    # One broken particle asset is one fault; the assets that refer to it say so beside it.
+    ("a broken particle asset others refer to",
+     lambda root: write(os.path.join(root, "UIParticles", "Sparks.json"), "garbage"), [], 1,
+     r"^trekwood: check: .*/UIParticles/Sparks\.json: offset 0: Invalid value\.$",
+     {"faults": 1, "shown": [r"^UI particles: 3 of \d+ files do not load$",
+                             r"^  UIParticles/Campfire\.effect\.json: not loaded: it refers to UIParticles/Sparks\.json, "
+                             r"which does not load$",
+                             r"^  UIParticles/Embers\.json: not loaded: it refers to UIParticles/Sparks\.json, which "
+                             r"does not load$"]}),
     # The loader's reason, and every unreadable include and script once, where start-up stops at the first.
     ("missing include script", lambda root: os.remove(os.path.join(root, "Events", "Include", "CampfireSong.json")),
      [], 1, r"\.json: Failure to load event:[A-Za-z/]+: Include Event not supplied: Include/CampfireSong$",
@@ -416,6 +455,13 @@ def main() -> int:
                 for line in more.get("lines", []):
                     if len([seen for seen in lines if re.search(line, seen)]) != 1:
                         problems.append(f"{line!r} is not said once")
+                report = lines[:faults[0]] if faults else lines
+                for line in more.get("shown", []):
+                    if len([seen for seen in report if re.search(line, seen)]) != 1:
+                        problems.append(f"{line!r} is not shown once before the faults")
+                for line in more.get("unshown", []):
+                    if any(re.search(line, seen) for seen in lines):
+                        problems.append(f"{line!r} is shown")
                 # Nothing of the message is logged beside it, and no run that failed says it passed.
                 if any("Warning:" in line for line in lines) or "Content check passed" in output:
                     problems.append("a log line or a pass beside the failure")

@@ -302,6 +302,9 @@ def failures_exit(run, failures):
         with open(bad_stops[-1], "w") as f:
             json.dump({k: v for k, v in dict(stop, **change).items() if v is not None}, f)
 
+    empty = os.path.join(run.work, "empty.json")
+    open(empty, "w").close()
+
     # A stop that cannot be written (its name taken by a folder) fails the run; the save before it stays whole.
     taken = os.path.join(run.work, "stop_taken")
     os.makedirs(os.path.join(taken, "stop.json"))
@@ -324,12 +327,22 @@ def failures_exit(run, failures):
         (3, "cannot read '%s': No such file or directory" % os.path.join(run.work, "none.json"),
          ["--load", os.path.join(run.work, "none.json")]),
         (3, "cannot read '%s': it is a folder" % run.work, ["--load", run.work]),
+        (3, "Failed to init simulation: '%s' is empty" % empty, ["--load", empty]),
         (3, "cannot make the save folder '%s': " % truncated, ["--save-dir", truncated]),
         (3, "cannot make the save folder '%s': " % os.path.join(truncated, "saves"),
          ["--save-dir", os.path.join(truncated, "saves")]),
         # A slower travel scale stretches a slow wagon's mile: the stall guard's floor grows with it.
         (2, "--stall-frames must be at least 12000 at --travel-scale 0.25", ["--travel-scale", "0.25",
                                                                             "--stall-frames", "3000"]),
+        (2, "--stall-frames must be at least 14999999747064250368 at --travel-scale 2e-16",
+         ["--travel-scale", "2e-16", "--stall-frames", "3000"]),
+        # Past a count's largest value no floor holds: no --stall-frames is enough, and the guard stays off, so a
+        # wagon that barely moves runs into the step limit rather than the stall guard.
+        (2, "--stall-frames cannot be given at --travel-scale 1.6e-16", ["--travel-scale", "1.6e-16",
+                                                                        "--stall-frames", "3000"]),
+        (2, "--stall-frames cannot be given at --travel-scale 1e-20", ["--travel-scale", "1e-20",
+                                                                      "--stall-frames", "3000"]),
+        (4, "over the limit of 70000 steps (state Travelling", ["--travel-scale", "1e-20", "--max-steps", "70000"]),
     ]
     for code, expect, args in cases:
         done = run.play("--quiet", *args)

@@ -1,6 +1,7 @@
 """A journey across New Year: the sample content with its scenarios starting on 31 December 1847 plays to an end in
 January 1848 (the summary's dates and days checked with Python's calendar), keeps one save in its folder that reads
-back clean, and every stop resumes to the uninterrupted run (the resume sweep of play_resume.py over this content)."""
+back clean, and every stop resumes to the uninterrupted run (the resume sweep of play_resume.py over this content).
+Content whose trail event closes with the old year plays on past New Year as a resume in the new year does."""
 
 import datetime
 import json
@@ -70,7 +71,41 @@ with tempfile.TemporaryDirectory() as work:
     if sweep.returncode != 0:
         failures.append("the resume sweep: %s" % (sweep.stdout + sweep.stderr).strip()[-1500:])
 
+    # Year-gated content: a journey from 31 December 1900 whose routes, waypoints, shops and location rows stay open
+    # into 1901 while its one trail event closes with 1900. The run played on stops drawing the event at New Year as
+    # a run resumed in 1901 does, so every stop of three seeds resumes to the uninterrupted run.
+    gated = os.path.join(work, "Gated")
+    shutil.copytree(CONTENT, gated)
+    db_path = os.path.join(gated, "DB", "GameDB.json")
+    with open(db_path, encoding="utf-8") as f:
+        db = json.load(f)
+    db["Scenarios"]["WillowRun"].update(StartYear=1900, StartMonth="December", StartDay=31)
+    for table in ("Routes", "RouteWaypoints", "Shops", "ShopItems", "ShopWagons", "LocationEvents", "LocationNPCs"):
+        for row in db[table].values():
+            if row["EndYear"] == 1900:
+                row["EndYear"] = 1901
+    closing = [key for key, row in db["EventCategoryEvents"].items() if row["LastYearAvailable"] == 1900]
+    if closing != ["Wayside#ThornyThicket"]:
+        failures.append("the sample's trail events open up to 1900: %s" % closing)
+    with open(db_path, "w", encoding="utf-8") as f:
+        json.dump(db, f)
+    log = os.path.join(work, "gated.jsonl")
+    code, out, err = run(gated, "play", "--log", log, "--quiet")
+    with open(log, encoding="utf-8") as f:
+        entries = [json.loads(line) for line in f]
+    new_year = next((i for i, e in enumerate(entries) if e.get("Name") == "DayChangeEnd"), len(entries))
+    late = [i for i, e in enumerate(entries[new_year:]) if e.get("Name") == "EventStart" and
+            e.get("Script") == "ThornyThicket"]
+    if code != 0 or late:
+        failures.append("the gated journey: exit %d, ThornyThicket starts %d times in 1901: %s" % (
+            code, len(late), err.strip()[-300:]))
+    sweep = subprocess.run([sys.executable, os.path.join(HERE, "play_resume.py"), PROGRAM, gated, "--seeds", "1-3"],
+                           capture_output=True, text=True)
+    if sweep.returncode != 0:
+        failures.append("the gated resume sweep: %s" % (sweep.stdout + sweep.stderr).strip()[-1500:])
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print("play across New Year: ends in January 1848, one save that reads back, every stop resumes")
+print("play across New Year: ends in January 1848, one save that reads back, every stop resumes, year-gated content "
+      "rebuilt at New Year")

@@ -3,7 +3,8 @@ every location the journey reaches before its last, the resume of stop.json writ
 it loaded), the very lines the uninterrupted run wrote after the stop, save fingerprints included (only a save's step
 counts from the resume), takes the steps the whole run took after the stop, and leaves the same last save; the stopped
 run's own last save is the stop's. A stop file written before the pause and clocks were kept still resumes, to the
-same end."""
+same end. A stop resumed and stopped again where it stands, and the last stop reached by resuming the one before it,
+write the direct stop's file byte for byte."""
 
 import json
 import os
@@ -87,7 +88,29 @@ def sweep_seed(work, seed):
                 failures.append("%s: the resumed %s %s, the whole run's %s" % (what, key, resumed[key], whole[key]))
         if read(os.path.join(saves, "GameSave.json")) != last_save:
             failures.append("%s: the resume's last save is not the whole run's" % what)
+        failures += chained_stops(folder, seed, stop, what, stop > 1 and stop == stops)
     return failures, stops
+
+
+def chained_stops(folder, seed, stop, what, from_previous):
+    """The stop resumed and stopped again where it stands, and (from_previous) the stop reached by resuming the one
+    before it, write the direct stop's file byte for byte."""
+    failures = []
+    direct = read(os.path.join(folder, "stop%d" % stop, "stop.json"))
+    chains = [("from the stop at %d" % (stop - 1), os.path.join(folder, "stop%d" % (stop - 1), "stop.json"))] \
+        if from_previous else []
+    chains.append(("stopped again at once", os.path.join(folder, "stop%d" % stop, "stop.json")))
+    for how, load in chains:
+        again = os.path.join(folder, "chain%d-%d" % (stop, len(failures)))
+        done = play("--seed", str(seed), "--load", load, "--save-dir", again, "--stop-at-location", str(stop),
+                    "--quiet")
+        if done.returncode != 0 or not os.path.isfile(os.path.join(again, "stop.json")):
+            failures.append("%s, %s: exit %d: %s" % (what, how, done.returncode, done.stderr.decode()[-300:]))
+        elif read(os.path.join(again, "stop.json")) != direct:
+            chained, first = json.loads(read(os.path.join(again, "stop.json"))), json.loads(direct)
+            failures.append("%s, %s: the stop file differs from the direct one in %s" % (
+                what, how, sorted(key for key in set(chained) | set(first) if chained.get(key) != first.get(key))))
+    return failures
 
 
 def old_stop_file(work):

@@ -155,6 +155,46 @@ with tempfile.TemporaryDirectory() as folder:
                "the text lacks VovovIza/WillowRun/%s, which the writer always writes" % member in out,
                "a save without " + member, out)
 
+    # A run at the second location, written back held whether --slot names it or not: a member the writer always
+    # writes, gone, and a member of the wrong kind, which the reader repairs, are damage either way. The same save
+    # re-indented or compacted is the same tree: identical.
+    second = os.path.join(folder, "second")
+    result = subprocess.run([PROGRAM, "play", "--save-dir", second, "--stop-at-location", "2", "--quiet",
+                             "--content", CONTENT], capture_output=True, text=True)
+    expect(result.returncode == 0, "a journey stopped at its second location", result.stdout + result.stderr)
+    stopped = json.load(open(os.path.join(second, "GameSave.json"), encoding="utf-8"))
+    damage = [("without " + member, member, None) for member in
+              ("RouteProgress", "WagonGreaseDays", "Inventory", "EventCategories", "ScenarioTravelProgress")]
+    damage += [("%s of the wrong kind" % member, member, value) for member, value in
+               (("HuntingShotsFired", "three"), ("RouteProgress", [1]), ("Inventory", 7))]
+    for name, member, value in damage:
+        changed = json.loads(json.dumps(stopped))
+        if value is None:
+            del changed["VovovIza"]["WillowRun"][member]
+            said = "the text lacks VovovIza/WillowRun/%s, which the writer always writes" % member
+        else:
+            changed["VovovIza"]["WillowRun"][member] = value
+            said = "first member that differs: VovovIza/WillowRun/%s" % member
+        path = os.path.join(folder, "damaged.json")
+        json.dump(changed, open(path, "w", encoding="utf-8"), indent=2)
+        for slot in ([], ["--slot", "WillowRun"]):
+            code, out = run("check", path, *slot)
+            expect(code == 1 and said in out and "round trip: differs at line" in out, " ".join([name] + slot), out)
+    for name, layout in (("re-indented", dict(indent=4)), ("compacted", dict(separators=(",", ":")))):
+        path = os.path.join(folder, name + ".json")
+        json.dump(stopped, open(path, "w", encoding="utf-8"), **layout)
+        code, out = run("check", path)
+        expect(code == 0 and "round trip: identical" in out.splitlines(), "the save " + name, out)
+    # A finished journey holds no run: there is none to hold, and no version fault.
+    finished = os.path.join(folder, "finished")
+    result = subprocess.run([PROGRAM, "play", "--save-dir", finished, "--quiet", "--content", CONTENT],
+                            capture_output=True, text=True)
+    code, out = run("check", os.path.join(finished, "GameSave.json"), "--slot", "WillowRun")
+    expect(result.returncode == 0 and code == 1 and
+           "run WillowRun: no such run (the save holds no run at all)" in out.splitlines() and
+           "round trip: not written (no run WillowRun to hold)" in out.splitlines() and "Error_Version" not in out,
+           "--slot on a save without the run", out)
+
     code, out = run("check", os.path.join(folder, "missing.json"))
     expect(code == 3 and "cannot read the save" in out, "a missing file", out)
     code, out = run("check")

@@ -18,6 +18,7 @@
 #include "Simulation/SimDateText.h"
 #include "Simulation/SimCommandTypes.h"
 #include "Simulation/SimSetup.h"
+#include "Simulation/SimWaypoints.h"
 #include "Simulation/Simulation.h"
 
 #include <rapidjson/document.h>
@@ -267,6 +268,15 @@ namespace
 		{
 			Text += " at the final location, waiting for the journey to be finished";
 		}
+		else if ((Sim.GetCurrentState() == EGameState::Location || Sim.GetCurrentState() == EGameState::LocationPost) &&
+		         !HasOpenRouteFrom(*Sim.GetGameDB(), Sim.GetRunState().Location, Sim.GetRunState().DateTime.Year))
+		{
+			const FSimRunState& Run = Sim.GetRunState();
+			const GameDB& Db = *Sim.GetGameDB();
+			Text += ", waiting for a route: none leaves " +
+			        (Run.Location < Db.Locations.size() ? Db.Locations[Run.Location].Name : std::to_string(Run.Location)) +
+			        " open in " + std::to_string(Run.DateTime.Year);
+		}
 		else
 		{
 			Text += ", waiting for the run to move on";
@@ -419,6 +429,8 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 	NoteLocation();
 	bool bStopped = false;
 	uint64 StepsAtStop = 0;
+	// Set while the resumed run writes back the text it loaded: a stop there stands where the loaded one stood.
+	bool bResumeSave = false;
 	Host->OnSaved = [&](const FString& Text) {
 		NoteLocation();
 		if (Options.StopAtLocation != 0 && LocationCount == Options.StopAtLocation &&
@@ -430,13 +442,13 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 			// The save is written after the game mode's part of its frame and before the player's, or inside the
 			// game mode's part, at the start of a step (one the player's answer asked for).
 			FHeadlessStopState State;
-			State.bSavedInStep = Host->bTicking;
+			State.bSavedInStep = bResumeSave ? Kept.bSavedInStep : Host->bTicking;
 			State.AutoPlay = Player.GetRandom();
 			State.Platform = Host->PlatformRandom.GetState();
 			State.bHasCharacterRandom = true;
 			State.CharacterRandom = Host->CharacterRandom;
 			State.PlaySecondFraction = Host->PlaySecondFraction;
-			State.StepAccumulator = Host->StepAccumulator;
+			State.StepAccumulator = bResumeSave ? Kept.StepAccumulator : Host->StepAccumulator;
 			State.TravelStepCarry = Run.TravelStepCarry;
 			State.bNoWeather = Run.Weather == uint32(Db.GlobalNulls.WeatherProfile);
 			State.AutoPlayTiming = Player.GetTiming();
@@ -464,6 +476,9 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		{
 			Host->CharacterRandom = Kept.CharacterRandom;
 		}
+		// The core's construction and the run start drew from the platform source again; the uninterrupted run
+		// made those draws once, before the stop, so the source goes on from where the stop left it.
+		Host->PlatformRandom = FPlatformRandom::FromState(Kept.Platform);
 		Player.SetTiming(Kept.AutoPlayTiming);
 		std::string Line = "{\"kind\":\"resume\",\"state\":";
 		AppendQuoted(Line, GameStateName(Run.GameState));
@@ -472,7 +487,9 @@ FHeadlessJourneyResult PlayHeadlessJourney(const GameDB& Db, const FEventDatabas
 		Line += "}";
 		Host->Emit(Line);
 		// The resumed run saves at once: it writes the text it loaded.
+		bResumeSave = true;
 		Host->SaveNow();
+		bResumeSave = false;
 		// A stop that came between the game mode's part of its frame and the player's leaves the player's part. A
 		// stop file without the pause starts a fresh player, which that part sets to the state it sees.
 		if (!Kept.bSavedInStep)

@@ -7,6 +7,7 @@
 #include "GameDB/GameDBEnums.h"
 #include "GameDB/GameDBLookups.h"
 #include "SimRows.h"
+#include "Simulation/SimEventCategories.h"
 #include "Simulation/SimMath.h"
 #include "Simulation/SimRunState.h"
 
@@ -64,7 +65,7 @@ bool IsNewHour(const FSimDate& Now, uint32 Seconds)
 	return Seconds > Now.Seconds || Now.Seconds / 3600 != (Now.Seconds - Seconds) / 3600;
 }
 
-void AdvanceRunClock(FSimRunState& Run, uint32 Seconds)
+void AdvanceRunClock(const GameDB& Db, FSimRunState& Run, uint32 Seconds)
 {
 	Run.DateTime.Seconds += Seconds;
 	const uint32 Days = RollSimDateYear(Run.DateTime);
@@ -101,6 +102,8 @@ void AdvanceRunClock(FSimRunState& Run, uint32 Seconds)
 			Entry.DateTime = int32(std::max<int64>(int64(Entry.DateTime) - Shift, INT32_MIN));
 		}
 	}
+	// Rows open only up to the old year leave the draw, rows that open with the new one join it.
+	RebuildEventCategoryCandidates(Db, Run);
 }
 
 uint32 GetJourneyBaseYear(const FSimRunSaveData& Run)

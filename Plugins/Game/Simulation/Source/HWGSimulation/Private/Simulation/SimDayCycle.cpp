@@ -62,7 +62,7 @@ void FSimulation::SkipTime(uint32 Seconds, uint32 RestMask, bool bOxenRest, bool
 			{
 				StartDayChange();
 			}
-			AdvanceRunClock(RunState, Step);
+			AdvanceRunClock(*Db, RunState, Step);
 			Seconds -= bFreeNights ? 0 : std::min(Seconds, ToMidnight);
 			if (Step == ToMidnight)
 			{
@@ -85,7 +85,7 @@ void FSimulation::SkipTime(uint32 Seconds, uint32 RestMask, bool bOxenRest, bool
 			// The morning, up to the day start, where the day-start actions run.
 			const uint32 ToStart = Start - Time;
 			const uint32 Step = bFreeNights ? ToStart : std::min(Seconds, ToStart);
-			AdvanceRunClock(RunState, Step);
+			AdvanceRunClock(*Db, RunState, Step);
 			Seconds -= bFreeNights ? 0 : std::min(Seconds, ToStart);
 			if (Step == ToStart)
 			{
@@ -118,7 +118,7 @@ void FSimulation::SkipTime(uint32 Seconds, uint32 RestMask, bool bOxenRest, bool
 		}
 		// The travel window, up to the day end.
 		const uint32 Step = std::min(Seconds, End - Time);
-		AdvanceRunClock(RunState, Step);
+		AdvanceRunClock(*Db, RunState, Step);
 		Seconds -= Step;
 	}
 	UpdateWeatherTimers(bDayChangeStarted ? 0.0f : Db->Globals.BlackScreenWeatherTransitionTime);

@@ -89,6 +89,29 @@ void BuildEventCategoryCandidates(const GameDB& Db, FSimRunState& State)
 	}
 }
 
+void RebuildEventCategoryCandidates(const GameDB& Db, FSimRunState& State)
+{
+	const FEventCategoryCandidateTable Before = std::move(State.EventCategoryCandidates);
+	BuildEventCategoryCandidates(Db, State);
+	for (auto& [Category, Entry] : State.EventCategoryCandidates)
+	{
+		const auto Kept = Before.find(Category);
+		if (Kept == Before.end())
+		{
+			continue;
+		}
+		Entry.DrawCounter = Kept->second.DrawCounter;
+		for (auto& [Event, Candidate] : Entry.Events)
+		{
+			const auto Drawn = Kept->second.Events.find(Event);
+			if (Drawn != Kept->second.Events.end())
+			{
+				Candidate.LastDraw = Drawn->second.LastDraw;
+			}
+		}
+	}
+}
+
 void RecordCategoryEventExecution(uint32 Category, uint32 Event, FSimRunState& State)
 {
 	const auto Entry = State.EventCategoryCandidates.find(Category);

@@ -172,7 +172,7 @@ void FSimFlowStateBrokenDown::Update(EGameState& Next)
 	// The carry keeps the fraction between steps: without it a slow enough scale makes every step 0 seconds long
 	// and the spell would never reach its recovery day.
 	const uint32 Seconds = Travel.ComputeStepSeconds(State.BrokenDownStepCarry, Scale);
-	AdvanceRunClock(State, Seconds);
+	AdvanceRunClock(Db, State, Seconds);
 	if (IsNewHour(State.DateTime, Seconds))
 	{
 		Sim.RunScenarioScript();

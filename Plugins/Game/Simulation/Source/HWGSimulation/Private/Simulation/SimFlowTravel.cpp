@@ -122,7 +122,7 @@ bool FSimFlowStateTravelling::CheckDayChange(uint32 RestMask, bool bOxenRest, fl
 		// A zen day has no day change: the night is skipped without any of the daily rules.
 		if (Time >= End)
 		{
-			AdvanceRunClock(State, SecondsPerDay - Time + Start);
+			AdvanceRunClock(Db, State, SecondsPerDay - Time + Start);
 		}
 		return false;
 	}
@@ -133,12 +133,12 @@ bool FSimFlowStateTravelling::CheckDayChange(uint32 RestMask, bool bOxenRest, fl
 	Sim.PostEvent(FSimEvent(ESimEventType::DayChangeStart).SetFloat(0, NoDayChangeTransition));
 	if (Time < Start)
 	{
-		AdvanceRunClock(State, Start - Time);
+		AdvanceRunClock(Db, State, Start - Time);
 	}
 	else
 	{
 		State.TravelPace = State.NextPace;
-		AdvanceRunClock(State, SecondsPerDay - Time + GetPaceDayStart(Db, State.TravelPace));
+		AdvanceRunClock(Db, State, SecondsPerDay - Time + GetPaceDayStart(Db, State.TravelPace));
 	}
 	Sim.RollDailyWeather(NoDayChangeTransition);
 	Sim.UpdateWeatherTimers(NoDayChangeTransition);
@@ -247,7 +247,7 @@ void FSimFlowStateTravelling::Update(EGameState& Next)
 	}
 
 	const uint32 Seconds = ComputeStepSeconds(State.TravelStepCarry, State.TravelTimeScale);
-	AdvanceRunClock(State, Seconds);
+	AdvanceRunClock(Db, State, Seconds);
 	if (IsNewHour(State.DateTime, Seconds))
 	{
 		Sim.RunScenarioScript();

@@ -433,6 +433,24 @@ bool AdvanceWaypointConnection(const GameDB& Db, FWaypointData& Data, uint32 Con
 	return true;
 }
 
+bool IsRouteOpenInYear(const RoutesRow& Route, int64 Year)
+{
+	return Route.StartYear <= Year && Year <= Route.EndYear;
+}
+
+bool HasOpenRouteFrom(const GameDB& Db, uint32 Location, int64 Year)
+{
+	for (uint32 Route = 0; Route < Db.Routes.size(); ++Route)
+	{
+		const RoutesRow& Row = Db.Routes[Route];
+		if (Route != uint32(Db.GlobalNulls.Route) && uint32(Row.Start) == Location && IsRouteOpenInYear(Row, Year))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 bool SetRoutePath(const GameDB& Db, FSimRunState& State, uint32 Route)
 {
 	const RoutesRow* Row = FindRow(Db.Routes, Route);

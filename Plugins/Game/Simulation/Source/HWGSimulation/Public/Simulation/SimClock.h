@@ -36,9 +36,10 @@ uint32 ComputeStepSeconds(const GameDB& Db, uint32 Pace, uint32 TimeOfDay, float
 /**
  * Moves the run's clock on by Seconds. Past the year's end the date rolls into the next year, and the weather and
  * sky times, the arrival, ration and breakdown days, the quest-log times and the schedule days move back by the
- * year's length, so that every comparison with the clock reads as before.
+ * year's length, so that every comparison with the clock reads as before; what the run built for its year (the
+ * event-category candidates) is built again for the new one, as a run loaded in that year builds it.
  */
-void AdvanceRunClock(FSimRunState& Run, uint32 Seconds);
+void AdvanceRunClock(const GameDB& Db, FSimRunState& Run, uint32 Seconds);
 
 /**
  * The year the journey's day numbers count from: the year it started in, or the current one for a run without a

@@ -57,6 +57,11 @@ struct FLeadingEventCategory
  * EventCategoryModifiers rows.
  */
 void BuildEventCategoryCandidates(const GameDB& Db, FSimRunState& State);
+/**
+ * The same for a run that goes on into another year: the table is built again for the run's year, and the events and
+ * categories that stay in it keep their draw history.
+ */
+void RebuildEventCategoryCandidates(const GameDB& Db, FSimRunState& State);
 
 /** Counts one execution of Event drawn from Category against its limit; at the limit the event leaves the table. */
 void RecordCategoryEventExecution(uint32 Category, uint32 Event, FSimRunState& State);

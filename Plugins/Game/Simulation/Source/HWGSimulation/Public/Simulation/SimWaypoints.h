@@ -8,10 +8,16 @@
 #include "Core/CoreTypes.h"
 
 struct GameDB;
+struct RoutesRow;
 struct FSimRunSaveData;
 struct FSimRunState;
 struct FWaypointData;
 struct FSimRandom;
+
+/** Whether the route is open in Year: from its StartYear to its EndYear, both included. */
+bool IsRouteOpenInYear(const RoutesRow& Route, int64 Year);
+/** Whether a route other than the null one leaves Location open in Year: without one a party there cannot go on. */
+bool HasOpenRouteFrom(const GameDB& Db, uint32 Location, int64 Year);
 
 /**
  * The map a run state is built with, and what a route without a map of its own keeps: the WaypointMaps row that

@@ -1,3 +1,5 @@
+#include "Simulation/SimCalendar.h"
+#include "Simulation/SimClock.h"
 #include "Simulation/SimEventCategories.h"
 #include "Simulation/SimRunState.h"
 
@@ -96,6 +98,41 @@ TEST(SimEventCategories, CandidateTableByYearLimitAndDifficulty)
 	State.EventCategories[1].ExecCounts[2] = 1;
 	BuildEventCategoryCandidates(*World.Db, State);
 	EXPECT_EQ(State.EventCategoryCandidates.at(1).Events.count(2), 0u);
+}
+
+TEST(SimEventCategories, NewYearBuildsTheTableAgainAndKeepsDrawHistory)
+{
+	FCategoryWorld World;
+	World.Db->EventCategoryEvents = {
+	    Row(1, 1, 0, 0, 0, 1800, 1901), // stays
+	    Row(1, 2, 0, 0, 0, 1800, 1900), // closes with the old year
+	    Row(2, 1, 0, 0, 0, 1800, 1900), // its category's only event closes too
+	    Row(3, 4, 0, 0, 0, 1901, 1910), // opens with the new one
+	};
+	auto State = std::make_unique<FSimRunState>(*World.Db);
+	State->Scenario = 1;
+	State->DateTime = {1900, SecondsInYear(1900) - 1};
+	BuildEventCategoryCandidates(*World.Db, *State);
+	ASSERT_EQ(State->EventCategoryCandidates.size(), 2u);
+	FEventCategoryCandidates& One = State->EventCategoryCandidates.at(1);
+	One.DrawCounter = 14;
+	One.Events.at(1).LastDraw = 12;
+	One.Events.at(2).LastDraw = 13;
+
+	// Within the year the clock leaves the table alone; across New Year it is the new year's.
+	AdvanceRunClock(*World.Db, *State, 0);
+	EXPECT_EQ(State->EventCategoryCandidates.at(1).Events.size(), 2u);
+	AdvanceRunClock(*World.Db, *State, 2);
+	ASSERT_EQ(State->DateTime.Year, 1901u);
+	const FEventCategoryCandidateTable& Table = State->EventCategoryCandidates;
+	EXPECT_EQ(Table.count(2), 0u) << "a category whose events all closed leaves";
+	ASSERT_EQ(Table.count(1), 1u);
+	EXPECT_EQ(Table.at(1).DrawCounter, 14) << "a category that stays keeps its draw count";
+	ASSERT_EQ(Table.at(1).Events.size(), 1u);
+	EXPECT_EQ(Table.at(1).Events.at(1).LastDraw, 12);
+	ASSERT_EQ(Table.count(3), 1u);
+	EXPECT_EQ(Table.at(3).DrawCounter, 10) << "a category that opens starts afresh";
+	EXPECT_EQ(Table.at(3).Events.at(4), (FCategoryEventCandidate{3, 0, 0}));
 }
 
 TEST(SimEventCategories, ExecutionLimits)

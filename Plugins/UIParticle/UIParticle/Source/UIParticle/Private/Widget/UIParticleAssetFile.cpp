@@ -231,6 +231,17 @@ struct FUIParticleAssetLibrary::FLoadState
 	// Objects made by this load, undone when it fails.
 	std::vector<UObject*> Added;
 	int32 Depth = 0;
+	// The reference path of the file a failure is about: the innermost one whose own content failed.
+	std::string Faulty;
+
+	[[noreturn]] void FailIn(const std::string& ReferencePath, const std::string& Why)
+	{
+		if (Faulty.empty())
+		{
+			Faulty = ReferencePath;
+		}
+		throw FLoadFailure(Why);
+	}
 
 	std::string ResolveReference(const FJsonAt& Value, const std::string& Reference) const
 	{
@@ -305,8 +316,8 @@ struct FUIParticleAssetLibrary::FLoadState
 			Object = NewObject<UTexture2D>(Library.Owner.get(), Name);
 			break;
 		case EUIParticleAssetKind::Unknown:
-			throw FLoadFailure(File + ": the file is no UI particle asset (.json), material (.material.json) or "
-			                          "texture (.png)");
+			FailIn(ReferencePath, File + ": the file is no UI particle asset (.json), material (.material.json) or "
+			                             "texture (.png)");
 		}
 		// Known before it is read, so that a reference back to it finds it. Text given in place of the file is not
 		// the file: a reference to that name loads the file itself.
@@ -321,6 +332,8 @@ struct FUIParticleAssetLibrary::FLoadState
 			FString Problem;
 			if (!static_cast<UTexture2D*>(Object)->LoadFromFile(FString(File), Problem))
 			{
+				// Told at the reference, but the texture is what does not load.
+				Faulty = Faulty.empty() ? ReferencePath : Faulty;
 				if (From)
 				{
 					From->Fail(Problem.ToStdString());
@@ -335,7 +348,7 @@ struct FUIParticleAssetLibrary::FLoadState
 			std::ifstream Stream(File, std::ios::binary);
 			if (!Stream)
 			{
-				throw FLoadFailure(File + ": cannot read the file");
+				FailIn(ReferencePath, File + ": cannot read the file");
 			}
 			std::ostringstream Buffer;
 			Buffer << Stream.rdbuf();
@@ -347,8 +360,8 @@ struct FUIParticleAssetLibrary::FLoadState
 		Document.Parse<rapidjson::kParseIterativeFlag>(Text->c_str(), Text->size());
 		if (Document.HasParseError())
 		{
-			throw FLoadFailure(File + ": offset " + std::to_string(Document.GetErrorOffset()) + ": " +
-			                   rapidjson::GetParseError_En(Document.GetParseError()));
+			FailIn(ReferencePath, File + ": offset " + std::to_string(Document.GetErrorOffset()) + ": " +
+			                          rapidjson::GetParseError_En(Document.GetParseError()));
 		}
 		const FJsonAt Root{Document};
 		++Depth;
@@ -369,7 +382,7 @@ struct FUIParticleAssetLibrary::FLoadState
 		}
 		catch (const FWidgetFixtureProblem& Problem)
 		{
-			throw FLoadFailure(File + ": " + Problem.Path + ": " + Problem.what());
+			FailIn(ReferencePath, File + ": " + Problem.Path + ": " + Problem.what());
 		}
 		--Depth;
 		return Object;
@@ -652,7 +665,7 @@ FUIParticleAssetLibrary::FUIParticleAssetLibrary(FString InContentDir)
 FUIParticleAssetLibrary::~FUIParticleAssetLibrary() = default;
 
 UObject* FUIParticleAssetLibrary::LoadTopLevel(const FString& File, const std::string* Text,
-                                               EUIParticleAssetKind Wanted, FString& Error)
+                                               EUIParticleAssetKind Wanted, FString& Error, FString* FaultyFile)
 {
 	const EUIParticleAssetKind Kind = Wanted == EUIParticleAssetKind::Unknown ? GetUIParticleAssetKind(File) : Wanted;
 	std::error_code Ec;
@@ -660,6 +673,10 @@ UObject* FUIParticleAssetLibrary::LoadTopLevel(const FString& File, const std::s
 	if (Ec)
 	{
 		Error = File + ": " + FString(Ec.message());
+		if (FaultyFile)
+		{
+			*FaultyFile = File;
+		}
 		return nullptr;
 	}
 	Absolute = Absolute.lexically_normal();
@@ -672,7 +689,7 @@ UObject* FUIParticleAssetLibrary::LoadTopLevel(const FString& File, const std::s
 	{
 		ReferencePath = Inside.generic_string();
 	}
-	FLoadState State{*this, {}, 0};
+	FLoadState State{*this, {}, 0, {}};
 	try
 	{
 		return State.Load(Absolute.string(), ReferencePath, Kind, Text);
@@ -693,13 +710,17 @@ UObject* FUIParticleAssetLibrary::LoadTopLevel(const FString& File, const std::s
 			Owner->DestroyOwnedObject(Added);
 		}
 		Error = FString(std::string(Failure.what()));
+		if (FaultyFile)
+		{
+			*FaultyFile = FString(State.Faulty.empty() ? ReferencePath : State.Faulty);
+		}
 		return nullptr;
 	}
 }
 
-UObject* FUIParticleAssetLibrary::LoadFile(const FString& File, FString& Error)
+UObject* FUIParticleAssetLibrary::LoadFile(const FString& File, FString& Error, FString* FaultyFile)
 {
-	return LoadTopLevel(File, nullptr, EUIParticleAssetKind::Unknown, Error);
+	return LoadTopLevel(File, nullptr, EUIParticleAssetKind::Unknown, Error, FaultyFile);
 }
 
 UUIParticleEmitterAsset* FUIParticleAssetLibrary::LoadEmitterFile(const FString& File, FString& Error)

@@ -53,8 +53,9 @@ public:
 	FUIParticleAssetLibrary& operator=(const FUIParticleAssetLibrary&) = delete;
 
 	// A file by its path (relative to the working folder, or absolute), of the kind its name gives; the asset
-	// stays loaded while the library lives. Null with the reason in Error.
-	UObject* LoadFile(const FString& File, FString& Error);
+	// stays loaded while the library lives. Null with the reason in Error, and in FaultyFile, when given, the file
+	// the reason is about as references name it: File itself, or a file it refers to that does not load.
+	UObject* LoadFile(const FString& File, FString& Error, FString* FaultyFile = nullptr);
 	UUIParticleEmitterAsset* LoadEmitterFile(const FString& File, FString& Error);
 	UUIParticleAsset* LoadEffectFile(const FString& File, FString& Error);
 	// Text read as an emitter asset that File names (it need not exist; it is not kept as loaded).
@@ -71,7 +72,8 @@ public:
 
 private:
 	friend struct FLoadState;
-	UObject* LoadTopLevel(const FString& File, const std::string* Text, EUIParticleAssetKind Wanted, FString& Error);
+	UObject* LoadTopLevel(const FString& File, const std::string* Text, EUIParticleAssetKind Wanted, FString& Error,
+	                      FString* FaultyFile = nullptr);
 
 	FString ContentDir;
 	std::unique_ptr<UObject> Owner;

@@ -196,14 +196,15 @@ class Generator:
                 body = [f"  {json.dumps(k)}: {json.dumps(v)}" for k, v in rows.items()]
             elif single:
                 row = self.row_object(t, 0)
-                self.tables[name] = {"": row}
+                self.tables[name] = [("", row)]
                 tables.append(f" {json.dumps(name)}: {json.dumps(row)}")
                 continue
             else:
-                rows = {self.member_name(t, r): self.row_object(t, r)
-                        for r in (shuffled(self.rows, seed=number + 1) if self.shuffle else range(self.rows))}
-                self.tables[name] = rows
-                body = [f"  {json.dumps(k)}: {json.dumps(v)}" for k, v in rows.items()]
+                # Pairs, not a dict: a key that repeats once its values run out is a row of its own.
+                pairs = [(self.member_name(t, r), self.row_object(t, r))
+                         for r in (shuffled(self.rows, seed=number + 1) if self.shuffle else range(self.rows))]
+                self.tables[name] = pairs
+                body = [f"  {json.dumps(k)}: {json.dumps(v)}" for k, v in pairs]
             tables.append(f" {json.dumps(name)}: {{\n" + ",\n".join(body) + "\n }")
         return "{\n" + ",\n".join(tables) + "\n}\n"
 
@@ -216,7 +217,7 @@ class Generator:
         for table, columns in texts.TEXT_COLUMNS.items():
             t = by_name.get(table)
             key_names = [p.name for p in t.key.parts] if t is not None and not t.single and t.key else []
-            for member, row in self.tables.get(table, {}).items():
+            for member, row in self.tables.get(table, []):
                 parts = member.split("#")
                 for column in columns:
                     # A key column is its part of the row's member name rather than a member of the row.
@@ -231,7 +232,7 @@ class Generator:
     def epitaph_keys(self) -> list:
         """The non-empty keys of the predefined epitaphs, each once."""
         found = {}
-        for row in self.tables.get("PredefinedEpitaphs", {}).values():
+        for _, row in self.tables.get("PredefinedEpitaphs", []):
             for column in EPITAPH_KEY_COLUMNS:
                 if row.get(column):
                     found.setdefault(row[column], None)
@@ -264,7 +265,7 @@ def write_content(folder: str, text: str, generator: Generator) -> None:
     append_string_table(os.path.join(tables, "DBStringTable.csv"), generator.text_keys())
     append_string_table(os.path.join(tables, "ST_Epitaph_Predefined.csv"),
                         generator.epitaph_keys())
-    for name in generator.tables.get("GeneratedEventScripts", {}):
+    for name, _ in generator.tables.get("GeneratedEventScripts", []):
         path = os.path.join(folder, "Events", *name.split("/")) + ".json"
         if not os.path.exists(path):
             os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -264,8 +264,12 @@ namespace Trekwood
 		// The game makes a negative token count 0 and the save may already hold 0; typed here, it is a mistake.
 		if (Edit->Body == FindSaveTextEdit("SetGalleryTokensInSaveJson")->Body)
 		{
-			ParseNumberInRange<int64>(std::string(Edit->Command) + ": AMOUNT", std::to_string(EditArgs.Amount),
-			                          {0, std::numeric_limits<int32>::max()});
+			const TRange<int64> Tokens{0, std::numeric_limits<int32>::max()};
+			if (EditArgs.Amount < Tokens.Min || EditArgs.Amount > Tokens.Max)
+			{
+				throw FUsageError(std::string(Edit->Command) + ": AMOUNT takes a whole number from " + Tokens.Text() +
+				                  ", not '" + std::to_string(EditArgs.Amount) + "'; the save is left as it stands");
+			}
 		}
 
 		const std::unique_ptr<FFixedDateTimeClock> Clock = MakeClockFromOptions(Args);

@@ -366,7 +366,7 @@ CASES = [
      r"^trekwood: check: step-tracker database .*StepTrackerDB\.json: not valid JSON$"),
     ("step-tracker key ending in a backslash",
      lambda root: replace_in(os.path.join(root, "DBStepTracker", "StepTrackerDB.json"), '"Prairie": {', '"Prairie\\\\": {'),
-     [], 1, r"^trekwood: check: step-tracker database .*: Unexpected end of string, there should be another character after a '\\'$"),
+     [], 1, r"^trekwood: check: step-tracker database .*: Unexpected end of string, there should be another character after a '\\\\'$"),
     ("empty content option", lambda root: None, ["--content="], 2,
      r"check: option '--content' needs a value that is not empty"),
 ]

@@ -1,5 +1,5 @@
 """Saves that `trekwood play` leaves on the legs without a waypoint map, and saves that do not read. Every autosave of
-a journey is kept by killing the run at its next save (strace turns that rename into SIGKILL): each one on a leg
+a journey is kept by killing the run at its next save (strace turns that renameat into SIGKILL): each one on a leg
 without a map is read by `save check --slot` as OK, and `play --load` of one part way along a leg resumes there, in
 Travelling. `play --load` of a text that does not read refuses it with exit 3: the user asked for that file."""
 
@@ -33,7 +33,7 @@ def mapless_routes():
 def save_before_rename(work, number):
     """The save on disk when the run is killed at its number-th rename, or None when the run never got there."""
     folder = os.path.join(work, "kill%d" % number)
-    subprocess.run(["strace", "-f", "-o", os.devnull, "-e", "inject=rename:signal=SIGKILL:when=%d" % number, PROGRAM,
+    subprocess.run(["strace", "-f", "-o", os.devnull, "-e", "inject=renameat:signal=SIGKILL:when=%d" % number, PROGRAM,
                     "play", "--content", CONTENT, "--seed", SEED, "--save-dir", folder, "--quiet"],
                    capture_output=True)
     path = os.path.join(folder, "GameSave.json")

@@ -203,7 +203,7 @@ namespace Trekwood
 		if (Notes)
 		{
 			Notes->NonFiniteNumbers = std::move(Diagnostics.NonFiniteNumbers);
-			ReadWrittenStartYears(Text.str(), Notes->WrittenStartYears);
+			ReadWrittenStartYears(Text, Notes->WrittenStartYears);
 		}
 		return true;
 	}

@@ -46,6 +46,11 @@ REPO = os.path.dirname(HERE)
 CONTENT = os.path.join(REPO, "Content")
 # Columns that hold a day of a month: every month has 28 days at least.
 DAY_COLUMNS = {"StartDay", "WinterDay"}
+# Year windows are open from the first year a run can start in to the last, so every run finds its routes open; a
+# run's own start year varies within the century after the first.
+FIRST_YEAR, LAST_YEAR = 1800, 9999
+WINDOW_START_COLUMNS = {"StartYear", "FirstYearAvailable", "FirstAvailableYear"}
+WINDOW_END_COLUMNS = {"EndYear", "LastYearAvailable", "LastAvailableYear"}
 # The predefined epitaphs' keys, looked up in a table of their own.
 EPITAPH_KEY_COLUMNS = ("HeadingKey", "PhraseKey")
 # What a generated event script shows: one blank page, titled with a key the sample event table has.
@@ -137,6 +142,11 @@ class Generator:
         if k == "int":
             if f.column in DAY_COLUMNS:
                 return 1 + row % 28
+            if f.column in WINDOW_END_COLUMNS:
+                return LAST_YEAR
+            if f.column in WINDOW_START_COLUMNS:
+                windowed = any(g.column in WINDOW_END_COLUMNS for g in table.fields)
+                return FIRST_YEAR if windowed else FIRST_YEAR + row % 100
             most = self.bounds.get((table.name, f.column))
             if most is not None:
                 # A few negative values still, which the column's rule stores as 0.

@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -14,7 +15,7 @@
 
 struct FFolderLock::FEntry
 {
-	std::recursive_timed_mutex Threads;
+	std::recursive_mutex Threads;
 	int Fd = -1;
 	int Depth = 0;
 };
@@ -69,6 +70,24 @@ namespace
 		std::fclose(Table);
 		return Found;
 	}
+
+	// A bounded wait for another thread of this process, asked again a little longer each time as the flock is. Not
+	// a timed mutex: its wait on the steady clock is a call the thread sanitizer does not see, so it would take every
+	// unlock after it for one of a mutex never locked.
+	bool TryLockUntil(std::recursive_mutex& Mutex, std::chrono::steady_clock::time_point Deadline)
+	{
+		auto Pause = std::chrono::milliseconds(1);
+		while (!Mutex.try_lock())
+		{
+			if (std::chrono::steady_clock::now() >= Deadline)
+			{
+				return false;
+			}
+			std::this_thread::sleep_for(Pause);
+			Pause = std::min(Pause * 2, std::chrono::milliseconds(50));
+		}
+		return true;
+	}
 } // namespace
 
 FFolderLock::FFolderLock(const FString& Folder)
@@ -100,7 +119,7 @@ void FFolderLock::Take(const FString& Folder, const std::chrono::milliseconds* W
 	{
 		Entry->Threads.lock();
 	}
-	else if (!Entry->Threads.try_lock_until(Deadline))
+	else if (!TryLockUntil(Entry->Threads, Deadline))
 	{
 		bBusy = true;
 		Holder = int32(::getpid());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <sys/wait.h>
@@ -16,25 +17,38 @@ namespace
 {
 	using namespace std::chrono_literals;
 
-	// A child process that takes the folder's lock and holds it until killed; answers its pid once it holds it.
+	// A child process that takes the folder's lock and holds it until killed, or until this process ends (its pipe
+	// then reads end of file), so a test that fails leaves no child behind to keep the runner waiting; answers its
+	// pid once it holds the lock.
 	pid_t HoldInChild(const FString& Folder)
 	{
 		int Ready[2];
+		int Alive[2];
 		if (::pipe(Ready) != 0)
 		{
+			return -1;
+		}
+		if (::pipe(Alive) != 0)
+		{
+			::close(Ready[0]);
+			::close(Ready[1]);
 			return -1;
 		}
 		const pid_t Child = ::fork();
 		if (Child == 0)
 		{
+			::close(Alive[1]);
 			FFolderLock Lock(Folder);
 			const char Byte = Lock.IsLocked() ? 'y' : 'n';
 			(void)!::write(Ready[1], &Byte, 1);
-			for (;;)
+			char Ignored = 0;
+			while (::read(Alive[0], &Ignored, 1) < 0 && errno == EINTR)
 			{
-				::pause();
 			}
+			::_exit(0);
 		}
+		::close(Alive[0]);
+		// The write end stays open, on purpose, for as long as this process lives.
 		char Byte = 0;
 		const bool bHeld = ::read(Ready[0], &Byte, 1) == 1 && Byte == 'y';
 		::close(Ready[0]);
